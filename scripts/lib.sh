@@ -1,0 +1,44 @@
+# Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${ORV_BUILD_DIR:-$ROOT/build}"
+
+# Debian packages the build and the app need.
+BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config ccache
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libsqlite3-dev libicu-dev
+)
+# Extra packages for the test suite and the benchmarks.
+TEST_PACKAGES=(
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth dbus dbus-x11 gnome-keyring libsecret-1-dev
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+    export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+    if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+        cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
+    fi
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}

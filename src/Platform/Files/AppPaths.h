@@ -1,0 +1,26 @@
+// Where the application keeps its files: the folder "Ov Velmo Beta" under the XDG data home.
+#pragma once
+
+#include "Platform/Core/Result.h"
+
+#include <QString>
+
+namespace Platform {
+
+struct FileError {
+    QString message;
+};
+
+namespace AppPaths {
+
+inline constexpr const char* applicationFolderName = "Ov Velmo Beta";
+
+// The application's folder, created owner-only (0700) with any missing parents.
+// A folder that exists already is used unchanged, whatever its permissions.
+Result<QString, FileError> applicationSupportFolder();
+
+// The same rule for any folder: used by the above and by subfolders of other areas.
+Result<QString, FileError> ensurePrivateFolder(const QString& path);
+
+} // namespace AppPaths
+} // namespace Platform

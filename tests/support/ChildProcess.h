@@ -1,0 +1,24 @@
+// Lets a test start its own executable again as a helper process (a writer to kill,
+// a concurrent writer) by naming an entry point registered with ORV_CHILD_ENTRY.
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <functional>
+
+namespace TestSupport {
+
+inline constexpr const char* childSwitch = "--orv-child";
+
+using ChildEntry = std::function<int(const QStringList& arguments)>;
+
+bool registerChildEntry(const char* name, ChildEntry entry);
+int runChildEntry(const char* name, int argc, char** argv);
+
+// Starts this executable as the child `name` with `arguments`; output goes to the process.
+void startChild(QProcess& process, const QString& name, const QStringList& arguments);
+
+} // namespace TestSupport
+
+#define ORV_CHILD_ENTRY(name, function)                                                            \
+    static const bool orvChildEntry_##name = TestSupport::registerChildEntry(#name, function)
