@@ -1,0 +1,250 @@
+#include "Platform/Store/EntityTable.h"
+
+#include "Platform/Store/PersistentModel.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace Store {
+
+QString quoted(const QString& identifier)
+{
+    QString escaped = identifier;
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+void bindVariant(SqlStatement& statement, int index, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        statement.bindInteger(index, value.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        statement.bindInteger(index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+        statement.bindDouble(index, value.toDouble());
+        break;
+    case QMetaType::QDateTime:
+        statement.bindInteger(index, value.toDateTime().toMSecsSinceEpoch());
+        break;
+    case QMetaType::QByteArray:
+        statement.bindBlob(index, value.toByteArray());
+        break;
+    default:
+        if (value.isNull())
+            statement.bindNull(index);
+        else
+            statement.bindText(index, value.toString());
+    }
+}
+
+static const char* sqlOperator(Condition::Op op)
+{
+    switch (op) {
+    case Condition::Op::equal:
+        return "=";
+    case Condition::Op::notEqual:
+        return "<>";
+    case Condition::Op::less:
+        return "<";
+    case Condition::Op::lessOrEqual:
+        return "<=";
+    case Condition::Op::greater:
+        return ">";
+    case Condition::Op::greaterOrEqual:
+        return ">=";
+    }
+    return "=";
+}
+
+EntityTable::EntityTable(SqlDatabase& db, const EntityDescription& entity)
+    : m_db(db), m_entity(entity), m_quotedName(quoted(entity.name))
+{
+    QStringList columns{QStringLiteral("\"_pk\"")};
+    for (const auto& a : entity.attributes)
+        columns << quoted(a.name);
+    for (const auto& r : entity.relationships) {
+        if (!r.toMany)
+            columns << quoted(r.name);
+    }
+    m_selectColumns = columns.join(QLatin1String(", "));
+    m_columnCount = int(columns.size());
+    m_related.resize(entity.relationships.size());
+}
+
+SqlStatement& EntityTable::cached(std::unique_ptr<SqlStatement>& slot, const QString& sql)
+{
+    if (!slot)
+        slot = std::make_unique<SqlStatement>(m_db.handle(), sql);
+    slot->reset();
+    return *slot;
+}
+
+void EntityTable::readRow(PersistentModel& object, const SqlStatement& row) const
+{
+    int column = 1;
+    for (const auto& a : m_entity.attributes)
+        a.read(object, row, column++);
+    for (const auto& r : m_entity.relationships) {
+        if (r.toMany) {
+            ToManySlot* slot = r.toManySlot(object);
+            slot->loaded = false;
+            slot->members.clear();
+            continue;
+        }
+        ToOneSlot* slot = r.toOneSlot(object);
+        slot->object = nullptr;
+        slot->faultRowId = row.isNull(column) ? 0 : row.integer(column);
+        ++column;
+    }
+}
+
+void EntityTable::bindRow(const PersistentModel& object, SqlStatement& statement, int first) const
+{
+    int index = first;
+    for (const auto& a : m_entity.attributes)
+        a.bind(object, statement, index++);
+    auto& mutableObject = const_cast<PersistentModel&>(object);
+    for (const auto& r : m_entity.relationships) {
+        if (r.toMany)
+            continue;
+        const ToOneSlot* slot = r.toOneSlot(mutableObject);
+        const qint64 target = slot->object ? slot->object->rowId() : slot->faultRowId;
+        if (target)
+            statement.bindInteger(index, target);
+        else
+            statement.bindNull(index);
+        ++index;
+    }
+}
+
+bool EntityTable::insert(const PersistentModel& object, QString& error)
+{
+    QStringList marks;
+    for (int i = 0; i < m_columnCount; ++i)
+        marks << QStringLiteral("?");
+    auto& s = cached(m_insert, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(m_quotedName, m_selectColumns, marks.join(',')));
+    s.bindInteger(1, object.rowId());
+    bindRow(object, s, 2);
+    if (s.run())
+        return true;
+    error = s.errorMessage();
+    return false;
+}
+
+bool EntityTable::update(const PersistentModel& object, QString& error)
+{
+    QStringList assignments;
+    for (const auto& a : m_entity.attributes)
+        assignments << quoted(a.name) + QStringLiteral(" = ?");
+    for (const auto& r : m_entity.relationships) {
+        if (!r.toMany)
+            assignments << quoted(r.name) + QStringLiteral(" = ?");
+    }
+    auto& s = cached(m_update, QStringLiteral("UPDATE %1 SET %2 WHERE \"_pk\" = ?")
+                                   .arg(m_quotedName, assignments.join(QLatin1String(", "))));
+    bindRow(object, s, 1);
+    s.bindInteger(int(assignments.size()) + 1, object.rowId());
+    if (s.run())
+        return true;
+    error = s.errorMessage();
+    return false;
+}
+
+bool EntityTable::remove(qint64 rowId, QString& error)
+{
+    auto& s = cached(m_delete, QStringLiteral("DELETE FROM %1 WHERE \"_pk\" = ?").arg(m_quotedName));
+    s.bindInteger(1, rowId);
+    if (s.run())
+        return true;
+    error = s.errorMessage();
+    return false;
+}
+
+SqlStatement& EntityTable::selectById()
+{
+    return cached(m_selectById, QStringLiteral("SELECT %1 FROM %2 WHERE \"_pk\" = ?")
+                                    .arg(m_selectColumns, m_quotedName));
+}
+
+bool EntityTable::reload(PersistentModel& object)
+{
+    auto& s = selectById();
+    s.bindInteger(1, object.rowId());
+    if (!s.next())
+        return false;
+    readRow(object, s);
+    s.reset();
+    return true;
+}
+
+QList<qint64> EntityTable::rowIdsRelatedTo(int relationshipIndex, qint64 rowId)
+{
+    const auto& r = m_entity.relationships[size_t(relationshipIndex)];
+    auto& s = cached(m_related[size_t(relationshipIndex)],
+                     QStringLiteral("SELECT \"_pk\" FROM %1 WHERE %2 = ? ORDER BY \"_pk\"")
+                         .arg(m_quotedName, quoted(r.name)));
+    s.bindInteger(1, rowId);
+    QList<qint64> ids;
+    while (s.next())
+        ids.push_back(s.integer(0));
+    s.reset();
+    return ids;
+}
+
+qint64 EntityTable::largestRowIdEverUsed()
+{
+    // AUTOINCREMENT keeps the largest id in sqlite_sequence even after that row is deleted,
+    // so row ids are never handed out twice.
+    SqlStatement s(m_db.handle(),
+                   QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE "
+                                  "name = ?), 0), coalesce((SELECT max(\"_pk\") FROM %1), 0))")
+                       .arg(m_quotedName));
+    s.bindText(1, m_entity.name);
+    return s.next() ? s.integer(0) : 0;
+}
+
+std::unique_ptr<SqlStatement> EntityTable::selectWhere(const QList<Condition>& conditions,
+                                                       QString& error)
+{
+    QStringList clauses;
+    QList<QVariant> values;
+    for (const auto& c : conditions) {
+        const bool known = c.comparesRelationship ? m_entity.relationshipIndex(c.key) >= 0
+                                                  : m_entity.attributeIndex(c.key) >= 0;
+        if (!known) {
+            error = QStringLiteral("%1 has no stored property %2").arg(m_entity.name, c.key);
+            return nullptr;
+        }
+        const QVariant value = c.comparesRelationship
+                                   ? (c.object ? QVariant(c.object->rowId()) : QVariant())
+                                   : c.value;
+        if (value.isNull() && (c.op == Condition::Op::equal || c.op == Condition::Op::notEqual)) {
+            clauses << quoted(c.key) +
+                           (c.op == Condition::Op::equal ? QStringLiteral(" IS NULL")
+                                                         : QStringLiteral(" IS NOT NULL"));
+            continue;
+        }
+        clauses << QStringLiteral("%1 %2 ?").arg(quoted(c.key), QLatin1String(sqlOperator(c.op)));
+        values << value;
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(m_selectColumns, m_quotedName);
+    if (!clauses.isEmpty())
+        sql += QStringLiteral(" WHERE ") + clauses.join(QLatin1String(" AND "));
+    auto statement = std::make_unique<SqlStatement>(m_db.handle(), sql);
+    if (!statement->isValid()) {
+        error = statement->errorMessage();
+        return nullptr;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        bindVariant(*statement, i + 1, values[i]);
+    return statement;
+}
+
+} // namespace Store

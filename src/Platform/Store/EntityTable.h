@@ -1,0 +1,51 @@
+// The SQL side of one model type: its table's column list and prepared statements.
+#pragma once
+
+#include "Platform/Store/EntityDescription.h"
+#include "Platform/Store/FetchDescriptor.h"
+#include "Platform/Store/SqlStatement.h"
+
+#include <memory>
+#include <vector>
+
+namespace Store {
+
+class EntityTable {
+public:
+    EntityTable(SqlDatabase& db, const EntityDescription& entity);
+
+    const EntityDescription& entity() const { return m_entity; }
+
+    // The row's columns in this order: row id, attributes, to-one relationships.
+    QString selectColumns() const { return m_selectColumns; }
+    void readRow(PersistentModel& object, const SqlStatement& row) const;
+
+    bool insert(const PersistentModel& object, QString& error);
+    bool update(const PersistentModel& object, QString& error);
+    bool remove(qint64 rowId, QString& error);
+    // Fills `object` from its row again; false when the row is gone.
+    bool reload(PersistentModel& object);
+    SqlStatement& selectById();
+    // Row ids of the records whose to-one relationship `relationshipIndex` holds `rowId`.
+    QList<qint64> rowIdsRelatedTo(int relationshipIndex, qint64 rowId);
+    qint64 largestRowIdEverUsed();
+    // A select of the rows that meet `conditions`, bound and ready to step.
+    std::unique_ptr<SqlStatement> selectWhere(const QList<Condition>& conditions, QString& error);
+
+private:
+    void bindRow(const PersistentModel& object, SqlStatement& statement, int first) const;
+    SqlStatement& cached(std::unique_ptr<SqlStatement>& slot, const QString& sql);
+
+    SqlDatabase& m_db;
+    const EntityDescription& m_entity;
+    QString m_quotedName;
+    QString m_selectColumns;
+    int m_columnCount = 0;
+    std::unique_ptr<SqlStatement> m_insert, m_update, m_delete, m_selectById;
+    std::vector<std::unique_ptr<SqlStatement>> m_related;
+};
+
+QString quoted(const QString& identifier);
+void bindVariant(SqlStatement& statement, int index, const QVariant& value);
+
+} // namespace Store

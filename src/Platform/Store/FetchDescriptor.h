@@ -1,0 +1,51 @@
+// What a fetch asks for: conditions the store can answer from the file, an optional
+// predicate over loaded records, sort keys and a limit.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace Store {
+
+class PersistentModel;
+
+struct Condition {
+    enum class Op { equal, notEqual, less, lessOrEqual, greater, greaterOrEqual };
+
+    QString key; // an attribute, or a to-one relationship compared with `object`
+    Op op = Op::equal;
+    QVariant value; // a null value with equal / notEqual means "is none" / "is set"
+    const PersistentModel* object = nullptr;
+    bool comparesRelationship = false;
+
+    static Condition is(const QString& key, const QVariant& value)
+    {
+        return {key, Op::equal, value};
+    }
+    static Condition compare(const QString& key, Op op, const QVariant& value)
+    {
+        return {key, op, value};
+    }
+    // `relationship` points at `object` (null: points nowhere).
+    static Condition relatedTo(const QString& relationship, const PersistentModel* object)
+    {
+        return {relationship, Op::equal, {}, object, true};
+    }
+};
+
+struct SortDescriptor {
+    QString key;
+    bool ascending = true;
+};
+
+template <class T> struct FetchDescriptor {
+    QList<Condition> conditions;
+    std::function<bool(const T&)> predicate;
+    QList<SortDescriptor> sortBy;
+    std::function<bool(const T&, const T&)> lessThan; // applied after sortBy, if set
+    int fetchLimit = -1;
+};
+
+} // namespace Store

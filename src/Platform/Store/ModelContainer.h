@@ -1,0 +1,50 @@
+// One SQLite database opened for a schema, on disk or in memory, with its main context.
+// It never deletes, moves or replaces a file it cannot open: it reports an error instead.
+#pragma once
+
+#include "Platform/Core/Result.h"
+#include "Platform/Store/Schema.h"
+#include "Platform/Store/StoreError.h"
+
+#include <QString>
+#include <memory>
+#include <unordered_map>
+
+namespace Store {
+
+class ModelContext;
+class EntityTable;
+class SqlDatabase;
+
+struct StoreConfiguration {
+    QString filePath;      // ignored in memory
+    bool inMemory = false; // nothing is read from or written to the disk
+    // Makes the schema upgrade fail just before it would commit (tests of its atomicity).
+    bool failMigrationForTesting = false;
+};
+
+class ModelContainer {
+public:
+    static Result<std::unique_ptr<ModelContainer>, StoreError> open(const Schema& schema,
+                                                                    const StoreConfiguration& config);
+    ~ModelContainer();
+
+    ModelContext& mainContext() { return *m_mainContext; }
+    const Schema& schema() const { return m_schema; }
+    const StoreConfiguration& configuration() const { return m_configuration; }
+
+private:
+    friend class ModelContext;
+    ModelContainer(const Schema& schema, const StoreConfiguration& configuration);
+
+    SqlDatabase& database() { return *m_database; }
+    EntityTable& table(const EntityDescription& entity);
+
+    Schema m_schema;
+    StoreConfiguration m_configuration;
+    std::unique_ptr<SqlDatabase> m_database;
+    std::unordered_map<const EntityDescription*, std::unique_ptr<EntityTable>> m_tables;
+    std::unique_ptr<ModelContext> m_mainContext;
+};
+
+} // namespace Store

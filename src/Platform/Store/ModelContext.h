@@ -1,0 +1,132 @@
+// The unit of work on the main thread: inserts, removals and edits of records stay pending
+// until `save()` writes them in one transaction, or `rollback()` discards them. One object
+// per row; the context owns every record it holds. Pending changes are saved automatically
+// once the current event-loop turn ends, unless autosave is switched off.
+#pragma once
+
+#include "Platform/Core/Result.h"
+#include "Platform/Store/FetchDescriptor.h"
+#include "Platform/Store/PersistentModel.h"
+#include "Platform/Store/StoreError.h"
+
+#include <QObject>
+#include <QSet>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Store {
+
+class ModelContainer;
+class EntityTable;
+
+class ModelContext : public QObject {
+    Q_OBJECT
+public:
+    ~ModelContext() override;
+
+    template <class T> T* insert(std::unique_ptr<T> object)
+    {
+        T* raw = object.get();
+        insertObject(std::move(object));
+        return raw;
+    }
+    // Deletes the record and applies its delete rules (cascade, nullify) at once.
+    void remove(PersistentModel* object);
+
+    template <class T> QList<T*> fetch(const FetchDescriptor<T>& descriptor = {})
+    {
+        QList<T*> result;
+        for (auto* object : fetchObjects(T::entity(), request(descriptor)))
+            result.push_back(static_cast<T*>(object));
+        return result;
+    }
+    template <class T> qsizetype fetchCount(const FetchDescriptor<T>& descriptor = {})
+    {
+        return fetchObjects(T::entity(), request(descriptor)).size();
+    }
+    // The record with that row id, loading it if needed; null when there is none.
+    template <class T> T* object(qint64 rowId)
+    {
+        return static_cast<T*>(objectFor(T::entity(), rowId));
+    }
+
+    Result<void, StoreError> save();
+    void rollback();
+    bool hasChanges() const;
+
+    bool autosaveEnabled() const { return m_autosaveEnabled; }
+    void setAutosaveEnabled(bool enabled);
+
+    // Makes the next save fail with `reason`, leaving the changes pending (for tests of the
+    // callers' failure paths).
+    void failNextSave(const QString& reason);
+
+signals:
+    // After every successful save, with the names of the model types it changed.
+    void didSave(const QSet<QString>& changedModelNames);
+    // Once per run of failing autosaves; the changes stay pending.
+    void autosaveFailed(const QString& description);
+
+private:
+    friend class ModelContainer;
+    friend class PersistentModel;
+
+    struct FetchRequest {
+        QList<Condition> conditions;
+        std::function<bool(const PersistentModel&)> predicate;
+        QList<SortDescriptor> sortBy;
+        std::function<bool(const PersistentModel&, const PersistentModel&)> lessThan;
+        int fetchLimit = -1;
+    };
+    template <class T> static FetchRequest request(const FetchDescriptor<T>& d)
+    {
+        FetchRequest r{d.conditions, {}, d.sortBy, {}, d.fetchLimit};
+        if (d.predicate)
+            r.predicate = [p = d.predicate](const PersistentModel& m) {
+                return p(static_cast<const T&>(m));
+            };
+        if (d.lessThan)
+            r.lessThan = [l = d.lessThan](const PersistentModel& a, const PersistentModel& b) {
+                return l(static_cast<const T&>(a), static_cast<const T&>(b));
+            };
+        return r;
+    }
+
+    explicit ModelContext(ModelContainer& container);
+
+    void insertObject(std::unique_ptr<PersistentModel> object);
+    QList<PersistentModel*> fetchObjects(const EntityDescription& entity,
+                                         const FetchRequest& request);
+    PersistentModel* objectFor(const EntityDescription& entity, qint64 rowId);
+    void loadMembers(PersistentModel& owner, int relationshipIndex, ToManySlot& slot);
+    void noteChanged(PersistentModel& object);
+    void detach(PersistentModel& object);
+    void scheduleAutosave();
+    void runAutosave();
+    QString danglingReference() const;
+    void forgetLoadedMembers();
+    bool matches(const PersistentModel& object, const QList<Condition>& conditions) const;
+
+    struct Registry {
+        std::unordered_map<qint64, std::unique_ptr<PersistentModel>> byRowId;
+        qint64 nextRowId = 0;
+    };
+    Registry& registry(const EntityDescription& entity);
+    QList<PersistentModel*> loadedObjects(const EntityDescription& entity);
+    PersistentModel* materialize(const EntityDescription& entity, const class SqlStatement& row);
+
+    ModelContainer& m_container;
+    std::unordered_map<const EntityDescription*, Registry> m_registries;
+    std::unordered_set<PersistentModel*> m_inserted;
+    std::unordered_set<PersistentModel*> m_updated;
+    std::unordered_set<PersistentModel*> m_deleted;
+    std::vector<std::unique_ptr<PersistentModel>> m_detached;
+    QString m_injectedSaveFailure;
+    bool m_autosaveEnabled = true;
+    bool m_autosaveScheduled = false;
+    bool m_autosaveFailureReported = false;
+};
+
+} // namespace Store

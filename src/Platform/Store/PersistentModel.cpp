@@ -1,0 +1,83 @@
+#include "Platform/Store/PersistentModel.h"
+
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/ModelContext.h"
+
+namespace Store {
+
+PersistentModel::~PersistentModel() = default;
+
+PersistentIdentifier PersistentModel::persistentModelID() const
+{
+    return {entityDescription().name, m_rowId};
+}
+
+void PersistentModel::noteChanged()
+{
+    if (m_context)
+        m_context->noteChanged(*this);
+}
+
+PersistentModel* PersistentModel::resolveToOne(const ToOneSlot& slot) const
+{
+    if (slot.object)
+        return slot.object->m_deleted ? nullptr : slot.object;
+    if (!slot.faultRowId || !m_context)
+        return nullptr;
+    auto& self = const_cast<PersistentModel&>(*this);
+    const auto& entity = entityDescription();
+    const int index = entity.relationshipIndexOfSlot(self, &slot);
+    const auto* target = m_context->m_container.schema().entity(entity.relationships[size_t(index)].targetName);
+    PersistentModel* object = m_context->objectFor(*target, slot.faultRowId);
+    if (object) {
+        slot.object = object;
+        slot.faultRowId = 0;
+    }
+    return object;
+}
+
+const QList<PersistentModel*>& PersistentModel::resolveToMany(const ToManySlot& slot) const
+{
+    if (!slot.loaded && m_context) {
+        auto& self = const_cast<PersistentModel&>(*this);
+        const int index = entityDescription().relationshipIndexOfSlot(self, &slot);
+        m_context->loadMembers(self, index, const_cast<ToManySlot&>(slot));
+    }
+    return slot.members;
+}
+
+void PersistentModel::setRelated(ToOneSlot& slot, PersistentModel* target)
+{
+    setRelatedAt(entityDescription().relationshipIndexOfSlot(*this, &slot), target);
+}
+
+void PersistentModel::setRelatedAt(int relationshipIndex, PersistentModel* target)
+{
+    const auto& relationship = entityDescription().relationships[size_t(relationshipIndex)];
+    ToOneSlot& slot = *relationship.toOneSlot(*this);
+    resolveToOne(slot);
+    PersistentModel* previous = slot.object; // may be a deleted record, still to leave
+    if (previous == target && !slot.faultRowId)
+        return;
+    // The inverse lists that are already loaded follow the change; the others are built
+    // from the current references when first read.
+    auto inverseOf = [&](PersistentModel* other) -> ToManySlot* {
+        if (!other || relationship.inverseName.isEmpty())
+            return nullptr;
+        const auto& otherEntity = other->entityDescription();
+        const int inverse = otherEntity.relationshipIndex(relationship.inverseName);
+        if (inverse < 0)
+            return nullptr;
+        ToManySlot* members = otherEntity.relationships[size_t(inverse)].toManySlot(*other);
+        return members->loaded ? members : nullptr;
+    };
+    if (ToManySlot* old = inverseOf(previous))
+        old->members.removeOne(this);
+    slot.object = target;
+    slot.faultRowId = 0;
+    if (ToManySlot* added = inverseOf(target); added && !added->members.contains(this))
+        added->members.push_back(this);
+    noteChanged();
+}
+
+} // namespace Store

@@ -1,0 +1,82 @@
+// Base of every persistent record. A record belongs to at most one context; its setters
+// report changes to it, and its relationships keep both sides in step.
+#pragma once
+
+#include "Platform/Store/EntityDescription.h"
+
+#include <QHashFunctions>
+#include <QList>
+#include <QString>
+
+namespace Store {
+
+class ModelContext;
+
+// The store's own identity of a record: its model and row id. Stable from insertion on.
+struct PersistentIdentifier {
+    QString modelName;
+    qint64 rowId = 0;
+    friend bool operator==(const PersistentIdentifier&, const PersistentIdentifier&) = default;
+};
+
+inline size_t qHash(const PersistentIdentifier& id, size_t seed = 0)
+{
+    return qHashMulti(seed, id.modelName, id.rowId);
+}
+
+class PersistentModel {
+public:
+    virtual ~PersistentModel();
+    PersistentModel(const PersistentModel&) = delete;
+    PersistentModel& operator=(const PersistentModel&) = delete;
+
+    virtual const EntityDescription& entityDescription() const = 0;
+
+    ModelContext* modelContext() const { return m_context; }
+    qint64 rowId() const { return m_rowId; }
+    PersistentIdentifier persistentModelID() const;
+    bool isDeleted() const { return m_deleted; }
+
+protected:
+    PersistentModel() = default;
+
+    // Stores a new value and reports the change; an equal value changes nothing.
+    template <class V> void assign(V& field, const V& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        noteChanged();
+    }
+    void noteChanged();
+
+    template <class T> T* related(const ToOneSlot& slot) const
+    {
+        return static_cast<T*>(resolveToOne(slot));
+    }
+    // Points a to-one relationship at `target` (or nowhere) and updates both inverse lists.
+    void setRelated(ToOneSlot& slot, PersistentModel* target);
+
+    template <class T> QList<T*> relatedList(const ToManySlot& slot) const
+    {
+        QList<T*> result;
+        const auto& members = resolveToMany(slot);
+        result.reserve(members.size());
+        for (auto* member : members)
+            result.push_back(static_cast<T*>(member));
+        return result;
+    }
+
+private:
+    friend class ModelContext;
+
+    PersistentModel* resolveToOne(const ToOneSlot& slot) const;
+    const QList<PersistentModel*>& resolveToMany(const ToManySlot& slot) const;
+    void setRelatedAt(int relationshipIndex, PersistentModel* target);
+
+    ModelContext* m_context = nullptr;
+    qint64 m_rowId = 0;
+    bool m_deleted = false;
+};
+
+} // namespace Store

@@ -1,0 +1,56 @@
+#include "Platform/Store/Schema.h"
+
+#include <QRegularExpression>
+
+namespace Store {
+
+Schema::Schema(QList<const EntityDescription*> entities, QString version)
+    : m_entities(std::move(entities)), m_version(std::move(version))
+{
+    for (const auto* e : m_entities)
+        m_byName.insert(e->name, e);
+}
+
+const RelationshipDescription* Schema::inverseOf(const RelationshipDescription& relationship) const
+{
+    if (relationship.inverseName.isEmpty())
+        return nullptr;
+    const auto* target = entity(relationship.targetName);
+    if (!target)
+        return nullptr;
+    const int index = target->relationshipIndex(relationship.inverseName);
+    return index < 0 ? nullptr : &target->relationships[size_t(index)];
+}
+
+QString Schema::validationError() const
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9]*$"));
+    for (const auto* e : m_entities) {
+        if (!identifier.match(e->name).hasMatch())
+            return QStringLiteral("model name %1 is not an identifier").arg(e->name);
+        for (const auto& a : e->attributes) {
+            if (!identifier.match(a.name).hasMatch())
+                return QStringLiteral("%1.%2 is not an identifier").arg(e->name, a.name);
+        }
+        for (const auto& r : e->relationships) {
+            const QString where = e->name + QLatin1Char('.') + r.name;
+            if (!identifier.match(r.name).hasMatch())
+                return QStringLiteral("%1 is not an identifier").arg(where);
+            if (!entity(r.targetName))
+                return QStringLiteral("%1 names %2, which is not in the schema")
+                    .arg(where, r.targetName);
+            if (r.inverseName.isEmpty()) {
+                if (r.toMany)
+                    return QStringLiteral("%1 is a to-many relationship without inverse").arg(where);
+                continue;
+            }
+            const auto* inverse = inverseOf(r);
+            if (!inverse || inverse->targetName != e->name || inverse->inverseName != r.name ||
+                inverse->toMany == r.toMany)
+                return QStringLiteral("%1 and its inverse %2 do not match").arg(where, r.inverseName);
+        }
+    }
+    return {};
+}
+
+} // namespace Store

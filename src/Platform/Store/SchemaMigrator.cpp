@@ -1,0 +1,217 @@
+#include "Platform/Store/SchemaMigrator.h"
+
+#include "Platform/Store/EntityTable.h"
+#include "Platform/Store/PersistentModel.h"
+#include "Platform/Store/SqlStatement.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace Store::SchemaMigrator {
+
+namespace {
+
+const QString metadataTable = QStringLiteral("_store_metadata");
+
+struct Step {
+    const EntityDescription* entity;
+    bool createTable = false;
+    QList<int> newAttributes;    // indexes into entity->attributes
+    QList<int> newRelationships; // indexes of to-one relationships
+};
+
+QString foreignKeyColumn(const RelationshipDescription& r)
+{
+    return QStringLiteral("%1 INTEGER REFERENCES %2(\"_pk\") ON DELETE SET NULL "
+                          "DEFERRABLE INITIALLY DEFERRED")
+        .arg(quoted(r.name), quoted(r.targetName));
+}
+
+QString indexStatement(const EntityDescription& e, const RelationshipDescription& r)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+        .arg(quoted(e.name + QLatin1Char('_') + r.name), quoted(e.name), quoted(r.name));
+}
+
+bool tableExists(SqlDatabase& db, const QString& name)
+{
+    SqlStatement s(db.handle(),
+                   QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    s.bindText(1, name);
+    return s.next();
+}
+
+QSet<QString> columnsOf(SqlDatabase& db, const QString& table)
+{
+    QSet<QString> columns;
+    SqlStatement s(db.handle(), QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    s.bindText(1, table);
+    while (s.next())
+        columns.insert(s.text(0));
+    return columns;
+}
+
+QString storedValue(SqlDatabase& db, const QString& key)
+{
+    if (!tableExists(db, metadataTable))
+        return {};
+    SqlStatement s(db.handle(),
+                   QStringLiteral("SELECT value FROM %1 WHERE key = ?").arg(quoted(metadataTable)));
+    s.bindText(1, key);
+    return s.next() ? s.text(0) : QString();
+}
+
+QString modelList(const Schema& schema)
+{
+    QStringList names;
+    for (const auto* e : schema.entities())
+        names << e->name;
+    return names.join(QLatin1Char(','));
+}
+
+QList<Step> plan(SqlDatabase& db, const Schema& schema)
+{
+    QList<Step> steps;
+    for (const auto* e : schema.entities()) {
+        Step step{e};
+        if (!tableExists(db, e->name)) {
+            step.createTable = true;
+            steps << step;
+            continue;
+        }
+        const QSet<QString> existing = columnsOf(db, e->name);
+        for (size_t i = 0; i < e->attributes.size(); ++i) {
+            if (!existing.contains(e->attributes[i].name))
+                step.newAttributes << int(i);
+        }
+        for (size_t i = 0; i < e->relationships.size(); ++i) {
+            const auto& r = e->relationships[i];
+            if (!r.toMany && !existing.contains(r.name))
+                step.newRelationships << int(i);
+        }
+        if (!step.newAttributes.isEmpty() || !step.newRelationships.isEmpty())
+            steps << step;
+    }
+    return steps;
+}
+
+bool createTable(SqlDatabase& db, const EntityDescription& e)
+{
+    QStringList columns{QStringLiteral("\"_pk\" INTEGER PRIMARY KEY AUTOINCREMENT")};
+    for (const auto& a : e.attributes)
+        columns << quoted(a.name) + QLatin1Char(' ') + QLatin1String(a.sqlType);
+    for (const auto& r : e.relationships) {
+        if (!r.toMany)
+            columns << foreignKeyColumn(r);
+    }
+    if (!db.execute(QStringLiteral("CREATE TABLE %1 (%2)")
+                        .arg(quoted(e.name), columns.join(QLatin1String(", ")))))
+        return false;
+    for (const auto& r : e.relationships) {
+        if (!r.toMany && !db.execute(indexStatement(e, r)))
+            return false;
+    }
+    return true;
+}
+
+// Existing rows get the value a new record would have; per-record defaults are made per row.
+bool fillDefault(SqlDatabase& db, const EntityDescription& e, const AttributeDescription& a)
+{
+    const QString setAll = QStringLiteral("UPDATE %1 SET %2 = ?").arg(quoted(e.name), quoted(a.name));
+    if (!a.perRecordDefault) {
+        const auto fresh = e.make();
+        SqlStatement s(db.handle(), setAll);
+        a.bind(*fresh, s, 1);
+        return s.run();
+    }
+    QList<qint64> rows;
+    {
+        SqlStatement ids(db.handle(), QStringLiteral("SELECT \"_pk\" FROM %1").arg(quoted(e.name)));
+        while (ids.next())
+            rows << ids.integer(0);
+        if (ids.failed())
+            return false;
+    }
+    SqlStatement s(db.handle(), setAll + QStringLiteral(" WHERE \"_pk\" = ?"));
+    for (const qint64 row : rows) {
+        const auto fresh = e.make();
+        s.reset();
+        a.bind(*fresh, s, 1);
+        s.bindInteger(2, row);
+        if (!s.run())
+            return false;
+    }
+    return true;
+}
+
+bool apply(SqlDatabase& db, const Step& step)
+{
+    const auto& e = *step.entity;
+    if (step.createTable)
+        return createTable(db, e);
+    for (const int i : step.newAttributes) {
+        const auto& a = e.attributes[size_t(i)];
+        if (!db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                            .arg(quoted(e.name), quoted(a.name), QLatin1String(a.sqlType))) ||
+            !fillDefault(db, e, a))
+            return false;
+    }
+    for (const int i : step.newRelationships) {
+        const auto& r = e.relationships[size_t(i)];
+        if (!db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                            .arg(quoted(e.name), foreignKeyColumn(r))) ||
+            !db.execute(indexStatement(e, r)))
+            return false;
+    }
+    return true;
+}
+
+bool writeMetadata(SqlDatabase& db, const Schema& schema)
+{
+    if (!db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (key TEXT PRIMARY KEY, value TEXT)")
+                        .arg(quoted(metadataTable))))
+        return false;
+    SqlStatement s(db.handle(), QStringLiteral("INSERT OR REPLACE INTO %1 (key, value) VALUES (?, ?)")
+                                    .arg(quoted(metadataTable)));
+    const QList<std::pair<QString, QString>> values{
+        {QStringLiteral("schemaVersion"), schema.version()},
+        {QStringLiteral("models"), modelList(schema)}};
+    for (const auto& [key, value] : values) {
+        s.reset();
+        s.bindText(1, key);
+        s.bindText(2, value);
+        if (!s.run())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, bool failBeforeCommit)
+{
+    const QList<Step> steps = plan(db, schema);
+    const bool metadataCurrent = storedValue(db, QStringLiteral("schemaVersion")) == schema.version() &&
+                                 storedValue(db, QStringLiteral("models")) == modelList(schema);
+    // A store that is already current is opened without writing anything.
+    if (steps.isEmpty() && metadataCurrent && !failBeforeCommit)
+        return {};
+
+    SqlTransaction transaction(db);
+    if (!transaction.begin())
+        return failure(db.error(QStringLiteral("The store upgrade could not start")));
+    for (const Step& step : steps) {
+        if (!apply(db, step))
+            return failure(db.error(QStringLiteral("The store could not be upgraded to the model %1")
+                                        .arg(step.entity->name)));
+    }
+    if (!writeMetadata(db, schema))
+        return failure(db.error(QStringLiteral("The store's schema version could not be written")));
+    if (failBeforeCommit)
+        return failure(StoreError{QStringLiteral("The store upgrade was stopped before it committed")});
+    if (!transaction.commit())
+        return failure(db.error(QStringLiteral("The store upgrade could not be committed")));
+    return {};
+}
+
+} // namespace Store::SchemaMigrator

@@ -1,0 +1,161 @@
+#include "Platform/Store/SqlStatement.h"
+
+#include <sqlite3.h>
+
+namespace Store {
+
+SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : m_db(db)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                           &m_handle, nullptr) != SQLITE_OK) {
+        m_error = QString::fromUtf8(sqlite3_errmsg(db));
+        m_handle = nullptr;
+    }
+}
+
+SqlStatement::~SqlStatement()
+{
+    sqlite3_finalize(m_handle);
+}
+
+void SqlStatement::reset()
+{
+    sqlite3_reset(m_handle);
+    sqlite3_clear_bindings(m_handle);
+    m_error.clear();
+}
+
+void SqlStatement::bindNull(int index)
+{
+    sqlite3_bind_null(m_handle, index);
+}
+
+void SqlStatement::bindInteger(int index, qint64 value)
+{
+    sqlite3_bind_int64(m_handle, index, value);
+}
+
+void SqlStatement::bindDouble(int index, double value)
+{
+    sqlite3_bind_double(m_handle, index, value);
+}
+
+void SqlStatement::bindText(int index, const QString& value)
+{
+    sqlite3_bind_text16(m_handle, index, value.utf16(), int(value.size() * sizeof(char16_t)),
+                        SQLITE_TRANSIENT);
+}
+
+void SqlStatement::bindBlob(int index, const QByteArray& value)
+{
+    sqlite3_bind_blob(m_handle, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+}
+
+bool SqlStatement::next()
+{
+    if (!m_handle)
+        return false;
+    const int rc = sqlite3_step(m_handle);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    return false;
+}
+
+bool SqlStatement::run()
+{
+    while (next()) {
+    }
+    return !failed() && m_handle;
+}
+
+bool SqlStatement::isNull(int column) const
+{
+    return sqlite3_column_type(m_handle, column) == SQLITE_NULL;
+}
+
+qint64 SqlStatement::integer(int column) const
+{
+    return sqlite3_column_int64(m_handle, column);
+}
+
+double SqlStatement::real(int column) const
+{
+    return sqlite3_column_double(m_handle, column);
+}
+
+QString SqlStatement::text(int column) const
+{
+    const auto* data = static_cast<const char16_t*>(sqlite3_column_text16(m_handle, column));
+    const int bytes = sqlite3_column_bytes16(m_handle, column);
+    return data ? QString::fromUtf16(data, bytes / int(sizeof(char16_t))) : QString();
+}
+
+QByteArray SqlStatement::blob(int column) const
+{
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_handle, column));
+    return QByteArray(data, sqlite3_column_bytes(m_handle, column));
+}
+
+SqlDatabase::~SqlDatabase()
+{
+    close();
+}
+
+bool SqlDatabase::open(const QString& path, bool inMemory)
+{
+    const QByteArray name = inMemory ? QByteArray(":memory:") : path.toUtf8();
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                      SQLITE_OPEN_EXRESCODE;
+    return sqlite3_open_v2(name.constData(), &m_db, flags, nullptr) == SQLITE_OK;
+}
+
+void SqlDatabase::close()
+{
+    if (m_db)
+        sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+bool SqlDatabase::execute(const QString& sql)
+{
+    return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QString SqlDatabase::lastError() const
+{
+    if (!m_db)
+        return QStringLiteral("the database is not open");
+    return QStringLiteral("%1 (code %2)")
+        .arg(QString::fromUtf8(sqlite3_errmsg(m_db)))
+        .arg(sqlite3_extended_errcode(m_db));
+}
+
+StoreError SqlDatabase::error(const QString& what) const
+{
+    return StoreError{what + QStringLiteral(": ") + lastError()};
+}
+
+SqlTransaction::~SqlTransaction()
+{
+    if (m_open)
+        m_db.execute(QStringLiteral("ROLLBACK"));
+}
+
+bool SqlTransaction::begin()
+{
+    m_open = m_db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    return m_open;
+}
+
+bool SqlTransaction::commit()
+{
+    if (!m_open || !m_db.execute(QStringLiteral("COMMIT")))
+        return false;
+    m_open = false;
+    return true;
+}
+
+} // namespace Store

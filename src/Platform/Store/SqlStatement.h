@@ -1,0 +1,84 @@
+// RAII wrappers over one SQLite connection and its prepared statements.
+// Values are always bound as parameters, never spliced into SQL text.
+#pragma once
+
+#include "Platform/Store/StoreError.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Store {
+
+class SqlStatement {
+public:
+    SqlStatement(sqlite3* db, const QString& sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    bool isValid() const { return m_handle != nullptr; }
+    const QString& errorMessage() const { return m_error; }
+
+    void reset();
+    void bindNull(int index);
+    void bindInteger(int index, qint64 value);
+    void bindDouble(int index, double value);
+    void bindText(int index, const QString& value);
+    void bindBlob(int index, const QByteArray& value);
+
+    // True while a row is available; check `failed()` once it returns false.
+    bool next();
+    // Runs a statement that returns no rows; false on failure.
+    bool run();
+    bool failed() const { return !m_error.isEmpty(); }
+
+    bool isNull(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
+    QString text(int column) const;
+    QByteArray blob(int column) const;
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_handle = nullptr;
+    QString m_error;
+};
+
+class SqlDatabase {
+public:
+    SqlDatabase() = default;
+    ~SqlDatabase();
+    SqlDatabase(const SqlDatabase&) = delete;
+    SqlDatabase& operator=(const SqlDatabase&) = delete;
+
+    // Opens without creating anything yet; SQLite writes nothing until the first change.
+    bool open(const QString& path, bool inMemory);
+    void close();
+    sqlite3* handle() const { return m_db; }
+
+    // Runs one statement without parameters (DDL, pragmas, transaction control).
+    bool execute(const QString& sql);
+    QString lastError() const;
+    StoreError error(const QString& what) const;
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// A transaction that rolls back unless committed.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(SqlDatabase& db) : m_db(db) {}
+    ~SqlTransaction();
+    bool begin();
+    bool commit();
+
+private:
+    SqlDatabase& m_db;
+    bool m_open = false;
+};
+
+} // namespace Store

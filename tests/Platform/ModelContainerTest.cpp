@@ -1,0 +1,183 @@
+#include "ChildProcess.h"
+#include "StoreFixture.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <csignal>
+
+namespace {
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList folderListing(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// Saves one item at a time and prints how many saves have returned, until it is killed.
+int saveUntilKilled(const QStringList& arguments)
+{
+    auto opened = Store::ModelContainer::open(currentTestSchema(), {arguments.value(0)});
+    if (!opened.ok())
+        return 3;
+    auto& context = opened.value()->mainContext();
+    context.setAutosaveEnabled(false);
+    for (int saved = 1;; ++saved) {
+        auto item = std::make_unique<Item>();
+        item->setTitle(QString::number(saved));
+        context.insert(std::move(item));
+        if (!context.save().ok())
+            return 4;
+        std::printf("%d\n", saved);
+        std::fflush(stdout);
+    }
+}
+ORV_CHILD_ENTRY(saveUntilKilled, saveUntilKilled);
+
+} // namespace
+
+class ModelContainerTest : public StoreFixture {};
+
+TEST_F(ModelContainerTest, InMemoryStoreNeverTouchesTheDisk)
+{
+    const QStringList before = folderListing(m_folder.path());
+    Store::StoreConfiguration config;
+    config.inMemory = true;
+    config.filePath = storePath();
+    auto opened = Store::ModelContainer::open(currentTestSchema(), config);
+    ASSERT_TRUE(opened.ok());
+    auto& context = opened.value()->mainContext();
+    context.insert(std::make_unique<Item>());
+    ASSERT_TRUE(context.save().ok());
+    EXPECT_EQ(context.fetch<Item>().size(), 1);
+    EXPECT_EQ(folderListing(m_folder.path()), before);
+}
+
+TEST_F(ModelContainerTest, AStoreThatCannotBeOpenedIsReportedAndLeftAsItWas)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray truncatedHeader("SQLite format 3\0", 16);
+    truncatedHeader.append(QByteArray(80, '\x7f'));
+    const QList<Case> cases{{"text", QByteArray("these are somebody's notes, not a database\n")},
+                            {"damaged header", truncatedHeader},
+                            {"random bytes", QCryptographicHash::hash("x", QCryptographicHash::Sha512).repeated(64)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(storePath(), c.bytes);
+        const QStringList before = folderListing(m_folder.path());
+        auto opened = Store::ModelContainer::open(currentTestSchema(), {storePath()});
+        ASSERT_FALSE(opened.ok());
+        EXPECT_FALSE(opened.error().message.isEmpty());
+        EXPECT_EQ(contentsOf(storePath()), c.bytes);
+        EXPECT_EQ(folderListing(m_folder.path()), before);
+    }
+}
+
+TEST_F(ModelContainerTest, AFolderInPlaceOfTheFileIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(storePath()));
+    EXPECT_FALSE(Store::ModelContainer::open(currentTestSchema(), {storePath()}).ok());
+    EXPECT_TRUE(QFileInfo(storePath()).isDir());
+}
+
+TEST_F(ModelContainerTest, AFileWrittenWithFewerModelsOpensWithMore)
+{
+    {
+        auto earlier = open(earlierTestSchema());
+        auto& context = earlier->mainContext();
+        auto* folder = context.insert(std::make_unique<FolderV1>());
+        folder->setName(QStringLiteral("Antigo"));
+        for (const char* title : {"um", "dois"}) {
+            auto* item = context.insert(std::make_unique<ItemV1>());
+            item->setTitle(QString::fromLatin1(title));
+            item->setFolder(folder);
+        }
+        ASSERT_TRUE(context.save().ok());
+    }
+    auto& context = this->context();
+    const auto folders = context.fetch<Folder>();
+    ASSERT_EQ(folders.size(), 1);
+    EXPECT_EQ(folders.first()->name(), QStringLiteral("Antigo"));
+    EXPECT_FALSE(folders.first()->stableID().isEmpty()) << "new property gets its default";
+    const auto items = folders.first()->items();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->count(), 7);
+    EXPECT_DOUBLE_EQ(items[0]->ratio(), 0.5);
+    EXPECT_FALSE(items[0]->note().has_value());
+    EXPECT_EQ(items[0]->parent(), nullptr);
+    EXPECT_TRUE(items[0]->createdAt().isValid());
+
+    auto remark = std::make_unique<Remark>();
+    remark->setAbout(items[1]);
+    context.insert(std::move(remark));
+    saveOrFail();
+    EXPECT_EQ(reopen().fetch<Remark>().size(), 1);
+}
+
+TEST_F(ModelContainerTest, PerRecordDefaultsAreMadeForEachExistingRow)
+{
+    {
+        auto earlier = open(earlierTestSchema());
+        for (int i = 0; i < 3; ++i)
+            earlier->mainContext().insert(std::make_unique<FolderV1>());
+        ASSERT_TRUE(earlier->mainContext().save().ok());
+    }
+    QSet<QString> ids;
+    for (const auto* folder : context().fetch<Folder>())
+        ids.insert(folder->stableID());
+    EXPECT_EQ(ids.size(), 3);
+}
+
+TEST_F(ModelContainerTest, AFailedUpgradeLeavesTheFileExactlyAsItWas)
+{
+    {
+        auto earlier = open(earlierTestSchema());
+        earlier->mainContext().insert(std::make_unique<FolderV1>());
+        ASSERT_TRUE(earlier->mainContext().save().ok());
+    }
+    const QByteArray before = contentsOf(storePath());
+    Store::StoreConfiguration config{storePath()};
+    config.failMigrationForTesting = true;
+    {
+        auto failed = Store::ModelContainer::open(currentTestSchema(), config);
+        ASSERT_FALSE(failed.ok());
+    }
+    EXPECT_EQ(contentsOf(storePath()), before);
+    // And the file still opens with the models it was written with.
+    auto earlier = open(earlierTestSchema());
+    EXPECT_EQ(earlier->mainContext().fetch<FolderV1>().size(), 1);
+}
+
+TEST_F(ModelContainerTest, NothingASaveReturnedForIsLostWhenTheProcessIsKilled)
+{
+    QProcess child;
+    TestSupport::startChild(child, QStringLiteral("saveUntilKilled"), {storePath()});
+    ASSERT_TRUE(child.waitForStarted());
+    int reported = 0;
+    while (reported < 40 && child.waitForReadyRead(10'000)) {
+        while (child.canReadLine())
+            reported = child.readLine().trimmed().toInt();
+    }
+    ::kill(pid_t(child.processId()), SIGKILL);
+    child.waitForFinished();
+    while (child.canReadLine())
+        reported = std::max(reported, child.readLine().trimmed().toInt());
+    ASSERT_GE(reported, 40);
+    EXPECT_GE(context().fetch<Item>().size(), reported);
+}

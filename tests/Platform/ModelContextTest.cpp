@@ -1,0 +1,251 @@
+#include "StoreFixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using Store::Condition;
+using Store::FetchDescriptor;
+
+namespace {
+
+Item* addItem(Store::ModelContext& context, const QString& title, Folder* folder = nullptr)
+{
+    auto item = std::make_unique<Item>();
+    item->setTitle(title);
+    item->setFolder(folder);
+    return context.insert(std::move(item));
+}
+
+Folder* addFolder(Store::ModelContext& context, const QString& name)
+{
+    auto folder = std::make_unique<Folder>();
+    folder->setName(name);
+    return context.insert(std::move(folder));
+}
+
+QStringList titles(const QList<Item*>& items)
+{
+    QStringList result;
+    for (const auto* item : items)
+        result << item->title();
+    return result;
+}
+
+} // namespace
+
+class ModelContextTest : public StoreFixture {};
+
+TEST_F(ModelContextTest, EveryStoredTypeRoundTripsThroughTheFile)
+{
+    const QDateTime created = QDateTime::fromMSecsSinceEpoch(1'780'000'000'123, Qt::UTC);
+    auto* item = addItem(context(), QStringLiteral("Revisão «ç» 🚀"));
+    item->setCount(-9'000'000'000);
+    item->setRatio(0.1);
+    item->setFlag(true);
+    item->setCreatedAt(created);
+    item->setDueAt(created.addDays(3));
+    item->setNote(QStringLiteral(""));
+    item->setPayload(QByteArray("\0\x01\xff", 3));
+    auto* bare = addItem(context(), QString());
+    const qint64 itemRow = item->rowId();
+    const qint64 bareRow = bare->rowId();
+    saveOrFail();
+
+    auto& reread = reopen();
+    const Item* loaded = reread.object<Item>(itemRow);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->title(), QStringLiteral("Revisão «ç» 🚀"));
+    EXPECT_EQ(loaded->count(), -9'000'000'000);
+    EXPECT_DOUBLE_EQ(loaded->ratio(), 0.1);
+    EXPECT_TRUE(loaded->flag());
+    EXPECT_EQ(loaded->createdAt(), created);
+    EXPECT_EQ(loaded->dueAt(), created.addDays(3));
+    EXPECT_EQ(loaded->note(), std::optional<QString>(QString()));
+    EXPECT_EQ(loaded->payload(), QByteArray("\0\x01\xff", 3));
+
+    const Item* defaults = reread.object<Item>(bareRow);
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_EQ(defaults->count(), 7);
+    EXPECT_FALSE(defaults->dueAt().has_value());
+    EXPECT_FALSE(defaults->note().has_value());
+    EXPECT_EQ(reread.object<Item>(bareRow), defaults) << "one object per row";
+}
+
+TEST_F(ModelContextTest, InversesFollowEveryChangeInMemoryAndFromTheFile)
+{
+    auto* work = addFolder(context(), QStringLiteral("Trabalho"));
+    auto* home = addFolder(context(), QStringLiteral("Casa"));
+    auto* a = addItem(context(), QStringLiteral("a"), work);
+    auto* b = addItem(context(), QStringLiteral("b"), work);
+    EXPECT_EQ(titles(work->items()), (QStringList{"a", "b"}));
+
+    b->setFolder(home);
+    EXPECT_EQ(titles(work->items()), QStringList{"a"});
+    EXPECT_EQ(titles(home->items()), QStringList{"b"});
+    b->setParent(a);
+    EXPECT_EQ(titles(a->children()), QStringList{"b"});
+    const qint64 workRow = work->rowId();
+    const qint64 homeRow = home->rowId();
+    saveOrFail();
+
+    auto& reread = reopen();
+    Folder* workAgain = reread.object<Folder>(workRow);
+    Folder* homeAgain = reread.object<Folder>(homeRow);
+    ASSERT_TRUE(workAgain && homeAgain);
+    ASSERT_EQ(workAgain->items().size(), 1);
+    Item* aAgain = workAgain->items().first();
+    EXPECT_EQ(aAgain->folder(), workAgain);
+    ASSERT_EQ(aAgain->children().size(), 1);
+    Item* bAgain = aAgain->children().first();
+    EXPECT_EQ(bAgain->parent(), aAgain);
+
+    // A change made before the list is first read shows in it.
+    bAgain->setFolder(workAgain);
+    EXPECT_EQ(titles(workAgain->items()), (QStringList{"a", "b"}));
+    EXPECT_TRUE(homeAgain->items().isEmpty());
+}
+
+TEST_F(ModelContextTest, DeleteRulesCascadeAndNullify)
+{
+    auto* folder = addFolder(context(), QStringLiteral("Projeto"));
+    auto* parent = addItem(context(), QStringLiteral("parent"), folder);
+    auto* loose = addItem(context(), QStringLiteral("loose"));
+    loose->setParent(parent);
+    auto remark = std::make_unique<Remark>();
+    remark->setAbout(loose);
+    auto* remarkRow = context().insert(std::move(remark));
+    const qint64 remarkId = remarkRow->rowId();
+    const qint64 looseId = loose->rowId();
+    saveOrFail();
+
+    auto& reread = reopen();
+    const auto folders = reread.fetch<Folder>();
+    ASSERT_EQ(folders.size(), 1);
+    reread.remove(folders.first()); // cascades to "parent", which nullifies loose.parent
+    Item* looseAgain = reread.object<Item>(looseId);
+    ASSERT_NE(looseAgain, nullptr);
+    EXPECT_EQ(looseAgain->parent(), nullptr);
+    reread.remove(looseAgain); // no inverse on the remark's side: the reference is cleared
+    EXPECT_EQ(reread.object<Remark>(remarkId)->about(), nullptr);
+    ASSERT_TRUE(reread.save().ok());
+
+    auto& after = reopen();
+    EXPECT_EQ(titles(after.fetch<Item>()), QStringList{});
+    EXPECT_TRUE(after.fetch<Folder>().isEmpty());
+    ASSERT_NE(after.object<Remark>(remarkId), nullptr);
+    EXPECT_EQ(after.object<Remark>(remarkId)->about(), nullptr);
+}
+
+TEST_F(ModelContextTest, RollbackRestoresTheLastSavedState)
+{
+    auto* folder = addFolder(context(), QStringLiteral("Antes"));
+    auto* kept = addItem(context(), QStringLiteral("kept"), folder);
+    saveOrFail();
+
+    folder->setName(QStringLiteral("Depois"));
+    kept->setFolder(nullptr);
+    addItem(context(), QStringLiteral("new"), folder);
+    auto* doomed = addItem(context(), QStringLiteral("doomed"));
+    context().remove(doomed);
+    context().remove(kept);
+    EXPECT_TRUE(context().hasChanges());
+
+    context().rollback();
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_EQ(folder->name(), QStringLiteral("Antes"));
+    EXPECT_FALSE(kept->isDeleted());
+    EXPECT_EQ(kept->folder(), folder);
+    EXPECT_EQ(titles(folder->items()), QStringList{"kept"});
+    EXPECT_EQ(titles(context().fetch<Item>()), QStringList{"kept"});
+}
+
+TEST_F(ModelContextTest, FetchSeesPendingChangesWithConditionsAndSort)
+{
+    auto* folder = addFolder(context(), QStringLiteral("f"));
+    for (const auto& [title, count] : {std::pair{"c", 3}, {"a", 1}, {"b", 2}, {"d", 4}}) {
+        auto* item = addItem(context(), QString::fromLatin1(title), folder);
+        item->setCount(count);
+    }
+    saveOrFail();
+
+    auto items = context().fetch<Item>();
+    items[0]->setCount(10); // "c" is now above every other count, in memory only
+    context().remove(items[3]);
+    addItem(context(), QStringLiteral("e"), folder)->setCount(5);
+
+    FetchDescriptor<Item> descriptor;
+    descriptor.conditions = {Condition::compare("count", Condition::Op::greaterOrEqual, 2),
+                             Condition::relatedTo("folder", folder)};
+    descriptor.sortBy = {{QStringLiteral("count"), false}};
+    EXPECT_EQ(titles(context().fetch(descriptor)), (QStringList{"c", "e", "b"}));
+
+    descriptor.fetchLimit = 1;
+    descriptor.predicate = [](const Item& item) { return item.title() != "c"; };
+    EXPECT_EQ(titles(context().fetch(descriptor)), QStringList{"e"});
+    EXPECT_EQ(context().fetchCount(FetchDescriptor<Item>{{Condition::is("note", {})}}), 4);
+}
+
+TEST_F(ModelContextTest, SaveReportsChangedModelsAndFailedSavesKeepChanges)
+{
+    QSignalSpy saved(&context(), &Store::ModelContext::didSave);
+    auto* item = addItem(context(), QStringLiteral("x"));
+    context().failNextSave(QStringLiteral("disk full"));
+    const auto failed = context().save();
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().message, QStringLiteral("disk full"));
+    EXPECT_TRUE(context().hasChanges());
+    EXPECT_EQ(saved.count(), 0);
+
+    saveOrFail();
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved.first().first().value<QSet<QString>>(), QSet<QString>{"Item"});
+    EXPECT_EQ(reopen().fetch<Item>().size(), 1);
+    Q_UNUSED(item);
+}
+
+TEST_F(ModelContextTest, SaveRefusesAReferenceToARecordOutsideTheStore)
+{
+    auto outside = std::make_unique<Folder>();
+    auto* item = addItem(context(), QStringLiteral("x"));
+    item->setFolder(outside.get());
+    const auto saved = context().save();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().message.contains(QStringLiteral("Item.folder")));
+    item->setFolder(nullptr);
+    saveOrFail();
+}
+
+TEST_F(ModelContextTest, AutosaveWritesPendingChangesAtTheEndOfTheTurn)
+{
+    context().setAutosaveEnabled(true);
+    QSignalSpy saved(&context(), &Store::ModelContext::didSave);
+    addItem(context(), QStringLiteral("one"));
+    addItem(context(), QStringLiteral("two"));
+    EXPECT_TRUE(context().hasChanges());
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_EQ(saved.count(), 1) << "both inserts in one coalesced save";
+    EXPECT_EQ(reopen().fetch<Item>().size(), 2);
+}
+
+TEST_F(ModelContextTest, FailedAutosaveKeepsChangesAndReportsOnce)
+{
+    context().setAutosaveEnabled(true);
+    QSignalSpy failures(&context(), &Store::ModelContext::autosaveFailed);
+    context().failNextSave(QStringLiteral("first"));
+    addItem(context(), QStringLiteral("one"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_TRUE(context().hasChanges());
+
+    context().failNextSave(QStringLiteral("second"));
+    addItem(context(), QStringLiteral("two"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures.count(), 1) << "a run of failures is reported once";
+
+    addItem(context(), QStringLiteral("three"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_EQ(reopen().fetch<Item>().size(), 3);
+}
