@@ -57,16 +57,16 @@ TaskScheduleDay::TaskScheduleDay(const QDateTime& date, const QTimeZone& timeZon
 
 std::optional<TaskScheduleDay> TaskScheduleDay::fromRaw(QStringView dayKey)
 {
-    static constexpr std::array<qsizetype, 3> pieceLengths{4, 2, 2};
-    const QList<QStringView> pieces = dayKey.split(u'-');
-    if (pieces.size() != qsizetype(pieceLengths.size()))
+    static constexpr std::array<qsizetype, 3> fieldLengths{4, 2, 2};
+    const QList<QStringView> fields = dayKey.split(u'-');
+    if (fields.size() != qsizetype(fieldLengths.size()))
         return std::nullopt;
     std::array<qint64, 3> numbers{};
-    for (std::size_t i = 0; i < pieceLengths.size(); ++i) {
-        const QStringView piece = pieces[qsizetype(i)];
-        if (piece.size() != pieceLengths[i] || !isAsciiDigits(piece))
+    for (std::size_t i = 0; i < fieldLengths.size(); ++i) {
+        const QStringView field = fields[qsizetype(i)];
+        if (field.size() != fieldLengths[i] || !isAsciiDigits(field))
             return std::nullopt;
-        numbers[i] = piece.toLongLong();
+        numbers[i] = field.toLongLong();
     }
     if (!isValid(numbers[0], numbers[1], numbers[2]))
         return std::nullopt;
