@@ -1,0 +1,257 @@
+// links: Model Platform Qt6::Core PkgConfig::SQLITE3
+// The object store on a real file: opening and fetching a large store, saving one edit
+// (with the fsyncs it costs), a bulk insert, and the memory a loaded task takes.
+#include "Model/IssueTask.h"
+#include "Model/RuleAction.h"
+#include "Model/StoreSchema.h"
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <sqlite3.h>
+#include <malloc.h>
+
+namespace {
+
+// A VFS over the default one that counts xSync calls (fsync or fdatasync underneath).
+std::atomic<int> syncCount{0};
+sqlite3_vfs* baseVfs = nullptr;
+sqlite3_io_methods countingMethods;
+
+struct CountingFile {
+    sqlite3_file base;
+    sqlite3_file* real;
+};
+
+int countingSync(sqlite3_file* file, int flags)
+{
+    ++syncCount;
+    auto* real = reinterpret_cast<CountingFile*>(file)->real;
+    return real->pMethods->xSync(real, flags);
+}
+
+int countingOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
+    auto* wrapper = reinterpret_cast<CountingFile*>(file);
+    wrapper->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(CountingFile));
+    const int rc = baseVfs->xOpen(baseVfs, name, wrapper->real, flags, outFlags);
+    if (rc != SQLITE_OK || !wrapper->real->pMethods) {
+        wrapper->base.pMethods = nullptr;
+        return rc;
+    }
+    static bool ready = false;
+    if (!ready) {
+        // Forward everything to the real file, then replace sync and close.
+        const sqlite3_io_methods* m = wrapper->real->pMethods;
+        countingMethods = *m;
+        countingMethods.iVersion = std::min(m->iVersion, 2);
+        countingMethods.xClose = [](sqlite3_file* f) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xClose(r);
+        };
+        countingMethods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xRead(r, b, n, o);
+        };
+        countingMethods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xWrite(r, b, n, o);
+        };
+        countingMethods.xTruncate = [](sqlite3_file* f, sqlite3_int64 s) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xTruncate(r, s);
+        };
+        countingMethods.xSync = countingSync;
+        countingMethods.xFileSize = [](sqlite3_file* f, sqlite3_int64* s) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xFileSize(r, s);
+        };
+        countingMethods.xLock = [](sqlite3_file* f, int l) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xLock(r, l);
+        };
+        countingMethods.xUnlock = [](sqlite3_file* f, int l) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xUnlock(r, l);
+        };
+        countingMethods.xCheckReservedLock = [](sqlite3_file* f, int* o) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xCheckReservedLock(r, o);
+        };
+        countingMethods.xFileControl = [](sqlite3_file* f, int op, void* a) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xFileControl(r, op, a);
+        };
+        countingMethods.xSectorSize = [](sqlite3_file* f) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xSectorSize(r);
+        };
+        countingMethods.xDeviceCharacteristics = [](sqlite3_file* f) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xDeviceCharacteristics(r);
+        };
+        countingMethods.xShmMap = [](sqlite3_file* f, int p, int s, int e, void volatile** o) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xShmMap(r, p, s, e, o);
+        };
+        countingMethods.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xShmLock(r, o, n, fl);
+        };
+        countingMethods.xShmBarrier = [](sqlite3_file* f) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            r->pMethods->xShmBarrier(r);
+        };
+        countingMethods.xShmUnmap = [](sqlite3_file* f, int d) {
+            auto* r = reinterpret_cast<CountingFile*>(f)->real;
+            return r->pMethods->xShmUnmap(r, d);
+        };
+        ready = true;
+    }
+    wrapper->base.pMethods = &countingMethods;
+    return rc;
+}
+
+void installCountingVfs()
+{
+    static sqlite3_vfs vfs;
+    baseVfs = sqlite3_vfs_find(nullptr);
+    vfs = *baseVfs;
+    vfs.zName = "counting";
+    vfs.szOsFile = int(sizeof(CountingFile)) + baseVfs->szOsFile;
+    vfs.xOpen = countingOpen;
+    sqlite3_vfs_register(&vfs, 1);
+}
+
+QTemporaryDir& benchFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+std::unique_ptr<Store::ModelContainer> openStore(const QString& path)
+{
+    auto opened = Store::ModelContainer::open(StoreSchema::current(), {path});
+    if (!opened.ok())
+        qFatal("%s", qPrintable(opened.error().message));
+    auto container = std::move(opened).value();
+    container->mainContext().setAutosaveEnabled(false);
+    return container;
+}
+
+IssueTask::Fields sampleTask(int i)
+{
+    IssueTask::Fields f;
+    f.title = QStringLiteral("Tarefa de exemplo número %1").arg(i);
+    f.detail = QStringLiteral("Descrição da tarefa com algum texto para parecer real.");
+    f.tagsText = QStringLiteral("Trabalho, Foco");
+    f.boardOrder = i;
+    f.scheduledDayKey = QStringLiteral("2026-12-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+    return f;
+}
+
+// 10,000 tasks and 100,000 rule actions, made once per process.
+const QString& largeStorePath()
+{
+    static const QString path = [] {
+        const QString file = benchFolder().filePath(QStringLiteral("large.store"));
+        auto container = openStore(file);
+        auto& context = container->mainContext();
+        QList<IssueTask*> tasks;
+        for (int i = 0; i < 10'000; ++i)
+            tasks << context.insert(std::make_unique<IssueTask>(sampleTask(i)));
+        for (int i = 0; i < 100'000; ++i) {
+            auto action = std::make_unique<RuleAction>();
+            action->setTagValue(QStringLiteral("ação %1").arg(i));
+            action->setTask(tasks[i % tasks.size()]);
+            context.insert(std::move(action));
+        }
+        if (!context.save().ok())
+            qFatal("could not fill the store");
+        return file;
+    }();
+    return path;
+}
+
+void BM_OpenLargeStoreAndFetchAllTasks(benchmark::State& state)
+{
+    const QString& path = largeStorePath();
+    for (auto _ : state) {
+        auto container = openStore(path);
+        auto tasks = container->mainContext().fetch<IssueTask>();
+        if (tasks.size() != 10'000)
+            state.SkipWithError("wrong task count");
+        benchmark::DoNotOptimize(tasks);
+    }
+}
+BENCHMARK(BM_OpenLargeStoreAndFetchAllTasks)->Unit(benchmark::kMillisecond);
+
+void BM_SaveOneEditedTask(benchmark::State& state)
+{
+    auto container = openStore(largeStorePath());
+    auto& context = container->mainContext();
+    const auto tasks = context.fetch<IssueTask>();
+    int round = 0;
+    int syncs = 0;
+    for (auto _ : state) {
+        tasks[round % tasks.size()]->setTitle(QStringLiteral("Editada %1").arg(round));
+        const int before = syncCount.load();
+        if (!context.save().ok())
+            state.SkipWithError("save failed");
+        syncs += syncCount.load() - before;
+        ++round;
+    }
+    state.counters["fsyncs_per_save"] = double(syncs) / double(round);
+}
+BENCHMARK(BM_SaveOneEditedTask)->Unit(benchmark::kMicrosecond);
+
+void BM_InsertThousandTasksInOneSave(benchmark::State& state)
+{
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString file = benchFolder().filePath(QStringLiteral("insert-%1.store").arg(run++));
+        auto container = openStore(file);
+        auto& context = container->mainContext();
+        state.ResumeTiming();
+        for (int i = 0; i < 1'000; ++i)
+            context.insert(std::make_unique<IssueTask>(sampleTask(i)));
+        if (!context.save().ok())
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_InsertThousandTasksInOneSave)->Unit(benchmark::kMillisecond);
+
+// Heap bytes in use: unlike the resident set, it is not hidden by memory freed earlier.
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+void BM_ResidentMemoryPerLoadedTask(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto container = openStore(largeStorePath());
+        const size_t before = heapInUse();
+        auto tasks = container->mainContext().fetch<IssueTask>();
+        const size_t after = heapInUse();
+        state.counters["bytes_per_task"] = double(after - before) / double(tasks.size());
+    }
+}
+BENCHMARK(BM_ResidentMemoryPerLoadedTask)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    installCountingVfs();
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
