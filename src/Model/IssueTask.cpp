@@ -1,6 +1,11 @@
 #include "Model/IssueTask.h"
 
+#include "Model/IssueEventLog.h"
+#include "Model/Project.h"
+#include "Model/ProjectRepository.h"
 #include "Model/RuleAction.h"
+#include "Model/TaskChecklistItem.h"
+#include "Model/TaskComment.h"
 
 #include <QUuid>
 
@@ -33,9 +38,17 @@ const Store::EntityDescription& IssueTask::entity()
             .attribute("pullRequestState", &IssueTask::m_pullRequestState)
             .attribute("checksState", &IssueTask::m_checksState)
             .attribute("lastSyncedAt", &IssueTask::m_lastSyncedAt)
+            .toOne("project", "Project", &IssueTask::m_project, "tasks")
+            .toOne("repository", "ProjectRepository", &IssueTask::m_repository, "tasks")
             .toOne("blockedBy", "IssueTask", &IssueTask::m_blockedBy, "dependents")
             .toMany("dependents", "IssueTask", &IssueTask::m_dependents, "blockedBy",
                     Store::DeleteRule::nullify)
+            .toMany("checklistItems", "TaskChecklistItem", &IssueTask::m_checklistItems, "task",
+                    Store::DeleteRule::cascade)
+            .toMany("eventLogs", "IssueEventLog", &IssueTask::m_eventLogs, "task",
+                    Store::DeleteRule::cascade)
+            .toMany("comments", "TaskComment", &IssueTask::m_comments, "task",
+                    Store::DeleteRule::cascade)
             .toMany("ruleActions", "RuleAction", &IssueTask::m_ruleActions, "task",
                     Store::DeleteRule::nullify)
             .attribute("createdAt", &IssueTask::m_createdAt, true)
@@ -64,8 +77,9 @@ IssueTask::IssueTask(const Fields& f)
       m_completedAt(f.completedAt)
 {
     applySchedule(f.scheduledDayKey, f.scheduledAt, f.plannedDurationSeconds);
-    if (f.blockedBy)
-        setBlockedBy(f.blockedBy);
+    setProject(f.project);
+    setRepository(f.repository);
+    setBlockedBy(f.blockedBy);
 }
 
 void IssueTask::applySchedule(const QString& dayKey, const std::optional<QDateTime>& start,
@@ -86,6 +100,41 @@ void IssueTask::applySchedule(const QString& dayKey, const std::optional<QDateTi
     case TaskSchedule::Kind::none:
         break;
     }
+}
+
+Project* IssueTask::project() const
+{
+    return related<Project>(m_project);
+}
+
+void IssueTask::setProject(Project* project)
+{
+    setRelated(m_project, project);
+}
+
+ProjectRepository* IssueTask::repository() const
+{
+    return related<ProjectRepository>(m_repository);
+}
+
+void IssueTask::setRepository(ProjectRepository* repository)
+{
+    setRelated(m_repository, repository);
+}
+
+QList<TaskChecklistItem*> IssueTask::checklistItems() const
+{
+    return relatedList<TaskChecklistItem>(m_checklistItems);
+}
+
+QList<IssueEventLog*> IssueTask::eventLogs() const
+{
+    return relatedList<IssueEventLog>(m_eventLogs);
+}
+
+QList<TaskComment*> IssueTask::comments() const
+{
+    return relatedList<TaskComment>(m_comments);
 }
 
 QList<RuleAction*> IssueTask::ruleActions() const

@@ -14,7 +14,12 @@
 #include <QStringList>
 #include <optional>
 
+class IssueEventLog;
+class Project;
+class ProjectRepository;
 class RuleAction;
+class TaskChecklistItem;
+class TaskComment;
 
 class IssueTask final : public Store::PersistentModel {
 public:
@@ -41,6 +46,8 @@ public:
         QString pullRequestState;
         QString checksState;
         std::optional<QDateTime> lastSyncedAt;
+        Project* project = nullptr;
+        ProjectRepository* repository = nullptr;
         IssueTask* blockedBy = nullptr;
         QDateTime createdAt = QDateTime::currentDateTimeUtc();
         QDateTime updatedAt = QDateTime::currentDateTimeUtc();
@@ -109,9 +116,16 @@ public:
     void setCompletedAt(const std::optional<QDateTime>& v) { assign(m_completedAt, v); }
 
     // Relationships; the store keeps both sides in step.
+    Project* project() const;
+    void setProject(Project* project);
+    ProjectRepository* repository() const;
+    void setRepository(ProjectRepository* repository);
     IssueTask* blockedBy() const { return related<IssueTask>(m_blockedBy); }
     void setBlockedBy(IssueTask* v) { setRelated(m_blockedBy, v); }
     QList<IssueTask*> dependents() const { return relatedList<IssueTask>(m_dependents); }
+    QList<TaskChecklistItem*> checklistItems() const;
+    QList<IssueEventLog*> eventLogs() const;
+    QList<TaskComment*> comments() const;
     QList<RuleAction*> ruleActions() const;
 
     // Typed accessors.
@@ -148,8 +162,13 @@ private:
     QString m_pullRequestState;
     QString m_checksState;
     std::optional<QDateTime> m_lastSyncedAt;
+    Store::ToOneSlot m_project;
+    Store::ToOneSlot m_repository;
     Store::ToOneSlot m_blockedBy;
     Store::ToManySlot m_dependents;
+    Store::ToManySlot m_checklistItems;
+    Store::ToManySlot m_eventLogs;
+    Store::ToManySlot m_comments;
     Store::ToManySlot m_ruleActions;
     QDateTime m_createdAt = QDateTime::currentDateTimeUtc();
     QDateTime m_updatedAt = m_createdAt;

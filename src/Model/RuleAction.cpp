@@ -1,6 +1,7 @@
 #include "Model/RuleAction.h"
 
 #include "Model/IssueTask.h"
+#include "Model/Project.h"
 
 const Store::EntityDescription& RuleAction::entity()
 {
@@ -8,6 +9,7 @@ const Store::EntityDescription& RuleAction::entity()
         Store::EntityBuilder<RuleAction>("RuleAction")
             .attribute("kindRawValue", &RuleAction::m_kindRawValue)
             .toOne("task", "IssueTask", &RuleAction::m_task, "ruleActions")
+            .toOne("project", "Project", &RuleAction::m_project, "ruleActions")
             .attribute("confidence", &RuleAction::m_confidence)
             .attribute("reviewStatusRawValue", &RuleAction::m_reviewStatusRawValue)
             .attribute("tagValue", &RuleAction::m_tagValue)
@@ -24,4 +26,14 @@ IssueTask* RuleAction::task() const
 void RuleAction::setTask(IssueTask* task)
 {
     setRelated(m_task, task);
+}
+
+Project* RuleAction::project() const
+{
+    return related<Project>(m_project);
+}
+
+void RuleAction::setProject(Project* project)
+{
+    setRelated(m_project, project);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 class IssueTask;
+class Project;
 
 class RuleAction final : public Store::PersistentModel {
 public:
@@ -25,10 +26,13 @@ public:
 
     IssueTask* task() const;
     void setTask(IssueTask* task);
+    Project* project() const;
+    void setProject(Project* project);
 
 private:
     QString m_kindRawValue = QStringLiteral("assign");
     Store::ToOneSlot m_task;
+    Store::ToOneSlot m_project;
     double m_confidence = 0.95;
     std::optional<QString> m_reviewStatusRawValue;
     QString m_tagValue;

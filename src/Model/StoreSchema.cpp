@@ -1,13 +1,19 @@
 #include "Model/StoreSchema.h"
 
+#include "Model/IssueEventLog.h"
 #include "Model/IssueTask.h"
+#include "Model/Project.h"
+#include "Model/ProjectRepository.h"
 #include "Model/RuleAction.h"
+#include "Model/TaskChecklistItem.h"
+#include "Model/TaskComment.h"
 
 namespace StoreSchema {
 
 const Store::Schema& current()
 {
-    static const Store::Schema schema({&IssueTask::entity(), &RuleAction::entity()},
+    static const Store::Schema schema({&Project::entity(), &IssueTask::entity(), &TaskChecklistItem::entity(), &RuleAction::entity(),
+         &IssueEventLog::entity(), &TaskComment::entity(), &ProjectRepository::entity()},
                                       QStringLiteral("1.0.0"));
     return schema;
 }
