@@ -7,7 +7,6 @@
 #include "Model/TaskChecklistItem.h"
 #include "Model/TaskComment.h"
 
-#include <QUuid>
 
 namespace {
 const QString completedRaw = QStringLiteral("Concluidos");
@@ -56,11 +55,6 @@ const Store::EntityDescription& IssueTask::entity()
             .attribute("completedAt", &IssueTask::m_completedAt)
             .build();
     return e;
-}
-
-QString IssueTask::newStableID()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
 IssueTask::IssueTask() = default;

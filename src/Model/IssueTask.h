@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Model/ExecutionStatus.h"
+#include "Model/StableID.h"
 #include "Model/TaskPriority.h"
 #include "Model/TaskSchedule.h"
 #include "Model/TaskStatus.h"
@@ -62,8 +63,6 @@ public:
     // Stores the given values as they are, statuses and completion time included, except the
     // schedule, which is normalised to one of its three stored shapes.
     explicit IssueTask(const Fields& fields);
-
-    static QString newStableID();
 
     // Stored fields. Setting one writes that field only; nothing else is stamped.
     QString stableID() const { return m_stableID; }

@@ -1,6 +1,7 @@
 #include "Model/Project.h"
 
 #include "Model/IssueTask.h"
+#include "Model/StableID.h"
 #include "Model/ProjectRepository.h"
 #include "Model/RuleAction.h"
 
@@ -30,7 +31,7 @@ const Store::EntityDescription& Project::entity()
     return e;
 }
 
-Project::Project() : m_stableID(IssueTask::newStableID()) {}
+Project::Project() : m_stableID(newStableID()) {}
 
 Project::Project(const Fields& f)
     : m_stableID(f.stableID), m_name(f.name), m_detail(f.detail), m_colorName(f.colorName),

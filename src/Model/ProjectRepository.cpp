@@ -1,6 +1,7 @@
 #include "Model/ProjectRepository.h"
 
 #include "Model/IssueTask.h"
+#include "Model/StableID.h"
 #include "Model/Project.h"
 
 const Store::EntityDescription& ProjectRepository::entity()
@@ -20,7 +21,7 @@ const Store::EntityDescription& ProjectRepository::entity()
     return e;
 }
 
-ProjectRepository::ProjectRepository() : m_stableID(IssueTask::newStableID()) {}
+ProjectRepository::ProjectRepository() : m_stableID(newStableID()) {}
 
 ProjectRepository::ProjectRepository(const Fields& f)
     : m_stableID(f.stableID), m_name(f.name), m_remoteURL(f.remoteURL), m_sortOrder(f.sortOrder),

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Store {
@@ -79,19 +81,27 @@ public:
     template <class V>
     EntityBuilder& attribute(const char* name, V T::*member, bool perRecordDefault = false)
     {
+        return attributeAt(name, [member](T& m) -> V& { return m.*member; }, perRecordDefault);
+    }
+
+    // An attribute reached through `access(T&) -> V&`, for fields grouped inside a member.
+    template <class Access>
+    EntityBuilder& attributeAt(const char* name, Access access, bool perRecordDefault = false)
+    {
+        using V = std::remove_reference_t<decltype(access(std::declval<T&>()))>;
         using Traits = ColumnTraits<V>;
         AttributeDescription a;
         a.name = QString::fromLatin1(name);
         a.sqlType = Traits::sqlType;
         a.perRecordDefault = perRecordDefault;
-        a.bind = [member](const PersistentModel& m, SqlStatement& s, int i) {
-            Traits::bind(s, i, static_cast<const T&>(m).*member);
+        a.bind = [access](const PersistentModel& m, SqlStatement& s, int i) {
+            Traits::bind(s, i, access(const_cast<T&>(static_cast<const T&>(m))));
         };
-        a.read = [member](PersistentModel& m, const SqlStatement& s, int c) {
-            static_cast<T&>(m).*member = Traits::read(s, c);
+        a.read = [access](PersistentModel& m, const SqlStatement& s, int c) {
+            access(static_cast<T&>(m)) = Traits::read(s, c);
         };
-        a.value = [member](const PersistentModel& m) {
-            return Traits::toVariant(static_cast<const T&>(m).*member);
+        a.value = [access](const PersistentModel& m) {
+            return Traits::toVariant(access(const_cast<T&>(static_cast<const T&>(m))));
         };
         m_entity.attributes.push_back(std::move(a));
         return *this;
