@@ -349,7 +349,10 @@ TEST(UserDefaults, InMemorySuitesNeverTouchTheDisk)
         EXPECT_EQ(defaults->boolValue("a"), true);
         EXPECT_TRUE(defaults->filePath().isEmpty());
     }
-    qputenv("XDG_CONFIG_HOME", previousHome);
+    if (previousHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previousHome);
     EXPECT_TRUE(QDir(temp.path()).isEmpty());
     EXPECT_EQ(runChild("defaultsIsolated", {}, temp.path()), 0);
 }

@@ -36,7 +36,7 @@ public:
     // The process-wide file suite with that name, shared by every caller in the process.
     // "standard" is the standard suite itself. A name that could leave the suites' folder
     // (see `isValidSuiteName`) gets a process-wide in-memory suite instead: it works, but
-    // nothing of it is ever written.
+    // nothing of it is ever written. So does every name when the system names no config home.
     static UserDefaults& suite(const QString& name);
     // A new in-memory suite, private to its owner.
     static std::unique_ptr<UserDefaults> makeInMemory();
