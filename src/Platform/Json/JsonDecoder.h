@@ -1,0 +1,79 @@
+// Strict reading of a parsed document into records. Each decoder stands at one path of the
+// document; the first value that does not fit (missing, of another type, malformed) records an
+// error naming that path, and later reads give empty values. A decoding function thus reads
+// every field it needs and checks `ok()` once at the end, refusing the whole document.
+#pragma once
+
+#include "Platform/Json/JsonError.h"
+#include "Platform/Json/JsonForms.h"
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QByteArray;
+class QDateTime;
+class QUuid;
+
+namespace Platform {
+
+class JsonValue;
+struct JsonEnumCase;
+
+class JsonDecoder {
+public:
+    // `root` must outlive this decoder and every decoder taken from it.
+    explicit JsonDecoder(const JsonValue& root);
+
+    bool ok() const;
+    // The first value that did not fit, naming its path; an empty message while ok().
+    JsonError error() const;
+    // Records a reason of the caller's own at this path (an unknown raw value, say), unless an
+    // error was recorded before.
+    void fail(const QString& reason) const;
+
+    const QString& path() const { return m_path; }
+    const JsonValue& value() const { return *m_value; }
+
+    // Objects. A required member that is absent is an error; an optional one that is absent
+    // or null gives no decoder. Member names come in document order.
+    JsonDecoder member(QStringView key) const;
+    std::optional<JsonDecoder> optionalMember(QStringView key) const;
+    QStringList keys() const;
+
+    // Arrays.
+    qsizetype count() const;
+    JsonDecoder element(qsizetype index) const;
+
+    // Values of one type; a value of another type is an error and gives the empty value.
+    bool boolean() const;
+    qint64 integer() const; // a whole double within range reads too
+    double number() const;
+    QString string() const;
+    QByteArray base64Data() const;
+    QDateTime referenceDate() const; // seconds since 2001-01-01T00:00:00Z
+    QDateTime iso8601Date(
+        JsonForms::FractionalSeconds fraction = JsonForms::FractionalSeconds::Refused) const;
+    QUuid uuid() const; // the hyphenated text, either case
+
+    // An enum written as {"case":{...}}: exactly one of `cases` must be among the keys, other
+    // keys are ignored; its payload is the decoder of the case's object.
+    JsonEnumCase enumCase(const QStringList& cases) const;
+
+private:
+    struct State;
+    JsonDecoder(const JsonValue* value, QString path, std::shared_ptr<State> state);
+    bool expect(bool fits, const QString& expected) const;
+    JsonDecoder missing(QString path) const;
+
+    const JsonValue* m_value;
+    QString m_path;
+    std::shared_ptr<State> m_state;
+};
+
+struct JsonEnumCase {
+    QString name;
+    JsonDecoder payload;
+};
+
+} // namespace Platform

@@ -1,0 +1,443 @@
+#include "Platform/Json/DoubleText.h"
+#include "Platform/Json/JsonDecoder.h"
+#include "Platform/Json/JsonForms.h"
+#include "Platform/Json/JsonParser.h"
+#include "Platform/Json/JsonValue.h"
+#include "Platform/Json/JsonWriter.h"
+
+#include <QDateTime>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace Platform;
+
+namespace {
+
+QByteArray written(const JsonValue& value, const JsonWriteOptions& options = {})
+{
+    const auto bytes = writeJson(value, options);
+    EXPECT_TRUE(bytes.ok()) << bytes.error().message.toStdString();
+    return bytes.ok() ? bytes.value() : QByteArray();
+}
+
+JsonValue parsed(const QByteArray& text)
+{
+    const auto value = parseJson(text);
+    EXPECT_TRUE(value.ok()) << value.error().message.toStdString();
+    return value.ok() ? value.value() : JsonValue();
+}
+
+QDateTime utc(int year, int month, int day, int hour, int minute, int second, int msec = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::UTC);
+}
+
+} // namespace
+
+TEST(DoubleText, WritesTheShortestRoundTripFormOfThePlatform)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        const char* description;
+        const char* json;
+    } cases[] = {
+        {0.0, "0.0", "0"},
+        {-0.0, "-0.0", "-0"},
+        {3.0, "3.0", "3"},
+        {60.0, "60.0", "60"},
+        {0.1, "0.1", "0.1"},
+        {-1.25, "-1.25", "-1.25"},
+        {2.0 / 3.0, "0.6666666666666666", "0.6666666666666666"},
+        {1234.5, "1234.5", "1234.5"},
+        {123456789012.0, "123456789012.0", "123456789012"},
+        {0.0001, "0.0001", "0.0001"},
+        {0.00001, "1e-05", "1e-05"},
+        {1.5e-7, "1.5e-07", "1.5e-07"},
+        {9007199254740992.0, "9007199254740992.0", "9007199254740992"},
+        {9007199254740994.0, "9.007199254740994e+15", "9.007199254740994e+15"},
+        {1e16, "1e+16", "1e+16"},
+        {1.5e300, "1.5e+300", "1.5e+300"},
+        {5e-324, "5e-324", "5e-324"},
+        {std::nan(""), "nan", nullptr},
+        {infinity, "inf", nullptr},
+        {-infinity, "-inf", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        EXPECT_EQ(DoubleText::description(c.value).toStdString(), c.description);
+        if (c.json) {
+            EXPECT_EQ(DoubleText::jsonNumber(c.value).toStdString(), c.json);
+        }
+    }
+}
+
+TEST(JsonWriter, WritesExactlyTheEncoderBytes)
+{
+    const JsonValue record = JsonValue::Object{
+        {"name", "a/b"},
+        {"count", 3},
+        {"ratio", 3.0},
+        {"items", JsonValue::Array{true, nullptr, 0.1}},
+        {"empty", JsonValue::Array{}},
+        {"none", JsonValue::Object{}},
+    };
+    const JsonWriteOptions compact;
+    const JsonWriteOptions sorted{.sortedKeys = true};
+    const JsonWriteOptions prettySorted{.prettyPrinted = true, .sortedKeys = true};
+    const JsonWriteOptions unescaped{.escapeSlashes = false};
+    const struct {
+        const char* name;
+        JsonValue value;
+        JsonWriteOptions options;
+        QByteArray expected;
+    } cases[] = {
+        {"insertion order", record, compact,
+         R"({"name":"a\/b","count":3,"ratio":3,"items":[true,null,0.1],"empty":[],"none":{}})"},
+        {"sorted keys", record, sorted,
+         R"({"count":3,"empty":[],"items":[true,null,0.1],"name":"a\/b","none":{},"ratio":3})"},
+        {"pretty and sorted", record, prettySorted,
+         "{\n"
+         "  \"count\" : 3,\n"
+         "  \"empty\" : [\n"
+         "\n"
+         "  ],\n"
+         "  \"items\" : [\n"
+         "    true,\n"
+         "    null,\n"
+         "    0.1\n"
+         "  ],\n"
+         "  \"name\" : \"a\\/b\",\n"
+         "  \"none\" : {\n"
+         "\n"
+         "  },\n"
+         "  \"ratio\" : 3\n"
+         "}"},
+        {"empty containers at the top", JsonValue::Array{}, {.prettyPrinted = true}, "[\n\n]"},
+        {"keys sorted by their UTF-8 bytes at every depth",
+         JsonValue::Object{
+             {"b", 1}, {"é", 2}, {"_0", 3}, {"B", JsonValue::Object{{"z", 1}, {"a", 2}}}},
+         sorted, R"({"B":{"a":2,"z":1},"_0":3,"b":1,"é":2})"},
+        {"escapes", JsonValue(QStringLiteral("q\" b\\ n\n t\t r\r b\b f\f \x01 \x1f é 😀 /")),
+         compact, "\"q\\\" b\\\\ n\\n t\\t r\\r b\\b f\\f \\u0001 \\u001f é 😀 \\/\""},
+        {"slashes unescaped", JsonValue("http://x/y"), unescaped, R"("http://x/y")"},
+        {"integers", JsonValue::Array{qint64(9223372036854775807LL), -5, 0}, compact,
+         "[9223372036854775807,-5,0]"},
+        {"enum case with a value", JsonForms::enumCaseWithValue("task", "ID-1"), compact,
+         R"({"task":{"_0":"ID-1"}})"},
+        {"enum case without values", JsonForms::enumCase("today"), compact, R"({"today":{}})"},
+        {"enum case with labels", JsonForms::enumCase("custom", {{"start", 0.5}, {"end", 60.0}}),
+         compact, R"({"custom":{"start":0.5,"end":60}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(written(c.value, c.options).toStdString(), c.expected.toStdString());
+    }
+}
+
+TEST(JsonWriter, RefusesNonFiniteNumbersNamingTheirPath)
+{
+    const JsonValue value = JsonValue::Object{
+        {"items", JsonValue::Array{1.0, std::numeric_limits<double>::infinity()}}};
+    const auto bytes = writeJson(value);
+    ASSERT_FALSE(bytes.ok());
+    EXPECT_EQ(bytes.error().message,
+              QStringLiteral("Em \"items[1]\": o número inf não pode ser escrito em JSON"));
+}
+
+TEST(JsonParser, ReadsStrictJsonAndKeepsMemberOrder)
+{
+    const struct {
+        QByteArray input;
+        QByteArray rewritten;
+    } cases[] = {
+        {R"({"z":1,"a":{"c":[1,2.5,-0.5,1e+20]},"m":"x"})",
+         R"({"z":1,"a":{"c":[1,2.5,-0.5,1e+20]},"m":"x"})"},
+        {" \r\n\t[ 1 , {} , [ ] ] \n", "[1,{},[]]"},
+        {R"("\u00e9\ud83d\ude00\/\b\f\n\r\t\"\\")", "\"é😀\\/\\b\\f\\n\\r\\t\\\"\\\\\""},
+        {"\xEF\xBB\xBF{\"bom\":true}", R"({"bom":true})"},
+        {"-0", "0"},
+        {"1E2", "100"},
+        {"1.0", "1"},
+        {"9223372036854775807", "9223372036854775807"},
+        {"9223372036854775808", "9.223372036854776e+18"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"0.1e-2", "0.001"},
+        {"null", "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        EXPECT_EQ(written(parsed(c.input)).toStdString(), c.rewritten.toStdString());
+    }
+    EXPECT_EQ(parsed("12").type(), JsonValue::Type::Integer);
+    EXPECT_EQ(parsed("12.0").type(), JsonValue::Type::Double);
+    EXPECT_EQ(parsed("9223372036854775808").type(), JsonValue::Type::Double);
+}
+
+TEST(JsonParser, RefusesAnythingOutsideTheGrammar)
+{
+    const QByteArray tooDeep = QByteArray(513, '[') + QByteArray(513, ']');
+    const QByteArray deepest = QByteArray(512, '[') + QByteArray(512, ']');
+    const QByteArray refused[] = {
+        "",
+        " \n ",
+        "{",
+        "[1,]",
+        R"({"a":1,})",
+        "[1 2]",
+        "01",
+        "1.",
+        ".5",
+        "-",
+        "+1",
+        "1e",
+        "NaN",
+        "Infinity",
+        "'a'",
+        "{a:1}",
+        "[1] x",
+        "tru",
+        "nul",
+        "/* note */ 1",
+        "\"tab\there\"",
+        R"("\x")",
+        R"("\u12")",
+        R"("\ud800")",
+        R"("\ud800\u0041")",
+        R"("\udc00")",
+        "\"\xff\"",
+        "\"\xed\xa0\x80\"",
+        "\"\xc0\xaf\"",
+        R"("open)",
+        R"({"a":1,"a":2})",
+        "1e400",
+        tooDeep,
+    };
+    for (const QByteArray& text : refused) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        EXPECT_FALSE(parseJson(text).ok());
+    }
+    EXPECT_TRUE(parseJson(deepest).ok());
+}
+
+TEST(JsonParser, NamesTheLineAndColumnOfTheFault)
+{
+    const struct {
+        QByteArray input;
+        const char* message;
+    } cases[] = {
+        {"{\n  \"a\" 1}",
+         "JSON inválido na linha 2, coluna 7: esperava ':' depois do nome do campo"},
+        {"{\"é\":1,\"é\":2}",
+         "JSON inválido na linha 1, coluna 8: o campo \"é\" aparece duas vezes"},
+        {"[1]\n\n x", "JSON inválido na linha 3, coluna 2: há conteúdo depois do fim do documento"},
+        {"", "JSON inválido na linha 1, coluna 1: o documento está vazio"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        const auto value = parseJson(c.input);
+        ASSERT_FALSE(value.ok());
+        EXPECT_EQ(value.error().message.toStdString(), c.message);
+    }
+}
+
+TEST(JsonValue, ObjectsKeepInsertionOrderAndCompareByMeaning)
+{
+    JsonValue value;
+    value.insert("b", 1);
+    value.insert("a", 2);
+    value.insert("b", 3);
+    EXPECT_EQ(written(value), R"({"b":3,"a":2})");
+    EXPECT_TRUE(value.remove(u"b"));
+    EXPECT_FALSE(value.contains(u"b"));
+
+    EXPECT_EQ(JsonValue(3), JsonValue(3.0));
+    EXPECT_FALSE(JsonValue(3) == JsonValue(3.5));
+    EXPECT_FALSE(JsonValue(1) == JsonValue(true));
+    EXPECT_EQ(parsed(R"({"a":1,"b":[1,{"c":null}]})"), parsed(R"({"b":[1.0,{"c":null}],"a":1})"));
+    EXPECT_FALSE(parsed(R"({"a":1})") == parsed(R"({"a":1,"b":2})"));
+    EXPECT_FALSE(parsed("[1,2]") == parsed("[2,1]"));
+}
+
+TEST(JsonForms, ReferenceDatesAreSecondsSince2001)
+{
+    const struct {
+        QDateTime date;
+        const char* json;
+    } cases[] = {
+        {utc(2001, 1, 1, 0, 1, 0), "60"},
+        {utc(2001, 1, 1, 0, 0, 1, 500), "1.5"},
+        {utc(2000, 12, 31, 23, 59, 59, 900), "-0.1"},
+        {utc(2026, 9, 30, 11, 15, 2, 250), "812459702.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const double seconds = JsonForms::referenceSeconds(c.date);
+        EXPECT_EQ(written(JsonValue(seconds)).toStdString(), c.json);
+        EXPECT_EQ(JsonForms::dateFromReferenceSeconds(parsed(c.json).toDouble()), c.date);
+    }
+    EXPECT_TRUE(std::isnan(JsonForms::referenceSeconds(QDateTime())));
+    EXPECT_FALSE(JsonForms::dateFromReferenceSeconds(std::nan("")).isValid());
+    EXPECT_FALSE(JsonForms::dateFromReferenceSeconds(1e300).isValid());
+}
+
+TEST(JsonForms, Iso8601DatesAreInternetDateTimesInUtc)
+{
+    EXPECT_EQ(JsonForms::iso8601Text(utc(2026, 9, 30, 11, 15, 2, 999)), "2026-09-30T11:15:02Z");
+    EXPECT_EQ(JsonForms::iso8601Text(utc(1969, 12, 31, 23, 59, 59, 500)), "1969-12-31T23:59:59Z");
+    const QDateTime offsetDate(QDate(2026, 9, 30), QTime(8, 15, 2), Qt::OffsetFromUTC, -3 * 3600);
+    EXPECT_EQ(JsonForms::iso8601Text(offsetDate), "2026-09-30T11:15:02Z");
+
+    using JsonForms::FractionalSeconds;
+    const QDateTime instant = utc(2026, 9, 30, 11, 15, 2);
+    const struct {
+        const char* text;
+        FractionalSeconds fraction;
+        QDateTime expected; // invalid: no date
+    } cases[] = {
+        {"2026-09-30T11:15:02Z", FractionalSeconds::Refused, instant},
+        {"2026-09-30T14:15:02+03:00", FractionalSeconds::Refused, instant},
+        {"2026-09-30T08:15:02-03:00", FractionalSeconds::Refused, instant},
+        {"2026-09-30T11:15:02.250Z", FractionalSeconds::Accepted, instant.addMSecs(250)},
+        {"2026-09-30T11:15:02.5Z", FractionalSeconds::Accepted, instant.addMSecs(500)},
+        {"2026-09-30T11:15:02.1239Z", FractionalSeconds::Accepted, instant.addMSecs(123)},
+        {"2026-09-30T11:15:02.250Z", FractionalSeconds::Refused, {}},
+        {"2026-09-30T11:15:02.Z", FractionalSeconds::Accepted, {}},
+        {"2026-09-30", FractionalSeconds::Refused, {}},
+        {"2026-09-30T11:15:02", FractionalSeconds::Refused, {}},
+        {"2026-09-30T11:15Z", FractionalSeconds::Refused, {}},
+        {"2026-02-30T11:15:02Z", FractionalSeconds::Refused, {}},
+        {"2026-09-30T24:00:00Z", FractionalSeconds::Refused, {}},
+        {"2026-09-30t11:15:02z", FractionalSeconds::Refused, {}},
+        {"2026-09-30T11:15:02+0300", FractionalSeconds::Refused, {}},
+        {" 2026-09-30T11:15:02Z", FractionalSeconds::Refused, {}},
+        {"2026-09-30T11:15:02Z ", FractionalSeconds::Refused, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto date = JsonForms::dateFromIso8601(QString::fromUtf8(c.text), c.fraction);
+        ASSERT_EQ(date.has_value(), c.expected.isValid());
+        if (date) {
+            EXPECT_EQ(*date, c.expected);
+            EXPECT_EQ(date->timeSpec(), Qt::UTC);
+        }
+    }
+}
+
+TEST(JsonForms, UuidsAreUpperCaseHyphenatedText)
+{
+    const QUuid id = QUuid::fromString(QStringLiteral("{6f1e2d3c-4b5a-4978-8695-a4b3c2d1e0f9}"));
+    EXPECT_EQ(JsonForms::uuidText(id), "6F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9");
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"6F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9", true},
+        {"6f1e2d3c-4b5a-4978-8695-a4b3c2d1e0f9", true},
+        {"00000000-0000-0000-0000-000000000000", true},
+        {"{6F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9}", false},
+        {"6F1E2D3C4B5A49788695A4B3C2D1E0F9", false},
+        {"6F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F", false},
+        {"6F1E2D3C-4B5A-4978-8695-A4B3C2D1E0FG", false},
+        {"6F1E2D3C+4B5A-4978-8695-A4B3C2D1E0F9", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsedId = JsonForms::uuidFromText(QString::fromUtf8(c.text));
+        EXPECT_EQ(parsedId.has_value(), c.accepted);
+        if (parsedId && c.text[0] == '6') {
+            EXPECT_EQ(*parsedId, id);
+        }
+    }
+}
+
+namespace {
+
+// A small record of the kind stored elsewhere: an id, a route enum and optional extras.
+QString decodeRequest(const QByteArray& text)
+{
+    const auto document = parseJson(text);
+    if (!document.ok())
+        return document.error().message;
+    const JsonDecoder root(document.value());
+    const QUuid id = root.member(u"id").uuid();
+    const JsonEnumCase route = root.member(u"route").enumCase({"today", "task", "quickCapture"});
+    QString summary = JsonForms::uuidText(id).left(4) + QLatin1Char(' ') + route.name;
+    if (route.name == QLatin1String("task"))
+        summary += QLatin1Char(' ') + route.payload.member(u"_0").string();
+    if (const auto at = root.optionalMember(u"at"))
+        summary += QLatin1Char(' ') + JsonForms::iso8601Text(at->referenceDate());
+    if (const auto tags = root.optionalMember(u"tags")) {
+        for (qsizetype i = 0; i < tags->count(); ++i)
+            summary += QLatin1Char(' ') + QString::number(tags->element(i).member(u"n").integer());
+    }
+    return root.ok() ? summary : root.error().message;
+}
+
+} // namespace
+
+TEST(JsonDecoder, RefusesADocumentThatDoesNotFitNamingWhere)
+{
+    const QByteArray id = R"("id":"6F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9")";
+    const struct {
+        QByteArray document;
+        const char* outcome;
+    } cases[] = {
+        {"{" + id + R"(,"route":{"today":{}}})", "6F1E today"},
+        {"{" + id + R"(,"route":{"task":{"_0":"x"}}})", "6F1E task x"},
+        {"{" + id + R"(,"route":{"today":{},"extra":1},"other":true})", "6F1E today"},
+        {"{" + id + R"(,"route":{"today":{}},"at":60,"tags":[{"n":1},{"n":2.0}]})",
+         "6F1E today 2001-01-01T00:01:00Z 1 2"},
+        {"{" + id + R"(,"route":{"today":{}},"at":null})", "6F1E today"},
+        {"{" + id + R"(,"route":{"today":{},"task":{"_0":"x"}}})",
+         "Em \"route\": mais de um caso (today, task)"},
+        {"{" + id + R"(,"route":{"later":{}}})",
+         "Em \"route\": nenhum dos casos esperados (today, task, quickCapture)"},
+        {"{" + id + R"(,"route":{"today":1}})",
+         "Em \"route.today\": esperava um objeto, encontrou um número"},
+        {"{" + id + R"(,"route":{"task":{"_0":5}}})",
+         "Em \"route.task._0\": esperava um texto, encontrou um número"},
+        {"{" + id + R"(,"route":{"task":{}}})",
+         "Em \"route.task._0\": falta este campo obrigatório"},
+        {R"({"route":{"today":{}}})", "Em \"id\": falta este campo obrigatório"},
+        {R"({"id":"x","route":{"today":{}}})", "Em \"id\": esperava um UUID, encontrou \"x\""},
+        {"{" + id + R"(,"route":{"today":{}},"tags":[{"n":1},{"n":2.5}]})",
+         "Em \"tags[1].n\": esperava um número inteiro, encontrou um número"},
+        {"{" + id + R"(,"route":{"today":{}},"tags":{}})",
+         "Em \"tags\": esperava uma lista, encontrou um objeto"},
+        {"[]", "No documento: esperava um objeto, encontrou uma lista"},
+        {"{" + id + R"(,"route":{"today":{}},"at":"2001-01-01T00:00:00Z"})",
+         "Em \"at\": esperava uma data em segundos (um número), encontrou um texto"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document.toStdString());
+        EXPECT_EQ(decodeRequest(c.document).toStdString(), c.outcome);
+    }
+}
+
+TEST(JsonDecoder, ReadsTheFixedValueForms)
+{
+    const JsonValue document = parsed(R"({"data":"aGk=","bad":"a*b","when":"2026-09-30T11:15:02.5Z",
+        "big":9.3e18,"flag":true,"keys":{"z":1,"a":2}})");
+    const JsonDecoder root(document);
+    EXPECT_EQ(root.member(u"data").base64Data(), QByteArray("hi"));
+    EXPECT_EQ(root.member(u"when").iso8601Date(JsonForms::FractionalSeconds::Accepted),
+              utc(2026, 9, 30, 11, 15, 2, 500));
+    EXPECT_TRUE(root.member(u"flag").boolean());
+    EXPECT_EQ(root.member(u"keys").keys(), QStringList({"z", "a"}));
+    EXPECT_TRUE(root.ok());
+
+    root.member(u"bad").base64Data();
+    EXPECT_EQ(root.error().message, QStringLiteral("Em \"bad\": esperava dados em Base64"));
+    root.member(u"big").integer();
+    EXPECT_EQ(root.error().message, QStringLiteral("Em \"bad\": esperava dados em Base64"))
+        << "the first error is the one kept";
+
+    const JsonDecoder other(document);
+    EXPECT_EQ(other.member(u"big").integer(), 0);
+    EXPECT_EQ(other.error().message,
+              QStringLiteral("Em \"big\": esperava um número inteiro, encontrou um número"));
+}
