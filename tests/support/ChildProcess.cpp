@@ -18,18 +18,18 @@ bool registerChildEntry(const char* name, ChildEntry entry)
     return true;
 }
 
-int runChildEntry(const char* name, int argc, char** argv)
+int runChildEntry(int argc, char** argv)
 {
+    const char* name = argv[2];
     const auto entry = entries().value(name);
     if (!entry) {
         std::fprintf(stderr, "no child entry named %s\n", name);
         return 2;
     }
     int appArgc = 1;
-    char* appArgv[] = {argv[-3], nullptr};
-    QCoreApplication app(appArgc, appArgv);
+    QCoreApplication app(appArgc, argv);
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
+    for (int i = 3; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return entry(arguments);
 }

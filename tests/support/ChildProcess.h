@@ -13,7 +13,8 @@ inline constexpr const char* childSwitch = "--orv-child";
 using ChildEntry = std::function<int(const QStringList& arguments)>;
 
 bool registerChildEntry(const char* name, ChildEntry entry);
-int runChildEntry(const char* name, int argc, char** argv);
+// `argv[0]` is the program; the entry gets the arguments after its name.
+int runChildEntry(int argc, char** argv);
 
 // Starts this executable as the child `name` with `arguments`; output goes to the process.
 void startChild(QProcess& process, const QString& name, const QStringList& arguments);

@@ -8,7 +8,10 @@
 int main(int argc, char* argv[])
 {
     if (argc >= 3 && QByteArray(argv[1]) == TestSupport::childSwitch)
-        return TestSupport::runChildEntry(argv[2], argc - 3, argv + 3);
+        return TestSupport::runChildEntry(argc, argv);
+    // Widget tests draw offscreen unless a suite asks for a real display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
