@@ -126,9 +126,9 @@ QString repositoryName(const QString& remoteURL)
     QString text = remoteURL.trimmed();
     if (text.isEmpty())
         return fallbackRepositoryName;
-    // The first piece before a query, leading question marks skipped.
-    if (const QStringList pieces = text.split(u'?', Qt::SkipEmptyParts); !pieces.isEmpty())
-        text = pieces.first();
+    // What comes before the query, leading question marks skipped.
+    if (const QStringList runs = text.split(u'?', Qt::SkipEmptyParts); !runs.isEmpty())
+        text = runs.first();
     if (const QStringList segments = text.split(u'/', Qt::SkipEmptyParts); !segments.isEmpty())
         text = segments.last();
     text = withoutGitSuffix(text);
@@ -193,7 +193,7 @@ QList<Project*> orderedProjects(const QList<Project*>& projects)
     for (Project* root : std::as_const(roots))
         visit(root);
     // No root reaches a project on a parent cycle; this pass lists them, each followed by
-    // the part of its subtree not yet listed.
+    // the rest of its subtree not yet listed.
     QList<Project*> everyProject = projects;
     sortProjects(everyProject, order);
     for (Project* project : std::as_const(everyProject))
