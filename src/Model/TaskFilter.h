@@ -1,0 +1,70 @@
+// A destination of the main window's sidebar: the four fixed task lists, one list per project
+// and per tag, and every other page. It is also the filter that the task list rules apply:
+// the list destinations select tasks by their own rule, and a page lists every open task.
+#pragma once
+
+#include <QString>
+
+class TaskFilter {
+public:
+    // In sidebar order.
+    enum class Kind {
+        project,
+        tag,
+        inbox,
+        today,
+        upcoming,
+        completed,
+        projectsOverview,
+        tagsOverview,
+        agenda,
+        dashboard,
+        activity,
+        attributionRules,
+        connectedApps,
+        notes,
+        routines,
+        bible,
+        forum,
+        ownerDirectory,
+        settings,
+    };
+
+    // The destination of that kind; `project` and `tag` then carry empty texts, so they are
+    // normally made with the makers below.
+    explicit TaskFilter(Kind kind) : m_kind(kind) {}
+    // A project's list: its stableID and its name at the time the value is made.
+    static TaskFilter project(const QString& id, const QString& name);
+    // A tag's list, by the tag's name as shown.
+    static TaskFilter tag(const QString& name);
+
+    Kind kind() const { return m_kind; }
+    // The carried texts; empty for the other kinds.
+    QString projectID() const { return m_kind == Kind::project ? m_first : QString(); }
+    QString projectName() const { return m_kind == Kind::project ? m_second : QString(); }
+    QString tagName() const { return m_kind == Kind::tag ? m_first : QString(); }
+
+    // "project:" or "tag:" and the carried id or name unchanged; otherwise the case name.
+    QString id() const;
+    QString title() const;
+    QString iconName() const;
+    QString selectedIconName() const;
+    // Whether the destination is a page rather than a task list.
+    bool isPage() const;
+
+    // By kind and carried texts, compared exactly: a project destination made before a
+    // rename differs from one made after it.
+    bool operator==(const TaskFilter&) const = default;
+
+private:
+    TaskFilter(Kind kind, const QString& first, const QString& second)
+        : m_kind(kind), m_first(first), m_second(second)
+    {
+    }
+
+    Kind m_kind;
+    QString m_first;
+    QString m_second;
+};
+
+size_t qHash(const TaskFilter& filter, size_t seed = 0);

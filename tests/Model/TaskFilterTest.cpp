@@ -1,0 +1,92 @@
+#include "Model/TaskFilter.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using K = TaskFilter::Kind;
+
+TEST(TaskFilter, FixedDestinationsHaveTheirIdsTitlesAndIcons)
+{
+    struct Case {
+        K kind;
+        QString id;
+        QString title;
+        QString icon;
+        QString selectedIcon;
+        bool isPage;
+    };
+    const Case cases[] = {
+        {K::inbox, "inbox", "Inbox", "tray", "tray.fill", false},
+        {K::today, "today", "Hoje", "rectangle.split.3x1", "rectangle.split.3x1.fill", false},
+        {K::upcoming, "upcoming", "Próximas", "calendar", "calendar", false},
+        {K::completed, "completed", "Concluídas", "checkmark.circle", "checkmark.circle.fill",
+         false},
+        {K::projectsOverview, "projectsOverview", "Projetos", "folder", "folder.fill", true},
+        {K::tagsOverview, "tagsOverview", "Etiquetas", "list.bullet", "list.bullet", true},
+        {K::agenda, "agenda", "Reuniões e Eventos", "calendar.badge.clock", "calendar.badge.clock",
+         true},
+        {K::dashboard, "dashboard", "Dashboard", "chart.bar.xaxis", "chart.bar.xaxis", true},
+        {K::activity, "activity", "Atividade", "clock.arrow.circlepath", "clock.arrow.circlepath",
+         true},
+        {K::attributionRules, "attributionRules", "Automação",
+         "point.3.connected.trianglepath.dotted", "point.3.connected.trianglepath.dotted", true},
+        {K::connectedApps, "connectedApps", "Apps conectados", "app.connected.to.app.below.fill",
+         "app.connected.to.app.below.fill", true},
+        {K::notes, "notes", "Anotações", "square.and.pencil", "square.and.pencil", true},
+        {K::routines, "routines", "Rotinas", "repeat", "repeat", true},
+        {K::bible, "bible", "Bíblia", "book.closed", "book.closed.fill", true},
+        {K::forum, "forum", "Fórum dos Pelmar", "bubble.left.and.bubble.right",
+         "bubble.left.and.bubble.right", true},
+        {K::ownerDirectory, "ownerDirectory", "Administração", "lock.shield", "lock.shield", true},
+        {K::settings, "settings", "Configurações", "gearshape", "gearshape.fill", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        const TaskFilter filter(c.kind);
+        EXPECT_EQ(filter.id(), c.id);
+        EXPECT_EQ(filter.title(), c.title);
+        EXPECT_EQ(filter.iconName(), c.icon);
+        EXPECT_EQ(filter.selectedIconName(), c.selectedIcon);
+        EXPECT_EQ(filter.isPage(), c.isPage);
+    }
+}
+
+TEST(TaskFilter, ProjectAndTagDestinationsCarryTheirTextsUnchanged)
+{
+    struct Case {
+        TaskFilter filter;
+        QString id;
+        QString title;
+        QString icon;
+        QString selectedIcon;
+    };
+    const Case cases[] = {
+        {TaskFilter::tag("urgente"), "tag:urgente", "#urgente", "tag", "tag.fill"},
+        {TaskFilter::tag("a: b c"), "tag:a: b c", "#a: b c", "tag", "tag.fill"},
+        {TaskFilter::project("ABC-1", "Cliente"), "project:ABC-1", "Cliente", "folder",
+         "folder.fill"},
+        {TaskFilter::project("ABC-1", ""), "project:ABC-1", "", "folder", "folder.fill"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        EXPECT_EQ(c.filter.id(), c.id);
+        EXPECT_EQ(c.filter.title(), c.title);
+        EXPECT_EQ(c.filter.iconName(), c.icon);
+        EXPECT_EQ(c.filter.selectedIconName(), c.selectedIcon);
+        EXPECT_FALSE(c.filter.isPage());
+    }
+}
+
+TEST(TaskFilter, EqualityComparesTheCarriedTextsExactly)
+{
+    EXPECT_NE(TaskFilter::project("ABC-1", "Cliente"), TaskFilter::project("ABC-1", "Clientes"));
+    EXPECT_EQ(TaskFilter::project("ABC-1", "Cliente"), TaskFilter::project("ABC-1", "Cliente"));
+    EXPECT_NE(TaskFilter::tag("urgente"), TaskFilter::tag("Urgente"));
+    EXPECT_NE(TaskFilter::tag("inbox"), TaskFilter(K::inbox));
+    EXPECT_EQ(TaskFilter(K::today), TaskFilter(K::today));
+
+    const QSet<TaskFilter> set{TaskFilter::tag("urgente"), TaskFilter::tag("urgente"),
+                               TaskFilter::project("ABC-1", "Cliente"),
+                               TaskFilter::project("ABC-1", "Clientes"), TaskFilter(K::inbox)};
+    EXPECT_EQ(set.size(), 4);
+}
