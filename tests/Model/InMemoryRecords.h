@@ -24,7 +24,7 @@ public:
     Project* project(const QString& name, Project* parent = nullptr, qint64 sortOrder = 0)
     {
         Project::Fields fields;
-        fields.stableID = IssueTask::newStableID();
+        fields.stableID = newStableID();
         fields.name = name;
         fields.parent = parent;
         fields.sortOrder = sortOrder;

@@ -44,7 +44,7 @@ protected:
         return p;
     }
     ProjectRepository* repository(Project* owner, const QString& name, qint64 sortOrder = 0,
-                                  const QString& stableID = IssueTask::newStableID())
+                                  const QString& stableID = newStableID())
     {
         return m_records.make<ProjectRepository>({stableID, name, "", sortOrder, owner, t0, t0});
     }
