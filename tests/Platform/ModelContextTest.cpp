@@ -249,3 +249,21 @@ TEST_F(ModelContextTest, FailedAutosaveKeepsChangesAndReportsOnce)
     EXPECT_FALSE(context().hasChanges());
     EXPECT_EQ(reopen().fetch<Item>().size(), 3);
 }
+
+TEST_F(ModelContextTest, ARecordMadeOutsideTheContextJoinsListsOnlyWhenInserted)
+{
+    auto* folder = addFolder(context(), QStringLiteral("f"));
+    ASSERT_TRUE(folder->items().isEmpty());
+    {
+        auto draft = std::make_unique<Item>();
+        draft->setFolder(folder);
+        EXPECT_TRUE(folder->items().isEmpty()) << "a draft that is dropped leaves nothing behind";
+    }
+    EXPECT_TRUE(folder->items().isEmpty());
+
+    auto kept = std::make_unique<Item>();
+    kept->setTitle(QStringLiteral("kept"));
+    kept->setFolder(folder);
+    context().insert(std::move(kept));
+    EXPECT_EQ(titles(folder->items()), QStringList{"kept"});
+}

@@ -72,7 +72,29 @@ void ModelContext::insertObject(std::unique_ptr<PersistentModel> object)
     raw->m_rowId = r.nextRowId++;
     r.byRowId.emplace(raw->m_rowId, std::move(object));
     m_inserted.insert(raw);
+    joinInverseLists(*raw);
     scheduleAutosave();
+}
+
+// A record made outside the context joins the loaded lists of the records it points at, and
+// its own lists keep only members that are in the context too.
+void ModelContext::joinInverseLists(PersistentModel& object)
+{
+    const auto& entity = object.entityDescription();
+    for (const auto& relationship : entity.relationships) {
+        if (relationship.toMany) {
+            relationship.toManySlot(object)->members.removeIf(
+                [this](const PersistentModel* member) { return member->m_context != this; });
+            continue;
+        }
+        PersistentModel* target = relationship.toOneSlot(object)->object;
+        const auto* inverse = m_container.schema().inverseOf(relationship);
+        if (!target || target->m_context != this || !inverse)
+            continue;
+        ToManySlot* members = inverse->toManySlot(*target);
+        if (members->loaded && !members->members.contains(&object))
+            members->members.push_back(&object);
+    }
 }
 
 PersistentModel* ModelContext::materialize(const EntityDescription& entity, const SqlStatement& row)
@@ -101,13 +123,20 @@ PersistentModel* ModelContext::objectFor(const EntityDescription& entity, qint64
 QList<PersistentModel*> ModelContext::fetchObjects(const EntityDescription& entity,
                                                    const FetchRequest& request)
 {
+    auto found = fetchObjectsChecked(entity, request);
+    return found ? found.value() : QList<PersistentModel*>();
+}
+
+Result<QList<PersistentModel*>, StoreError>
+ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRequest& request)
+{
+    if (!m_injectedFetchFailure.isEmpty())
+        return failure(StoreError{std::exchange(m_injectedFetchFailure, QString())});
     QList<PersistentModel*> found;
     QString error;
     auto select = m_container.table(entity).selectWhere(request.conditions, error);
-    if (!select) {
-        qWarning("Store fetch of %s failed: %s", qPrintable(entity.name), qPrintable(error));
-        return found;
-    }
+    if (!select)
+        return failure(StoreError{QStringLiteral("The %1 records could not be read: %2").arg(entity.name, error)});
     Registry& r = registry(entity);
     while (select->next()) {
         const qint64 rowId = select->integer(0);
@@ -121,6 +150,9 @@ QList<PersistentModel*> ModelContext::fetchObjects(const EntityDescription& enti
         if (!object->m_deleted && !m_updated.count(object))
             found.push_back(object);
     }
+    if (select->failed())
+        return failure(StoreError{QStringLiteral("The %1 records could not be read: %2")
+                                      .arg(entity.name, select->errorMessage())});
     auto addPending = [&](const std::unordered_set<PersistentModel*>& pending) {
         for (auto* object : pending) {
             if (&object->entityDescription() == &entity && !object->m_deleted &&
@@ -410,6 +442,11 @@ void ModelContext::setAutosaveEnabled(bool enabled)
 void ModelContext::failNextSave(const QString& reason)
 {
     m_injectedSaveFailure = reason.isEmpty() ? QStringLiteral("A save failure was requested") : reason;
+}
+
+void ModelContext::failNextFetch(const QString& reason)
+{
+    m_injectedFetchFailure = reason.isEmpty() ? QStringLiteral("A fetch failure was requested") : reason;
 }
 
 void ModelContext::scheduleAutosave()

@@ -42,6 +42,18 @@ public:
             result.push_back(static_cast<T*>(object));
         return result;
     }
+    // The same, with a failed query reported instead of read as no records.
+    template <class T>
+    Result<QList<T*>, StoreError> tryFetch(const FetchDescriptor<T>& descriptor = {})
+    {
+        auto found = fetchObjectsChecked(T::entity(), request(descriptor));
+        if (!found)
+            return failure(found.error());
+        QList<T*> result;
+        for (auto* object : found.value())
+            result.push_back(static_cast<T*>(object));
+        return result;
+    }
     template <class T> qsizetype fetchCount(const FetchDescriptor<T>& descriptor = {})
     {
         return fetchObjects(T::entity(), request(descriptor)).size();
@@ -62,6 +74,8 @@ public:
     // Makes the next save fail with `reason`, leaving the changes pending (for tests of the
     // callers' failure paths).
     void failNextSave(const QString& reason);
+    // Makes the next fetch fail the same way.
+    void failNextFetch(const QString& reason);
 
 signals:
     // After every successful save, with the names of the model types it changed.
@@ -97,8 +111,11 @@ private:
     explicit ModelContext(ModelContainer& container);
 
     void insertObject(std::unique_ptr<PersistentModel> object);
+    void joinInverseLists(PersistentModel& object);
     QList<PersistentModel*> fetchObjects(const EntityDescription& entity,
                                          const FetchRequest& request);
+    Result<QList<PersistentModel*>, StoreError> fetchObjectsChecked(const EntityDescription& entity,
+                                                                    const FetchRequest& request);
     PersistentModel* objectFor(const EntityDescription& entity, qint64 rowId);
     void loadMembers(PersistentModel& owner, int relationshipIndex, ToManySlot& slot);
     void noteChanged(PersistentModel& object);
@@ -124,6 +141,7 @@ private:
     std::unordered_set<PersistentModel*> m_deleted;
     std::vector<std::unique_ptr<PersistentModel>> m_detached;
     QString m_injectedSaveFailure;
+    QString m_injectedFetchFailure;
     bool m_autosaveEnabled = true;
     bool m_autosaveScheduled = false;
     bool m_autosaveFailureReported = false;

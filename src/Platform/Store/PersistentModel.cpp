@@ -61,8 +61,10 @@ void PersistentModel::setRelatedAt(int relationshipIndex, PersistentModel* targe
         return;
     // The inverse lists that are already loaded follow the change; the others are built
     // from the current references when first read.
+    // Lists only hold records of the same context, so a record made but never inserted
+    // cannot leave a dangling entry behind in the store's records.
     auto inverseOf = [&](PersistentModel* other) -> ToManySlot* {
-        if (!other || relationship.inverseName.isEmpty())
+        if (!other || other->m_context != m_context || relationship.inverseName.isEmpty())
             return nullptr;
         const auto& otherEntity = other->entityDescription();
         const int inverse = otherEntity.relationshipIndex(relationship.inverseName);

@@ -1,0 +1,67 @@
+#include "Commands/CaptureTaskCommands.h"
+
+#include "Model/IssueTask.h"
+#include "Model/Project.h"
+#include "NLTaskParsing/ParsedTask.h"
+
+namespace IssueCommands {
+
+Project* resolvedProject(const std::optional<QString>& name, const QList<Project*>& projects)
+{
+    if (!name)
+        return nullptr;
+    const QString trimmed = name->trimmed();
+    if (trimmed.isEmpty())
+        return nullptr;
+    for (Project* project : projects) {
+        if (project->name().compare(trimmed, Qt::CaseInsensitive) == 0)
+            return project;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<IssueTask> makeTask(const NLTaskParsing::ParsedTask& parsed,
+                                    const QList<Project*>& projects, const QDateTime& now)
+{
+    const QString title = parsed.title.trimmed();
+    if (title.isEmpty())
+        return nullptr;
+
+    IssueTask::Fields fields;
+    if (parsed.projectStableID) {
+        for (Project* project : projects) {
+            if (project->stableID() == *parsed.projectStableID) {
+                fields.project = project;
+                break;
+            }
+        }
+        if (!fields.project)
+            return nullptr;
+    } else {
+        fields.project = resolvedProject(parsed.projectName, projects);
+    }
+
+    fields.title = title;
+    fields.detail = parsed.detail;
+    fields.priority = fromRaw<TaskPriority>(NLTaskParsing::rawValue(parsed.priority))
+                          .value_or(TaskPriority::medium);
+    fields.status = fromRaw<TaskStatus>(NLTaskParsing::rawValue(parsed.status)) == TaskStatus::completed
+                        ? TaskStatus::completed
+                        : TaskStatus::inbox;
+    fields.dueAt = parsed.dueAt;
+    fields.scheduledDayKey = parsed.scheduledDayKey.value_or(QString());
+    fields.scheduledAt = parsed.scheduledAt;
+    fields.originalEstimateSeconds = std::max<qint64>(parsed.estimateSeconds, 0);
+    fields.sourceLink = parsed.sourceLink;
+    QStringList tags;
+    for (const QString& tag : parsed.tags) {
+        if (!tag.trimmed().isEmpty())
+            tags << tag.trimmed();
+    }
+    fields.tagsText = tags.join(QLatin1String(", "));
+    fields.createdAt = now;
+    fields.updatedAt = now;
+    return std::make_unique<IssueTask>(fields);
+}
+
+} // namespace IssueCommands

@@ -1,0 +1,28 @@
+#include "Commands/QuickFilterCommands.h"
+
+#include "Model/SavedTaskFilter.h"
+#include "Model/TaskFilterChip.h"
+#include "Platform/Store/ModelContext.h"
+
+namespace IssueCommands {
+
+SavedTaskFilter* insertQuickFilter(const QString& name, const QList<TaskFilterChip>& chips,
+                                   const QList<SavedTaskFilter*>& existingFilters,
+                                   Store::ModelContext& modelContext)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || chips.isEmpty())
+        return nullptr;
+    for (const SavedTaskFilter* existing : existingFilters) {
+        if (existing->name().compare(trimmed, Qt::CaseInsensitive) == 0)
+            return nullptr;
+    }
+    auto filter = std::make_unique<SavedTaskFilter>();
+    filter->setName(trimmed);
+    filter->setChipsData(TaskFilterChip::encode(chips));
+    filter->setCreatedAt(QDateTime::currentDateTimeUtc());
+    filter->setUpdatedAt(QDateTime::currentDateTimeUtc());
+    return modelContext.insert(std::move(filter));
+}
+
+} // namespace IssueCommands
