@@ -52,7 +52,7 @@ public:
     QDateTime updatedAt() const { return m_updatedAt; }
     void setUpdatedAt(const QDateTime& v) { assign(m_updatedAt, v); }
 
-    // The stored IDs split at line feeds, empty pieces dropped; writing joins them with line
+    // The stored IDs split at line feeds, empty lines dropped; writing joins them with line
     // feeds and stamps updatedAt.
     QStringList referenceIDs() const;
     void setReferenceIDs(const QStringList& ids);
