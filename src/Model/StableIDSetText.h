@@ -1,0 +1,16 @@
+// The stored text of a set of stable IDs (the rules applied to a segment, the tasks of an
+// application's usage totals): a compact JSON array of strings in ascending order, with "/"
+// written as "\/" so that the text matches what earlier versions stored byte for byte.
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+namespace StableIDSetText {
+
+QString encode(const QSet<QString>& ids);
+// The set a stored text holds; any text that is not a JSON array of strings (the empty text
+// included) reads as the empty set.
+QSet<QString> decode(const QString& text);
+
+} // namespace StableIDSetText

@@ -1,0 +1,215 @@
+#include "Model/ActiveTaskSession.h"
+#include "Model/ActivityAppUsageAggregate.h"
+#include "Model/ActivitySegment.h"
+#include "Model/ActivityTrackingEvent.h"
+#include "Model/IssueTask.h"
+#include "Model/Project.h"
+#include "RecordStore.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
+
+using ActivityRecordStore = RecordStore;
+
+} // namespace
+
+TEST(ActivitySegment, ANewRecordHasTheSchemaDefaults)
+{
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const ActivitySegment segment;
+    EXPECT_GE(segment.startedAt(), before);
+    EXPECT_FALSE(segment.endedAt().has_value());
+    EXPECT_EQ(segment.durationMilliseconds(), 0);
+    EXPECT_TRUE(segment.appBundleId().isEmpty() && segment.appName().isEmpty() &&
+                segment.windowTitleSanitized().isEmpty());
+    EXPECT_FALSE(segment.browserProfileName() || segment.domain() || segment.pathSanitized() ||
+                 segment.usageProfileID() || segment.userGroupingID());
+    EXPECT_EQ(segment.idleState(), "active");
+    EXPECT_EQ(segment.attributionMethodRawValue(), "unassigned");
+    EXPECT_EQ(segment.confidence(), 0);
+    EXPECT_EQ(segment.reviewStatus(), "pending");
+    EXPECT_EQ(segment.sourceRawValue(), "auto");
+    EXPECT_EQ(segment.appliedAttributionRuleIDsRawValue(), "");
+    EXPECT_EQ(segment.task(), nullptr);
+    EXPECT_EQ(segment.project(), nullptr);
+    EXPECT_EQ(segment.createdAt(), segment.startedAt());
+    EXPECT_EQ(segment.updatedAt(), segment.startedAt());
+
+    EXPECT_EQ(ActivitySegment(ActivitySegment::Fields{}).appliedAttributionRuleIDsRawValue(), "[]")
+        << "the initialiser writes the empty set; only the declared default is empty text";
+}
+
+TEST(ActivitySegment, StoredStringsReadThroughTheirFallbacks)
+{
+    struct Case {
+        QString raw;
+        AttributionMethod method;
+        ActivityReviewStatus review;
+        ActivitySegmentSource source;
+    };
+    using M = AttributionMethod;
+    using R = ActivityReviewStatus;
+    using S = ActivitySegmentSource;
+    const QList<Case> cases{
+        {"", M::unassigned, R::pending, S::auto_},
+        {"AI_INFERENCE", M::unassigned, R::pending, S::auto_},
+        {"needs review", M::unassigned, R::pending, S::auto_},
+        {"MANUAL", M::unassigned, R::pending, S::auto_},
+        {"manual", M::unassigned, R::pending, S::manual},
+        {"ai_inference", M::aiInference, R::pending, S::auto_},
+        {"needs_review", M::unassigned, R::needsReview, S::auto_},
+    };
+    ActivitySegment segment;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw.toStdString());
+        segment.setAttributionMethodRawValue(c.raw);
+        segment.setReviewStatus(c.raw);
+        segment.setSourceRawValue(c.raw);
+        EXPECT_EQ(segment.attributionMethod(), c.method);
+        EXPECT_EQ(segment.typedReviewStatus(), c.review);
+        EXPECT_EQ(segment.source(), c.source);
+        EXPECT_EQ(segment.attributionMethodRawValue(), c.raw) << "kept until next written";
+    }
+}
+
+TEST(ActivitySegment, TypedSettersOfTheAttributionStampTheChangeTimeAndOthersDoNot)
+{
+    ActivitySegment segment;
+    segment.setUpdatedAt(t0);
+    segment.setAppliedAttributionRuleIDs({"R2", "R1"});
+    segment.setAttributionMethodRawValue(QStringLiteral("active_task"));
+    segment.setReviewStatus(QStringLiteral("accepted"));
+    EXPECT_EQ(segment.appliedAttributionRuleIDsRawValue(), R"(["R1","R2"])");
+    EXPECT_EQ(segment.appliedAttributionRuleIDs(), (QSet<QString>{"R1", "R2"}));
+    EXPECT_EQ(segment.updatedAt(), t0);
+
+    segment.setAttributionMethod(AttributionMethod::deterministicRule);
+    EXPECT_EQ(segment.attributionMethodRawValue(), "deterministic_rule");
+    EXPECT_GT(segment.updatedAt(), t0);
+    segment.setUpdatedAt(t0);
+    segment.setTypedReviewStatus(ActivityReviewStatus::needsReview);
+    EXPECT_EQ(segment.reviewStatus(), "needs_review");
+    EXPECT_GT(segment.updatedAt(), t0);
+}
+
+TEST_F(ActivityRecordStore, ASegmentRoundTripsAndOutlivesItsTaskAndProject)
+{
+    Project* project = add<Project>();
+    IssueTask* task = add<IssueTask>();
+    const QUuid profile = QUuid::createUuid();
+    ActivitySegment::Fields f;
+    f.startedAt = t0;
+    f.endedAt = t0.addSecs(90);
+    f.durationMilliseconds = 90000;
+    f.appBundleId = QStringLiteral("org.mozilla.firefox");
+    f.appName = QStringLiteral("Firefox");
+    f.windowTitleSanitized = QStringLiteral("Relatório — Firefox");
+    f.browserProfileName = QStringLiteral("Trabalho");
+    f.domain = QStringLiteral("example.com");
+    f.pathSanitized = QStringLiteral("/docs");
+    f.idleState = QStringLiteral("idle");
+    f.attributionMethod = AttributionMethod::deterministicRule;
+    f.confidence = 0.8;
+    f.reviewStatus = ActivityReviewStatus::accepted;
+    f.source = ActivitySegmentSource::manual;
+    f.usageProfileID = profile;
+    f.appliedAttributionRuleIDs = {"R/1"};
+    f.userGroupingID = QStringLiteral("task:T1");
+    f.task = task;
+    f.project = project;
+    f.createdAt = t0.addSecs(1);
+    f.updatedAt = t0.addSecs(2);
+    ActivitySegment* segment = roundTrip(std::make_unique<ActivitySegment>(f));
+    ASSERT_NE(segment, nullptr);
+    EXPECT_EQ(segment->usageProfileID(), profile);
+    EXPECT_EQ(segment->appliedAttributionRuleIDs(), QSet<QString>{"R/1"});
+    ASSERT_NE(segment->task(), nullptr);
+    ASSERT_NE(segment->project(), nullptr);
+
+    context().remove(segment->task());
+    context().remove(segment->project());
+    ASSERT_TRUE(context().save().ok());
+    const auto kept = reopen().fetch<ActivitySegment>();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first()->task(), nullptr);
+    EXPECT_EQ(kept.first()->project(), nullptr);
+}
+
+TEST_F(ActivityRecordStore, ASessionRoundTripsAndLosesOnlyTheReferenceToADeletedProject)
+{
+    IssueTask* task = add<IssueTask>();
+    Project* project = add<Project>();
+    ActiveTaskSession* session = roundTrip(
+        std::make_unique<ActiveTaskSession>(t0, task, project, t0.addSecs(1), t0.addSecs(2)));
+    ASSERT_NE(session, nullptr);
+    ASSERT_NE(session->task(), nullptr);
+    ASSERT_NE(session->project(), nullptr);
+
+    context().remove(session->project());
+    ASSERT_TRUE(context().save().ok());
+    const auto kept = reopen().fetch<ActiveTaskSession>();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_NE(kept.first()->task(), nullptr);
+    EXPECT_EQ(kept.first()->project(), nullptr);
+    EXPECT_EQ(kept.first()->updatedAt(), t0.addSecs(2));
+}
+
+TEST_F(ActivityRecordStore, ATrackingEventRoundTrips)
+{
+    const ActivityTrackingEvent fresh;
+    EXPECT_EQ(fresh.kindRawValue(), "heartbeat");
+    EXPECT_EQ(fresh.createdAt(), fresh.occurredAt());
+
+    const QString detail = QStringLiteral("3 segmentos fechados no último heartbeat");
+    const ActivityTrackingEvent* event = roundTrip(std::make_unique<ActivityTrackingEvent>(
+        t0, ActivityTrackingEventKind::crashRecovery, detail, t0.addSecs(5)));
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->kindRawValue(), "crashRecovery");
+    EXPECT_EQ(event->detail(), detail);
+}
+
+TEST_F(ActivityRecordStore, UsageTotalsWrittenByEarlierVersionsReadBack)
+{
+    const ActivityAppUsageAggregate fresh;
+    EXPECT_EQ(fresh.taskStableIDsRawValue(), "[]");
+    EXPECT_TRUE(fresh.taskStableIDs().isEmpty());
+    EXPECT_EQ(fresh.durationMilliseconds() + fresh.sessionCount(), 0);
+
+    add<ActivityAppUsageAggregate>();
+    add<ActivityAppUsageAggregate>();
+    ASSERT_TRUE(context().save().ok());
+    close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(filePath().toUtf8().constData(), &db), SQLITE_OK);
+    const QByteArray update =
+        QStringLiteral(
+            R"(UPDATE "ActivityAppUsageAggregate" SET "appIdentity" = 'bundle:org.gnome.gedit',
+            "appBundleId" = 'org.gnome.gedit', "appName" = 'Editor', "durationMilliseconds" = 7200000,
+            "sessionCount" = 12, "firstUsedAt" = %1, "lastUsedAt" = %2, "updatedAt" = %2,
+            "taskStableIDsRawValue" = CASE "_pk" WHEN (SELECT MIN("_pk") FROM "ActivityAppUsageAggregate") THEN '["T2","T1","T2"]' ELSE 'T1' END)")
+            .arg(t0.toMSecsSinceEpoch())
+            .arg(t0.addDays(3).toMSecsSinceEpoch())
+            .toUtf8();
+    EXPECT_EQ(sqlite3_exec(db, update.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    Store::FetchDescriptor<ActivityAppUsageAggregate> inRowOrder;
+    inRowOrder.sortBy = {{"taskStableIDsRawValue", false}};
+    const auto rows = context().fetch(inRowOrder);
+    ASSERT_EQ(rows.size(), 2);
+    const ActivityAppUsageAggregate* row = rows.first();
+    EXPECT_EQ(row->appIdentity(), "bundle:org.gnome.gedit");
+    EXPECT_EQ(row->appBundleId(), "org.gnome.gedit");
+    EXPECT_EQ(row->appName(), "Editor");
+    EXPECT_EQ(row->durationMilliseconds(), 7200000);
+    EXPECT_EQ(row->sessionCount(), 12);
+    EXPECT_EQ(row->firstUsedAt(), t0);
+    EXPECT_EQ(row->lastUsedAt(), t0.addDays(3));
+    EXPECT_EQ(row->updatedAt(), t0.addDays(3));
+    EXPECT_EQ(row->taskStableIDs(), (QSet<QString>{"T1", "T2"}));
+    EXPECT_TRUE(rows.last()->taskStableIDs().isEmpty()) << "a bare ID is not an array";
+}

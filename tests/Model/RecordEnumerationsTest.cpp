@@ -1,0 +1,63 @@
+#include "Model/ActivityReviewStatus.h"
+#include "Model/ActivitySegmentSource.h"
+#include "Model/ActivityTrackingEventKind.h"
+#include "Model/AppNotificationSource.h"
+#include "Model/AttributionMethod.h"
+#include "Model/AttributionRuleField.h"
+#include "Model/BibleHighlightColor.h"
+#include "Model/BibleStudyNote.h"
+#include "Model/MatchOperator.h"
+#include "Model/RuleActionKind.h"
+#include "Model/RuleExecutionOutcome.h"
+#include "Model/RuleExecutionStage.h"
+#include "Model/RuleLogic.h"
+#include "Model/WellnessCheckInKind.h"
+#include "RawCaseExpectations.h"
+
+using namespace RawCaseExpectations;
+
+TEST(RecordEnumerations, CasesHaveTheStoredRawStringsInOrder)
+{
+    expectRawValues<AttributionMethod>({"manual_timer", "active_task", "calendar_match",
+                                        "deterministic_rule", "context_continuity", "ai_inference",
+                                        "unassigned"});
+    expectRawValues<ActivitySegmentSource>({"auto", "manual"});
+    expectRawValues<ActivityReviewStatus>({"pending", "needs_review", "accepted", "rejected"});
+    expectRawValues<AttributionRuleField>({"app_name", "bundle_id", "window_title", "domain",
+                                           "path", "browser_profile", "time_window", "duration"});
+    expectRawValues<MatchOperator>({"contains", "equals", "at_least", "at_most"});
+    expectRawValues<RuleLogic>({"all", "any"});
+    expectRawValues<RuleActionKind>(
+        {"assign", "set_review_status", "add_tag", "create_task", "notify"});
+    expectRawValues<RuleExecutionStage>({"trigger", "action", "result"});
+    expectRawValues<RuleExecutionOutcome>({"information", "success", "failure"});
+    expectRawValues<ActivityTrackingEventKind>(
+        {"heartbeat", "locked", "unlocked", "sleep", "wake", "idle", "crashRecovery"});
+    expectRawValues<WellnessCheckInKind>({"break", "hydration", "lunch", "dinner"});
+    expectRawValues<BibleHighlightColor>({"none", "gold", "rose", "blue", "green"});
+    expectRawValues<BibleStudyNote::Author>({"user", "velmo"});
+    expectRawValues<AppNotificationSource>({"velmo", "planner", "rule", "calendar", "system"});
+}
+
+TEST(RecordEnumerations, OnlyAnExactRawStringNamesACase)
+{
+    expectNoCase<ActivityReviewStatus>({"needsReview", "Needs_Review", "needs review", ""});
+    expectNoCase<AttributionMethod>({"Unassigned", "manualTimer", " unassigned"});
+    expectNoCase<AttributionRuleField>({"browserProfile", "App_Name"});
+    expectNoCase<MatchOperator>({"atLeast", "Contains", "contains "});
+    expectNoCase<ActivityTrackingEventKind>({"crash_recovery", "Idle"});
+    expectNoCase<BibleHighlightColor>({"Green", " green"});
+    expectNoCase<AppNotificationSource>({"System", "agenda"});
+}
+
+TEST(RecordEnumerations, NoticeSourcesHaveTheirLabelsAndIcons)
+{
+    const QStringList titles{"O Velmo", "Planejador", "Regra", "Reuniões e Eventos", "Sistema"};
+    const QStringList icons{"sparkles", "wand.and.stars", "link.circle", "calendar.badge.clock",
+                            "gearshape"};
+    const auto cases = allCases<AppNotificationSource>();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(title(cases[i]), titles[qsizetype(i)]);
+        EXPECT_EQ(iconName(cases[i]), icons[qsizetype(i)]);
+    }
+}

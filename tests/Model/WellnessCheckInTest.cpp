@@ -1,0 +1,31 @@
+#include "Model/WellnessCheckIn.h"
+#include "RecordStore.h"
+
+namespace {
+
+const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(12, 0), Qt::UTC);
+
+using WellnessCheckInStore = RecordStore;
+
+} // namespace
+
+TEST(WellnessCheckIn, ANewCheckInIsAPauseMadeNow)
+{
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const WellnessCheckIn checkIn;
+    EXPECT_EQ(checkIn.kindRawValue(), "break");
+    EXPECT_GE(checkIn.happenedAt(), before);
+    EXPECT_EQ(checkIn.note(), "");
+    EXPECT_EQ(checkIn.createdAt(), checkIn.happenedAt());
+    EXPECT_EQ(checkIn.updatedAt(), checkIn.happenedAt());
+}
+
+TEST_F(WellnessCheckInStore, ACheckInRoundTrips)
+{
+    const WellnessCheckIn* checkIn = roundTrip(std::make_unique<WellnessCheckIn>(
+        WellnessCheckInKind::hydration, t0, QStringLiteral("Copo d'água"), t0.addSecs(60),
+        t0.addSecs(120)));
+    ASSERT_NE(checkIn, nullptr);
+    EXPECT_EQ(checkIn->kindRawValue(), "hydration");
+    EXPECT_EQ(WellnessCheckIn(WellnessCheckInKind::lunch, t0, {}, t0, t0).note(), "");
+}
