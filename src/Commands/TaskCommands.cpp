@@ -1,5 +1,8 @@
 #include "Commands/TaskCommands.h"
 
+#include "Model/ActiveTaskSession.h"
+#include "Model/ActivitySegment.h"
+#include "Model/AttributionCorrection.h"
 #include "Model/IssueEventLog.h"
 #include "Model/IssueTask.h"
 #include "Model/Project.h"
@@ -114,11 +117,15 @@ bool deleteTask(IssueTask& task, Store::ModelContext& modelContext, const QDateT
 {
     // Every fetch comes first, so a failed one leaves everything as it was.
     const auto tasks = modelContext.tryFetch<IssueTask>();
+    const auto segments = modelContext.tryFetch<ActivitySegment>();
+    const auto sessions = modelContext.tryFetch<ActiveTaskSession>();
+    const auto corrections = modelContext.tryFetch<AttributionCorrection>();
     const auto ruleActions = modelContext.tryFetch<RuleAction>();
     const auto checklistItems = modelContext.tryFetch<TaskChecklistItem>();
     const auto eventLogs = modelContext.tryFetch<IssueEventLog>();
     const auto comments = modelContext.tryFetch<TaskComment>();
-    if (!tasks || !ruleActions || !checklistItems || !eventLogs || !comments)
+    if (!tasks || !segments || !sessions || !corrections || !ruleActions || !checklistItems ||
+        !eventLogs || !comments)
         return false;
 
     for (IssueTask* other : tasks.value()) {
@@ -130,6 +137,22 @@ bool deleteTask(IssueTask& task, Store::ModelContext& modelContext, const QDateT
     for (RuleAction* action : ruleActions.value()) {
         if (action->task() == &task)
             action->setTask(nullptr);
+    }
+    for (AttributionCorrection* correction : corrections.value()) {
+        if (correction->previousTask() == &task)
+            correction->setPreviousTask(nullptr);
+        if (correction->newTask() == &task)
+            correction->setNewTask(nullptr);
+    }
+    for (ActivitySegment* segment : segments.value()) {
+        if (segment->task() == &task) {
+            segment->setTask(nullptr);
+            segment->setUpdatedAt(now);
+        }
+    }
+    for (ActiveTaskSession* session : sessions.value()) {
+        if (session->task() == &task)
+            modelContext.remove(session);
     }
     for (TaskChecklistItem* item : checklistItems.value()) {
         if (item->task() == &task)

@@ -18,7 +18,7 @@ class AttributionRule final : public Store::PersistentModel {
 public:
     // Every scalar value of a new rule; triggers and actions are attached afterwards.
     struct Fields {
-        QString stableID = IssueTask::newStableID();
+        QString stableID = newStableID();
         QString name;
         bool isEnabled = true;
         RuleLogic logic = RuleLogic::all;
@@ -64,7 +64,7 @@ public:
     void setLogic(RuleLogic logic);
 
 private:
-    QString m_stableID = IssueTask::newStableID();
+    QString m_stableID = newStableID();
     QString m_name;
     bool m_isEnabled = true;
     QString m_logicRawValue = QStringLiteral("all");

@@ -1,6 +1,7 @@
 #include "Model/RuleExecutionEvent.h"
 
 #include "Model/IssueTask.h"
+#include "Model/StableID.h"
 
 const Store::EntityDescription& RuleExecutionEvent::entity()
 {
@@ -23,10 +24,10 @@ const Store::EntityDescription& RuleExecutionEvent::entity()
     return e;
 }
 
-RuleExecutionEvent::RuleExecutionEvent() : m_stableID(IssueTask::newStableID()) {}
+RuleExecutionEvent::RuleExecutionEvent() : m_stableID(newStableID()) {}
 
 RuleExecutionEvent::RuleExecutionEvent(const Fields& f)
-    : m_stableID(IssueTask::newStableID()), m_executionID(f.executionID),
+    : m_stableID(newStableID()), m_executionID(f.executionID),
       m_ruleStableID(f.ruleStableID), m_occurredAt(f.occurredAt),
       m_stageRawValue(rawValue(f.stage)), m_outcomeRawValue(rawValue(f.outcome)), m_title(f.title),
       m_detail(f.detail), m_appName(f.appName), m_appBundleID(f.appBundleID),

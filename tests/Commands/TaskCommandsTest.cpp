@@ -1,4 +1,7 @@
 #include "Commands/TaskCommands.h"
+#include "Model/ActiveTaskSession.h"
+#include "Model/ActivitySegment.h"
+#include "Model/AttributionCorrection.h"
 #include "Model/IssueEventLog.h"
 #include "Model/IssueTask.h"
 #include "Model/Project.h"
@@ -179,6 +182,16 @@ TEST(TaskCommands, DeletingATaskClearsAndDeletesWhatBelongsToIt)
     store.insert<IssueEventLog>(IssueLogKind::note, LogActor::user, "x", t0, doomed);
     store.insert<TaskComment>("y", LogActor::user, t0, doomed);
     auto* keptComment = store.insert<TaskComment>("z", LogActor::user, t0, waiting);
+    auto* project = store.insert<Project>();
+    auto* segment = store.insert<ActivitySegment>();
+    segment->setTask(doomed);
+    segment->setProject(project);
+    segment->setUpdatedAt(t0);
+    auto* session = store.insert<ActiveTaskSession>();
+    session->setTask(doomed);
+    auto* correction = store.insert<AttributionCorrection>();
+    correction->setPreviousTask(doomed);
+    correction->setNewTask(doomed);
     EXPECT_EQ(waiting->executionStatus(), ExecutionStatus::blocked);
 
     EXPECT_TRUE(deleteTask(*doomed, store.context(), now));
@@ -191,6 +204,12 @@ TEST(TaskCommands, DeletingATaskClearsAndDeletesWhatBelongsToIt)
     EXPECT_TRUE(store.context().fetch<IssueEventLog>().isEmpty());
     EXPECT_EQ(store.context().fetch<TaskComment>(), QList<TaskComment*>{keptComment});
     EXPECT_EQ(store.context().fetch<IssueTask>(), QList<IssueTask*>{waiting});
+    EXPECT_EQ(segment->task(), nullptr);
+    EXPECT_EQ(segment->project(), project) << "the segment keeps its project";
+    EXPECT_EQ(segment->updatedAt(), now);
+    EXPECT_TRUE(session->isDeleted());
+    EXPECT_EQ(correction->previousTask(), nullptr);
+    EXPECT_EQ(correction->newTask(), nullptr);
 }
 
 TEST(TaskCommands, AFailedFetchDeletesNothing)
