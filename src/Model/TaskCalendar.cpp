@@ -17,6 +17,18 @@ TaskScheduleDay TaskCalendar::day(const QDateTime& instant) const
     return TaskScheduleDay(instant, m_timeZone);
 }
 
+TaskCalendar::Day TaskCalendar::dayContaining(const QDateTime& instant) const
+{
+    const QDate date = instant.toTimeZone(m_timeZone).date();
+    Day result;
+    result.day = day(instant);
+    if (!date.isValid())
+        return result; // an empty range: holds no instant
+    result.startMs = date.startOfDay(m_timeZone).toMSecsSinceEpoch();
+    result.endMs = date.addDays(1).startOfDay(m_timeZone).toMSecsSinceEpoch();
+    return result;
+}
+
 bool TaskCalendar::isSameDay(const QDateTime& a, const QDateTime& b) const
 {
     const QDate dayOfA = a.toTimeZone(m_timeZone).date();

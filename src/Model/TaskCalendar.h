@@ -29,6 +29,19 @@ public:
     TaskScheduleDay day(const QDateTime& instant) const;
     // Whether both instants fall on the same day; an invalid instant falls on no day.
     bool isSameDay(const QDateTime& a, const QDateTime& b) const;
+    // The day that holds `instant`, with its first instant and the first of the next day, so
+    // many instants can be tested against one day without converting each of them.
+    struct Day {
+        TaskScheduleDay day{1, 1, 1};
+        qint64 startMs = 0;
+        qint64 endMs = 0; // exclusive
+        bool contains(const QDateTime& instant) const
+        {
+            const qint64 ms = instant.toMSecsSinceEpoch();
+            return instant.isValid() && ms >= startMs && ms < endMs;
+        }
+    };
+    Day dayContaining(const QDateTime& instant) const;
     // From the first instant of the week that holds `instant` to the first instant of the
     // next week. None when either instant does not exist in the time zone.
     std::optional<Interval> week(const QDateTime& instant) const;

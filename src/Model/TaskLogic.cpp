@@ -28,14 +28,14 @@ bool isCompleted(const IssueTask& task)
     return task.status() == TaskStatus::completed;
 }
 
-bool isScheduledOnDayOf(const IssueTask& task, const TaskCalendar& calendar, const QDateTime& now)
+bool isScheduledOn(const IssueTask& task, const TaskCalendar::Day& day)
 {
     const TaskSchedule schedule = task.taskSchedule();
     switch (schedule.kind()) {
     case TaskSchedule::Kind::timed:
-        return calendar.isSameDay(*schedule.start(), now);
+        return day.contains(*schedule.start());
     case TaskSchedule::Kind::dateOnly:
-        return *schedule.day() == calendar.day(now);
+        return *schedule.day() == day.day;
     case TaskSchedule::Kind::none:
         return false;
     }
@@ -56,7 +56,7 @@ bool isInProjectTree(const IssueTask& task, const QString& projectID)
 class Destination {
 public:
     Destination(const TaskFilter& filter, const TaskCalendar& calendar, const QDateTime& now)
-        : m_filter(filter), m_calendar(calendar), m_now(now)
+        : m_filter(filter), m_today(calendar.dayContaining(now))
     {
     }
 
@@ -69,9 +69,9 @@ public:
         case TaskFilter::Kind::completed:
             return !open;
         case TaskFilter::Kind::today:
-            return open && isScheduledOnDayOf(task, m_calendar, m_now);
+            return open && isScheduledOn(task, m_today);
         case TaskFilter::Kind::upcoming:
-            return open && !isScheduledOnDayOf(task, m_calendar, m_now);
+            return open && !isScheduledOn(task, m_today);
         case TaskFilter::Kind::project:
             return open && isInProjectTree(task, m_filter.projectID());
         case TaskFilter::Kind::tag:
@@ -83,8 +83,7 @@ public:
 
 private:
     const TaskFilter& m_filter;
-    const TaskCalendar& m_calendar;
-    const QDateTime& m_now;
+    const TaskCalendar::Day m_today;
 };
 
 // Letter case folded by the current locale's rules, and nothing else, so accents still
@@ -181,7 +180,7 @@ TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar& calen
 {
     if (isCompleted(task))
         return TaskScheduleRoute::completed;
-    if (isScheduledOnDayOf(task, calendar, now))
+    if (isScheduledOn(task, calendar.dayContaining(now)))
         return TaskScheduleRoute::today;
     return TaskScheduleRoute::upcoming;
 }

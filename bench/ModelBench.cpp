@@ -1,0 +1,143 @@
+// links: Model Platform Qt6::Core
+// The task list rules over many tasks, and opening the full schema on a large store to the
+// first task list.
+#include "Model/ActivitySegment.h"
+#include "Model/IssueEventLog.h"
+#include "Model/IssueTask.h"
+#include "Model/StoreSchema.h"
+#include "Model/TaskCalendar.h"
+#include "Model/TaskChecklistItem.h"
+#include "Model/TaskComment.h"
+#include "Model/TaskFilter.h"
+#include "Model/TaskLogic.h"
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QDateTime now = QDateTime(QDate(2026, 12, 16), QTime(10, 0), QTimeZone("America/Sao_Paulo"));
+
+IssueTask::Fields sampleTask(int i)
+{
+    IssueTask::Fields f;
+    f.title = QStringLiteral("Tarefa %1 do planejamento").arg(i);
+    f.boardOrder = i % 97;
+    f.tagsText = QStringLiteral("Trabalho, Foco");
+    // A third today (half of them timed), a third on other days, a third unscheduled.
+    if (i % 3 == 0)
+        f.scheduledDayKey = QStringLiteral("2026-12-16");
+    else if (i % 3 == 1)
+        f.scheduledDayKey = QStringLiteral("2026-12-%1").arg(17 + i % 10);
+    if (i % 6 == 0) {
+        f.scheduledDayKey.clear();
+        f.scheduledAt = now.addSecs((i % 8) * 1800);
+    }
+    if (i % 10 == 0)
+        f.status = TaskStatus::completed;
+    return f;
+}
+
+void BM_TodayListAndQueueOverTenThousandTasks(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<IssueTask>> owned;
+    QList<IssueTask*> tasks;
+    for (int i = 0; i < 10'000; ++i) {
+        owned.push_back(std::make_unique<IssueTask>(sampleTask(i)));
+        tasks << owned.back().get();
+    }
+    const TaskCalendar calendar(QTimeZone("America/Sao_Paulo"), Qt::Sunday);
+    const TaskFilter today(TaskFilter::Kind::today);
+    for (auto _ : state) {
+        auto listed = TaskLogic::filteredTasks(tasks, today, QString(), calendar, now);
+        auto queue = TaskLogic::todayTodoQueue(tasks, calendar, now);
+        benchmark::DoNotOptimize(listed);
+        benchmark::DoNotOptimize(queue);
+    }
+}
+BENCHMARK(BM_TodayListAndQueueOverTenThousandTasks)->Unit(benchmark::kMillisecond);
+
+std::unique_ptr<Store::ModelContainer> openStore(const QString& path)
+{
+    auto opened = Store::ModelContainer::open(StoreSchema::current(), {path});
+    if (!opened.ok())
+        qFatal("%s", qPrintable(opened.error().message));
+    auto container = std::move(opened).value();
+    container->mainContext().setAutosaveEnabled(false);
+    return container;
+}
+
+// 10,000 tasks with two checklist items, a comment and two history entries each, and
+// 100,000 activity segments; made once per process.
+const QString& fullStorePath()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("full.store"));
+        auto container = openStore(file);
+        auto& context = container->mainContext();
+        const QDateTime t0 = now.addDays(-30);
+        QList<IssueTask*> tasks;
+        for (int i = 0; i < 10'000; ++i) {
+            IssueTask* task = context.insert(std::make_unique<IssueTask>(sampleTask(i)));
+            tasks << task;
+            for (int k = 0; k < 2; ++k) {
+                TaskChecklistItem::Fields item;
+                item.title = QStringLiteral("Passo %1").arg(k);
+                item.task = task;
+                item.sortOrder = k;
+                context.insert(std::make_unique<TaskChecklistItem>(item));
+                context.insert(std::make_unique<IssueEventLog>(IssueLogKind::statusChanged,
+                                                               LogActor::user, "Status", t0, task));
+            }
+            context.insert(std::make_unique<TaskComment>("Comentário", LogActor::user, t0, task));
+        }
+        for (int i = 0; i < 100'000; ++i) {
+            ActivitySegment::Fields f;
+            f.startedAt = t0.addSecs(i * 60);
+            f.endedAt = t0.addSecs(i * 60 + 55);
+            f.durationMilliseconds = 55'000;
+            f.appName = QStringLiteral("Editor");
+            f.appBundleId = QStringLiteral("org.example.editor");
+            f.windowTitleSanitized = QStringLiteral("documento %1").arg(i % 50);
+            auto* segment = context.insert(std::make_unique<ActivitySegment>(f));
+            if (i % 4 == 0)
+                segment->setTask(tasks[i % tasks.size()]);
+        }
+        if (!context.save().ok())
+            qFatal("could not fill the store");
+        return file;
+    }();
+    return path;
+}
+
+void BM_OpenFullSchemaToTheFirstTaskList(benchmark::State& state)
+{
+    const QString& path = fullStorePath();
+    const TaskCalendar calendar(QTimeZone("America/Sao_Paulo"), Qt::Sunday);
+    for (auto _ : state) {
+        auto container = openStore(path);
+        auto tasks = container->mainContext().fetch<IssueTask>();
+        auto inbox = TaskLogic::filteredTasks(tasks, TaskFilter(TaskFilter::Kind::inbox), QString(),
+                                              calendar, now);
+        if (tasks.size() != 10'000)
+            state.SkipWithError("wrong task count");
+        benchmark::DoNotOptimize(inbox);
+    }
+}
+BENCHMARK(BM_OpenFullSchemaToTheFirstTaskList)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
