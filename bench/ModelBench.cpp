@@ -4,6 +4,7 @@
 #include "Model/ActivitySegment.h"
 #include "Model/IssueEventLog.h"
 #include "Model/IssueTask.h"
+#include "BenchStore.h"
 #include "Model/StoreSchema.h"
 #include "Model/TaskCalendar.h"
 #include "Model/TaskChecklistItem.h"
@@ -61,16 +62,6 @@ void BM_TodayListAndQueueOverTenThousandTasks(benchmark::State& state)
 }
 BENCHMARK(BM_TodayListAndQueueOverTenThousandTasks)->Unit(benchmark::kMillisecond);
 
-std::unique_ptr<Store::ModelContainer> openStore(const QString& path)
-{
-    auto opened = Store::ModelContainer::open(StoreSchema::current(), {path});
-    if (!opened.ok())
-        qFatal("%s", qPrintable(opened.error().message));
-    auto container = std::move(opened).value();
-    container->mainContext().setAutosaveEnabled(false);
-    return container;
-}
-
 // 10,000 tasks with two checklist items, a comment and two history entries each, and
 // 100,000 activity segments; made once per process.
 const QString& fullStorePath()
@@ -78,7 +69,7 @@ const QString& fullStorePath()
     static QTemporaryDir folder;
     static const QString path = [] {
         const QString file = folder.filePath(QStringLiteral("full.store"));
-        auto container = openStore(file);
+        auto container = openBenchStore(file);
         auto& context = container->mainContext();
         const QDateTime t0 = now.addDays(-30);
         QList<IssueTask*> tasks;
@@ -120,7 +111,7 @@ void BM_OpenFullSchemaToTheFirstTaskList(benchmark::State& state)
     const QString& path = fullStorePath();
     const TaskCalendar calendar(QTimeZone("America/Sao_Paulo"), Qt::Sunday);
     for (auto _ : state) {
-        auto container = openStore(path);
+        auto container = openBenchStore(path);
         auto tasks = container->mainContext().fetch<IssueTask>();
         auto inbox = TaskLogic::filteredTasks(tasks, TaskFilter(TaskFilter::Kind::inbox), QString(),
                                               calendar, now);

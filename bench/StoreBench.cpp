@@ -3,6 +3,7 @@
 // (with the fsyncs it costs), a bulk insert, and the memory a loaded task takes.
 #include "Model/IssueTask.h"
 #include "Model/RuleAction.h"
+#include "BenchStore.h"
 #include "Model/StoreSchema.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
@@ -133,16 +134,6 @@ QTemporaryDir& benchFolder()
     return folder;
 }
 
-std::unique_ptr<Store::ModelContainer> openStore(const QString& path)
-{
-    auto opened = Store::ModelContainer::open(StoreSchema::current(), {path});
-    if (!opened.ok())
-        qFatal("%s", qPrintable(opened.error().message));
-    auto container = std::move(opened).value();
-    container->mainContext().setAutosaveEnabled(false);
-    return container;
-}
-
 IssueTask::Fields sampleTask(int i)
 {
     IssueTask::Fields f;
@@ -159,7 +150,7 @@ const QString& largeStorePath()
 {
     static const QString path = [] {
         const QString file = benchFolder().filePath(QStringLiteral("large.store"));
-        auto container = openStore(file);
+        auto container = openBenchStore(file);
         auto& context = container->mainContext();
         QList<IssueTask*> tasks;
         for (int i = 0; i < 10'000; ++i)
@@ -181,7 +172,7 @@ void BM_OpenLargeStoreAndFetchAllTasks(benchmark::State& state)
 {
     const QString& path = largeStorePath();
     for (auto _ : state) {
-        auto container = openStore(path);
+        auto container = openBenchStore(path);
         auto tasks = container->mainContext().fetch<IssueTask>();
         if (tasks.size() != 10'000)
             state.SkipWithError("wrong task count");
@@ -192,7 +183,7 @@ BENCHMARK(BM_OpenLargeStoreAndFetchAllTasks)->Unit(benchmark::kMillisecond);
 
 void BM_SaveOneEditedTask(benchmark::State& state)
 {
-    auto container = openStore(largeStorePath());
+    auto container = openBenchStore(largeStorePath());
     auto& context = container->mainContext();
     const auto tasks = context.fetch<IssueTask>();
     int round = 0;
@@ -215,7 +206,7 @@ void BM_InsertThousandTasksInOneSave(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString file = benchFolder().filePath(QStringLiteral("insert-%1.store").arg(run++));
-        auto container = openStore(file);
+        auto container = openBenchStore(file);
         auto& context = container->mainContext();
         state.ResumeTiming();
         for (int i = 0; i < 1'000; ++i)
@@ -235,7 +226,7 @@ size_t heapInUse()
 void BM_ResidentMemoryPerLoadedTask(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto container = openStore(largeStorePath());
+        auto container = openBenchStore(largeStorePath());
         const size_t before = heapInUse();
         auto tasks = container->mainContext().fetch<IssueTask>();
         const size_t after = heapInUse();

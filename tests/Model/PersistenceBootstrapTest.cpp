@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "Model/IssueTask.h"
 #include "Model/PersistenceBootstrap.h"
 #include "Model/StoreSchema.h"
@@ -20,20 +21,13 @@ protected:
     TestSupport::TempFolder m_home;
 };
 
-mode_t modeOf(const QString& path)
-{
-    struct stat info {};
-    ::stat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 07777;
-}
-
 } // namespace
 
 TEST_F(PersistenceBootstrapTest, FirstLaunchCreatesThePrivateFolderAndAnEmptyStore)
 {
     auto opened = PersistenceBootstrap::makeLocalContainer(StoreSchema::current(), false);
     ASSERT_TRUE(opened.ok()) << opened.error().description().toStdString();
-    EXPECT_EQ(modeOf(folder()), 0700u);
+    EXPECT_EQ(TestSupport::permissionsOf(folder()), 0700u);
     EXPECT_TRUE(QFile::exists(storeFile()));
     auto& context = opened.value()->mainContext();
     EXPECT_TRUE(context.fetch<IssueTask>().isEmpty());
@@ -72,5 +66,5 @@ TEST_F(PersistenceBootstrapTest, AnUnreadableStoreIsReportedAndNeverReplaced)
     QFile file(storeFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
-    EXPECT_EQ(modeOf(folder()), 0755u) << "an existing folder is used unchanged";
+    EXPECT_EQ(TestSupport::permissionsOf(folder()), 0755u) << "an existing folder is used unchanged";
 }

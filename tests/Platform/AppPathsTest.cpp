@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "Platform/Files/AppPaths.h"
 #include "TempFolder.h"
 
@@ -6,14 +7,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-using namespace Platform;
+using TestSupport::contentsOf;
+using TestSupport::permissionsOf;
+using TestSupport::writeFile;
 
-static mode_t permissionsOf(const QString& path)
-{
-    struct stat info {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-    return info.st_mode & 07777;
-}
+using namespace Platform;
 
 TEST(AppPaths, CreatesMissingFolderOwnerOnlyWithParents)
 {

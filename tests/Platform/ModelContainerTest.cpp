@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "ChildProcess.h"
 #include "StoreFixture.h"
 
@@ -7,20 +8,11 @@
 #include <QProcess>
 #include <csignal>
 
+using TestSupport::contentsOf;
+using TestSupport::permissionsOf;
+using TestSupport::writeFile;
+
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList folderListing(const QString& path)
 {
@@ -79,7 +71,7 @@ TEST_F(ModelContainerTest, AStoreThatCannotBeOpenedIsReportedAndLeftAsItWas)
                             {"random bytes", QCryptographicHash::hash("x", QCryptographicHash::Sha512).repeated(64)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(storePath(), c.bytes);
+        ASSERT_TRUE(writeFile(storePath(), c.bytes));
         const QStringList before = folderListing(m_folder.path());
         auto opened = Store::ModelContainer::open(currentTestSchema(), {storePath()});
         ASSERT_FALSE(opened.ok());

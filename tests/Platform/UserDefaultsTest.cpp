@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "ChildProcess.h"
 #include "Platform/Defaults/DefaultsDocument.h"
@@ -15,6 +16,10 @@
 #include <limits>
 #include <sys/stat.h>
 
+using TestSupport::contentsOf;
+using TestSupport::permissionsOf;
+using TestSupport::writeFile;
+
 using namespace Platform;
 
 namespace {
@@ -22,26 +27,6 @@ namespace {
 QDateTime utc(int year, int month, int day, int hour, int minute, int second, int msec = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::UTC);
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-mode_t permissionsOf(const QString& path)
-{
-    struct stat info {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
-    return info.st_mode & 07777;
 }
 
 // Runs a child entry with its config home in `configHome`; its stderr explains a failure.
@@ -372,7 +357,7 @@ TEST(UserDefaults, AnUnreadableFileReadsAsEmptyAndIsKeptUntilTheNextWrite)
     };
     for (const QByteArray& bytes : unreadable) {
         SCOPED_TRACE(bytes.toStdString());
-        writeFile(path, bytes);
+        ASSERT_TRUE(writeFile(path, bytes));
         const auto defaults = UserDefaults::makeAtPath(path);
         EXPECT_TRUE(defaults->dictionaryRepresentation().isEmpty());
         defaults->reload();
@@ -387,7 +372,7 @@ TEST(UserDefaults, AnUnreadableFileReadsAsEmptyAndIsKeptUntilTheNextWrite)
 TEST(UserDefaults, AFailedWriteKeepsTheValueAndReportsIt)
 {
     TestSupport::TempFolder temp;
-    writeFile(temp.file("blocker"), "a file where the folder should be");
+    ASSERT_TRUE(writeFile(temp.file("blocker"), "a file where the folder should be"));
     const auto defaults = UserDefaults::makeAtPath(temp.file("blocker/suite.json"));
     QSignalSpy failures(defaults.get(), &UserDefaults::writeFailed);
     QSignalSpy changes(defaults.get(), &UserDefaults::valueChanged);
