@@ -1,0 +1,1 @@
+// Keeps the App library non-empty while its first files arrive.
