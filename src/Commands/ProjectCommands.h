@@ -35,7 +35,8 @@ bool updateProjectName(Project& project, const QString& name,
 
 // Detaches the project from the tasks of `tasks` (and frees every task there that used one of
 // its repositories), from rule actions, moves its children under its own parent after their
-// new siblings, and deletes it with its repositories. Returns true.
+// new siblings, and deletes it with its repositories. Returns true: the store's fetch has no
+// failure to refuse on.
 bool deleteProject(Project& project, const QList<IssueTask*>& tasks,
                    Store::ModelContext& modelContext, const QDateTime& now);
 

@@ -62,7 +62,8 @@ bool setParent(Project& project, Project* newParent, const QList<Project*>& allP
 // Renumbers sibling projects and a project's repositories whose order numbers repeat or are
 // negative, makes each non-empty repositoryURL the project's first repository (creating the
 // record when none has that URL) and mirrors the first repository's URL otherwise. Returns
-// whether anything was written; a second run over the same records returns false.
+// whether anything was written. A second run over the same records returns false, except
+// for a project whose first repository has a blank URL: its mirror is written every run.
 bool materializeLegacyStructure(const QList<Project*>& projects,
                                 const QList<ProjectRepository*>& repositories,
                                 const QList<IssueTask*>& tasks, Store::ModelContext& modelContext,
