@@ -1,0 +1,63 @@
+// Creating, renaming, recolouring and deleting tag definitions. Tasks, the pinned tags of the
+// settings and the chips of saved quick filters hold tags only by name, so a rename or a
+// delete rewrites every one of those places in the lists it is given: callers pass all tasks,
+// definitions and saved filters of the store. Tag names are the same when they are equal but
+// for letter case; accents count. Nothing here saves.
+#pragma once
+
+#include "Model/TaskFilterChip.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class AppSettings;
+class IssueTask;
+class SavedTaskFilter;
+class TagDefinition;
+namespace Store {
+class ModelContext;
+}
+
+namespace IssueCommands {
+
+// The longest name, in user-perceived characters, that a typed tag name may have.
+inline constexpr int maximumTagNameLength = 20;
+
+// A new definition, not inserted, for the typed name trimmed and without leading "#"; none
+// when that is empty, longer than the limit or already defined. A colour outside the palette
+// becomes "blue".
+std::unique_ptr<TagDefinition> makeTag(const QString& name, const QString& colorName,
+                                       const QList<TagDefinition*>& existingTags);
+
+// Inserts a blue definition, named exactly as the tasks carry it, for every tag of the tasks
+// that has none, and returns the store's definitions followed by the new ones. Definitions of
+// `existingTags` that the store did not return count too, so that a store that could not be
+// read never makes duplicates of what the caller knows.
+QList<TagDefinition*> ensureTagDefinitions(const QList<TagDefinition*>& existingTags,
+                                           const QList<IssueTask*>& tasks,
+                                           Store::ModelContext& modelContext);
+
+// Renames and recolours the tag, carrying a new name into tasks, pinned tags and saved
+// filters. False, with nothing written, when the new name is empty, too long or another
+// definition's. A name already longer than the limit may only shrink. The colour and the
+// tag's updatedAt are written on every success.
+bool updateTag(TagDefinition& tag, const QString& name, const QString& colorName,
+               const QList<TagDefinition*>& existingTags, const QList<IssueTask*>& tasks,
+               AppSettings* settings, const QList<SavedTaskFilter*>& savedFilters,
+               const QDateTime& now);
+
+// Removes the tag's name from tasks, pinned tags and saved filters, then deletes the
+// definition.
+void deleteTag(TagDefinition& tag, const QList<IssueTask*>& tasks, AppSettings* settings,
+               const QList<SavedTaskFilter*>& savedFilters, Store::ModelContext& modelContext,
+               const QDateTime& now);
+
+// The chips with every tag chip of `named` carrying `with` exactly as given; duplicates stay.
+QList<TaskFilterChip> replacingTag(const QString& named, const QString& with,
+                                   const QList<TaskFilterChip>& chips);
+// The chips without the tag chips of `named`, in their order.
+QList<TaskFilterChip> removingTag(const QString& named, const QList<TaskFilterChip>& chips);
+
+} // namespace IssueCommands

@@ -1,0 +1,268 @@
+#include "Commands/ProjectCommands.h"
+#include "Model/IssueTask.h"
+#include "Model/Project.h"
+#include "Model/ProjectRepository.h"
+#include "Model/RuleAction.h"
+#include "TestStore.h"
+
+#include <gtest/gtest.h>
+
+using namespace IssueCommands;
+
+namespace {
+
+const QDateTime t0 = QDateTime(QDate(2026, 4, 1), QTime(10, 0), Qt::UTC);
+const QDateTime now = t0.addDays(2);
+
+class ProjectCommandsTest : public ::testing::Test {
+protected:
+    Project* project(const QString& name, Project* parent = nullptr, qint64 sortOrder = 0,
+                     const QString& stableID = newStableID())
+    {
+        Project::Fields fields;
+        fields.stableID = stableID;
+        fields.name = name;
+        fields.colorName = QStringLiteral("blue");
+        fields.parent = parent;
+        fields.sortOrder = sortOrder;
+        fields.createdAt = t0;
+        fields.updatedAt = t0;
+        Project* made = store.insert<Project>(fields);
+        projects << made;
+        return made;
+    }
+    ProjectRepository* repository(Project* owner, const QString& url)
+    {
+        return store.insert<ProjectRepository>(
+            ProjectRepository::Fields{newStableID(), url, url, 0, owner, t0, t0});
+    }
+    IssueTask* task(Project* owner = nullptr, ProjectRepository* linked = nullptr)
+    {
+        IssueTask::Fields fields;
+        fields.title = QStringLiteral("tarefa");
+        fields.project = owner;
+        fields.repository = linked;
+        fields.createdAt = t0;
+        fields.updatedAt = t0;
+        IssueTask* made = store.insert<IssueTask>(fields);
+        tasks << made;
+        return made;
+    }
+    std::unique_ptr<Project> make(const QString& name, Project* parent = nullptr,
+                                  const QString& colorName = QStringLiteral("green"))
+    {
+        return makeProject(name, projects, {}, colorName, {}, parent,
+                           ProjectRepositoryInheritance::inheritFromAncestors);
+    }
+
+    TestSupport::TestStore store;
+    QList<Project*> projects;
+    QList<IssueTask*> tasks;
+};
+
+} // namespace
+
+TEST_F(ProjectCommandsTest, MakeTrimsAndPlacesAfterTheParentsLastChild)
+{
+    Project* parent = project("Pai");
+    project("primeiro", parent, 0);
+    project("terceiro", parent, 6);
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+
+    auto made =
+        makeProject(" \n Novo projeto\t", projects, "  detalhe \n", "purple",
+                    "  git@github.com:orv/app.git ", parent, ProjectRepositoryInheritance::ownOnly);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name(), "Novo projeto");
+    EXPECT_EQ(made->detail(), "detalhe");
+    EXPECT_EQ(made->repositoryURL(), "git@github.com:orv/app.git");
+    EXPECT_EQ(made->colorName(), "purple");
+    EXPECT_EQ(made->repositoryInheritanceRawValue(), "ownOnly");
+    EXPECT_EQ(made->sortOrder(), 7);
+    EXPECT_EQ(made->parent(), parent);
+    EXPECT_FALSE(made->isPinned());
+    EXPECT_EQ(made->stableID().size(), 36);
+    EXPECT_GE(made->createdAt(), before);
+    EXPECT_EQ(made->createdAt(), made->updatedAt());
+    EXPECT_EQ(made->modelContext(), nullptr) << "the caller inserts it";
+    store.context().insert(std::move(made));
+
+    auto root = make("Raiz nova");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->sortOrder(), 1);
+    EXPECT_EQ(root->repositoryInheritanceRawValue(), "inheritFromAncestors");
+    store.context().insert(std::move(root));
+}
+
+TEST_F(ProjectCommandsTest, MakeRefusesBlankAndRepeatedNamesAnywhereInTheTree)
+{
+    Project* root = project("Trabalho");
+    project("Relatórios", root);
+
+    struct Case {
+        QString name;
+        bool made;
+    };
+    const QList<Case> cases{
+        {" \n\t ", false},       {"RELATÓRIOS", false}, // a subproject elsewhere in the tree
+        {"  trabalho  ", false}, {"Relatorios", true},  // an accent makes it another name
+        {"Casa", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        auto made = make(c.name);
+        EXPECT_EQ(made != nullptr, c.made);
+        if (made)
+            store.context().insert(std::move(made));
+    }
+}
+
+TEST_F(ProjectCommandsTest, MakeRefusesAParentAtTheDeepestLevel)
+{
+    Project* depth0 = project("0");
+    Project* depth1 = project("1", depth0);
+    Project* depth2 = project("2", depth1);
+    auto atDepth3 = make("3", depth2);
+    ASSERT_NE(atDepth3, nullptr);
+    Project* depth3 = store.context().insert(std::move(atDepth3));
+    projects << depth3;
+    EXPECT_EQ(make("4", depth3), nullptr);
+}
+
+TEST_F(ProjectCommandsTest, ColoursOutsideThePaletteBecomeBlue)
+{
+    const QList<std::pair<QString, QString>> cases{
+        {"teal", "teal"}, {"gray", "gray"}, {"Teal", "blue"}, {"magenta", "blue"}, {"", "blue"}};
+    int i = 0;
+    for (const auto& [requested, stored] : cases) {
+        SCOPED_TRACE(requested.toStdString());
+        auto made = make(QStringLiteral("p%1").arg(i++), nullptr, requested);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->colorName(), stored);
+        store.context().insert(std::move(made));
+    }
+}
+
+TEST_F(ProjectCommandsTest, RenameChecksOnlySiblings)
+{
+    Project* home = project("Casa");
+    Project* work = project("Trabalho");
+    Project* homeReports = project("Relatórios", home);
+    Project* workNotes = project("Notas", work);
+    project("Ideias", work);
+
+    struct Case {
+        const char* what;
+        Project* target;
+        QString name;
+        bool accepted;
+        QString nameAfter;
+        bool stamped;
+    };
+    const QList<Case> cases{
+        {"blank", workNotes, "  \n", false, "Notas", false},
+        {"a sibling's name in other case", workNotes, " ideias ", false, "Notas", false},
+        {"a root's name among the roots", home, "TRABALHO", false, "Casa", false},
+        {"a name under another parent", workNotes, "Relatórios", true, "Relatórios", true},
+        {"its own name", homeReports, " Relatórios ", true, "Relatórios", false},
+        {"its own name in other case", homeReports, "relatórios", true, "relatórios", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.target->setUpdatedAt(t0);
+        EXPECT_EQ(updateProjectName(*c.target, c.name, projects, now), c.accepted);
+        EXPECT_EQ(c.target->name(), c.nameAfter);
+        EXPECT_EQ(c.target->updatedAt(), c.stamped ? now : t0);
+    }
+}
+
+TEST_F(ProjectCommandsTest, DeleteMovesChildrenUpAfterTheirNewSiblings)
+{
+    Project* grandparent = project("Avô");
+    project("tio 0", grandparent, 0);
+    Project* doomed = project("Pai", grandparent, 1);
+    project("tio 3", grandparent, 3);
+    Project* two = project("dois", doomed, 2, "C");
+    Project* zeroB = project("zero b", doomed, 0, "B");
+    Project* zeroA = project("zero a", doomed, 0, "A");
+    Project* grandchild = project("neto", zeroA);
+
+    ASSERT_TRUE(deleteProject(*doomed, tasks, store.context(), now));
+    for (const auto& [child, order] :
+         QList<std::pair<Project*, qint64>>{{zeroA, 4}, {zeroB, 5}, {two, 6}}) {
+        SCOPED_TRACE(child->name().toStdString());
+        EXPECT_EQ(child->parent(), grandparent);
+        EXPECT_EQ(child->sortOrder(), order);
+        EXPECT_EQ(child->updatedAt(), now);
+    }
+    EXPECT_EQ(grandchild->parent(), zeroA);
+    EXPECT_EQ(grandchild->updatedAt(), t0);
+    EXPECT_EQ(store.context().fetch<Project>().size(), 7);
+    EXPECT_TRUE(store.context().save().ok());
+}
+
+TEST_F(ProjectCommandsTest, DeletingARootMakesItsChildrenRootsAfterTheOthers)
+{
+    Project* doomed = project("Raiz", nullptr, 0);
+    project("outra", nullptr, 2);
+    Project* child = project("filho", doomed, 0);
+    ASSERT_TRUE(deleteProject(*doomed, tasks, store.context(), now));
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(child->sortOrder(), 3);
+}
+
+TEST_F(ProjectCommandsTest, DeletingOnAParentCycleNeverMakesAProjectItsOwnParent)
+{
+    Project* a = project("A");
+    Project* b = project("B", a);
+    a->setParent(b);
+    ASSERT_TRUE(deleteProject(*a, tasks, store.context(), now));
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_EQ(b->sortOrder(), 0);
+    EXPECT_TRUE(store.context().save().ok());
+}
+
+TEST_F(ProjectCommandsTest, DeleteClearsEveryReferenceAndKeepsTheTasks)
+{
+    Project* doomed = project("Pai");
+    ProjectRepository* shared = repository(doomed, "https://example.org/pai");
+    repository(doomed, "https://example.org/outro");
+    Project* sub = project("Sub", doomed);
+    ProjectRepository* subOwn = repository(sub, "https://example.org/sub");
+    Project* bystander = project("Vizinho");
+
+    IssueTask* inProject = task(doomed, shared);
+    IssueTask* inProjectNoRepository = task(doomed);
+    IssueTask* inheriting = task(sub, shared);
+    IssueTask* subOwnRepository = task(sub, subOwn);
+    IssueTask* elsewhere = task(bystander);
+
+    auto* action = store.insert<RuleAction>();
+    action->setProject(doomed);
+    auto* otherAction = store.insert<RuleAction>();
+    otherAction->setProject(bystander);
+
+    ASSERT_TRUE(deleteProject(*doomed, tasks, store.context(), now));
+
+    for (IssueTask* t : {inProject, inProjectNoRepository}) {
+        EXPECT_EQ(t->project(), nullptr);
+        EXPECT_EQ(t->repository(), nullptr);
+        EXPECT_EQ(t->updatedAt(), now);
+    }
+    EXPECT_EQ(inheriting->project(), sub);
+    EXPECT_EQ(inheriting->repository(), nullptr);
+    EXPECT_EQ(inheriting->updatedAt(), now);
+    EXPECT_EQ(subOwnRepository->repository(), subOwn);
+    EXPECT_EQ(subOwnRepository->updatedAt(), t0);
+    EXPECT_EQ(elsewhere->updatedAt(), t0);
+    EXPECT_EQ(action->project(), nullptr);
+    EXPECT_EQ(otherAction->project(), bystander);
+    EXPECT_EQ(sub->parent(), nullptr);
+
+    EXPECT_EQ(store.context().fetch<IssueTask>().size(), 5);
+    const QList<ProjectRepository*> left = store.context().fetch<ProjectRepository>();
+    ASSERT_EQ(left.size(), 1) << "the project's repositories go with it";
+    EXPECT_EQ(left.first(), subOwn);
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(store.context().fetch<Project>().size(), 2);
+}

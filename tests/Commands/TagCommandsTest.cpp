@@ -1,0 +1,284 @@
+#include "Commands/TagCommands.h"
+#include "Model/AppSettings.h"
+#include "Model/IssueTask.h"
+#include "Model/SavedTaskFilter.h"
+#include "Model/TagDefinition.h"
+#include "TestStore.h"
+
+#include <gtest/gtest.h>
+
+using namespace IssueCommands;
+
+namespace {
+
+const QDateTime t0 = QDateTime(QDate(2026, 5, 4), QTime(14, 0), Qt::UTC);
+const QDateTime now = t0.addDays(1);
+
+using Chips = QList<TaskFilterChip>;
+
+TaskFilterChip tagChip(const QString& value)
+{
+    return {TaskFilterParameter::tag, value};
+}
+
+class TagCommandsTest : public ::testing::Test {
+protected:
+    TagDefinition* definition(const QString& name, const QString& colorName = "green")
+    {
+        TagDefinition* made = store.insert<TagDefinition>(newStableID(), name, colorName, t0, t0);
+        definitions << made;
+        return made;
+    }
+    IssueTask* task(const QString& tagsText)
+    {
+        IssueTask::Fields fields;
+        fields.title = QStringLiteral("tarefa");
+        fields.tagsText = tagsText;
+        fields.createdAt = t0;
+        fields.updatedAt = t0;
+        IssueTask* made = store.insert<IssueTask>(fields);
+        tasks << made;
+        return made;
+    }
+    SavedTaskFilter* filter(const QString& chipsData)
+    {
+        auto* made = store.insert<SavedTaskFilter>();
+        made->setName(QStringLiteral("Filtro"));
+        made->setBaseFilterID(QStringLiteral("today"));
+        made->setSearchText(QStringLiteral("busca"));
+        made->setChipsData(chipsData);
+        made->setUpdatedAt(t0);
+        filters << made;
+        return made;
+    }
+    AppSettings* pinned(const QString& raw)
+    {
+        AppSettings::Fields fields;
+        fields.pinnedTagsRaw = raw;
+        fields.updatedAt = t0;
+        return store.insert<AppSettings>(fields);
+    }
+
+    TestSupport::TestStore store;
+    QList<TagDefinition*> definitions;
+    QList<IssueTask*> tasks;
+    QList<SavedTaskFilter*> filters;
+};
+
+} // namespace
+
+TEST_F(TagCommandsTest, MakeNormalisesAndRefusesEmptyLongOrTakenNames)
+{
+    definition("Casa");
+    struct Case {
+        QString typed;
+        QString made; // empty: refused
+    };
+    const QList<Case> cases{
+        {" \n #urgente\t", "urgente"},
+        {"##  dois", "dois"},
+        {" ### ", ""},
+        {QString("a").repeated(20), QString("a").repeated(20)},
+        {QString("a").repeated(21), ""},
+        // 20 letters with a combining accent each: 40 code units, 20 characters.
+        {QString::fromUtf8("e\xCC\x81").repeated(20), QString::fromUtf8("e\xCC\x81").repeated(20)},
+        {QString::fromUtf8("\xF0\x9F\x91\x8D").repeated(21), ""},
+        {"CASA", ""},
+        {QString::fromUtf8("Cása"), QString::fromUtf8("Cása")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        auto made = makeTag(c.typed, "teal", definitions);
+        ASSERT_EQ(made != nullptr, !c.made.isEmpty());
+        if (!made)
+            continue;
+        EXPECT_EQ(made->name(), c.made);
+        EXPECT_EQ(made->colorName(), "teal");
+        EXPECT_EQ(made->stableID().size(), 36);
+        EXPECT_EQ(made->createdAt(), made->updatedAt());
+        EXPECT_EQ(made->modelContext(), nullptr);
+    }
+}
+
+TEST_F(TagCommandsTest, ColoursOutsideThePaletteBecomeBlue)
+{
+    TagDefinition* tag = definition("casa");
+    const QList<std::pair<QString, QString>> cases{
+        {"pink", "pink"}, {"Pink", "blue"}, {"ciano", "blue"}, {"", "blue"}};
+    for (const auto& [requested, stored] : cases) {
+        SCOPED_TRACE(requested.toStdString());
+        EXPECT_EQ(makeTag("nova", requested, definitions)->colorName(), stored);
+        ASSERT_TRUE(updateTag(*tag, "casa", requested, definitions, {}, nullptr, {}, now));
+        EXPECT_EQ(tag->colorName(), stored);
+    }
+}
+
+TEST_F(TagCommandsTest, EnsureDefinesEveryTaskTagOnce)
+{
+    TagDefinition* home = definition("Casa");
+    const QString longTag = QString("x").repeated(30);
+    task("Urgente, casa");
+    task("#urgente, " + longTag);
+    task("");
+
+    const QList<TagDefinition*> all = ensureTagDefinitions(definitions, tasks, store.context());
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[0], home) << "the store's definitions first";
+    EXPECT_EQ(all[1]->name(), "Urgente") << "one definition for both letter cases";
+    EXPECT_EQ(all[2]->name(), longTag) << "no length limit for carried tags";
+    EXPECT_EQ(all[1]->colorName(), "blue");
+    EXPECT_EQ(store.context().fetch<TagDefinition>().size(), 3);
+
+    const QList<TagDefinition*> again = ensureTagDefinitions({}, tasks, store.context());
+    EXPECT_EQ(again.size(), 3);
+    EXPECT_EQ(store.context().fetch<TagDefinition>().size(), 3);
+}
+
+TEST_F(TagCommandsTest, EnsureCountsDefinitionsTheCallerKnowsBeyondTheStore)
+{
+    TagDefinition known(newStableID(), "urgente", "red", t0, t0); // not in the store
+    task("urgente, casa");
+    const QList<TagDefinition*> all = ensureTagDefinitions({&known}, tasks, store.context());
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0], &known);
+    EXPECT_EQ(all[1]->name(), "casa");
+    EXPECT_EQ(store.context().fetch<TagDefinition>().size(), 1);
+}
+
+TEST_F(TagCommandsTest, RecolouringTouchesNothingButTheTag)
+{
+    TagDefinition* tag = definition("urgente");
+    IssueTask* carrying = task("urgente");
+    AppSettings* settings = pinned("urgente");
+    SavedTaskFilter* saved = filter(TaskFilterChip::encode({tagChip("urgente")}));
+
+    ASSERT_TRUE(updateTag(*tag, " #urgente ", "red", definitions, tasks, settings, filters, now));
+    EXPECT_EQ(tag->colorName(), "red");
+    EXPECT_EQ(tag->updatedAt(), now);
+    EXPECT_EQ(carrying->updatedAt(), t0);
+    EXPECT_EQ(settings->updatedAt(), t0);
+    EXPECT_EQ(saved->updatedAt(), t0);
+}
+
+TEST_F(TagCommandsTest, RenameCarriesTheNameIntoEveryReference)
+{
+    TagDefinition* tag = definition("urgente");
+    definition("casa");
+    IssueTask* carrying = task("casa, #Urgente, trabalho");
+    IssueTask* other = task("casa");
+    AppSettings* settings = pinned("casa\nurgente");
+    SavedTaskFilter* saved = filter(TaskFilterChip::encode(
+        {{TaskFilterParameter::project, "urgente"}, tagChip("URGENTE"), tagChip("casa")}));
+    SavedTaskFilter* untouched = filter(TaskFilterChip::encode({tagChip("casa")}));
+
+    ASSERT_TRUE(updateTag(*tag, "Urgente", "blue", definitions, tasks, settings, filters, now));
+    EXPECT_EQ(tag->name(), "Urgente");
+    EXPECT_EQ(carrying->tagsText(), "casa, Urgente, trabalho");
+    EXPECT_EQ(carrying->updatedAt(), now);
+    EXPECT_EQ(other->updatedAt(), t0);
+    EXPECT_EQ(settings->pinnedTags(), (QStringList{"casa", "Urgente"}));
+    EXPECT_GT(settings->updatedAt(), t0);
+    EXPECT_EQ(
+        TaskFilterChip::decode(saved->chipsData()),
+        (Chips{{TaskFilterParameter::project, "urgente"}, tagChip("Urgente"), tagChip("casa")}));
+    EXPECT_EQ(saved->updatedAt(), now);
+    EXPECT_EQ(untouched->updatedAt(), t0);
+}
+
+TEST_F(TagCommandsTest, RenameOntoACarriedNameKeepsItsFirstOccurrence)
+{
+    TagDefinition* tag = definition("velho");
+    IssueTask* before = task("novo, velho, outro");
+    IssueTask* after = task("velho, outro, NOVO");
+    ASSERT_TRUE(updateTag(*tag, "Novo", "blue", definitions, tasks, nullptr, {}, now));
+    EXPECT_EQ(before->tagsText(), "novo, outro");
+    EXPECT_EQ(after->tagsText(), "Novo, outro");
+}
+
+TEST_F(TagCommandsTest, RefusedRenamesWriteNothing)
+{
+    TagDefinition* tag = definition("velho", "green");
+    definition("Casa");
+    IssueTask* carrying = task("velho");
+    AppSettings* settings = pinned("velho");
+    SavedTaskFilter* saved = filter(TaskFilterChip::encode({tagChip("velho")}));
+    const QString chipsBefore = saved->chipsData();
+
+    for (const QString& name : {QString(" # "), QString("casa"), QString("n").repeated(21)}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(updateTag(*tag, name, "red", definitions, tasks, settings, filters, now));
+        EXPECT_EQ(tag->name(), "velho");
+        EXPECT_EQ(tag->colorName(), "green");
+        EXPECT_EQ(tag->updatedAt(), t0);
+        EXPECT_EQ(carrying->tagsText(), "velho");
+        EXPECT_EQ(carrying->updatedAt(), t0);
+        EXPECT_EQ(settings->pinnedTagsRaw(), "velho");
+        EXPECT_EQ(saved->chipsData(), chipsBefore);
+    }
+}
+
+TEST_F(TagCommandsTest, ALongNameMayOnlyShrink)
+{
+    struct Case {
+        int currentLength;
+        QString newName;
+        bool accepted;
+    };
+    const QList<Case> cases{
+        {25, QString("b").repeated(24), true},  {25, QString("b").repeated(21), true},
+        {25, QString("b").repeated(25), false}, {25, QString("b").repeated(26), false},
+        {25, QString("a").repeated(25), true},  {12, QString("b").repeated(21), false},
+        {12, QString("b").repeated(20), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(c.currentLength).arg(c.newName).toStdString());
+        TagDefinition tag(newStableID(), QString("a").repeated(c.currentLength), "blue", t0, t0);
+        EXPECT_EQ(updateTag(tag, c.newName, "blue", {&tag}, {}, nullptr, {}, now), c.accepted);
+    }
+}
+
+TEST_F(TagCommandsTest, DeleteRemovesTheNameEverywhere)
+{
+    TagDefinition* tag = definition("urgente");
+    IssueTask* carrying = task("casa, #URGENTE, trabalho");
+    IssueTask* other = task("casa");
+    AppSettings* settings = pinned("urgente\ncasa");
+    SavedTaskFilter* onlyChip = filter(TaskFilterChip::encode({tagChip("Urgente")}));
+    SavedTaskFilter* mixed = filter(TaskFilterChip::encode({tagChip("casa"), tagChip("urgente")}));
+    SavedTaskFilter* unrelated = filter(TaskFilterChip::encode({tagChip("casa")}));
+    SavedTaskFilter* unreadable = filter(R"([{"parameter":"tag","value":"urgente"},{"x":1}])");
+
+    deleteTag(*tag, tasks, settings, filters, store.context(), now);
+    EXPECT_TRUE(store.context().fetch<TagDefinition>().isEmpty());
+    EXPECT_EQ(carrying->tagsText(), "casa, trabalho");
+    EXPECT_EQ(carrying->updatedAt(), now);
+    EXPECT_EQ(other->updatedAt(), t0);
+    EXPECT_EQ(settings->pinnedTags(), QStringList{"casa"});
+    EXPECT_EQ(TaskFilterChip::decode(onlyChip->chipsData()), Chips{});
+    EXPECT_EQ(onlyChip->updatedAt(), now);
+    EXPECT_EQ(onlyChip->name(), "Filtro");
+    EXPECT_EQ(onlyChip->baseFilterID(), "today");
+    EXPECT_EQ(onlyChip->searchText(), "busca");
+    EXPECT_EQ(TaskFilterChip::decode(mixed->chipsData()), Chips{tagChip("casa")});
+    EXPECT_EQ(mixed->updatedAt(), now);
+    EXPECT_EQ(unrelated->updatedAt(), t0);
+    EXPECT_EQ(unreadable->updatedAt(), t0) << "an unreadable chip text is never rewritten";
+    EXPECT_TRUE(store.context().save().ok());
+}
+
+TEST(TagChips, ReplacingAndRemovingMatchOnlyTagChipsOfTheSameName)
+{
+    const Chips chips{tagChip("Casa"),  {TaskFilterParameter::project, "casa"}, tagChip("casa"),
+                      tagChip("#casa"), tagChip(QString::fromUtf8("cása")),     tagChip("Lar")};
+    EXPECT_EQ(replacingTag("CASA", "Lar", chips), (Chips{tagChip("Lar"),
+                                                         {TaskFilterParameter::project, "casa"},
+                                                         tagChip("Lar"),
+                                                         tagChip("#casa"),
+                                                         tagChip(QString::fromUtf8("cása")),
+                                                         tagChip("Lar")}));
+    EXPECT_EQ(removingTag("CASA", chips), (Chips{{TaskFilterParameter::project, "casa"},
+                                                 tagChip("#casa"),
+                                                 tagChip(QString::fromUtf8("cása")),
+                                                 tagChip("Lar")}));
+    EXPECT_EQ(removingTag("casa", {}), Chips{});
+}
