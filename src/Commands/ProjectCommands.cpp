@@ -2,6 +2,9 @@
 
 #include "Commands/PaletteColor.h"
 #include "Commands/ProjectStructureCommands.h"
+#include "Model/ActiveTaskSession.h"
+#include "Model/ActivitySegment.h"
+#include "Model/AttributionCorrection.h"
 #include "Model/IssueTask.h"
 #include "Model/Project.h"
 #include "Model/ProjectRepository.h"
@@ -114,8 +117,21 @@ bool updateProjectName(Project& project, const QString& name,
 bool deleteProject(Project& project, const QList<IssueTask*>& tasks,
                    Store::ModelContext& modelContext, const QDateTime& now)
 {
-    const QList<Project*> allProjects = modelContext.fetch<Project>();
-    const QList<ProjectRepository*> ownRepositories = project.repositories();
+    // Every fetch comes first, so a failed one leaves everything as it was.
+    const auto segments = modelContext.tryFetch<ActivitySegment>();
+    const auto sessions = modelContext.tryFetch<ActiveTaskSession>();
+    const auto corrections = modelContext.tryFetch<AttributionCorrection>();
+    const auto ruleActions = modelContext.tryFetch<RuleAction>();
+    const auto projects = modelContext.tryFetch<Project>();
+    const auto repositories = modelContext.tryFetch<ProjectRepository>();
+    if (!segments || !sessions || !corrections || !ruleActions || !projects || !repositories)
+        return false;
+    const QList<Project*>& allProjects = projects.value();
+    QList<ProjectRepository*> ownRepositories;
+    for (ProjectRepository* repository : repositories.value()) {
+        if (repository->project() == &project)
+            ownRepositories << repository;
+    }
 
     // Tasks of other projects, such as subprojects that inherit these repositories, keep their
     // own project and lose only the repository.
@@ -132,8 +148,24 @@ bool deleteProject(Project& project, const QList<IssueTask*>& tasks,
             task->setUpdatedAt(now);
         }
     }
-    for (RuleAction* action : project.ruleActions())
-        action->setProject(nullptr);
+    for (ActivitySegment* segment : segments.value()) {
+        if (segment->project() == &project)
+            segment->setProject(nullptr);
+    }
+    for (ActiveTaskSession* session : sessions.value()) {
+        if (session->project() == &project)
+            session->setProject(nullptr);
+    }
+    for (AttributionCorrection* correction : corrections.value()) {
+        if (correction->previousProject() == &project)
+            correction->setPreviousProject(nullptr);
+        if (correction->newProject() == &project)
+            correction->setNewProject(nullptr);
+    }
+    for (RuleAction* action : ruleActions.value()) {
+        if (action->project() == &project)
+            action->setProject(nullptr);
+    }
 
     moveChildrenUp(project, allProjects, now);
     modelContext.remove(&project);

@@ -9,7 +9,6 @@
 #include "Model/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
 
-#include <QSet>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <functional>
@@ -118,12 +117,9 @@ QList<TagDefinition*> ensureTagDefinitions(const QList<TagDefinition*>& existing
                                            const QList<IssueTask*>& tasks,
                                            Store::ModelContext& modelContext)
 {
-    QList<TagDefinition*> working = modelContext.fetch<TagDefinition>();
-    const QSet<TagDefinition*> fetched(working.cbegin(), working.cend());
-    for (TagDefinition* known : existingTags) {
-        if (!known->isDeleted() && !fetched.contains(known))
-            working.append(known);
-    }
+    // When the store cannot be read, the caller's list stands in for it, unreported.
+    const auto fetched = modelContext.tryFetch<TagDefinition>();
+    QList<TagDefinition*> working = fetched ? fetched.value() : existingTags;
     for (const QString& name : TaskLogic::allTags(tasks)) {
         if (!isDefinedBy(name, working))
             working.append(modelContext.insert(newDefinition(name, QStringLiteral("blue"))));

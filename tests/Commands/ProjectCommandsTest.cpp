@@ -1,4 +1,7 @@
 #include "Commands/ProjectCommands.h"
+#include "Model/ActiveTaskSession.h"
+#include "Model/ActivitySegment.h"
+#include "Model/AttributionCorrection.h"
 #include "Model/IssueTask.h"
 #include "Model/Project.h"
 #include "Model/ProjectRepository.h"
@@ -265,4 +268,33 @@ TEST_F(ProjectCommandsTest, DeleteClearsEveryReferenceAndKeepsTheTasks)
     EXPECT_EQ(left.first(), subOwn);
     ASSERT_TRUE(store.context().save().ok());
     EXPECT_EQ(store.context().fetch<Project>().size(), 2);
+}
+
+TEST(ProjectCommandsDelete, ActivityRecordsLoseTheProjectAndAFailedFetchChangesNothing)
+{
+    TestSupport::TestStore store;
+    auto* project = store.insert<Project>();
+    auto* other = store.insert<Project>();
+    auto* segment = store.insert<ActivitySegment>();
+    segment->setProject(project);
+    const QDateTime stamp = segment->updatedAt();
+    auto* session = store.insert<ActiveTaskSession>();
+    session->setProject(project);
+    auto* correction = store.insert<AttributionCorrection>();
+    correction->setPreviousProject(project);
+    correction->setNewProject(other);
+
+    store.context().failNextFetch(QStringLiteral("disk error"));
+    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(60);
+    EXPECT_FALSE(IssueCommands::deleteProject(*project, {}, store.context(), now));
+    EXPECT_FALSE(project->isDeleted());
+    EXPECT_EQ(segment->project(), project);
+
+    EXPECT_TRUE(IssueCommands::deleteProject(*project, {}, store.context(), now));
+    EXPECT_EQ(segment->project(), nullptr);
+    EXPECT_EQ(segment->updatedAt(), stamp) << "segments are not stamped";
+    EXPECT_EQ(session->project(), nullptr);
+    EXPECT_FALSE(session->isDeleted()) << "the timer keeps running";
+    EXPECT_EQ(correction->previousProject(), nullptr);
+    EXPECT_EQ(correction->newProject(), other);
 }

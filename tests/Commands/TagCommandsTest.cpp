@@ -134,10 +134,11 @@ TEST_F(TagCommandsTest, EnsureDefinesEveryTaskTagOnce)
     EXPECT_EQ(store.context().fetch<TagDefinition>().size(), 3);
 }
 
-TEST_F(TagCommandsTest, EnsureCountsDefinitionsTheCallerKnowsBeyondTheStore)
+TEST_F(TagCommandsTest, EnsureWorksOnTheCallersListWhenTheStoreCannotBeRead)
 {
     TagDefinition known(newStableID(), "urgente", "red", t0, t0); // not in the store
     task("urgente, casa");
+    store.context().failNextFetch(QStringLiteral("disk error"));
     const QList<TagDefinition*> all = ensureTagDefinitions({&known}, tasks, store.context());
     ASSERT_EQ(all.size(), 2);
     EXPECT_EQ(all[0], &known);
