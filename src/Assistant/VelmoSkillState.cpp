@@ -1,0 +1,46 @@
+#include "Assistant/VelmoSkillState.h"
+
+namespace Assistant {
+
+namespace {
+
+QString failureMessage(AILocalTestFailure failure)
+{
+    switch (failure) {
+    case AILocalTestFailure::refused:
+        return QStringLiteral("Falha: o modelo recusou a solicitacao");
+    case AILocalTestFailure::safetyRestriction:
+        return QStringLiteral("Falha: restricao de seguranca");
+    case AILocalTestFailure::invalidResponse:
+        return QStringLiteral("Falha: resposta invalida");
+    default:
+        return QStringLiteral("Falha na geracao local; tente novamente");
+    }
+}
+
+} // namespace
+
+QString VelmoSkillState::message() const
+{
+    switch (m_kind) {
+    case Kind::failed:
+        return failureMessage(m_failure.value_or(AILocalTestFailure::unknown));
+    case Kind::idle:
+        return QStringLiteral("Pronta para uso");
+    case Kind::disabled:
+        return QStringLiteral("Desligada");
+    case Kind::unavailable:
+        return QStringLiteral("Indisponivel neste Mac agora");
+    case Kind::running:
+        return QStringLiteral("Executando");
+    case Kind::cancelled:
+        return QStringLiteral("Cancelada; resultado descartado");
+    case Kind::succeeded:
+        return QStringLiteral("Concluida");
+    case Kind::timedOut:
+        return QStringLiteral("Falha: tempo limite excedido");
+    }
+    return {};
+}
+
+} // namespace Assistant

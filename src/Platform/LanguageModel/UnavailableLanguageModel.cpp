@@ -1,0 +1,25 @@
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+
+#include <QFuture>
+
+namespace Platform {
+
+LanguageModelAvailability UnavailableLanguageModel::availability() const
+{
+    return LanguageModelAvailability::unavailable(
+        LanguageModelUnavailableReason::frameworkUnavailable);
+}
+
+bool UnavailableLanguageModel::supportsLocale(const QLocale&) const
+{
+    return false;
+}
+
+QFuture<LanguageModelAnswer> UnavailableLanguageModel::generate(const GenerationRequest&,
+                                                                CancellationToken)
+{
+    return QtFuture::makeReadyFuture(
+        LanguageModelAnswer(failure(LanguageModelError::assetsUnavailable)));
+}
+
+} // namespace Platform

@@ -1,0 +1,55 @@
+#include "Assistant/VelmoSkillState.h"
+
+#include <gtest/gtest.h>
+
+using namespace Assistant;
+
+TEST(VelmoSkillState, EveryStateHasItsStatusLine)
+{
+    const struct {
+        VelmoSkillState state;
+        const char* message;
+    } cases[] = {
+        {VelmoSkillState::idle(), "Pronta para uso"},
+        {VelmoSkillState::disabled(), "Desligada"},
+        {VelmoSkillState::unavailable(), "Indisponivel neste Mac agora"},
+        {VelmoSkillState::running(), "Executando"},
+        {VelmoSkillState::cancelled(), "Cancelada; resultado descartado"},
+        {VelmoSkillState::succeeded(), "Concluida"},
+        {VelmoSkillState::timedOut(), "Falha: tempo limite excedido"},
+        {VelmoSkillState::failed(AILocalTestFailure::refused),
+         "Falha: o modelo recusou a solicitacao"},
+        {VelmoSkillState::failed(AILocalTestFailure::safetyRestriction),
+         "Falha: restricao de seguranca"},
+        {VelmoSkillState::failed(AILocalTestFailure::invalidResponse), "Falha: resposta invalida"},
+        {VelmoSkillState::failed(AILocalTestFailure::unavailable),
+         "Falha na geracao local; tente novamente"},
+        {VelmoSkillState::failed(AILocalTestFailure::unsupportedLanguage),
+         "Falha na geracao local; tente novamente"},
+        {VelmoSkillState::failed(AILocalTestFailure::busy),
+         "Falha na geracao local; tente novamente"},
+        {VelmoSkillState::failed(AILocalTestFailure::rateLimited),
+         "Falha na geracao local; tente novamente"},
+        {VelmoSkillState::failed(AILocalTestFailure::contextLimit),
+         "Falha na geracao local; tente novamente"},
+        {VelmoSkillState::failed(AILocalTestFailure::unknown),
+         "Falha na geracao local; tente novamente"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(c.state.message(), QString::fromUtf8(c.message));
+    }
+}
+
+TEST(VelmoSkillState, FailuresAreEqualOnlyWithTheSameKind)
+{
+    EXPECT_EQ(VelmoSkillState::failed(AILocalTestFailure::busy),
+              VelmoSkillState::failed(AILocalTestFailure::busy));
+    EXPECT_NE(VelmoSkillState::failed(AILocalTestFailure::busy),
+              VelmoSkillState::failed(AILocalTestFailure::refused));
+    EXPECT_NE(VelmoSkillState::failed(AILocalTestFailure::unavailable),
+              VelmoSkillState::unavailable());
+    EXPECT_EQ(VelmoSkillState::failed(AILocalTestFailure::busy).failure(),
+              AILocalTestFailure::busy);
+    EXPECT_FALSE(VelmoSkillState::idle().failure().has_value());
+}
