@@ -8,8 +8,9 @@ namespace Platform {
 struct HotKeyFailure {
     enum class Kind {
         // No way to hear a system-wide key: no X server answered (`status` is the xcb
-        // connection error, 1 to 7), or the session is Wayland (`status` is
-        // `waylandSessionStatus`), where an X11 grab hears only X applications.
+        // connection error, 1 to 7), the session is Wayland (`status` is
+        // `waylandSessionStatus`), where an X11 grab hears only X applications, or the
+        // keyboard map has no N key (`status` 0).
         NoKeyboardAccess,
         // Another program holds the combination (`status` is the X error, 10 for BadAccess).
         Taken,
