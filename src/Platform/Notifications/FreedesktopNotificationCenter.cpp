@@ -1,0 +1,237 @@
+#include "Platform/Notifications/FreedesktopNotificationCenter.h"
+
+#include "Platform/Notifications/FreedesktopNotificationService.h"
+#include "Platform/Notifications/NotificationScheduleFile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <chrono>
+
+namespace Platform {
+
+namespace {
+
+// Longest wait between two looks at the clock: the timer does not count while the machine
+// sleeps, and the wall clock may be set, so the schedule is checked at least every minute.
+constexpr qint64 longestWaitMs = 60 * 1000;
+
+// The protocol's key for a click on the notification itself, which is also our
+// default-action identifier.
+constexpr const char* defaultActionKey = UserNotificationCenter::defaultActionIdentifier;
+
+FreedesktopNotification shownForm(const NotificationRequest& request,
+                                  const NotificationCategory* category, uint replacesId)
+{
+    FreedesktopNotification shown;
+    shown.replacesId = replacesId;
+    shown.summary = request.content.title;
+    shown.body = request.content.body;
+    shown.actions = {QLatin1String(defaultActionKey), QStringLiteral("Abrir")};
+    if (category) {
+        for (const NotificationAction& action : category->actions)
+            shown.actions << action.identifier << action.title;
+    }
+    if (request.content.sound == NotificationSound::Default)
+        shown.hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
+    else
+        shown.hints.insert(QStringLiteral("suppress-sound"), true);
+    return shown;
+}
+
+} // namespace
+
+FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& scheduleFolder,
+                                                             QDBusConnection connection,
+                                                             QObject* parent)
+    : UserNotificationCenter(parent),
+      m_schedulePath(
+          QDir(scheduleFolder).filePath(QLatin1String(NotificationScheduleFile::fileName))),
+      m_service(new FreedesktopNotificationService(std::move(connection), this))
+{
+    connect(m_service, &FreedesktopNotificationService::actionInvoked, this,
+            &FreedesktopNotificationCenter::onActionInvoked);
+    connect(m_service, &FreedesktopNotificationService::notificationClosed, this,
+            &FreedesktopNotificationCenter::onNotificationClosed);
+    connect(m_service, &FreedesktopNotificationService::ownerChanged, this, [this] {
+        m_shown.clear();
+        m_shownIds.clear();
+    });
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &FreedesktopNotificationCenter::fireDue);
+    loadSchedule();
+    armTimer();
+}
+
+FreedesktopNotificationCenter::~FreedesktopNotificationCenter() = default;
+
+void FreedesktopNotificationCenter::loadSchedule()
+{
+    auto read = NotificationScheduleFile::read(m_schedulePath);
+    if (read.ok()) {
+        m_schedule = NotificationSchedule(std::move(read).value());
+        return;
+    }
+    // Kept aside (in place of one kept so before) rather than overwritten by the next change.
+    m_scheduleProblem = read.error().message;
+    const QString aside = m_schedulePath + QStringLiteral(".unreadable");
+    QFile::remove(aside);
+    QFile::rename(m_schedulePath, aside);
+}
+
+QFuture<NotificationAuthorizationStatus> FreedesktopNotificationCenter::authorizationStatus()
+{
+    return m_service->isAvailable().then([](bool available) {
+        return available ? NotificationAuthorizationStatus::Authorized
+                         : NotificationAuthorizationStatus::NotDetermined;
+    });
+}
+
+QFuture<bool> FreedesktopNotificationCenter::requestAuthorization()
+{
+    return m_service->isAvailable();
+}
+
+Result<void, NotificationError>
+FreedesktopNotificationCenter::add(const NotificationRequest& request)
+{
+    if (auto error = request.validationError())
+        return failure(*error);
+    const QDateTime now = QDateTime::currentDateTime();
+    NotificationSchedule changed = m_schedule;
+    changed.remove({request.identifier});
+    const QDateTime fireDate = request.trigger ? request.trigger->firstFireDate(now) : QDateTime();
+    if (fireDate.isValid())
+        changed.add({request, now, fireDate});
+    if (changed.entries() != m_schedule.entries()) {
+        if (auto saved = save(changed); !saved.ok())
+            return saved;
+        m_schedule = std::move(changed);
+        armTimer();
+    }
+    if (!request.trigger)
+        deliver(request);
+    return {};
+}
+
+QList<NotificationRequest> FreedesktopNotificationCenter::pendingRequests() const
+{
+    return m_schedule.requests();
+}
+
+void FreedesktopNotificationCenter::removePendingRequests(const QStringList& identifiers)
+{
+    if (!m_schedule.remove(identifiers))
+        return;
+    saveOrReport();
+    armTimer();
+}
+
+void FreedesktopNotificationCenter::removeDeliveredNotifications(const QStringList& identifiers)
+{
+    for (const QString& identifier : identifiers) {
+        const auto found = m_shownIds.constFind(identifier);
+        if (found == m_shownIds.constEnd())
+            continue;
+        const uint id = *found;
+        forget(id);
+        m_service->close(id);
+    }
+}
+
+Result<void, NotificationError>
+FreedesktopNotificationCenter::save(const NotificationSchedule& schedule)
+{
+    return NotificationScheduleFile::write(m_schedulePath, schedule.entries());
+}
+
+void FreedesktopNotificationCenter::saveOrReport()
+{
+    if (auto saved = save(m_schedule); !saved.ok())
+        emit scheduleWriteFailed(saved.error().message);
+}
+
+void FreedesktopNotificationCenter::armTimer()
+{
+    const QDateTime next = m_schedule.nextFireDate();
+    if (!next.isValid()) {
+        m_timer.stop();
+        return;
+    }
+    const qint64 wait = QDateTime::currentDateTime().msecsTo(next);
+    m_timer.start(std::chrono::milliseconds(std::clamp<qint64>(wait, 0, longestWaitMs)));
+}
+
+void FreedesktopNotificationCenter::fireDue()
+{
+    const QList<ScheduledNotification> due = m_schedule.takeDue(QDateTime::currentDateTime());
+    if (!due.isEmpty())
+        saveOrReport();
+    armTimer();
+    for (const ScheduledNotification& entry : due)
+        deliver(entry.request);
+}
+
+void FreedesktopNotificationCenter::deliver(const NotificationRequest& request)
+{
+    // The service's id of a notification comes with its reply; until then a newer request
+    // with the same identifier waits, so that it replaces the first instead of joining it.
+    if (m_sending.contains(request.identifier)) {
+        m_waiting.insert(request.identifier, request);
+        return;
+    }
+    m_sending.insert(request.identifier);
+    const uint replaces = m_shownIds.value(request.identifier, 0);
+    const auto shown = shownForm(request, category(request.content.categoryIdentifier), replaces);
+    m_service->notify(shown, [this, request](Result<uint, NotificationError> result) {
+        m_sending.remove(request.identifier);
+        if (result.ok()) {
+            const uint id = result.value();
+            if (const uint previous = m_shownIds.value(request.identifier, 0); previous != id)
+                m_shown.remove(previous);
+            m_shown.insert(id, {request, QDateTime::currentDateTime()});
+            m_shownIds.insert(request.identifier, id);
+        } else {
+            emit deliveryFailed(request.identifier, result.error().message);
+        }
+        if (m_waiting.contains(request.identifier))
+            deliver(m_waiting.take(request.identifier));
+    });
+}
+
+void FreedesktopNotificationCenter::onActionInvoked(uint id, const QString& actionKey)
+{
+    const auto found = m_shown.constFind(id);
+    if (found == m_shown.constEnd())
+        return;
+    // An answered notification is done with: the closing that usually follows is no dismissal.
+    const Shown answered = *found;
+    forget(id);
+    respond(answered.request, actionKey, answered.deliveredAt);
+}
+
+void FreedesktopNotificationCenter::onNotificationClosed(uint id, uint reason)
+{
+    const auto found = m_shown.constFind(id);
+    if (found == m_shown.constEnd())
+        return;
+    const Shown closed = *found;
+    forget(id);
+    if (reason != FreedesktopNotificationService::closedByUser)
+        return;
+    const NotificationCategory* known = category(closed.request.content.categoryIdentifier);
+    if (known && known->customDismissAction)
+        respond(closed.request, QLatin1String(dismissActionIdentifier), closed.deliveredAt);
+}
+
+void FreedesktopNotificationCenter::forget(uint id)
+{
+    const auto found = m_shown.constFind(id);
+    if (found == m_shown.constEnd())
+        return;
+    m_shownIds.remove(found->request.identifier);
+    m_shown.erase(found);
+}
+
+} // namespace Platform

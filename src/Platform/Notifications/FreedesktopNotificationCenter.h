@@ -1,0 +1,89 @@
+// The live centre: notifications shown by the desktop's notification service, with the
+// category's buttons, and scheduled requests kept in our own schedule file in the folder the
+// caller gives, fired by a timer while the application runs.
+//
+// - A due request is shown and leaves the schedule; a repeating one stays with its next fire
+//   date. Requests that fell due while the application was closed (or the machine slept) are
+//   shown once, late, on the next run; a repeating one then goes on from its next date.
+// - A request added with the identifier of a notification still shown replaces it on the
+//   desktop too. One whose trigger has no future match is accepted and never fires.
+// - The thread identifier is kept with the request; the desktop does not group by it.
+// - A click on a notification reaches the delegate with `defaultActionIdentifier`, a button
+//   with its action identifier, and a notification the user closes with
+//   `dismissActionIdentifier` when its category asks for dismissals. Answers to
+//   notifications shown by an earlier run, or by a service that has since gone, are lost.
+// - The permission is the service's presence: Authorized while a notification service runs on
+//   the session bus or can be started by it, NotDetermined otherwise. Nothing is stored.
+//
+// The schedule file belongs to one process; the single-instance lock keeps it so.
+#pragma once
+
+#include "Platform/Notifications/NotificationSchedule.h"
+#include "Platform/Notifications/UserNotificationCenter.h"
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QSet>
+#include <QTimer>
+
+namespace Platform {
+
+class FreedesktopNotificationService;
+
+class FreedesktopNotificationCenter : public UserNotificationCenter {
+    Q_OBJECT
+public:
+    // Reads the schedule kept in `scheduleFolder` and fires what is due on the next turn of the
+    // event loop. The folder is made (owner-only) with the first write.
+    explicit FreedesktopNotificationCenter(
+        const QString& scheduleFolder, QDBusConnection connection = QDBusConnection::sessionBus(),
+        QObject* parent = nullptr);
+    ~FreedesktopNotificationCenter() override;
+
+    QString scheduleFilePath() const { return m_schedulePath; }
+    // Why the schedule of the last run could not be read; empty when it could. The file is
+    // then kept beside the new one with the suffix ".unreadable", and the centre starts empty.
+    QString scheduleProblem() const { return m_scheduleProblem; }
+
+    QFuture<NotificationAuthorizationStatus> authorizationStatus() override;
+    QFuture<bool> requestAuthorization() override;
+    Result<void, NotificationError> add(const NotificationRequest& request) override;
+    QList<NotificationRequest> pendingRequests() const override;
+    void removePendingRequests(const QStringList& identifiers) override;
+    void removeDeliveredNotifications(const QStringList& identifiers) override;
+
+signals:
+    // A due request could not be shown; it has left the schedule all the same.
+    void deliveryFailed(const QString& identifier, const QString& message);
+    // A removal or a firing could not be written; the schedule in memory is right, and the
+    // file is written again with the next change.
+    void scheduleWriteFailed(const QString& message);
+
+private:
+    struct Shown {
+        NotificationRequest request;
+        QDateTime deliveredAt;
+    };
+
+    void loadSchedule();
+    Result<void, NotificationError> save(const NotificationSchedule& schedule);
+    void saveOrReport();
+    void armTimer();
+    void fireDue();
+    void deliver(const NotificationRequest& request);
+    void onActionInvoked(uint id, const QString& actionKey);
+    void onNotificationClosed(uint id, uint reason);
+    void forget(uint id);
+
+    QString m_schedulePath;
+    QString m_scheduleProblem;
+    NotificationSchedule m_schedule;
+    QTimer m_timer;
+    FreedesktopNotificationService* m_service;
+    QHash<uint, Shown> m_shown;      // by the service's id
+    QHash<QString, uint> m_shownIds; // the service's id of each shown request identifier
+    QSet<QString> m_sending;         // identifiers whose notification awaits its id
+    QHash<QString, NotificationRequest> m_waiting; // the newest request behind each of those
+};
+
+} // namespace Platform

@@ -1,0 +1,215 @@
+#include "Platform/Notifications/NotificationScheduleFile.h"
+
+#include "Platform/Files/AppPaths.h"
+#include "Platform/Json/JsonDecoder.h"
+#include "Platform/Json/JsonParser.h"
+#include "Platform/Json/JsonValue.h"
+#include "Platform/Json/JsonWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <limits>
+
+namespace Platform::NotificationScheduleFile {
+
+namespace {
+
+constexpr qint64 documentVersion = 1;
+
+const char* soundName(NotificationSound sound)
+{
+    return sound == NotificationSound::Default ? "default" : "none";
+}
+
+JsonValue encodeUserInfo(const QVariantMap& userInfo)
+{
+    JsonValue::Object members;
+    for (auto it = userInfo.begin(); it != userInfo.end(); ++it) {
+        if (it.value().typeId() == QMetaType::QString)
+            members.emplace_back(it.key(), it.value().toString());
+        else
+            members.emplace_back(it.key(), it.value().toDouble());
+    }
+    return members;
+}
+
+JsonValue encodeTrigger(const NotificationTrigger& trigger)
+{
+    if (trigger.kind() == NotificationTrigger::Kind::TimeInterval) {
+        return JsonForms::enumCase(
+            QStringLiteral("timeInterval"),
+            {{"seconds", trigger.intervalSeconds()}, {"repeats", trigger.repeats()}});
+    }
+    const CalendarMatch& match = trigger.calendarMatch();
+    JsonValue::Object fields;
+    if (match.year)
+        fields.emplace_back("year", *match.year);
+    if (match.month)
+        fields.emplace_back("month", *match.month);
+    if (match.day)
+        fields.emplace_back("day", *match.day);
+    fields.emplace_back("hour", match.hour);
+    fields.emplace_back("minute", match.minute);
+    fields.emplace_back("repeats", trigger.repeats());
+    return JsonForms::enumCase(QStringLiteral("calendar"), std::move(fields));
+}
+
+JsonValue encodeEntry(const ScheduledNotification& entry)
+{
+    const NotificationContent& content = entry.request.content;
+    return JsonValue::Object{
+        {"identifier", entry.request.identifier},
+        {"title", content.title},
+        {"body", content.body},
+        {"sound", soundName(content.sound)},
+        {"threadIdentifier", content.threadIdentifier},
+        {"categoryIdentifier", content.categoryIdentifier},
+        {"userInfo", encodeUserInfo(content.userInfo)},
+        {"trigger", encodeTrigger(*entry.request.trigger)},
+        {"addedAt", JsonForms::referenceSeconds(entry.addedAt)},
+        {"fireDate", JsonForms::referenceSeconds(entry.fireDate)},
+    };
+}
+
+// Out-of-range values stay out of range (and are refused), never wrapped into range.
+int smallInteger(const JsonDecoder& in)
+{
+    return int(std::clamp<qint64>(in.integer(), std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+std::optional<int> optionalField(const JsonDecoder& in, QStringView key)
+{
+    const auto member = in.optionalMember(key);
+    return member ? std::optional<int>(smallInteger(*member)) : std::nullopt;
+}
+
+NotificationTrigger decodeTrigger(const JsonDecoder& in)
+{
+    const JsonEnumCase found =
+        in.enumCase({QStringLiteral("calendar"), QStringLiteral("timeInterval")});
+    const JsonDecoder& fields = found.payload;
+    if (found.name == QLatin1String("timeInterval")) {
+        return NotificationTrigger::timeInterval(fields.member(u"seconds").number(),
+                                                 fields.member(u"repeats").boolean());
+    }
+    const CalendarMatch match{optionalField(fields, u"year"), optionalField(fields, u"month"),
+                              optionalField(fields, u"day"), smallInteger(fields.member(u"hour")),
+                              smallInteger(fields.member(u"minute"))};
+    return NotificationTrigger::calendar(match, fields.member(u"repeats").boolean());
+}
+
+QVariantMap decodeUserInfo(const JsonDecoder& in)
+{
+    QVariantMap userInfo;
+    for (const QString& key : in.keys()) {
+        const JsonDecoder value = in.member(key);
+        if (value.value().isString())
+            userInfo.insert(key, value.string());
+        else
+            userInfo.insert(key, value.number());
+    }
+    return userInfo;
+}
+
+NotificationSound decodeSound(const JsonDecoder& in)
+{
+    const QString name = in.string();
+    if (name == QLatin1String("default"))
+        return NotificationSound::Default;
+    if (name != QLatin1String("none"))
+        in.fail(QStringLiteral("esperava \"default\" ou \"none\""));
+    return NotificationSound::None;
+}
+
+ScheduledNotification decodeEntry(const JsonDecoder& in)
+{
+    ScheduledNotification entry;
+    entry.request.identifier = in.member(u"identifier").string();
+    NotificationContent& content = entry.request.content;
+    content.title = in.member(u"title").string();
+    content.body = in.member(u"body").string();
+    content.sound = decodeSound(in.member(u"sound"));
+    content.threadIdentifier = in.member(u"threadIdentifier").string();
+    content.categoryIdentifier = in.member(u"categoryIdentifier").string();
+    content.userInfo = decodeUserInfo(in.member(u"userInfo"));
+    const JsonDecoder trigger = in.member(u"trigger");
+    entry.request.trigger = decodeTrigger(trigger);
+    if (in.ok()) {
+        if (const auto error = entry.request.validationError())
+            trigger.fail(error->message);
+    }
+    entry.addedAt = in.member(u"addedAt").referenceDate();
+    entry.fireDate = in.member(u"fireDate").referenceDate();
+    return entry;
+}
+
+} // namespace
+
+QByteArray encode(const QList<ScheduledNotification>& entries)
+{
+    JsonValue::Array requests;
+    for (const ScheduledNotification& entry : entries)
+        requests.push_back(encodeEntry(entry));
+    const JsonValue document =
+        JsonValue::Object{{"requests", std::move(requests)}, {"version", documentVersion}};
+    // Entries come from validated requests, whose numbers are all finite.
+    return writeJson(document, {.prettyPrinted = true}).value();
+}
+
+Result<QList<ScheduledNotification>, NotificationError> decode(QByteArrayView document)
+{
+    const auto parsed = parseJson(document);
+    if (!parsed.ok())
+        return failure(NotificationError{parsed.error().message});
+    const JsonDecoder root(parsed.value());
+    const JsonDecoder version = root.member(u"version");
+    if (version.integer() != documentVersion && root.ok())
+        version.fail(QStringLiteral("versão %1 desconhecida").arg(version.integer()));
+    QList<ScheduledNotification> entries;
+    const JsonDecoder requests = root.member(u"requests");
+    for (qsizetype i = 0; i < requests.count(); ++i)
+        entries.append(decodeEntry(requests.element(i)));
+    if (!root.ok())
+        return failure(NotificationError{root.error().message});
+    return entries;
+}
+
+Result<QList<ScheduledNotification>, NotificationError> read(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QList<ScheduledNotification>();
+    if (!file.open(QIODevice::ReadOnly)) {
+        return failure(NotificationError{
+            QStringLiteral("Não foi possível ler %1: %2").arg(path, file.errorString())});
+    }
+    auto decoded = decode(file.readAll());
+    if (!decoded.ok()) {
+        return failure(NotificationError{
+            QStringLiteral("%1 não pôde ser lido: %2").arg(path, decoded.error().message)});
+    }
+    return decoded;
+}
+
+Result<void, NotificationError> write(const QString& path,
+                                      const QList<ScheduledNotification>& entries)
+{
+    const auto folder = AppPaths::ensurePrivateFolder(QFileInfo(path).absolutePath());
+    if (!folder.ok())
+        return failure(NotificationError{folder.error().message});
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                         file.write(encode(entries)) >= 0 && file.commit();
+    if (!written) {
+        return failure(NotificationError{
+            QStringLiteral("Não foi possível gravar %1: %2").arg(path, file.errorString())});
+    }
+    return {};
+}
+
+} // namespace Platform::NotificationScheduleFile

@@ -1,0 +1,35 @@
+// The schedule as the live centre keeps it between runs: one JSON document, replaced in a
+// single rename on every change and readable by its owner only.
+//
+//     {"requests":[{"identifier":"...","title":"...","body":"...","sound":"default",
+//       "threadIdentifier":"...","categoryIdentifier":"...","userInfo":{"key":"text" or 1.5},
+//       "trigger":{"calendar":{"year":2026,"month":1,"day":5,"hour":8,"minute":0,
+//                              "repeats":false}}  or  {"timeInterval":{"seconds":900,
+//                              "repeats":false}},
+//       "addedAt":<seconds since 2001-01-01T00:00:00Z>,"fireDate":<the same>}],"version":1}
+//
+// Absent year, month and day fields match any value. A document that does not fit this form
+// is refused whole, naming where.
+#pragma once
+
+#include "Platform/Core/Result.h"
+#include "Platform/Notifications/NotificationError.h"
+#include "Platform/Notifications/ScheduledNotification.h"
+
+#include <QList>
+#include <QString>
+
+namespace Platform::NotificationScheduleFile {
+
+inline constexpr const char* fileName = "notification-schedule.json";
+
+QByteArray encode(const QList<ScheduledNotification>& entries);
+Result<QList<ScheduledNotification>, NotificationError> decode(QByteArrayView document);
+
+// A missing file is an empty schedule.
+Result<QList<ScheduledNotification>, NotificationError> read(const QString& path);
+// Creates the folder owner-only (0700) when missing; the file is written 0600.
+Result<void, NotificationError> write(const QString& path,
+                                      const QList<ScheduledNotification>& entries);
+
+} // namespace Platform::NotificationScheduleFile

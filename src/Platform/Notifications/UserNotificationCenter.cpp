@@ -1,0 +1,40 @@
+#include "Platform/Notifications/UserNotificationCenter.h"
+
+#include "Platform/Notifications/NotificationResponse.h"
+#include "Platform/Notifications/UserNotificationCenterDelegate.h"
+
+namespace Platform {
+
+void UserNotificationCenter::setNotificationCategories(
+    const QList<NotificationCategory>& categories)
+{
+    m_categories = categories;
+}
+
+const NotificationCategory* UserNotificationCenter::category(const QString& identifier) const
+{
+    for (const NotificationCategory& known : m_categories) {
+        if (known.identifier == identifier)
+            return &known;
+    }
+    return nullptr;
+}
+
+void UserNotificationCenter::respond(const NotificationRequest& request,
+                                     const QString& actionIdentifier, const QDateTime& deliveredAt)
+{
+    if (!m_delegate)
+        return;
+    NotificationResponse response{actionIdentifier, request, deliveredAt, false};
+    if (actionIdentifier == QLatin1String(defaultActionIdentifier)) {
+        response.activatesApplication = true;
+    } else if (const NotificationCategory* known = category(request.content.categoryIdentifier)) {
+        for (const NotificationAction& action : known->actions) {
+            if (action.identifier == actionIdentifier)
+                response.activatesApplication = action.foreground;
+        }
+    }
+    m_delegate->didReceive(*this, response);
+}
+
+} // namespace Platform

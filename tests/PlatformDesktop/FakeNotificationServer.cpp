@@ -1,0 +1,77 @@
+#include "FakeNotificationServer.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+namespace TestSupport {
+
+namespace {
+
+const QString serviceName = QStringLiteral("org.freedesktop.Notifications");
+const QString objectPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString interfaceName = QStringLiteral("org.freedesktop.Notifications");
+
+} // namespace
+
+FakeNotificationServer::FakeNotificationServer(QDBusConnection connection, QStringList capabilities)
+    : m_connection(std::move(connection)), m_capabilities(std::move(capabilities))
+{
+    m_connection.registerObject(objectPath, this, QDBusConnection::ExportAllSlots);
+}
+
+FakeNotificationServer::~FakeNotificationServer()
+{
+    disown();
+    m_connection.unregisterObject(objectPath);
+}
+
+bool FakeNotificationServer::own()
+{
+    return m_connection.interface()->registerService(serviceName,
+                                                     QDBusConnectionInterface::DontQueueService) ==
+           QDBusConnectionInterface::ServiceRegistered;
+}
+
+void FakeNotificationServer::disown()
+{
+    if (m_connection.isConnected())
+        m_connection.unregisterService(serviceName);
+}
+
+void FakeNotificationServer::sendActionInvoked(uint id, const QString& actionKey)
+{
+    auto signal =
+        QDBusMessage::createSignal(objectPath, interfaceName, QStringLiteral("ActionInvoked"));
+    signal << id << actionKey;
+    m_connection.send(signal);
+}
+
+void FakeNotificationServer::sendNotificationClosed(uint id, uint reason)
+{
+    auto signal =
+        QDBusMessage::createSignal(objectPath, interfaceName, QStringLiteral("NotificationClosed"));
+    signal << id << reason;
+    m_connection.send(signal);
+}
+
+QStringList FakeNotificationServer::GetCapabilities()
+{
+    return m_capabilities;
+}
+
+uint FakeNotificationServer::Notify(const QString&, uint replacesId, const QString&,
+                                    const QString& summary, const QString& body,
+                                    const QStringList& actions, const QVariantMap& hints, int)
+{
+    const uint id = replacesId != 0 ? replacesId : ++m_lastId;
+    m_shown.append({id, replacesId, summary, body, actions, hints});
+    return id;
+}
+
+void FakeNotificationServer::CloseNotification(uint id)
+{
+    m_closeRequests.append(id);
+    sendNotificationClosed(id, 3);
+}
+
+} // namespace TestSupport

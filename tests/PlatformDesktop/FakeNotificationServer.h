@@ -1,0 +1,57 @@
+// A stand-in for the desktop's notification service: it owns org.freedesktop.Notifications
+// on a bus, records what it is asked to show and close, and sends the signals the real one
+// sends when the user clicks or closes a notification.
+#pragma once
+
+#include <QDBusConnection>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace TestSupport {
+
+class FakeNotificationServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Shown {
+        uint id = 0;
+        uint replacesId = 0;
+        QString summary;
+        QString body;
+        QStringList actions;
+        QVariantMap hints;
+    };
+
+    // `capabilities` is what GetCapabilities answers.
+    explicit FakeNotificationServer(QDBusConnection connection,
+                                    QStringList capabilities = {QStringLiteral("actions")});
+    ~FakeNotificationServer() override;
+
+    // Takes the service's name; false when someone else has it.
+    bool own();
+    void disown();
+
+    const QList<Shown>& shown() const { return m_shown; }
+    const QList<uint>& closeRequests() const { return m_closeRequests; }
+
+    void sendActionInvoked(uint id, const QString& actionKey);
+    void sendNotificationClosed(uint id, uint reason);
+
+public slots:
+    QStringList GetCapabilities();
+    uint Notify(const QString& applicationName, uint replacesId, const QString& icon,
+                const QString& summary, const QString& body, const QStringList& actions,
+                const QVariantMap& hints, int timeout);
+    void CloseNotification(uint id);
+
+private:
+    QDBusConnection m_connection;
+    QStringList m_capabilities;
+    QList<Shown> m_shown;
+    QList<uint> m_closeRequests;
+    uint m_lastId = 0;
+};
+
+} // namespace TestSupport

@@ -1,0 +1,377 @@
+#include "Platform/Notifications/FreedesktopNotificationCenter.h"
+#include "FakeNotificationServer.h"
+#include "NotificationTestSupport.h"
+#include "PrivateSessionBus.h"
+#include "TempFolder.h"
+
+#include "Platform/Notifications/NotificationScheduleFile.h"
+
+#include <QDBusMessage>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Platform;
+using namespace TestSupport;
+
+namespace {
+
+constexpr int patienceMs = 5000;
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class FreedesktopNotificationCenterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!bus.isRunning())
+            GTEST_SKIP() << "needs a message bus: " << bus.problem().toStdString();
+        ASSERT_TRUE(server.own());
+    }
+
+    std::unique_ptr<FreedesktopNotificationCenter> makeCenter()
+    {
+        auto center = std::make_unique<FreedesktopNotificationCenter>(
+            folder.path(), bus.connect(QStringLiteral("center-%1").arg(++m_centers)));
+        center->setDelegate(&delegate);
+        center->setNotificationCategories(testCategories());
+        return center;
+    }
+
+    // Waits until the server has been asked to show `count` notifications in all.
+    bool waitForShown(qsizetype count)
+    {
+        return QTest::qWaitFor([&] { return server.shown().size() >= count; }, patienceMs);
+    }
+    bool waitForResponses(qsizetype count)
+    {
+        return QTest::qWaitFor([&] { return delegate.responses.size() >= count; }, patienceMs);
+    }
+    // Signals that must not arrive get this long to prove it.
+    void settle() { QTest::qWait(200); }
+
+    PrivateSessionBus bus;
+    TempFolder folder;
+    FakeNotificationServer server{bus.connect(QStringLiteral("server"))};
+    RecordingDelegate delegate;
+
+private:
+    int m_centers = 0;
+};
+
+} // namespace
+
+TEST_F(FreedesktopNotificationCenterTest, ShowsTheCategoryButtonsAndTheSound)
+{
+    auto center = makeCenter();
+    NotificationRequest quiet = taskRequest(QStringLiteral("quiet"));
+    quiet.content.categoryIdentifier = quietCategory;
+    quiet.content.sound = NotificationSound::None;
+    ASSERT_TRUE(center->add(taskRequest(QStringLiteral("ovvelmo.task.T-1.due"))).ok());
+    ASSERT_TRUE(center->add(quiet).ok());
+    ASSERT_TRUE(waitForShown(2));
+
+    const auto& task = server.shown().at(0);
+    EXPECT_EQ(task.summary, QStringLiteral("Tarefa planejada"));
+    EXPECT_EQ(task.body, QStringLiteral("Revisar o relatório"));
+    EXPECT_EQ(task.actions,
+              (QStringList{"default", "Abrir", openAction, "Abrir tarefa", snoozeAction, "Adiar"}));
+    EXPECT_EQ(task.hints.value("sound-name").toString(), QStringLiteral("message-new-instant"));
+    const auto& silent = server.shown().at(1);
+    EXPECT_EQ(silent.actions, (QStringList{"default", "Abrir"}));
+    EXPECT_TRUE(silent.hints.value("suppress-sound").toBool());
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
+}
+
+TEST_F(FreedesktopNotificationCenterTest, BodyIsEscapedOnlyForServicesThatReadMarkup)
+{
+    FakeNotificationServer markupServer(bus.connect(QStringLiteral("markup-server")),
+                                        {QStringLiteral("actions"), QStringLiteral("body-markup")});
+    const struct {
+        const char* name;
+        FakeNotificationServer* owner;
+        const char* body;
+    } cases[] = {
+        {"plain text service", &server, "<b>Leite & pão</b>"},
+        {"markup service", &markupServer, "&lt;b&gt;Leite &amp; pão&lt;/b&gt;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.disown();
+        ASSERT_TRUE(c.owner->own());
+        auto center = makeCenter();
+        NotificationRequest request = taskRequest(QStringLiteral("markup"));
+        request.content.body = QStringLiteral("<b>Leite & pão</b>");
+        ASSERT_TRUE(center->add(request).ok());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.owner->shown().isEmpty(); }, patienceMs));
+        EXPECT_EQ(c.owner->shown().back().body, QString::fromUtf8(c.body));
+        c.owner->disown();
+    }
+}
+
+TEST_F(FreedesktopNotificationCenterTest, AnswersReachTheDelegate)
+{
+    const struct {
+        const char* name;
+        QString category;
+        QString actionKey; // empty: the user closes the notification instead
+        uint closeReason;
+        QString expectedAction; // empty: no answer at all
+        bool activates;
+    } cases[] = {
+        {"foreground button", taskCategory, openAction, 0, openAction, true},
+        {"plain button", taskCategory, snoozeAction, 0, snoozeAction, false},
+        {"click on the notification", taskCategory, "default", 0, "default", true},
+        {"closed by the user", taskCategory, {}, 2, "dismiss", false},
+        {"expired", taskCategory, {}, 1, {}, false},
+        {"closed in a category without dismissals", quietCategory, {}, 2, {}, false},
+        {"click in an unknown category", "ovvelmo.other", "default", 0, "default", true},
+    };
+    auto center = makeCenter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delegate.responses.clear();
+        NotificationRequest request = taskRequest(QString::fromLatin1(c.name));
+        request.content.categoryIdentifier = c.category;
+        const qsizetype before = server.shown().size();
+        ASSERT_TRUE(center->add(request).ok());
+        ASSERT_TRUE(waitForShown(before + 1));
+        const uint id = server.shown().back().id;
+        if (c.actionKey.isEmpty()) {
+            server.sendNotificationClosed(id, c.closeReason);
+        } else {
+            server.sendActionInvoked(id, c.actionKey);
+            // Servers close an answered notification; that is no dismissal.
+            server.sendNotificationClosed(id, 2);
+        }
+        if (c.expectedAction.isEmpty()) {
+            settle();
+            EXPECT_TRUE(delegate.responses.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(waitForResponses(1));
+        settle();
+        ASSERT_EQ(delegate.responses.size(), 1);
+        const NotificationResponse& response = delegate.responses.front();
+        EXPECT_EQ(response.actionIdentifier, c.expectedAction);
+        EXPECT_EQ(response.request, request);
+        EXPECT_EQ(response.activatesApplication, c.activates);
+        EXPECT_TRUE(response.deliveredAt.isValid());
+    }
+}
+
+TEST_F(FreedesktopNotificationCenterTest, SignalsFromAnyoneButTheServiceAreIgnored)
+{
+    auto center = makeCenter();
+    ASSERT_TRUE(center->add(taskRequest(QStringLiteral("target"))).ok());
+    ASSERT_TRUE(waitForShown(1));
+    const uint id = server.shown().back().id;
+
+    QDBusConnection rogue = bus.connect(QStringLiteral("rogue"));
+    auto forged = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                             QStringLiteral("org.freedesktop.Notifications"),
+                                             QStringLiteral("ActionInvoked"));
+    forged << id << openAction;
+    ASSERT_TRUE(rogue.send(forged));
+    settle();
+    EXPECT_TRUE(delegate.responses.isEmpty());
+
+    server.sendActionInvoked(id, snoozeAction);
+    ASSERT_TRUE(waitForResponses(1));
+    settle();
+    ASSERT_EQ(delegate.responses.size(), 1);
+    EXPECT_EQ(delegate.responses.front().actionIdentifier, snoozeAction);
+}
+
+TEST_F(FreedesktopNotificationCenterTest, NotificationsOfAServiceThatLeftCannotBeAnswered)
+{
+    auto center = makeCenter();
+    ASSERT_TRUE(center->add(taskRequest(QStringLiteral("before"))).ok());
+    ASSERT_TRUE(waitForShown(1));
+    const uint id = server.shown().back().id;
+
+    FakeNotificationServer successor(bus.connect(QStringLiteral("successor")));
+    server.disown();
+    ASSERT_TRUE(successor.own());
+    server.sendActionInvoked(id, openAction);    // no longer the owner
+    successor.sendActionInvoked(id, openAction); // the owner, but not its notification
+    settle();
+    EXPECT_TRUE(delegate.responses.isEmpty());
+
+    ASSERT_TRUE(center->add(taskRequest(QStringLiteral("after"))).ok());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !successor.shown().isEmpty(); }, patienceMs));
+    successor.sendActionInvoked(successor.shown().back().id, openAction);
+    ASSERT_TRUE(waitForResponses(1));
+    EXPECT_EQ(delegate.responses.front().request.identifier, QStringLiteral("after"));
+}
+
+TEST_F(FreedesktopNotificationCenterTest, RepeatedIdentifierReplacesPendingAndShown)
+{
+    auto center = makeCenter();
+    const auto later = NotificationTrigger::timeInterval(3600, false);
+    ASSERT_TRUE(
+        center->add(taskRequest(QStringLiteral("r"), later, QStringLiteral("Primeira"))).ok());
+    ASSERT_TRUE(
+        center->add(taskRequest(QStringLiteral("r"), later, QStringLiteral("Segunda"))).ok());
+    ASSERT_EQ(center->pendingRequests().size(), 1);
+    EXPECT_EQ(center->pendingRequests().front().content.title, QStringLiteral("Segunda"));
+
+    // Shown at once with the same identifier: the pending one goes, the shown one is replaced.
+    ASSERT_TRUE(center->add(taskRequest(QStringLiteral("r"), {}, QStringLiteral("Terceira"))).ok());
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
+    ASSERT_TRUE(waitForShown(1));
+    const uint first = server.shown().back().id;
+    ASSERT_TRUE(center->add(taskRequest(QStringLiteral("r"), {}, QStringLiteral("Quarta"))).ok());
+    ASSERT_TRUE(waitForShown(2));
+    EXPECT_EQ(server.shown().back().replacesId, first);
+
+    center->removeDeliveredNotifications({QStringLiteral("r"), QStringLiteral("unknown")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.closeRequests().isEmpty(); }, patienceMs));
+    EXPECT_EQ(server.closeRequests(), QList<uint>{first});
+}
+
+TEST_F(FreedesktopNotificationCenterTest, DueRequestsFireWhileRunningAndRepeatingOnesStay)
+{
+    // The daily trigger is for the minute now running; not one about to end.
+    if (QTime::currentTime().second() >= 55)
+        QTest::qWait(6000);
+    auto center = makeCenter();
+    const QDateTime now = QDateTime::currentDateTime();
+    const CalendarMatch thisMinute{std::nullopt, std::nullopt, std::nullopt, now.time().hour(),
+                                   now.time().minute()};
+    ASSERT_TRUE(
+        center
+            ->add(taskRequest(QStringLiteral("soon"), NotificationTrigger::timeInterval(0.4, false),
+                              QStringLiteral("Em breve")))
+            .ok());
+    ASSERT_TRUE(center
+                    ->add(taskRequest(QStringLiteral("daily"),
+                                      NotificationTrigger::calendar(thisMinute, true),
+                                      QStringLiteral("Todo dia")))
+                    .ok());
+    ASSERT_TRUE(waitForShown(1));
+    EXPECT_EQ(server.shown().front().summary, QStringLiteral("Todo dia"));
+    EXPECT_EQ(center->pendingRequests().size(), 2);
+
+    ASSERT_TRUE(waitForShown(2));
+    EXPECT_EQ(server.shown().back().summary, QStringLiteral("Em breve"));
+    EXPECT_GE(now.msecsTo(QDateTime::currentDateTime()), 400);
+    ASSERT_EQ(center->pendingRequests().size(), 1);
+    EXPECT_EQ(center->pendingRequests().front().identifier, QStringLiteral("daily"));
+    settle();
+    EXPECT_EQ(server.shown().size(), 2) << "a daily request fires once a day";
+}
+
+TEST_F(FreedesktopNotificationCenterTest, ScheduleSurvivesARestartAndFiresLateWhatFellDue)
+{
+    const auto farAway = NotificationTrigger::calendar({2099, 1, 5, 8, 0}, false);
+    {
+        auto center = makeCenter();
+        ASSERT_TRUE(center
+                        ->add(taskRequest(QStringLiteral("missed"),
+                                          NotificationTrigger::timeInterval(0.2, false)))
+                        .ok());
+        ASSERT_TRUE(center->add(taskRequest(QStringLiteral("future"), farAway)).ok());
+    }
+    QTest::qWait(400); // the application is closed when the first one falls due
+    EXPECT_TRUE(server.shown().isEmpty());
+
+    auto restarted = makeCenter();
+    EXPECT_TRUE(restarted->scheduleProblem().isEmpty());
+    const auto pending = restarted->pendingRequests();
+    ASSERT_EQ(pending.size(), 2);
+    EXPECT_EQ(pending.at(1), taskRequest(QStringLiteral("future"), farAway));
+    EXPECT_EQ(pending.at(1).content.userInfo.value("ovvelmo.scheduled-at").typeId(),
+              QMetaType::Double);
+
+    ASSERT_TRUE(waitForShown(1));
+    ASSERT_EQ(restarted->pendingRequests().size(), 1);
+    restarted.reset();
+    EXPECT_EQ(makeCenter()->pendingRequests().size(), 1) << "the firing was written down";
+}
+
+TEST_F(FreedesktopNotificationCenterTest, UnreadableScheduleIsSetAsideNotLost)
+{
+    const QString path = folder.file(QLatin1String(NotificationScheduleFile::fileName));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"requests\": [tru");
+    }
+    auto center = makeCenter();
+    EXPECT_FALSE(center->scheduleProblem().isEmpty());
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
+    EXPECT_EQ(contentsOf(path + ".unreadable"), QByteArray("{\"requests\": [tru"));
+
+    ASSERT_TRUE(
+        center
+            ->add(taskRequest(QStringLiteral("new"), NotificationTrigger::timeInterval(600, false)))
+            .ok());
+    EXPECT_EQ(makeCenter()->pendingRequests().size(), 1);
+}
+
+TEST_F(FreedesktopNotificationCenterTest, RefusedRequestsChangeNothing)
+{
+    auto center = makeCenter();
+    const auto later = NotificationTrigger::timeInterval(600, false);
+    ASSERT_TRUE(center->add(taskRequest(QStringLiteral("kept"), later)).ok());
+
+    NotificationRequest badInfo = taskRequest(QStringLiteral("kept"), later);
+    badInfo.content.userInfo.insert(QStringLiteral("flag"), true);
+    const auto refused = center->add(badInfo);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().message.contains(QStringLiteral("\"flag\"")));
+    ASSERT_EQ(center->pendingRequests().size(), 1);
+    EXPECT_EQ(center->pendingRequests().front(), taskRequest(QStringLiteral("kept"), later));
+
+    // A folder that cannot be made: the request is refused, not kept in memory only.
+    const QString blocker = folder.file(QStringLiteral("blocker"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    FreedesktopNotificationCenter unwritable(blocker + "/schedule",
+                                             bus.connect(QStringLiteral("unwritable")));
+    EXPECT_FALSE(unwritable.add(taskRequest(QStringLiteral("x"), later)).ok());
+    EXPECT_TRUE(unwritable.pendingRequests().isEmpty());
+}
+
+TEST_F(FreedesktopNotificationCenterTest, RemovingPendingRequestsIsWrittenDown)
+{
+    auto center = makeCenter();
+    const auto later = NotificationTrigger::timeInterval(600, false);
+    for (const char* identifier : {"a", "b", "c"})
+        ASSERT_TRUE(center->add(taskRequest(QString::fromLatin1(identifier), later)).ok());
+    center->removePendingRequests({QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("z")});
+    ASSERT_EQ(center->pendingRequests().size(), 1);
+    EXPECT_EQ(makeCenter()->pendingRequests().front().identifier, QStringLiteral("b"));
+}
+
+TEST_F(FreedesktopNotificationCenterTest, AuthorisedWhileAServiceCanBeReached)
+{
+    auto center = makeCenter();
+    auto status = center->authorizationStatus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.isFinished(); }, patienceMs));
+    EXPECT_EQ(status.result(), NotificationAuthorizationStatus::Authorized);
+
+    server.disown();
+    status = center->authorizationStatus();
+    auto request = center->requestAuthorization();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return status.isFinished() && request.isFinished(); }, patienceMs));
+    EXPECT_EQ(status.result(), NotificationAuthorizationStatus::NotDetermined);
+    EXPECT_FALSE(request.result());
+
+    // A service the bus would start counts as reachable.
+    PrivateSessionBus activating({QStringLiteral("org.freedesktop.Notifications")});
+    ASSERT_TRUE(activating.isRunning());
+    FreedesktopNotificationCenter startable(folder.path(),
+                                            activating.connect(QStringLiteral("startable")));
+    auto granted = startable.requestAuthorization();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return granted.isFinished(); }, patienceMs));
+    EXPECT_TRUE(granted.result());
+}

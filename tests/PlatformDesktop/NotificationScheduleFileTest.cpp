@@ -1,0 +1,60 @@
+#include "Platform/Notifications/NotificationScheduleFile.h"
+#include "NotificationTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+
+namespace {
+
+QList<ScheduledNotification> sample()
+{
+    const QDateTime added = QDateTime::fromSecsSinceEpoch(1767600000);
+    return {
+        {TestSupport::taskRequest(QStringLiteral("a"),
+                                  NotificationTrigger::timeInterval(90.5, true)),
+         added, added.addMSecs(90500)},
+        {TestSupport::taskRequest(
+             QStringLiteral("b"),
+             NotificationTrigger::calendar({std::nullopt, std::nullopt, 7, 8, 30}, true)),
+         added, added.addDays(3)},
+    };
+}
+
+} // namespace
+
+TEST(NotificationScheduleFileTest, ReadsBackWhatItWrote)
+{
+    const auto decoded =
+        NotificationScheduleFile::decode(NotificationScheduleFile::encode(sample()));
+    ASSERT_TRUE(decoded.ok()) << decoded.error().message.toStdString();
+    EXPECT_EQ(decoded.value(), sample());
+}
+
+TEST(NotificationScheduleFileTest, RefusesDocumentsThatDoNotFitNamingWhere)
+{
+    const QByteArray good = NotificationScheduleFile::encode(sample());
+    const struct {
+        const char* name;
+        QByteArray from;
+        QByteArray to;
+        const char* where;
+    } cases[] = {
+        {"another version", "\"version\" : 1", "\"version\" : 2", "version"},
+        {"unknown sound", "\"sound\" : \"default\"", "\"sound\" : \"loud\"", "requests[0].sound"},
+        {"user info of another type", "\"ovvelmo.task.id\" : \"T-1\"", "\"ovvelmo.task.id\" : true",
+         "requests[0].userInfo.ovvelmo.task.id"},
+        {"minute out of range", "\"minute\" : 30", "\"minute\" : 99", "requests[1].trigger"},
+        {"unknown trigger", "\"timeInterval\"", "\"weekly\"", "requests[0].trigger"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray document = good;
+        ASSERT_TRUE(document.contains(c.from)) << document.toStdString();
+        document.replace(c.from, c.to);
+        const auto decoded = NotificationScheduleFile::decode(document);
+        ASSERT_FALSE(decoded.ok());
+        EXPECT_TRUE(decoded.error().message.contains(QLatin1String(c.where)))
+            << decoded.error().message.toStdString();
+    }
+}
