@@ -9,11 +9,13 @@ BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libsqlite3-dev libicu-dev
+    libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev
 )
 # Extra packages for the test suite and the benchmarks.
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus dbus-x11 gnome-keyring libsecret-1-dev
+    libxcb-xtest0-dev
 )
 
 as_root() {
