@@ -3,6 +3,8 @@
 // accessible description. An enabled control is left as the caller made it.
 #pragma once
 
+#include "DesignSystem/Feedback/DelayedTooltip.h"
+
 #include <QObject>
 #include <QPointer>
 #include <optional>
@@ -10,8 +12,6 @@
 class QWidget;
 
 namespace DesignSystem {
-
-class DelayedTooltip;
 
 class AppDisabledReason : public QObject {
     Q_OBJECT
