@@ -1,12 +1,18 @@
 #include "ControlGallery.h"
 
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppCardSurface.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Controls/AppHeaderTabs.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/AppMenuButtons.h"
 #include "DesignSystem/Controls/MetricTile.h"
 #include "DesignSystem/Controls/ModernHoverSurface.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TrackingStatusWidgets.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
+#include "DesignSystem/Feedback/TooltipPanel.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 
@@ -81,6 +87,104 @@ QList<GalleryEntry> galleryEntries()
                                 indicator->move(96, 0);
                                 row->resize(112, 22);
                                 return row;
+                            }};
+    for (auto [name, variant] :
+         {std::pair{"Action button, primary", AppActionButtonVariant::primary},
+          {"Action button, secondary", AppActionButtonVariant::secondary},
+          {"Action button, quiet", AppActionButtonVariant::quiet},
+          {"Action button, destructive", AppActionButtonVariant::destructive}}) {
+        entries << GalleryEntry{
+            name, [variant](QWidget* p) {
+                const bool destructive = variant == AppActionButtonVariant::destructive;
+                return new AppActionButton(destructive ? "Excluir" : "Salvar alterações",
+                                           destructive ? QString("trash") : QString("checkmark"),
+                                           variant, true, ControlSize::regular, std::nullopt,
+                                           std::nullopt, {}, p);
+            }};
+    }
+    for (auto [name, appearance, selected] :
+         {std::tuple{"Icon button, plain", AppIconButtonAppearance::plain, false},
+          std::tuple{"Icon button, plain selected", AppIconButtonAppearance::plain, true},
+          std::tuple{"Icon button, bordered", AppIconButtonAppearance::bordered, false},
+          std::tuple{"Icon button, prominent", AppIconButtonAppearance::prominent, false}}) {
+        entries << GalleryEntry{name, [appearance, selected](QWidget* p) {
+                                    return new AppIconButton("Adicionar", "plus",
+                                                             {.appearance = appearance,
+                                                              .isSelected = selected,
+                                                              .hitTarget = 30,
+                                                              .glyphSize = 15},
+                                                             {}, p);
+                                }};
+    }
+    entries << GalleryEntry{"Alarm symbol, brand palette", [](QWidget* p) {
+                                return new AppIconButton(
+                                    "Lembrete", "alarm",
+                                    {.hitTarget = 30, .glyphSize = 16, .usesBrandPalette = true},
+                                    {}, p);
+                            }};
+    entries << GalleryEntry{"Header button", [](QWidget* p) {
+                                return new VelmoHeaderButton("Assistente", "sparkles", false, true,
+                                                             std::nullopt, std::nullopt, {}, p);
+                            }};
+    entries << GalleryEntry{"Header button, presented, mark", [](QWidget* p) {
+                                return new VelmoHeaderButton("Velmo", QString(), true, true,
+                                                             std::nullopt, std::nullopt, {}, p);
+                            }};
+    entries << GalleryEntry{"Icon menu button", [](QWidget* p) {
+                                return new AppIconMenuButton("Mais ações", "ellipsis.circle", 30,
+                                                             15, false, new QMenu(p), std::nullopt,
+                                                             std::nullopt, p);
+                            }};
+    entries << GalleryEntry{"Filter menu", [](QWidget* p) {
+                                return new AppFilterMenu("Projeto", "folder", std::nullopt,
+                                                         std::nullopt, true, new QMenu(p), p);
+                            }};
+    entries << GalleryEntry{"Filter menu, emphasised", [](QWidget* p) {
+                                return new AppFilterMenu("Prioridade", "exclamationmark.triangle",
+                                                         "Alta", std::nullopt, true, new QMenu(p),
+                                                         p);
+                            }};
+    entries << GalleryEntry{"Header tabs",
+                            [](QWidget* p) {
+                                return new AppHeaderTabs(
+                                    "Modo", {0, 1, 2},
+                                    [](const QVariant& v) {
+                                        return QStringList{"Dia", "Semana", "Mês"}[v.toInt()];
+                                    },
+                                    1, p);
+                            },
+                            [](QWidget* c) {
+                                return static_cast<QWidget*>(
+                                    static_cast<AppHeaderTabs*>(c)->tabs()[0]);
+                            }};
+    entries << GalleryEntry{"Segmented tabs", [](QWidget* p) {
+                                return new AppSegmentedTabs(
+                                    "Visão", {{0, "Lista"}, {1, "Quadro"}, {2, "Calendário"}}, 0,
+                                    26, p);
+                            }};
+    for (auto [name, role, selected] : {std::tuple{"Card, standard", AppCardRole::standard, false},
+                                        std::tuple{"Card, selected", AppCardRole::standard, true},
+                                        std::tuple{"Card, accent", AppCardRole::accent, false},
+                                        std::tuple{"Card, warning", AppCardRole::warning, false}}) {
+        entries << GalleryEntry{name,
+                                [role, selected](QWidget* p) {
+                                    auto* label = new QLabel("Revisar proposta\nHoje, 14:00");
+                                    label->setMargin(12);
+                                    auto* card = new AppCardSurface(role, {.isSelected = selected},
+                                                                    label, p);
+                                    card->setMinimumWidth(180);
+                                    return static_cast<QWidget*>(card);
+                                },
+                                nullptr,
+                                [selected](QWidget* c) {
+                                    static_cast<AppCardSurface*>(c)->setCardState(
+                                        {.isSelected = selected, .isEnabled = false});
+                                }};
+    }
+    entries << GalleryEntry{"Tooltip panel", [](QWidget* p) {
+                                auto* panel = new TooltipPanel("Salvar indisponível neste momento");
+                                panel->setParent(p, Qt::Widget);
+                                return static_cast<QWidget*>(panel);
                             }};
     return entries;
 }

@@ -61,7 +61,8 @@ void settle(QWidget* control)
         button->finishAnimations();
 }
 
-void apply(QWidget* control, ControlState state, const GalleryEntry& entry)
+// Returns the widget the pointer went to.
+QWidget* apply(QWidget* control, ControlState state, const GalleryEntry& entry)
 {
     QWidget* target = entry.interactionTarget ? entry.interactionTarget(control) : control;
     const QPoint inside = target->rect().center();
@@ -96,6 +97,7 @@ void apply(QWidget* control, ControlState state, const GalleryEntry& entry)
     }
     QApplication::processEvents();
     settle(control);
+    return target;
 }
 
 QImage renderSheet(ColorScheme scheme)
@@ -121,8 +123,12 @@ QImage renderSheet(ColorScheme scheme)
             QApplication::setActiveWindow(&host);
             QApplication::processEvents();
             host.setFocus();
-            apply(control, state, entry);
+            QWidget* target = apply(control, state, entry);
             QImage image = host.grab().toImage();
+            // Later tests must not find a mouse button held down.
+            if (state == ControlState::pressed)
+                QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier,
+                                    target->rect().center());
             rowHeight = std::max(rowHeight, image.height());
             images << image;
         }

@@ -234,11 +234,15 @@ void StyledButton::paintEvent(QPaintEvent*)
     painter.translate(-bounds.center());
     paintLabel(painter, bounds.marginsRemoved(QMarginsF(m_padding)));
     painter.restore();
-    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
-        const qreal radius =
-            cornerRadius(m_style) < 0 ? bounds.height() / 2 : qMax(6.0, cornerRadius(m_style));
-        strokeInside(painter, bounds, radius, faded(BrandAccent::color().resolve(this), 0.8), 2);
-    }
+    if (hasFocus() && focusPolicy() != Qt::NoFocus)
+        strokeInside(painter, bounds, focusRingRadius(bounds),
+                     faded(BrandAccent::color().resolve(this), 0.8), 2);
+}
+
+qreal StyledButton::focusRingRadius(const QRectF& bounds) const
+{
+    const double radius = cornerRadius(m_style);
+    return radius < 0 ? bounds.height() / 2 : std::max(6.0, radius);
 }
 
 } // namespace DesignSystem

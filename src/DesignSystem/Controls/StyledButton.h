@@ -53,6 +53,8 @@ protected:
     // The shape's background under the label; the base draws the style's gradient fill.
     virtual void paintBackground(QPainter& painter, const QRectF& bounds);
     virtual void paintLabel(QPainter& painter, const QRectF& bounds);
+    // The keyboard focus ring follows the control's shape.
+    virtual qreal focusRingRadius(const QRectF& bounds) const;
     QColor foregroundColor() const;
     QSize labelSize() const;
 

@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <memory>
 
 namespace DesignSystem {
@@ -31,8 +32,11 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const QString& symbolNam
 {
     if (rect.isEmpty())
         return;
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    QImage image((rect.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // Rendered at the size it lands on screen, so a scaled button keeps crisp strokes.
+    const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal ratio = deviceRatio * std::max(painter.worldTransform().m11(), 0.01);
+    QImage image((rect.size() * ratio).toSize().expandedTo(QSize(1, 1)),
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter layer(&image);
@@ -42,8 +46,10 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const QString& symbolNam
         layer.setCompositionMode(QPainter::CompositionMode_SourceIn);
         layer.fillRect(image.rect(), color);
     }
-    image.setDevicePixelRatio(ratio);
-    painter.drawImage(rect.topLeft(), image);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect, image);
+    painter.restore();
 }
 
 } // namespace DesignSystem
