@@ -8,11 +8,15 @@
 #include "DesignSystem/Controls/AppMenuButtons.h"
 #include "DesignSystem/Controls/MetricTile.h"
 #include "DesignSystem/Controls/ModernHoverSurface.h"
+#include "DesignSystem/Controls/PriorityBadge.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TrackingStatusWidgets.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Feedback/TooltipPanel.h"
+#include "DesignSystem/Layout/AppSectionSurfaces.h"
+#include "DesignSystem/Layout/CatalogCreationCard.h"
+#include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 
@@ -181,6 +185,27 @@ QList<GalleryEntry> galleryEntries()
                                         {.isSelected = selected, .isEnabled = false});
                                 }};
     }
+    entries << GalleryEntry{"Priority badges (flow layout)", [](QWidget* p) {
+                                auto* row = new QWidget(p);
+                                auto* flow = new FlowLayout(6, row);
+                                for (auto level : {PriorityLevel::low, PriorityLevel::medium,
+                                                   PriorityLevel::high, PriorityLevel::urgent})
+                                    flow->addWidget(new PriorityBadge(level, false));
+                                row->setFixedSize(150, flow->heightForWidth(150));
+                                return row;
+                            }};
+    entries << GalleryEntry{"Catalog creation card", [](QWidget* p) {
+                                auto* card = new CatalogCreationCard("Novo projeto",
+                                                                     "Cria um projeto", {}, p);
+                                card->setFixedWidth(200);
+                                return static_cast<QWidget*>(card);
+                            }};
+    entries << GalleryEntry{"Detail sidebar section", [](QWidget* p) {
+                                auto* section = new AppDetailSidebarSection(
+                                    "Agenda", "calendar", true, new QLabel("Sem eventos hoje"), p);
+                                section->setFixedWidth(220);
+                                return static_cast<QWidget*>(section);
+                            }};
     entries << GalleryEntry{"Tooltip panel", [](QWidget* p) {
                                 auto* panel = new TooltipPanel("Salvar indisponível neste momento");
                                 panel->setParent(p, Qt::Widget);

@@ -31,7 +31,7 @@ AppHeaderTabButton::AppHeaderTabButton(const QString& title, QWidget* parent)
 QSize AppHeaderTabButton::sizeHint() const
 {
     const QFontMetrics semibold(textFont(TextStyle::callout, QFont::DemiBold));
-    return {semibold.horizontalAdvance(text()) + 2 * tabPadding + 1, AppHeaderTabs::height};
+    return {semibold.horizontalAdvance(text()) + 2 * tabPadding + 1, AppHeaderTabs::stripHeight};
 }
 
 void AppHeaderTabButton::setTabSelected(bool isSelected)
@@ -87,7 +87,7 @@ AppHeaderTabs::AppHeaderTabs(const QString& title, QList<QVariant> options,
     : QWidget(parent), m_options(std::move(options)), m_selection(std::move(selection))
 {
     setAccessibleName(title);
-    setFixedHeight(height);
+    setFixedHeight(stripHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -45,7 +45,7 @@ public:
     void setSelection(const QVariant& selection);
     const QList<AppHeaderTabButton*>& tabs() const { return m_tabs; }
 
-    static constexpr int height = 34;
+    static constexpr int stripHeight = 34;
 
 signals:
     void selectionChanged(const QVariant& selection);

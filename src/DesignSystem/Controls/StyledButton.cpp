@@ -234,7 +234,7 @@ void StyledButton::paintEvent(QPaintEvent*)
     painter.translate(-bounds.center());
     paintLabel(painter, bounds.marginsRemoved(QMarginsF(m_padding)));
     painter.restore();
-    if (hasFocus() && focusPolicy() != Qt::NoFocus)
+    if (m_drawsFocusRing && hasFocus() && focusPolicy() != Qt::NoFocus)
         strokeInside(painter, bounds, focusRingRadius(bounds),
                      faded(BrandAccent::color().resolve(this), 0.8), 2);
 }

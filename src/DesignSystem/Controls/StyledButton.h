@@ -34,6 +34,8 @@ public:
     void setContentPadding(const QMargins& padding);
     // A fixed square or rectangle instead of the label's own size.
     void setFixedContentSize(std::optional<QSize> size);
+    // Controls that show focus their own way turn the ring off.
+    void setDrawsFocusRing(bool drawsFocusRing) { m_drawsFocusRing = drawsFocusRing; }
 
     ButtonState currentState() const;
     ButtonLook currentLook() const { return m_look; }
@@ -70,6 +72,7 @@ private:
     QString m_symbol;
     qreal m_glyphSize = 0;
     bool m_usesBrandPalette = false;
+    bool m_drawsFocusRing = true;
     std::optional<AdaptiveColor> m_foreground;
     QMargins m_padding;
     std::optional<QSize> m_fixedContentSize;
