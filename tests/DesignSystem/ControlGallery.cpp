@@ -14,11 +14,17 @@
 #include "DesignSystem/Controls/TrackingStatusWidgets.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Feedback/TooltipPanel.h"
+#include "DesignSystem/Fields/AppSearchField.h"
+#include "DesignSystem/Fields/AppTaskFieldControls.h"
+#include "DesignSystem/Fields/AppTaskTextField.h"
 #include "DesignSystem/Layout/AppSectionSurfaces.h"
 #include "DesignSystem/Layout/CatalogCreationCard.h"
 #include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/DomainColors.h"
+#include "DesignSystem/Tokens/SemanticColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -206,6 +212,66 @@ QList<GalleryEntry> galleryEntries()
                                 section->setFixedWidth(220);
                                 return static_cast<QWidget*>(section);
                             }};
+    for (bool invalid : {false, true}) {
+        entries << GalleryEntry{invalid ? "Task text field, invalid" : "Task text field",
+                                [invalid](QWidget* p) {
+                                    auto* field = new AppTaskTextField(p);
+                                    field->setText(invalid ? "32/13/2026" : "Revisar contrato");
+                                    field->setInvalid(invalid);
+                                    field->setFixedWidth(180);
+                                    return static_cast<QWidget*>(field);
+                                }};
+    }
+    entries << GalleryEntry{"Labeled field container",
+                            [](QWidget* p) {
+                                auto* field = new AppLabeledField(
+                                    "Projeto", "Escolha onde a tarefa fica",
+                                    new AppTaskFieldContainer(new QLabel("Casa")), p);
+                                field->setFixedWidth(180);
+                                return static_cast<QWidget*>(field);
+                            },
+                            [](QWidget* c) { return c->findChild<AppTaskFieldContainer*>(); }};
+    for (auto appearance :
+         {AppTaskFieldFocusAppearance::outline, AppTaskFieldFocusAppearance::hoverFill}) {
+        const bool fill = appearance == AppTaskFieldFocusAppearance::hoverFill;
+        entries << GalleryEntry{fill ? "Task field button, fill focus" : "Task field button",
+                                [appearance](QWidget* p) {
+                                    auto* button = new AppTaskFieldButton(
+                                        "Duração", "30 min", new QLabel("30 min"), appearance, p);
+                                    button->setFixedWidth(160);
+                                    return static_cast<QWidget*>(button);
+                                }};
+    }
+    entries << GalleryEntry{"Task field menu", [](QWidget* p) {
+                                auto* menu = new AppTaskFieldMenu(
+                                    {.title = "Prioridade",
+                                     .entries = {{.id = "high",
+                                                  .title = "Alta",
+                                                  .systemImage = "exclamationmark.triangle",
+                                                  .imageColor = SemanticColor::warning()},
+                                                 {.id = "low", .title = "Baixa"}},
+                                     .selectedID = "high",
+                                     .background = TaskFieldColor::background(),
+                                     .foreground = SystemColor::primaryLabel()},
+                                    {}, p);
+                                menu->setFixedWidth(160);
+                                return static_cast<QWidget*>(menu);
+                            }};
+    for (auto [name, appearance] :
+         {std::pair{"Search field, standard", AppSearchFieldAppearance::standard},
+          std::pair{"Search field, toolbar", AppSearchFieldAppearance::toolbar},
+          std::pair{"Search field, capsule", AppSearchFieldAppearance::capsule}}) {
+        entries << GalleryEntry{
+            name,
+            [appearance](QWidget* p) {
+                auto* field = new AppSearchField(
+                    "Buscar tarefas", {.appearance = appearance, .fixedWidth = 200}, {}, p);
+                if (appearance == AppSearchFieldAppearance::toolbar)
+                    field->setText("contrato");
+                return static_cast<QWidget*>(field);
+            },
+            nullptr, [](QWidget* c) { static_cast<AppSearchField*>(c)->setFieldEnabled(false); }};
+    }
     entries << GalleryEntry{"Tooltip panel", [](QWidget* p) {
                                 auto* panel = new TooltipPanel("Salvar indisponível neste momento");
                                 panel->setParent(p, Qt::Widget);

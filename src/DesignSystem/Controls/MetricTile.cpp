@@ -15,12 +15,12 @@ static constexpr int rowSpacing = 14;
 
 static QFont valueFont()
 {
-    return monospacedFont(baseSize(TextStyle::title), QFont::DemiBold);
+    return monospacedFont(textStyleSize(TextStyle::title), QFont::DemiBold);
 }
 
 static QFont captionFont()
 {
-    QFont font = monospacedFont(baseSize(TextStyle::caption2), QFont::Normal);
+    QFont font = monospacedFont(textStyleSize(TextStyle::caption2), QFont::Normal);
     font.setCapitalization(QFont::AllUppercase);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     return font;
@@ -48,7 +48,7 @@ AdaptiveColor MetricTile::iconColor() const
 
 QSize MetricTile::sizeHint() const
 {
-    const int icon = qRound(DesignSystem::baseSize(TextStyle::title2) * textScale());
+    const int icon = qRound(textStyleSize(TextStyle::title2) * textScale());
     const QFontMetrics value(valueFont());
     const QFontMetrics caption(captionFont());
     const int width =
@@ -62,7 +62,7 @@ void MetricTile::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     fillRounded(painter, rect(), 8, faded(SystemColor::primaryLabel().resolve(this), 0.05));
-    const int icon = qRound(DesignSystem::baseSize(TextStyle::title2) * textScale());
+    const int icon = qRound(textStyleSize(TextStyle::title2) * textScale());
     paintSymbol(painter, QRectF(padding, padding, icon, icon), m_icon, iconColor().resolve(this));
     int y = padding + icon + rowSpacing;
     const QFontMetrics value(valueFont());

@@ -37,7 +37,7 @@ QFont BrandFonts::metricDisplay(qreal size)
 QFont BrandFonts::serifTitle(BrandFontRegistry& registry)
 {
     if (const auto family = registry.family(QLatin1String(serifFile)))
-        return scaledFont(*family, baseSize(TextStyle::largeTitle));
+        return scaledFont(*family, textStyleSize(TextStyle::largeTitle));
     QFont fallback = textFont(TextStyle::largeTitle, QFont::Medium);
     fallback.setFamily(QStringLiteral("serif"));
     fallback.setStyleHint(QFont::Serif);
@@ -48,7 +48,7 @@ QFont BrandFonts::sectionLabel(BrandFontRegistry& registry)
 {
     if (const auto family = registry.family(QLatin1String(monoFile)))
         return scaledFont(*family, 11);
-    return monospacedFont(baseSize(TextStyle::subheadline), QFont::DemiBold);
+    return monospacedFont(textStyleSize(TextStyle::subheadline), QFont::DemiBold);
 }
 
 QFont BrandFonts::metricDisplay(BrandFontRegistry& registry, qreal size)

@@ -4,7 +4,7 @@
 
 namespace DesignSystem {
 
-qreal baseSize(TextStyle style)
+qreal textStyleSize(TextStyle style)
 {
     switch (style) {
     case TextStyle::largeTitle:
@@ -53,7 +53,7 @@ QFont textFont(TextStyle style, QFont::Weight weight)
 {
     const QFont::Weight resolved =
         style == TextStyle::headline && weight == QFont::Normal ? QFont::DemiBold : weight;
-    return sized(QApplication::font(), baseSize(style) * textScale(), resolved);
+    return sized(QApplication::font(), textStyleSize(style) * textScale(), resolved);
 }
 
 QFont monospacedFont(qreal pixelSize, QFont::Weight weight)

@@ -21,7 +21,7 @@ enum class TextStyle {
 };
 
 // The style's size for the default application font.
-qreal baseSize(TextStyle style);
+qreal textStyleSize(TextStyle style);
 // How much the user's application font is larger than the default one.
 qreal textScale();
 QFont textFont(TextStyle style, QFont::Weight weight = QFont::Normal);

@@ -50,7 +50,8 @@ const AdaptiveColor& SystemColor::underPageBackground()
 
 const AdaptiveColor& SystemColor::windowBackground()
 {
-    static const AdaptiveColor token = AdaptiveColor::adaptive(0xECECEC, 0x2B2B2D);
+    // Lighter than the task fields' grey in light, darker than it in dark, so fields stand out.
+    static const AdaptiveColor token = AdaptiveColor::adaptive(0xF6F6F7, 0x232325);
     return token;
 }
 
