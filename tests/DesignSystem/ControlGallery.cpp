@@ -5,6 +5,7 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/AppLogoView.h"
 #include "DesignSystem/Controls/AppMenuButtons.h"
 #include "DesignSystem/Controls/MetricTile.h"
 #include "DesignSystem/Controls/ModernHoverSurface.h"
@@ -23,6 +24,7 @@
 #include "DesignSystem/Theme/BrandSectionLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/DomainColors.h"
+#include "DesignSystem/Tokens/IntegrationColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
@@ -272,6 +274,21 @@ QList<GalleryEntry> galleryEntries()
             },
             nullptr, [](QWidget* c) { static_cast<AppSearchField*>(c)->setFieldEnabled(false); }};
     }
+    entries << GalleryEntry{
+        "Logo tiles: symbol, monogram, missing app", [](QWidget* p) {
+            auto* row = new QWidget(p);
+            auto* symbol = new AppLogoView({AppLogoSource::Symbol{"folder"}}, "",
+                                           IntegrationColor::github(), 40, {}, row);
+            auto* monogram = new AppLogoView({AppLogoSource::Monogram{}}, "slack",
+                                             IntegrationColor::discord(), 40, {}, row);
+            auto* missing = new AppLogoView({AppLogoSource::AppBundle{"org.example.None"}}, "jira",
+                                            IntegrationColor::jira(), 40, {}, row);
+            monogram->move(50, 0);
+            missing->move(100, 0);
+            symbol->move(0, 0);
+            row->setFixedSize(140, 40);
+            return row;
+        }};
     entries << GalleryEntry{"Tooltip panel", [](QWidget* p) {
                                 auto* panel = new TooltipPanel("Salvar indisponível neste momento");
                                 panel->setParent(p, Qt::Widget);
