@@ -7,6 +7,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/AppLogoView.h"
 #include "DesignSystem/Controls/AppMenuButtons.h"
+#include "DesignSystem/Controls/AppPopoverSurface.h"
 #include "DesignSystem/Controls/MetricTile.h"
 #include "DesignSystem/Controls/ModernHoverSurface.h"
 #include "DesignSystem/Controls/PriorityBadge.h"
@@ -14,6 +15,8 @@
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TrackingStatusWidgets.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
+#include "DesignSystem/Feedback/ToastHost.h"
+#include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Feedback/TooltipPanel.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Fields/AppTaskFieldControls.h"
@@ -289,6 +292,22 @@ QList<GalleryEntry> galleryEntries()
             row->setFixedSize(140, 40);
             return row;
         }};
+    entries << GalleryEntry{"Popover surface, window overlay", [](QWidget* p) {
+                                return static_cast<QWidget*>(new AppPopoverSurface(
+                                    200, 12, true, new QLabel("Conteúdo do popover"), p));
+                            }};
+    for (auto [name, tone, text] :
+         {std::tuple{"Toast, success", AppToastTone::success, "Tarefa salva"},
+          std::tuple{"Toast, error", AppToastTone::error, "Falha ao salvar"}}) {
+        entries << GalleryEntry{name, [tone, text](QWidget* p) {
+                                    auto* screen = new QWidget(p);
+                                    screen->setFixedSize(260, 64);
+                                    auto* message = new ToastMessage(screen);
+                                    toast(screen, message, tone, 60000);
+                                    message->setMessage(QString(text));
+                                    return screen;
+                                }};
+    }
     entries << GalleryEntry{"Tooltip panel", [](QWidget* p) {
                                 auto* panel = new TooltipPanel("Salvar indisponível neste momento");
                                 panel->setParent(p, Qt::Widget);

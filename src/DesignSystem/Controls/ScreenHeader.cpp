@@ -7,7 +7,6 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 namespace DesignSystem {

@@ -1,5 +1,6 @@
 #include "DesignSystem/Controls/StyledButton.h"
 
+#include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Icons/AppIconSymbol.h"
@@ -35,9 +36,15 @@ StyledButton::StyledButton(ButtonStyle style, QWidget* parent)
         m_look = mix(m_fromLook, m_targetLook, value.toDouble());
         update();
     });
-    connect(this, &QAbstractButton::pressed, this, [this] { retarget(pressAnimationMs(m_style)); });
-    connect(this, &QAbstractButton::released, this,
-            [this] { retarget(pressAnimationMs(m_style)); });
+    // The quiet and creation styles press with a spring; the others ease out.
+    const auto pressChanged = [this] {
+        const bool springs =
+            m_style == ButtonStyle::modernHover || m_style == ButtonStyle::catalogCreation;
+        m_animation->setEasingCurve(springs ? pressSpring() : QEasingCurve(QEasingCurve::OutCubic));
+        retarget(pressAnimationMs(m_style));
+    };
+    connect(this, &QAbstractButton::pressed, this, pressChanged);
+    connect(this, &QAbstractButton::released, this, pressChanged);
     if (style == ButtonStyle::modernHover || style == ButtonStyle::popoverAction)
         m_cursor = pointerCursor(this, isEnabled(), false);
     m_look = m_targetLook = buttonLook(m_style, currentState());
@@ -121,6 +128,7 @@ void StyledButton::setHovering(bool isHovering)
     if (m_isHovering == isHovering)
         return;
     m_isHovering = isHovering;
+    m_animation->setEasingCurve(QEasingCurve::OutCubic);
     retarget(hoverAnimationMs(m_style));
 }
 

@@ -5,7 +5,6 @@
 #include "DesignSystem/Feedback/TooltipPlacement.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QEvent>
 #include <QHash>
 #include <QMouseEvent>
