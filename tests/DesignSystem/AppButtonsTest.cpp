@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/AppMenuButtons.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
+#include "DesignSystem/Feedback/TooltipPanel.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -140,4 +141,24 @@ TEST(AppButtonsTest, IconMenuButtonOpensItsMenuAndShowsItsTitleAsTooltip)
     QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     EXPECT_TRUE(menu.isVisible());
     menu.hide();
+}
+
+TEST(AppButtonsTest, ADisabledButtonShowsItsReasonWhenThePointerRestsOnIt)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* button = new AppActionButton(QStringLiteral("Salvar"), std::nullopt,
+                                       AppActionButtonVariant::primary, false, ControlSize::regular,
+                                       std::nullopt, QStringLiteral("Sem conexão"), {}, &window);
+    button->move(20, 20);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseMove(&window, QPoint(5, 5));
+    QTest::mouseMove(button, button->rect().center());
+    QTest::qWait(400);
+    EXPECT_FALSE(reasonTooltip(*button)->isShowing());
+    QTest::qWait(250);
+    ASSERT_TRUE(reasonTooltip(*button)->isShowing());
+    EXPECT_EQ(reasonTooltip(*button)->panel()->text(), QStringLiteral("Sem conexão"));
 }

@@ -91,6 +91,11 @@ bool DelayedTooltip::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowDeactivate:
         hostDidResign();
         break;
+    case QEvent::ActivationChange:
+        // Every widget of a window hears that the window stopped being the active one.
+        if (!m_target->window()->isActiveWindow())
+            hostDidResign();
+        break;
     case QEvent::Hide:
         m_lastPointerLocation.reset();
         cancelAndHide();
