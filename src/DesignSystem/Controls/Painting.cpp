@@ -1,0 +1,67 @@
+#include "DesignSystem/Controls/Painting.h"
+
+#include <QPainter>
+
+namespace DesignSystem {
+
+QPainterPath roundedPath(const QRectF& rect, qreal radius)
+{
+    QPainterPath path;
+    const qreal r = qMin(radius, qMin(rect.width(), rect.height()) / 2);
+    path.addRoundedRect(rect, r, r);
+    return path;
+}
+
+QPainterPath capsulePath(const QRectF& rect)
+{
+    return roundedPath(rect, qMin(rect.width(), rect.height()) / 2);
+}
+
+void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& brush)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    painter.drawPath(roundedPath(rect, radius));
+    painter.restore();
+}
+
+void fillGradient(QPainter& painter, const QRectF& rect, qreal radius,
+                  const AccentGradient& gradient, ColorScheme scheme)
+{
+    if (gradient.isFullyTransparent())
+        return;
+    fillRounded(painter, rect, radius, gradient.brush(rect, scheme));
+}
+
+void strokeInside(QPainter& painter, const QRectF& rect, qreal radius, const QColor& color,
+                  qreal width)
+{
+    if (color.alpha() == 0 || width <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, width));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = width / 2;
+    painter.drawPath(roundedPath(rect.adjusted(inset, inset, -inset, -inset), radius - inset));
+    painter.restore();
+}
+
+QColor withBrightness(const QColor& color, qreal brightness)
+{
+    const qreal target = brightness >= 0 ? 1.0 : 0.0;
+    const qreal amount = qBound(0.0, qAbs(brightness), 1.0);
+    const auto mix = [&](float channel) { return channel + (target - channel) * amount; };
+    return QColor::fromRgbF(mix(color.redF()), mix(color.greenF()), mix(color.blueF()),
+                            color.alphaF());
+}
+
+QColor faded(QColor color, qreal opacity)
+{
+    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
+}
+
+} // namespace DesignSystem

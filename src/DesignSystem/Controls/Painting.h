@@ -1,0 +1,26 @@
+// Small drawing helpers shared by the controls: rounded fills and strokes drawn inside the edge,
+// and colour mixing for the brightness effect.
+#pragma once
+
+#include "DesignSystem/Tokens/AccentGradient.h"
+
+#include <QPainterPath>
+
+class QPainter;
+
+namespace DesignSystem {
+
+QPainterPath roundedPath(const QRectF& rect, qreal radius);
+QPainterPath capsulePath(const QRectF& rect);
+void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& brush);
+void fillGradient(QPainter& painter, const QRectF& rect, qreal radius,
+                  const AccentGradient& gradient, ColorScheme scheme);
+// A border of `width` lying wholly inside `rect`.
+void strokeInside(QPainter& painter, const QRectF& rect, qreal radius, const QColor& color,
+                  qreal width);
+// The additive brightness effect on one colour: +b mixes towards white, -b towards black.
+QColor withBrightness(const QColor& color, qreal brightness);
+// `color` with its opacity multiplied by `opacity`.
+QColor faded(QColor color, qreal opacity);
+
+} // namespace DesignSystem

@@ -1,0 +1,33 @@
+// The small capsule with a task's priority title, in the priority colour; on a selected card it
+// is drawn in the card's selected foreground instead.
+#pragma once
+
+#include "DesignSystem/Tokens/AdaptiveColor.h"
+
+#include <QWidget>
+
+namespace DesignSystem {
+
+// The four task priorities as the badge knows them; the task model maps its own onto these.
+enum class PriorityLevel { low, medium, high, urgent };
+
+QString priorityTitle(PriorityLevel level);
+AdaptiveColor priorityColor(PriorityLevel level);
+
+class PriorityBadge : public QWidget {
+    Q_OBJECT
+public:
+    PriorityBadge(PriorityLevel priority, bool isCardSelected, QWidget* parent = nullptr);
+    void setPriority(PriorityLevel priority, bool isCardSelected);
+    AdaptiveColor textColor() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PriorityLevel m_priority;
+    bool m_isCardSelected;
+};
+
+} // namespace DesignSystem

@@ -1,0 +1,62 @@
+// The page header of the screens: the serif title (with an optional symbol and accessory), the
+// subtitle, the screen's actions on the trailing side, and a status line under it all. When the
+// window is narrow the actions move under the title and the subtitle under the title.
+#pragma once
+
+#include "DesignSystem/Layout/ScreenHeaderArrangement.h"
+
+#include <QWidget>
+#include <optional>
+
+namespace DesignSystem {
+
+class AnimatedValue;
+
+class ScreenHeader : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScreenHeader(const QString& title, std::optional<QString> systemImage = std::nullopt,
+                          std::optional<QString> subtitle = std::nullopt,
+                          std::optional<QString> status = std::nullopt, QWidget* actions = nullptr,
+                          QWidget* titleAccessory = nullptr, QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    void setSubtitle(const std::optional<QString>& subtitle);
+    // Setting or clearing the status fades the line in or out.
+    void setStatus(const std::optional<QString>& status);
+
+    ScreenHeaderArrangement arrangement() const { return m_arrangement; }
+    // The title's font after shrinking to fit (down to 0.78 of its size before truncating).
+    QFont titleFont() const { return m_fittedTitleFont; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Layout;
+    Layout computeLayout(int width) const;
+    bool hasSubtitle() const { return m_subtitle && !m_subtitle->isEmpty(); }
+    bool hasStatus() const { return m_status && !m_status->isEmpty(); }
+    qreal titleIdealWidth() const;
+    void relayout();
+
+    QString m_title;
+    std::optional<QString> m_systemImage;
+    std::optional<QString> m_subtitle;
+    std::optional<QString> m_status;
+    QString m_shownStatus;
+    QWidget* m_actions;
+    QWidget* m_titleAccessory;
+    AnimatedValue* m_statusPresence;
+    ScreenHeaderArrangement m_arrangement;
+    QFont m_titleFont;
+    QFont m_fittedTitleFont;
+};
+
+} // namespace DesignSystem

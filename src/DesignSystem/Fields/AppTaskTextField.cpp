@@ -1,0 +1,157 @@
+#include "DesignSystem/Fields/AppTaskTextField.h"
+
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/DomainColors.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace DesignSystem {
+
+static constexpr int horizontalPadding = 7;
+static constexpr int verticalPadding = 5;
+static constexpr int minimumFieldHeight = 26;
+
+AppTaskTextField::AppTaskTextField(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    setFont(textFont(TextStyle::body));
+    setTextMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    QPalette transparentBase = palette();
+    transparentBase.setColor(QPalette::Base, Qt::transparent);
+    setPalette(transparentBase);
+    new AppTaskFieldCursor(this, true);
+}
+
+void AppTaskTextField::setInvalid(bool isInvalid)
+{
+    m_isInvalid = isInvalid;
+    update();
+}
+
+void AppTaskTextField::setExternalFocus(std::optional<bool> isFocused)
+{
+    m_externalFocus = isFocused;
+    update();
+}
+
+AppTaskFieldSurfaceState AppTaskTextField::surfaceState() const
+{
+    return {.isEnabled = isEnabled(),
+            .isFocused = m_externalFocus.value_or(hasFocus()),
+            .isInvalid = m_isInvalid,
+            .isPresented = false,
+            .isPressed = false,
+            .respondsToHover = false};
+}
+
+QSize AppTaskTextField::sizeHint() const
+{
+    return QLineEdit::sizeHint().expandedTo(QSize(0, minimumFieldHeight));
+}
+
+void AppTaskTextField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    update();
+}
+
+void AppTaskTextField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    update();
+}
+
+void AppTaskTextField::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        AppTaskFieldSurface::paint(painter, rect(), TaskFieldColor::background(), surfaceState(),
+                                   colorSchemeOf(this));
+    }
+    QLineEdit::paintEvent(event);
+}
+
+AppTaskFieldContainer::AppTaskFieldContainer(QWidget* content, QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding,
+                               verticalPadding);
+    layout->addWidget(content, 0, Qt::AlignVCenter);
+    setMinimumHeight(minimumFieldHeight);
+    new AppTaskFieldCursor(this, false);
+}
+
+AppTaskFieldSurfaceState AppTaskFieldContainer::surfaceState() const
+{
+    return {.isEnabled = isEnabled(), .isHovering = m_isHovering};
+}
+
+void AppTaskFieldContainer::enterEvent(QEnterEvent*)
+{
+    m_isHovering = true;
+    update();
+}
+
+void AppTaskFieldContainer::leaveEvent(QEvent*)
+{
+    m_isHovering = false;
+    update();
+}
+
+void AppTaskFieldContainer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    AppTaskFieldSurface::paint(painter, rect(), TaskFieldColor::background(), surfaceState(),
+                               colorSchemeOf(this));
+}
+
+namespace {
+
+// A label whose colour is an adaptive token, resolved when it paints.
+class TokenLabel : public QLabel {
+public:
+    TokenLabel(const QString& text, const AdaptiveColor& color, const QFont& font)
+        : QLabel(text), m_color(color)
+    {
+        setFont(font);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPalette tinted = palette();
+        tinted.setColor(QPalette::WindowText, m_color.resolve(this));
+        if (tinted != palette())
+            setPalette(tinted);
+        QLabel::paintEvent(event);
+    }
+
+private:
+    AdaptiveColor m_color;
+};
+
+} // namespace
+
+AppLabeledField::AppLabeledField(const QString& title, std::optional<QString> help,
+                                 QWidget* content, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(new TokenLabel(title, SystemColor::secondaryLabel(),
+                                     textFont(TextStyle::caption, QFont::DemiBold)));
+    layout->addWidget(content);
+    if (help && !help->isEmpty()) {
+        m_help = new TokenLabel(*help, SystemColor::tertiaryLabel(), textFont(TextStyle::caption2));
+        m_help->setWordWrap(true);
+        layout->addWidget(m_help);
+    }
+}
+
+} // namespace DesignSystem

@@ -1,0 +1,42 @@
+// Wraps its items onto as many lines as they need: leading-aligned lines, items top-aligned on
+// each line, `spacing` between neighbours and between lines. An item wider than the width sits
+// alone on its line.
+#pragma once
+
+#include <QLayout>
+#include <optional>
+
+namespace DesignSystem {
+
+class FlowLayout : public QLayout {
+    Q_OBJECT
+public:
+    explicit FlowLayout(qreal spacing, QWidget* parent = nullptr);
+    ~FlowLayout() override;
+
+    // The size of items of these sizes for a proposed width (none: unbounded).
+    static QSizeF flowSize(const QList<QSizeF>& items, std::optional<qreal> proposedWidth,
+                           qreal spacing);
+    // The top-left corner of each item inside `bounds`.
+    static QList<QPointF> placements(const QList<QSizeF>& items, const QRectF& bounds,
+                                     qreal spacing);
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return static_cast<int>(m_items.size()); }
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+
+private:
+    QList<QSizeF> itemSizes() const;
+
+    qreal m_spacing;
+    QList<QLayoutItem*> m_items;
+};
+
+} // namespace DesignSystem

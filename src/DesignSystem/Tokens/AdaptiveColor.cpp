@@ -1,0 +1,31 @@
+#include "DesignSystem/Tokens/AdaptiveColor.h"
+
+namespace DesignSystem {
+
+QColor hexColor(unsigned int rgb)
+{
+    return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+AdaptiveColor AdaptiveColor::adaptive(unsigned int lightRgb, unsigned int darkRgb)
+{
+    return {hexColor(lightRgb), hexColor(darkRgb)};
+}
+
+AdaptiveColor AdaptiveColor::fixed(unsigned int rgb)
+{
+    return fixed(hexColor(rgb));
+}
+
+static QColor scaledAlpha(QColor color, double opacity)
+{
+    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
+}
+
+AdaptiveColor AdaptiveColor::withOpacity(double opacity) const
+{
+    return {scaledAlpha(m_light, opacity), scaledAlpha(m_dark, opacity)};
+}
+
+} // namespace DesignSystem

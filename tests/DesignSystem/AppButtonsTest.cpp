@@ -1,0 +1,164 @@
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/AppMenuButtons.h"
+#include "DesignSystem/Feedback/DelayedTooltip.h"
+#include "DesignSystem/Feedback/TooltipPanel.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace DesignSystem;
+
+namespace {
+
+void enter(QWidget& widget)
+{
+    QEnterEvent event(QPointF(3, 3), QPointF(3, 3), widget.mapToGlobal(QPointF(3, 3)));
+    QApplication::sendEvent(&widget, &event);
+}
+
+DelayedTooltip* reasonTooltip(QWidget& widget)
+{
+    return AppDisabledReason::of(&widget)->tooltip();
+}
+
+} // namespace
+
+TEST(AppButtonsTest, ADisabledActionButtonExplainsItselfAndNeverRunsItsAction)
+{
+    int runs = 0;
+    AppActionButton button(QStringLiteral("Salvar"), QStringLiteral("checkmark"),
+                           AppActionButtonVariant::primary, false, ControlSize::regular,
+                           std::nullopt, std::nullopt, [&runs] { ++runs; });
+    button.resize(button.sizeHint());
+    EXPECT_FALSE(button.isEnabled());
+    ASSERT_NE(reasonTooltip(button), nullptr);
+    EXPECT_EQ(reasonTooltip(button)->text(), QStringLiteral("Salvar indisponível neste momento"));
+    EXPECT_EQ(button.accessibleDescription(), QStringLiteral("Salvar indisponível neste momento"));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(runs, 0);
+
+    button.setAvailability(true, std::nullopt, std::nullopt);
+    EXPECT_EQ(reasonTooltip(button), nullptr);
+    EXPECT_EQ(button.accessibleDescription(), QString());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(AppButtonsTest, TheHintThenTheReasonStandInForTheTitleWhenDisabled)
+{
+    AppActionButton button(QStringLiteral("Conectar"), std::nullopt,
+                           AppActionButtonVariant::destructive, false, ControlSize::small,
+                           QStringLiteral("Conecta a conta"));
+    EXPECT_EQ(reasonTooltip(button)->text(), QStringLiteral("Conecta a conta"));
+    button.setAvailability(false, QStringLiteral("Conecta a conta"), QString());
+    EXPECT_EQ(reasonTooltip(button)->text(), QString());
+    button.setAvailability(true, QStringLiteral("Conecta a conta"), QString());
+    EXPECT_EQ(button.accessibleDescription(), QStringLiteral("Conecta a conta"));
+    EXPECT_TRUE(button.isDestructive());
+}
+
+TEST(AppButtonsTest, AnActionButtonLeavesTheCursorAloneWhileDisabled)
+{
+    AppActionButton button(QStringLiteral("Salvar"), std::nullopt,
+                           AppActionButtonVariant::secondary, false);
+    button.setCursor(Qt::CrossCursor);
+    enter(button);
+    EXPECT_EQ(button.cursor().shape(), Qt::CrossCursor);
+    button.setAvailability(true, std::nullopt, std::nullopt);
+    enter(button);
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(AppButtonsTest, IconButtonTooltipIsItsTitleWhileEnabledAndTheReasonWhileDisabled)
+{
+    AppIconButton button(QStringLiteral("Excluir"), QStringLiteral("trash"),
+                         {.hitTarget = 28, .tooltipDelayMs = 300});
+    ASSERT_NE(button.titleTooltip(), nullptr);
+    EXPECT_EQ(button.titleTooltip()->text(), QStringLiteral("Excluir"));
+    EXPECT_EQ(button.titleTooltip()->delayMs(), 300);
+    EXPECT_EQ(button.size(), QSize(28, 28));
+
+    button.setOptions({.isEnabled = false, .hitTarget = 28, .tooltipDelayMs = 300});
+    EXPECT_EQ(button.titleTooltip(), nullptr);
+    EXPECT_EQ(reasonTooltip(button)->text(), QStringLiteral("Excluir indisponível neste momento"));
+    EXPECT_EQ(reasonTooltip(button)->delayMs(), 500);
+    enter(button);
+    EXPECT_EQ(button.cursor().shape(), Qt::ForbiddenCursor);
+}
+
+TEST(AppButtonsTest, HeaderButtonUsesItsOwnUnaccentedSuffixAndIgnoresTheHint)
+{
+    VelmoHeaderButton button(QStringLiteral("Assistente"), QStringLiteral("sparkles"), false, false,
+                             std::nullopt, QStringLiteral("Abre o assistente"));
+    EXPECT_EQ(button.disabledText(), QStringLiteral("Assistente indisponivel neste momento"));
+    EXPECT_EQ(reasonTooltip(button)->text(), button.disabledText());
+    EXPECT_EQ(button.size(), QSize(34, 34));
+}
+
+TEST(AppButtonsTest, FilterChipShowsItsSummaryAndEmphasisOnlyWithASummary)
+{
+    struct Case {
+        std::optional<QString> summary;
+        std::optional<QString> spoken;
+        bool emphasizes;
+        const char* label;
+        bool emphasized;
+        const char* value;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Alta"), std::nullopt, true, "Prioridade (Alta)", true, "Alta"},
+        {QString(), std::nullopt, true, "Prioridade", false, ""},
+        {QStringLiteral("Alta"), std::nullopt, false, "Prioridade (Alta)", false, "Alta"},
+        {std::nullopt, std::nullopt, true, "Prioridade", false, "Todos"},
+        {QStringLiteral("2"), QStringLiteral("Duas prioridades"), true, "Prioridade (2)", true,
+         "Duas prioridades"},
+    };
+    QMenu menu;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        AppFilterMenu chip(QStringLiteral("Prioridade"), QStringLiteral("flag"), c.summary,
+                           c.spoken, c.emphasizes, &menu);
+        EXPECT_EQ(chip.labelText(), QString::fromUtf8(c.label));
+        EXPECT_EQ(chip.isEmphasized(), c.emphasized);
+        EXPECT_EQ(chip.accessibilityValue(), QString::fromUtf8(c.value));
+    }
+}
+
+TEST(AppButtonsTest, IconMenuButtonOpensItsMenuAndShowsItsTitleAsTooltip)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Renomear"));
+    AppIconMenuButton button(QStringLiteral("Mais ações"), QStringLiteral("ellipsis"), 28, 14,
+                             false, &menu);
+    EXPECT_EQ(button.titleTooltip()->text(), QStringLiteral("Mais ações"));
+    EXPECT_EQ(button.titleTooltip()->delayMs(), 500);
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+}
+
+TEST(AppButtonsTest, ADisabledButtonShowsItsReasonWhenThePointerRestsOnIt)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* button = new AppActionButton(QStringLiteral("Salvar"), std::nullopt,
+                                       AppActionButtonVariant::primary, false, ControlSize::regular,
+                                       std::nullopt, QStringLiteral("Sem conexão"), {}, &window);
+    button->move(20, 20);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseMove(&window, QPoint(5, 5));
+    QTest::mouseMove(button, button->rect().center());
+    QTest::qWait(400);
+    EXPECT_FALSE(reasonTooltip(*button)->isShowing());
+    QTest::qWait(250);
+    ASSERT_TRUE(reasonTooltip(*button)->isShowing());
+    EXPECT_EQ(reasonTooltip(*button)->panel()->text(), QStringLiteral("Sem conexão"));
+}

@@ -1,0 +1,53 @@
+#include "DesignSystem/Theme/BrandFonts.h"
+#include "DesignSystem/Resources.h"
+
+#include "TempFolder.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+using namespace DesignSystem;
+
+TEST(BrandFontsTest, BundledFacesRegisterOnceAndServeTheFonts)
+{
+    ensureResources();
+    BrandFontRegistry registry(resourceRoot + QStringLiteral("/fonts"));
+    EXPECT_FALSE(registry.didRegister());
+    // Asking for a font registers first.
+    const QFont label = BrandFonts::sectionLabel(registry);
+    EXPECT_TRUE(registry.didRegister());
+    EXPECT_EQ(label.family(), QStringLiteral("IBM Plex Mono"));
+    EXPECT_EQ(BrandFonts::serifTitle(registry).family(), QStringLiteral("Newsreader 24pt"));
+    EXPECT_EQ(QFontInfo(BrandFonts::serifTitle(registry)).family(),
+              QStringLiteral("Newsreader 24pt"));
+
+    const auto before = registry.families();
+    EXPECT_EQ(before.size(), 2);
+    registry.registerIfNeeded();
+    EXPECT_EQ(registry.families(), before);
+}
+
+TEST(BrandFontsTest, MissingFacesFallBackToSystemFonts)
+{
+    TestSupport::TempFolder empty;
+    BrandFontRegistry registry(empty.path());
+    const QFont title = BrandFonts::serifTitle(registry);
+    EXPECT_EQ(title.styleHint(), QFont::Serif);
+    EXPECT_EQ(title.weight(), QFont::Medium);
+    const QFont metric = BrandFonts::metricDisplay(registry, 40);
+    EXPECT_TRUE(metric.fixedPitch());
+    EXPECT_EQ(metric.weight(), QFont::DemiBold);
+    EXPECT_TRUE(registry.families().isEmpty());
+}
+
+TEST(BrandFontsTest, AFileThatIsNoFontIsSkipped)
+{
+    TestSupport::TempFolder folder;
+    QFile broken(folder.file(QStringLiteral("Broken.ttf")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a font");
+    broken.close();
+    BrandFontRegistry registry(folder.path());
+    registry.registerIfNeeded();
+    EXPECT_FALSE(registry.family(QStringLiteral("Broken")));
+}

@@ -1,0 +1,72 @@
+#include "DesignSystem/Controls/PointerCursor.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace DesignSystem;
+
+namespace {
+
+void send(QWidget& widget, QEvent::Type type)
+{
+    QEvent event(type);
+    QApplication::sendEvent(&widget, &event);
+}
+
+} // namespace
+
+TEST(PointerCursorTest, ClickableCursorFollowsTheEnabledAndBlockedFlags)
+{
+    struct Case {
+        bool enabled;
+        bool blocked;
+        Qt::CursorShape inside;
+        Qt::CursorShape afterLeaving;
+    };
+    // A widget that is left alone keeps the cross it started with.
+    const Case cases[] = {
+        {true, false, Qt::PointingHandCursor, Qt::ArrowCursor},
+        {true, true, Qt::PointingHandCursor, Qt::ArrowCursor},
+        {false, true, Qt::ForbiddenCursor, Qt::ArrowCursor},
+        {false, false, Qt::CrossCursor, Qt::CrossCursor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.enabled << c.blocked);
+        QWidget widget;
+        widget.setCursor(Qt::CrossCursor);
+        pointerCursor(&widget, c.enabled, c.blocked);
+        send(widget, QEvent::Enter);
+        EXPECT_EQ(widget.cursor().shape(), c.inside);
+        send(widget, QEvent::Leave);
+        EXPECT_EQ(widget.cursor().shape(), c.afterLeaving);
+    }
+}
+
+TEST(PointerCursorTest, DisablingUnderThePointerKeepsTheCursorUntilReentry)
+{
+    QWidget widget;
+    PointerCursor* cursor = pointerCursor(&widget, true, true);
+    send(widget, QEvent::Enter);
+    cursor->setEnabled(false);
+    EXPECT_EQ(widget.cursor().shape(), Qt::PointingHandCursor);
+    send(widget, QEvent::Leave);
+    send(widget, QEvent::Enter);
+    EXPECT_EQ(widget.cursor().shape(), Qt::ForbiddenCursor);
+}
+
+TEST(PointerCursorTest, TextAndResizeCursors)
+{
+    QWidget text;
+    textInputCursor(&text, false);
+    send(text, QEvent::Enter);
+    EXPECT_EQ(text.cursor().shape(), Qt::ForbiddenCursor);
+    send(text, QEvent::Leave);
+    EXPECT_EQ(text.cursor().shape(), Qt::ArrowCursor);
+
+    QWidget handle;
+    horizontalResizeCursor(&handle);
+    send(handle, QEvent::Enter);
+    EXPECT_EQ(handle.cursor().shape(), Qt::SplitHCursor);
+}

@@ -1,0 +1,68 @@
+#include "DesignSystem/Icons/SymbolCatalog.h"
+#include "DesignSystem/Icons/SymbolPainter.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace DesignSystem;
+
+namespace {
+
+int coveredPixels(const QString& symbolName)
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintSymbol(painter, QRectF(0, 0, 32, 32), symbolName, Qt::red);
+    painter.end();
+    int covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            covered += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    return covered;
+}
+
+} // namespace
+
+// The symbol names the shared controls draw themselves; screens add theirs to the table.
+TEST(SymbolCatalogTest, EveryNameTheControlsUseHasAnIcon)
+{
+    const char* used[] = {"magnifyingglass",
+                          "xmark.circle.fill",
+                          "chevron.up",
+                          "chevron.down",
+                          "alarm",
+                          "line.diagonal",
+                          "info.circle.fill",
+                          "checkmark.circle.fill",
+                          "exclamationmark.triangle.fill",
+                          "xmark.octagon.fill",
+                          "hourglass",
+                          "record.circle",
+                          "circle.fill",
+                          "pause.circle",
+                          "lock"};
+    QStringList unmapped;
+    for (const char* name : used) {
+        if (!SymbolCatalog::iconFile(QString::fromLatin1(name)))
+            unmapped << QString::fromLatin1(name);
+    }
+    EXPECT_TRUE(unmapped.isEmpty()) << unmapped.join(", ").toStdString();
+}
+
+TEST(SymbolCatalogTest, EveryEntryPointsAtABundledIconThatDraws)
+{
+    for (const QString& name : SymbolCatalog::symbolNames()) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(QFile::exists(*SymbolCatalog::iconFile(name)));
+        EXPECT_GT(coveredPixels(name), 0);
+    }
+}
+
+TEST(SymbolCatalogTest, AnUnknownNameDrawsTheFallbackGlyphNeverABlank)
+{
+    EXPECT_FALSE(SymbolCatalog::iconFile(QStringLiteral("no.such.symbol")));
+    EXPECT_GT(coveredPixels(QStringLiteral("no.such.symbol")), 0);
+}
