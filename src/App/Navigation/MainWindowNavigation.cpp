@@ -73,7 +73,6 @@ void MainWindowNavigation::takeRequests()
     if (const auto taskID = navigator.requestedTaskID();
         taskID && navigator.claimTask(*taskID, m_windowID))
         m_target.openTask(*taskID);
-    // The palette has no claim, but a window behind the key one leaves it to that window.
     const auto keyWindow = navigator.activeMainWindowID();
     if (navigator.requestCommandPalette() && (!keyWindow || *keyWindow == m_windowID)) {
         navigator.setRequestCommandPalette(false);

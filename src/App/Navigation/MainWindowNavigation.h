@@ -4,7 +4,8 @@
 // the requested filter and task are opened, a command palette request opens the palette and
 // is cleared, and a quick-capture request opens the capture form. Filter, task and quick
 // capture requests are taken only through the navigator's claims, so only the visible key
-// window acts on them.
+// window acts on them; the palette has no claim, but while some window is key only that one
+// opens it, so it never opens behind the window the user is in.
 #pragma once
 
 #include <QObject>
