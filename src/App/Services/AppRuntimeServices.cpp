@@ -13,8 +13,7 @@ AppRuntimeServices::AppRuntimeServices(Parts parts, QObject* parent)
 {
 }
 
-// The loop is a child and goes with the services; the hot key unregisters itself when
-// destroyed.
+// The loop is a child and goes with the services, cancelling a call in flight.
 AppRuntimeServices::~AppRuntimeServices() = default;
 
 void AppRuntimeServices::ensureRunning(Store::ModelContext& modelContext, AppNavigator& navigator,

@@ -1,5 +1,6 @@
 // What the runtime services need of the system-wide quick-capture hot key. The hot key of the
-// shell implements it; until it does, the services run without one.
+// shell implements it; until it does, the services run without one. Destroying it unregisters
+// the key.
 #pragma once
 
 #include <functional>

@@ -84,6 +84,5 @@ void UsageSyncLoop::end()
     if (m_hasEnded)
         return;
     m_hasEnded = true;
-    emit ended();
     deleteLater();
 }

@@ -46,9 +46,6 @@ public:
     // Ends the loop at once while it waits between passes, otherwise after the current pass.
     void cancel();
 
-signals:
-    void ended();
-
 private:
     void runPass();
     void syncUsage();
