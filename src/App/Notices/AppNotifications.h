@@ -1,0 +1,42 @@
+// The operations over in-app notices: recording one, counting the unread ones and marking
+// them read, as the automations, the assistant and the notices popover use them.
+#pragma once
+
+#include "Model/AppNotificationSource.h"
+#include "Platform/Core/Result.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class AppNotification;
+namespace Store {
+class ModelContext;
+}
+
+namespace AppNotifications {
+
+inline const QString markReadFailedPrefix =
+    QStringLiteral("Não foi possível marcar as notificações como lidas: ");
+inline const QString resetInProgressMessage =
+    QStringLiteral("A exclusão dos dados locais está em andamento. Aguarde a conclusão antes de "
+                   "fazer alterações.");
+
+// Records an unread notice with the title and body trimmed of white space, and saves. Nothing
+// is recorded when both are empty; an empty title becomes the source's own title. A failed save
+// is not reported and the notice stays in the context for the next save.
+void record(const QString& title, const QString& body, AppNotificationSource source,
+            const QDateTime& createdAt, Store::ModelContext& context);
+
+int unreadCount(const QList<AppNotification*>& notifications);
+
+// Sets read on the unread ones only, so read notices are not written. Does not save.
+void markAllRead(const QList<AppNotification*>& notifications);
+
+// What the main window does when the notices popover closes: when some listed notice is
+// unread, marks them all read and saves. A failed save is rolled back and its message
+// returned; during a local data reset nothing changes and the reset message is returned.
+Platform::Result<void, QString> markReadAfterViewing(const QList<AppNotification*>& notifications,
+                                                     Store::ModelContext& context);
+
+} // namespace AppNotifications

@@ -1,0 +1,17 @@
+// What the runtime services need of the activity tracker. The activity capture area's tracker
+// implements it; until it does, the services run without one.
+#pragma once
+
+namespace Store {
+class ModelContext;
+}
+
+class ActivityTracking {
+public:
+    virtual ~ActivityTracking() = default;
+
+    // Starts recording into the context; does nothing while it already has a context.
+    virtual void start(Store::ModelContext& modelContext) = 0;
+    // Closes the open segment and lets go of the context; a later start starts again.
+    virtual void stop() = 0;
+};

@@ -1,0 +1,56 @@
+#include "App/Services/AppRuntimeServices.h"
+
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/UsageSyncLoop.h"
+#include "Platform/Store/ModelContext.h"
+
+AppRuntimeServices::AppRuntimeServices(QObject* parent) : AppRuntimeServices(Parts(), parent) {}
+
+AppRuntimeServices::AppRuntimeServices(Parts parts, QObject* parent)
+    : QObject(parent), m_tracker(std::move(parts.tracker)),
+      m_quickCaptureHotkey(std::move(parts.quickCaptureHotkey)), m_usageSharing(parts.usageSharing),
+      m_insightSharing(parts.insightSharing), m_syncInterval(parts.syncInterval)
+{
+}
+
+// The loop is a child and goes with the services, cancelling a call in flight.
+AppRuntimeServices::~AppRuntimeServices() = default;
+
+void AppRuntimeServices::ensureRunning(Store::ModelContext& modelContext, AppNavigator& navigator,
+                                       AccountSessionController* accountSession)
+{
+    if (m_lifecycle.isRunning)
+        return;
+    m_lifecycle.isRunning = true;
+    if (m_tracker)
+        m_tracker->start(modelContext);
+    // A loop cancelled mid-pass may still be finishing it; it ends on its own.
+    m_usageSyncTask = new UsageSyncLoop(
+        {&modelContext, accountSession, m_usageSharing, m_insightSharing, m_syncInterval}, this);
+    m_usageSyncTask->start();
+    if (m_quickCaptureHotkey) {
+        m_quickCaptureHotkey->start([navigator = QPointer<AppNavigator>(&navigator)] {
+            if (navigator)
+                navigator->request(AppNavigationRoute::quickCapture());
+        });
+    }
+}
+
+void AppRuntimeServices::suspend()
+{
+    if (!m_lifecycle.isRunning)
+        return;
+    m_lifecycle.isRunning = false;
+    if (m_usageSyncTask)
+        m_usageSyncTask->cancel();
+    m_usageSyncTask.clear();
+    if (m_tracker)
+        m_tracker->stop();
+    if (m_quickCaptureHotkey)
+        m_quickCaptureHotkey->stop();
+}
+
+void AppRuntimeServices::setDidEvaluateLaunchNotification(bool evaluated)
+{
+    m_lifecycle.didEvaluateLaunchNotification = evaluated;
+}

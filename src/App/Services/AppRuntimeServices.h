@@ -1,0 +1,72 @@
+// The work that runs in the background for the whole application rather than for one window:
+// the activity tracker, the periodic loop that shares the consented usage totals and retries
+// pending insight-sharing work, and the global quick-capture hot key. One instance lives for
+// the process; the main window starts it when shown (outside isolation) and suspends it only
+// for a local-account reset, so closing every window leaves it running.
+//
+// Each of the four parts may be absent while its feature does not exist; the services then
+// run without it. Main thread only.
+#pragma once
+
+#include "App/Services/ActivityTracking.h"
+#include "App/Services/AppRuntimeLifecycleState.h"
+#include "App/Services/QuickCaptureHotkey.h"
+
+#include <QObject>
+#include <QPointer>
+#include <chrono>
+#include <memory>
+
+class AccountSessionController;
+class AppNavigator;
+class InsightSharing;
+class UsageSharing;
+class UsageSyncLoop;
+namespace Store {
+class ModelContext;
+}
+
+class AppRuntimeServices : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds defaultSyncInterval = std::chrono::seconds(900);
+
+    struct Parts {
+        // Created with the services and kept for their life.
+        std::unique_ptr<ActivityTracking> tracker;
+        std::unique_ptr<QuickCaptureHotkey> quickCaptureHotkey;
+        // Process-wide services, which outlive these.
+        UsageSharing* usageSharing = nullptr;
+        InsightSharing* insightSharing = nullptr;
+        // From the end of one pass of the loop to the start of the next.
+        std::chrono::milliseconds syncInterval = defaultSyncInterval;
+    };
+
+    // Without any part: the loop runs with nothing to do.
+    explicit AppRuntimeServices(QObject* parent = nullptr);
+    explicit AppRuntimeServices(Parts parts, QObject* parent = nullptr);
+    ~AppRuntimeServices() override;
+
+    // Starts the tracker on the context, the loop and the hot key, unless they run already
+    // (a second window, or another context, changes nothing). The loop keeps the context and
+    // the session (null when there is none); the hot key's action requests quick capture from
+    // the navigator, which must outlive the services.
+    void ensureRunning(Store::ModelContext& modelContext, AppNavigator& navigator,
+                       AccountSessionController* accountSession);
+    // Cancels the loop, stops the tracker and unregisters the hot key, when they run.
+    void suspend();
+
+    // The tracker, for the views that read it; null while there is none.
+    ActivityTracking* tracker() const { return m_tracker.get(); }
+    const AppRuntimeLifecycleState& lifecycle() const { return m_lifecycle; }
+    void setDidEvaluateLaunchNotification(bool evaluated);
+
+private:
+    std::unique_ptr<ActivityTracking> m_tracker;
+    std::unique_ptr<QuickCaptureHotkey> m_quickCaptureHotkey;
+    UsageSharing* m_usageSharing;
+    InsightSharing* m_insightSharing;
+    std::chrono::milliseconds m_syncInterval;
+    QPointer<UsageSyncLoop> m_usageSyncTask;
+    AppRuntimeLifecycleState m_lifecycle;
+};

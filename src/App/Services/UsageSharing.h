@@ -1,0 +1,26 @@
+// What the runtime services need of the usage sharing of the dashboard area: one call per pass
+// of their periodic loop. Its process-wide service implements it; until it does, the loop
+// skips the call.
+#pragma once
+
+#include "Platform/Async/CancellationToken.h"
+
+#include <QFuture>
+
+class AccountSessionController;
+namespace Store {
+class ModelContext;
+}
+
+class UsageSharing {
+public:
+    virtual ~UsageSharing() = default;
+
+    // For a signed-in forum profile, retries a pending remote deletion and then uploads the
+    // daily tracked totals when an upload is due; nothing for an isolated session, without a
+    // session (null) or during a local-account reset. Never fails: it reports its own
+    // problems.
+    virtual QFuture<void> syncIfDue(Store::ModelContext& modelContext,
+                                    AccountSessionController* accountSession,
+                                    Platform::CancellationToken cancellation) = 0;
+};

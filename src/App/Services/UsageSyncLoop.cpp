@@ -1,0 +1,88 @@
+#include "App/Services/UsageSyncLoop.h"
+
+#include "App/Services/InsightSharing.h"
+#include "App/Services/UsageSharing.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <QFutureWatcher>
+
+UsageSyncLoop::UsageSyncLoop(Work work, QObject* parent) : QObject(parent), m_work(std::move(work))
+{
+    connect(&m_nextPass, &ContinuousClockTimer::timeout, this, &UsageSyncLoop::runPass);
+}
+
+UsageSyncLoop::~UsageSyncLoop()
+{
+    m_cancellation.cancel();
+}
+
+void UsageSyncLoop::start()
+{
+    runPass();
+}
+
+void UsageSyncLoop::cancel()
+{
+    m_cancellation.cancel();
+    if (m_nextPass.isActive()) {
+        m_nextPass.stop();
+        end();
+    }
+}
+
+void UsageSyncLoop::runPass()
+{
+    if (m_cancellation.isCancelled()) {
+        end();
+        return;
+    }
+    syncUsage();
+}
+
+void UsageSyncLoop::syncUsage()
+{
+    if (!m_work.usageSharing || !m_work.modelContext) {
+        syncInsights();
+        return;
+    }
+    after(m_work.usageSharing->syncIfDue(*m_work.modelContext, m_work.accountSession,
+                                         m_cancellation.token()),
+          [this] { syncInsights(); });
+}
+
+void UsageSyncLoop::syncInsights()
+{
+    if (!m_work.insightSharing) {
+        waitForNextPass();
+        return;
+    }
+    after(m_work.insightSharing->syncPending(m_work.accountSession, m_cancellation.token()),
+          [this] { waitForNextPass(); });
+}
+
+void UsageSyncLoop::waitForNextPass()
+{
+    if (m_cancellation.isCancelled()) {
+        end();
+        return;
+    }
+    m_nextPass.start(m_work.interval);
+}
+
+void UsageSyncLoop::after(QFuture<void> operation, std::function<void()> next)
+{
+    auto* const watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, next = std::move(next)] {
+        watcher->deleteLater();
+        next();
+    });
+    watcher->setFuture(operation);
+}
+
+void UsageSyncLoop::end()
+{
+    if (m_hasEnded)
+        return;
+    m_hasEnded = true;
+    deleteLater();
+}

@@ -1,0 +1,237 @@
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Navigation/AppNavigationRequestStore.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/InsightSharing.h"
+#include "App/Services/UsageSharing.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "TestStore.h"
+
+#include <QPromise>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int patienceMs = 5000;
+
+class RecordingTracker : public ActivityTracking {
+public:
+    void start(Store::ModelContext& modelContext) override
+    {
+        ++starts;
+        context = &modelContext;
+    }
+    void stop() override { ++stops; }
+
+    int starts = 0;
+    int stops = 0;
+    Store::ModelContext* context = nullptr;
+};
+
+class RecordingHotkey : public QuickCaptureHotkey {
+public:
+    void start(std::function<void()> onPressed) override
+    {
+        ++starts;
+        action = std::move(onPressed);
+    }
+    void stop() override { ++stops; }
+
+    int starts = 0;
+    int stops = 0;
+    std::function<void()> action;
+};
+
+// Both sharing services in one, recording the calls in order. While `holdUsage` is set, the
+// usage call stays in flight until the test finishes it.
+class RecordingSharing : public UsageSharing, public InsightSharing {
+public:
+    QFuture<void> syncIfDue(Store::ModelContext& modelContext, AccountSessionController*,
+                            Platform::CancellationToken cancellation) override
+    {
+        calls.append(QStringLiteral("usage"));
+        context = &modelContext;
+        tokens.append(cancellation);
+        return respond();
+    }
+    QFuture<void> syncPending(AccountSessionController*,
+                              Platform::CancellationToken cancellation) override
+    {
+        calls.append(QStringLiteral("insight"));
+        tokens.append(cancellation);
+        return respond();
+    }
+    void finishHeldCall()
+    {
+        held->finish();
+        held.reset();
+    }
+
+    bool holdUsage = false;
+    QStringList calls;
+    QList<Platform::CancellationToken> tokens;
+    Store::ModelContext* context = nullptr;
+    std::optional<QPromise<void>> held;
+
+private:
+    QFuture<void> respond()
+    {
+        if (holdUsage && !held && calls.last() == QStringLiteral("usage")) {
+            held.emplace();
+            held->start();
+            return held->future();
+        }
+        return QtFuture::makeReadyFuture();
+    }
+};
+
+class AppRuntimeServicesTest : public ::testing::Test {
+protected:
+    void makeServices(std::chrono::milliseconds interval)
+    {
+        auto tracked = std::make_unique<RecordingTracker>();
+        auto hotkeyed = std::make_unique<RecordingHotkey>();
+        tracker = tracked.get();
+        hotkey = hotkeyed.get();
+        AppRuntimeServices::Parts parts;
+        parts.tracker = std::move(tracked);
+        parts.quickCaptureHotkey = std::move(hotkeyed);
+        parts.usageSharing = &sharing;
+        parts.insightSharing = &sharing;
+        parts.syncInterval = interval;
+        services = std::make_unique<AppRuntimeServices>(std::move(parts));
+    }
+    void start() { services->ensureRunning(store.context(), navigator, nullptr); }
+    bool waitForCalls(qsizetype count)
+    {
+        return QTest::qWaitFor([&] { return sharing.calls.size() >= count; }, patienceMs);
+    }
+
+    TestSupport::TestStore store;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    int activations = 0;
+    AppNavigator navigator{*defaults, [this] { ++activations; }};
+    RecordingSharing sharing;
+    RecordingTracker* tracker = nullptr;
+    RecordingHotkey* hotkey = nullptr;
+    std::unique_ptr<AppRuntimeServices> services;
+};
+
+const QStringList onePass{QStringLiteral("usage"), QStringLiteral("insight")};
+
+} // namespace
+
+TEST_F(AppRuntimeServicesTest, StartingTwiceStartsEachPartOnce)
+{
+    makeServices(1h);
+    start();
+    TestSupport::TestStore otherStore;
+    services->ensureRunning(otherStore.context(), navigator, nullptr);
+
+    EXPECT_TRUE(services->lifecycle().isRunning);
+    EXPECT_EQ(tracker->starts, 1);
+    EXPECT_EQ(tracker->context, &store.context());
+    EXPECT_EQ(hotkey->starts, 1);
+    EXPECT_EQ(services->tracker(), tracker);
+    ASSERT_TRUE(waitForCalls(2));
+    QTest::qWait(20);
+    EXPECT_EQ(sharing.calls, onePass) << "one loop, whose first pass ran at once";
+    EXPECT_EQ(sharing.context, &store.context());
+}
+
+TEST_F(AppRuntimeServicesTest, EachPassWaitsForThePreviousOneToEnd)
+{
+    makeServices(1ms);
+    sharing.holdUsage = true;
+    start();
+    EXPECT_EQ(sharing.calls, QStringList{QStringLiteral("usage")}) << "called before any wait";
+    QTest::qWait(30);
+    EXPECT_EQ(sharing.calls, QStringList{QStringLiteral("usage")});
+
+    sharing.holdUsage = false;
+    sharing.finishHeldCall();
+    ASSERT_TRUE(waitForCalls(6));
+    EXPECT_EQ(sharing.calls.mid(0, 6), onePass + onePass + onePass);
+}
+
+TEST_F(AppRuntimeServicesTest, SuspendingStopsEveryPartAndAStartBeginsAFreshPass)
+{
+    makeServices(1h);
+    services->suspend();
+    EXPECT_EQ(tracker->stops + hotkey->stops, 0) << "stopped services stay as they are";
+
+    start();
+    services->setDidEvaluateLaunchNotification(true);
+    ASSERT_TRUE(waitForCalls(2));
+    services->suspend();
+    EXPECT_FALSE(services->lifecycle().isRunning);
+    EXPECT_EQ(tracker->stops, 1);
+    EXPECT_EQ(hotkey->stops, 1);
+    EXPECT_TRUE(sharing.tokens.last().isCancelled());
+    services->suspend();
+    EXPECT_EQ(tracker->stops, 1);
+
+    start();
+    EXPECT_EQ(tracker->starts, 2);
+    EXPECT_EQ(hotkey->starts, 2);
+    ASSERT_TRUE(waitForCalls(4)) << "the new loop's first pass runs at once";
+    EXPECT_FALSE(sharing.tokens.last().isCancelled());
+    EXPECT_TRUE(services->lifecycle().didEvaluateLaunchNotification);
+}
+
+TEST_F(AppRuntimeServicesTest, APassUnderWayWhenSuspendedFinishesAndTheLoopEnds)
+{
+    makeServices(1ms);
+    sharing.holdUsage = true;
+    start();
+    services->suspend();
+    EXPECT_TRUE(sharing.tokens.first().isCancelled());
+
+    sharing.finishHeldCall();
+    ASSERT_TRUE(waitForCalls(2)) << "the pass makes its second call";
+    EXPECT_TRUE(sharing.tokens.last().isCancelled());
+    QTest::qWait(30);
+    EXPECT_EQ(sharing.calls, onePass) << "and no pass follows";
+}
+
+TEST_F(AppRuntimeServicesTest, DestroyedServicesCancelTheCallInFlight)
+{
+    makeServices(1ms);
+    sharing.holdUsage = true;
+    start();
+    services.reset();
+    EXPECT_TRUE(sharing.tokens.first().isCancelled());
+    sharing.finishHeldCall();
+    QTest::qWait(20);
+    EXPECT_EQ(sharing.calls, QStringList{QStringLiteral("usage")});
+}
+
+TEST_F(AppRuntimeServicesTest, TheHotKeyRequestsQuickCapture)
+{
+    makeServices(1h);
+    start();
+    ASSERT_TRUE(hotkey->action);
+    hotkey->action();
+
+    EXPECT_TRUE(navigator.requestNLQuickCapture());
+    const auto stored = AppNavigationRequestStore::pending(*defaults);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->route, AppNavigationRoute::quickCapture());
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(navigator.shouldOpenWhenInstallerArrives());
+}
+
+TEST(AppRuntimeServices, RunWithoutAnyOfTheirParts)
+{
+    TestSupport::TestStore store;
+    const auto defaults = Platform::UserDefaults::makeInMemory();
+    AppNavigator navigator(*defaults, [] {});
+    AppRuntimeServices services;
+    services.ensureRunning(store.context(), navigator, nullptr);
+    EXPECT_TRUE(services.lifecycle().isRunning);
+    EXPECT_EQ(services.tracker(), nullptr);
+    services.suspend();
+    EXPECT_FALSE(services.lifecycle().isRunning);
+}
