@@ -1,1 +1,0 @@
-// Keeps the App library non-empty while its first files arrive.
