@@ -26,7 +26,7 @@ int coveredPixels(const QString& symbolName)
 
 } // namespace
 
-// The symbol names the shared controls draw themselves; screens add theirs to the table.
+// The symbol names the shared controls and the screens draw; each screen adds its own.
 TEST(SymbolCatalogTest, EveryNameTheControlsUseHasAnIcon)
 {
     const char* used[] = {"magnifyingglass",
@@ -43,7 +43,10 @@ TEST(SymbolCatalogTest, EveryNameTheControlsUseHasAnIcon)
                           "record.circle",
                           "circle.fill",
                           "pause.circle",
-                          "lock"};
+                          "lock",
+                          // the capture form
+                          "sparkles", "flag", "folder", "calendar", "calendar.badge.clock",
+                          "timer", "number", "link"};
     QStringList unmapped;
     for (const char* name : used) {
         if (!SymbolCatalog::iconFile(QString::fromLatin1(name)))

@@ -80,6 +80,7 @@ static const QHash<QString, QString>& table()
         {QStringLiteral("largecircle.fill.circle"), QStringLiteral("outline/circle-dot.svg")},
         {QStringLiteral("lightbulb"), QStringLiteral("outline/bulb.svg")},
         {QStringLiteral("line.diagonal"), QStringLiteral("outline/line.svg")},
+        {QStringLiteral("flag"), QStringLiteral("outline/flag.svg")},
         {QStringLiteral("link"), QStringLiteral("outline/link.svg")},
         {QStringLiteral("list.bullet"), QStringLiteral("outline/list.svg")},
         {QStringLiteral("lock"), QStringLiteral("outline/lock.svg")},

@@ -1,0 +1,66 @@
+// The capture form's widget: draws AskVelmoTaskFormModel and forwards the user's edits to it.
+#pragma once
+
+#include <QWidget>
+
+class AskVelmoTaskFormModel;
+class QCheckBox;
+class QDateEdit;
+class QDateTimeEdit;
+class QLabel;
+class QTimeEdit;
+class QVBoxLayout;
+namespace DesignSystem {
+class AppTaskFieldMenu;
+class AppTaskTextField;
+class StyledButton;
+} // namespace DesignSystem
+
+class AskVelmoTaskForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit AskVelmoTaskForm(AskVelmoTaskFormModel& model, QWidget* parent = nullptr);
+
+    DesignSystem::AppTaskTextField* textField() const { return m_text; }
+    DesignSystem::StyledButton* addButton() const { return m_add; }
+    DesignSystem::StyledButton* backButton() const { return m_back; }
+    QWidget* preview() const { return m_preview; }
+    QWidget* hint() const { return m_hint; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* makeHeader();
+    QWidget* makeHint();
+    QWidget* makePreview();
+    QWidget* makeActions();
+    void refresh();
+    void refreshColors();
+
+    AskVelmoTaskFormModel& m_model;
+    QLabel* m_status = nullptr;
+    QLabel* m_explanation = nullptr;
+    DesignSystem::AppTaskTextField* m_text = nullptr;
+    QWidget* m_hint = nullptr;
+    QWidget* m_preview = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_detail = nullptr;
+    DesignSystem::AppTaskFieldMenu* m_priority = nullptr;
+    DesignSystem::AppTaskFieldMenu* m_project = nullptr;
+    QCheckBox* m_hasDate = nullptr;
+    QDateEdit* m_date = nullptr;
+    QLabel* m_noDate = nullptr;
+    QWidget* m_timeLabel = nullptr;
+    QWidget* m_timeRow = nullptr;
+    QCheckBox* m_hasTime = nullptr;
+    QTimeEdit* m_time = nullptr;
+    QLabel* m_noTime = nullptr;
+    QCheckBox* m_hasDue = nullptr;
+    QDateTimeEdit* m_due = nullptr;
+    QLabel* m_noDue = nullptr;
+    QVBoxLayout* m_rows = nullptr;
+    QLabel* m_destination = nullptr;
+    DesignSystem::StyledButton* m_back = nullptr;
+    DesignSystem::StyledButton* m_add = nullptr;
+};
