@@ -1,5 +1,7 @@
 #include "DesignSystem/Tokens/ProjectPalette.h"
 
+#include "Model/ProjectPalette.h"
+
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 
@@ -7,9 +9,7 @@ namespace DesignSystem {
 
 const QStringList& ProjectPalette::names()
 {
-    static const QStringList palette{"blue",   "green", "orange", "red",
-                                     "purple", "pink",  "teal",   "gray"};
-    return palette;
+    return ::ProjectPalette::names(); // the names are data of the records
 }
 
 static QString canonical(const QString& name)
