@@ -102,3 +102,28 @@ TEST(AppTaskNativeMenuTest, NoCallbackReachesTheOwnerAfterTheMenuGoesAway)
     QTest::qWait(10);
     EXPECT_FALSE(called);
 }
+
+TEST(AppTaskNativeMenuTest, AnEntrysColourTintsItsTitle)
+{
+    QWidget parent;
+    const QColor red(220, 30, 30);
+    const QList<AppTaskMenuEntry> tinted{{.id = "plain", .title = "Média"},
+                                         {.id = "hot", .title = "Urgente", .color = AdaptiveColor(red, red)}};
+    QMenu* menu = AppTaskMenuSelection::makeMenu("Prioridade", tinted, "plain", ColorScheme::light, &parent);
+    menu->adjustSize();
+    const QImage picture = menu->grab().toImage();
+    auto hasTint = [&](QAction* action) {
+        const QRect row = menu->actionGeometry(action);
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = row.left(); x <= row.right(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.red() > 150 && pixel.green() < 110 && pixel.blue() < 110)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const auto actions = menu->actions();
+    EXPECT_FALSE(hasTint(actions[1]));
+    EXPECT_TRUE(hasTint(actions[2]));
+}

@@ -1,5 +1,6 @@
 #include "DesignSystem/Fields/AppTaskMenuEntry.h"
 
+#include "DesignSystem/Fields/MenuItemColorStyle.h"
 #include "DesignSystem/Icons/SymbolCatalog.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 
@@ -22,6 +23,9 @@ QMenu* AppTaskMenuSelection::makeMenu(const QString& title, const QList<AppTaskM
                                       QWidget* parent)
 {
     auto* menu = new QMenu(title, parent);
+    auto* itemStyle = new MenuItemColorStyle;
+    itemStyle->setParent(menu);
+    menu->setStyle(itemStyle);
     QAction* titleItem = menu->addAction(title);
     titleItem->setVisible(false);
     titleItem->setEnabled(false);
@@ -35,6 +39,8 @@ QMenu* AppTaskMenuSelection::makeMenu(const QString& title, const QList<AppTaskM
         }
         item->setCheckable(true);
         item->setChecked(entry.id == selectedID);
+        if (entry.color)
+            MenuItemColorStyle::setTitleColor(item, entry.color->resolve(scheme));
         // A name without an icon leaves the item without an image.
         if (entry.systemImage && SymbolCatalog::iconFile(*entry.systemImage)) {
             const QColor color = entry.imageColor ? entry.imageColor->resolve(scheme)
