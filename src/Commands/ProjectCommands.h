@@ -34,9 +34,9 @@ bool updateProjectName(Project& project, const QString& name,
                        const QList<Project*>& existingProjects, const QDateTime& now);
 
 // Detaches the project from the tasks of `tasks` (and frees every task there that used one of
-// its repositories), from rule actions, moves its children under its own parent after their
-// new siblings, and deletes it with its repositories. Returns true: the store's fetch has no
-// failure to refuse on.
+// its repositories), from activity segments, timers, corrections and rule actions, moves its
+// children under its own parent after their new siblings, and deletes it with its
+// repositories. False, with nothing changed, when a fetch fails.
 bool deleteProject(Project& project, const QList<IssueTask*>& tasks,
                    Store::ModelContext& modelContext, const QDateTime& now);
 

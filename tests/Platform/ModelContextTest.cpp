@@ -267,3 +267,75 @@ TEST_F(ModelContextTest, ARecordMadeOutsideTheContextJoinsListsOnlyWhenInserted)
     context().insert(std::move(kept));
     EXPECT_EQ(titles(folder->items()), QStringList{"kept"});
 }
+
+TEST_F(ModelContextTest, ARecordReadAfterItsTargetWasRemovedStillSaves)
+{
+    auto* item = addItem(context(), QStringLiteral("x"));
+    auto remark = std::make_unique<Remark>();
+    remark->setAbout(item);
+    context().insert(std::move(remark));
+    saveOrFail();
+
+    auto& reread = reopen();
+    reread.remove(reread.fetch<Item>().first());
+    Remark* loadedLater = reread.fetch<Remark>().first(); // read after the removal
+    EXPECT_EQ(loadedLater->about(), nullptr);
+    ASSERT_TRUE(reread.save().ok());
+    loadedLater->setText(QStringLiteral("edited"));
+    const auto saved = reread.save();
+    EXPECT_TRUE(saved.ok()) << (saved.ok() ? "" : saved.error().message.toStdString());
+}
+
+TEST_F(ModelContextTest, ARemovedRecordJoinsNoListAgain)
+{
+    auto* folder = addFolder(context(), QStringLiteral("a"));
+    auto* other = addFolder(context(), QStringLiteral("b"));
+    auto* item = addItem(context(), QStringLiteral("x"), folder);
+    saveOrFail();
+    ASSERT_TRUE(other->items().isEmpty());
+    context().remove(item);
+    item->setFolder(other);
+    EXPECT_TRUE(other->items().isEmpty());
+    EXPECT_TRUE(folder->items().isEmpty());
+}
+
+TEST_F(ModelContextTest, AnInvalidDateIsNoneInMemoryAsInTheFile)
+{
+    auto* item = addItem(context(), QStringLiteral("x"));
+    item->setCreatedAt(QDateTime());
+    const FetchDescriptor<Item> none{{Condition::is("createdAt", {})}};
+    EXPECT_EQ(context().fetchCount(none), 1);
+    saveOrFail();
+    EXPECT_EQ(context().fetchCount(none), 1);
+}
+
+TEST_F(ModelContextTest, ChangesOfTheLastTurnAreSavedWhenTheStoreCloses)
+{
+    context().setAutosaveEnabled(true);
+    addFolder(context(), QStringLiteral("last"));
+    EXPECT_EQ(reopen().fetch<Folder>().size(), 1);
+}
+
+TEST_F(ModelContextTest, RollbackAfterACascadeRestoresEveryLink)
+{
+    auto* folder = addFolder(context(), QStringLiteral("f"));
+    auto* parent = addItem(context(), QStringLiteral("parent"), folder);
+    auto* child = addItem(context(), QStringLiteral("child"), folder);
+    child->setParent(parent);
+    auto remark = std::make_unique<Remark>();
+    remark->setAbout(child);
+    context().insert(std::move(remark));
+    saveOrFail();
+
+    auto& reread = reopen();
+    Folder* f = reread.fetch<Folder>().first();
+    Remark* r = reread.fetch<Remark>().first();
+    Item* fresh = addItem(reread, QStringLiteral("fresh"), f);
+    reread.remove(f);
+    EXPECT_EQ(r->about(), nullptr);
+    reread.rollback();
+    EXPECT_EQ(f->items().size(), 2);
+    EXPECT_NE(r->about(), nullptr);
+    EXPECT_EQ(fresh->modelContext(), nullptr);
+    ASSERT_TRUE(reread.save().ok());
+}

@@ -67,7 +67,8 @@ template <> struct ColumnTraits<QDateTime> {
     {
         return s.isNull(c) ? QDateTime() : QDateTime::fromMSecsSinceEpoch(s.integer(c), Qt::UTC);
     }
-    static QVariant toVariant(const QDateTime& v) { return v; }
+    // An invalid date is stored as NULL, so it compares as none in memory too.
+    static QVariant toVariant(const QDateTime& v) { return v.isValid() ? QVariant(v) : QVariant(); }
     static QDateTime fromVariant(const QVariant& v) { return v.toDateTime(); }
 };
 

@@ -31,6 +31,12 @@ ModelContainer::ModelContainer(const Schema& schema, const StoreConfiguration& c
 
 ModelContainer::~ModelContainer()
 {
+    // Changes of the last event-loop turn, whose autosave never ran, are saved on the way out.
+    if (m_mainContext && m_mainContext->autosaveEnabled() && m_mainContext->hasChanges()) {
+        if (const auto saved = m_mainContext->save(); !saved)
+            qWarning("The store could not save its last changes: %s",
+                     qPrintable(saved.error().description()));
+    }
     m_mainContext.reset();
     m_tables.clear();
 }

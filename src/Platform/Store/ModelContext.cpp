@@ -103,6 +103,18 @@ PersistentModel* ModelContext::materialize(const EntityDescription& entity, cons
     object->m_context = this;
     object->m_rowId = row.integer(0);
     m_container.table(entity).readRow(*object, row);
+    // A reference to a record removed in this context reads as none: the file drops it on the
+    // next save, and writing the stale id back would break that save's foreign keys.
+    for (const auto& relationship : entity.relationships) {
+        if (relationship.toMany)
+            continue;
+        ToOneSlot* slot = relationship.toOneSlot(*object);
+        if (!slot->faultRowId)
+            continue;
+        const auto& targets = registry(*m_container.schema().entity(relationship.targetName)).byRowId;
+        if (auto it = targets.find(slot->faultRowId); it != targets.end() && it->second->m_deleted)
+            slot->faultRowId = 0;
+    }
     PersistentModel* raw = object.get();
     registry(entity).byRowId.emplace(raw->m_rowId, std::move(object));
     return raw;

@@ -53,6 +53,8 @@ void PersistentModel::setRelated(ToOneSlot& slot, PersistentModel* target)
 
 void PersistentModel::setRelatedAt(int relationshipIndex, PersistentModel* target)
 {
+    if (m_deleted)
+        return; // a removed record joins no list again
     const auto& relationship = entityDescription().relationships[size_t(relationshipIndex)];
     ToOneSlot& slot = *relationship.toOneSlot(*this);
     resolveToOne(slot);

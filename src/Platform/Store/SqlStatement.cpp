@@ -21,6 +21,8 @@ SqlStatement::~SqlStatement()
 
 void SqlStatement::reset()
 {
+    if (!m_handle)
+        return; // keep the reason it could not be prepared
     sqlite3_reset(m_handle);
     sqlite3_clear_bindings(m_handle);
     m_error.clear();
