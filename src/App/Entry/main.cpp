@@ -1,4 +1,8 @@
-// Process entry: until the application shell exists, one main window.
+// Process entry: the single-instance guard, then the application. Until the application shell
+// exists, the application is one main window.
+#include "App/Launch/OrvVelmoLauncher.h"
+#include "App/Services/ProcessFlags.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -6,9 +10,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orv-Velmo"));
-    window.resize(1200, 800);
-    window.show();
-    return app.exec();
+    return OrvVelmoLauncher::run(ProcessFlags::current(), [&app] {
+        QMainWindow window;
+        window.setWindowTitle(QStringLiteral("Orv-Velmo"));
+        window.resize(1200, 800);
+        window.show();
+        return app.exec();
+    });
 }

@@ -1,0 +1,54 @@
+#include "App/Launch/OrvVelmoLauncher.h"
+#include "App/Services/ProcessFlags.h"
+#include "Platform/Instance/SingleInstanceLock.h"
+#include "TempFolder.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using OrvVelmoLauncher::Outcome;
+
+TEST(OrvVelmoLauncher, OnlyAnotherRunningCopyStopsTheStart)
+{
+    TestSupport::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("instance.lock"));
+    const ProcessFlags plain;
+    ProcessFlags tests;
+    tests.isRunningForTests = true;
+    ProcessFlags automation;
+    automation.isAutomationIsolationRequested = true;
+
+    Platform::SingleInstanceLock first(path);
+    EXPECT_EQ(OrvVelmoLauncher::decide(plain, first), Outcome::startApplication);
+    Platform::SingleInstanceLock second(path);
+    EXPECT_EQ(OrvVelmoLauncher::decide(plain, second), Outcome::showLaunchError);
+    for (const ProcessFlags& isolated : {tests, automation}) {
+        Platform::SingleInstanceLock beside(path);
+        EXPECT_EQ(OrvVelmoLauncher::decide(isolated, beside), Outcome::startApplication);
+    }
+    Platform::SingleInstanceLock unusable(folder.file(QStringLiteral("missing/dir/instance.lock")));
+    EXPECT_EQ(OrvVelmoLauncher::decide(plain, unusable), Outcome::startApplication);
+}
+
+TEST(OrvVelmoLauncher, TheLaunchErrorAlertHasItsTextsAndOneCloseButton)
+{
+    QString title, text;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(alert, nullptr);
+        title = alert->text();
+        text = alert->informativeText();
+        for (QAbstractButton* button : alert->buttons())
+            buttons << button->text();
+        alert->buttons().first()->click();
+    });
+    OrvVelmoLauncher::showLaunchError(OrvVelmoLauncher::anotherCopyText);
+    EXPECT_EQ(title, "Não foi possível abrir o Orv-Velmo com segurança");
+    EXPECT_EQ(text, "Outra cópia do Orv-Velmo já está aberta. Feche-a antes de iniciar esta versão "
+                    "para evitar rastreamento, notificações e backups duplicados.");
+    EXPECT_EQ(buttons, QStringList{"Fechar"});
+}
