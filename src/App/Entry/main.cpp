@@ -1,20 +1,14 @@
-// Process entry: the single-instance guard, then the application. Until the application shell
-// exists, the application is one main window.
+// Process entry: the single-instance guard, then the application.
+#include "App/Launch/ApplicationStart.h"
 #include "App/Launch/OrvVelmoLauncher.h"
 #include "App/Services/ProcessFlags.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
-    return OrvVelmoLauncher::run(ProcessFlags::current(), [&app] {
-        QMainWindow window;
-        window.setWindowTitle(QStringLiteral("Orv-Velmo"));
-        window.resize(1200, 800);
-        window.show();
-        return app.exec();
-    });
+    const ProcessFlags& flags = ProcessFlags::current();
+    return OrvVelmoLauncher::run(flags, [&] { return ApplicationStart::run(app, flags); });
 }

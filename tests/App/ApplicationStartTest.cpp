@@ -1,0 +1,42 @@
+#include "App/Launch/ApplicationStart.h"
+#include "FileContents.h"
+#include "TempFolder.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+// The real program, given a store it cannot open: it says so and leaves the file as it was.
+TEST(ApplicationStart, AStoreThatCannotBeOpenedIsReportedAndLeftUntouched)
+{
+    TestSupport::TempFolder home;
+    const QString folder = home.file(QStringLiteral("Ov Velmo Beta"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString store = folder + QStringLiteral("/default.store");
+    const QByteArray bytes("not a database, somebody's tasks");
+    ASSERT_TRUE(TestSupport::writeFile(store, bytes));
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XCTestConfigurationFilePath")); // run as the user would
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORV_APP_BINARY), {});
+    ASSERT_TRUE(program.waitForStarted());
+
+    const QByteArray prefix(ApplicationStart::storeFailurePrefix);
+    QByteArray error;
+    while (!error.contains(prefix) && program.waitForReadyRead(15'000))
+        error += program.readAllStandardError();
+    error += program.readAllStandardError();
+    program.kill(); // the report's dialog waits for a person
+    program.waitForFinished();
+
+    EXPECT_TRUE(QString::fromUtf8(error).contains(
+        QString::fromUtf8(ApplicationStart::storeFailurePrefix) +
+        QStringLiteral("The existing local store could not be opened without replacing it: ")))
+        << error.toStdString();
+    EXPECT_EQ(TestSupport::contentsOf(store), bytes);
+}
