@@ -53,15 +53,11 @@ std::unique_ptr<IssueTask> makeTask(const NLTaskParsing::ParsedTask& parsed,
     fields.scheduledAt = parsed.scheduledAt;
     fields.originalEstimateSeconds = std::max<qint64>(parsed.estimateSeconds, 0);
     fields.sourceLink = parsed.sourceLink;
-    QStringList tags;
-    for (const QString& tag : parsed.tags) {
-        if (!tag.trimmed().isEmpty())
-            tags << tag.trimmed();
-    }
-    fields.tagsText = tags.join(QLatin1String(", "));
     fields.createdAt = now;
     fields.updatedAt = now;
-    return std::make_unique<IssueTask>(fields);
+    auto task = std::make_unique<IssueTask>(fields);
+    task->setTags(parsed.tags); // trimmed, blanks dropped, joined by ", "; stamps nothing
+    return task;
 }
 
 } // namespace IssueCommands
