@@ -74,6 +74,19 @@ EntityTable::EntityTable(SqlDatabase& db, const EntityDescription& entity)
     }
     m_selectColumns = columns.join(QLatin1String(", "));
     m_columnCount = int(columns.size());
+
+    // The write statements are the same for every row: their text is made once.
+    QStringList marks;
+    QStringList assignments;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        marks << QStringLiteral("?");
+        if (i > 0)
+            assignments << columns[i] + QStringLiteral(" = ?");
+    }
+    m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(m_quotedName, m_selectColumns, marks.join(QLatin1Char(',')));
+    m_updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE \"_pk\" = ?")
+                      .arg(m_quotedName, assignments.join(QLatin1String(", ")));
     m_related.resize(entity.relationships.size());
 }
 
@@ -125,11 +138,7 @@ void EntityTable::bindRow(const PersistentModel& object, SqlStatement& statement
 
 bool EntityTable::insert(const PersistentModel& object, QString& error)
 {
-    QStringList marks;
-    for (int i = 0; i < m_columnCount; ++i)
-        marks << QStringLiteral("?");
-    auto& s = cached(m_insert, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(m_quotedName, m_selectColumns, marks.join(',')));
+    auto& s = cached(m_insert, m_insertSql);
     s.bindInteger(1, object.rowId());
     bindRow(object, s, 2);
     if (s.run())
@@ -140,17 +149,9 @@ bool EntityTable::insert(const PersistentModel& object, QString& error)
 
 bool EntityTable::update(const PersistentModel& object, QString& error)
 {
-    QStringList assignments;
-    for (const auto& a : m_entity.attributes)
-        assignments << quoted(a.name) + QStringLiteral(" = ?");
-    for (const auto& r : m_entity.relationships) {
-        if (!r.toMany)
-            assignments << quoted(r.name) + QStringLiteral(" = ?");
-    }
-    auto& s = cached(m_update, QStringLiteral("UPDATE %1 SET %2 WHERE \"_pk\" = ?")
-                                   .arg(m_quotedName, assignments.join(QLatin1String(", "))));
+    auto& s = cached(m_update, m_updateSql);
     bindRow(object, s, 1);
-    s.bindInteger(int(assignments.size()) + 1, object.rowId());
+    s.bindInteger(m_columnCount, object.rowId()); // after every column but the row id
     if (s.run())
         return true;
     error = s.errorMessage();

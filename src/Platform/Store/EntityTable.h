@@ -41,6 +41,8 @@ private:
     QString m_quotedName;
     QString m_selectColumns;
     int m_columnCount = 0;
+    QString m_insertSql;
+    QString m_updateSql;
     std::unique_ptr<SqlStatement> m_insert, m_update, m_delete, m_selectById;
     std::vector<std::unique_ptr<SqlStatement>> m_related;
 };
