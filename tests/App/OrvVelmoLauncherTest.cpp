@@ -1,5 +1,5 @@
 #include "App/Launch/OrvVelmoLauncher.h"
-#include "App/Services/ProcessFlags.h"
+#include "Platform/Core/ProcessFlags.h"
 #include "Platform/Instance/SingleInstanceLock.h"
 #include "TempFolder.h"
 

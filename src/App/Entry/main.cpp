@@ -1,7 +1,7 @@
 // Process entry: the single-instance guard, then the application.
 #include "App/Launch/ApplicationStart.h"
 #include "App/Launch/OrvVelmoLauncher.h"
-#include "App/Services/ProcessFlags.h"
+#include "Platform/Core/ProcessFlags.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "App/Launch/ApplicationStart.h"
 
-#include "App/Services/ProcessFlags.h"
+#include "Platform/Core/ProcessFlags.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "DesignSystem/Theme/AppTheme.h"
 #include "DesignSystem/Theme/BrandFonts.h"

@@ -1,6 +1,6 @@
 #include "App/Launch/OrvVelmoLauncher.h"
 
-#include "App/Services/ProcessFlags.h"
+#include "Platform/Core/ProcessFlags.h"
 #include "Platform/Instance/SingleInstanceLock.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "App/Services/ProcessFlags.h"
+#include "Platform/Core/ProcessFlags.h"
 
 #include <QFile>
 
