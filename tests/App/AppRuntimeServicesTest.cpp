@@ -24,6 +24,7 @@ public:
         context = &modelContext;
     }
     void stop() override { ++stops; }
+    void pulse() override {}
 
     int starts = 0;
     int stops = 0;

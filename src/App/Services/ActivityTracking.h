@@ -14,4 +14,7 @@ public:
     virtual void start(Store::ModelContext& modelContext) = 0;
     // Closes the open segment and lets go of the context; a later start starts again.
     virtual void stop() = 0;
+    // One heartbeat step at once, so a changed tracking or private-mode setting applies
+    // without waiting for the next one.
+    virtual void pulse() = 0;
 };
