@@ -1,7 +1,8 @@
 #include "Platform/HotKey/GlobalHotKey.h"
+#include "DisplayTurn.h"
+#include "ScopedEnvironment.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -12,13 +13,12 @@
 #include <xcb/xtest.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <initializer_list>
 #include <optional>
-#include <sys/file.h>
-#include <unistd.h>
 
 using namespace Platform;
+using TestSupport::DisplayTurn;
+using TestSupport::ScopedEnvironment;
 
 namespace {
 
@@ -27,55 +27,6 @@ constexpr xcb_keysym_t keysymSuperLeft = 0xffeb;
 constexpr xcb_keysym_t keysymShiftLeft = 0xffe1;
 constexpr xcb_keysym_t keysymCapsLock = 0xffe5;
 constexpr xcb_keysym_t keysymNumLock = 0xff7f;
-
-// Sets an environment variable for one scope, or clears it with a null value.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value)
-        : m_name(name), m_previous(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_had)
-            qputenv(m_name, m_previous);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    QByteArray m_previous;
-    bool m_had;
-};
-
-// Test processes run in parallel against one X server, whose key grabs and lock keys are
-// shared: the hot-key tests of every process take turns through this lock.
-class DisplayTurn {
-public:
-    DisplayTurn()
-    {
-        const QByteArray path = QDir::temp()
-                                    .filePath(QStringLiteral("orv-velmo-hotkey-tests-%1.lock")
-                                                  .arg(qEnvironmentVariable("DISPLAY")))
-                                    .toLocal8Bit();
-        m_descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_descriptor >= 0)
-            ::flock(m_descriptor, LOCK_EX);
-    }
-    ~DisplayTurn()
-    {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-
-private:
-    int m_descriptor = -1;
-};
 
 // Another X client on the same display: it types through XTEST, as a person at the keyboard
 // would, and can hold key grabs of its own.

@@ -140,7 +140,8 @@ private:
             for (const xcb_keycode_t keycode : keycodes)
                 xcb_ungrab_key(xcb, keycode, root, modifiers | variant);
         }
-        xcb_flush(xcb);
+        // A round trip, so the key is free for another program once this returns.
+        std::free(xcb_get_input_focus_reply(xcb, xcb_get_input_focus(xcb), nullptr));
     }
 };
 

@@ -1,0 +1,114 @@
+#include "App/Launch/Orv_VelmoApp.h"
+
+#include "App/Navigation/AppNavigator.h"
+#include "App/Notices/AppNotificationDelegate.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Services/GlobalQuickCaptureHotkey.h"
+#include "App/Windows/MainWindowScene.h"
+#include "DesignSystem/Theme/AppTheme.h"
+#include "DesignSystem/Theme/BrandFonts.h"
+#include "DesignSystem/Theme/DesktopColorSchemePortal.h"
+#include "DesignSystem/Theme/ThemeController.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
+#include "Model/PersistenceBootstrap.h"
+#include "Model/StoreSchema.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Files/AppPaths.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/FreedesktopNotificationCenter.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Platform/Store/ModelContainer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPalette>
+
+namespace {
+
+// Isolated processes only record; the others show on the desktop and keep their schedule
+// beside the store.
+std::unique_ptr<Platform::UserNotificationCenter> makeNotificationCenter(bool isolated)
+{
+    if (!isolated) {
+        if (auto folder = Platform::AppPaths::applicationSupportFolder())
+            return std::make_unique<Platform::FreedesktopNotificationCenter>(
+                QDir(folder.value()).filePath(QStringLiteral("Notifications")));
+    }
+    return std::make_unique<Platform::RecordingNotificationCenter>();
+}
+
+} // namespace
+
+Platform::Result<std::unique_ptr<Orv_VelmoApp>, QString>
+Orv_VelmoApp::make(const ProcessFlags& flags)
+{
+    auto container =
+        PersistenceBootstrap::makeLocalContainer(StoreSchema::current(), flags.isIsolated());
+    if (!container)
+        return Platform::failure(container.error().description());
+    return std::unique_ptr<Orv_VelmoApp>(new Orv_VelmoApp(flags, std::move(container).value()));
+}
+
+Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
+                           std::unique_ptr<Store::ModelContainer> container)
+    : m_flags(flags), m_isMenuBarInserted(!flags.isRunningForPreviews && !flags.isRunningForTests),
+      m_container(std::move(container))
+{
+    DesignSystem::BrandFonts::registerIfNeeded();
+    followAppearanceTheme();
+    installNotificationHandling();
+
+    m_languageModel = std::make_unique<Platform::UnavailableLanguageModel>();
+    m_navigator = std::make_unique<AppNavigator>(Platform::UserDefaults::standard(), [this] {
+        if (m_mainWindowScene)
+            m_mainWindowScene->activateExistingWindow();
+    });
+    AppRuntimeServices::Parts parts;
+    parts.quickCaptureHotkey = std::make_unique<GlobalQuickCaptureHotkey>();
+    m_runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+    m_mainWindowScene = std::make_unique<MainWindowScene>(
+        MainWindowServices{m_container->mainContext(), *m_navigator, *m_runtimeServices,
+                           *m_notificationCenter, *m_languageModel, m_flags});
+}
+
+Orv_VelmoApp::~Orv_VelmoApp()
+{
+    // Windows go before the services they use.
+    m_mainWindowScene.reset();
+    m_runtimeServices.reset();
+    if (m_notificationCenter)
+        m_notificationCenter->setDelegate(nullptr);
+}
+
+void Orv_VelmoApp::followAppearanceTheme()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    m_portal = std::make_unique<DesignSystem::DesktopColorSchemePortal>();
+    m_portal->start();
+    m_theme = std::make_unique<DesignSystem::ThemeController>(
+        m_portal.get(), DesignSystem::colorSchemeOf(QApplication::palette()));
+    auto& defaults = Platform::UserDefaults::standard();
+    const QString themeKey = QString::fromLatin1(DesignSystem::appThemeDefaultsKey);
+    m_theme->setStoredTheme(defaults.stringValue(themeKey));
+    connect(&defaults, &Platform::UserDefaults::valueChanged, m_theme.get(),
+            [this, &defaults, themeKey](const QString& key) {
+                if (key == themeKey)
+                    m_theme->setStoredTheme(defaults.stringValue(themeKey));
+            });
+    m_theme->applyToApplication();
+}
+
+void Orv_VelmoApp::installNotificationHandling()
+{
+    m_notificationDelegate = std::make_unique<AppNotificationDelegate>();
+    m_notificationCenter = makeNotificationCenter(m_flags.isIsolated());
+    m_notificationCenter->setDelegate(m_notificationDelegate.get());
+}
+
+void Orv_VelmoApp::showScenes()
+{
+    m_navigator->installOpenMainWindow([this] { m_mainWindowScene->openWindow(); });
+    m_mainWindowScene->openWindow();
+    m_navigator->restorePendingRequest(true);
+}

@@ -1,0 +1,68 @@
+// The application object: it owns the app-wide services for the life of the process. It opens
+// the shared store first (a store it cannot open ends the start before anything else exists),
+// then registers the brand fonts, follows the appearance theme, installs the handling of the
+// application's notifications with their categories, and creates the navigator, the runtime
+// services and the scenes: the main windows and the status item.
+//
+// Services of areas that do not exist yet (account session, personal cloud, Notes, external
+// tasks, the consent gate) are absent: the main window shows its content directly.
+#pragma once
+
+#include "Platform/Core/Result.h"
+
+#include <QObject>
+#include <memory>
+
+class AppNavigator;
+class AppNotificationDelegate;
+class AppRuntimeServices;
+class MainWindowScene;
+struct ProcessFlags;
+namespace DesignSystem {
+class DesktopColorSchemePortal;
+class ThemeController;
+} // namespace DesignSystem
+namespace Platform {
+class LanguageModel;
+class UserNotificationCenter;
+} // namespace Platform
+namespace Store {
+class ModelContainer;
+}
+
+class Orv_VelmoApp : public QObject {
+    Q_OBJECT
+public:
+    // Fails with the store's error description; nothing is created then.
+    static Platform::Result<std::unique_ptr<Orv_VelmoApp>, QString> make(const ProcessFlags& flags);
+    ~Orv_VelmoApp() override;
+
+    // Shows the first main window and gives the navigator its way to open main windows.
+    void showScenes();
+
+    // False under previews and tests; automation isolation alone keeps it.
+    bool isMenuBarInserted() const { return m_isMenuBarInserted; }
+
+    Store::ModelContainer& container() const { return *m_container; }
+    AppNavigator& navigator() const { return *m_navigator; }
+    AppRuntimeServices& runtimeServices() const { return *m_runtimeServices; }
+    Platform::UserNotificationCenter& notificationCenter() const { return *m_notificationCenter; }
+    MainWindowScene& mainWindowScene() const { return *m_mainWindowScene; }
+
+private:
+    Orv_VelmoApp(const ProcessFlags& flags, std::unique_ptr<Store::ModelContainer> container);
+    void followAppearanceTheme();
+    void installNotificationHandling();
+
+    const ProcessFlags& m_flags;
+    const bool m_isMenuBarInserted;
+    std::unique_ptr<Store::ModelContainer> m_container;
+    std::unique_ptr<DesignSystem::DesktopColorSchemePortal> m_portal;
+    std::unique_ptr<DesignSystem::ThemeController> m_theme;
+    std::unique_ptr<AppNotificationDelegate> m_notificationDelegate;
+    std::unique_ptr<Platform::UserNotificationCenter> m_notificationCenter;
+    std::unique_ptr<Platform::LanguageModel> m_languageModel;
+    std::unique_ptr<AppNavigator> m_navigator;
+    std::unique_ptr<AppRuntimeServices> m_runtimeServices;
+    std::unique_ptr<MainWindowScene> m_mainWindowScene;
+};

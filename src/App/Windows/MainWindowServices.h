@@ -1,0 +1,22 @@
+// The app-wide services a main window is given; all of them outlive every window.
+#pragma once
+
+class AppNavigator;
+class AppRuntimeServices;
+struct ProcessFlags;
+namespace Platform {
+class LanguageModel;
+class UserNotificationCenter;
+} // namespace Platform
+namespace Store {
+class ModelContext;
+}
+
+struct MainWindowServices {
+    Store::ModelContext& modelContext;
+    AppNavigator& navigator;
+    AppRuntimeServices& runtimeServices;
+    Platform::UserNotificationCenter& notificationCenter;
+    Platform::LanguageModel& languageModel;
+    const ProcessFlags& flags;
+};

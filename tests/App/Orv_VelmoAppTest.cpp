@@ -1,0 +1,66 @@
+#include "App/Launch/Orv_VelmoApp.h"
+#include "TempFolder.h"
+
+#include "App/Navigation/AppNavigator.h"
+#include "App/Windows/MainWindow.h"
+#include "App/Windows/MainWindowScene.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Platform/Store/ModelContainer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Every isolation flag keeps the store in memory and the notifications recorded; only
+// previews and tests go without the status item.
+TEST(Orv_VelmoApp, IsolationFlagsDecideTheStoreTheNotificationsAndTheStatusItem)
+{
+    struct Case {
+        const char* name;
+        ProcessFlags flags;
+        bool menuBarInserted;
+    };
+    const Case cases[] = {
+        {"previews", {true, false, false}, false},
+        {"tests", {false, true, false}, false},
+        {"automation", {false, false, true}, true},
+    };
+    TestSupport::TempFolder home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto app = Orv_VelmoApp::make(c.flags);
+        ASSERT_TRUE(app);
+        EXPECT_EQ(app.value()->isMenuBarInserted(), c.menuBarInserted);
+        EXPECT_NE(dynamic_cast<Platform::RecordingNotificationCenter*>(
+                      &app.value()->notificationCenter()),
+                  nullptr);
+        EXPECT_NE(app.value()->notificationCenter().delegate(), nullptr);
+    }
+    EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "nothing is written to disk";
+    qunsetenv("XDG_DATA_HOME");
+}
+
+// The first window opens at launch; later requests from outside a window open another one
+// once every window is closed.
+TEST(Orv_VelmoApp, TheNavigatorOpensAMainWindowWhenNoneIsOpen)
+{
+    auto made = Orv_VelmoApp::make(ProcessFlags{false, true, false});
+    ASSERT_TRUE(made);
+    Orv_VelmoApp& app = *made.value();
+    app.showScenes();
+    ASSERT_EQ(app.mainWindowScene().windows().size(), 1);
+    app.mainWindowScene().windows().first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(app.mainWindowScene().windows().isEmpty());
+
+    app.navigator().requestFilter(TaskFilter(TaskFilter::Kind::upcoming), true);
+    ASSERT_EQ(app.mainWindowScene().windows().size(), 1);
+    MainWindow* window = app.mainWindowScene().windows().first();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(window->destinationTitle(), TaskFilter(TaskFilter::Kind::upcoming).title());
+}
