@@ -7,6 +7,7 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Platform/Store/ModelContainer.h"
+#include "Routines/NotificationActionContract.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// Every isolation flag keeps the store in memory and the notifications recorded; only
+// Every isolation flag keeps the store in memory and the notifications recorded (their
+// categories registered all the same); only
 // previews and tests go without the status item.
 TEST(Orv_VelmoApp, IsolationFlagsDecideTheStoreTheNotificationsAndTheStatusItem)
 {
@@ -39,6 +41,8 @@ TEST(Orv_VelmoApp, IsolationFlagsDecideTheStoreTheNotificationsAndTheStatusItem)
                       &app.value()->notificationCenter()),
                   nullptr);
         EXPECT_NE(app.value()->notificationCenter().delegate(), nullptr);
+        EXPECT_EQ(app.value()->notificationCenter().notificationCategories(),
+                  NotificationActionContract::categories());
     }
     EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         << "nothing is written to disk";

@@ -19,6 +19,7 @@
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Platform/Store/ModelContainer.h"
+#include "Routines/NotificationActionContract.h"
 
 #include <QApplication>
 #include <QDir>
@@ -104,6 +105,7 @@ void Orv_VelmoApp::installNotificationHandling()
     m_notificationDelegate = std::make_unique<AppNotificationDelegate>();
     m_notificationCenter = makeNotificationCenter(m_flags.isIsolated());
     m_notificationCenter->setDelegate(m_notificationDelegate.get());
+    m_notificationCenter->setNotificationCategories(NotificationActionContract::categories());
 }
 
 void Orv_VelmoApp::showScenes()
