@@ -45,7 +45,8 @@ MenuBarStatusModel::MenuBarStatusModel(Store::ModelContext& modelContext, AppNav
                     name != LocalAccountLifecycle::didResetNotification)
                     return;
                 m_isResetLocked = name == LocalAccountLifecycle::willResetNotification;
-                emit changed();
+                // After a reset the records read before it may be gone.
+                refresh();
             });
     refresh();
 }

@@ -139,6 +139,8 @@ void MenuBarTimerControls::refresh()
     }
     m_content = build();
     m_column->addWidget(m_content);
+    // At once, not when the layout gets round to it, so the new form is there to be drawn.
+    m_content->show();
 }
 
 QWidget* MenuBarTimerControls::build()
