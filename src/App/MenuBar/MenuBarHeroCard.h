@@ -16,10 +16,6 @@ public:
 
     void setContent(const MenuBarHeroContent& content);
     const MenuBarHeroContent& content() const { return m_content; }
-    QLabel* titleLabel() const { return m_title; }
-    QLabel* subtitleLabel() const { return m_subtitle; }
-    // Hidden without a running timer.
-    QLabel* durationLabel() const { return m_duration; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -40,7 +40,6 @@ public:
     // tracking value as the baseline of the reminder and refreshes; hidden, it stops
     // following the store until shown again.
     void setPresented(bool isPresented);
-    bool isPresented() const { return m_isPresented; }
     // Reads the records and preferences again and emits `changed`.
     void refresh();
 
