@@ -1,0 +1,116 @@
+#include "Activity/DailyTrackedTime.h"
+
+#include "Model/ActivitySegment.h"
+#include "Model/TaskCalendar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DailyTrackedTime {
+
+namespace {
+
+const QString manualTimerBundleId = QStringLiteral("manual.timer");
+
+// One counting interval cut to the day and to now, in milliseconds since 1970.
+struct ClippedInterval {
+    qint64 start = 0;
+    qint64 end = 0;
+    // The share of the recorded duration inside [start, end); never more than that span.
+    qint64 creditedMilliseconds = 0;
+};
+
+bool counts(const DailyTrackedInterval& interval)
+{
+    return interval.source == ActivitySegmentSource::auto_ &&
+           interval.appBundleId != manualTimerBundleId;
+}
+
+std::optional<ClippedInterval> clippedMilliseconds(const DailyTrackedInterval& interval,
+                                                   const TaskCalendar::Day& day, qint64 now)
+{
+    if (!interval.startedAt.isValid() || (interval.endedAt && !interval.endedAt->isValid()))
+        return std::nullopt; // names no time
+    const qint64 started = interval.startedAt.toMSecsSinceEpoch();
+    const qint64 rawEnd = interval.endedAt ? interval.endedAt->toMSecsSinceEpoch() : now;
+    const qint64 effectiveEnd = std::min(rawEnd, now);
+    if (effectiveEnd <= started)
+        return std::nullopt;
+    const qint64 clippedStart = std::max(started, day.startMs);
+    const qint64 clippedEnd = std::min(day.endMs, effectiveEnd);
+    if (clippedEnd <= clippedStart)
+        return std::nullopt;
+
+    const qint64 rawSpan = effectiveEnd - started;
+    const qint64 clippedSpan = clippedEnd - clippedStart;
+    const qint64 base =
+        interval.endedAt ? std::max<qint64>(interval.durationMilliseconds, 0) : rawSpan;
+    // Never negative; capped before it turns back into an integer, so a huge recorded
+    // duration cannot overflow.
+    const double share = std::round(double(clippedSpan) / double(rawSpan) * double(base));
+    const qint64 credit = share >= double(clippedSpan) ? clippedSpan : qint64(share);
+    return ClippedInterval{clippedStart, clippedEnd, credit};
+}
+
+qint64 mergedCoverageMilliseconds(QList<ClippedInterval> intervals)
+{
+    if (intervals.isEmpty())
+        return 0;
+    std::sort(intervals.begin(), intervals.end(), [](const auto& a, const auto& b) {
+        return a.start != b.start ? a.start < b.start : a.end < b.end;
+    });
+    qint64 covered = 0;
+    ClippedInterval run = intervals.first();
+    for (const ClippedInterval& next : intervals) {
+        if (next.start <= run.end) {
+            run.end = std::max(run.end, next.end); // touching runs merge
+            continue;
+        }
+        covered += run.end - run.start;
+        run = next;
+    }
+    return covered + (run.end - run.start);
+}
+
+DailyTrackedInterval interval(const ActivitySegment& segment)
+{
+    return {segment.startedAt(), segment.endedAt(), segment.durationMilliseconds(),
+            segment.source(), segment.appBundleId()};
+}
+
+} // namespace
+
+qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar& calendar,
+               const QDateTime& now)
+{
+    QList<DailyTrackedInterval> intervals;
+    intervals.reserve(segments.size());
+    for (const ActivitySegment* segment : segments)
+        intervals.append(interval(*segment));
+    return seconds(intervals, calendar, now);
+}
+
+qint64 seconds(const QList<DailyTrackedInterval>& intervals, const TaskCalendar& calendar,
+               const QDateTime& now)
+{
+    if (!now.isValid())
+        return 0;
+    const TaskCalendar::Day day = calendar.dayContaining(now);
+    if (day.endMs <= day.startMs)
+        return 0; // the calendar gives no day for this moment
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+
+    qint64 credited = 0;
+    QList<ClippedInterval> clipped;
+    for (const DailyTrackedInterval& candidate : intervals) {
+        if (!counts(candidate))
+            continue;
+        if (const auto piece = clippedMilliseconds(candidate, day, nowMs)) {
+            credited += piece->creditedMilliseconds;
+            clipped.append(*piece);
+        }
+    }
+    return std::max<qint64>(std::min(mergedCoverageMilliseconds(clipped), credited), 0) / 1000;
+}
+
+} // namespace DailyTrackedTime

@@ -1,0 +1,22 @@
+// How much time was tracked automatically on the day that holds a moment, in whole seconds.
+// Only the tracker's segments count (the manual timer's are left out), time outside the day
+// or after the moment is cut off, overlaps count once, and a closed segment never counts for
+// more than its recorded duration. An open segment counts up to the moment.
+#pragma once
+
+#include "Activity/DailyTrackedInterval.h"
+
+#include <QDateTime>
+#include <QList>
+
+class ActivitySegment;
+class TaskCalendar;
+
+namespace DailyTrackedTime {
+
+qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar& calendar,
+               const QDateTime& now);
+qint64 seconds(const QList<DailyTrackedInterval>& intervals, const TaskCalendar& calendar,
+               const QDateTime& now);
+
+} // namespace DailyTrackedTime

@@ -1,0 +1,141 @@
+#include "App/MenuBar/MenuBarHeroCard.h"
+
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Icons/SymbolPainter.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+using namespace DesignSystem;
+
+static constexpr int badgeSize = 42;
+
+// The round badge: the tint at low opacity under the symbol in full tint.
+class MenuBarHeroCard::Badge : public QWidget {
+public:
+    explicit Badge(QWidget* parent) : QWidget(parent) { setFixedSize(badgeSize, badgeSize); }
+    void setSymbol(const QString& symbol, const AdaptiveColor& tint)
+    {
+        m_symbol = symbol;
+        m_tint = tint;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_tint.withOpacity(0.18).resolve(this));
+        painter.drawEllipse(QRectF(rect()));
+        const qreal glyph = textStyleSize(TextStyle::title3) * textScale();
+        paintSymbol(painter, QRectF((width() - glyph) / 2, (height() - glyph) / 2, glyph, glyph),
+                    m_symbol, m_tint.resolve(this));
+    }
+
+private:
+    QString m_symbol;
+    AdaptiveColor m_tint;
+};
+
+MenuBarHeroCard::MenuBarHeroCard(QWidget* parent)
+    : QWidget(parent), m_badge(new Badge(this)), m_title(new QLabel), m_subtitle(new QLabel),
+      m_duration(new QLabel), m_ticker(new QTimer(this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+    row->addWidget(m_badge, 0, Qt::AlignVCenter);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    m_title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
+    m_title->setTextFormat(Qt::PlainText);
+    // One line: the card's width decides, and a long title ends in an ellipsis.
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_subtitle->setFont(textFont(TextStyle::caption));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setWordWrap(true);
+    m_subtitle->setMaximumHeight(QFontMetrics(m_subtitle->font()).lineSpacing() * 2);
+    texts->addWidget(m_title);
+    texts->addWidget(m_subtitle);
+    row->addLayout(texts, 1);
+
+    row->addSpacing(8);
+    m_duration->setFont(monospacedFont(textStyleSize(TextStyle::title3), QFont::DemiBold));
+    m_duration->setTextFormat(Qt::PlainText);
+    row->addWidget(m_duration, 0, Qt::AlignVCenter);
+
+    m_ticker->setTimerType(Qt::PreciseTimer);
+    m_ticker->setInterval(1000);
+    connect(m_ticker, &QTimer::timeout, this, &MenuBarHeroCard::showDuration);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setContent(m_content);
+}
+
+void MenuBarHeroCard::setContent(const MenuBarHeroContent& content)
+{
+    m_content = content;
+    m_badge->setSymbol(content.icon, content.tint);
+    m_title->setAccessibleName(content.title);
+    elideTitle();
+    m_subtitle->setText(content.subtitle);
+    m_duration->setVisible(content.timerStartedAt.has_value());
+    if (content.timerStartedAt)
+        m_ticker->start();
+    else
+        m_ticker->stop();
+    showDuration();
+    applyColors();
+    update();
+}
+
+void MenuBarHeroCard::elideTitle()
+{
+    m_title->setText(QFontMetrics(m_title->font())
+                         .elidedText(m_content.title, Qt::ElideRight, qMax(m_title->width(), 1)));
+}
+
+void MenuBarHeroCard::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    elideTitle();
+}
+
+void MenuBarHeroCard::showDuration()
+{
+    if (m_content.timerStartedAt)
+        m_duration->setText(MenuBarHeroContent::liveDuration(*m_content.timerStartedAt,
+                                                             QDateTime::currentDateTimeUtc()));
+}
+
+void MenuBarHeroCard::applyColors()
+{
+    auto paint = [](QLabel* label, const AdaptiveColor& color) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, color.resolve(label));
+        label->setPalette(palette);
+    };
+    paint(m_subtitle, SystemColor::secondaryLabel());
+    paint(m_duration, m_content.tint);
+}
+
+void MenuBarHeroCard::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        applyColors();
+}
+
+void MenuBarHeroCard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    fillRounded(painter, QRectF(rect()), 12, m_content.tint.withOpacity(0.08).resolve(this));
+}

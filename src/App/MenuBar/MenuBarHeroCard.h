@@ -1,0 +1,37 @@
+// Draws the hero card: a tinted rounded card with a round symbol badge, the title and
+// subtitle, and, while a timer runs, its duration, updated every second.
+#pragma once
+
+#include "App/MenuBar/MenuBarHeroContent.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+class MenuBarHeroCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit MenuBarHeroCard(QWidget* parent = nullptr);
+
+    void setContent(const MenuBarHeroContent& content);
+    const MenuBarHeroContent& content() const { return m_content; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Badge;
+    void elideTitle();
+    void showDuration();
+    void applyColors();
+
+    MenuBarHeroContent m_content;
+    Badge* m_badge;
+    QLabel* m_title;
+    QLabel* m_subtitle;
+    QLabel* m_duration;
+    QTimer* m_ticker;
+};

@@ -1,0 +1,84 @@
+#include "App/MenuBar/MenuBarLabel.h"
+
+#include "Activity/DailyTrackedTime.h"
+#include "App/MenuBar/MenuBarRecords.h"
+#include "App/Services/ContinuousClockTimer.h"
+#include "DesignSystem/Icons/SymbolPainter.h"
+#include "DesignSystem/Tokens/SemanticColor.h"
+#include "Model/TaskCalendar.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+
+using namespace std::chrono_literals;
+
+MenuBarLabel::MenuBarLabel(Store::ModelContext& modelContext, QObject* parent)
+    : QObject(parent), m_modelContext(modelContext), m_clock(new ContinuousClockTimer(this))
+{
+    connect(&m_modelContext, &Store::ModelContext::didSave, this, &MenuBarLabel::reload);
+    connect(m_clock, &ContinuousClockTimer::timeout, this, &MenuBarLabel::tick);
+    reload();
+    m_clock->start(1s);
+}
+
+QString MenuBarLabel::toolTip() const
+{
+    return m_content.title + QStringLiteral(" · ") + m_content.stateText + QStringLiteral(", ") +
+           m_content.modeText;
+}
+
+void MenuBarLabel::reload()
+{
+    m_segments = MenuBarRecords::activitySegments(m_modelContext);
+    m_settings = MenuBarRecords::settingsRecord(m_modelContext);
+    recompute();
+}
+
+void MenuBarLabel::tick()
+{
+    // Each second is measured from the end of the last one, as a sleep in a loop would be.
+    m_clock->start(1s);
+    recompute();
+}
+
+void MenuBarLabel::recompute()
+{
+    const qint64 seconds = DailyTrackedTime::seconds(m_segments, TaskCalendar::current(),
+                                                     QDateTime::currentDateTime());
+    MenuBarLabelContent next =
+        MenuBarLabelContent::make(seconds, MenuBarRecords::trackingSettings(m_settings));
+    if (next == m_content && !m_icon.isNull())
+        return;
+    const bool glyphChanged = next.dotColor != m_content.dotColor ||
+                              next.modeSymbol != m_content.modeSymbol || m_icon.isNull();
+    m_content = std::move(next);
+    if (glyphChanged) {
+        m_icon = QIcon();
+        for (const int size : {16, 22, 24, 32, 44, 64})
+            m_icon.addPixmap(iconPixmap(m_content, size));
+    }
+    emit changed();
+}
+
+// A disc in the state's colour with the mode symbol cut out of it in white: readable at tray
+// size on light and dark panels alike.
+QPixmap MenuBarLabel::iconPixmap(const MenuBarLabelContent& content, int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    const auto scheme = DesignSystem::colorSchemeOf(QGuiApplication::palette());
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(content.dotColor.resolve(scheme));
+    const QRectF disc = QRectF(0, 0, size, size).adjusted(1, 1, -1, -1);
+    painter.drawEllipse(disc);
+    const qreal glyph = disc.width() * 0.6;
+    DesignSystem::paintSymbol(
+        painter, QRectF(disc.center() - QPointF(glyph, glyph) / 2, QSizeF(glyph, glyph)),
+        content.modeSymbol, DesignSystem::SemanticColor::onFill().resolve(scheme));
+    return pixmap;
+}

@@ -1,0 +1,231 @@
+#include "App/MenuBar/MenuBarStatusModel.h"
+
+#include "Activity/ManualTimerController.h"
+#include "Activity/NoActiveTaskNotificationScheduler.h"
+#include "Activity/TrackerPreferences.h"
+#include "App/MenuBar/MenuBarRecords.h"
+#include "App/MenuBar/MenuBarTaskChoices.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "Commands/TimerCommands.h"
+#include "Model/ActiveTaskSession.h"
+#include "Model/AppSettings.h"
+#include "Model/IssueTask.h"
+#include "Model/LocalAccountLifecycle.h"
+#include "Model/TaskCalendar.h"
+#include "Platform/Core/NotificationCenter.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContext.h"
+
+const QString MenuBarStatusModel::resetReason =
+    QStringLiteral("A exclusão dos dados locais está em andamento. Aguarde a conclusão antes de "
+                   "fazer alterações.");
+
+MenuBarStatusModel::MenuBarStatusModel(Store::ModelContext& modelContext, AppNavigator& navigator,
+                                       AppRuntimeServices& runtimeServices,
+                                       Platform::UserNotificationCenter& notificationCenter,
+                                       Platform::UserDefaults& defaults, QObject* parent)
+    : QObject(parent), m_modelContext(modelContext), m_navigator(navigator),
+      m_runtimeServices(runtimeServices), m_notificationCenter(notificationCenter),
+      m_defaults(defaults), m_isResetLocked(LocalAccountLifecycle::isResetting())
+{
+    // The context's autosave ends with a didSave too, so changes made here without a save
+    // come back through the same path as changes made elsewhere.
+    connect(&m_modelContext, &Store::ModelContext::didSave, this, [this] {
+        if (m_isPresented)
+            refresh();
+    });
+    connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
+        if (m_isPresented && key == TrackerPreferences::automaticEnabledKey)
+            refresh();
+    });
+    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
+            this, [this](const QString& name) {
+                if (name != LocalAccountLifecycle::willResetNotification &&
+                    name != LocalAccountLifecycle::didResetNotification)
+                    return;
+                m_isResetLocked = name == LocalAccountLifecycle::willResetNotification;
+                // After a reset the records read before it may be gone.
+                refresh();
+            });
+    refresh();
+}
+
+void MenuBarStatusModel::setPresented(bool isPresented)
+{
+    m_isPresented = isPresented;
+    if (!isPresented)
+        return;
+    m_isResetLocked = LocalAccountLifecycle::isResetting();
+    m_trackingWatch.reset();
+    refresh();
+}
+
+void MenuBarStatusModel::refresh()
+{
+    m_settings = MenuBarRecords::settingsRecord(m_modelContext);
+    m_activeSessions = MenuBarRecords::activeSessions(m_modelContext);
+    m_tasks = MenuBarRecords::tasks(m_modelContext);
+    m_todaysTasks = MenuBarTaskChoices::todaysTasks(m_tasks, TaskCalendar::current(),
+                                                    QDateTime::currentDateTime());
+    m_automaticTracking = TrackerPreferences::automaticTrackingEnabled(m_defaults);
+    m_pausedTask =
+        MenuBarTaskChoices::pausedTask(m_tasks, TrackerPreferences::pausedTaskStableID(m_defaults));
+    watchTracking();
+    emit changed();
+}
+
+std::optional<DesignSystem::TrackingSettings> MenuBarStatusModel::trackingSettings() const
+{
+    return MenuBarRecords::trackingSettings(m_settings);
+}
+
+ActiveTaskSession* MenuBarStatusModel::runningTimer() const
+{
+    return m_activeSessions.isEmpty() ? nullptr : m_activeSessions.first();
+}
+
+bool MenuBarStatusModel::trackingEnabled() const
+{
+    return m_settings && m_settings->trackingEnabled();
+}
+
+QList<IssueTask*> MenuBarStatusModel::switchableTasks() const
+{
+    return MenuBarTaskChoices::switchableTasks(m_todaysTasks, runningTimer());
+}
+
+MenuBarHeroContent MenuBarStatusModel::heroContent() const
+{
+    return MenuBarHeroContent::make(runningTimer(), m_automaticTracking, trackingSettings(),
+                                    m_pausedTask);
+}
+
+QString MenuBarStatusModel::timerSectionTitle() const
+{
+    return m_automaticTracking ? QStringLiteral("Tarefa associada")
+                               : QStringLiteral("Timer da tarefa");
+}
+
+template <class Change> void MenuBarStatusModel::changeSettings(Change change)
+{
+    AppSettings* record = MenuBarRecords::settingsRecord(m_modelContext);
+    if (!record || LocalAccountLifecycle::isResetting())
+        return;
+    change(*record, QDateTime::currentDateTimeUtc());
+    // A failed save is not reported: the record keeps its new values in the context.
+    (void)m_modelContext.save();
+    if (ActivityTracking* tracker = m_runtimeServices.tracker())
+        tracker->pulse();
+    refresh();
+}
+
+void MenuBarStatusModel::toggleTracking()
+{
+    changeSettings([](AppSettings& record, const QDateTime& now) {
+        if (record.trackingEnabled())
+            IssueCommands::pauseTracking(record, now);
+        else
+            IssueCommands::resumeTracking(record, now);
+    });
+}
+
+void MenuBarStatusModel::setPrivateMode(bool isEnabled)
+{
+    changeSettings([isEnabled](AppSettings& record, const QDateTime& now) {
+        IssueCommands::setPrivateMode(record, isEnabled, now);
+    });
+}
+
+void MenuBarStatusModel::start(IssueTask& task)
+{
+    if (LocalAccountLifecycle::isResetting())
+        return;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const bool tracking = currentTrackingEnabled();
+    QList<ActiveTaskSession*> sessions = MenuBarRecords::activeSessions(m_modelContext);
+    // The running timer of another task is stopped here, and left out of the list handed on,
+    // so that no timer is stopped twice.
+    if (!sessions.isEmpty() && sessions.first()->task() != &task) {
+        ActiveTaskSession* running = sessions.takeFirst();
+        IssueCommands::stopManualTimer(*running, m_modelContext, tracking, now);
+    }
+    IssueCommands::startManualTimer(task, sessions, m_modelContext, tracking, now);
+    forgetPausedTask();
+    refresh();
+}
+
+void MenuBarStatusModel::stop()
+{
+    if (LocalAccountLifecycle::isResetting())
+        return;
+    const QList<ActiveTaskSession*> sessions = MenuBarRecords::activeSessions(m_modelContext);
+    if (sessions.isEmpty())
+        return;
+    IssueCommands::stopManualTimer(*sessions.first(), m_modelContext, currentTrackingEnabled(),
+                                   QDateTime::currentDateTimeUtc());
+    forgetPausedTask();
+    refresh();
+}
+
+void MenuBarStatusModel::pause()
+{
+    if (LocalAccountLifecycle::isResetting())
+        return;
+    const QList<ActiveTaskSession*> sessions = MenuBarRecords::activeSessions(m_modelContext);
+    if (sessions.isEmpty())
+        return;
+    ManualTimerController::pause(*sessions.first(), m_modelContext, currentTrackingEnabled(),
+                                 m_defaults);
+    refresh();
+}
+
+void MenuBarStatusModel::clearPausedTask()
+{
+    if (LocalAccountLifecycle::isResetting())
+        return;
+    forgetPausedTask();
+    refresh();
+}
+
+void MenuBarStatusModel::openTaskDetail(IssueTask* task)
+{
+    if (!task || LocalAccountLifecycle::isResetting())
+        return;
+    m_navigator.request(AppNavigationRoute::task(task->stableID()));
+}
+
+void MenuBarStatusModel::openToday()
+{
+    if (LocalAccountLifecycle::isResetting())
+        return;
+    m_navigator.requestFilter(TaskFilter(TaskFilter::Kind::today), true);
+}
+
+// Read at the moment an action runs, since it decides whether a stopped timer also records
+// an activity segment.
+bool MenuBarStatusModel::currentTrackingEnabled()
+{
+    const AppSettings* record = MenuBarRecords::settingsRecord(m_modelContext);
+    return record && record->trackingEnabled();
+}
+
+void MenuBarStatusModel::forgetPausedTask()
+{
+    TrackerPreferences::setPausedTaskStableID(std::nullopt, m_defaults);
+}
+
+void MenuBarStatusModel::watchTracking()
+{
+    const std::optional<bool> tracking =
+        m_settings ? std::optional<bool>(m_settings->trackingEnabled()) : std::nullopt;
+    if (m_trackingWatch.observe(tracking))
+        postTrackingResumedReminder();
+}
+
+// The tasks as they are now go with the reminder; later changes do not affect it.
+void MenuBarStatusModel::postTrackingResumedReminder()
+{
+    NoActiveTaskNotificationScheduler::schedule(NoActiveTaskNotificationTrigger::recorderResume,
+                                                m_tasks, m_notificationCenter, m_defaults);
+}

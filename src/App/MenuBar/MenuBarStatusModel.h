@@ -1,0 +1,100 @@
+// The status panel's state and actions, without any widget: the settings record, the running
+// timer, today's tasks that a timer may start for, the paused task, the hero card's content,
+// the lock held while the local data are being deleted, and the reminder posted when tracking
+// is resumed. Every action does nothing while a local-account reset runs. Main thread only.
+#pragma once
+
+#include "App/MenuBar/MenuBarHeroContent.h"
+#include "App/MenuBar/TrackingResumedWatch.h"
+#include "DesignSystem/Controls/TrackingControlPresentation.h"
+
+#include <QList>
+#include <QObject>
+#include <optional>
+
+class ActiveTaskSession;
+class AppNavigator;
+class AppRuntimeServices;
+class AppSettings;
+class IssueTask;
+namespace Platform {
+class UserDefaults;
+class UserNotificationCenter;
+} // namespace Platform
+namespace Store {
+class ModelContext;
+}
+
+class MenuBarStatusModel : public QObject {
+    Q_OBJECT
+public:
+    static const QString resetReason;
+
+    // `defaults` holds the tracker's preferences (the standard suite in the application).
+    MenuBarStatusModel(Store::ModelContext& modelContext, AppNavigator& navigator,
+                       AppRuntimeServices& runtimeServices,
+                       Platform::UserNotificationCenter& notificationCenter,
+                       Platform::UserDefaults& defaults, QObject* parent = nullptr);
+
+    // The panel was shown or hidden. Shown, it takes the reset state afresh, counts the next
+    // tracking value as the baseline of the reminder and refreshes; hidden, it stops
+    // following the store until shown again.
+    void setPresented(bool isPresented);
+    // Reads the records and preferences again and emits `changed`.
+    void refresh();
+
+    // The values of the last refresh.
+    AppSettings* settingsRecord() const { return m_settings; }
+    std::optional<DesignSystem::TrackingSettings> trackingSettings() const;
+    const QList<ActiveTaskSession*>& activeSessions() const { return m_activeSessions; }
+    ActiveTaskSession* runningTimer() const;
+    const QList<IssueTask*>& tasks() const { return m_tasks; }
+    bool trackingEnabled() const;
+    bool automaticTracking() const { return m_automaticTracking; }
+    const QList<IssueTask*>& todaysTasks() const { return m_todaysTasks; }
+    QList<IssueTask*> switchableTasks() const;
+    IssueTask* pausedTask() const { return m_pausedTask; }
+    MenuBarHeroContent heroContent() const;
+    // "Tarefa associada" in the automatic form, else "Timer da tarefa".
+    QString timerSectionTitle() const;
+    bool isResetLocked() const { return m_isResetLocked; }
+
+    // Recording: both save the context and run one tracker step at once.
+    void toggleTracking();
+    void setPrivateMode(bool isEnabled);
+
+    // The task timer. None of them saves; the context's autosave does.
+    void start(IssueTask& task);
+    void stop();
+    void pause();
+    void clearPausedTask();
+    void openTaskDetail(IssueTask* task);
+    void openToday();
+
+signals:
+    void changed();
+
+private:
+    template <class Change> void changeSettings(Change change);
+    bool currentTrackingEnabled();
+    void forgetPausedTask();
+    void watchTracking();
+    void postTrackingResumedReminder();
+
+    Store::ModelContext& m_modelContext;
+    AppNavigator& m_navigator;
+    AppRuntimeServices& m_runtimeServices;
+    Platform::UserNotificationCenter& m_notificationCenter;
+    Platform::UserDefaults& m_defaults;
+
+    bool m_isPresented = true;
+    bool m_isResetLocked = false;
+    TrackingResumedWatch m_trackingWatch;
+
+    AppSettings* m_settings = nullptr;
+    QList<ActiveTaskSession*> m_activeSessions;
+    QList<IssueTask*> m_tasks;
+    QList<IssueTask*> m_todaysTasks;
+    IssueTask* m_pausedTask = nullptr;
+    bool m_automaticTracking = true;
+};

@@ -1,0 +1,82 @@
+#include "App/MenuBar/MenuBarStatusView.h"
+
+#include "App/MenuBar/MenuBarHeroCard.h"
+#include "App/MenuBar/MenuBarRecordingControls.h"
+#include "App/MenuBar/MenuBarStatusModel.h"
+#include "App/MenuBar/MenuBarTimerControls.h"
+#include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Theme/BrandSectionLabel.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+#include "Platform/Defaults/UserDefaults.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// A hairline between sections, in the separator colour of the current appearance.
+class Divider : public QWidget {
+public:
+    Divider() { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), DesignSystem::SystemColor::separator().resolve(this));
+    }
+};
+
+} // namespace
+
+MenuBarStatusView::MenuBarStatusView(Store::ModelContext& modelContext, AppNavigator& navigator,
+                                     AppRuntimeServices& runtimeServices,
+                                     Platform::UserNotificationCenter& notificationCenter,
+                                     QWidget* parent)
+    : QWidget(parent),
+      m_model(new MenuBarStatusModel(modelContext, navigator, runtimeServices, notificationCenter,
+                                     Platform::UserDefaults::standard(), this)),
+      m_content(new QWidget(this))
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_content);
+
+    // The content is disabled as a whole during a reset, so the reason sits on it.
+    auto* column = new QVBoxLayout(m_content);
+    column->setSpacing(12);
+    m_hero = new MenuBarHeroCard;
+    m_recording = new MenuBarRecordingControls(*m_model);
+    m_sectionLabel = new DesignSystem::BrandSectionLabel(m_model->timerSectionTitle());
+    m_timer = new MenuBarTimerControls(*m_model);
+    column->addWidget(m_hero);
+    column->addWidget(new Divider);
+    column->addWidget(m_recording);
+    column->addWidget(new Divider);
+    column->addWidget(m_sectionLabel);
+    column->addWidget(m_timer);
+    column->addStretch();
+
+    // The padding lies inside the width.
+    setFixedWidth(panelWidth);
+    connect(m_model, &MenuBarStatusModel::changed, this, &MenuBarStatusView::refresh);
+    refresh();
+}
+
+void MenuBarStatusView::refresh()
+{
+    m_hero->setContent(m_model->heroContent());
+    m_sectionLabel->setText(m_model->timerSectionTitle());
+    DesignSystem::appDisabled(m_content, m_model->isResetLocked(), MenuBarStatusModel::resetReason);
+}
+
+void MenuBarStatusView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_model->setPresented(true);
+}
+
+void MenuBarStatusView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_model->setPresented(false);
+}

@@ -1,0 +1,60 @@
+#include "App/MenuBar/MenuBarTaskChoices.h"
+
+#include "Model/ActiveTaskSession.h"
+#include "Model/IssueTask.h"
+#include "Model/TaskLogic.h"
+
+namespace MenuBarTaskChoices {
+
+static bool isCompleted(const IssueTask& task)
+{
+    return task.statusRawValue() == rawValue(TaskStatus::completed);
+}
+
+static bool isOffered(const IssueTask& task, const TaskCalendar& calendar, const QDateTime& now)
+{
+    if (TaskLogic::isCalendarEventRepresentation(task))
+        return false;
+    if (TaskLogic::scheduleRoute(task, calendar, now) != TaskScheduleRoute::today)
+        return false;
+    if (isCompleted(task))
+        return false;
+    const IssueTask* blocker = task.blockedBy();
+    return !blocker || isCompleted(*blocker);
+}
+
+QList<IssueTask*> todaysTasks(const QList<IssueTask*>& tasks, const TaskCalendar& calendar,
+                              const QDateTime& now)
+{
+    QList<IssueTask*> offered;
+    for (IssueTask* task : tasks) {
+        if (offered.size() == maximumTodaysTasks)
+            break;
+        if (isOffered(*task, calendar, now))
+            offered.push_back(task);
+    }
+    return offered;
+}
+
+QList<IssueTask*> switchableTasks(const QList<IssueTask*>& todaysTasks,
+                                  const ActiveTaskSession* runningTimer)
+{
+    const IssueTask* running = runningTimer ? runningTimer->task() : nullptr;
+    QList<IssueTask*> others = todaysTasks;
+    if (running)
+        others.removeAll(running);
+    return others;
+}
+
+IssueTask* pausedTask(const QList<IssueTask*>& tasks, const std::optional<QString>& stableID)
+{
+    if (!stableID)
+        return nullptr;
+    for (IssueTask* task : tasks) {
+        if (task->stableID() == *stableID)
+            return task;
+    }
+    return nullptr;
+}
+
+} // namespace MenuBarTaskChoices

@@ -1,0 +1,102 @@
+#include "Activity/DailyTrackedTime.h"
+#include "Model/ActivitySegment.h"
+#include "Model/TaskCalendar.h"
+#include "TestStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QTimeZone saoPaulo("America/Sao_Paulo");
+const TaskCalendar calendar(saoPaulo, Qt::Sunday);
+
+// 7 March 2026 in São Paulo; a negative day offset reaches back to the 6th.
+QDateTime at(int hour, int minute = 0, int dayOffset = 0)
+{
+    return QDateTime(QDate(2026, 3, 7).addDays(dayOffset), QTime(hour, minute), saoPaulo);
+}
+
+constexpr qint64 hourMs = 3'600'000;
+
+DailyTrackedInterval tracked(const QDateTime& start, const std::optional<QDateTime>& end,
+                             qint64 durationMs,
+                             std::optional<QString> bundle = QStringLiteral("com.example.editor"))
+{
+    return {start, end, durationMs, ActivitySegmentSource::auto_, std::move(bundle)};
+}
+
+DailyTrackedInterval timerSpan(const QDateTime& start, const QDateTime& end)
+{
+    return {start, end, start.msecsTo(end), ActivitySegmentSource::manual,
+            QStringLiteral("manual.timer")};
+}
+
+} // namespace
+
+TEST(DailyTrackedTime, CountsTrackedTimeOnceWithinTheDay)
+{
+    const struct {
+        const char* name;
+        QList<DailyTrackedInterval> intervals;
+        QDateTime now;
+        qint64 seconds;
+    } cases[] = {
+        {"nothing", {}, at(12), 0},
+        {"manual only", {timerSpan(at(9), at(10))}, at(12), 0},
+        {"tracker source with the timer's bundle",
+         {tracked(at(9), at(10), hourMs, QStringLiteral("manual.timer"))},
+         at(12),
+         0},
+        {"no bundle counts", {tracked(at(9), at(10), hourMs, std::nullopt)}, at(12), 3600},
+        {"overlaps count once",
+         {tracked(at(9), at(10), hourMs), tracked(at(9, 30), at(10, 30), hourMs)},
+         at(12),
+         5400},
+        {"touching runs merge",
+         {tracked(at(10), at(11), hourMs), tracked(at(9), at(10), hourMs)},
+         at(12),
+         7200},
+        {"the recorded duration caps the credit",
+         {tracked(at(10), at(11), hourMs / 2)},
+         at(12),
+         1800},
+        {"the span caps the credit", {tracked(at(10), at(11), 2 * hourMs)}, at(12), 3600},
+        {"overlapping short recordings add no more than recorded",
+         {tracked(at(9), at(10), 600'000), tracked(at(9, 30), at(10, 30), 600'000)},
+         at(12),
+         1200},
+        {"a negative recording credits nothing", {tracked(at(9), at(10), -5)}, at(12), 0},
+        {"from yesterday evening", {tracked(at(23, 0, -1), at(1), 2 * hourMs)}, at(12), 3600},
+        {"ending at midnight", {tracked(at(23, 0, -1), at(0), hourMs)}, at(12), 0},
+        {"open counts up to now", {tracked(at(10), std::nullopt, 0)}, at(12), 7200},
+        {"open since yesterday counts from midnight",
+         {tracked(at(22, 0, -1), std::nullopt, 0)},
+         at(1),
+         3600},
+        {"an end after now is cut at now", {tracked(at(23, 0, -1), at(13), hourMs)}, at(1), 1800},
+        {"a start after now counts nothing", {tracked(at(13), std::nullopt, 0)}, at(12), 0},
+        {"tomorrow counts nothing", {tracked(at(1, 0, 1), at(2, 0, 1), hourMs)}, at(23, 30), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DailyTrackedTime::seconds(c.intervals, calendar, c.now), c.seconds);
+    }
+}
+
+TEST(DailyTrackedTime, SegmentsCountByTheirSource)
+{
+    TestSupport::TestStore store;
+    const auto segment = [&](const QString& source) {
+        ActivitySegment::Fields fields;
+        fields.startedAt = at(9);
+        fields.endedAt = at(10);
+        fields.durationMilliseconds = hourMs;
+        auto* made = store.insert<ActivitySegment>(fields);
+        made->setSourceRawValue(source);
+        return made;
+    };
+    const QList<ActivitySegment*> segments{segment(QStringLiteral("manual")),
+                                           segment(QStringLiteral("unknown"))};
+    EXPECT_EQ(DailyTrackedTime::seconds(segments, calendar, at(12)), 3600)
+        << "only \"manual\" is left out";
+}

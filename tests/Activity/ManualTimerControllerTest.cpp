@@ -1,0 +1,46 @@
+#include "Activity/ManualTimerController.h"
+#include "Activity/TrackerPreferences.h"
+#include "Model/ActiveTaskSession.h"
+#include "Model/ActivitySegment.h"
+#include "Model/IssueTask.h"
+#include "Model/Project.h"
+#include "TestStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime t0 = QDateTime(QDate(2026, 4, 1), QTime(9, 0), Qt::UTC);
+
+} // namespace
+
+TEST(ManualTimerController, PauseStopsTheTimerAndRemembersItsTask)
+{
+    TestSupport::TestStore store;
+    auto defaults = Platform::UserDefaults::makeInMemory();
+    IssueTask* report = store.insert<IssueTask>();
+    auto* timer = store.insert<ActiveTaskSession>(t0, report, nullptr, t0, t0);
+
+    ManualTimerController::pause(*timer, store.context(), false, t0.addSecs(75), *defaults);
+
+    EXPECT_TRUE(store.context().fetch<ActiveTaskSession>().isEmpty());
+    EXPECT_EQ(report->actualSeconds(), 75);
+    EXPECT_TRUE(store.context().fetch<ActivitySegment>().isEmpty()) << "tracking was off";
+    EXPECT_EQ(TrackerPreferences::pausedTaskStableID(*defaults), report->stableID());
+}
+
+TEST(ManualTimerController, PausingATimerWithoutATaskForgetsThePausedTask)
+{
+    TestSupport::TestStore store;
+    auto defaults = Platform::UserDefaults::makeInMemory();
+    TrackerPreferences::setPausedTaskStableID(QStringLiteral("earlier"), *defaults);
+    const QDateTime started = QDateTime::currentDateTimeUtc().addSecs(-60);
+    auto* timer = store.insert<ActiveTaskSession>(started, nullptr, store.insert<Project>(),
+                                                  started, started);
+
+    ManualTimerController::pause(*timer, store.context(), true, *defaults);
+
+    EXPECT_TRUE(store.context().fetch<ActiveTaskSession>().isEmpty());
+    EXPECT_EQ(store.context().fetch<ActivitySegment>().size(), 1) << "stopped at the clock's now";
+    EXPECT_FALSE(defaults->contains(TrackerPreferences::pausedTaskStableIDKey));
+}

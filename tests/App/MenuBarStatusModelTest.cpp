@@ -1,0 +1,216 @@
+#include "App/MenuBar/MenuBarStatusModel.h"
+#include "App/MenuBar/MenuBarTimerForm.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "Model/ActiveTaskSession.h"
+#include "Model/AppSettings.h"
+#include "Model/IssueEventLog.h"
+#include "Model/IssueTask.h"
+#include "Model/LocalAccountLifecycle.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "TestStore.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString automaticKey = QStringLiteral("tracker.automaticEnabled");
+const QString pausedKey = QStringLiteral("tracker.pausedTaskStableID");
+
+class CountingTracker : public ActivityTracking {
+public:
+    void start(Store::ModelContext&) override {}
+    void stop() override {}
+    void pulse() override { ++pulses; }
+    int pulses = 0;
+};
+
+class MenuBarStatusModelTest : public ::testing::Test {
+protected:
+    MenuBarStatusModelTest()
+    {
+        // The panel keeps the tracker's preferences in the standard suite.
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        auto tracker = std::make_unique<CountingTracker>();
+        m_tracker = tracker.get();
+        AppRuntimeServices::Parts parts;
+        parts.tracker = std::move(tracker);
+        m_services = std::make_unique<AppRuntimeServices>(std::move(parts));
+    }
+
+    MenuBarStatusModel& model()
+    {
+        if (!m_model)
+            m_model = std::make_unique<MenuBarStatusModel>(store.context(), navigator, *m_services,
+                                                           center, defaults());
+        return *m_model;
+    }
+    static Platform::UserDefaults& defaults() { return Platform::UserDefaults::standard(); }
+
+    AppSettings* settings(bool tracking)
+    {
+        AppSettings::Fields fields;
+        fields.trackingEnabled = tracking;
+        fields.updatedAt = QDateTime::currentDateTimeUtc().addDays(-1);
+        auto* record = store.insert<AppSettings>(fields);
+        EXPECT_TRUE(store.context().save().ok());
+        return record;
+    }
+    IssueTask* todayTask(const QString& title, int age = 0)
+    {
+        IssueTask::Fields fields;
+        fields.title = title;
+        fields.status = TaskStatus::today;
+        fields.scheduledAt = QDateTime::currentDateTimeUtc();
+        fields.createdAt = QDateTime::currentDateTimeUtc().addSecs(-age);
+        return store.insert<IssueTask>(fields);
+    }
+    ActiveTaskSession* timerOn(IssueTask* task, int secondsAgo)
+    {
+        const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-secondsAgo);
+        return store.insert<ActiveTaskSession>(start, task, nullptr, start, start);
+    }
+    int timerLogs(IssueTask* task)
+    {
+        int count = 0;
+        for (const IssueEventLog* log : task->eventLogs())
+            count += log->detail().startsWith(QStringLiteral("Timer manual: ")) ? 1 : 0;
+        return count;
+    }
+    MenuBarTimerForm form()
+    {
+        auto& m = model();
+        return MenuBarTimerForm::make(m.automaticTracking(), m.runningTimer(), m.pausedTask(),
+                                      m.todaysTasks(), m.switchableTasks());
+    }
+
+    TestSupport::TestStore store;
+    AppNavigator navigator{defaults(), [] {}};
+    Platform::RecordingNotificationCenter center;
+    CountingTracker* m_tracker = nullptr;
+    std::unique_ptr<AppRuntimeServices> m_services;
+    std::unique_ptr<MenuBarStatusModel> m_model;
+};
+
+TEST_F(MenuBarStatusModelTest, SwitchingStopsTheRunningTimerOnceAndStartsTheChosenTask)
+{
+    settings(true);
+    IssueTask* a = todayTask(QStringLiteral("A"), 10);
+    IssueTask* b = todayTask(QStringLiteral("B"), 5);
+    timerOn(a, 120);
+    defaults().setString(pausedKey, a->stableID());
+    model().refresh();
+    ASSERT_EQ(model().switchableTasks(), QList<IssueTask*>{b});
+
+    model().start(*b);
+
+    ASSERT_EQ(model().activeSessions().size(), 1);
+    EXPECT_EQ(model().runningTimer()->task(), b);
+    EXPECT_GE(a->actualSeconds(), 120);
+    EXPECT_LE(a->actualSeconds(), 125);
+    EXPECT_EQ(timerLogs(a), 1);
+    EXPECT_EQ(model().switchableTasks(), QList<IssueTask*>{a});
+    EXPECT_FALSE(defaults().contains(pausedKey));
+}
+
+TEST_F(MenuBarStatusModelTest, ManualPauseRemembersTheTaskAndResumingForgetsIt)
+{
+    defaults().setBool(automaticKey, false);
+    settings(false);
+    IssueTask* a = todayTask(QStringLiteral("A"));
+    timerOn(a, 30);
+
+    model().pause();
+    EXPECT_TRUE(model().activeSessions().isEmpty());
+    EXPECT_EQ(model().pausedTask(), a);
+    EXPECT_EQ(form().kind, MenuBarTimerForm::Kind::paused);
+    EXPECT_EQ(form().resumeTitle, QStringLiteral("Retomar A"));
+    EXPECT_EQ(model().heroContent().title, QStringLiteral("Pausado: A"));
+
+    model().start(*a);
+    ASSERT_EQ(model().activeSessions().size(), 1);
+    EXPECT_EQ(model().runningTimer()->task(), a);
+    EXPECT_EQ(model().pausedTask(), nullptr);
+}
+
+TEST_F(MenuBarStatusModelTest, AnAbsentAutomaticPreferenceMeansTheAutomaticForm)
+{
+    EXPECT_TRUE(model().automaticTracking());
+    EXPECT_EQ(model().timerSectionTitle(), QStringLiteral("Tarefa associada"));
+    EXPECT_EQ(form().emptyMessage, QStringLiteral("Nenhuma tarefa disponível em Hoje"));
+
+    defaults().setBool(automaticKey, false);
+    EXPECT_FALSE(model().automaticTracking());
+    EXPECT_EQ(model().timerSectionTitle(), QStringLiteral("Timer da tarefa"));
+    EXPECT_EQ(form().emptyMessage, QStringLiteral("Adicione uma tarefa a Hoje"));
+}
+
+TEST_F(MenuBarStatusModelTest, RecordingActionsChangeOneFlagSaveAndPulseTheTracker)
+{
+    AppSettings* record = settings(true);
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+
+    model().setPrivateMode(true);
+    EXPECT_TRUE(record->privateModeEnabled());
+    EXPECT_TRUE(record->trackingEnabled());
+    model().toggleTracking();
+    EXPECT_FALSE(record->trackingEnabled());
+    EXPECT_TRUE(record->privateModeEnabled());
+
+    EXPECT_GE(record->updatedAt(), before);
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_EQ(m_tracker->pulses, 2);
+    EXPECT_FALSE(model().trackingEnabled());
+}
+
+TEST_F(MenuBarStatusModelTest, ResetLocksThePanelAndEveryActionWaits)
+{
+    AppSettings* record = settings(false);
+    IssueTask* a = todayTask(QStringLiteral("A"));
+    auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    EXPECT_TRUE(model().isResetLocked());
+
+    model().toggleTracking();
+    model().setPrivateMode(true);
+    model().start(*a);
+    EXPECT_FALSE(record->trackingEnabled());
+    EXPECT_FALSE(record->privateModeEnabled());
+    EXPECT_TRUE(model().activeSessions().isEmpty());
+    EXPECT_EQ(m_tracker->pulses, 0);
+
+    LocalAccountLifecycle::finishReset(*lease);
+    EXPECT_FALSE(model().isResetLocked());
+    model().start(*a);
+    EXPECT_EQ(model().activeSessions().size(), 1);
+}
+
+TEST_F(MenuBarStatusModelTest, TheReminderFollowsOnlyAResumeOfTracking)
+{
+    center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
+    auto settle = [] { QTest::qWait(50); };
+
+    // A first record that is already on is no resume.
+    model();
+    AppSettings* record = settings(true);
+    settle();
+    EXPECT_TRUE(center.addedRequests().isEmpty());
+    // Neither is pausing.
+    model().toggleTracking();
+    settle();
+    EXPECT_TRUE(center.addedRequests().isEmpty());
+
+    model().toggleTracking();
+    EXPECT_TRUE(record->trackingEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return center.addedRequests().size() == 1; }, 2000));
+
+    // A second resume within the reminder's window is not posted again.
+    model().toggleTracking();
+    model().toggleTracking();
+    settle();
+    EXPECT_EQ(center.addedRequests().size(), 1);
+}
+
+} // namespace

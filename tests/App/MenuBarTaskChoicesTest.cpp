@@ -1,0 +1,93 @@
+#include "App/MenuBar/MenuBarTaskChoices.h"
+#include "Model/ActiveTaskSession.h"
+#include "Model/IssueTask.h"
+#include "Model/TaskCalendar.h"
+#include "TestStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TaskCalendar calendar(QTimeZone::utc(), Qt::Monday);
+const QDateTime now(QDate(2025, 3, 12), QTime(15, 0), QTimeZone::utc());
+
+class MenuBarTaskChoicesTest : public ::testing::Test {
+protected:
+    // Created `age` seconds before the others that are younger; scheduled for today.
+    IssueTask* task(const QString& title, int age, std::optional<QDateTime> start = now)
+    {
+        IssueTask::Fields fields;
+        fields.title = title;
+        fields.status = TaskStatus::today;
+        fields.scheduledAt = start;
+        fields.createdAt = now.addSecs(-age);
+        return store.insert<IssueTask>(fields);
+    }
+    QStringList titles(const QList<IssueTask*>& tasks)
+    {
+        QStringList result;
+        for (const IssueTask* t : tasks)
+            result << t->title();
+        return result;
+    }
+    QList<IssueTask*> newestFirst(QList<IssueTask*> tasks)
+    {
+        std::sort(tasks.begin(), tasks.end(), [](const IssueTask* a, const IssueTask* b) {
+            return a->createdAt() > b->createdAt();
+        });
+        return tasks;
+    }
+
+    TestSupport::TestStore store;
+};
+
+TEST_F(MenuBarTaskChoicesTest, KeepsTheEightNewestOfTodaysTasks)
+{
+    QList<IssueTask*> tasks;
+    for (int i = 0; i < 10; ++i)
+        tasks << task(QStringLiteral("T%1").arg(i), i);
+    EXPECT_EQ(titles(MenuBarTaskChoices::todaysTasks(newestFirst(tasks), calendar, now)),
+              (QStringList{"T0", "T1", "T2", "T3", "T4", "T5", "T6", "T7"}));
+}
+
+TEST_F(MenuBarTaskChoicesTest, LeavesOutWhatNoTimerShouldStartFor)
+{
+    task(QStringLiteral("open"), 1);
+    IssueTask* blocker = task(QStringLiteral("blocker"), 2);
+    IssueTask* blocked = task(QStringLiteral("blocked"), 3);
+    blocked->setBlockedBy(blocker);
+    IssueTask* mirror = task(QStringLiteral("mirror"), 4);
+    mirror->setSourceLink(QStringLiteral("ovvelmo://calendar/event-1"));
+    IssueTask* done = task(QStringLiteral("done"), 5);
+    done->setStatusRawValue(QStringLiteral("Concluidos"));
+    task(QStringLiteral("tonight"), 6, QDateTime(now.date(), QTime(23, 30), QTimeZone::utc()));
+    task(QStringLiteral("after midnight"), 7,
+         QDateTime(now.date().addDays(1), QTime(0, 10), QTimeZone::utc()));
+    task(QStringLiteral("unscheduled"), 8, std::nullopt);
+    const QList<IssueTask*> all = newestFirst(store.context().fetch<IssueTask>());
+
+    EXPECT_EQ(titles(MenuBarTaskChoices::todaysTasks(all, calendar, now)),
+              (QStringList{"open", "blocker", "tonight"}));
+
+    blocker->setStatusRawValue(QStringLiteral("Concluidos"));
+    EXPECT_EQ(titles(MenuBarTaskChoices::todaysTasks(all, calendar, now)),
+              (QStringList{"open", "blocked", "tonight"}));
+}
+
+TEST_F(MenuBarTaskChoicesTest, SwitchingOffersTheOthersAndThePausedTaskIsFoundByItsID)
+{
+    IssueTask* a = task(QStringLiteral("A"), 1);
+    IssueTask* b = task(QStringLiteral("B"), 2);
+    const QList<IssueTask*> today{a, b};
+    auto* withoutTask = store.insert<ActiveTaskSession>(now, nullptr, nullptr, now, now);
+    auto* running = store.insert<ActiveTaskSession>(now, a, nullptr, now, now);
+    EXPECT_EQ(MenuBarTaskChoices::switchableTasks(today, nullptr), today);
+    EXPECT_EQ(MenuBarTaskChoices::switchableTasks(today, withoutTask), today);
+    EXPECT_EQ(MenuBarTaskChoices::switchableTasks(today, running), QList<IssueTask*>{b});
+
+    EXPECT_EQ(MenuBarTaskChoices::pausedTask(today, b->stableID()), b);
+    EXPECT_EQ(MenuBarTaskChoices::pausedTask(today, QStringLiteral("gone")), nullptr);
+    EXPECT_EQ(MenuBarTaskChoices::pausedTask(today, std::nullopt), nullptr);
+}
+
+} // namespace
