@@ -60,6 +60,9 @@ function(orv_add_test_suite name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
+        # One variable per property: the discovered tests' property list would split a
+        # list of two at its semicolon.
         PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300
-                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XCTestConfigurationFilePath=ctest")
+                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                   ENVIRONMENT_MODIFICATION "XCTestConfigurationFilePath=set:ctest")
 endfunction()

@@ -44,7 +44,7 @@ protected:
     {
         if (!m_model)
             m_model = std::make_unique<MenuBarStatusModel>(store.context(), navigator, *m_services,
-                                                           center, defaults());
+                                                           center, defaults(), false);
         return *m_model;
     }
     static Platform::UserDefaults& defaults() { return Platform::UserDefaults::standard(); }

@@ -24,10 +24,12 @@ const QString MenuBarStatusModel::resetReason =
 MenuBarStatusModel::MenuBarStatusModel(Store::ModelContext& modelContext, AppNavigator& navigator,
                                        AppRuntimeServices& runtimeServices,
                                        Platform::UserNotificationCenter& notificationCenter,
-                                       Platform::UserDefaults& defaults, QObject* parent)
+                                       Platform::UserDefaults& defaults, bool isIsolated,
+                                       QObject* parent)
     : QObject(parent), m_modelContext(modelContext), m_navigator(navigator),
       m_runtimeServices(runtimeServices), m_notificationCenter(notificationCenter),
-      m_defaults(defaults), m_isResetLocked(LocalAccountLifecycle::isResetting())
+      m_defaults(defaults), m_isIsolated(isIsolated),
+      m_isResetLocked(LocalAccountLifecycle::isResetting())
 {
     // The context's autosave ends with a didSave too, so changes made here without a save
     // come back through the same path as changes made elsewhere.
@@ -226,6 +228,7 @@ void MenuBarStatusModel::watchTracking()
 // The tasks as they are now go with the reminder; later changes do not affect it.
 void MenuBarStatusModel::postTrackingResumedReminder()
 {
-    NoActiveTaskNotificationScheduler::schedule(NoActiveTaskNotificationTrigger::recorderResume,
-                                                m_tasks, m_notificationCenter, m_defaults);
+    NoActiveTaskNotificationScheduler::schedule(
+        NoActiveTaskNotificationTrigger::recorderResume, m_tasks, m_notificationCenter, m_defaults,
+        m_isIsolated, TaskCalendar::current(), QDateTime::currentDateTime());
 }

@@ -34,7 +34,8 @@ public:
     MenuBarStatusModel(Store::ModelContext& modelContext, AppNavigator& navigator,
                        AppRuntimeServices& runtimeServices,
                        Platform::UserNotificationCenter& notificationCenter,
-                       Platform::UserDefaults& defaults, QObject* parent = nullptr);
+                       Platform::UserDefaults& defaults, bool isIsolated,
+                       QObject* parent = nullptr);
 
     // The panel was shown or hidden. Shown, it takes the reset state afresh, counts the next
     // tracking value as the baseline of the reminder and refreshes; hidden, it stops
@@ -86,6 +87,8 @@ private:
     AppRuntimeServices& m_runtimeServices;
     Platform::UserNotificationCenter& m_notificationCenter;
     Platform::UserDefaults& m_defaults;
+    // An isolated process posts no reminder.
+    const bool m_isIsolated;
 
     bool m_isPresented = true;
     bool m_isResetLocked = false;

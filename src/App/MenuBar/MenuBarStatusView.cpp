@@ -1,5 +1,7 @@
 #include "App/MenuBar/MenuBarStatusView.h"
 
+#include "Platform/Core/ProcessFlags.h"
+
 #include "App/MenuBar/MenuBarHeroCard.h"
 #include "App/MenuBar/MenuBarRecordingControls.h"
 #include "App/MenuBar/MenuBarStatusModel.h"
@@ -34,7 +36,8 @@ MenuBarStatusView::MenuBarStatusView(Store::ModelContext& modelContext, AppNavig
                                      QWidget* parent)
     : QWidget(parent),
       m_model(new MenuBarStatusModel(modelContext, navigator, runtimeServices, notificationCenter,
-                                     Platform::UserDefaults::standard(), this)),
+                                     Platform::UserDefaults::standard(),
+                                     ProcessFlags::current().isIsolated(), this)),
       m_content(new QWidget(this))
 {
     auto* outer = new QVBoxLayout(this);
