@@ -1,0 +1,28 @@
+// One notice in the notices popover: its source's icon, its title (semibold while unread)
+// with the time it was recorded, its body when it has one, and a dot while it is unread.
+// Read aloud as one sentence. Drawn from the notice as it is when the row is made.
+#pragma once
+
+#include <QWidget>
+
+class AppNotification;
+class TintedLabel;
+
+class NotificationRow : public QWidget {
+    Q_OBJECT
+public:
+    explicit NotificationRow(const AppNotification& notification, QWidget* parent = nullptr);
+
+    TintedLabel* titleLabel() const { return m_title; }
+    TintedLabel* dateLabel() const { return m_date; }
+    // None when the notice has no body.
+    TintedLabel* bodyLabel() const { return m_body; }
+    // None when the notice is read.
+    QWidget* unreadDot() const { return m_dot; }
+
+private:
+    TintedLabel* m_title = nullptr;
+    TintedLabel* m_date = nullptr;
+    TintedLabel* m_body = nullptr;
+    QWidget* m_dot = nullptr;
+};

@@ -1,0 +1,173 @@
+#include "App/Notices/NotificationsPopover.h"
+
+#include "App/Notices/AppNotifications.h"
+#include "App/Notices/NotificationRow.h"
+#include "App/Notices/NotificationsPopoverText.h"
+#include "App/Notices/TintedLabel.h"
+#include "DesignSystem/Controls/AppPopoverSurface.h"
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace DesignSystem;
+
+namespace {
+
+// A hairline in the separator colour, starting `indent` points from the leading edge.
+class Divider : public QWidget {
+public:
+    explicit Divider(int indent = 0) : m_indent(indent)
+    {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QRect line = rect();
+        if (layoutDirection() == Qt::RightToLeft)
+            line.setRight(line.right() - m_indent);
+        else
+            line.setLeft(m_indent);
+        painter.fillRect(line, SystemColor::separator().resolve(this));
+    }
+
+private:
+    int m_indent;
+};
+
+// The unread count in bold figures on an ink capsule.
+class UnreadBadge : public QWidget {
+public:
+    explicit UnreadBadge(int count) : m_text(QString::number(count))
+    {
+        setAccessibleName(NotificationsPopoverText::unreadBadgeAccessibilityLabel(count));
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(badgeFont());
+        return {metrics.horizontalAdvance(m_text) + 2 * 7, metrics.height() + 2 * 3};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(capsulePath(rect()), BrandColor::ink().resolve(this));
+        painter.setFont(badgeFont());
+        painter.setPen(BrandColor::onInk().resolve(this));
+        painter.drawText(rect(), Qt::AlignCenter, m_text);
+    }
+
+private:
+    static QFont badgeFont()
+    {
+        return monospacedFont(textStyleSize(TextStyle::caption2), QFont::Bold);
+    }
+
+    QString m_text;
+};
+
+} // namespace
+
+NotificationsPopover::NotificationsPopover(const QList<AppNotification*>& notifications,
+                                           QWidget* parent)
+    : QWidget(parent)
+{
+    auto* stack = new QWidget;
+    stack->setFixedSize(contentWidth, contentHeight);
+    stack->setAccessibleName(NotificationsPopoverText::listAccessibilityLabel);
+    auto* column = new QVBoxLayout(stack);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(makeHeader(AppNotifications::unreadCount(notifications)));
+    column->addWidget(new Divider);
+    if (notifications.isEmpty())
+        column->addWidget(makeEmptyState(), 1);
+    else
+        column->addWidget(makeList(notifications), 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new AppPopoverSurface(contentWidth, 0, false, stack));
+}
+
+QWidget* NotificationsPopover::makeHeader(int unreadCount)
+{
+    auto* header = new QWidget;
+    auto* layout = new QHBoxLayout(header);
+    layout->setContentsMargins(16, 13, 16, 13);
+    layout->setSpacing(10);
+    layout->addWidget(new SymbolLabel(QStringLiteral("bell"), SystemColor::primaryLabel(), 16));
+    layout->addWidget(new TintedLabel(NotificationsPopoverText::title,
+                                      textFont(TextStyle::headline), SystemColor::primaryLabel()));
+    layout->addStretch();
+    if (unreadCount > 0) {
+        m_badge = new UnreadBadge(unreadCount);
+        layout->addWidget(m_badge);
+    }
+    return header;
+}
+
+QWidget* NotificationsPopover::makeEmptyState()
+{
+    m_emptyState = new QWidget;
+    auto* layout = new QVBoxLayout(m_emptyState);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(8);
+    layout->addStretch();
+    layout->addWidget(new SymbolLabel(QStringLiteral("bell"), SystemColor::secondaryLabel(), 36), 0,
+                      Qt::AlignHCenter);
+    auto* title =
+        new TintedLabel(NotificationsPopoverText::emptyTitle,
+                        textFont(TextStyle::title3, QFont::DemiBold), SystemColor::primaryLabel());
+    auto* description =
+        new TintedLabel(NotificationsPopoverText::emptyDescription, textFont(TextStyle::callout),
+                        SystemColor::secondaryLabel());
+    for (TintedLabel* label : {title, description}) {
+        label->setAlignment(Qt::AlignHCenter);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    layout->addStretch();
+    return m_emptyState;
+}
+
+QScrollArea* NotificationsPopover::makeList(const QList<AppNotification*>& notifications)
+{
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(12, 0, 12, 0);
+    layout->setSpacing(0);
+    for (qsizetype i = 0; i < notifications.size(); ++i) {
+        // Dividers go between rows: by position, so that two notices not yet saved (which share
+        // an identifier) still get theirs.
+        if (i > 0)
+            layout->addWidget(new Divider(dividerIndent));
+        auto* row = new NotificationRow(*notifications[i]);
+        m_rows.append(row);
+        layout->addWidget(row);
+    }
+    layout->addStretch();
+
+    m_list = new QScrollArea;
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setWidgetResizable(true);
+    m_list->setWidget(content);
+    m_list->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return m_list;
+}

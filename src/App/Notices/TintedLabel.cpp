@@ -1,0 +1,18 @@
+#include "App/Notices/TintedLabel.h"
+
+TintedLabel::TintedLabel(const QString& text, const QFont& font,
+                         const DesignSystem::AdaptiveColor& color, QWidget* parent)
+    : QLabel(text, parent), m_color(color)
+{
+    setFont(font);
+    setTextFormat(Qt::PlainText);
+}
+
+void TintedLabel::paintEvent(QPaintEvent* event)
+{
+    QPalette tinted = palette();
+    tinted.setColor(QPalette::WindowText, m_color.resolve(this));
+    if (tinted != palette())
+        setPalette(tinted);
+    QLabel::paintEvent(event);
+}
