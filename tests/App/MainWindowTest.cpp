@@ -109,18 +109,28 @@ TEST_F(MainWindowTest, TheKeyWindowTakesTheRequests)
     EXPECT_EQ(window->destinationTitle(), TaskFilter(TaskFilter::Kind::upcoming).title());
 }
 
+// Outside isolation the first window starts the services and runs the launch check of the
+// no-active-task reminder, which is due with no task in progress today.
 TEST_F(MainWindowTest, AShownWindowStartsTheRuntimeServicesOutsideIsolationOnly)
 {
+    notifications.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
     auto isolatedWindow = showKeyWindow(isolated());
     EXPECT_EQ(hotkeyStarts, 0);
     isolatedWindow.reset();
+    QTest::qWait(20);
+    EXPECT_TRUE(notifications.addedRequests().isEmpty());
 
     auto window = showKeyWindow(ProcessFlags{});
     EXPECT_EQ(hotkeyStarts, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifications.addedRequests().size() == 1; }));
+    EXPECT_TRUE(notifications.addedRequests().first().identifier.startsWith(
+        QStringLiteral("ovvelmo.no-active-task.launch.")));
+
     auto second = showKeyWindow(ProcessFlags{});
+    second.reset();
+    QTest::qWait(20);
     EXPECT_EQ(hotkeyStarts, 1) << "a second window changes nothing";
-    second->close();
-    EXPECT_EQ(hotkeyStarts, 1);
+    EXPECT_EQ(notifications.addedRequests().size(), 1) << "the launch check runs once";
     runtimeServices->suspend();
 }
 

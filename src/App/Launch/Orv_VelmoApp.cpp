@@ -1,5 +1,7 @@
 #include "App/Launch/Orv_VelmoApp.h"
 
+#include "Activity/NoActiveTaskNotificationPolicy.h"
+#include "App/MenuBar/MenuBarExtra.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Notices/AppNotificationDelegate.h"
 #include "App/Services/AppRuntimeServices.h"
@@ -12,6 +14,7 @@
 #include "DesignSystem/Tokens/ColorScheme.h"
 #include "Model/PersistenceBootstrap.h"
 #include "Model/StoreSchema.h"
+#include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Files/AppPaths.h"
@@ -75,7 +78,8 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
 
 Orv_VelmoApp::~Orv_VelmoApp()
 {
-    // Windows go before the services they use.
+    // Windows and the status item go before the services they use.
+    m_menuBarExtra.reset();
     m_mainWindowScene.reset();
     m_runtimeServices.reset();
     if (m_notificationCenter)
@@ -110,7 +114,19 @@ void Orv_VelmoApp::installNotificationHandling()
 
 void Orv_VelmoApp::showScenes()
 {
+    if (m_isMenuBarInserted && MenuBarExtra::isAvailable()) {
+        m_menuBarExtra = std::make_unique<MenuBarExtra>(m_container->mainContext(), *m_navigator,
+                                                        *m_runtimeServices, *m_notificationCenter);
+        m_menuBarExtra->show();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
     m_navigator->installOpenMainWindow([this] { m_mainWindowScene->openWindow(); });
     m_mainWindowScene->openWindow();
     m_navigator->restorePendingRequest(true);
+    // Asked from the no-active-task reminder once its request is stored.
+    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
+            this, [this](const QString& name) {
+                if (name == NoActiveTaskNotificationPolicy::noActiveTaskChooseRequested)
+                    m_navigator->restorePendingRequest(true);
+            });
 }

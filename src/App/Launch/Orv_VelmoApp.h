@@ -17,6 +17,7 @@ class AppNavigator;
 class AppNotificationDelegate;
 class AppRuntimeServices;
 class MainWindowScene;
+class MenuBarExtra;
 struct ProcessFlags;
 namespace DesignSystem {
 class DesktopColorSchemePortal;
@@ -37,7 +38,10 @@ public:
     static Platform::Result<std::unique_ptr<Orv_VelmoApp>, QString> make(const ProcessFlags& flags);
     ~Orv_VelmoApp() override;
 
-    // Shows the first main window and gives the navigator its way to open main windows.
+    // Shows the status item (when it is inserted and the desktop has a tray) and the first main
+    // window, gives the navigator its way to open main windows and restores a pending request.
+    // Without a status item, closing the last window ends the application, so it never runs
+    // on with nothing to reach it by.
     void showScenes();
 
     // False under previews and tests; automation isolation alone keeps it.
@@ -48,6 +52,8 @@ public:
     AppRuntimeServices& runtimeServices() const { return *m_runtimeServices; }
     Platform::UserNotificationCenter& notificationCenter() const { return *m_notificationCenter; }
     MainWindowScene& mainWindowScene() const { return *m_mainWindowScene; }
+    // Null while the status item is not shown.
+    MenuBarExtra* menuBarExtra() const { return m_menuBarExtra.get(); }
 
 private:
     Orv_VelmoApp(const ProcessFlags& flags, std::unique_ptr<Store::ModelContainer> container);
@@ -65,4 +71,5 @@ private:
     std::unique_ptr<AppNavigator> m_navigator;
     std::unique_ptr<AppRuntimeServices> m_runtimeServices;
     std::unique_ptr<MainWindowScene> m_mainWindowScene;
+    std::unique_ptr<MenuBarExtra> m_menuBarExtra;
 };

@@ -1,5 +1,6 @@
 #include "App/Windows/MainWindow.h"
 
+#include "Activity/NoActiveTaskNotificationScheduler.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
@@ -7,9 +8,11 @@
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "Model/IssueTask.h"
 #include "Model/LocalAccountLifecycle.h"
+#include "Model/TaskCalendar.h"
 #include "Model/TaskFilter.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QAction>
@@ -107,6 +110,13 @@ void MainWindow::startRuntimeServices()
         return;
     m_services.runtimeServices.ensureRunning(m_services.modelContext, m_services.navigator,
                                              nullptr);
+    if (!m_services.runtimeServices.lifecycle().didEvaluateLaunchNotification) {
+        m_services.runtimeServices.setDidEvaluateLaunchNotification(true);
+        NoActiveTaskNotificationScheduler::schedule(
+            NoActiveTaskNotificationTrigger::launch, m_services.modelContext.fetch<IssueTask>(),
+            m_services.notificationCenter, Platform::UserDefaults::standard(),
+            m_services.flags.isIsolated(), TaskCalendar::current(), QDateTime::currentDateTime());
+    }
 }
 
 void MainWindow::showDestination(const QString& title, const QString& detail)

@@ -1,7 +1,8 @@
 // One main window: the two window commands, the content for the destination asked for, and
 // the window's side of navigation and of the runtime services. Each window shown registers
 // with the navigator and starts the runtime services (outside isolation and outside a local
-// data reset); closing a window leaves the services running.
+// data reset), and the first of the process runs the launch check of the no-active-task
+// reminder; closing a window leaves the services running.
 //
 // Until the screens of the main window frame exist, the window shows which destination was
 // asked for on a page of its own.

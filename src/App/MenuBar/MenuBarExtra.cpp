@@ -1,0 +1,98 @@
+#include "App/MenuBar/MenuBarExtra.h"
+
+#include "App/MenuBar/MenuBarLabel.h"
+#include "App/MenuBar/MenuBarStatusView.h"
+#include "App/Navigation/AppNavigator.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+
+MenuBarExtra::MenuBarExtra(Store::ModelContext& modelContext, AppNavigator& navigator,
+                           AppRuntimeServices& runtimeServices,
+                           Platform::UserNotificationCenter& notificationCenter, QObject* parent)
+    : QObject(parent), m_modelContext(modelContext), m_navigator(navigator),
+      m_runtimeServices(runtimeServices), m_notificationCenter(notificationCenter),
+      m_trayIcon(std::make_unique<QSystemTrayIcon>()), m_menu(std::make_unique<QMenu>())
+{
+    m_label = new MenuBarLabel(modelContext, this);
+    connect(m_label, &MenuBarLabel::changed, this, &MenuBarExtra::refreshLabel);
+    refreshLabel();
+
+    m_menu->addAction(QStringLiteral("Abrir Orv-Velmo"), this,
+                      [this] { m_navigator.presentMainWindowIfNeeded(); });
+    m_menu->addSeparator();
+    m_menu->addAction(QStringLiteral("Sair do Orv-Velmo"), qApp, &QApplication::quit);
+    m_trayIcon->setContextMenu(m_menu.get());
+    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    togglePanel();
+            });
+}
+
+MenuBarExtra::~MenuBarExtra()
+{
+    delete m_panelWindow.data();
+}
+
+bool MenuBarExtra::isAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void MenuBarExtra::show()
+{
+    m_trayIcon->show();
+}
+
+MenuBarStatusView* MenuBarExtra::panel() const
+{
+    return m_panelWindow ? m_panel : nullptr;
+}
+
+void MenuBarExtra::refreshLabel()
+{
+    m_trayIcon->setIcon(m_label->icon());
+    m_trayIcon->setToolTip(m_label->toolTip());
+}
+
+void MenuBarExtra::togglePanel()
+{
+    if (m_panelWindow && m_panelWindow->isVisible()) {
+        m_panelWindow->close();
+        return;
+    }
+    if (!m_panelWindow) {
+        // A pop-up closes itself when the user clicks elsewhere, as a panel under a status
+        // item should.
+        auto* window = new QWidget(nullptr, Qt::Popup);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setAccessibleName(QStringLiteral("Orv-Velmo"));
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_panel = new MenuBarStatusView(m_modelContext, m_navigator, m_runtimeServices,
+                                        m_notificationCenter, window);
+        layout->addWidget(m_panel);
+        m_panelWindow = window;
+    }
+    m_panelWindow->adjustSize();
+    // Under the item when the tray says where it is, else at the pointer; kept on screen.
+    const QRect item = m_trayIcon->geometry();
+    QPoint anchor = item.isValid() ? item.bottomLeft() : QCursor::pos();
+    QScreen* screen = QApplication::screenAt(anchor);
+    if (!screen)
+        screen = QApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QSize size = m_panelWindow->sizeHint();
+    QPoint topLeft(anchor.x() - size.width() / 2, anchor.y());
+    if (topLeft.y() + size.height() > available.bottom())
+        topLeft.setY((item.isValid() ? item.top() : anchor.y()) - size.height());
+    topLeft.setX(std::clamp(topLeft.x(), available.left(), available.right() - size.width()));
+    topLeft.setY(std::clamp(topLeft.y(), available.top(), available.bottom() - size.height()));
+    m_panelWindow->move(topLeft);
+    m_panelWindow->show();
+}

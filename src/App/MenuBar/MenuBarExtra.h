@@ -1,0 +1,52 @@
+// The status item: a tray icon that lives for the process, shows the tracking state and
+// today's tracked time, and opens the status panel under it on a click. Its menu opens a main
+// window or quits. Only where the desktop has a tray; elsewhere the application goes without.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class AppNavigator;
+class AppRuntimeServices;
+class MenuBarLabel;
+class MenuBarStatusView;
+class QMenu;
+class QSystemTrayIcon;
+namespace Platform {
+class UserNotificationCenter;
+}
+namespace Store {
+class ModelContext;
+}
+
+class MenuBarExtra : public QObject {
+    Q_OBJECT
+public:
+    MenuBarExtra(Store::ModelContext& modelContext, AppNavigator& navigator,
+                 AppRuntimeServices& runtimeServices,
+                 Platform::UserNotificationCenter& notificationCenter, QObject* parent = nullptr);
+    ~MenuBarExtra() override;
+
+    static bool isAvailable();
+
+    void show();
+    // Opens the panel under the item, or closes it when it is open.
+    void togglePanel();
+    MenuBarStatusView* panel() const;
+    QSystemTrayIcon& trayIcon() const { return *m_trayIcon; }
+    MenuBarLabel& label() const { return *m_label; }
+
+private:
+    void refreshLabel();
+
+    Store::ModelContext& m_modelContext;
+    AppNavigator& m_navigator;
+    AppRuntimeServices& m_runtimeServices;
+    Platform::UserNotificationCenter& m_notificationCenter;
+    std::unique_ptr<QSystemTrayIcon> m_trayIcon;
+    std::unique_ptr<QMenu> m_menu;
+    MenuBarLabel* m_label = nullptr;
+    QPointer<QWidget> m_panelWindow;
+    MenuBarStatusView* m_panel = nullptr;
+};

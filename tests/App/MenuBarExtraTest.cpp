@@ -1,0 +1,56 @@
+#include "App/MenuBar/MenuBarExtra.h"
+#include "App/MenuBar/MenuBarLabel.h"
+#include "App/MenuBar/MenuBarStatusView.h"
+#include "TestStore.h"
+
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "Model/AppSettings.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MenuBarExtraTest : public ::testing::Test {
+protected:
+    MenuBarExtraTest() { Platform::UserDefaults::useInMemoryStandardSuite(); }
+
+    TestSupport::TestStore store;
+    AppNavigator navigator{Platform::UserDefaults::standard(), [] {}};
+    AppRuntimeServices runtimeServices;
+    Platform::RecordingNotificationCenter notifications;
+};
+
+} // namespace
+
+// The item shows the label's state; a click opens the panel on screen and a second closes it.
+TEST_F(MenuBarExtraTest, TheItemFollowsTheLabelAndTogglesThePanel)
+{
+    MenuBarExtra extra(store.context(), navigator, runtimeServices, notifications);
+    EXPECT_EQ(extra.trayIcon().toolTip(), extra.label().toolTip());
+    EXPECT_FALSE(extra.trayIcon().icon().isNull());
+
+    const QString before = extra.trayIcon().toolTip();
+    AppSettings::Fields fields;
+    fields.trackingEnabled = true;
+    store.insert<AppSettings>(fields);
+    ASSERT_TRUE(store.context().save());
+    EXPECT_NE(extra.trayIcon().toolTip(), before);
+    EXPECT_EQ(extra.trayIcon().toolTip(), extra.label().toolTip());
+
+    extra.togglePanel();
+    ASSERT_NE(extra.panel(), nullptr);
+    QWidget* window = extra.panel()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(extra.panel()->width(), 300);
+    EXPECT_TRUE(QApplication::primaryScreen()->availableGeometry().contains(window->geometry()));
+
+    extra.togglePanel();
+    EXPECT_FALSE(window->isVisible());
+}
