@@ -1,7 +1,7 @@
 #include "App/Notices/NotificationsPopover.h"
 #include "App/Notices/NotificationRow.h"
 #include "App/Notices/NotificationsPopoverText.h"
-#include "App/Notices/TintedLabel.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "Model/AppNotification.h"
 
 #include <QLayout>

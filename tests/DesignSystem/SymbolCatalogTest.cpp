@@ -29,24 +29,16 @@ int coveredPixels(const QString& symbolName)
 // The symbol names the shared controls and the screens draw; each screen adds its own.
 TEST(SymbolCatalogTest, EveryNameTheControlsUseHasAnIcon)
 {
-    const char* used[] = {"magnifyingglass",
-                          "xmark.circle.fill",
-                          "chevron.up",
-                          "chevron.down",
-                          "alarm",
-                          "line.diagonal",
-                          "info.circle.fill",
-                          "checkmark.circle.fill",
-                          "exclamationmark.triangle.fill",
-                          "xmark.octagon.fill",
-                          "hourglass",
-                          "record.circle",
-                          "circle.fill",
-                          "pause.circle",
-                          "lock",
+    const char* used[] = {"magnifyingglass", "xmark.circle.fill", "chevron.up", "chevron.down",
+                          "alarm", "line.diagonal", "info.circle.fill", "checkmark.circle.fill",
+                          "exclamationmark.triangle.fill", "xmark.octagon.fill", "hourglass",
+                          "record.circle", "circle.fill", "pause.circle", "lock",
                           // the capture form
-                          "sparkles", "flag", "folder", "calendar", "calendar.badge.clock",
-                          "timer", "number", "link"};
+                          "sparkles", "flag", "folder", "calendar", "calendar.badge.clock", "timer",
+                          "number", "link",
+                          // the status panel and the notices
+                          "stopwatch", "play.circle", "stop.circle", "arrow.left.arrow.right",
+                          "bell", "wand.and.stars", "link.circle", "gearshape"};
     QStringList unmapped;
     for (const char* name : used) {
         if (!SymbolCatalog::iconFile(QString::fromLatin1(name)))

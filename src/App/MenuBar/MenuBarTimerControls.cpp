@@ -85,12 +85,22 @@ protected:
     }
 };
 
-QHBoxLayout* row(QWidget* owner, int spacing)
+template <class Layout> Layout* tightLayout(QWidget* owner, int spacing)
 {
-    auto* layout = new QHBoxLayout(owner);
+    auto* layout = new Layout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     return layout;
+}
+
+QHBoxLayout* row(QWidget* owner, int spacing)
+{
+    return tightLayout<QHBoxLayout>(owner, spacing);
+}
+
+QVBoxLayout* column(QWidget* owner, int spacing)
+{
+    return tightLayout<QVBoxLayout>(owner, spacing);
 }
 
 AppActionButton* actionButton(const QString& title, const QString& systemImage,
@@ -162,9 +172,7 @@ QWidget* MenuBarTimerControls::build()
 QWidget* MenuBarTimerControls::runningControls()
 {
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = ::column(box, 12);
 
     auto* title = new TaskTitleButton(m_form.timerTitle);
     IssueTask* task = m_form.timerTask;
@@ -195,9 +203,7 @@ QWidget* MenuBarTimerControls::runningControls()
 QWidget* MenuBarTimerControls::pausedControls()
 {
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = ::column(box, 12);
 
     IssueTask* paused = m_form.pausedTask;
     auto* resume = actionButton(m_form.resumeTitle, QStringLiteral("play.circle"),
@@ -221,9 +227,7 @@ QWidget* MenuBarTimerControls::pausedControls()
 QWidget* MenuBarTimerControls::emptyTodayControls()
 {
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = ::column(box, 8);
 
     auto* message = new QWidget;
     auto* line = row(message, 6);

@@ -1,8 +1,8 @@
 #include "App/Notices/NotificationRow.h"
 
 #include "App/Notices/NotificationsPopoverText.h"
-#include "App/Notices/TintedLabel.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -69,19 +69,20 @@ NotificationRow::NotificationRow(const AppNotification& notification, QWidget* p
     column->setSpacing(2);
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(6);
-    m_title = new TintedLabel(
+    m_title = new DesignSystem::TintedLabel(
         notification.displayTitle(),
         textFont(TextStyle::subheadline, notification.read() ? QFont::Normal : QFont::DemiBold),
         SystemColor::primaryLabel());
     m_title->setWordWrap(true);
     titleLine->addWidget(m_title, 1);
-    m_date = new TintedLabel(NotificationsPopoverText::rowDate(notification),
-                             textFont(TextStyle::caption2), SystemColor::secondaryLabel());
+    m_date =
+        new DesignSystem::TintedLabel(NotificationsPopoverText::rowDate(notification),
+                                      textFont(TextStyle::caption2), SystemColor::secondaryLabel());
     titleLine->addWidget(m_date, 0, Qt::AlignVCenter);
     column->addLayout(titleLine);
     if (!notification.body().isEmpty()) {
-        m_body = new TintedLabel(notification.body(), textFont(TextStyle::caption),
-                                 SystemColor::secondaryLabel());
+        m_body = new DesignSystem::TintedLabel(notification.body(), textFont(TextStyle::caption),
+                                               SystemColor::secondaryLabel());
         m_body->setWordWrap(true);
         column->addWidget(m_body);
     }

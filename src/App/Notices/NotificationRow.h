@@ -6,23 +6,25 @@
 #include <QWidget>
 
 class AppNotification;
+namespace DesignSystem {
 class TintedLabel;
+}
 
 class NotificationRow : public QWidget {
     Q_OBJECT
 public:
     explicit NotificationRow(const AppNotification& notification, QWidget* parent = nullptr);
 
-    TintedLabel* titleLabel() const { return m_title; }
-    TintedLabel* dateLabel() const { return m_date; }
+    DesignSystem::TintedLabel* titleLabel() const { return m_title; }
+    DesignSystem::TintedLabel* dateLabel() const { return m_date; }
     // None when the notice has no body.
-    TintedLabel* bodyLabel() const { return m_body; }
+    DesignSystem::TintedLabel* bodyLabel() const { return m_body; }
     // None when the notice is read.
     QWidget* unreadDot() const { return m_dot; }
 
 private:
-    TintedLabel* m_title = nullptr;
-    TintedLabel* m_date = nullptr;
-    TintedLabel* m_body = nullptr;
+    DesignSystem::TintedLabel* m_title = nullptr;
+    DesignSystem::TintedLabel* m_date = nullptr;
+    DesignSystem::TintedLabel* m_body = nullptr;
     QWidget* m_dot = nullptr;
 };

@@ -3,10 +3,10 @@
 #include "App/Notices/AppNotifications.h"
 #include "App/Notices/NotificationRow.h"
 #include "App/Notices/NotificationsPopoverText.h"
-#include "App/Notices/TintedLabel.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -111,8 +111,9 @@ QWidget* NotificationsPopover::makeHeader(int unreadCount)
     layout->setContentsMargins(16, 13, 16, 13);
     layout->setSpacing(10);
     layout->addWidget(new SymbolLabel(QStringLiteral("bell"), SystemColor::primaryLabel(), 16));
-    layout->addWidget(new TintedLabel(NotificationsPopoverText::title,
-                                      textFont(TextStyle::headline), SystemColor::primaryLabel()));
+    layout->addWidget(new DesignSystem::TintedLabel(NotificationsPopoverText::title,
+                                                    textFont(TextStyle::headline),
+                                                    SystemColor::primaryLabel()));
     layout->addStretch();
     if (unreadCount > 0) {
         m_badge = new UnreadBadge(unreadCount);
@@ -130,13 +131,13 @@ QWidget* NotificationsPopover::makeEmptyState()
     layout->addStretch();
     layout->addWidget(new SymbolLabel(QStringLiteral("bell"), SystemColor::secondaryLabel(), 36), 0,
                       Qt::AlignHCenter);
-    auto* title =
-        new TintedLabel(NotificationsPopoverText::emptyTitle,
-                        textFont(TextStyle::title3, QFont::DemiBold), SystemColor::primaryLabel());
+    auto* title = new DesignSystem::TintedLabel(NotificationsPopoverText::emptyTitle,
+                                                textFont(TextStyle::title3, QFont::DemiBold),
+                                                SystemColor::primaryLabel());
     auto* description =
-        new TintedLabel(NotificationsPopoverText::emptyDescription, textFont(TextStyle::callout),
-                        SystemColor::secondaryLabel());
-    for (TintedLabel* label : {title, description}) {
+        new DesignSystem::TintedLabel(NotificationsPopoverText::emptyDescription,
+                                      textFont(TextStyle::callout), SystemColor::secondaryLabel());
+    for (DesignSystem::TintedLabel* label : {title, description}) {
         label->setAlignment(Qt::AlignHCenter);
         label->setWordWrap(true);
         layout->addWidget(label);

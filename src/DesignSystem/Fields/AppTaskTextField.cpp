@@ -1,5 +1,6 @@
 #include "DesignSystem/Fields/AppTaskTextField.h"
 
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -113,27 +114,6 @@ void AppTaskFieldContainer::paintEvent(QPaintEvent*)
 namespace {
 
 // A label whose colour is an adaptive token, resolved when it paints.
-class TokenLabel : public QLabel {
-public:
-    TokenLabel(const QString& text, const AdaptiveColor& color, const QFont& font)
-        : QLabel(text), m_color(color)
-    {
-        setFont(font);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPalette tinted = palette();
-        tinted.setColor(QPalette::WindowText, m_color.resolve(this));
-        if (tinted != palette())
-            setPalette(tinted);
-        QLabel::paintEvent(event);
-    }
-
-private:
-    AdaptiveColor m_color;
-};
 
 } // namespace
 
@@ -144,11 +124,12 @@ AppLabeledField::AppLabeledField(const QString& title, std::optional<QString> he
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(new TokenLabel(title, SystemColor::secondaryLabel(),
-                                     textFont(TextStyle::caption, QFont::DemiBold)));
+    layout->addWidget(new TintedLabel(title, textFont(TextStyle::caption, QFont::DemiBold),
+                                      SystemColor::secondaryLabel()));
     layout->addWidget(content);
     if (help && !help->isEmpty()) {
-        m_help = new TokenLabel(*help, SystemColor::tertiaryLabel(), textFont(TextStyle::caption2));
+        m_help =
+            new TintedLabel(*help, textFont(TextStyle::caption2), SystemColor::tertiaryLabel());
         m_help->setWordWrap(true);
         layout->addWidget(m_help);
     }

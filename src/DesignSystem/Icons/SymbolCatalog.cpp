@@ -82,6 +82,7 @@ static const QHash<QString, QString>& table()
         {QStringLiteral("line.diagonal"), QStringLiteral("outline/line.svg")},
         {QStringLiteral("flag"), QStringLiteral("outline/flag.svg")},
         {QStringLiteral("link"), QStringLiteral("outline/link.svg")},
+        {QStringLiteral("link.circle"), QStringLiteral("outline/link.svg")},
         {QStringLiteral("list.bullet"), QStringLiteral("outline/list.svg")},
         {QStringLiteral("lock"), QStringLiteral("outline/lock.svg")},
         {QStringLiteral("lock.fill"), QStringLiteral("filled/lock.svg")},

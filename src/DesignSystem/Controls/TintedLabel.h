@@ -1,20 +1,24 @@
 // A label drawn in an adaptive colour, resolved each time it paints, so it follows the
-// appearance without being told.
+// appearance without being told. Plain text only.
 #pragma once
 
 #include "DesignSystem/Tokens/AdaptiveColor.h"
 
 #include <QLabel>
 
+namespace DesignSystem {
+
 class TintedLabel : public QLabel {
     Q_OBJECT
 public:
-    TintedLabel(const QString& text, const QFont& font, const DesignSystem::AdaptiveColor& color,
+    TintedLabel(const QString& text, const QFont& font, const AdaptiveColor& color,
                 QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    DesignSystem::AdaptiveColor m_color;
+    AdaptiveColor m_color;
 };
+
+} // namespace DesignSystem

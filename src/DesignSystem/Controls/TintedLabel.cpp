@@ -1,7 +1,9 @@
-#include "App/Notices/TintedLabel.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 
-TintedLabel::TintedLabel(const QString& text, const QFont& font,
-                         const DesignSystem::AdaptiveColor& color, QWidget* parent)
+namespace DesignSystem {
+
+TintedLabel::TintedLabel(const QString& text, const QFont& font, const AdaptiveColor& color,
+                         QWidget* parent)
     : QLabel(text, parent), m_color(color)
 {
     setFont(font);
@@ -16,3 +18,5 @@ void TintedLabel::paintEvent(QPaintEvent* event)
         setPalette(tinted);
     QLabel::paintEvent(event);
 }
+
+} // namespace DesignSystem
