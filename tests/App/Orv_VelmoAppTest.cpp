@@ -2,9 +2,11 @@
 #include "TempFolder.h"
 
 #include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
 #include "App/Windows/MainWindow.h"
 #include "App/Windows/MainWindowScene.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Routines/NotificationActionContract.h"
@@ -67,4 +69,20 @@ TEST(Orv_VelmoApp, TheNavigatorOpensAMainWindowWhenNoneIsOpen)
     MainWindow* window = app.mainWindowScene().windows().first();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(window->destinationTitle(), TaskFilter(TaskFilter::Kind::upcoming).title());
+}
+
+// The flags are the application's own from the moment it is made: what becomes of the
+// caller's value afterwards changes nothing, so a test process never starts the runtime
+// services when its window shows.
+TEST(Orv_VelmoApp, KeepsTheFlagsItWasMadeWith)
+{
+    Platform::UserDefaults::useInMemoryStandardSuite();
+    ProcessFlags flags{false, true, false};
+    auto made = Orv_VelmoApp::make(flags);
+    ASSERT_TRUE(made);
+    flags = ProcessFlags{};
+    Orv_VelmoApp& app = *made.value();
+    app.showScenes();
+    ASSERT_EQ(app.mainWindowScene().windows().size(), 1);
+    EXPECT_FALSE(app.runtimeServices().lifecycle().isRunning);
 }

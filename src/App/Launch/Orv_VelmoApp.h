@@ -8,6 +8,7 @@
 // tasks, the consent gate) are absent: the main window shows its content directly.
 #pragma once
 
+#include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
 
 #include <QObject>
@@ -18,7 +19,6 @@ class AppNotificationDelegate;
 class AppRuntimeServices;
 class MainWindowScene;
 class MenuBarExtra;
-struct ProcessFlags;
 namespace DesignSystem {
 class DesktopColorSchemePortal;
 class ThemeController;
@@ -60,7 +60,8 @@ private:
     void followAppearanceTheme();
     void installNotificationHandling();
 
-    const ProcessFlags& m_flags;
+    // A copy: the windows refer to it for the life of the application.
+    const ProcessFlags m_flags;
     const bool m_isMenuBarInserted;
     std::unique_ptr<Store::ModelContainer> m_container;
     std::unique_ptr<DesignSystem::DesktopColorSchemePortal> m_portal;

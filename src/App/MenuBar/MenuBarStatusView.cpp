@@ -7,28 +7,11 @@
 #include "App/MenuBar/MenuBarStatusModel.h"
 #include "App/MenuBar/MenuBarTimerControls.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
-#include "DesignSystem/Tokens/SystemColor.h"
 #include "Platform/Defaults/UserDefaults.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
-
-namespace {
-
-// A hairline between sections, in the separator colour of the current appearance.
-class Divider : public QWidget {
-public:
-    Divider() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), DesignSystem::SystemColor::separator().resolve(this));
-    }
-};
-
-} // namespace
 
 MenuBarStatusView::MenuBarStatusView(Store::ModelContext& modelContext, AppNavigator& navigator,
                                      AppRuntimeServices& runtimeServices,
@@ -52,9 +35,9 @@ MenuBarStatusView::MenuBarStatusView(Store::ModelContext& modelContext, AppNavig
     m_sectionLabel = new DesignSystem::BrandSectionLabel(m_model->timerSectionTitle());
     m_timer = new MenuBarTimerControls(*m_model);
     column->addWidget(m_hero);
-    column->addWidget(new Divider);
+    column->addWidget(new DesignSystem::Divider);
     column->addWidget(m_recording);
-    column->addWidget(new Divider);
+    column->addWidget(new DesignSystem::Divider);
     column->addWidget(m_sectionLabel);
     column->addWidget(m_timer);
     column->addStretch();

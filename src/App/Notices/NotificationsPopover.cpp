@@ -4,6 +4,7 @@
 #include "App/Notices/NotificationRow.h"
 #include "App/Notices/NotificationsPopoverText.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
+#include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
@@ -19,31 +20,6 @@
 using namespace DesignSystem;
 
 namespace {
-
-// A hairline in the separator colour, starting `indent` points from the leading edge.
-class Divider : public QWidget {
-public:
-    explicit Divider(int indent = 0) : m_indent(indent)
-    {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QRect line = rect();
-        if (layoutDirection() == Qt::RightToLeft)
-            line.setRight(line.right() - m_indent);
-        else
-            line.setLeft(m_indent);
-        painter.fillRect(line, SystemColor::separator().resolve(this));
-    }
-
-private:
-    int m_indent;
-};
 
 // The unread count in bold figures on an ink capsule.
 class UnreadBadge : public QWidget {
