@@ -6,6 +6,7 @@
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "Model/IssueTask.h"
+#include "Model/Project.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
@@ -156,4 +157,23 @@ TEST_F(MainWindowTest, QuickCaptureSavesTheReviewedTaskOrKeepsTheSentence)
     EXPECT_FALSE(store.context().hasChanges());
     QTest::qWait(0);
     EXPECT_TRUE(!dialog || !dialog->isVisible());
+}
+
+TEST_F(MainWindowTest, QuickCaptureSaysSoWhenItsProjectWentAway)
+{
+    Project* project = store.insert<Project>(Project::Fields{.name = QStringLiteral("Obra")});
+    ASSERT_TRUE(store.context().save());
+    auto window = showKeyWindow();
+    window->quickCaptureAction()->trigger();
+    QuickCaptureDialog* dialog = window->quickCaptureDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->model().setText(QStringLiteral("Comprar cimento"));
+    dialog->model().setProjectChoice(CaptureProjectChoice::existing(project));
+    store.context().remove(project);
+    ASSERT_TRUE(store.context().save());
+
+    dialog->model().add();
+    EXPECT_TRUE(dialog->errorText().startsWith(QStringLiteral("Não foi possível criar a tarefa")));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(store.context().fetch<IssueTask>().size(), 0);
 }

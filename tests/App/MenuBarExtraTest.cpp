@@ -53,4 +53,13 @@ TEST_F(MenuBarExtraTest, TheItemFollowsTheLabelAndTogglesThePanel)
 
     extra.togglePanel();
     EXPECT_FALSE(window->isVisible());
+    extra.togglePanel();
+    EXPECT_FALSE(window->isVisible()) << "the click that closed the pop-up does not reopen it";
+
+    QTest::qWait(350);
+    extra.togglePanel();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(extra.panel()->window(), window) << "the same panel opens again";
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !extra.isPanelOpen(); }));
 }

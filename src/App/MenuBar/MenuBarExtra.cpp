@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -34,10 +35,7 @@ MenuBarExtra::MenuBarExtra(Store::ModelContext& modelContext, AppNavigator& navi
             });
 }
 
-MenuBarExtra::~MenuBarExtra()
-{
-    delete m_panelWindow.data();
-}
+MenuBarExtra::~MenuBarExtra() = default;
 
 bool MenuBarExtra::isAvailable()
 {
@@ -49,9 +47,16 @@ void MenuBarExtra::show()
     m_trayIcon->show();
 }
 
-MenuBarStatusView* MenuBarExtra::panel() const
+bool MenuBarExtra::isPanelOpen() const
 {
-    return m_panelWindow ? m_panel : nullptr;
+    return m_panelWindow && m_panelWindow->isVisible();
+}
+
+bool MenuBarExtra::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_panelWindow.get() && event->type() == QEvent::Hide)
+        m_sinceClosed.start();
+    return QObject::eventFilter(watched, event);
 }
 
 void MenuBarExtra::refreshLabel()
@@ -62,27 +67,29 @@ void MenuBarExtra::refreshLabel()
 
 void MenuBarExtra::togglePanel()
 {
-    if (m_panelWindow && m_panelWindow->isVisible()) {
-        m_panelWindow->close();
+    constexpr qint64 closingClickMs = 300;
+    if (isPanelOpen()) {
+        m_panelWindow->hide();
         return;
     }
+    if (m_sinceClosed.isValid() && m_sinceClosed.elapsed() < closingClickMs)
+        return;
     if (!m_panelWindow) {
         // A pop-up closes itself when the user clicks elsewhere, as a panel under a status
         // item should.
-        auto* window = new QWidget(nullptr, Qt::Popup);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setAccessibleName(QStringLiteral("Orv-Velmo"));
-        auto* layout = new QVBoxLayout(window);
+        m_panelWindow = std::make_unique<QWidget>(nullptr, Qt::Popup);
+        m_panelWindow->setAccessibleName(QStringLiteral("Orv-Velmo"));
+        m_panelWindow->installEventFilter(this);
+        auto* layout = new QVBoxLayout(m_panelWindow.get());
         layout->setContentsMargins(0, 0, 0, 0);
         m_panel = new MenuBarStatusView(m_modelContext, m_navigator, m_runtimeServices,
-                                        m_notificationCenter, window);
+                                        m_notificationCenter, m_panelWindow.get());
         layout->addWidget(m_panel);
-        m_panelWindow = window;
     }
     m_panelWindow->adjustSize();
     // Under the item when the tray says where it is, else at the pointer; kept on screen.
     const QRect item = m_trayIcon->geometry();
-    QPoint anchor = item.isValid() ? item.bottomLeft() : QCursor::pos();
+    const QPoint anchor = item.isValid() ? item.bottomLeft() : QCursor::pos();
     QScreen* screen = QApplication::screenAt(anchor);
     if (!screen)
         screen = QApplication::primaryScreen();

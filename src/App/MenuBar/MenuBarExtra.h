@@ -3,8 +3,8 @@
 // window or quits. Only where the desktop has a tray; elsewhere the application goes without.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
 class AppNavigator;
@@ -33,7 +33,9 @@ public:
     void show();
     // Opens the panel under the item, or closes it when it is open.
     void togglePanel();
-    MenuBarStatusView* panel() const;
+    // Null until the panel is first opened.
+    MenuBarStatusView* panel() const { return m_panel; }
+    bool isPanelOpen() const;
     QSystemTrayIcon& trayIcon() const { return *m_trayIcon; }
     MenuBarLabel& label() const { return *m_label; }
 
@@ -47,6 +49,12 @@ private:
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     std::unique_ptr<QMenu> m_menu;
     MenuBarLabel* m_label = nullptr;
-    QPointer<QWidget> m_panelWindow;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Made on the first opening and kept, hidden between openings.
+    std::unique_ptr<QWidget> m_panelWindow;
     MenuBarStatusView* m_panel = nullptr;
+    // Since the panel last closed: the click on the item that closes a pop-up also reports an
+    // activation, which must not open it again.
+    QElapsedTimer m_sinceClosed;
 };

@@ -15,6 +15,8 @@
 namespace {
 
 const QString saveFailedPrefix = QStringLiteral("Não foi possível salvar a tarefa: ");
+const QString notMadeText = QStringLiteral(
+    "Não foi possível criar a tarefa: o projeto escolhido não existe mais. Escolha outro projeto.");
 
 } // namespace
 
@@ -52,19 +54,26 @@ QString QuickCaptureDialog::errorText() const
     return m_error->isVisible() ? m_error->text() : QString();
 }
 
+void QuickCaptureDialog::showError(const QString& text)
+{
+    m_error->setText(text);
+    m_error->show();
+}
+
 void QuickCaptureDialog::create(const NLTaskParsing::ParsedTask& parsed)
 {
     const QList<Project*> projects = m_modelContext.fetch<Project>();
     std::unique_ptr<IssueTask> made =
         IssueCommands::makeTask(parsed, projects, QDateTime::currentDateTime());
-    if (!made)
+    if (!made) {
+        showError(notMadeText);
         return;
+    }
     IssueTask* task = m_modelContext.insert(std::move(made));
     if (auto saved = m_modelContext.save(); !saved) {
         // Only this task goes; other pending changes stay for the next save.
         m_modelContext.remove(task);
-        m_error->setText(saveFailedPrefix + saved.error().message);
-        m_error->show();
+        showError(saveFailedPrefix + saved.error().message);
         return;
     }
     accept();

@@ -1,6 +1,7 @@
 // The capture form in a window of its own, over a main window: the reviewed sentence becomes
-// a task in the inbox, saved at once. "Voltar" closes it. A save that fails leaves nothing
-// behind and says why in the window, which stays open with the sentence.
+// a task, saved at once. "Voltar" closes it. A task that cannot be made (its project went
+// away meanwhile) or saved leaves nothing behind and says why in the window, which stays open
+// with the sentence.
 #pragma once
 
 #include <QDialog>
@@ -31,6 +32,7 @@ public:
 
 private:
     void create(const NLTaskParsing::ParsedTask& parsed);
+    void showError(const QString& text);
 
     Store::ModelContext& m_modelContext;
     AskVelmoTaskFormModel* m_model = nullptr;
