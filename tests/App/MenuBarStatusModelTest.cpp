@@ -2,6 +2,7 @@
 #include "App/MenuBar/MenuBarTimerForm.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "MenuBarTestRecords.h"
 #include "Model/ActiveTaskSession.h"
 #include "Model/AppSettings.h"
 #include "Model/IssueEventLog.h"
@@ -60,12 +61,7 @@ protected:
     }
     IssueTask* todayTask(const QString& title, int age = 0)
     {
-        IssueTask::Fields fields;
-        fields.title = title;
-        fields.status = TaskStatus::today;
-        fields.scheduledAt = QDateTime::currentDateTimeUtc();
-        fields.createdAt = QDateTime::currentDateTimeUtc().addSecs(-age);
-        return store.insert<IssueTask>(fields);
+        return MenuBarTestRecords::todayTask(store, title, age);
     }
     ActiveTaskSession* timerOn(IssueTask* task, int secondsAgo)
     {

@@ -7,6 +7,7 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"
+#include "MenuBarTestRecords.h"
 #include "Model/ActiveTaskSession.h"
 #include "Model/AppSettings.h"
 #include "Model/IssueTask.h"
@@ -28,12 +29,7 @@ protected:
 
     IssueTask* todayTask(const QString& title, int age)
     {
-        IssueTask::Fields fields;
-        fields.title = title;
-        fields.status = TaskStatus::today;
-        fields.scheduledAt = QDateTime::currentDateTimeUtc();
-        fields.createdAt = QDateTime::currentDateTimeUtc().addSecs(-age);
-        return store.insert<IssueTask>(fields);
+        return MenuBarTestRecords::todayTask(store, title, age);
     }
 
     TestSupport::TestStore store;
