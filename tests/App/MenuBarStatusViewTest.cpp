@@ -97,7 +97,7 @@ TEST_F(MenuBarStatusViewTest, APanelOpenedDuringAResetIsDisabledUntilTheResetEnd
     view.show();
     QWidget* content = view.heroCard()->parentWidget();
     EXPECT_FALSE(content->isEnabled());
-    EXPECT_EQ(content->accessibleDescription(), MenuBarStatusModel::resetReason);
+    EXPECT_EQ(content->accessibleDescription(), LocalAccountLifecycle::resetInProgressMessage);
 
     LocalAccountLifecycle::finishReset(*lease);
     EXPECT_TRUE(content->isEnabled());

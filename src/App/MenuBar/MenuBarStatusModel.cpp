@@ -17,10 +17,6 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 
-const QString MenuBarStatusModel::resetReason =
-    QStringLiteral("A exclusão dos dados locais está em andamento. Aguarde a conclusão antes de "
-                   "fazer alterações.");
-
 MenuBarStatusModel::MenuBarStatusModel(Store::ModelContext& modelContext, AppNavigator& navigator,
                                        AppRuntimeServices& runtimeServices,
                                        Platform::UserNotificationCenter& notificationCenter,

@@ -28,8 +28,6 @@ class ModelContext;
 class MenuBarStatusModel : public QObject {
     Q_OBJECT
 public:
-    static const QString resetReason;
-
     // `defaults` holds the tracker's preferences (the standard suite in the application).
     MenuBarStatusModel(Store::ModelContext& modelContext, AppNavigator& navigator,
                        AppRuntimeServices& runtimeServices,

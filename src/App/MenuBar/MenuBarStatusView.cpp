@@ -1,5 +1,6 @@
 #include "App/MenuBar/MenuBarStatusView.h"
 
+#include "Model/LocalAccountLifecycle.h"
 #include "Platform/Core/ProcessFlags.h"
 
 #include "App/MenuBar/MenuBarHeroCard.h"
@@ -52,7 +53,8 @@ void MenuBarStatusView::refresh()
 {
     m_hero->setContent(m_model->heroContent());
     m_sectionLabel->setText(m_model->timerSectionTitle());
-    DesignSystem::appDisabled(m_content, m_model->isResetLocked(), MenuBarStatusModel::resetReason);
+    DesignSystem::appDisabled(m_content, m_model->isResetLocked(),
+                              LocalAccountLifecycle::resetInProgressMessage);
 }
 
 void MenuBarStatusView::showEvent(QShowEvent* event)

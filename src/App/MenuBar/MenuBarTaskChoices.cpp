@@ -1,5 +1,6 @@
 #include "App/MenuBar/MenuBarTaskChoices.h"
 
+#include "Commands/TaskCommands.h"
 #include "Model/ActiveTaskSession.h"
 #include "Model/IssueTask.h"
 #include "Model/TaskLogic.h"
@@ -17,10 +18,7 @@ static bool isOffered(const IssueTask& task, const TaskCalendar& calendar, const
         return false;
     if (TaskLogic::scheduleRoute(task, calendar, now) != TaskScheduleRoute::today)
         return false;
-    if (isCompleted(task))
-        return false;
-    const IssueTask* blocker = task.blockedBy();
-    return !blocker || isCompleted(*blocker);
+    return !isCompleted(task) && !IssueCommands::isOperationallyBlocked(task);
 }
 
 QList<IssueTask*> todaysTasks(const QList<IssueTask*>& tasks, const TaskCalendar& calendar,

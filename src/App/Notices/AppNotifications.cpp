@@ -42,7 +42,7 @@ Platform::Result<void, QString> markReadAfterViewing(const QList<AppNotification
     if (unreadCount(notifications) == 0)
         return {};
     if (LocalAccountLifecycle::isResetting())
-        return Platform::failure(resetInProgressMessage);
+        return Platform::failure(LocalAccountLifecycle::resetInProgressMessage);
     markAllRead(notifications);
     const auto saved = context.save();
     if (saved)

@@ -18,9 +18,6 @@ namespace AppNotifications {
 
 inline const QString markReadFailedPrefix =
     QStringLiteral("Não foi possível marcar as notificações como lidas: ");
-inline const QString resetInProgressMessage =
-    QStringLiteral("A exclusão dos dados locais está em andamento. Aguarde a conclusão antes de "
-                   "fazer alterações.");
 
 // Records an unread notice with the title and body trimmed of white space, and saves. Nothing
 // is recorded when both are empty; an empty title becomes the source's own title. A failed save
