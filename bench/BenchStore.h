@@ -1,7 +1,7 @@
 // Opening the app's store on a file for a benchmark; a store that does not open ends it.
 #pragma once
 
-#include "Model/StoreSchema.h"
+#include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 

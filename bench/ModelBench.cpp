@@ -1,16 +1,16 @@
-// links: Model Platform Qt6::Core
+// links: Model PlatformCore Qt6::Core
 // The task list rules over many tasks, and opening the full schema on a large store to the
 // first task list.
-#include "Model/ActivitySegment.h"
-#include "Model/IssueEventLog.h"
-#include "Model/IssueTask.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/IssueTask.h"
 #include "BenchStore.h"
-#include "Model/StoreSchema.h"
-#include "Model/TaskCalendar.h"
-#include "Model/TaskChecklistItem.h"
-#include "Model/TaskComment.h"
-#include "Model/TaskFilter.h"
-#include "Model/TaskLogic.h"
+#include "Model/Schema/StoreSchema.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Model/Tasks/TaskChecklistItem.h"
+#include "Model/Tasks/TaskComment.h"
+#include "Model/Tasks/TaskFilter.h"
+#include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 

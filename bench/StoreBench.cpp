@@ -1,10 +1,10 @@
-// links: Model Platform Qt6::Core PkgConfig::SQLITE3
+// links: Model PlatformCore Qt6::Core PkgConfig::SQLITE3
 // The object store on a real file: opening and fetching a large store, saving one edit
 // (with the fsyncs it costs), a bulk insert, and the memory a loaded task takes.
-#include "Model/IssueTask.h"
-#include "Model/RuleAction.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Rules/RuleAction.h"
 #include "BenchStore.h"
-#include "Model/StoreSchema.h"
+#include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 

@@ -31,17 +31,63 @@ function(orv_refresh_autogen_when_sources_change name sources)
     endif()
 endfunction()
 
-# orv_add_library(NAME DIR [LINKS ...])
-# Collects the sources under DIR, exposes the parent of src/<Area> as the include root.
+# orv_add_library(NAME [DIRS dir ...] [LINKS ...])
+# One static library from the sources under the current folder, or only under the DIRS named;
+# src is the include root.
 function(orv_add_library name)
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+    set(roots ${CMAKE_CURRENT_SOURCE_DIR})
+    if(ARG_DIRS)
+        list(TRANSFORM ARG_DIRS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" OUTPUT_VARIABLE roots)
+    endif()
+    set(sources "")
+    foreach(root ${roots})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.h ${root}/*.qrc)
+        list(APPEND sources ${found})
+    endforeach()
+    orv_add_sources_library(${name} "${sources}" ${ARG_LINKS})
+endfunction()
+
+# orv_add_sources_library(NAME SOURCES LINKS...): one static library from a list of sources.
+function(orv_add_sources_library name sources)
     orv_refresh_autogen_when_sources_change(${name} "${sources}")
     add_library(${name} STATIC ${sources})
     target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
-    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${name} PRIVATE ${ORV_QT_PCH})
+endfunction()
+
+# orv_add_area(NAME [WIDGET_DIRS dir ...] [LOGIC_LINKS ...] [WIDGET_LINKS ...])
+# An area is two libraries: NAME, its logic (state, page models, coordinators, rules), which
+# never links QtWidgets, so a widget include in a page model fails the build; and NAMEWidgets,
+# the widgets that draw that logic, from the folders in WIDGET_DIRS (default: Widgets) and
+# linking NAME. A half with no sources is left out.
+function(orv_add_area name)
+    cmake_parse_arguments(ARG "" "" "WIDGET_DIRS;LOGIC_LINKS;WIDGET_LINKS" ${ARGN})
+    if(NOT ARG_WIDGET_DIRS)
+        set(ARG_WIDGET_DIRS Widgets)
+    endif()
+    foreach(link ${ARG_LOGIC_LINKS})
+        if(link MATCHES "Widgets$")
+            message(FATAL_ERROR "${name}: its logic may not link ${link}")
+        endif()
+    endforeach()
+    file(GLOB_RECURSE logic_sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    set(widget_sources ${logic_sources})
+    list(TRANSFORM ARG_WIDGET_DIRS PREPEND "^${CMAKE_CURRENT_SOURCE_DIR}/")
+    list(TRANSFORM ARG_WIDGET_DIRS APPEND "/")
+    list(JOIN ARG_WIDGET_DIRS "|" widget_pattern)
+    list(FILTER widget_sources INCLUDE REGEX "${widget_pattern}")
+    list(FILTER logic_sources EXCLUDE REGEX "${widget_pattern}")
+    if(logic_sources)
+        orv_add_sources_library(${name} "${logic_sources}" ${ARG_LOGIC_LINKS})
+        list(PREPEND ARG_WIDGET_LINKS ${name})
+    endif()
+    if(widget_sources)
+        orv_add_sources_library(${name}Widgets "${widget_sources}" ${ARG_WIDGET_LINKS} Qt6::Widgets)
+    endif()
 endfunction()
 
 # orv_add_test_suite(NAME [LABELS ...] [LINKS ...])

@@ -37,6 +37,10 @@ ensure_packages() {
 }
 
 configure_and_build() {
+    # Paths are hashed relative to the checkout and the working folder is left out, so a fresh
+    # clone in another folder hits what an earlier build compiled.
+    export CCACHE_BASEDIR="$ROOT"
+    export CCACHE_NOHASHDIR=1
     export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
     if [ ! -f "$BUILD_DIR/build.ninja" ]; then

@@ -1,6 +1,6 @@
 #include "Activity/ActivityTrackingSnapshot.h"
 
-#include "Model/AppSettings.h"
+#include "Model/Settings/AppSettings.h"
 
 #include <limits>
 

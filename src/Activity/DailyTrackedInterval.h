@@ -1,7 +1,7 @@
 // What today's tracked time needs of one activity segment.
 #pragma once
 
-#include "Model/ActivitySegmentSource.h"
+#include "Model/Activity/ActivitySegmentSource.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "Activity/DailyTrackedTime.h"
 
-#include "Model/ActivitySegment.h"
-#include "Model/TaskCalendar.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Tasks/TaskCalendar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "Activity/TrackerPreferences.h"
 #include "Commands/TimerCommands.h"
-#include "Model/ActiveTaskSession.h"
-#include "Model/IssueTask.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Tasks/IssueTask.h"
 
 namespace ManualTimerController {
 

@@ -1,7 +1,7 @@
 #include "Activity/NoActiveTaskNotificationPolicy.h"
 
-#include "Model/IssueTask.h"
-#include "Model/TaskLogic.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskLogic.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "Activity/NoActiveTaskNotificationScheduler.h"
 
 #include "Activity/NoActiveTaskNotificationPolicy.h"
-#include "Model/TaskCalendar.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "Routines/ContextualNotificationContentFactory.h"

@@ -2,7 +2,7 @@
 // the reminder's identifier: the main window's start-up, and tracking being switched back on.
 #pragma once
 
-#include "Model/RawValueEnum.h"
+#include "Model/Common/RawValueEnum.h"
 
 enum class NoActiveTaskNotificationTrigger { launch, recorderResume };
 

@@ -1,7 +1,7 @@
 #include "Commands/CaptureTaskCommands.h"
 
-#include "Model/IssueTask.h"
-#include "Model/Project.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Projects/Project.h"
 #include "NLTaskParsing/ParsedTask.h"
 
 namespace IssueCommands {

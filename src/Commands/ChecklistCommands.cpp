@@ -1,7 +1,7 @@
 #include "Commands/ChecklistCommands.h"
 
-#include "Model/IssueTask.h"
-#include "Model/TaskChecklistItem.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskChecklistItem.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>

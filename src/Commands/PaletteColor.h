@@ -2,7 +2,7 @@
 // palette name exactly, letter case included; anything else becomes "blue".
 #pragma once
 
-#include "Model/ProjectPalette.h"
+#include "Model/Projects/ProjectPalette.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // the project cleared and its subprojects moved up one level. Nothing here saves.
 #pragma once
 
-#include "Model/ProjectRepositoryInheritance.h"
+#include "Model/Projects/ProjectRepositoryInheritance.h"
 
 #include <QDateTime>
 #include <QList>

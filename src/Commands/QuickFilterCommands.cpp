@@ -1,7 +1,7 @@
 #include "Commands/QuickFilterCommands.h"
 
-#include "Model/SavedTaskFilter.h"
-#include "Model/TaskFilterChip.h"
+#include "Model/Tasks/SavedTaskFilter.h"
+#include "Model/Tasks/TaskFilterChip.h"
 #include "Platform/Store/ModelContext.h"
 
 namespace IssueCommands {

@@ -1,6 +1,6 @@
 #include "Commands/SettingsCommands.h"
 
-#include "Model/AppSettings.h"
+#include "Model/Settings/AppSettings.h"
 #include "Platform/Store/ModelContext.h"
 
 namespace IssueCommands {

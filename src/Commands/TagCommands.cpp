@@ -1,12 +1,12 @@
 #include "Commands/TagCommands.h"
 
 #include "Commands/PaletteColor.h"
-#include "Model/AppSettings.h"
-#include "Model/IssueTask.h"
-#include "Model/SavedTaskFilter.h"
-#include "Model/StableID.h"
-#include "Model/TagDefinition.h"
-#include "Model/TaskLogic.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/SavedTaskFilter.h"
+#include "Model/Common/StableID.h"
+#include "Model/Tasks/TagDefinition.h"
+#include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QTextBoundaryFinder>

@@ -5,7 +5,7 @@
 // for letter case; accents count. Nothing here saves.
 #pragma once
 
-#include "Model/TaskFilterChip.h"
+#include "Model/Tasks/TaskFilterChip.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,9 +3,9 @@
 // Refusals are silent; nothing here saves.
 #pragma once
 
-#include "Model/ExecutionStatus.h"
-#include "Model/TaskPriority.h"
-#include "Model/TaskStatus.h"
+#include "Model/Tasks/ExecutionStatus.h"
+#include "Model/Tasks/TaskPriority.h"
+#include "Model/Tasks/TaskStatus.h"
 
 #include <QDateTime>
 #include <QList>

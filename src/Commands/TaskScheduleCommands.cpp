@@ -1,6 +1,6 @@
 #include "Commands/TaskScheduleCommands.h"
 
-#include "Model/IssueTask.h"
+#include "Model/Tasks/IssueTask.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // with it. Nothing here saves.
 #pragma once
 
-#include "Model/TaskSchedule.h"
+#include "Model/Tasks/TaskSchedule.h"
 
 #include <QDateTime>
 #include <optional>

@@ -2,12 +2,12 @@
 
 #include "Commands/TaskCommands.h"
 #include "Commands/TaskScheduleCommands.h"
-#include "Model/ActiveTaskSession.h"
-#include "Model/ActivitySegment.h"
-#include "Model/AppSettings.h"
-#include "Model/IssueEventLog.h"
-#include "Model/IssueTask.h"
-#include "Model/TaskLogic.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
 
 namespace IssueCommands {

@@ -3,7 +3,7 @@
 // own identifiers, which are none of these.
 #pragma once
 
-#include "Model/RawValueEnum.h"
+#include "Model/Common/RawValueEnum.h"
 #include "Routines/VelmoNotificationCategory.h"
 
 enum class VelmoNotificationAction {

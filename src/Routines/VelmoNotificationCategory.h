@@ -2,7 +2,7 @@
 // notification centre knows them by.
 #pragma once
 
-#include "Model/RawValueEnum.h"
+#include "Model/Common/RawValueEnum.h"
 
 enum class VelmoNotificationCategory {
     routine,

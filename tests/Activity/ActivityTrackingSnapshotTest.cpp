@@ -1,5 +1,5 @@
 #include "Activity/ActivityTrackingSnapshot.h"
-#include "Model/AppSettings.h"
+#include "Model/Settings/AppSettings.h"
 
 #include <gtest/gtest.h>
 #include <limits>

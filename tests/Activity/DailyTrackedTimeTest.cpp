@@ -1,6 +1,6 @@
 #include "Activity/DailyTrackedTime.h"
-#include "Model/ActivitySegment.h"
-#include "Model/TaskCalendar.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "Activity/ManualTimerController.h"
 #include "Activity/TrackerPreferences.h"
-#include "Model/ActiveTaskSession.h"
-#include "Model/ActivitySegment.h"
-#include "Model/IssueTask.h"
-#include "Model/Project.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Projects/Project.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Activity/NoActiveTaskNotificationPolicy.h"
-#include "Model/IssueTask.h"
-#include "Model/TaskCalendar.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "Activity/NoActiveTaskNotificationScheduler.h"
 #include "Activity/NoActiveTaskNotificationPolicy.h"
 #include "ChildProcess.h"
-#include "Model/IssueTask.h"
-#include "Model/TaskCalendar.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"
 

@@ -1,6 +1,6 @@
 #include "App/Notices/AppNotifications.h"
-#include "Model/AppNotification.h"
-#include "Model/LocalAccountLifecycle.h"
+#include "Model/Notices/AppNotification.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "TestStore.h"
 
 #include <QSignalSpy>

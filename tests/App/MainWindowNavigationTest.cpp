@@ -2,7 +2,7 @@
 #include "App/Navigation/AppNavigationRequestStore.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Navigation/NavigationTarget.h"
-#include "Model/TaskFilter.h"
+#include "Model/Tasks/TaskFilter.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
-#include "Model/AppSettings.h"
+#include "Model/Settings/AppSettings.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 

@@ -2,8 +2,8 @@
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
-#include "Model/ActiveTaskSession.h"
-#include "Model/IssueTask.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Tasks/IssueTask.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

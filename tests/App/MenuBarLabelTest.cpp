@@ -1,7 +1,7 @@
 #include "App/MenuBar/MenuBarLabel.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
-#include "Model/ActivitySegment.h"
-#include "Model/AppSettings.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Settings/AppSettings.h"
 #include "TestStore.h"
 
 #include <QSignalSpy>

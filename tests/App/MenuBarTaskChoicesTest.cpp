@@ -1,7 +1,7 @@
 #include "App/MenuBar/MenuBarTaskChoices.h"
-#include "Model/ActiveTaskSession.h"
-#include "Model/IssueTask.h"
-#include "Model/TaskCalendar.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

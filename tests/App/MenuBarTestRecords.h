@@ -1,7 +1,7 @@
 // Records the status-bar tests start from.
 #pragma once
 
-#include "Model/IssueTask.h"
+#include "Model/Tasks/IssueTask.h"
 #include "TestStore.h"
 
 #include <QDateTime>

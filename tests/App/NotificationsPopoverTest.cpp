@@ -2,7 +2,7 @@
 #include "App/Notices/NotificationRow.h"
 #include "App/Notices/NotificationsPopoverText.h"
 #include "DesignSystem/Controls/TintedLabel.h"
-#include "Model/AppNotification.h"
+#include "Model/Notices/AppNotification.h"
 
 #include <QLayout>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
 #include "Commands/ChecklistCommands.h"
-#include "Model/IssueTask.h"
-#include "Model/TaskChecklistItem.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskChecklistItem.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "Commands/ProjectCommands.h"
-#include "Model/ActiveTaskSession.h"
-#include "Model/ActivitySegment.h"
-#include "Model/AttributionCorrection.h"
-#include "Model/IssueTask.h"
-#include "Model/Project.h"
-#include "Model/ProjectRepository.h"
-#include "Model/RuleAction.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Rules/AttributionCorrection.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Projects/Project.h"
+#include "Model/Projects/ProjectRepository.h"
+#include "Model/Rules/RuleAction.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

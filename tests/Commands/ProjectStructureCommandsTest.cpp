@@ -1,7 +1,7 @@
 #include "Commands/ProjectStructureCommands.h"
-#include "Model/IssueTask.h"
-#include "Model/Project.h"
-#include "Model/ProjectRepository.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Projects/Project.h"
+#include "Model/Projects/ProjectRepository.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Commands/QuickFilterCommands.h"
-#include "Model/SavedTaskFilter.h"
-#include "Model/TaskFilterChip.h"
+#include "Model/Tasks/SavedTaskFilter.h"
+#include "Model/Tasks/TaskFilterChip.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "Commands/SettingsCommands.h"
-#include "Model/AppSettings.h"
+#include "Model/Settings/AppSettings.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

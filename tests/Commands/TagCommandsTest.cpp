@@ -1,8 +1,8 @@
 #include "Commands/TagCommands.h"
-#include "Model/AppSettings.h"
-#include "Model/IssueTask.h"
-#include "Model/SavedTaskFilter.h"
-#include "Model/TagDefinition.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/SavedTaskFilter.h"
+#include "Model/Tasks/TagDefinition.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

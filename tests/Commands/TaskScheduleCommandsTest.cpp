@@ -1,5 +1,5 @@
 #include "Commands/TaskScheduleCommands.h"
-#include "Model/IssueTask.h"
+#include "Model/Tasks/IssueTask.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "Commands/TimerCommands.h"
-#include "Model/ActiveTaskSession.h"
-#include "Model/ActivitySegment.h"
-#include "Model/AppSettings.h"
-#include "Model/IssueEventLog.h"
-#include "Model/IssueTask.h"
-#include "Model/Project.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Projects/Project.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "Model/ActiveTaskSession.h"
-#include "Model/ActivityAppUsageAggregate.h"
-#include "Model/ActivitySegment.h"
-#include "Model/ActivityTrackingEvent.h"
-#include "Model/IssueTask.h"
-#include "Model/Project.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Activity/ActivityAppUsageAggregate.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Activity/ActivityTrackingEvent.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Projects/Project.h"
 #include "RecordStore.h"
 
 #include <sqlite3.h>

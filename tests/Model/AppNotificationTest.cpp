@@ -1,4 +1,4 @@
-#include "Model/AppNotification.h"
+#include "Model/Notices/AppNotification.h"
 #include "RecordStore.h"
 
 namespace {

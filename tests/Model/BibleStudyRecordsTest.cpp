@@ -1,5 +1,5 @@
-#include "Model/BibleStudyNote.h"
-#include "Model/BibleVerseHighlight.h"
+#include "Model/Bible/BibleStudyNote.h"
+#include "Model/Bible/BibleVerseHighlight.h"
 #include "RecordStore.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Model/CreateTaskRulePayload.h"
+#include "Model/Rules/CreateTaskRulePayload.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Model/DateFormatting.h"
+#include "Model/Common/DateFormatting.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

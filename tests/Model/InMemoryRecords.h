@@ -2,9 +2,9 @@
 // live until the test ends. Relationships keep both sides in step in memory too.
 #pragma once
 
-#include "Model/IssueTask.h"
-#include "Model/Project.h"
-#include "Model/ProjectRepository.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Projects/Project.h"
+#include "Model/Projects/ProjectRepository.h"
 
 #include <memory>
 #include <vector>

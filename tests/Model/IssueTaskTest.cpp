@@ -1,7 +1,7 @@
-#include "Model/IssueTask.h"
-#include "Model/PersistenceBootstrap.h"
-#include "Model/RuleAction.h"
-#include "Model/StoreSchema.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Schema/PersistenceBootstrap.h"
+#include "Model/Rules/RuleAction.h"
+#include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"
 

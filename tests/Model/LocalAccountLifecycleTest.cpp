@@ -1,5 +1,5 @@
-#include "Model/AppIdentityMigration.h"
-#include "Model/LocalAccountLifecycle.h"
+#include "Model/Account/AppIdentityMigration.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/NotificationCenter.h"
 
 #include <QDateTime>

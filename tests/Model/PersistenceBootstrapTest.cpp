@@ -1,7 +1,7 @@
 #include "FileContents.h"
-#include "Model/IssueTask.h"
-#include "Model/PersistenceBootstrap.h"
-#include "Model/StoreSchema.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Schema/PersistenceBootstrap.h"
+#include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "Model/ProjectRepositoryDisplayName.h"
+#include "Model/Projects/ProjectRepositoryDisplayName.h"
 #include "InMemoryRecords.h"
 
 #include <gtest/gtest.h>

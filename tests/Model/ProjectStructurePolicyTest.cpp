@@ -1,6 +1,6 @@
-#include "Model/ProjectStructurePolicy.h"
+#include "Model/Projects/ProjectStructurePolicy.h"
 #include "InMemoryRecords.h"
-#include "Model/StoreSchema.h"
+#include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "ScopedDefaultLocale.h"

@@ -1,7 +1,7 @@
 // Checks over stored enumerations shared by the enumeration tests.
 #pragma once
 
-#include "Model/RawValueEnum.h"
+#include "Model/Common/RawValueEnum.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Model/StableIDSetText.h"
+#include "Model/Common/StableIDSetText.h"
 
 #include <gtest/gtest.h>
 

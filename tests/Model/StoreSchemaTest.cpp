@@ -1,4 +1,4 @@
-#include "Model/StoreSchema.h"
+#include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContainer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Model/TaskCalendar.h"
+#include "Model/Tasks/TaskCalendar.h"
 
 #include <gtest/gtest.h>
 

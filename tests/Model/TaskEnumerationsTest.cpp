@@ -1,6 +1,6 @@
-#include "Model/ExecutionStatus.h"
-#include "Model/TaskPriority.h"
-#include "Model/TaskStatus.h"
+#include "Model/Tasks/ExecutionStatus.h"
+#include "Model/Tasks/TaskPriority.h"
+#include "Model/Tasks/TaskStatus.h"
 
 #include "RawCaseExpectations.h"
 

@@ -1,6 +1,6 @@
-#include "Model/TaskFilterChip.h"
+#include "Model/Tasks/TaskFilterChip.h"
 #include "InMemoryRecords.h"
-#include "Model/TaskCalendar.h"
+#include "Model/Tasks/TaskCalendar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Model/TaskFilter.h"
+#include "Model/Tasks/TaskFilter.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "Model/TaskLogic.h"
+#include "Model/Tasks/TaskLogic.h"
 #include "InMemoryRecords.h"
-#include "Model/TaskCalendar.h"
-#include "Model/TaskFilter.h"
-#include "Model/TaskFilterChip.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Model/Tasks/TaskFilter.h"
+#include "Model/Tasks/TaskFilterChip.h"
 #include "ScopedDefaultLocale.h"
 
 #include <QSet>

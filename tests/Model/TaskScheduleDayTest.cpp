@@ -1,4 +1,4 @@
-#include "Model/TaskScheduleDay.h"
+#include "Model/Tasks/TaskScheduleDay.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Model/TaskSchedule.h"
+#include "Model/Tasks/TaskSchedule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Model/WellnessCheckIn.h"
+#include "Model/Routines/WellnessCheckIn.h"
 #include "RecordStore.h"
 
 namespace {

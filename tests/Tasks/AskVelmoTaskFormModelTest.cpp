@@ -1,5 +1,5 @@
 #include "Assistant/VelmoSkillControl.h"
-#include "Model/Project.h"
+#include "Model/Projects/Project.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"

@@ -1,7 +1,7 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
-#include "Model/Project.h"
+#include "Model/Projects/Project.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Tasks/Capture/AskVelmoTaskForm.h"

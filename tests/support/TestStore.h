@@ -2,7 +2,7 @@
 // write records. Suites that include it link Model.
 #pragma once
 
-#include "Model/StoreSchema.h"
+#include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 

@@ -3,9 +3,9 @@
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
-#include "Model/ActiveTaskSession.h"
-#include "Model/IssueTask.h"
-#include "Model/TaskLogic.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskLogic.h"
 
 #include <algorithm>
 

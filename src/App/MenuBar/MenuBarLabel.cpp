@@ -5,7 +5,7 @@
 #include "App/Services/ContinuousClockTimer.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
-#include "Model/TaskCalendar.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "App/MenuBar/MenuBarLabelContent.h"
 
-#include "Model/TaskLogic.h"
+#include "Model/Tasks/TaskLogic.h"
 
 #include <algorithm>
 

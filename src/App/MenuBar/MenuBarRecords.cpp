@@ -1,9 +1,9 @@
 #include "App/MenuBar/MenuBarRecords.h"
 
-#include "Model/ActiveTaskSession.h"
-#include "Model/ActivitySegment.h"
-#include "Model/AppSettings.h"
-#include "Model/IssueTask.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContext.h"
 
 namespace MenuBarRecords {

@@ -1,6 +1,6 @@
 #include "App/MenuBar/MenuBarStatusView.h"
 
-#include "Model/LocalAccountLifecycle.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/ProcessFlags.h"
 
 #include "App/MenuBar/MenuBarHeroCard.h"

@@ -1,9 +1,9 @@
 #include "App/MenuBar/MenuBarTaskChoices.h"
 
 #include "Commands/TaskCommands.h"
-#include "Model/ActiveTaskSession.h"
-#include "Model/IssueTask.h"
-#include "Model/TaskLogic.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskLogic.h"
 
 namespace MenuBarTaskChoices {
 

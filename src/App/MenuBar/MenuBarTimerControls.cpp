@@ -7,7 +7,7 @@
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
-#include "Model/IssueTask.h"
+#include "Model/Tasks/IssueTask.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "App/MenuBar/MenuBarTimerForm.h"
 
-#include "Model/ActiveTaskSession.h"
-#include "Model/IssueTask.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Tasks/IssueTask.h"
 
 static QList<MenuBarTimerForm::Entry> entries(const QList<IssueTask*>& tasks)
 {

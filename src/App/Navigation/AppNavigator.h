@@ -10,7 +10,7 @@
 #pragma once
 
 #include "App/Navigation/AppNavigationRoute.h"
-#include "Model/TaskFilter.h"
+#include "Model/Tasks/TaskFilter.h"
 
 #include <QObject>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "App/Notices/AppNotifications.h"
 
-#include "Model/AppNotification.h"
-#include "Model/LocalAccountLifecycle.h"
+#include "Model/Notices/AppNotification.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>

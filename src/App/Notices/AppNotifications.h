@@ -2,7 +2,7 @@
 // them read, as the automations, the assistant and the notices popover use them.
 #pragma once
 
-#include "Model/AppNotificationSource.h"
+#include "Model/Notices/AppNotificationSource.h"
 #include "Platform/Core/Result.h"
 
 #include <QDateTime>

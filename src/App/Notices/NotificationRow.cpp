@@ -6,7 +6,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
-#include "Model/AppNotification.h"
+#include "Model/Notices/AppNotification.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

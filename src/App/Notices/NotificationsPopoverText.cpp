@@ -1,7 +1,7 @@
 #include "App/Notices/NotificationsPopoverText.h"
 
-#include "Model/AppNotification.h"
-#include "Model/DateFormatting.h"
+#include "Model/Notices/AppNotification.h"
+#include "Model/Common/DateFormatting.h"
 
 namespace NotificationsPopoverText {
 

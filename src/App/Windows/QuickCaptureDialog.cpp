@@ -2,9 +2,9 @@
 
 #include "Assistant/VelmoSkillControl.h"
 #include "Commands/CaptureTaskCommands.h"
-#include "Model/IssueTask.h"
-#include "Model/Project.h"
-#include "Model/ProjectStructurePolicy.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Projects/Project.h"
+#include "Model/Projects/ProjectStructurePolicy.h"
 #include "Platform/Store/ModelContext.h"
 #include "Tasks/Capture/AskVelmoTaskForm.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"

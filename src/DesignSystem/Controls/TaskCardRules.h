@@ -3,7 +3,7 @@
 #pragma once
 
 #include "DesignSystem/Controls/PriorityBadge.h"
-#include "Model/TaskCardAppearance.h"
+#include "Model/Tasks/TaskCardAppearance.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "DesignSystem/Tokens/ProjectPalette.h"
 
-#include "Model/ProjectPalette.h"
+#include "Model/Projects/ProjectPalette.h"
 
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"

@@ -3,8 +3,8 @@
 #include "Assistant/CoreAITaskParser.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Commands/CaptureTaskCommands.h"
-#include "Model/Project.h"
-#include "Model/TaskPriority.h"
+#include "Model/Projects/Project.h"
+#include "Model/Tasks/TaskPriority.h"
 #include "NLTaskParsing/HeuristicTaskParser.h"
 
 using NLTaskParsing::HeuristicTaskParser;

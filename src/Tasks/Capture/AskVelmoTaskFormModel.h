@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Tasks/Capture/CaptureProjectChoice.h"
-#include "Model/TaskSchedule.h"
+#include "Model/Tasks/TaskSchedule.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "Platform/Async/CancellationSource.h"
 

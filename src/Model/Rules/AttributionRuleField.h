@@ -1,0 +1,28 @@
+// What a rule trigger looks at in a tracked segment, stored as its raw string.
+#pragma once
+
+#include "Model/Common/RawValueEnum.h"
+
+enum class AttributionRuleField {
+    appName,
+    bundleID,
+    windowTitle,
+    domain,
+    path,
+    browserProfile,
+    timeWindow,
+    duration,
+};
+
+template <> struct RawCases<AttributionRuleField> {
+    static constexpr std::array<RawCase<AttributionRuleField>, 8> cases{{
+        {AttributionRuleField::appName, u"app_name"},
+        {AttributionRuleField::bundleID, u"bundle_id"},
+        {AttributionRuleField::windowTitle, u"window_title"},
+        {AttributionRuleField::domain, u"domain"},
+        {AttributionRuleField::path, u"path"},
+        {AttributionRuleField::browserProfile, u"browser_profile"},
+        {AttributionRuleField::timeWindow, u"time_window"},
+        {AttributionRuleField::duration, u"duration"},
+    }};
+};

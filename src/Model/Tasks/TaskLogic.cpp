@@ -1,0 +1,266 @@
+#include "Model/Tasks/TaskLogic.h"
+
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Projects/Project.h"
+#include "Model/Projects/ProjectStructurePolicy.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Model/Tasks/TaskFilter.h"
+#include "Model/Tasks/TaskFilterChip.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QSet>
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+
+namespace TaskLogic {
+
+namespace {
+
+const QString calendarLinkPrefix = QStringLiteral("ovvelmo://calendar/");
+const QString agendaMeetingPrefix = QStringLiteral("Reunião da agenda (");
+const QString meetingPrefix = QStringLiteral("Reunião:");
+
+bool isCompleted(const IssueTask& task)
+{
+    return task.status() == TaskStatus::completed;
+}
+
+bool isScheduledOn(const IssueTask& task, const TaskCalendar::Day& day)
+{
+    const TaskSchedule schedule = task.taskSchedule();
+    switch (schedule.kind()) {
+    case TaskSchedule::Kind::timed:
+        return day.contains(*schedule.start());
+    case TaskSchedule::Kind::dateOnly:
+        return *schedule.day() == day.day;
+    case TaskSchedule::Kind::none:
+        return false;
+    }
+    return false;
+}
+
+bool isInProjectTree(const IssueTask& task, const QString& projectID)
+{
+    const Project* project = task.project();
+    if (!project)
+        return false;
+    const QList<const Project*> chain = ProjectStructurePolicy::path(*project);
+    return std::any_of(chain.cbegin(), chain.cend(),
+                       [&](const Project* step) { return step->stableID() == projectID; });
+}
+
+// Whether the destination lists the task by its own rule, before any search.
+class Destination {
+public:
+    Destination(const TaskFilter& filter, const TaskCalendar& calendar, const QDateTime& now)
+        : m_filter(filter), m_today(calendar.dayContaining(now))
+    {
+    }
+
+    bool lists(const IssueTask& task) const
+    {
+        const bool open = !isCompleted(task);
+        switch (m_filter.kind()) {
+        case TaskFilter::Kind::inbox:
+            return task.status() == TaskStatus::inbox;
+        case TaskFilter::Kind::completed:
+            return !open;
+        case TaskFilter::Kind::today:
+            return open && isScheduledOn(task, m_today);
+        case TaskFilter::Kind::upcoming:
+            return open && !isScheduledOn(task, m_today);
+        case TaskFilter::Kind::project:
+            return open && isInProjectTree(task, m_filter.projectID());
+        case TaskFilter::Kind::tag:
+            return open && hasTag(task, m_filter.tagName());
+        default: // a page
+            return open;
+        }
+    }
+
+private:
+    const TaskFilter& m_filter;
+    const TaskCalendar::Day m_today;
+};
+
+// Letter case folded by the current locale's rules, and nothing else, so accents still
+// count. Going through upper case first folds "ß" with "SS" and the Greek final sigma with
+// the other; composed and decomposed accents are made alike.
+class LocaleCaseFolding {
+public:
+    QString operator()(const QString& text) const
+    {
+        return m_locale.toLower(m_locale.toUpper(text)).normalized(QString::NormalizationForm_C);
+    }
+
+private:
+    QLocale m_locale;
+};
+
+QList<IssueTask*> kept(const QList<IssueTask*>& tasks,
+                       const std::function<bool(const IssueTask&)>& keep)
+{
+    QList<IssueTask*> result;
+    std::copy_if(tasks.cbegin(), tasks.cend(), std::back_inserter(result),
+                 [&](const IssueTask* task) { return keep(*task); });
+    return result;
+}
+
+} // namespace
+
+QList<IssueTask*> filteredTasks(const QList<IssueTask*>& tasks, const TaskFilter& filter,
+                                const QString& searchText, const TaskCalendar& calendar,
+                                const QDateTime& now)
+{
+    const Destination destination(filter, calendar, now);
+    const QList<IssueTask*> listed = kept(tasks, [&](const IssueTask& task) {
+        return !isCalendarEventRepresentation(task) && destination.lists(task);
+    });
+    return applySearch(searchText, listed);
+}
+
+QList<IssueTask*> applySearch(const QString& query, const QList<IssueTask*>& tasks)
+{
+    const QString trimmed = query.trimmed();
+    if (trimmed.isEmpty())
+        return tasks;
+    const LocaleCaseFolding fold;
+    const QString needle = fold(trimmed);
+    const auto contains = [&](const QString& text) { return fold(text).contains(needle); };
+    return kept(tasks, [&](const IssueTask& task) {
+        if (contains(task.title()) || contains(task.detail()))
+            return true;
+        if (const std::optional<QString> link = task.sourceLink(); link && contains(*link))
+            return true;
+        if (const Project* project = task.project(); project && contains(project->name()))
+            return true;
+        const QStringList names = tags(task.tagsText());
+        return std::any_of(names.cbegin(), names.cend(), contains);
+    });
+}
+
+QList<IssueTask*> applyChips(const QList<TaskFilterChip>& chips, const QList<IssueTask*>& tasks,
+                             const TaskCalendar& calendar, const QDateTime& now)
+{
+    if (chips.isEmpty())
+        return tasks;
+    std::map<TaskFilterParameter, QList<TaskFilterChip>> groups;
+    for (const TaskFilterChip& chip : chips)
+        groups[chip.parameter].append(chip);
+    return kept(tasks, [&](const IssueTask& task) {
+        return std::all_of(groups.cbegin(), groups.cend(), [&](const auto& group) {
+            return std::any_of(
+                group.second.cbegin(), group.second.cend(),
+                [&](const TaskFilterChip& chip) { return chip.matches(task, calendar, now); });
+        });
+    });
+}
+
+QList<IssueTask*> todayTodoQueue(const QList<IssueTask*>& tasks, const TaskCalendar& calendar,
+                                 const QDateTime& now)
+{
+    const QList<IssueTask*> today =
+        filteredTasks(tasks, TaskFilter(TaskFilter::Kind::today), QString(), calendar, now);
+    QList<IssueTask*> queue = kept(today, [](const IssueTask& task) {
+        return task.executionStatus() == ExecutionStatus::todo;
+    });
+    std::stable_sort(queue.begin(), queue.end(), [](const IssueTask* a, const IssueTask* b) {
+        if (a->boardOrder() != b->boardOrder())
+            return a->boardOrder() < b->boardOrder();
+        return a->createdAt() > b->createdAt();
+    });
+    return queue;
+}
+
+TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar& calendar,
+                                const QDateTime& now)
+{
+    if (isCompleted(task))
+        return TaskScheduleRoute::completed;
+    if (isScheduledOn(task, calendar.dayContaining(now)))
+        return TaskScheduleRoute::today;
+    return TaskScheduleRoute::upcoming;
+}
+
+QList<IssueTask*> taskItems(const QList<IssueTask*>& tasks)
+{
+    return kept(tasks, [](const IssueTask& task) { return !isCalendarEventRepresentation(task); });
+}
+
+bool isCalendarEventRepresentation(const IssueTask& task)
+{
+    const QString link = task.sourceLink().value_or(QString()).trimmed();
+    if (link.isEmpty())
+        return false;
+    if (link.startsWith(calendarLinkPrefix))
+        return true;
+    const QString detail = task.detail().trimmed();
+    return detail.startsWith(agendaMeetingPrefix) || detail.startsWith(meetingPrefix);
+}
+
+QString normalizedTag(const QString& text)
+{
+    QString name = text.trimmed();
+    while (name.startsWith(u'#'))
+        name = name.mid(1).trimmed();
+    return name;
+}
+
+QStringList tags(const QString& tagsText)
+{
+    QStringList names;
+    QSet<QString> folded;
+    for (const QString& entry : tagsText.split(u',', Qt::SkipEmptyParts)) {
+        const QString name = normalizedTag(entry);
+        // Case folding is what the case-insensitive comparison compares.
+        if (name.isEmpty() || folded.contains(name.toCaseFolded()))
+            continue;
+        folded.insert(name.toCaseFolded());
+        names.append(name);
+    }
+    return names;
+}
+
+bool hasTag(const IssueTask& task, const QString& name)
+{
+    const QString wanted = normalizedTag(name);
+    const QStringList names = tags(task.tagsText());
+    return std::any_of(names.cbegin(), names.cend(), [&](const QString& tag) {
+        return tag.compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QStringList allTags(const QList<IssueTask*>& tasks)
+{
+    QStringList names;
+    QSet<QString> folded;
+    for (const IssueTask* task : tasks) {
+        for (const QString& name : tags(task->tagsText())) {
+            if (folded.contains(name.toCaseFolded()))
+                continue;
+            folded.insert(name.toCaseFolded());
+            names.append(name);
+        }
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
+    return names;
+}
+
+QString formatDuration(qint64 seconds)
+{
+    const qint64 s = std::max<qint64>(seconds, 0);
+    if (s >= 3600)
+        return QStringLiteral("%1h %2m").arg(s / 3600).arg(s % 3600 / 60);
+    if (s >= 60)
+        return QStringLiteral("%1m %2s").arg(s / 60).arg(s % 60);
+    return QStringLiteral("%1s").arg(s);
+}
+
+} // namespace TaskLogic
