@@ -1,5 +1,6 @@
-#include "FileContents.h"
 #include "ChildProcess.h"
+#include "FileContents.h"
+#include "StoreFileDamage.h"
 #include "StoreFixture.h"
 
 #include <QCryptographicHash>
@@ -17,6 +18,17 @@ namespace {
 QStringList folderListing(const QString& path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// The offsets where two versions of a file differ, for a readable failure.
+QList<qsizetype> changedOffsets(const QByteArray& before, const QByteArray& after)
+{
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i) {
+        if (before.value(i) != after.value(i) || i >= before.size() || i >= after.size())
+            offsets << i;
+    }
+    return offsets;
 }
 
 // Saves one item at a time and prints how many saves have returned, until it is killed.
@@ -41,7 +53,36 @@ ORV_CHILD_ENTRY(saveUntilKilled, saveUntilKilled);
 
 } // namespace
 
-class ModelContainerTest : public StoreFixture {};
+class ModelContainerTest : public StoreFixture {
+protected:
+    // A store written and closed by the store itself, with one record of each title.
+    void writeItems(const QStringList& titles)
+    {
+        removeStoreFiles();
+        auto container = open();
+        ASSERT_NE(container, nullptr);
+        for (const QString& title : titles)
+            container->mainContext().insert(std::make_unique<Item>())->setTitle(title);
+        ASSERT_TRUE(container->mainContext().save().ok());
+    }
+
+    void removeStoreFiles()
+    {
+        m_container.reset();
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(storePath() + QLatin1String(suffix));
+    }
+
+    void flipTablePage(const QString& table)
+    {
+        const int page = StoreFileDamage::rootPageOf(storePath(), table);
+        ASSERT_GT(page, 1) << table.toStdString();
+        ASSERT_TRUE(StoreFileDamage::flipPage(storePath(), page));
+    }
+
+    // Byte 18 of the header is 2 once the file uses the write-ahead log, 1 with a rollback journal.
+    int journalFormat() { return contentsOf(storePath()).at(18); }
+};
 
 TEST_F(ModelContainerTest, InMemoryStoreNeverTouchesTheDisk)
 {
@@ -172,4 +213,79 @@ TEST_F(ModelContainerTest, NothingASaveReturnedForIsLostWhenTheProcessIsKilled)
         reported = std::max(reported, child.readLine().trimmed().toInt());
     ASSERT_GE(reported, 40);
     EXPECT_GE(context().fetch<Item>().size(), reported);
+}
+
+TEST_F(ModelContainerTest, AFileRefusedForADamagedSchemaRecordIsLeftByteForByte)
+{
+    const QList<std::pair<const char*, QString>> journals{{"rollback journal", "delete"},
+                                                          {"write-ahead log", "wal"}};
+    for (const auto& [name, mode] : journals) {
+        SCOPED_TRACE(name);
+        writeItems({"um"});
+        ASSERT_TRUE(StoreFileDamage::setJournalMode(storePath(), mode));
+        flipTablePage(QStringLiteral("_store_metadata"));
+        const QByteArray before = contentsOf(storePath());
+        const QStringList listing = folderListing(m_folder.path());
+
+        {
+            const auto refused = Store::ModelContainer::open(currentTestSchema(), {storePath()});
+            ASSERT_FALSE(refused.ok());
+            EXPECT_TRUE(refused.error().message.contains(QStringLiteral("schema version")))
+                << refused.error().message.toStdString();
+        }
+        EXPECT_EQ(changedOffsets(before, contentsOf(storePath())), QList<qsizetype>{});
+        EXPECT_EQ(folderListing(m_folder.path()), listing);
+    }
+}
+
+TEST_F(ModelContainerTest, AnAcceptedFileUsesTheWriteAheadLog)
+{
+    writeItems({"novo"});
+    EXPECT_EQ(journalFormat(), 2) << "a new file";
+
+    ASSERT_TRUE(StoreFileDamage::setJournalMode(storePath(), QStringLiteral("delete")));
+    ASSERT_EQ(journalFormat(), 1);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(journalFormat(), 2) << "a file left with a rollback journal";
+}
+
+// The file cannot tell the largest row id it has used: new records must neither take the id of
+// a stored one nor reach the file with an id that may have been used before.
+TEST_F(ModelContainerTest, ADamagedRowIdSequenceRefusesNewRecordsAndKeepsStoredOnes)
+{
+    for (const bool fetchFirst : {false, true}) {
+        SCOPED_TRACE(fetchFirst ? "inserted after a fetch" : "inserted before any fetch");
+        writeItems({"um", "dois", "tres"});
+        flipTablePage(QStringLiteral("sqlite_sequence"));
+        const QByteArray before = contentsOf(storePath());
+
+        auto& context = this->context();
+        if (fetchFirst) {
+            ASSERT_EQ(context.fetch<Item>().size(), 3);
+        }
+        Item* fresh = context.insert(std::make_unique<Item>());
+        fresh->setTitle(QStringLiteral("novo"));
+        EXPECT_EQ(context.object<Item>(fresh->rowId()), fresh);
+        EXPECT_EQ(fresh->modelContext(), &context);
+
+        QStringList titles;
+        QSet<qint64> rowIds;
+        for (const Item* item : context.fetch<Item>()) {
+            titles << item->title();
+            rowIds.insert(item->rowId());
+        }
+        titles.sort();
+        EXPECT_EQ(titles.join(QLatin1Char(',')), QStringLiteral("dois,novo,tres,um"));
+        EXPECT_EQ(rowIds.size(), 4) << "every record keeps an id of its own";
+
+        const auto saved = context.save();
+        ASSERT_FALSE(saved.ok());
+        EXPECT_TRUE(saved.error().message.contains(QStringLiteral("largest row id")))
+            << saved.error().message.toStdString();
+        EXPECT_TRUE(context.hasChanges()) << "the new record stays pending";
+        EXPECT_EQ(context.fetch<Item>().size(), 4);
+
+        m_container.reset();
+        EXPECT_EQ(changedOffsets(before, contentsOf(storePath())), QList<qsizetype>{});
+    }
 }

@@ -5,6 +5,7 @@
 
 using Store::Condition;
 using Store::FetchDescriptor;
+using Store::SortDescriptor;
 
 namespace {
 
@@ -338,4 +339,84 @@ TEST_F(ModelContextTest, RollbackAfterACascadeRestoresEveryLink)
     EXPECT_NE(r->about(), nullptr);
     EXPECT_EQ(fresh->modelContext(), nullptr);
     ASSERT_TRUE(reread.save().ok());
+}
+
+TEST_F(ModelContextTest, AnUnknownSortKeyFailsTheFetch)
+{
+    addItem(context(), QStringLiteral("b"));
+    addItem(context(), QStringLiteral("a"));
+    saveOrFail();
+    const QList<std::pair<const char*, QList<SortDescriptor>>> cases{
+        {"the only key", {{QStringLiteral("titel"), true}}},
+        {"after a known key", {{QStringLiteral("title"), true}, {QStringLiteral("titel"), false}}},
+        {"a relationship", {{QStringLiteral("folder"), true}}}};
+    for (const auto& [name, sortBy] : cases) {
+        SCOPED_TRACE(name);
+        FetchDescriptor<Item> descriptor;
+        descriptor.sortBy = sortBy;
+        const auto found = context().tryFetch(descriptor);
+        ASSERT_FALSE(found.ok());
+        EXPECT_TRUE(found.error().message.contains(sortBy.last().key))
+            << found.error().message.toStdString();
+        EXPECT_TRUE(context().fetch(descriptor).isEmpty());
+    }
+    FetchDescriptor<Item> byTitle;
+    byTitle.sortBy = {{QStringLiteral("title"), true}};
+    EXPECT_EQ(titles(context().fetch(byTitle)), (QStringList{"a", "b"}));
+}
+
+// Every new record's id is above each id handed out before in the session and each id the
+// file has ever held, whatever happened in between.
+TEST_F(ModelContextTest, ARowIdIsNeverHandedOutTwice)
+{
+    qint64 largestSaved = 0;
+    qint64 largestHandedOut = 0;
+    auto insertFresh = [&](const char* after) {
+        SCOPED_TRACE(after);
+        Item* item = addItem(context(), QString::fromLatin1(after));
+        EXPECT_GT(item->rowId(), largestHandedOut);
+        largestHandedOut = std::max(largestHandedOut, item->rowId());
+        return item;
+    };
+    auto saveAll = [&] {
+        saveOrFail();
+        largestSaved = largestHandedOut;
+    };
+    auto reopenStore = [&] {
+        reopen();
+        largestHandedOut = largestSaved; // ids never saved left with the closed store
+    };
+
+    insertFresh("a first save");
+    insertFresh("a second insert");
+    Item* newest = insertFresh("a third insert");
+    saveAll();
+
+    context().remove(newest);
+    saveOrFail();
+    reopenStore();
+    const qint64 latest = insertFresh("deleting the newest and reopening")->rowId();
+    saveAll();
+
+    insertFresh("an insert to roll back");
+    context().rollback();
+    Item* unsaved = insertFresh("rolling back an insert");
+    context().remove(unsaved);
+    insertFresh("removing an unsaved insert");
+    context().rollback();
+
+    context().remove(context().object<Item>(latest));
+    context().rollback();
+    insertFresh("rolling back a removal");
+    context().failNextSave(QStringLiteral("refused"));
+    ASSERT_FALSE(context().save().ok());
+    insertFresh("a failed save");
+    saveAll();
+
+    reopenStore();
+    for (Item* item : context().fetch<Item>())
+        context().remove(item);
+    saveOrFail();
+    reopenStore();
+    insertFresh("emptying the table and reopening");
 }

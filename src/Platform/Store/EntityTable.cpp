@@ -199,7 +199,7 @@ QList<qint64> EntityTable::rowIdsRelatedTo(int relationshipIndex, qint64 rowId)
     return ids;
 }
 
-qint64 EntityTable::largestRowIdEverUsed()
+Result<qint64, StoreError> EntityTable::largestRowIdEverUsed()
 {
     // AUTOINCREMENT keeps the largest id in sqlite_sequence even after that row is deleted,
     // so row ids are never handed out twice.
@@ -208,7 +208,11 @@ qint64 EntityTable::largestRowIdEverUsed()
                                   "name = ?), 0), coalesce((SELECT max(\"_pk\") FROM %1), 0))")
                        .arg(m_quotedName));
     s.bindText(1, m_entity.name);
-    return s.next() ? s.integer(0) : 0;
+    if (s.next())
+        return s.integer(0);
+    return failure(
+        StoreError{QStringLiteral("The largest row id of the %1 records could not be read: %2")
+                       .arg(m_entity.name, s.errorMessage())});
 }
 
 std::unique_ptr<SqlStatement> EntityTable::selectWhere(const QList<Condition>& conditions,

@@ -4,6 +4,7 @@
 #include "Platform/Store/EntityDescription.h"
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/SqlStatement.h"
+#include "Platform/Store/StoreError.h"
 
 #include <memory>
 #include <vector>
@@ -28,7 +29,9 @@ public:
     SqlStatement& selectById();
     // Row ids of the records whose to-one relationship `relationshipIndex` holds `rowId`.
     QList<qint64> rowIdsRelatedTo(int relationshipIndex, qint64 rowId);
-    qint64 largestRowIdEverUsed();
+    // The largest row id this table has ever held, deleted rows included; an error when the
+    // file cannot tell, since guessing low would hand an id out twice.
+    Result<qint64, StoreError> largestRowIdEverUsed();
     // A select of the rows that meet `conditions`, bound and ready to step.
     std::unique_ptr<SqlStatement> selectWhere(const QList<Condition>& conditions, QString& error);
 

@@ -56,8 +56,6 @@ Result<std::unique_ptr<ModelContainer>, StoreError> ModelContainer::open(
         return failure(db.error(QStringLiteral("The store at %1 could not be read").arg(where)));
 
     db.execute(QStringLiteral("PRAGMA busy_timeout = 5000"));
-    if (!config.inMemory && !pragmaAnswers(db, QStringLiteral("journal_mode = WAL"), "wal"))
-        return failure(db.error(QStringLiteral("The store at %1 could not use its journal").arg(where)));
     // FULL makes every commit durable before save() returns.
     if (!db.execute(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !db.execute(QStringLiteral("PRAGMA foreign_keys = ON")))
@@ -66,6 +64,11 @@ Result<std::unique_ptr<ModelContainer>, StoreError> ModelContainer::open(
     if (auto migrated = SchemaMigrator::migrate(db, schema, config.failMigrationForTesting);
         !migrated)
         return failure(migrated.error());
+    // Switching the journal rewrites the file's header, so it waits until the file is accepted:
+    // a file the store refuses is left byte for byte as it was.
+    if (!config.inMemory && !pragmaAnswers(db, QStringLiteral("journal_mode = WAL"), "wal"))
+        return failure(
+            db.error(QStringLiteral("The store at %1 could not use its journal").arg(where)));
 
     container->m_mainContext.reset(new ModelContext(*container));
     return container;

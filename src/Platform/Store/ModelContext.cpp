@@ -57,9 +57,16 @@ ModelContext::~ModelContext() = default;
 ModelContext::Registry& ModelContext::registry(const EntityDescription& entity)
 {
     auto [it, created] = m_registries.try_emplace(&entity);
-    if (created)
-        it->second.nextRowId = m_container.table(entity).largestRowIdEverUsed() + 1;
-    return it->second;
+    if (!created)
+        return it->second;
+    Registry& r = it->second;
+    if (const auto largest = m_container.table(entity).largestRowIdEverUsed(); largest) {
+        r.nextRowId = largest.value() + 1;
+    } else {
+        r.nextRowId = -1;
+        r.numberingProblem = largest.error().message;
+    }
+    return r;
 }
 
 void ModelContext::insertObject(std::unique_ptr<PersistentModel> object)
@@ -69,7 +76,7 @@ void ModelContext::insertObject(std::unique_ptr<PersistentModel> object)
     Registry& r = registry(entity);
     PersistentModel* raw = object.get();
     raw->m_context = this;
-    raw->m_rowId = r.nextRowId++;
+    raw->m_rowId = r.takeRowId();
     r.byRowId.emplace(raw->m_rowId, std::move(object));
     m_inserted.insert(raw);
     joinInverseLists(*raw);
@@ -144,6 +151,17 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
 {
     if (!m_injectedFetchFailure.isEmpty())
         return failure(StoreError{std::exchange(m_injectedFetchFailure, QString())});
+    // Checked before anything is read, so a mistyped key loads no record.
+    QList<std::pair<int, bool>> keys;
+    for (const auto& sort : request.sortBy) {
+        const int index = entity.attributeIndex(sort.key);
+        if (index < 0)
+            return failure(
+                StoreError{QStringLiteral("The %1 records could not be sorted: %1 has no "
+                                          "stored property %2")
+                               .arg(entity.name, sort.key)});
+        keys.push_back({index, sort.ascending});
+    }
     QList<PersistentModel*> found;
     QString error;
     auto select = m_container.table(entity).selectWhere(request.conditions, error);
@@ -177,16 +195,9 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
 
     if (request.predicate)
         found.removeIf([&](PersistentModel* o) { return !request.predicate(*o); });
-    std::sort(found.begin(), found.end(),
-              [](const PersistentModel* a, const PersistentModel* b) { return a->m_rowId < b->m_rowId; });
-    QList<std::pair<int, bool>> keys;
-    for (const auto& sort : request.sortBy) {
-        const int index = entity.attributeIndex(sort.key);
-        if (index < 0)
-            qWarning("Store sort of %s by unknown key %s", qPrintable(entity.name), qPrintable(sort.key));
-        else
-            keys.push_back({index, sort.ascending});
-    }
+    std::sort(found.begin(), found.end(), [](const PersistentModel* a, const PersistentModel* b) {
+        return a->m_rowId < b->m_rowId;
+    });
     if (!keys.isEmpty() || request.lessThan) {
         std::stable_sort(found.begin(), found.end(), [&](PersistentModel* a, PersistentModel* b) {
             for (const auto& [index, ascending] : keys) {
@@ -366,6 +377,16 @@ QString ModelContext::danglingReference() const
     return problem.isEmpty() ? check(m_updated) : problem;
 }
 
+QString ModelContext::unnumberedInsert() const
+{
+    for (const auto* object : m_inserted) {
+        const auto it = m_registries.find(&object->entityDescription());
+        if (it != m_registries.end() && !it->second.numberingProblem.isEmpty())
+            return it->second.numberingProblem;
+    }
+    return QString();
+}
+
 Result<void, StoreError> ModelContext::save()
 {
     if (!m_injectedSaveFailure.isEmpty()) {
@@ -374,8 +395,11 @@ Result<void, StoreError> ModelContext::save()
     }
     if (!hasChanges())
         return {};
-    if (const QString problem = danglingReference(); !problem.isEmpty())
-        return failure(StoreError{QStringLiteral("The changes could not be saved: ") + problem});
+    for (const QString& problem : {unnumberedInsert(), danglingReference()}) {
+        if (!problem.isEmpty())
+            return failure(
+                StoreError{QStringLiteral("The changes could not be saved: ") + problem});
+    }
 
     SqlDatabase& db = m_container.database();
     SqlTransaction transaction(db);
@@ -410,8 +434,19 @@ Result<void, StoreError> ModelContext::save()
     return {};
 }
 
+QSet<QString> ModelContext::pendingModelNames() const
+{
+    QSet<QString> names;
+    for (const auto* pending : {&m_inserted, &m_updated, &m_deleted}) {
+        for (const auto* object : *pending)
+            names.insert(object->entityDescription().name);
+    }
+    return names;
+}
+
 void ModelContext::rollback()
 {
+    const QSet<QString> discarded = pendingModelNames();
     for (auto* object : m_inserted)
         detach(*object);
     auto restore = [this](const std::unordered_set<PersistentModel*>& objects) {
@@ -427,6 +462,8 @@ void ModelContext::rollback()
     m_updated.clear();
     m_deleted.clear();
     forgetLoadedMembers();
+    if (!discarded.isEmpty())
+        emit didRollback(discarded);
 }
 
 void ModelContext::forgetLoadedMembers()

@@ -80,6 +80,8 @@ public:
 signals:
     // After every successful save, with the names of the model types it changed.
     void didSave(const QSet<QString>& changedModelNames);
+    // After a rollback that discarded changes, with the names of the model types they touched.
+    void didRollback(const QSet<QString>& changedModelNames);
     // Once per run of failing autosaves; the changes stay pending.
     void autosaveFailed(const QString& description);
 
@@ -123,12 +125,19 @@ private:
     void scheduleAutosave();
     void runAutosave();
     QString danglingReference() const;
+    QString unnumberedInsert() const;
+    QSet<QString> pendingModelNames() const;
     void forgetLoadedMembers();
     bool matches(const PersistentModel& object, const QList<Condition>& conditions) const;
 
+    // Row ids are never reused and never meet a loaded row: new ones start above the largest
+    // the file has ever held. When the file cannot tell that number, new records get
+    // provisional negative ids, which no stored row has, and saving them is refused.
     struct Registry {
         std::unordered_map<qint64, std::unique_ptr<PersistentModel>> byRowId;
         qint64 nextRowId = 0;
+        QString numberingProblem;
+        qint64 takeRowId() { return numberingProblem.isEmpty() ? nextRowId++ : nextRowId--; }
     };
     Registry& registry(const EntityDescription& entity);
     QList<PersistentModel*> loadedObjects(const EntityDescription& entity);
