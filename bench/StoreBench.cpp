@@ -1,10 +1,12 @@
 // links: Model PlatformCore Qt6::Core PkgConfig::SQLITE3
 // The object store on a real file: opening and fetching a large store, saving one edit
-// (with the fsyncs it costs), a bulk insert, and the memory a loaded task takes.
+// (with the fsyncs it costs), a bulk insert, the memory a loaded task takes, and what a live
+// list of every task pays to follow one saved edit.
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Rules/RuleAction.h"
 #include "BenchStore.h"
 #include "Model/Schema/StoreSchema.h"
+#include "Platform/Store/LiveQuery.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 
@@ -216,6 +218,29 @@ void BM_InsertThousandTasksInOneSave(benchmark::State& state)
     }
 }
 BENCHMARK(BM_InsertThousandTasksInOneSave)->Unit(benchmark::kMillisecond);
+
+// A screen's list of all tasks, newest first, read again after each save of one edited task.
+void BM_LiveQueryRereadAfterOneTaskSaved(benchmark::State& state)
+{
+    auto container = openBenchStore(largeStorePath());
+    auto& context = container->mainContext();
+    Store::FetchDescriptor<IssueTask> newestFirst;
+    newestFirst.sortBy = {{QStringLiteral("createdAt"), false}};
+    Store::LiveQuery<IssueTask> tasks(context, newestFirst);
+    const QList<IssueTask*> loaded = tasks.results();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loaded[round % loaded.size()]->setTitle(QStringLiteral("Editada %1").arg(round));
+        if (!context.save().ok())
+            state.SkipWithError("save failed");
+        ++round;
+        state.ResumeTiming();
+        if (tasks.results().size() != 10'000)
+            state.SkipWithError("wrong task count");
+    }
+}
+BENCHMARK(BM_LiveQueryRereadAfterOneTaskSaved)->Unit(benchmark::kMillisecond);
 
 // Heap bytes in use: unlike the resident set, it is not hidden by memory freed earlier.
 size_t heapInUse()

@@ -1,5 +1,5 @@
 // One SQLite database opened for a schema, on disk or in memory, with its main context.
-// It never deletes, moves or replaces a file it cannot open: it reports an error instead.
+// It never deletes, moves, replaces or changes a file it refuses: it reports an error instead.
 #pragma once
 
 #include "Platform/Core/Result.h"
