@@ -473,6 +473,21 @@ TEST(UserDefaults, DamageLosesOnlyWhatCannotBeReadAndTheOriginalIsKept)
     }
 }
 
+TEST(UserDefaults, TheKeptCopyOfALongSuiteNameStillFitsAFileName)
+{
+    TestSupport::TempFolder temp;
+    const QString name = QString(230, QLatin1Char('a')) + ".json";
+    ASSERT_TRUE(writeFile(temp.file(name), "{damaged"));
+    const auto defaults = UserDefaults::makeAtPath(temp.file(name));
+    QSignalSpy failures(defaults.get(), &UserDefaults::writeFailed);
+    defaults->setBool("fresh", true);
+    ASSERT_EQ(failures.count(), 0) << failures.at(0).at(0).toString().toStdString();
+    const QStringList kept = QDir(temp.path()).entryList({"*.damaged-*"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_LE(QFile::encodeName(kept.front()).size(), 248) << "room for QSaveFile's temporary";
+    EXPECT_EQ(contentsOf(temp.file(kept.front())), "{damaged");
+}
+
 TEST(UserDefaults, AFileAboveTheSizeLimitIsRefusedAndLeftUntouched)
 {
     const struct {

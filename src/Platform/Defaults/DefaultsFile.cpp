@@ -13,7 +13,8 @@ namespace Platform {
 
 namespace {
 
-constexpr qsizetype maximumFileNameBytes = 255;
+// File names are limited to 255 bytes, and QSaveFile's temporary file adds seven.
+constexpr qsizetype maximumFileNameBytes = 255 - 7;
 
 // The bytes go to a temporary file that replaces the old one in a single rename, so a reader
 // (in this or another process) never sees half of them.

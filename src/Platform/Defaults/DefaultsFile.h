@@ -13,7 +13,7 @@ namespace Platform {
 
 class DefaultsFile {
 public:
-    // Far above what preferences hold (80,000 keys take about 4 MiB), and small enough to read
+    // Far above what preferences hold (80,000 keys take a few MiB), and small enough to read
     // in one go.
     static constexpr qint64 maximumBytes = 16 * 1024 * 1024;
 
