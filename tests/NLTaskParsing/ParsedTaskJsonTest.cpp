@@ -136,3 +136,76 @@ TEST(ParsedTaskJson, RefusesToWriteWhatJsonCannotHold)
     EXPECT_EQ(ParsedTaskJson::encode(invalidDate, &reason), std::nullopt);
     EXPECT_EQ(reason, R"(O campo "scheduledAt" da tarefa proposta tem uma data inválida.)");
 }
+
+TEST(ParsedTaskJson, RefusesALoneSurrogateInsteadOfWritingItBackAsAQuestionMark)
+{
+    const auto document = [](const char* replacing, const char* by) {
+        QByteArray json(R"({"title":"T","detail":"","priority":"Media","status":"Inbox",)"
+                        R"("estimateSeconds":0,"tags":[],"fieldConfidence":{}})");
+        return json.replace(replacing, by);
+    };
+    const QString inTitle =
+        R"(O campo "title" da tarefa proposta tem um texto com um surrogate UTF-16 sem par.)";
+    const struct {
+        QByteArray json;
+        QString reason; // empty: any reason
+    } cases[] = {
+        {document(R"("T")", R"("\ud800")"), inTitle},
+        {document(R"("T")", R"("a\udc00b")"), inTitle},
+        {document(R"("T")", R"("\ud800\u0041")"), inTitle},
+        {document(R"("T")", R"("\ude00\ud83d")"), inTitle},
+        {document(R"("tags":[])", R"("tags":["ok","\udbff"])"),
+         R"(O campo "tags" da tarefa proposta tem um texto com um surrogate UTF-16 sem par.)"},
+        {document(R"("fieldConfidence":{})", R"("fieldConfidence":{"\ud83d":1})"),
+         R"(O campo "fieldConfidence" da tarefa proposta tem um texto com um surrogate UTF-16 )"
+         R"(sem par.)"},
+        {document(R"("title":"T",)", R"("title":"T","extra":{"a":["\ud800"]},)"),
+         R"(O campo "extra" da tarefa proposta tem um texto com um surrogate UTF-16 sem par.)"},
+        {document(R"("title":"T",)", R"("title":"T","\udfff":1,)"),
+         "A tarefa proposta tem um nome de campo com um surrogate UTF-16 sem par."},
+        {document(R"("T")", "\"\xed\xa0\x80\""), {}},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.json.toStdString());
+        QString reason;
+        EXPECT_EQ(ParsedTaskJson::decode(refused.json, &reason), std::nullopt);
+        EXPECT_FALSE(reason.isEmpty());
+        if (!refused.reason.isEmpty()) {
+            EXPECT_EQ(reason, refused.reason);
+        }
+    }
+
+    const std::optional<ParsedTask> paired = ParsedTaskJson::decode(
+        document(R"("T")", R"("\ud83d\ude00")").replace(R"("tags":[])", R"("tags":["\u00e9"])"));
+    ASSERT_TRUE(paired);
+    EXPECT_EQ(paired->title, QString::fromUtf8("😀"));
+    EXPECT_EQ(paired->tags, QStringList({"é"}));
+}
+
+TEST(ParsedTaskJson, RefusesToWriteALoneSurrogate)
+{
+    const QString lone(QChar(0xD800));
+    ParsedTask inTitle = bareTask();
+    inTitle.title = "a" + lone;
+    ParsedTask inTags = fullTask();
+    inTags.tags.append(lone);
+    ParsedTask inSourceLink = fullTask();
+    inSourceLink.sourceLink = lone;
+    ParsedTask inConfidence = bareTask();
+    inConfidence.fieldConfidence.insert(lone, 0.5);
+    const struct {
+        ParsedTask task;
+        const char* field;
+    } cases[] = {{inTitle, "title"},
+                 {inTags, "tags"},
+                 {inSourceLink, "sourceLink"},
+                 {inConfidence, "fieldConfidence"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        QString reason;
+        EXPECT_EQ(ParsedTaskJson::encode(c.task, &reason), std::nullopt);
+        EXPECT_EQ(reason, QStringLiteral("O campo \"%1\" da tarefa proposta tem um texto com um "
+                                         "surrogate UTF-16 sem par.")
+                              .arg(c.field));
+    }
+}

@@ -244,6 +244,36 @@ TEST(JsonParser, NamesTheLineAndColumnOfTheFault)
     }
 }
 
+TEST(JsonParser, LenientOptionsKeepTheFirstOfARepeatedKeyAndIgnoreTrailingContent)
+{
+    const JsonParseOptions both{.firstOfRepeatedKeysKept = true, .trailingContentIgnored = true};
+    const struct {
+        QByteArray input;
+        JsonParseOptions options;
+        const char* rewritten; // nullptr: refused
+    } cases[] = {
+        {R"({"a":1,"b":2,"a":3})", {.firstOfRepeatedKeysKept = true}, R"({"a":1,"b":2})"},
+        {R"({"a":{"b":1,"b":[2]},"c":3})",
+         {.firstOfRepeatedKeysKept = true},
+         R"({"a":{"b":1},"c":3})"},
+        {R"({"a":1,"a":2})", {.trailingContentIgnored = true}, nullptr},
+        {"[1] x", {.trailingContentIgnored = true}, "[1]"},
+        {"{\"a\":1}}\n\xff", {.trailingContentIgnored = true}, R"({"a":1})"},
+        {"[1] x", {.firstOfRepeatedKeysKept = true}, nullptr},
+        {R"({"a":1,"a":)", both, nullptr},
+        {R"({"a":"\ud800"} x)", both, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        EXPECT_FALSE(parseJson(c.input).ok()) << "strict by default";
+        const auto lenient = parseJson(c.input, c.options);
+        ASSERT_EQ(lenient.ok(), c.rewritten != nullptr);
+        if (c.rewritten) {
+            EXPECT_EQ(written(lenient.value()).toStdString(), c.rewritten);
+        }
+    }
+}
+
 TEST(JsonValue, ObjectsKeepInsertionOrderAndCompareByMeaning)
 {
     JsonValue value;

@@ -1,12 +1,14 @@
-#include "FileContents.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "ChildProcess.h"
+#include "FileContents.h"
 #include "Platform/Defaults/DefaultsDocument.h"
+#include "Platform/Defaults/DefaultsFile.h"
 #include "TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPoint>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -27,6 +29,12 @@ namespace {
 QDateTime utc(int year, int month, int day, int hour, int minute, int second, int msec = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::UTC);
+}
+
+// The copies of a damaged "suite.json" kept beside it.
+QStringList keptCopies(const QString& folder)
+{
+    return QDir(folder).entryList({"suite.json.damaged-*"}, QDir::Files | QDir::Hidden);
 }
 
 // Runs a child entry with its config home in `configHome`; its stderr explains a failure.
@@ -342,10 +350,9 @@ TEST(UserDefaults, InMemorySuitesNeverTouchTheDisk)
     EXPECT_EQ(runChild("defaultsIsolated", {}, temp.path()), 0);
 }
 
-TEST(UserDefaults, AnUnreadableFileReadsAsEmptyAndIsKeptUntilTheNextWrite)
+TEST(UserDefaults, AnUnreadableDocumentReadsAsEmptyAndIsKeptBesideBeforeTheFirstWrite)
 {
     TestSupport::TempFolder temp;
-    const QString path = temp.file("suite.json");
     const QByteArray unreadable[] = {
         "{\"values\":{\"a\":{\"integer\":1}},\"vers",
         R"({"values":{"a":5},"version":1})",
@@ -353,19 +360,158 @@ TEST(UserDefaults, AnUnreadableFileReadsAsEmptyAndIsKeptUntilTheNextWrite)
         R"({"values":{"a":{"date":"2026-09-30T11:15:02Z"}},"version":1})",
         R"({"values":{"a":{"integer":1}},"version":2})",
         R"({"values":{}})",
+        R"({"values":[],"version":1})",
         "\xff\xfe",
     };
+    int index = 0;
     for (const QByteArray& bytes : unreadable) {
         SCOPED_TRACE(bytes.toStdString());
+        const QString folder = temp.file(QString::number(index++));
+        const QString path = folder + "/suite.json";
+        ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(writeFile(path, bytes));
         const auto defaults = UserDefaults::makeAtPath(path);
         EXPECT_TRUE(defaults->dictionaryRepresentation().isEmpty());
+        EXPECT_FALSE(defaults->readProblem().isEmpty());
         defaults->reload();
         EXPECT_EQ(contentsOf(path), bytes) << "left as it was";
+        EXPECT_TRUE(keptCopies(folder).isEmpty()) << "nothing kept before a write";
         defaults->setBool("fresh", true);
-        EXPECT_TRUE(DefaultsDocument::decode(contentsOf(path)).ok());
+        EXPECT_TRUE(DefaultsDocument::read(contentsOf(path)).problems.isEmpty());
         EXPECT_EQ(UserDefaults::makeAtPath(path)->dictionaryRepresentation().keys(),
                   QStringList({"fresh"}));
+        const QStringList kept = keptCopies(folder);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(contentsOf(folder + "/" + kept.front()), bytes);
+        EXPECT_EQ(permissionsOf(folder + "/" + kept.front()), 0600u);
+    }
+}
+
+TEST(UserDefaults, DamageLosesOnlyWhatCannotBeReadAndTheOriginalIsKept)
+{
+    // Replaces what `pattern` finds in the document by `damaged`.
+    const auto replacing = [](const char* pattern, const char* damaged) {
+        return [pattern, damaged](QByteArray bytes) {
+            return QString::fromUtf8(bytes)
+                .replace(QRegularExpression(QString::fromUtf8(pattern)), QString::fromUtf8(damaged))
+                .toUtf8();
+        };
+    };
+    const auto replacingVictim = [&](const char* damaged) {
+        return replacing(R"(\{\s*"string"\s*:\s*"victim"\s*\})", damaged);
+    };
+    const QStringList eight = {"array",      "bool",   "data",    "date",
+                               "dictionary", "double", "integer", "victim"};
+    const QStringList allButVictim = QStringList(eight.begin(), eight.end() - 1);
+    const struct {
+        const char* what;
+        std::function<QByteArray(QByteArray)> damage;
+        QStringList read;
+        qint64 integer; // the value "integer" reads as, when read
+    } cases[] = {
+        {"an integer written as a string", replacingVictim(R"({"integer": "5"})"), allButVictim,
+         -3},
+        {"an unknown tag", replacingVictim(R"({"decimal": 5})"), allButVictim, -3},
+        {"an integer past int64", replacingVictim(R"({"integer": 9223372036854775808})"),
+         allButVictim, -3},
+        {"bad Base64", replacingVictim(R"({"data": "not*base64"})"), allButVictim, -3},
+        {"a date out of range", replacingVictim(R"({"date": 1e300})"), allButVictim, -3},
+        {"a value without its tag", replacingVictim("5"), allButVictim, -3},
+        {"a bad value deep inside", replacingVictim(R"({"array": [{"bool": 1}]})"), allButVictim,
+         -3},
+        {"bytes after the document", [](QByteArray bytes) { return bytes + "}\ngarbage"; }, eight,
+         -3},
+        {"a repeated key, whose first value is kept",
+         replacing(R"("values"\s*:\s*\{)", R"("values": {"integer": {"integer": 99},)"), eight, 99},
+        {"a document cut short",
+         [](QByteArray bytes) { return bytes.left(bytes.size() / 2); },
+         {},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TempFolder temp;
+        const QString path = temp.file("suite.json");
+        {
+            const auto writer = UserDefaults::makeAtPath(path);
+            writer->setArray("array", {qint64(1), QStringLiteral("dois")});
+            writer->setBool("bool", true);
+            writer->setData("data", QByteArray("\0\xff", 2));
+            writer->setDate("date", utc(2026, 9, 30, 11, 15, 2));
+            writer->setDictionary("dictionary", {{"inner", 2.5}});
+            writer->setDouble("double", 0.5);
+            writer->setInteger("integer", -3);
+            writer->setString("victim", "victim");
+        }
+        const QByteArray damaged = c.damage(contentsOf(path));
+        ASSERT_NE(damaged, contentsOf(path));
+        ASSERT_TRUE(writeFile(path, damaged));
+
+        const auto defaults = UserDefaults::makeAtPath(path);
+        EXPECT_EQ(defaults->dictionaryRepresentation().keys(), c.read);
+        EXPECT_FALSE(defaults->readProblem().isEmpty());
+        if (c.read.contains("integer")) {
+            EXPECT_EQ(defaults->integerValue("integer"), c.integer);
+        }
+        if (c.read.size() == allButVictim.size()) {
+            EXPECT_TRUE(defaults->readProblem().contains("values.victim"))
+                << defaults->readProblem().toStdString();
+        }
+        defaults->setInteger("ninth", 9);
+        defaults->setInteger("tenth", 10);
+
+        const auto restarted = UserDefaults::makeAtPath(path);
+        QStringList expected = c.read + QStringList({"ninth", "tenth"});
+        expected.sort();
+        EXPECT_EQ(restarted->dictionaryRepresentation().keys(), expected);
+        EXPECT_EQ(restarted->dateValue("date").value_or(QDateTime()),
+                  c.read.contains("date") ? utc(2026, 9, 30, 11, 15, 2) : QDateTime());
+        EXPECT_TRUE(restarted->readProblem().isEmpty());
+        const QStringList kept = keptCopies(temp.path());
+        ASSERT_EQ(kept.size(), 1) << "kept once, before the first write";
+        EXPECT_EQ(contentsOf(temp.file(kept.front())), damaged);
+    }
+}
+
+TEST(UserDefaults, TheKeptCopyOfALongSuiteNameStillFitsAFileName)
+{
+    TestSupport::TempFolder temp;
+    const QString name = QString(230, QLatin1Char('a')) + ".json";
+    ASSERT_TRUE(writeFile(temp.file(name), "{damaged"));
+    const auto defaults = UserDefaults::makeAtPath(temp.file(name));
+    QSignalSpy failures(defaults.get(), &UserDefaults::writeFailed);
+    defaults->setBool("fresh", true);
+    ASSERT_EQ(failures.count(), 0) << failures.at(0).at(0).toString().toStdString();
+    const QStringList kept = QDir(temp.path()).entryList({"*.damaged-*"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_LE(QFile::encodeName(kept.front()).size(), 248) << "room for QSaveFile's temporary";
+    EXPECT_EQ(contentsOf(temp.file(kept.front())), "{damaged");
+}
+
+TEST(UserDefaults, AFileAboveTheSizeLimitIsRefusedAndLeftUntouched)
+{
+    const struct {
+        qint64 size;
+        bool read;
+    } cases[] = {{DefaultsFile::maximumBytes, true}, {DefaultsFile::maximumBytes + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        TestSupport::TempFolder temp;
+        const QString path = temp.file("suite.json");
+        QByteArray bytes = R"({"values":{"kept":{"bool":true}},"version":1})";
+        bytes.append(QByteArray(c.size - bytes.size(), ' '));
+        ASSERT_TRUE(writeFile(path, bytes));
+
+        const auto defaults = UserDefaults::makeAtPath(path);
+        QSignalSpy failures(defaults.get(), &UserDefaults::writeFailed);
+        EXPECT_EQ(defaults->boolValue("kept"), c.read ? std::optional(true) : std::nullopt);
+        EXPECT_EQ(defaults->readProblem().contains("16 MiB"), !c.read)
+            << defaults->readProblem().toStdString();
+        defaults->setBool("new", true);
+        EXPECT_EQ(defaults->boolValue("new"), true) << "kept in memory either way";
+        EXPECT_EQ(failures.count(), c.read ? 0 : 1);
+        EXPECT_EQ(contentsOf(path) == bytes, !c.read);
+        EXPECT_TRUE(keptCopies(temp.path()).isEmpty());
     }
 }
 
@@ -431,9 +577,9 @@ TEST(UserDefaults, ConcurrentWritersNeverLeaveAHalfWrittenFile)
         const QByteArray bytes = contentsOf(path);
         if (!bytes.isEmpty()) {
             ++reads;
-            const auto document = DefaultsDocument::decode(bytes);
-            ASSERT_TRUE(document.ok())
-                << "read " << reads << ": " << document.error().message.toStdString();
+            const auto document = DefaultsDocument::read(bytes);
+            ASSERT_TRUE(document.problems.isEmpty())
+                << "read " << reads << ": " << document.problems.join(u'\n').toStdString();
         }
         writers[0].waitForFinished(1);
         writers[1].waitForFinished(1);

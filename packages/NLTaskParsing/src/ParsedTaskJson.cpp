@@ -5,10 +5,14 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace NLTaskParsing {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // 2001-01-01 00:00:00 UTC, the reference date of the coded form, in milliseconds since 1970.
 constexpr qint64 referenceDateMSecs = Q_INT64_C(978307200000);
@@ -35,9 +39,12 @@ public:
     {
         if (m_out.size() > 1)
             m_out.append(',');
+        m_key = name.toString();
         appendString(name);
         m_out.append(':');
     }
+    // The first key whose name or value held a lone surrogate, which UTF-8 cannot carry.
+    const std::optional<QString>& malformedKey() const { return m_malformedKey; }
     void string(QStringView value) { appendString(value); }
     void raw(const QByteArray& text) { m_out.append(text); }
     void stringArray(const QStringList& values)
@@ -60,6 +67,8 @@ private:
     void appendString(QStringView value)
     {
         static constexpr char hex[] = "0123456789abcdef";
+        if (!value.isValidUtf16() && !m_malformedKey)
+            m_malformedKey = m_key;
         m_out.append('"');
         for (const char byte : value.toUtf8()) {
             const auto code = static_cast<unsigned char>(byte);
@@ -102,7 +111,38 @@ private:
     }
 
     QByteArray m_out;
+    QString m_key;
+    std::optional<QString> m_malformedKey;
 };
+
+QString loneSurrogateReason(const QString& key)
+{
+    return QStringLiteral("O campo \"%1\" da tarefa proposta tem um texto com um surrogate UTF-16 "
+                          "sem par.")
+        .arg(key);
+}
+
+// Whether every text and member name within holds only whole UTF-16 pairs. The Qt reader lets
+// a lone surrogate escape through, and the record would then be written back with "?".
+bool holdsOnlyWellFormedText(const QJsonValue& value)
+{
+    if (value.isString())
+        return QStringView(value.toString()).isValidUtf16();
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::all_of(array.begin(), array.end(), [](const QJsonValue& element) {
+            return holdsOnlyWellFormedText(element);
+        });
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!QStringView(it.key()).isValidUtf16() || !holdsOnlyWellFormedText(it.value()))
+                return false;
+        }
+    }
+    return true;
+}
 
 // Reads the fields of one decoded object and keeps the first reason for refusing it.
 class FieldReader {
@@ -294,6 +334,10 @@ std::optional<QByteArray> ParsedTaskJson::encode(const ParsedTask& task, QString
         confidence.key(it.key());
         confidence.raw(numberText(it.value()).toLatin1());
     }
+    if (writer.malformedKey() || confidence.malformedKey()) {
+        setError(error, loneSurrogateReason(writer.malformedKey().value_or(u"fieldConfidence"_s)));
+        return std::nullopt;
+    }
     writer.key(u"fieldConfidence");
     writer.raw(std::move(confidence).finish());
     return std::move(writer).finish();
@@ -315,6 +359,17 @@ std::optional<ParsedTask> ParsedTaskJson::decode(const QByteArray& json, QString
 
     // Read in key order, so the reason given is that of the first key at fault.
     const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!QStringView(it.key()).isValidUtf16()) {
+            setError(error, QStringLiteral("A tarefa proposta tem um nome de campo com um "
+                                           "surrogate UTF-16 sem par."));
+            return std::nullopt;
+        }
+        if (!holdsOnlyWellFormedText(it.value())) {
+            setError(error, loneSurrogateReason(it.key()));
+            return std::nullopt;
+        }
+    }
     FieldReader read(object);
     QString title = read.string(u"title");
     QString detail = read.string(u"detail");

@@ -71,8 +71,8 @@ QVariant untagged(const JsonDecoder& in);
 QVariantMap untaggedMap(const JsonDecoder& in)
 {
     QVariantMap map;
-    for (const QString& key : in.keys())
-        map.insert(key, untagged(in.member(key)));
+    for (const auto& [key, member] : in.members())
+        map.insert(key, untagged(member));
     return map;
 }
 
@@ -119,6 +119,22 @@ QVariant untagged(const JsonDecoder& in)
         return list;
     }
     return untaggedMap(payload);
+}
+
+// The parsed document. One that is not strict JSON is read again leniently, the first of a
+// repeated key kept and bytes after the document ignored, so that such damage loses nothing
+// that is still there; one that cannot be parsed even so gives none.
+std::optional<JsonValue> parsedDocument(QByteArrayView document, QStringList& problems)
+{
+    auto strict = parseJson(document);
+    if (strict.ok())
+        return std::move(strict).value();
+    problems.append(strict.error().message);
+    auto lenient =
+        parseJson(document, {.firstOfRepeatedKeysKept = true, .trailingContentIgnored = true});
+    if (!lenient.ok())
+        return std::nullopt;
+    return std::move(lenient).value();
 }
 
 } // namespace
@@ -204,19 +220,33 @@ QByteArray encode(const QVariantMap& values)
     return writeJson(document, {.prettyPrinted = true, .sortedKeys = true}).value();
 }
 
-Result<QVariantMap, JsonError> decode(QByteArrayView document)
+Reading read(QByteArrayView document)
 {
-    const auto parsed = parseJson(document);
-    if (!parsed.ok())
-        return failure(parsed.error());
-    const JsonDecoder root(parsed.value());
-    const JsonDecoder version = root.member(u"version");
-    if (version.integer() != documentVersion && root.ok())
+    Reading reading;
+    const auto root = parsedDocument(document, reading.problems);
+    if (!root)
+        return reading;
+    const JsonDecoder header(*root);
+    const JsonDecoder version = header.member(u"version");
+    if (version.integer() != documentVersion && header.ok())
         version.fail(QStringLiteral("versão %1 desconhecida").arg(version.integer()));
-    QVariantMap values = untaggedMap(root.member(u"values"));
-    if (!root.ok())
-        return failure(root.error());
-    return values;
+    const JsonDecoder values = header.member(u"values");
+    if (header.ok() && !values.value().isObject())
+        values.fail(QStringLiteral("esperava um objeto"));
+    if (!header.ok()) {
+        reading.problems.append(header.error().message);
+        return reading;
+    }
+    // Each value is read on its own, so one that does not fit loses only itself.
+    for (const auto& [key, tagged] : values.value().toObject()) {
+        const JsonDecoder in(tagged, JsonPath::member(values.path(), key));
+        QVariant value = untagged(in);
+        if (in.ok())
+            reading.values.insert(key, std::move(value));
+        else
+            reading.problems.append(in.error().message);
+    }
+    return reading;
 }
 
 } // namespace Platform::DefaultsDocument

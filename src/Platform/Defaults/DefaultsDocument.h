@@ -7,9 +7,8 @@
 // and {"dictionary":{key: tagged, ...}}, so every type reads back as it was written.
 #pragma once
 
-#include "Platform/Core/Result.h"
-#include "Platform/Json/JsonError.h"
-
+#include <QByteArrayView>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -24,6 +23,15 @@ std::optional<QVariant> storable(const QVariant& value);
 bool sameValue(const QVariant& a, const QVariant& b);
 
 QByteArray encode(const QVariantMap& values);
-Result<QVariantMap, JsonError> decode(QByteArrayView document);
+
+// What a document held: every value that could be read, and why anything else could not (no
+// problems when the whole document read cleanly). A value that does not fit its tag is left
+// out alone; a repeated key keeps its first value and bytes after the document are ignored;
+// a document that cannot be parsed, is not ours or has an unknown version gives no values.
+struct Reading {
+    QVariantMap values;
+    QStringList problems;
+};
+Reading read(QByteArrayView document);
 
 } // namespace Platform::DefaultsDocument

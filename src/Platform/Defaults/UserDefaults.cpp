@@ -1,11 +1,8 @@
 #include "Platform/Defaults/UserDefaults.h"
 
 #include "Platform/Defaults/DefaultsDocument.h"
-#include "Platform/Files/AppPaths.h"
+#include "Platform/Defaults/DefaultsFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -59,47 +56,23 @@ QStringList changedKeys(const QVariantMap& before, const QVariantMap& after)
 // The values of one suite and, for a file suite, the file they are kept in.
 class UserDefaults::Storage {
 public:
-    explicit Storage(QString filePath) : m_filePath(std::move(filePath)) {}
-
-    const QString& filePath() const { return m_filePath; }
-
-    // A missing file is an empty suite; so is one that cannot be read, which stays untouched
-    // until the next write replaces it.
-    QVariantMap read() const
+    explicit Storage(const QString& filePath)
     {
-        if (m_filePath.isEmpty())
-            return values;
-        QFile file(m_filePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        auto decoded = DefaultsDocument::decode(file.readAll());
-        return decoded.ok() ? std::move(decoded).value() : QVariantMap();
+        if (!filePath.isEmpty())
+            m_file.emplace(filePath);
     }
 
+    QString filePath() const { return m_file ? m_file->path() : QString(); }
+    QString readProblem() const { return m_file ? m_file->readProblem() : QString(); }
+
+    QVariantMap read() { return m_file ? m_file->read() : values; }
     // The reason the values could not be written, or an empty text.
-    QString write() const
-    {
-        if (m_filePath.isEmpty())
-            return {};
-        const auto folder = AppPaths::ensurePrivateFolder(QFileInfo(m_filePath).absolutePath());
-        if (!folder.ok())
-            return folder.error().message;
-        // The document goes to a temporary file that replaces the old one in a single rename,
-        // so a reader (in this or another process) never sees half of it.
-        QSaveFile file(m_filePath);
-        const bool written =
-            file.open(QIODevice::WriteOnly) &&
-            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-            file.write(DefaultsDocument::encode(values)) >= 0 && file.commit();
-        if (!written)
-            return QStringLiteral("Could not write %1: %2").arg(m_filePath, file.errorString());
-        return {};
-    }
+    QString write() { return m_file ? m_file->write(values) : QString(); }
 
     QVariantMap values;
 
 private:
-    QString m_filePath;
+    std::optional<DefaultsFile> m_file;
 };
 
 namespace {
@@ -188,6 +161,11 @@ bool UserDefaults::isValidSuiteName(const QString& name)
 QString UserDefaults::filePath() const
 {
     return m_storage->filePath();
+}
+
+QString UserDefaults::readProblem() const
+{
+    return m_storage->readProblem();
 }
 
 bool UserDefaults::contains(const QString& key) const

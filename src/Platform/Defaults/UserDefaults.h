@@ -6,10 +6,13 @@
 // standard suite is "standard.json"); the folder is created owner-only (0700) and the file
 // is written owner-only (0600). Each value is stored with its type, so types survive a
 // restart. Every instance keeps its own copy of the values: a change writes the whole copy,
-// and `reload()` picks up what another process wrote (the last writer wins). A file that
-// cannot be read (not our document, or corrupt) reads as an empty suite and is left as it
-// is until the next change replaces it. A change that cannot be written stays in memory,
-// is reported by `writeFailed`, and is written with the next change.
+// and `reload()` picks up what another process wrote (the last writer wins). A damaged file
+// gives every value that can still be read (see DefaultsDocument) and is kept beside, as
+// "<name>.damaged-<UTC time>", before the next change writes over it; a file above 16 MiB, or
+// one that cannot be read, reads as an empty suite and is never written over (each change
+// reports that by `writeFailed`). `readProblem()` says what was not read. A change that
+// cannot be written stays in memory, is reported by `writeFailed`, and is written with the
+// next change.
 //
 // Use from the main thread only.
 #pragma once
@@ -51,6 +54,9 @@ public:
 
     // The file this suite is kept in; empty for an in-memory suite.
     QString filePath() const;
+    // Why the file did not read cleanly when the suite was made or last reloaded; empty when
+    // it did (and for an in-memory suite).
+    QString readProblem() const;
 
     bool contains(const QString& key) const;
     std::optional<bool> boolValue(const QString& key) const;

@@ -44,8 +44,8 @@ QString typeName(const JsonValue& value)
 
 } // namespace
 
-JsonDecoder::JsonDecoder(const JsonValue& root)
-    : JsonDecoder(&root, QString(), std::make_shared<State>())
+JsonDecoder::JsonDecoder(const JsonValue& root, QString path)
+    : JsonDecoder(&root, std::move(path), std::make_shared<State>())
 {
 }
 
@@ -114,6 +114,19 @@ QStringList JsonDecoder::keys() const
             names.append(member.first);
     }
     return names;
+}
+
+std::vector<std::pair<QString, JsonDecoder>> JsonDecoder::members() const
+{
+    std::vector<std::pair<QString, JsonDecoder>> decoders;
+    if (expect(m_value->isObject(), QStringLiteral("um objeto"))) {
+        decoders.reserve(std::size_t(m_value->size()));
+        for (const JsonValue::Member& member : m_value->toObject())
+            decoders.emplace_back(
+                member.first,
+                JsonDecoder(&member.second, JsonPath::member(m_path, member.first), m_state));
+    }
+    return decoders;
 }
 
 qsizetype JsonDecoder::count() const

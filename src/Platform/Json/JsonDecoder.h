@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QByteArray;
 class QDateTime;
@@ -22,8 +24,9 @@ struct JsonEnumCase;
 
 class JsonDecoder {
 public:
-    // `root` must outlive this decoder and every decoder taken from it.
-    explicit JsonDecoder(const JsonValue& root);
+    // `root` must outlive this decoder and every decoder taken from it. A decoder for one part
+    // of a larger document, with its errors kept apart from the rest, names that part's `path`.
+    explicit JsonDecoder(const JsonValue& root, QString path = QString());
 
     bool ok() const;
     // The first value that did not fit, naming its path; an empty message while ok().
@@ -40,6 +43,9 @@ public:
     JsonDecoder member(QStringView key) const;
     std::optional<JsonDecoder> optionalMember(QStringView key) const;
     QStringList keys() const;
+    // Every member with its decoder, in document order; for large objects, where looking each
+    // key up again would take quadratic time.
+    std::vector<std::pair<QString, JsonDecoder>> members() const;
 
     // Arrays.
     qsizetype count() const;

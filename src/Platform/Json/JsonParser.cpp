@@ -47,7 +47,7 @@ void appendUtf8(QByteArray& out, char32_t code)
 
 class Parser {
 public:
-    explicit Parser(QByteArrayView text) : m_text(text) {}
+    Parser(QByteArrayView text, JsonParseOptions options) : m_text(text), m_options(options) {}
 
     Result<JsonValue, JsonError> parseDocument()
     {
@@ -62,7 +62,7 @@ public:
         if (!parseValue(value))
             return failure(error());
         skipWhitespace();
-        if (!atEnd()) {
+        if (!atEnd() && !m_options.trailingContentIgnored) {
             fail(QStringLiteral("há conteúdo depois do fim do documento"));
             return failure(error());
         }
@@ -180,7 +180,8 @@ private:
                     return fail(QStringLiteral("esperava o nome de um campo entre aspas"));
                 if (!parseString(key))
                     return false;
-                if (keys.contains(key))
+                const bool repeated = keys.contains(key);
+                if (repeated && !m_options.firstOfRepeatedKeysKept)
                     return failAt(keyPosition,
                                   QStringLiteral("o campo \"%1\" aparece duas vezes").arg(key));
                 keys.insert(key);
@@ -191,7 +192,8 @@ private:
                 JsonValue value;
                 if (!parseValue(value))
                     return false;
-                members.emplace_back(std::move(key), std::move(value));
+                if (!repeated)
+                    members.emplace_back(std::move(key), std::move(value));
                 skipWhitespace();
                 if (peek() != ',')
                     break;
@@ -378,6 +380,7 @@ private:
     }
 
     QByteArrayView m_text;
+    JsonParseOptions m_options;
     qsizetype m_pos = 0;
     int m_depth = 0;
     qsizetype m_errorPosition = 0;
@@ -386,9 +389,9 @@ private:
 
 } // namespace
 
-Result<JsonValue, JsonError> parseJson(QByteArrayView utf8)
+Result<JsonValue, JsonError> parseJson(QByteArrayView utf8, JsonParseOptions options)
 {
-    return Parser(utf8).parseDocument();
+    return Parser(utf8, options).parseDocument();
 }
 
 } // namespace Platform

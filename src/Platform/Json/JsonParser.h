@@ -15,6 +15,13 @@ namespace Platform {
 // 512 levels, a number beyond the range of a double, and anything but white space after the
 // value. A leading UTF-8 byte-order mark is skipped. Numbers written without fraction or
 // exponent that fit 64 bits read as integers, every other number as a double.
-Result<JsonValue, JsonError> parseJson(QByteArrayView utf8);
+//
+// A reader that recovers what it can from a damaged file may relax two of these: a repeated
+// key then keeps its first value, and content after the value is ignored.
+struct JsonParseOptions {
+    bool firstOfRepeatedKeysKept = false;
+    bool trailingContentIgnored = false;
+};
+Result<JsonValue, JsonError> parseJson(QByteArrayView utf8, JsonParseOptions options = {});
 
 } // namespace Platform

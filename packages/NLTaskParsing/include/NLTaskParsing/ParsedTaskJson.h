@@ -14,13 +14,14 @@ namespace NLTaskParsing {
 
 class ParsedTaskJson {
 public:
-    // Refuses, with a reason in *error, a record JSON cannot hold: an invalid date or a
-    // confidence that is not a finite number.
+    // Refuses, with a reason in *error, a record JSON cannot hold: an invalid date, a
+    // confidence that is not a finite number, or a text with a lone UTF-16 surrogate.
     static std::optional<QByteArray> encode(const ParsedTask& task, QString* error = nullptr);
 
     // Refuses, with a reason in *error, a document that is not an object, lacks a required key,
-    // holds a value of the wrong type or a raw string that names no case. Unknown keys are ignored;
-    // an optional key may be missing or null.
+    // holds a value of the wrong type or a raw string that names no case, and one with a lone
+    // UTF-16 surrogate anywhere (escaped or not, unknown keys included). Unknown keys are
+    // ignored otherwise; an optional key may be missing or null.
     static std::optional<ParsedTask> decode(const QByteArray& json, QString* error = nullptr);
 };
 

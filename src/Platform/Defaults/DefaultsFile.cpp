@@ -1,0 +1,125 @@
+#include "Platform/Defaults/DefaultsFile.h"
+
+#include "Platform/Defaults/DefaultsDocument.h"
+#include "Platform/Files/AppPaths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Platform {
+
+namespace {
+
+// File names are limited to 255 bytes, and QSaveFile's temporary file adds seven.
+constexpr qsizetype maximumFileNameBytes = 255 - 7;
+
+// The bytes go to a temporary file that replaces the old one in a single rename, so a reader
+// (in this or another process) never sees half of them.
+QString writeOwnerOnly(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                         file.write(bytes) >= 0 && file.commit();
+    if (!written)
+        return QStringLiteral("Could not write %1: %2").arg(path, file.errorString());
+    return {};
+}
+
+// "<name>.damaged-<UTC time>" beside the original, not yet taken, its name shortened to fit
+// the file system's limit.
+QString keptCopyPath(const QString& path)
+{
+    const QFileInfo original(path);
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd'T'HHmmss'Z'");
+    for (int attempt = 1;; ++attempt) {
+        const QString suffix = attempt == 1
+                                   ? QStringLiteral(".damaged-%1").arg(stamp)
+                                   : QStringLiteral(".damaged-%1-%2").arg(stamp).arg(attempt);
+        QString name = original.fileName();
+        while (!name.isEmpty() && QFile::encodeName(name + suffix).size() > maximumFileNameBytes)
+            name.chop(1);
+        const QString candidate = original.dir().filePath(name + suffix);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+QString unreadable(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Não foi possível ler as preferências em %1 (%2); o arquivo fica como "
+                          "está e nada é gravado nele.")
+        .arg(path, reason);
+}
+
+} // namespace
+
+DefaultsFile::DefaultsFile(QString path) : m_path(std::move(path)) {}
+
+QVariantMap DefaultsFile::read()
+{
+    m_readProblem.clear();
+    m_damagedOriginal.clear();
+    m_overwriteRefused = false;
+    if (!QFileInfo::exists(m_path))
+        return {};
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuseOverwrite(unreadable(m_path, file.errorString()));
+        return {};
+    }
+    // One byte past the limit tells a file at the limit from one beyond it.
+    const QByteArray bytes = file.read(maximumBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        refuseOverwrite(unreadable(m_path, file.errorString()));
+        return {};
+    }
+    if (bytes.size() > maximumBytes) {
+        refuseOverwrite(QStringLiteral("O arquivo de preferências %1 passa do limite de %2 MiB; "
+                                       "ele fica como está e nada é gravado nele.")
+                            .arg(m_path)
+                            .arg(maximumBytes / (1024 * 1024)));
+        return {};
+    }
+    DefaultsDocument::Reading reading = DefaultsDocument::read(bytes);
+    if (!reading.problems.isEmpty()) {
+        m_readProblem = QStringLiteral("As preferências em %1 não foram lidas por inteiro: %2")
+                            .arg(m_path, reading.problems.join(u"; "));
+        m_damagedOriginal = bytes;
+    }
+    return std::move(reading.values);
+}
+
+QString DefaultsFile::write(const QVariantMap& values)
+{
+    if (m_overwriteRefused)
+        return m_readProblem;
+    const auto folder = AppPaths::ensurePrivateFolder(QFileInfo(m_path).absolutePath());
+    if (!folder.ok())
+        return folder.error().message;
+    if (!m_damagedOriginal.isEmpty()) {
+        const QString problem = keepDamagedOriginal();
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return writeOwnerOnly(m_path, DefaultsDocument::encode(values));
+}
+
+void DefaultsFile::refuseOverwrite(const QString& reason)
+{
+    m_readProblem = reason;
+    m_overwriteRefused = true;
+}
+
+QString DefaultsFile::keepDamagedOriginal()
+{
+    const QString problem = writeOwnerOnly(keptCopyPath(m_path), m_damagedOriginal);
+    if (problem.isEmpty())
+        m_damagedOriginal.clear();
+    return problem;
+}
+
+} // namespace Platform

@@ -1,0 +1,43 @@
+// The file one suite is kept in. Reading keeps every value that can be read. A file that did
+// not read cleanly is kept beside, as "<name>.damaged-<UTC time>", before it is first written
+// over, so nothing it held is lost; a file that could not be read at all (above
+// `maximumBytes`, or not readable) is never written over. Writes replace the file atomically,
+// owner-only (0600), in an owner-only folder (0700).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace Platform {
+
+class DefaultsFile {
+public:
+    // Far above what preferences hold (80,000 keys take a few MiB), and small enough to read
+    // in one go.
+    static constexpr qint64 maximumBytes = 16 * 1024 * 1024;
+
+    explicit DefaultsFile(QString path);
+
+    const QString& path() const { return m_path; }
+
+    // The values in the file; a missing file is an empty suite.
+    QVariantMap read();
+    // Why the last read was not clean (values left out, or the file refused); empty when it was.
+    const QString& readProblem() const { return m_readProblem; }
+
+    // The reason the values could not be written, or an empty text.
+    QString write(const QVariantMap& values);
+
+private:
+    void refuseOverwrite(const QString& reason);
+    QString keepDamagedOriginal();
+
+    QString m_path;
+    QString m_readProblem;
+    // The bytes of a file that did not read cleanly, until they are kept beside it.
+    QByteArray m_damagedOriginal;
+    bool m_overwriteRefused = false;
+};
+
+} // namespace Platform
