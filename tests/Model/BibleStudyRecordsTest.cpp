@@ -103,6 +103,7 @@ TEST_F(BibleStudyStore, NotesAndHighlightsRoundTrip)
     f.updatedAt = t0.addSecs(60);
     auto made = std::make_unique<BibleStudyNote>(f);
     made->setReferenceIDs({"GEN.1.1", "GEN.1.2"});
+    made->setUpdatedAt(f.updatedAt); // the line above stamped the clock
     const BibleStudyNote* note = roundTrip(std::move(made));
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->id(), QUuid::fromString(f.id));

@@ -32,22 +32,20 @@
 
 namespace {
 
-template <class T> class RecordDefaults : public ::testing::Test {};
+template <class T> class RecordDefaults : public ::testing::Test {
+};
 
 using Records =
     ::testing::Types<ActiveTaskSession, ActivityAppUsageAggregate, ActivitySegment,
                      ActivityTrackingEvent, AppNotification, AppSettings, AttributionCorrection,
-                     AttributionRule, BibleStudyNote, BibleVerseHighlight, IssueEventLog,
-                     IssueTask, Project, ProjectRepository, RuleAction, RuleExecutionEvent,
-                     RuleTrigger, SavedTaskFilter, TagDefinition, TaskChecklistItem, TaskComment,
+                     AttributionRule, BibleStudyNote, BibleVerseHighlight, IssueEventLog, IssueTask,
+                     Project, ProjectRepository, RuleAction, RuleExecutionEvent, RuleTrigger,
+                     SavedTaskFilter, TagDefinition, TaskChecklistItem, TaskComment,
                      WellnessCheckIn>;
 
 class RecordName {
 public:
-    template <class T> static std::string GetName(int)
-    {
-        return T::entity().name.toStdString();
-    }
+    template <class T> static std::string GetName(int) { return T::entity().name.toStdString(); }
 };
 
 } // namespace
