@@ -84,7 +84,6 @@ protected:
 
 private:
     friend class ModelContext;
-    template <class T> class EntityBuilder;
 
     PersistentModel* resolveToOne(const ToOneSlot& slot) const;
     const QList<PersistentModel*>& resolveToMany(const ToManySlot& slot) const;
