@@ -1,11 +1,11 @@
 // links: Model PlatformCore Qt6::Core
 // The task list rules over many tasks, and opening the full schema on a large store to the
 // first task list.
+#include "BenchStore.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
-#include "BenchStore.h"
-#include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
@@ -39,7 +39,7 @@ IssueTask::Fields sampleTask(int i)
         f.scheduledAt = now.addSecs((i % 8) * 1800);
     }
     if (i % 10 == 0)
-        f.status = TaskStatus::completed;
+        f.statusRawValue = rawValue(TaskStatus::completed);
     return f;
 }
 

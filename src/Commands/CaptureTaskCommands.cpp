@@ -1,7 +1,7 @@
 #include "Commands/CaptureTaskCommands.h"
 
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
 #include "NLTaskParsing/ParsedTask.h"
 
 namespace IssueCommands {
@@ -43,11 +43,13 @@ std::unique_ptr<IssueTask> makeTask(const NLTaskParsing::ParsedTask& parsed,
 
     fields.title = title;
     fields.detail = parsed.detail;
-    fields.priority = fromRaw<TaskPriority>(NLTaskParsing::rawValue(parsed.priority))
-                          .value_or(TaskPriority::medium);
-    fields.status = fromRaw<TaskStatus>(NLTaskParsing::rawValue(parsed.status)) == TaskStatus::completed
-                        ? TaskStatus::completed
-                        : TaskStatus::inbox;
+    fields.priorityRawValue =
+        rawValue(fromRaw<TaskPriority>(NLTaskParsing::rawValue(parsed.priority))
+                     .value_or(TaskPriority::medium));
+    fields.statusRawValue = rawValue(fromRaw<TaskStatus>(NLTaskParsing::rawValue(parsed.status)) ==
+                                             TaskStatus::completed
+                                         ? TaskStatus::completed
+                                         : TaskStatus::inbox);
     fields.dueAt = parsed.dueAt;
     fields.scheduledDayKey = parsed.scheduledDayKey.value_or(QString());
     fields.scheduledAt = parsed.scheduledAt;

@@ -4,13 +4,13 @@
 #include "Commands/ProjectStructureCommands.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
-#include "Model/Rules/AttributionCorrection.h"
-#include "Model/Tasks/IssueTask.h"
+#include "Model/Common/StableID.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
+#include "Model/Rules/AttributionCorrection.h"
 #include "Model/Rules/RuleAction.h"
-#include "Model/Common/StableID.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ std::unique_ptr<Project> makeProject(const QString& name, const QList<Project*>&
     fields.colorName = paletteColorName(colorName);
     fields.isPinned = false;
     fields.sortOrder = ProjectStructureCommands::nextProjectSortOrder(parent, existingProjects);
-    fields.repositoryInheritance = repositoryInheritance;
+    fields.repositoryInheritanceRawValue = rawValue(repositoryInheritance);
     fields.repositoryURL = repositoryURL.trimmed();
     fields.parent = parent;
     fields.createdAt = created;

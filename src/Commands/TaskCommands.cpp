@@ -2,12 +2,12 @@
 
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
-#include "Model/Rules/AttributionCorrection.h"
-#include "Model/Tasks/IssueEventLog.h"
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
+#include "Model/Rules/AttributionCorrection.h"
 #include "Model/Rules/RuleAction.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
 #include "Model/Tasks/TaskFilter.h"
@@ -36,7 +36,7 @@ std::unique_ptr<IssueTask> makeTask(const QString& title, TaskPriority priority,
         return nullptr;
     IssueTask::Fields fields;
     fields.title = trimmed;
-    fields.priority = priority;
+    fields.priorityRawValue = rawValue(priority);
     fields.project = project(filter, projects);
     if (fields.project) {
         const auto available = ProjectStructurePolicy::availableRepositories(*fields.project);

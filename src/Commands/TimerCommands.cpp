@@ -4,6 +4,7 @@
 #include "Commands/TaskScheduleCommands.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/StableIDSetText.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
@@ -29,10 +30,11 @@ ActivitySegment::Fields manualSegment(const ActiveTaskSession& session, IssueTas
     fields.appName = manualTimerName;
     fields.windowTitleSanitized = task ? task->title() : manualTimerName;
     fields.idleState = QStringLiteral("active");
-    fields.attributionMethod = AttributionMethod::manualTimer;
+    fields.attributionMethodRawValue = rawValue(AttributionMethod::manualTimer);
     fields.confidence = 1.0;
-    fields.reviewStatus = ActivityReviewStatus::accepted;
-    fields.source = ActivitySegmentSource::manual;
+    fields.reviewStatus = rawValue(ActivityReviewStatus::accepted);
+    fields.sourceRawValue = rawValue(ActivitySegmentSource::manual);
+    fields.appliedAttributionRuleIDsRawValue = StableIDSetText::encode({});
     fields.task = task;
     fields.project = project;
     fields.createdAt = now;

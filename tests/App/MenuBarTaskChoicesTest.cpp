@@ -18,7 +18,7 @@ protected:
     {
         IssueTask::Fields fields;
         fields.title = title;
-        fields.status = TaskStatus::today;
+        fields.statusRawValue = rawValue(TaskStatus::today);
         fields.scheduledAt = start;
         fields.createdAt = now.addSecs(-age);
         return store.insert<IssueTask>(fields);

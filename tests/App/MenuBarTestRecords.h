@@ -13,7 +13,7 @@ inline IssueTask* todayTask(TestSupport::TestStore& store, const QString& title,
 {
     IssueTask::Fields fields;
     fields.title = title;
-    fields.status = TaskStatus::today;
+    fields.statusRawValue = rawValue(TaskStatus::today);
     fields.scheduledAt = QDateTime::currentDateTimeUtc();
     fields.createdAt = QDateTime::currentDateTimeUtc().addSecs(-age);
     return store.insert<IssueTask>(fields);

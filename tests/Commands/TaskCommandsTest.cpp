@@ -1,12 +1,12 @@
 #include "Commands/TaskCommands.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
-#include "Model/Rules/AttributionCorrection.h"
-#include "Model/Tasks/IssueEventLog.h"
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
+#include "Model/Rules/AttributionCorrection.h"
 #include "Model/Rules/RuleAction.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
 #include "Model/Tasks/TaskFilter.h"
@@ -25,8 +25,8 @@ IssueTask* taskIn(TestSupport::TestStore& store, TaskStatus status,
                   ExecutionStatus execution = ExecutionStatus::todo)
 {
     IssueTask::Fields fields;
-    fields.status = status;
-    fields.executionStatus = execution;
+    fields.statusRawValue = rawValue(status);
+    fields.executionStatusRawValue = rawValue(execution);
     fields.updatedAt = t0;
     return store.insert<IssueTask>(fields);
 }
@@ -54,7 +54,9 @@ TEST(TaskCommands, MakingATaskFromADestination)
     repositoryOf(store, pair, 1);
     const QList<Project*> projects{lone, child, pair};
 
-    EXPECT_EQ(makeTask(QStringLiteral(" \n "), TaskPriority::high, TaskFilter(TaskFilter::Kind::inbox), projects), nullptr);
+    EXPECT_EQ(makeTask(QStringLiteral(" \n "), TaskPriority::high,
+                       TaskFilter(TaskFilter::Kind::inbox), projects),
+              nullptr);
 
     auto today = makeTask(QStringLiteral("  Revisar  "), TaskPriority::high,
                           TaskFilter(TaskFilter::Kind::today), projects);
@@ -65,12 +67,15 @@ TEST(TaskCommands, MakingATaskFromADestination)
     EXPECT_EQ(today->taskSchedule(), TaskSchedule::none());
     EXPECT_EQ(today->project(), nullptr);
 
-    auto inChild = makeTask("x", TaskPriority::medium, TaskFilter::project(child->stableID(), "?"), projects);
+    auto inChild =
+        makeTask("x", TaskPriority::medium, TaskFilter::project(child->stableID(), "?"), projects);
     EXPECT_EQ(inChild->project(), child);
     EXPECT_EQ(inChild->repository(), repository) << "the one inherited repository is linked";
-    auto inPair = makeTask("x", TaskPriority::medium, TaskFilter::project(pair->stableID(), ""), projects);
+    auto inPair =
+        makeTask("x", TaskPriority::medium, TaskFilter::project(pair->stableID(), ""), projects);
     EXPECT_EQ(inPair->repository(), nullptr);
-    auto unknown = makeTask("x", TaskPriority::medium, TaskFilter::project("nope", "Nome"), projects);
+    auto unknown =
+        makeTask("x", TaskPriority::medium, TaskFilter::project("nope", "Nome"), projects);
     EXPECT_EQ(unknown->project(), nullptr);
     auto tagged = makeTask("x", TaskPriority::medium, TaskFilter::tag(" Casa"), projects);
     EXPECT_EQ(tagged->tagsText(), " Casa");
@@ -155,8 +160,8 @@ TEST(TaskCommands, ListStatusMovesOnlyBetweenInboxAndCompleted)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         IssueTask::Fields fields;
-        fields.status = c.from;
-        fields.executionStatus = c.execution;
+        fields.statusRawValue = rawValue(c.from);
+        fields.executionStatusRawValue = rawValue(c.execution);
         fields.completedAt = c.completedAt;
         IssueTask task(fields);
         setTaskList(task, c.target, now);

@@ -2,8 +2,8 @@
 #include "Model/Activity/ActivityAppUsageAggregate.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
 #include "RecordStore.h"
 
 #include <sqlite3.h>
@@ -38,8 +38,8 @@ TEST(ActivitySegment, ANewRecordHasTheSchemaDefaults)
     EXPECT_EQ(segment.createdAt(), segment.startedAt());
     EXPECT_EQ(segment.updatedAt(), segment.startedAt());
 
-    EXPECT_EQ(ActivitySegment(ActivitySegment::Fields{}).appliedAttributionRuleIDsRawValue(), "[]")
-        << "the initialiser writes the empty set; only the declared default is empty text";
+    EXPECT_EQ(ActivitySegment(ActivitySegment::Fields{}).appliedAttributionRuleIDsRawValue(), "")
+        << "the fields start from the declared default; makers of segments write \"[]\"";
 }
 
 TEST(ActivitySegment, StoredStringsReadThroughTheirFallbacks)
@@ -111,18 +111,19 @@ TEST_F(ActivityRecordStore, ASegmentRoundTripsAndOutlivesItsTaskAndProject)
     f.domain = QStringLiteral("example.com");
     f.pathSanitized = QStringLiteral("/docs");
     f.idleState = QStringLiteral("idle");
-    f.attributionMethod = AttributionMethod::deterministicRule;
+    f.attributionMethodRawValue = rawValue(AttributionMethod::deterministicRule);
     f.confidence = 0.8;
-    f.reviewStatus = ActivityReviewStatus::accepted;
-    f.source = ActivitySegmentSource::manual;
-    f.usageProfileID = profile;
-    f.appliedAttributionRuleIDs = {"R/1"};
+    f.reviewStatus = rawValue(ActivityReviewStatus::accepted);
+    f.sourceRawValue = rawValue(ActivitySegmentSource::manual);
     f.userGroupingID = QStringLiteral("task:T1");
     f.task = task;
     f.project = project;
     f.createdAt = t0.addSecs(1);
     f.updatedAt = t0.addSecs(2);
-    ActivitySegment* segment = roundTrip(std::make_unique<ActivitySegment>(f));
+    auto made = std::make_unique<ActivitySegment>(f);
+    made->setUsageProfileID(profile);
+    made->setAppliedAttributionRuleIDs({"R/1"});
+    ActivitySegment* segment = roundTrip(std::move(made));
     ASSERT_NE(segment, nullptr);
     EXPECT_EQ(segment->usageProfileID(), profile);
     EXPECT_EQ(segment->appliedAttributionRuleIDs(), QSet<QString>{"R/1"});

@@ -1,11 +1,11 @@
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Rules/AttributionRule.h"
-#include "Model/Tasks/IssueTask.h"
-#include "Model/Projects/Project.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleExecutionEvent.h"
 #include "Model/Rules/RuleTrigger.h"
+#include "Model/Tasks/IssueTask.h"
 #include "RecordStore.h"
 
 #include <QJsonDocument>
@@ -152,7 +152,7 @@ TEST(AttributionRecords, TypedSettersStoreRawValuesAndStampOnlyWhereTheRecordSay
     EXPECT_GT(rule.updatedAt(), t0) << "even when the logic does not change";
 
     RuleExecutionEvent::Fields fields;
-    fields.actionKind = RuleActionKind::createTask;
+    fields.actionKindRawValue = rawValue(RuleActionKind::createTask);
     EXPECT_EQ(RuleExecutionEvent(fields).actionKindRawValue(), "create_task");
 }
 
@@ -212,8 +212,9 @@ TEST_F(AttributionRecordStore, TriggersActionsEventsAndRulesRoundTrip)
     add<IssueTask>();
     add<Project>();
 
-    auto trigger = std::make_unique<RuleTrigger>(RuleTrigger::Fields{
-        AttributionRuleField::duration, MatchOperator::atMost, QStringLiteral("45"), 22, 6, 2});
+    auto trigger = std::make_unique<RuleTrigger>(
+        RuleTrigger::Fields{rawValue(AttributionRuleField::duration),
+                            rawValue(MatchOperator::atMost), QStringLiteral("45"), 22, 6, 2});
     trigger->setRule(owner);
     const RuleTrigger* t = roundTrip(std::move(trigger));
     ASSERT_NE(t, nullptr);
@@ -223,9 +224,9 @@ TEST_F(AttributionRecordStore, TriggersActionsEventsAndRulesRoundTrip)
     // Reading back reopened the file: the records from before it are gone.
     IssueTask* task = context().fetch<IssueTask>().first();
     Project* project = context().fetch<Project>().first();
-    auto action = std::make_unique<RuleAction>(
-        RuleAction::Fields{RuleActionKind::setReviewStatus, task, project, 0.5,
-                           ActivityReviewStatus::needsReview, QStringLiteral("#foco"), 3});
+    auto action = std::make_unique<RuleAction>(RuleAction::Fields{
+        rawValue(RuleActionKind::setReviewStatus), task, project, 0.5,
+        rawValue(ActivityReviewStatus::needsReview), QStringLiteral("#foco"), 3});
     action->setRule(context().fetch<AttributionRule>().first());
     const RuleAction* a = roundTrip(std::move(action));
     ASSERT_NE(a, nullptr);
@@ -234,18 +235,20 @@ TEST_F(AttributionRecordStore, TriggersActionsEventsAndRulesRoundTrip)
     ASSERT_NE(a->project(), nullptr);
     EXPECT_EQ(a->rule()->actions().size(), 1);
 
-    const RuleExecutionEvent* e = roundTrip(std::make_unique<RuleExecutionEvent>(
-        RuleExecutionEvent::Fields{"E1", "R1", t0, RuleExecutionStage::action,
-                                   RuleExecutionOutcome::success, "Ação aplicada", "Tarefa X",
-                                   "Firefox", "org.mozilla.firefox", RuleActionKind::notify, 4}));
+    const RuleExecutionEvent* e =
+        roundTrip(std::make_unique<RuleExecutionEvent>(RuleExecutionEvent::Fields{
+            newStableID(), "E1", "R1", t0, rawValue(RuleExecutionStage::action),
+            rawValue(RuleExecutionOutcome::success), "Ação aplicada", "Tarefa X", "Firefox",
+            "org.mozilla.firefox", rawValue(RuleActionKind::notify), 4}));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->stage(), RuleExecutionStage::action);
     EXPECT_EQ(e->actionKindRawValue(), "notify");
 
     context().remove(context().fetch<AttributionRule>().first());
     ASSERT_TRUE(context().save().ok());
-    const AttributionRule* r = roundTrip(std::make_unique<AttributionRule>(AttributionRule::Fields{
-        "R-1", "Navegador", false, RuleLogic::any, 7, t0, 2, t0.addSecs(-60), t0.addSecs(-30)}));
+    const AttributionRule* r = roundTrip(std::make_unique<AttributionRule>(
+        AttributionRule::Fields{"R-1", "Navegador", false, rawValue(RuleLogic::any), 7, t0, 2,
+                                t0.addSecs(-60), t0.addSecs(-30)}));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->logic(), RuleLogic::any);
 }
@@ -296,7 +299,7 @@ TEST_F(AttributionRecordStore, DeletingATaskOrProjectKeepsTheActionWithoutIt)
     IssueTask* task = add<IssueTask>();
     Project* project = add<Project>();
     RuleAction* action = add(std::make_unique<RuleAction>(RuleAction::Fields{
-        RuleActionKind::assign, task, project, 0.9, std::nullopt, QString(), 0}));
+        rawValue(RuleActionKind::assign), task, project, 0.9, std::nullopt, QString(), 0}));
     action->setRule(add<AttributionRule>());
     ASSERT_TRUE(context().save().ok());
     EXPECT_EQ(action->liveTask(), task);
@@ -322,11 +325,12 @@ TEST_F(AttributionRecordStore, ACorrectionRoundTripsAndOutlivesWhatItNames)
     IssueTask* after = add<IssueTask>();
     Project* oldProject = add<Project>();
     Project* newProject = add<Project>();
-    const AttributionCorrection* c = roundTrip(std::make_unique<AttributionCorrection>(
-        AttributionCorrection::Fields{segment, before, oldProject, AttributionMethod::aiInference,
-                                      ActivityReviewStatus::needsReview, 0.4, after, newProject,
-                                      AttributionMethod::manualTimer,
-                                      ActivityReviewStatus::accepted, 1, "manual_assignment", t0}));
+    const AttributionCorrection* c =
+        roundTrip(std::make_unique<AttributionCorrection>(AttributionCorrection::Fields{
+            segment, before, oldProject, rawValue(AttributionMethod::aiInference),
+            rawValue(ActivityReviewStatus::needsReview), 0.4, after, newProject,
+            rawValue(AttributionMethod::manualTimer), rawValue(ActivityReviewStatus::accepted), 1,
+            "manual_assignment", t0}));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->previousMethodRawValue(), "ai_inference");
     EXPECT_EQ(c->newReviewStatus(), "accepted");

@@ -95,16 +95,18 @@ TEST(BibleStudyRecords, WritingAColourStampsTheChangeEvenWhenItIsTheSame)
 TEST_F(BibleStudyStore, NotesAndHighlightsRoundTrip)
 {
     BibleStudyNote::Fields f;
-    f.referenceIDs = {"GEN.1.1", "GEN.1.2"};
     f.body = QStringLiteral("No princípio");
     f.velmoAnalysis = QStringLiteral("Resposta [E1]");
-    f.author = BibleStudyNote::Author::velmo;
-    f.highlight = BibleHighlightColor::blue;
+    f.authorRawValue = rawValue(BibleStudyNote::Author::velmo);
+    f.highlightRawValue = rawValue(BibleHighlightColor::blue);
     f.createdAt = t0;
     f.updatedAt = t0.addSecs(60);
-    const BibleStudyNote* note = roundTrip(std::make_unique<BibleStudyNote>(f));
+    auto made = std::make_unique<BibleStudyNote>(f);
+    made->setReferenceIDs({"GEN.1.1", "GEN.1.2"});
+    made->setUpdatedAt(f.updatedAt); // the line above stamped the clock
+    const BibleStudyNote* note = roundTrip(std::move(made));
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->id(), f.id);
+    EXPECT_EQ(note->id(), QUuid::fromString(f.id));
     EXPECT_EQ(note->referenceIDsRawValue(), "GEN.1.1\nGEN.1.2");
     EXPECT_EQ(note->authorRawValue(), "velmo");
     EXPECT_EQ(note->highlight(), BibleHighlightColor::blue);

@@ -1,6 +1,6 @@
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Rules/RuleAction.h"
+#include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"
@@ -55,7 +55,8 @@ TEST(IssueTask, ANewRecordHasTheSchemaDefaults)
     EXPECT_EQ(task.executionStatusRawValue(), "A fazer");
     EXPECT_EQ(task.boardOrder(), 0);
     EXPECT_EQ(task.taskSchedule(), TaskSchedule::none());
-    EXPECT_EQ(task.plannedDurationSeconds() + task.originalEstimateSeconds() + task.actualSeconds(), 0);
+    EXPECT_EQ(task.plannedDurationSeconds() + task.originalEstimateSeconds() + task.actualSeconds(),
+              0);
     EXPECT_TRUE(task.dependents().isEmpty() && task.ruleActions().isEmpty());
     EXPECT_GE(task.createdAt(), before);
     EXPECT_EQ(task.createdAt(), task.updatedAt());
@@ -76,7 +77,8 @@ TEST(IssueTask, TheInitialiserNormalisesTheSchedule)
     const QList<Case> cases{
         {"timed, negative duration", "", t0, -300, "", t0, 0},
         {"timed wins over a key", "2026-03-08", t0, 1800, "", t0, 1800},
-        {"date only drops the duration", "2026-03-07", std::nullopt, 1800, "2026-03-07", std::nullopt, 0},
+        {"date only drops the duration", "2026-03-07", std::nullopt, 1800, "2026-03-07",
+         std::nullopt, 0},
         {"one-digit month and day", "2026-3-7", std::nullopt, 1800, "", std::nullopt, 0},
         {"30 February", "2026-02-30", std::nullopt, 60, "", std::nullopt, 0},
     };
@@ -96,8 +98,8 @@ TEST(IssueTask, TheInitialiserNormalisesTheSchedule)
 TEST(IssueTask, TheInitialiserKeepsStatusesAndCompletionAsGiven)
 {
     IssueTask::Fields fields;
-    fields.status = TaskStatus::completed;
-    fields.executionStatus = ExecutionStatus::todo;
+    fields.statusRawValue = rawValue(TaskStatus::completed);
+    fields.executionStatusRawValue = rawValue(ExecutionStatus::todo);
     fields.originalEstimateSeconds = -5;
     const IssueTask task(fields);
     EXPECT_EQ(task.statusRawValue(), "Concluidos");
@@ -152,11 +154,14 @@ TEST(IssueTask, SettingTheExecutionStatusKeepsListStatusAndCompletionConsistent)
         bool keepsCompletedAt;
     };
     const QList<Case> cases{
-        {"done keeps an earlier completion", "Concluidos", t0, ExecutionStatus::done, "Concluidos", true, true},
+        {"done keeps an earlier completion", "Concluidos", t0, ExecutionStatus::done, "Concluidos",
+         true, true},
         {"done from today", "Hoje", std::nullopt, ExecutionStatus::done, "Concluidos", true, false},
-        {"reopened goes to the inbox", "Concluidos", t0, ExecutionStatus::doing, "Inbox", false, false},
+        {"reopened goes to the inbox", "Concluidos", t0, ExecutionStatus::doing, "Inbox", false,
+         false},
         {"today stays today", "Hoje", t0, ExecutionStatus::doing, "Hoje", false, false},
-        {"unknown list stays", "Algo", std::nullopt, ExecutionStatus::blocked, "Algo", false, false},
+        {"unknown list stays", "Algo", std::nullopt, ExecutionStatus::blocked, "Algo", false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,9 +214,9 @@ TEST_F(IssueTaskStore, EveryFieldRoundTripsThroughTheStore)
     IssueTask::Fields f;
     f.title = QStringLiteral("Preparar apresentação");
     f.detail = QStringLiteral("Slides e roteiro\n");
-    f.priority = TaskPriority::high;
-    f.status = TaskStatus::upcoming;
-    f.executionStatus = ExecutionStatus::doing;
+    f.priorityRawValue = rawValue(TaskPriority::high);
+    f.statusRawValue = rawValue(TaskStatus::upcoming);
+    f.executionStatusRawValue = rawValue(ExecutionStatus::doing);
     f.boardOrder = 2.5;
     f.dueAt = t0.addDays(2);
     f.scheduledAt = t0;

@@ -355,14 +355,14 @@ TEST(ProjectStructurePolicyStore, TreeAndRepositoriesReadFromAReopenedStore)
         ASSERT_TRUE(opened.ok());
         Store::ModelContext& context = opened.value()->mainContext();
         auto* root = context.insert(std::make_unique<Project>(Project::Fields{
-            "R", "root", "", "blue", false, 0, ProjectRepositoryInheritance::inheritFromAncestors,
-            "", nullptr, t0, t0}));
-        auto* child = context.insert(std::make_unique<Project>(
-            Project::Fields{"C", "child", "", "blue", false, 0,
-                            ProjectRepositoryInheritance::inheritFromAncestors, "", root, t0, t0}));
+            "R", "root", "", "blue", false, 0,
+            rawValue(ProjectRepositoryInheritance::inheritFromAncestors), "", nullptr, t0, t0}));
+        auto* child = context.insert(std::make_unique<Project>(Project::Fields{
+            "C", "child", "", "blue", false, 0,
+            rawValue(ProjectRepositoryInheritance::inheritFromAncestors), "", root, t0, t0}));
         context.insert(std::make_unique<Project>(Project::Fields{
             "A", "another root", "", "blue", false, 1,
-            ProjectRepositoryInheritance::inheritFromAncestors, "", nullptr, t0, t0}));
+            rawValue(ProjectRepositoryInheritance::inheritFromAncestors), "", nullptr, t0, t0}));
         context.insert(std::make_unique<ProjectRepository>(
             ProjectRepository::Fields{"1", "root repo", "", 0, root, t0, t0}));
         context.insert(std::make_unique<ProjectRepository>(

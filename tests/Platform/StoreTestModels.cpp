@@ -1,17 +1,19 @@
 #include "StoreTestModels.h"
 
+#include "Platform/Store/EntityBuilder.h"
+
 using Store::DeleteRule;
 using Store::EntityBuilder;
 using Store::EntityDescription;
 
 const EntityDescription& Folder::entity()
 {
-    static const EntityDescription e = EntityBuilder<Folder>("Folder")
-                                           .attribute("stableID", &Folder::m_stableID, true)
-                                           .attribute("name", &Folder::m_name)
-                                           .toMany("items", "Item", &Folder::m_items, "folder",
-                                                   DeleteRule::cascade)
-                                           .build();
+    static const EntityDescription e =
+        EntityBuilder<Folder>("Folder")
+            .attribute("stableID", &Folder::m_stableID, true)
+            .attribute("name", &Folder::m_name)
+            .toMany("items", "Item", &Folder::m_items, "folder", DeleteRule::cascade)
+            .build();
     return e;
 }
 
@@ -45,11 +47,11 @@ const EntityDescription& Remark::entity()
 
 const EntityDescription& FolderV1::entity()
 {
-    static const EntityDescription e = EntityBuilder<FolderV1>("Folder")
-                                           .attribute("name", &FolderV1::m_name)
-                                           .toMany("items", "Item", &FolderV1::m_items, "folder",
-                                                   DeleteRule::cascade)
-                                           .build();
+    static const EntityDescription e =
+        EntityBuilder<FolderV1>("Folder")
+            .attribute("name", &FolderV1::m_name)
+            .toMany("items", "Item", &FolderV1::m_items, "folder", DeleteRule::cascade)
+            .build();
     return e;
 }
 
@@ -71,6 +73,7 @@ const Store::Schema& currentTestSchema()
 
 const Store::Schema& earlierTestSchema()
 {
-    static const Store::Schema schema({&FolderV1::entity(), &ItemV1::entity()}, QStringLiteral("1"));
+    static const Store::Schema schema({&FolderV1::entity(), &ItemV1::entity()},
+                                      QStringLiteral("1"));
     return schema;
 }

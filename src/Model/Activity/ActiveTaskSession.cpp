@@ -1,27 +1,32 @@
 #include "Model/Activity/ActiveTaskSession.h"
 
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Store/EntityBuilder.h"
 
 const Store::EntityDescription& ActiveTaskSession::entity()
 {
     static const Store::EntityDescription e =
         Store::EntityBuilder<ActiveTaskSession>("ActiveTaskSession")
-            .attribute("startedAt", &ActiveTaskSession::m_startedAt, true)
+            .field("startedAt", &Fields::startedAt, true)
             .toOne("task", "IssueTask", &ActiveTaskSession::m_task)
             .toOne("project", "Project", &ActiveTaskSession::m_project)
-            .attribute("createdAt", &ActiveTaskSession::m_createdAt, true)
-            .attribute("updatedAt", &ActiveTaskSession::m_updatedAt, true)
+            .field("createdAt", &Fields::createdAt, true)
+            .field("updatedAt", &Fields::updatedAt, true)
             .build();
     return e;
 }
 
 ActiveTaskSession::ActiveTaskSession(const QDateTime& startedAt, IssueTask* task, Project* project,
                                      const QDateTime& createdAt, const QDateTime& updatedAt)
-    : m_startedAt(startedAt), m_createdAt(createdAt), m_updatedAt(updatedAt)
+    : ActiveTaskSession(Fields{startedAt, task, project, createdAt, updatedAt})
 {
-    setTask(task);
-    setProject(project);
+}
+
+ActiveTaskSession::ActiveTaskSession(const Fields& f) : m_f(f)
+{
+    setTask(f.task);
+    setProject(f.project);
 }
 
 IssueTask* ActiveTaskSession::task() const

@@ -11,19 +11,25 @@ class Project;
 
 class ActiveTaskSession final : public Store::PersistentModel {
 public:
+    struct Fields {
+        QDateTime startedAt = QDateTime::currentDateTimeUtc();
+        IssueTask* task = nullptr;
+        Project* project = nullptr;
+        QDateTime createdAt = startedAt;
+        QDateTime updatedAt = startedAt;
+    };
+
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    ActiveTaskSession() = default;
+    ActiveTaskSession() : ActiveTaskSession(Fields{}) {}
+    explicit ActiveTaskSession(const Fields& fields);
     ActiveTaskSession(const QDateTime& startedAt, IssueTask* task, Project* project,
                       const QDateTime& createdAt, const QDateTime& updatedAt);
 
-    QDateTime startedAt() const { return m_startedAt; }
-    void setStartedAt(const QDateTime& v) { assign(m_startedAt, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
-    QDateTime updatedAt() const { return m_updatedAt; }
-    void setUpdatedAt(const QDateTime& v) { assign(m_updatedAt, v); }
+    ORV_STORED_FIELD(QDateTime, startedAt, setStartedAt)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
+    ORV_STORED_FIELD(QDateTime, updatedAt, setUpdatedAt)
 
     // References without inverse: tasks and projects keep no list of their sessions.
     IssueTask* task() const;
@@ -32,9 +38,9 @@ public:
     void setProject(Project* project);
 
 private:
-    QDateTime m_startedAt = QDateTime::currentDateTimeUtc();
+    friend class Store::EntityBuilder<ActiveTaskSession>;
+
+    Fields m_f;
     Store::ToOneSlot m_task;
     Store::ToOneSlot m_project;
-    QDateTime m_createdAt = m_startedAt;
-    QDateTime m_updatedAt = m_startedAt;
 };

@@ -10,31 +10,40 @@
 
 class ActivityAppUsageAggregate final : public Store::PersistentModel {
 public:
+    struct Fields {
+        QString appIdentity;
+        QString appBundleId;
+        QString appName;
+        qint64 durationMilliseconds = 0;
+        qint64 sessionCount = 0;
+        QString taskStableIDsRawValue = QStringLiteral("[]");
+        QDateTime firstUsedAt = QDateTime::currentDateTimeUtc();
+        QDateTime lastUsedAt = firstUsedAt;
+        QDateTime updatedAt = firstUsedAt;
+    };
+
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    QString appIdentity() const { return m_appIdentity; }
-    QString appBundleId() const { return m_appBundleId; }
-    QString appName() const { return m_appName; }
-    qint64 durationMilliseconds() const { return m_durationMilliseconds; }
-    qint64 sessionCount() const { return m_sessionCount; }
-    QString taskStableIDsRawValue() const { return m_taskStableIDsRawValue; }
-    QDateTime firstUsedAt() const { return m_firstUsedAt; }
-    QDateTime lastUsedAt() const { return m_lastUsedAt; }
-    QDateTime updatedAt() const { return m_updatedAt; }
+    ActivityAppUsageAggregate() : ActivityAppUsageAggregate(Fields{}) {}
+    explicit ActivityAppUsageAggregate(const Fields& fields) : m_f(fields) {}
+
+    QString appIdentity() const { return m_f.appIdentity; }
+    QString appBundleId() const { return m_f.appBundleId; }
+    QString appName() const { return m_f.appName; }
+    qint64 durationMilliseconds() const { return m_f.durationMilliseconds; }
+    qint64 sessionCount() const { return m_f.sessionCount; }
+    QString taskStableIDsRawValue() const { return m_f.taskStableIDsRawValue; }
+    QDateTime firstUsedAt() const { return m_f.firstUsedAt; }
+    QDateTime lastUsedAt() const { return m_f.lastUsedAt; }
+    QDateTime updatedAt() const { return m_f.updatedAt; }
 
     // The stable IDs of the tasks the application's time counted for; empty when the stored
     // text is not a JSON array of strings.
     QSet<QString> taskStableIDs() const;
 
 private:
-    QString m_appIdentity;
-    QString m_appBundleId;
-    QString m_appName;
-    qint64 m_durationMilliseconds = 0;
-    qint64 m_sessionCount = 0;
-    QString m_taskStableIDsRawValue = QStringLiteral("[]");
-    QDateTime m_firstUsedAt = QDateTime::currentDateTimeUtc();
-    QDateTime m_lastUsedAt = m_firstUsedAt;
-    QDateTime m_updatedAt = m_firstUsedAt;
+    friend class Store::EntityBuilder<ActivityAppUsageAggregate>;
+
+    Fields m_f;
 };

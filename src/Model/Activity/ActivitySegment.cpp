@@ -1,8 +1,9 @@
 #include "Model/Activity/ActivitySegment.h"
 
-#include "Model/Tasks/IssueTask.h"
-#include "Model/Projects/Project.h"
 #include "Model/Common/StableIDSetText.h"
+#include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Store/EntityBuilder.h"
 
 namespace {
 
@@ -19,43 +20,32 @@ const Store::EntityDescription& ActivitySegment::entity()
 {
     static const Store::EntityDescription e =
         Store::EntityBuilder<ActivitySegment>("ActivitySegment")
-            .attribute("startedAt", &ActivitySegment::m_startedAt, true)
-            .attribute("endedAt", &ActivitySegment::m_endedAt)
-            .attribute("durationMilliseconds", &ActivitySegment::m_durationMilliseconds)
-            .attribute("appBundleId", &ActivitySegment::m_appBundleId)
-            .attribute("appName", &ActivitySegment::m_appName)
-            .attribute("windowTitleSanitized", &ActivitySegment::m_windowTitleSanitized)
-            .attribute("browserProfileName", &ActivitySegment::m_browserProfileName)
-            .attribute("domain", &ActivitySegment::m_domain)
-            .attribute("pathSanitized", &ActivitySegment::m_pathSanitized)
-            .attribute("idleState", &ActivitySegment::m_idleState)
-            .attribute("attributionMethodRawValue", &ActivitySegment::m_attributionMethodRawValue)
-            .attribute("confidence", &ActivitySegment::m_confidence)
-            .attribute("reviewStatus", &ActivitySegment::m_reviewStatus)
-            .attribute("sourceRawValue", &ActivitySegment::m_sourceRawValue)
-            .attribute("usageProfileID", &ActivitySegment::m_usageProfileID)
-            .attribute("appliedAttributionRuleIDsRawValue",
-                       &ActivitySegment::m_appliedAttributionRuleIDsRawValue)
-            .attribute("userGroupingID", &ActivitySegment::m_userGroupingID)
+            .field("startedAt", &Fields::startedAt, true)
+            .field("endedAt", &Fields::endedAt)
+            .field("durationMilliseconds", &Fields::durationMilliseconds)
+            .field("appBundleId", &Fields::appBundleId)
+            .field("appName", &Fields::appName)
+            .field("windowTitleSanitized", &Fields::windowTitleSanitized)
+            .field("browserProfileName", &Fields::browserProfileName)
+            .field("domain", &Fields::domain)
+            .field("pathSanitized", &Fields::pathSanitized)
+            .field("idleState", &Fields::idleState)
+            .field("attributionMethodRawValue", &Fields::attributionMethodRawValue)
+            .field("confidence", &Fields::confidence)
+            .field("reviewStatus", &Fields::reviewStatus)
+            .field("sourceRawValue", &Fields::sourceRawValue)
+            .field("usageProfileID", &Fields::usageProfileID)
+            .field("appliedAttributionRuleIDsRawValue", &Fields::appliedAttributionRuleIDsRawValue)
+            .field("userGroupingID", &Fields::userGroupingID)
             .toOne("task", "IssueTask", &ActivitySegment::m_task)
             .toOne("project", "Project", &ActivitySegment::m_project)
-            .attribute("createdAt", &ActivitySegment::m_createdAt, true)
-            .attribute("updatedAt", &ActivitySegment::m_updatedAt, true)
+            .field("createdAt", &Fields::createdAt, true)
+            .field("updatedAt", &Fields::updatedAt, true)
             .build();
     return e;
 }
 
-ActivitySegment::ActivitySegment(const Fields& f)
-    : m_startedAt(f.startedAt), m_endedAt(f.endedAt),
-      m_durationMilliseconds(f.durationMilliseconds), m_appBundleId(f.appBundleId),
-      m_appName(f.appName), m_windowTitleSanitized(f.windowTitleSanitized),
-      m_browserProfileName(f.browserProfileName), m_domain(f.domain),
-      m_pathSanitized(f.pathSanitized), m_idleState(f.idleState),
-      m_attributionMethodRawValue(rawValue(f.attributionMethod)), m_confidence(f.confidence),
-      m_reviewStatus(rawValue(f.reviewStatus)), m_sourceRawValue(rawValue(f.source)),
-      m_usageProfileID(uuidText(f.usageProfileID)),
-      m_appliedAttributionRuleIDsRawValue(StableIDSetText::encode(f.appliedAttributionRuleIDs)),
-      m_userGroupingID(f.userGroupingID), m_createdAt(f.createdAt), m_updatedAt(f.updatedAt)
+ActivitySegment::ActivitySegment(const Fields& f) : m_f(f)
 {
     setTask(f.task);
     setProject(f.project);
@@ -63,15 +53,15 @@ ActivitySegment::ActivitySegment(const Fields& f)
 
 std::optional<QUuid> ActivitySegment::usageProfileID() const
 {
-    if (!m_usageProfileID)
+    if (!m_f.usageProfileID)
         return std::nullopt;
-    const QUuid id = QUuid::fromString(*m_usageProfileID);
+    const QUuid id = QUuid::fromString(*m_f.usageProfileID);
     return id.isNull() ? std::nullopt : std::optional(id);
 }
 
 void ActivitySegment::setUsageProfileID(const std::optional<QUuid>& id)
 {
-    assign(m_usageProfileID, uuidText(id));
+    assign(m_f.usageProfileID, uuidText(id));
 }
 
 IssueTask* ActivitySegment::task() const
@@ -96,12 +86,13 @@ void ActivitySegment::setProject(Project* project)
 
 ActivitySegmentSource ActivitySegment::source() const
 {
-    return fromRaw<ActivitySegmentSource>(m_sourceRawValue).value_or(ActivitySegmentSource::auto_);
+    return fromRaw<ActivitySegmentSource>(m_f.sourceRawValue)
+        .value_or(ActivitySegmentSource::auto_);
 }
 
 AttributionMethod ActivitySegment::attributionMethod() const
 {
-    return fromRaw<AttributionMethod>(m_attributionMethodRawValue)
+    return fromRaw<AttributionMethod>(m_f.attributionMethodRawValue)
         .value_or(AttributionMethod::unassigned);
 }
 
@@ -113,7 +104,7 @@ void ActivitySegment::setAttributionMethod(AttributionMethod method)
 
 ActivityReviewStatus ActivitySegment::typedReviewStatus() const
 {
-    return fromRaw<ActivityReviewStatus>(m_reviewStatus).value_or(ActivityReviewStatus::pending);
+    return fromRaw<ActivityReviewStatus>(m_f.reviewStatus).value_or(ActivityReviewStatus::pending);
 }
 
 void ActivitySegment::setTypedReviewStatus(ActivityReviewStatus status)
@@ -124,7 +115,7 @@ void ActivitySegment::setTypedReviewStatus(ActivityReviewStatus status)
 
 QSet<QString> ActivitySegment::appliedAttributionRuleIDs() const
 {
-    return StableIDSetText::decode(m_appliedAttributionRuleIDsRawValue);
+    return StableIDSetText::decode(m_f.appliedAttributionRuleIDsRawValue);
 }
 
 void ActivitySegment::setAppliedAttributionRuleIDs(const QSet<QString>& ids)

@@ -19,8 +19,9 @@ class Project;
 
 class ActivitySegment final : public Store::PersistentModel {
 public:
-    // Every stored value of a new segment, in declaration order; the enumerations are typed
-    // and the applied rules are a set here.
+    // Every stored value, with the schema's defaults, and the records a new segment is
+    // attributed to. Makers of a new segment store its applied rules as JSON text ("[]" for
+    // none); the declared default is the empty text.
     struct Fields {
         QDateTime startedAt = QDateTime::currentDateTimeUtc();
         std::optional<QDateTime> endedAt;
@@ -32,73 +33,48 @@ public:
         std::optional<QString> domain;
         std::optional<QString> pathSanitized;
         QString idleState = QStringLiteral("active");
-        AttributionMethod attributionMethod = AttributionMethod::unassigned;
+        QString attributionMethodRawValue = rawValue(AttributionMethod::unassigned);
         double confidence = 0;
-        ActivityReviewStatus reviewStatus = ActivityReviewStatus::pending;
-        ActivitySegmentSource source = ActivitySegmentSource::auto_;
-        std::optional<QUuid> usageProfileID;
-        QSet<QString> appliedAttributionRuleIDs;
+        QString reviewStatus = rawValue(ActivityReviewStatus::pending);
+        QString sourceRawValue = rawValue(ActivitySegmentSource::auto_);
+        std::optional<QString> usageProfileID; // upper-case UUID text
+        QString appliedAttributionRuleIDsRawValue;
         std::optional<QString> userGroupingID;
         IssueTask* task = nullptr;
         Project* project = nullptr;
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
-        QDateTime updatedAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt = startedAt;
+        QDateTime updatedAt = startedAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    // A record with the schema's defaults (its applied rules are the empty text).
-    ActivitySegment() = default;
-    // Stores the raw value of each typed field and the applied rules as their JSON text.
+    ActivitySegment() : ActivitySegment(Fields{}) {}
     explicit ActivitySegment(const Fields& fields);
 
     // Stored fields. Setting one writes that field only; nothing else is stamped.
-    QDateTime startedAt() const { return m_startedAt; }
-    void setStartedAt(const QDateTime& v) { assign(m_startedAt, v); }
-    std::optional<QDateTime> endedAt() const { return m_endedAt; }
-    void setEndedAt(const std::optional<QDateTime>& v) { assign(m_endedAt, v); }
-    qint64 durationMilliseconds() const { return m_durationMilliseconds; }
-    void setDurationMilliseconds(qint64 v) { assign(m_durationMilliseconds, v); }
-    QString appBundleId() const { return m_appBundleId; }
-    void setAppBundleId(const QString& v) { assign(m_appBundleId, v); }
-    QString appName() const { return m_appName; }
-    void setAppName(const QString& v) { assign(m_appName, v); }
-    QString windowTitleSanitized() const { return m_windowTitleSanitized; }
-    void setWindowTitleSanitized(const QString& v) { assign(m_windowTitleSanitized, v); }
-    std::optional<QString> browserProfileName() const { return m_browserProfileName; }
-    void setBrowserProfileName(const std::optional<QString>& v) { assign(m_browserProfileName, v); }
-    std::optional<QString> domain() const { return m_domain; }
-    void setDomain(const std::optional<QString>& v) { assign(m_domain, v); }
-    std::optional<QString> pathSanitized() const { return m_pathSanitized; }
-    void setPathSanitized(const std::optional<QString>& v) { assign(m_pathSanitized, v); }
-    QString idleState() const { return m_idleState; }
-    void setIdleState(const QString& v) { assign(m_idleState, v); }
-    QString attributionMethodRawValue() const { return m_attributionMethodRawValue; }
-    void setAttributionMethodRawValue(const QString& v) { assign(m_attributionMethodRawValue, v); }
-    double confidence() const { return m_confidence; }
-    void setConfidence(double v) { assign(m_confidence, v); }
-    QString reviewStatus() const { return m_reviewStatus; }
-    void setReviewStatus(const QString& v) { assign(m_reviewStatus, v); }
-    QString sourceRawValue() const { return m_sourceRawValue; }
-    void setSourceRawValue(const QString& v) { assign(m_sourceRawValue, v); }
+    ORV_STORED_FIELD(QDateTime, startedAt, setStartedAt)
+    ORV_STORED_FIELD(std::optional<QDateTime>, endedAt, setEndedAt)
+    ORV_STORED_FIELD(qint64, durationMilliseconds, setDurationMilliseconds)
+    ORV_STORED_FIELD(QString, appBundleId, setAppBundleId)
+    ORV_STORED_FIELD(QString, appName, setAppName)
+    ORV_STORED_FIELD(QString, windowTitleSanitized, setWindowTitleSanitized)
+    ORV_STORED_FIELD(std::optional<QString>, browserProfileName, setBrowserProfileName)
+    ORV_STORED_FIELD(std::optional<QString>, domain, setDomain)
+    ORV_STORED_FIELD(std::optional<QString>, pathSanitized, setPathSanitized)
+    ORV_STORED_FIELD(QString, idleState, setIdleState)
+    ORV_STORED_FIELD(QString, attributionMethodRawValue, setAttributionMethodRawValue)
+    ORV_STORED_FIELD(double, confidence, setConfidence)
+    ORV_STORED_FIELD(QString, reviewStatus, setReviewStatus)
+    ORV_STORED_FIELD(QString, sourceRawValue, setSourceRawValue)
     // Absent too when the stored text is not a UUID.
     std::optional<QUuid> usageProfileID() const;
     void setUsageProfileID(const std::optional<QUuid>& id);
-    QString appliedAttributionRuleIDsRawValue() const
-    {
-        return m_appliedAttributionRuleIDsRawValue;
-    }
-    void setAppliedAttributionRuleIDsRawValue(const QString& v)
-    {
-        assign(m_appliedAttributionRuleIDsRawValue, v);
-    }
-    std::optional<QString> userGroupingID() const { return m_userGroupingID; }
-    void setUserGroupingID(const std::optional<QString>& v) { assign(m_userGroupingID, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
-    QDateTime updatedAt() const { return m_updatedAt; }
-    void setUpdatedAt(const QDateTime& v) { assign(m_updatedAt, v); }
+    ORV_STORED_FIELD(QString, appliedAttributionRuleIDsRawValue,
+                     setAppliedAttributionRuleIDsRawValue)
+    ORV_STORED_FIELD(std::optional<QString>, userGroupingID, setUserGroupingID)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
+    ORV_STORED_FIELD(QDateTime, updatedAt, setUpdatedAt)
 
     // References without inverse: tasks and projects keep no list of their segments.
     IssueTask* task() const;
@@ -117,25 +93,9 @@ public:
     void setAppliedAttributionRuleIDs(const QSet<QString>& ids);
 
 private:
-    QDateTime m_startedAt = QDateTime::currentDateTimeUtc();
-    std::optional<QDateTime> m_endedAt;
-    qint64 m_durationMilliseconds = 0;
-    QString m_appBundleId;
-    QString m_appName;
-    QString m_windowTitleSanitized;
-    std::optional<QString> m_browserProfileName;
-    std::optional<QString> m_domain;
-    std::optional<QString> m_pathSanitized;
-    QString m_idleState = QStringLiteral("active");
-    QString m_attributionMethodRawValue = QStringLiteral("unassigned");
-    double m_confidence = 0;
-    QString m_reviewStatus = QStringLiteral("pending");
-    QString m_sourceRawValue = QStringLiteral("auto");
-    std::optional<QString> m_usageProfileID;
-    QString m_appliedAttributionRuleIDsRawValue;
-    std::optional<QString> m_userGroupingID;
+    friend class Store::EntityBuilder<ActivitySegment>;
+
+    Fields m_f;
     Store::ToOneSlot m_task;
     Store::ToOneSlot m_project;
-    QDateTime m_createdAt = m_startedAt;
-    QDateTime m_updatedAt = m_startedAt;
 };

@@ -1,13 +1,15 @@
 #include "Model/Activity/ActivityTrackingEvent.h"
 
+#include "Platform/Store/EntityBuilder.h"
+
 const Store::EntityDescription& ActivityTrackingEvent::entity()
 {
     static const Store::EntityDescription e =
         Store::EntityBuilder<ActivityTrackingEvent>("ActivityTrackingEvent")
-            .attribute("occurredAt", &ActivityTrackingEvent::m_occurredAt, true)
-            .attribute("kindRawValue", &ActivityTrackingEvent::m_kindRawValue)
-            .attribute("detail", &ActivityTrackingEvent::m_detail)
-            .attribute("createdAt", &ActivityTrackingEvent::m_createdAt, true)
+            .field("occurredAt", &Fields::occurredAt, true)
+            .field("kindRawValue", &Fields::kindRawValue)
+            .field("detail", &Fields::detail)
+            .field("createdAt", &Fields::createdAt, true)
             .build();
     return e;
 }
@@ -15,7 +17,6 @@ const Store::EntityDescription& ActivityTrackingEvent::entity()
 ActivityTrackingEvent::ActivityTrackingEvent(const QDateTime& occurredAt,
                                              ActivityTrackingEventKind kind, const QString& detail,
                                              const QDateTime& createdAt)
-    : m_occurredAt(occurredAt), m_kindRawValue(rawValue(kind)), m_detail(detail),
-      m_createdAt(createdAt)
+    : ActivityTrackingEvent(Fields{occurredAt, rawValue(kind), detail, createdAt})
 {
 }

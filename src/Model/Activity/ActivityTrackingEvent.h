@@ -9,25 +9,28 @@
 
 class ActivityTrackingEvent final : public Store::PersistentModel {
 public:
+    struct Fields {
+        QDateTime occurredAt = QDateTime::currentDateTimeUtc();
+        QString kindRawValue = rawValue(ActivityTrackingEventKind::heartbeat);
+        QString detail;
+        QDateTime createdAt = occurredAt;
+    };
+
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    ActivityTrackingEvent() = default;
+    ActivityTrackingEvent() : ActivityTrackingEvent(Fields{}) {}
+    explicit ActivityTrackingEvent(const Fields& fields) : m_f(fields) {}
     ActivityTrackingEvent(const QDateTime& occurredAt, ActivityTrackingEventKind kind,
                           const QString& detail, const QDateTime& createdAt);
 
-    QDateTime occurredAt() const { return m_occurredAt; }
-    void setOccurredAt(const QDateTime& v) { assign(m_occurredAt, v); }
-    QString kindRawValue() const { return m_kindRawValue; }
-    void setKindRawValue(const QString& v) { assign(m_kindRawValue, v); }
-    QString detail() const { return m_detail; }
-    void setDetail(const QString& v) { assign(m_detail, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
+    ORV_STORED_FIELD(QDateTime, occurredAt, setOccurredAt)
+    ORV_STORED_FIELD(QString, kindRawValue, setKindRawValue)
+    ORV_STORED_FIELD(QString, detail, setDetail)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
 
 private:
-    QDateTime m_occurredAt = QDateTime::currentDateTimeUtc();
-    QString m_kindRawValue = QStringLiteral("heartbeat");
-    QString m_detail;
-    QDateTime m_createdAt = m_occurredAt;
+    friend class Store::EntityBuilder<ActivityTrackingEvent>;
+
+    Fields m_f;
 };

@@ -1,5 +1,7 @@
 #include "Model/Bible/BibleStudyNote.h"
 
+#include "Platform/Store/EntityBuilder.h"
+
 namespace {
 
 QString uuidText(const QUuid& id)
@@ -14,35 +16,26 @@ const Store::EntityDescription& BibleStudyNote::entity()
     using N = BibleStudyNote;
     static const Store::EntityDescription e =
         Store::EntityBuilder<N>("BibleStudyNote")
-            .attribute("id", &N::m_id, true)
-            .attribute("referenceIDsRawValue", &N::m_referenceIDsRawValue)
-            .attribute("body", &N::m_body)
-            .attribute("velmoAnalysis", &N::m_velmoAnalysis)
-            .attribute("authorRawValue", &N::m_authorRawValue)
-            .attribute("highlightRawValue", &N::m_highlightRawValue)
-            .attribute("createdAt", &N::m_createdAt, true)
-            .attribute("updatedAt", &N::m_updatedAt, true)
+            .field("id", &Fields::id, true)
+            .field("referenceIDsRawValue", &Fields::referenceIDsRawValue)
+            .field("body", &Fields::body)
+            .field("velmoAnalysis", &Fields::velmoAnalysis)
+            .field("authorRawValue", &Fields::authorRawValue)
+            .field("highlightRawValue", &Fields::highlightRawValue)
+            .field("createdAt", &Fields::createdAt, true)
+            .field("updatedAt", &Fields::updatedAt, true)
             .build();
     return e;
 }
 
-BibleStudyNote::BibleStudyNote() : m_id(uuidText(QUuid::createUuid())) {}
-
-BibleStudyNote::BibleStudyNote(const Fields& f)
-    : m_id(uuidText(f.id)), m_referenceIDsRawValue(f.referenceIDs.join(QLatin1Char('\n'))),
-      m_body(f.body), m_velmoAnalysis(f.velmoAnalysis), m_authorRawValue(rawValue(f.author)),
-      m_highlightRawValue(rawValue(f.highlight)), m_createdAt(f.createdAt), m_updatedAt(f.updatedAt)
-{
-}
-
 void BibleStudyNote::setId(const QUuid& id)
 {
-    assign(m_id, uuidText(id));
+    assign(m_f.id, uuidText(id));
 }
 
 QStringList BibleStudyNote::referenceIDs() const
 {
-    return m_referenceIDsRawValue.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return m_f.referenceIDsRawValue.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void BibleStudyNote::setReferenceIDs(const QStringList& ids)
@@ -53,7 +46,7 @@ void BibleStudyNote::setReferenceIDs(const QStringList& ids)
 
 BibleHighlightColor BibleStudyNote::highlight() const
 {
-    return fromRaw<BibleHighlightColor>(m_highlightRawValue).value_or(BibleHighlightColor::none);
+    return fromRaw<BibleHighlightColor>(m_f.highlightRawValue).value_or(BibleHighlightColor::none);
 }
 
 void BibleStudyNote::setHighlight(BibleHighlightColor color)
@@ -64,5 +57,5 @@ void BibleStudyNote::setHighlight(BibleHighlightColor color)
 
 BibleStudyNote::Author BibleStudyNote::author() const
 {
-    return fromRaw<Author>(m_authorRawValue).value_or(Author::user);
+    return fromRaw<Author>(m_f.authorRawValue).value_or(Author::user);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Model/Bible/BibleHighlightColor.h"
+#include "Model/Common/StableID.h"
 #include "Platform/Store/PersistentModel.h"
 
 #include <QDateTime>
@@ -17,40 +18,33 @@ public:
     enum class Author { user, velmo };
 
     struct Fields {
-        QUuid id = QUuid::createUuid();
-        QStringList referenceIDs;
+        QString id = newStableID();   // upper-case UUID text
+        QString referenceIDsRawValue; // one reference ID a line
         QString body;
         std::optional<QString> velmoAnalysis;
-        Author author = Author::user;
-        BibleHighlightColor highlight = BibleHighlightColor::none;
+        QString authorRawValue = QStringLiteral("user");
+        QString highlightRawValue = rawValue(BibleHighlightColor::none);
         QDateTime createdAt = QDateTime::currentDateTimeUtc();
-        QDateTime updatedAt = QDateTime::currentDateTimeUtc();
+        QDateTime updatedAt = createdAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    BibleStudyNote();
-    explicit BibleStudyNote(const Fields& fields);
+    BibleStudyNote() : BibleStudyNote(Fields{}) {}
+    explicit BibleStudyNote(const Fields& fields) : m_f(fields) {}
 
     // The note's identity, also its identifier in lists; stored as upper-case text, and the
     // null UUID when that text is not a UUID.
-    QUuid id() const { return QUuid::fromString(m_id); }
+    QUuid id() const { return QUuid::fromString(m_f.id); }
     void setId(const QUuid& id);
-    QString referenceIDsRawValue() const { return m_referenceIDsRawValue; }
-    void setReferenceIDsRawValue(const QString& v) { assign(m_referenceIDsRawValue, v); }
-    QString body() const { return m_body; }
-    void setBody(const QString& v) { assign(m_body, v); }
-    std::optional<QString> velmoAnalysis() const { return m_velmoAnalysis; }
-    void setVelmoAnalysis(const std::optional<QString>& v) { assign(m_velmoAnalysis, v); }
-    QString authorRawValue() const { return m_authorRawValue; }
-    void setAuthorRawValue(const QString& v) { assign(m_authorRawValue, v); }
-    QString highlightRawValue() const { return m_highlightRawValue; }
-    void setHighlightRawValue(const QString& v) { assign(m_highlightRawValue, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
-    QDateTime updatedAt() const { return m_updatedAt; }
-    void setUpdatedAt(const QDateTime& v) { assign(m_updatedAt, v); }
+    ORV_STORED_FIELD(QString, referenceIDsRawValue, setReferenceIDsRawValue)
+    ORV_STORED_FIELD(QString, body, setBody)
+    ORV_STORED_FIELD(std::optional<QString>, velmoAnalysis, setVelmoAnalysis)
+    ORV_STORED_FIELD(QString, authorRawValue, setAuthorRawValue)
+    ORV_STORED_FIELD(QString, highlightRawValue, setHighlightRawValue)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
+    ORV_STORED_FIELD(QDateTime, updatedAt, setUpdatedAt)
 
     // The stored IDs split at line feeds, empty lines dropped; writing joins them with line
     // feeds and stamps updatedAt.
@@ -63,14 +57,9 @@ public:
     Author author() const;
 
 private:
-    QString m_id;
-    QString m_referenceIDsRawValue;
-    QString m_body;
-    std::optional<QString> m_velmoAnalysis;
-    QString m_authorRawValue = QStringLiteral("user");
-    QString m_highlightRawValue = QStringLiteral("none");
-    QDateTime m_createdAt = QDateTime::currentDateTimeUtc();
-    QDateTime m_updatedAt = m_createdAt;
+    friend class Store::EntityBuilder<BibleStudyNote>;
+
+    Fields m_f;
 };
 
 template <> struct RawCases<BibleStudyNote::Author> {

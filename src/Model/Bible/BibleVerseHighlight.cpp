@@ -1,25 +1,27 @@
 #include "Model/Bible/BibleVerseHighlight.h"
 
+#include "Platform/Store/EntityBuilder.h"
+
 const Store::EntityDescription& BibleVerseHighlight::entity()
 {
     static const Store::EntityDescription e =
         Store::EntityBuilder<BibleVerseHighlight>("BibleVerseHighlight")
-            .attribute("referenceID", &BibleVerseHighlight::m_referenceID)
-            .attribute("colorRawValue", &BibleVerseHighlight::m_colorRawValue)
-            .attribute("updatedAt", &BibleVerseHighlight::m_updatedAt, true)
+            .field("referenceID", &Fields::referenceID)
+            .field("colorRawValue", &Fields::colorRawValue)
+            .field("updatedAt", &Fields::updatedAt, true)
             .build();
     return e;
 }
 
 BibleVerseHighlight::BibleVerseHighlight(const QString& referenceID, BibleHighlightColor color,
                                          const QDateTime& updatedAt)
-    : m_referenceID(referenceID), m_colorRawValue(rawValue(color)), m_updatedAt(updatedAt)
+    : BibleVerseHighlight(Fields{referenceID, rawValue(color), updatedAt})
 {
 }
 
 BibleHighlightColor BibleVerseHighlight::color() const
 {
-    return fromRaw<BibleHighlightColor>(m_colorRawValue).value_or(BibleHighlightColor::none);
+    return fromRaw<BibleHighlightColor>(m_f.colorRawValue).value_or(BibleHighlightColor::none);
 }
 
 void BibleVerseHighlight::setColor(BibleHighlightColor color)

@@ -9,26 +9,30 @@
 
 class BibleVerseHighlight final : public Store::PersistentModel {
 public:
+    struct Fields {
+        QString referenceID;
+        QString colorRawValue = rawValue(BibleHighlightColor::none);
+        QDateTime updatedAt = QDateTime::currentDateTimeUtc();
+    };
+
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    BibleVerseHighlight() = default;
+    BibleVerseHighlight() : BibleVerseHighlight(Fields{}) {}
+    explicit BibleVerseHighlight(const Fields& fields) : m_f(fields) {}
     BibleVerseHighlight(const QString& referenceID, BibleHighlightColor color,
                         const QDateTime& updatedAt);
 
-    QString referenceID() const { return m_referenceID; }
-    void setReferenceID(const QString& v) { assign(m_referenceID, v); }
-    QString colorRawValue() const { return m_colorRawValue; }
-    void setColorRawValue(const QString& v) { assign(m_colorRawValue, v); }
-    QDateTime updatedAt() const { return m_updatedAt; }
-    void setUpdatedAt(const QDateTime& v) { assign(m_updatedAt, v); }
+    ORV_STORED_FIELD(QString, referenceID, setReferenceID)
+    ORV_STORED_FIELD(QString, colorRawValue, setColorRawValue)
+    ORV_STORED_FIELD(QDateTime, updatedAt, setUpdatedAt)
 
     // None for an unknown stored colour; writing stamps updatedAt even for the same colour.
     BibleHighlightColor color() const;
     void setColor(BibleHighlightColor color);
 
 private:
-    QString m_referenceID;
-    QString m_colorRawValue = QStringLiteral("none");
-    QDateTime m_updatedAt = QDateTime::currentDateTimeUtc();
+    friend class Store::EntityBuilder<BibleVerseHighlight>;
+
+    Fields m_f;
 };

@@ -10,23 +10,27 @@
 
 class AppNotification final : public Store::PersistentModel {
 public:
+    struct Fields {
+        QString title;
+        QString body;
+        QString sourceRawValue = rawValue(AppNotificationSource::system);
+        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        bool read = false;
+    };
+
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    AppNotification() = default;
+    AppNotification() : AppNotification(Fields{}) {}
+    explicit AppNotification(const Fields& fields) : m_f(fields) {}
     AppNotification(const QString& title, const QString& body, AppNotificationSource source,
                     const QDateTime& createdAt, bool read);
 
-    QString title() const { return m_title; }
-    void setTitle(const QString& v) { assign(m_title, v); }
-    QString body() const { return m_body; }
-    void setBody(const QString& v) { assign(m_body, v); }
-    QString sourceRawValue() const { return m_sourceRawValue; }
-    void setSourceRawValue(const QString& v) { assign(m_sourceRawValue, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
-    bool read() const { return m_read; }
-    void setRead(bool v) { assign(m_read, v); }
+    ORV_STORED_FIELD(QString, title, setTitle)
+    ORV_STORED_FIELD(QString, body, setBody)
+    ORV_STORED_FIELD(QString, sourceRawValue, setSourceRawValue)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
+    ORV_STORED_FIELD(bool, read, setRead)
 
     // An unknown stored source reads as system.
     AppNotificationSource source() const;
@@ -34,9 +38,7 @@ public:
     QString displayTitle() const;
 
 private:
-    QString m_title;
-    QString m_body;
-    QString m_sourceRawValue = QStringLiteral("system");
-    QDateTime m_createdAt = QDateTime::currentDateTimeUtc();
-    bool m_read = false;
+    friend class Store::EntityBuilder<AppNotification>;
+
+    Fields m_f;
 };

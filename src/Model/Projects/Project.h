@@ -3,6 +3,7 @@
 // that name it. Ordering, depth and availability rules live in ProjectStructurePolicy.
 #pragma once
 
+#include "Model/Common/StableID.h"
 #include "Model/Projects/ProjectRepositoryInheritance.h"
 #include "Platform/Store/PersistentModel.h"
 
@@ -15,47 +16,37 @@ class RuleAction;
 class Project final : public Store::PersistentModel {
 public:
     struct Fields {
-        QString stableID;
+        QString stableID = newStableID();
         QString name;
         QString detail;
-        QString colorName;
+        QString colorName = QStringLiteral("blue");
         bool isPinned = false;
         qint64 sortOrder = 0;
-        ProjectRepositoryInheritance repositoryInheritance =
-            ProjectRepositoryInheritance::inheritFromAncestors;
+        QString repositoryInheritanceRawValue =
+            rawValue(ProjectRepositoryInheritance::inheritFromAncestors);
         QString repositoryURL;
         Project* parent = nullptr;
-        QDateTime createdAt;
-        QDateTime updatedAt;
+        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime updatedAt = createdAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    Project();
+    Project() : Project(Fields{}) {}
     // Stores every value unchanged, without trimming or checking.
     explicit Project(const Fields& fields);
 
-    QString stableID() const { return m_stableID; }
-    void setStableID(const QString& v) { assign(m_stableID, v); }
-    QString name() const { return m_name; }
-    void setName(const QString& v) { assign(m_name, v); }
-    QString detail() const { return m_detail; }
-    void setDetail(const QString& v) { assign(m_detail, v); }
-    QString colorName() const { return m_colorName; }
-    void setColorName(const QString& v) { assign(m_colorName, v); }
-    bool isPinned() const { return m_isPinned; }
-    void setIsPinned(bool v) { assign(m_isPinned, v); }
-    qint64 sortOrder() const { return m_sortOrder; }
-    void setSortOrder(qint64 v) { assign(m_sortOrder, v); }
-    QString repositoryInheritanceRawValue() const { return m_repositoryInheritanceRawValue; }
-    void setRepositoryInheritanceRawValue(const QString& v) { assign(m_repositoryInheritanceRawValue, v); }
-    QString repositoryURL() const { return m_repositoryURL; }
-    void setRepositoryURL(const QString& v) { assign(m_repositoryURL, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
-    QDateTime updatedAt() const { return m_updatedAt; }
-    void setUpdatedAt(const QDateTime& v) { assign(m_updatedAt, v); }
+    ORV_STORED_FIELD(QString, stableID, setStableID)
+    ORV_STORED_FIELD(QString, name, setName)
+    ORV_STORED_FIELD(QString, detail, setDetail)
+    ORV_STORED_FIELD(QString, colorName, setColorName)
+    ORV_STORED_FIELD(bool, isPinned, setIsPinned)
+    ORV_STORED_FIELD(qint64, sortOrder, setSortOrder)
+    ORV_STORED_FIELD(QString, repositoryInheritanceRawValue, setRepositoryInheritanceRawValue)
+    ORV_STORED_FIELD(QString, repositoryURL, setRepositoryURL)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
+    ORV_STORED_FIELD(QDateTime, updatedAt, setUpdatedAt)
 
     // Only the exact raw value "ownOnly" reads as ownOnly.
     ProjectRepositoryInheritance repositoryInheritance() const;
@@ -68,16 +59,9 @@ public:
     QList<RuleAction*> ruleActions() const;
 
 private:
-    QString m_stableID;
-    QString m_name;
-    QString m_detail;
-    QString m_colorName = QStringLiteral("blue");
-    bool m_isPinned = false;
-    qint64 m_sortOrder = 0;
-    QString m_repositoryInheritanceRawValue = QStringLiteral("inheritFromAncestors");
-    QString m_repositoryURL;
-    QDateTime m_createdAt = QDateTime::currentDateTimeUtc();
-    QDateTime m_updatedAt = m_createdAt;
+    friend class Store::EntityBuilder<Project>;
+
+    Fields m_f;
     Store::ToManySlot m_children;
     Store::ToOneSlot m_parent;
     Store::ToManySlot m_repositories;

@@ -1,14 +1,16 @@
 #include "Model/Routines/WellnessCheckIn.h"
 
+#include "Platform/Store/EntityBuilder.h"
+
 const Store::EntityDescription& WellnessCheckIn::entity()
 {
     static const Store::EntityDescription e =
         Store::EntityBuilder<WellnessCheckIn>("WellnessCheckIn")
-            .attribute("kindRawValue", &WellnessCheckIn::m_kindRawValue)
-            .attribute("happenedAt", &WellnessCheckIn::m_happenedAt, true)
-            .attribute("note", &WellnessCheckIn::m_note)
-            .attribute("createdAt", &WellnessCheckIn::m_createdAt, true)
-            .attribute("updatedAt", &WellnessCheckIn::m_updatedAt, true)
+            .field("kindRawValue", &Fields::kindRawValue)
+            .field("happenedAt", &Fields::happenedAt, true)
+            .field("note", &Fields::note)
+            .field("createdAt", &Fields::createdAt, true)
+            .field("updatedAt", &Fields::updatedAt, true)
             .build();
     return e;
 }
@@ -16,7 +18,6 @@ const Store::EntityDescription& WellnessCheckIn::entity()
 WellnessCheckIn::WellnessCheckIn(WellnessCheckInKind kind, const QDateTime& happenedAt,
                                  const QString& note, const QDateTime& createdAt,
                                  const QDateTime& updatedAt)
-    : m_kindRawValue(rawValue(kind)), m_happenedAt(happenedAt), m_note(note),
-      m_createdAt(createdAt), m_updatedAt(updatedAt)
+    : WellnessCheckIn(Fields{rawValue(kind), happenedAt, note, createdAt, updatedAt})
 {
 }

@@ -9,28 +9,30 @@
 
 class WellnessCheckIn final : public Store::PersistentModel {
 public:
+    struct Fields {
+        QString kindRawValue = rawValue(WellnessCheckInKind::break_);
+        QDateTime happenedAt = QDateTime::currentDateTimeUtc();
+        QString note;
+        QDateTime createdAt = happenedAt;
+        QDateTime updatedAt = happenedAt;
+    };
+
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    WellnessCheckIn() = default;
+    WellnessCheckIn() : WellnessCheckIn(Fields{}) {}
+    explicit WellnessCheckIn(const Fields& fields) : m_f(fields) {}
     WellnessCheckIn(WellnessCheckInKind kind, const QDateTime& happenedAt, const QString& note,
                     const QDateTime& createdAt, const QDateTime& updatedAt);
 
-    QString kindRawValue() const { return m_kindRawValue; }
-    void setKindRawValue(const QString& v) { assign(m_kindRawValue, v); }
-    QDateTime happenedAt() const { return m_happenedAt; }
-    void setHappenedAt(const QDateTime& v) { assign(m_happenedAt, v); }
-    QString note() const { return m_note; }
-    void setNote(const QString& v) { assign(m_note, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
-    QDateTime updatedAt() const { return m_updatedAt; }
-    void setUpdatedAt(const QDateTime& v) { assign(m_updatedAt, v); }
+    ORV_STORED_FIELD(QString, kindRawValue, setKindRawValue)
+    ORV_STORED_FIELD(QDateTime, happenedAt, setHappenedAt)
+    ORV_STORED_FIELD(QString, note, setNote)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
+    ORV_STORED_FIELD(QDateTime, updatedAt, setUpdatedAt)
 
 private:
-    QString m_kindRawValue = QStringLiteral("break");
-    QDateTime m_happenedAt = QDateTime::currentDateTimeUtc();
-    QString m_note;
-    QDateTime m_createdAt = m_happenedAt;
-    QDateTime m_updatedAt = m_happenedAt;
+    friend class Store::EntityBuilder<WellnessCheckIn>;
+
+    Fields m_f;
 };

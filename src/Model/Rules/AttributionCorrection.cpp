@@ -1,8 +1,9 @@
 #include "Model/Rules/AttributionCorrection.h"
 
 #include "Model/Activity/ActivitySegment.h"
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Store/EntityBuilder.h"
 
 const Store::EntityDescription& AttributionCorrection::entity()
 {
@@ -12,26 +13,21 @@ const Store::EntityDescription& AttributionCorrection::entity()
             .toOne("segment", "ActivitySegment", &C::m_segment)
             .toOne("previousTask", "IssueTask", &C::m_previousTask)
             .toOne("previousProject", "Project", &C::m_previousProject)
-            .attribute("previousMethodRawValue", &C::m_previousMethodRawValue)
-            .attribute("previousReviewStatus", &C::m_previousReviewStatus)
-            .attribute("previousConfidence", &C::m_previousConfidence)
+            .field("previousMethodRawValue", &Fields::previousMethodRawValue)
+            .field("previousReviewStatus", &Fields::previousReviewStatus)
+            .field("previousConfidence", &Fields::previousConfidence)
             .toOne("newTask", "IssueTask", &C::m_newTask)
             .toOne("newProject", "Project", &C::m_newProject)
-            .attribute("newMethodRawValue", &C::m_newMethodRawValue)
-            .attribute("newReviewStatus", &C::m_newReviewStatus)
-            .attribute("newConfidence", &C::m_newConfidence)
-            .attribute("reason", &C::m_reason)
-            .attribute("createdAt", &C::m_createdAt, true)
+            .field("newMethodRawValue", &Fields::newMethodRawValue)
+            .field("newReviewStatus", &Fields::newReviewStatus)
+            .field("newConfidence", &Fields::newConfidence)
+            .field("reason", &Fields::reason)
+            .field("createdAt", &Fields::createdAt, true)
             .build();
     return e;
 }
 
-AttributionCorrection::AttributionCorrection(const Fields& f)
-    : m_previousMethodRawValue(rawValue(f.previousMethod)),
-      m_previousReviewStatus(rawValue(f.previousReviewStatus)),
-      m_previousConfidence(f.previousConfidence), m_newMethodRawValue(rawValue(f.newMethod)),
-      m_newReviewStatus(rawValue(f.newReviewStatus)), m_newConfidence(f.newConfidence),
-      m_reason(f.reason), m_createdAt(f.createdAt)
+AttributionCorrection::AttributionCorrection(const Fields& f) : m_f(f)
 {
     setSegment(f.segment);
     setPreviousTask(f.previousTask);

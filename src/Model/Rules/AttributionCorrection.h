@@ -15,19 +15,18 @@ class Project;
 
 class AttributionCorrection final : public Store::PersistentModel {
 public:
-    // Every value of a new correction; the method and review status are stored as the raw
-    // values of these cases.
+    // Every stored value, with the schema's defaults, and the records the correction names.
     struct Fields {
         ActivitySegment* segment = nullptr;
         IssueTask* previousTask = nullptr;
         Project* previousProject = nullptr;
-        AttributionMethod previousMethod = AttributionMethod::unassigned;
-        ActivityReviewStatus previousReviewStatus = ActivityReviewStatus::pending;
+        QString previousMethodRawValue = rawValue(AttributionMethod::unassigned);
+        QString previousReviewStatus = rawValue(ActivityReviewStatus::pending);
         double previousConfidence = 0;
         IssueTask* newTask = nullptr;
         Project* newProject = nullptr;
-        AttributionMethod newMethod = AttributionMethod::unassigned;
-        ActivityReviewStatus newReviewStatus = ActivityReviewStatus::pending;
+        QString newMethodRawValue = rawValue(AttributionMethod::unassigned);
+        QString newReviewStatus = rawValue(ActivityReviewStatus::pending);
         double newConfidence = 0;
         QString reason = QStringLiteral("manual_correction");
         QDateTime createdAt = QDateTime::currentDateTimeUtc();
@@ -36,27 +35,19 @@ public:
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    AttributionCorrection() = default;
+    AttributionCorrection() : AttributionCorrection(Fields{}) {}
     explicit AttributionCorrection(const Fields& fields);
 
-    QString previousMethodRawValue() const { return m_previousMethodRawValue; }
-    void setPreviousMethodRawValue(const QString& v) { assign(m_previousMethodRawValue, v); }
-    QString previousReviewStatus() const { return m_previousReviewStatus; }
-    void setPreviousReviewStatus(const QString& v) { assign(m_previousReviewStatus, v); }
-    double previousConfidence() const { return m_previousConfidence; }
-    void setPreviousConfidence(double v) { assign(m_previousConfidence, v); }
-    QString newMethodRawValue() const { return m_newMethodRawValue; }
-    void setNewMethodRawValue(const QString& v) { assign(m_newMethodRawValue, v); }
-    QString newReviewStatus() const { return m_newReviewStatus; }
-    void setNewReviewStatus(const QString& v) { assign(m_newReviewStatus, v); }
-    double newConfidence() const { return m_newConfidence; }
-    void setNewConfidence(double v) { assign(m_newConfidence, v); }
+    ORV_STORED_FIELD(QString, previousMethodRawValue, setPreviousMethodRawValue)
+    ORV_STORED_FIELD(QString, previousReviewStatus, setPreviousReviewStatus)
+    ORV_STORED_FIELD(double, previousConfidence, setPreviousConfidence)
+    ORV_STORED_FIELD(QString, newMethodRawValue, setNewMethodRawValue)
+    ORV_STORED_FIELD(QString, newReviewStatus, setNewReviewStatus)
+    ORV_STORED_FIELD(double, newConfidence, setNewConfidence)
     // "manual_assignment", "clear_assignment" or "review_status_change"; only manual
     // assignments teach rule suggestions.
-    QString reason() const { return m_reason; }
-    void setReason(const QString& v) { assign(m_reason, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
+    ORV_STORED_FIELD(QString, reason, setReason)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
 
     ActivitySegment* segment() const;
     void setSegment(ActivitySegment* segment);
@@ -70,17 +61,12 @@ public:
     void setNewProject(Project* project);
 
 private:
+    friend class Store::EntityBuilder<AttributionCorrection>;
+
+    Fields m_f;
     Store::ToOneSlot m_segment;
     Store::ToOneSlot m_previousTask;
     Store::ToOneSlot m_previousProject;
-    QString m_previousMethodRawValue = QStringLiteral("unassigned");
-    QString m_previousReviewStatus = QStringLiteral("pending");
-    double m_previousConfidence = 0;
     Store::ToOneSlot m_newTask;
     Store::ToOneSlot m_newProject;
-    QString m_newMethodRawValue = QStringLiteral("unassigned");
-    QString m_newReviewStatus = QStringLiteral("pending");
-    double m_newConfidence = 0;
-    QString m_reason = QStringLiteral("manual_correction");
-    QDateTime m_createdAt = QDateTime::currentDateTimeUtc();
 };

@@ -2,6 +2,7 @@
 
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleTrigger.h"
+#include "Platform/Store/EntityBuilder.h"
 
 const Store::EntityDescription& AttributionRule::entity()
 {
@@ -9,27 +10,19 @@ const Store::EntityDescription& AttributionRule::entity()
     using Store::DeleteRule;
     static const Store::EntityDescription e =
         Store::EntityBuilder<R>("AttributionRule")
-            .attribute("stableID", &R::m_stableID, true)
-            .attribute("name", &R::m_name)
-            .attribute("isEnabled", &R::m_isEnabled)
-            .attribute("logicRawValue", &R::m_logicRawValue)
-            .attribute("matchCount", &R::m_matchCount)
-            .attribute("lastAppliedAt", &R::m_lastAppliedAt)
-            .attribute("failureCount", &R::m_failureCount)
+            .field("stableID", &Fields::stableID, true)
+            .field("name", &Fields::name)
+            .field("isEnabled", &Fields::isEnabled)
+            .field("logicRawValue", &Fields::logicRawValue)
+            .field("matchCount", &Fields::matchCount)
+            .field("lastAppliedAt", &Fields::lastAppliedAt)
+            .field("failureCount", &Fields::failureCount)
             .toMany("triggers", "RuleTrigger", &R::m_triggers, "rule", DeleteRule::cascade)
             .toMany("actions", "RuleAction", &R::m_actions, "rule", DeleteRule::cascade)
-            .attribute("createdAt", &R::m_createdAt, true)
-            .attribute("updatedAt", &R::m_updatedAt, true)
+            .field("createdAt", &Fields::createdAt, true)
+            .field("updatedAt", &Fields::updatedAt, true)
             .build();
     return e;
-}
-
-AttributionRule::AttributionRule(const Fields& f)
-    : m_stableID(f.stableID), m_name(f.name), m_isEnabled(f.isEnabled),
-      m_logicRawValue(rawValue(f.logic)), m_matchCount(f.matchCount),
-      m_lastAppliedAt(f.lastAppliedAt), m_failureCount(f.failureCount), m_createdAt(f.createdAt),
-      m_updatedAt(f.updatedAt)
-{
 }
 
 QList<RuleTrigger*> AttributionRule::triggers() const
@@ -44,7 +37,7 @@ QList<RuleAction*> AttributionRule::actions() const
 
 RuleLogic AttributionRule::logic() const
 {
-    return fromRaw<RuleLogic>(m_logicRawValue).value_or(RuleLogic::all);
+    return fromRaw<RuleLogic>(m_f.logicRawValue).value_or(RuleLogic::all);
 }
 
 void AttributionRule::setLogic(RuleLogic logic)

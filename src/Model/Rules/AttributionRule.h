@@ -4,8 +4,8 @@
 // their own; readers sort by each item's sortOrder.
 #pragma once
 
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Rules/RuleLogic.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/PersistentModel.h"
 
 #include <QDateTime>
@@ -21,39 +21,30 @@ public:
         QString stableID = newStableID();
         QString name;
         bool isEnabled = true;
-        RuleLogic logic = RuleLogic::all;
+        QString logicRawValue = rawValue(RuleLogic::all);
         qint64 matchCount = 0;
         std::optional<QDateTime> lastAppliedAt;
         qint64 failureCount = 0;
         QDateTime createdAt = QDateTime::currentDateTimeUtc();
-        QDateTime updatedAt = QDateTime::currentDateTimeUtc();
+        QDateTime updatedAt = createdAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    AttributionRule() = default;
-    explicit AttributionRule(const Fields& fields);
+    AttributionRule() : AttributionRule(Fields{}) {}
+    explicit AttributionRule(const Fields& fields) : m_f(fields) {}
 
     // The rule's identity outside the store: execution steps and segments name it by this.
-    QString stableID() const { return m_stableID; }
-    void setStableID(const QString& v) { assign(m_stableID, v); }
-    QString name() const { return m_name; }
-    void setName(const QString& v) { assign(m_name, v); }
-    bool isEnabled() const { return m_isEnabled; }
-    void setIsEnabled(bool v) { assign(m_isEnabled, v); }
-    QString logicRawValue() const { return m_logicRawValue; }
-    void setLogicRawValue(const QString& v) { assign(m_logicRawValue, v); }
-    qint64 matchCount() const { return m_matchCount; }
-    void setMatchCount(qint64 v) { assign(m_matchCount, v); }
-    std::optional<QDateTime> lastAppliedAt() const { return m_lastAppliedAt; }
-    void setLastAppliedAt(const std::optional<QDateTime>& v) { assign(m_lastAppliedAt, v); }
-    qint64 failureCount() const { return m_failureCount; }
-    void setFailureCount(qint64 v) { assign(m_failureCount, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
-    QDateTime updatedAt() const { return m_updatedAt; }
-    void setUpdatedAt(const QDateTime& v) { assign(m_updatedAt, v); }
+    ORV_STORED_FIELD(QString, stableID, setStableID)
+    ORV_STORED_FIELD(QString, name, setName)
+    ORV_STORED_FIELD(bool, isEnabled, setIsEnabled)
+    ORV_STORED_FIELD(QString, logicRawValue, setLogicRawValue)
+    ORV_STORED_FIELD(qint64, matchCount, setMatchCount)
+    ORV_STORED_FIELD(std::optional<QDateTime>, lastAppliedAt, setLastAppliedAt)
+    ORV_STORED_FIELD(qint64, failureCount, setFailureCount)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
+    ORV_STORED_FIELD(QDateTime, updatedAt, setUpdatedAt)
 
     QList<RuleTrigger*> triggers() const;
     QList<RuleAction*> actions() const;
@@ -64,15 +55,9 @@ public:
     void setLogic(RuleLogic logic);
 
 private:
-    QString m_stableID = newStableID();
-    QString m_name;
-    bool m_isEnabled = true;
-    QString m_logicRawValue = QStringLiteral("all");
-    qint64 m_matchCount = 0;
-    std::optional<QDateTime> m_lastAppliedAt;
-    qint64 m_failureCount = 0;
+    friend class Store::EntityBuilder<AttributionRule>;
+
+    Fields m_f;
     Store::ToManySlot m_triggers;
     Store::ToManySlot m_actions;
-    QDateTime m_createdAt = QDateTime::currentDateTimeUtc();
-    QDateTime m_updatedAt = m_createdAt;
 };

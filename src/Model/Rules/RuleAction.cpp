@@ -1,31 +1,28 @@
 #include "Model/Rules/RuleAction.h"
 
+#include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Projects/Project.h"
+#include "Platform/Store/EntityBuilder.h"
 
 const Store::EntityDescription& RuleAction::entity()
 {
     static const Store::EntityDescription e =
         Store::EntityBuilder<RuleAction>("RuleAction")
-            .attribute("kindRawValue", &RuleAction::m_kindRawValue)
+            .field("kindRawValue", &Fields::kindRawValue)
             .toOne("task", "IssueTask", &RuleAction::m_task, "ruleActions")
             .toOne("project", "Project", &RuleAction::m_project, "ruleActions")
-            .attribute("confidence", &RuleAction::m_confidence)
-            .attribute("reviewStatusRawValue", &RuleAction::m_reviewStatusRawValue)
-            .attribute("tagValue", &RuleAction::m_tagValue)
-            .attribute("sortOrder", &RuleAction::m_sortOrder)
+            .field("confidence", &Fields::confidence)
+            .field("reviewStatusRawValue", &Fields::reviewStatusRawValue)
+            .field("tagValue", &Fields::tagValue)
+            .field("sortOrder", &Fields::sortOrder)
             .toOne("rule", "AttributionRule", &RuleAction::m_rule, "actions")
             .build();
     return e;
 }
 
-RuleAction::RuleAction(const Fields& f)
-    : m_kindRawValue(rawValue(f.kind)), m_confidence(f.confidence), m_tagValue(f.tagValue),
-      m_sortOrder(f.sortOrder)
+RuleAction::RuleAction(const Fields& f) : m_f(f)
 {
-    if (f.reviewStatus)
-        m_reviewStatusRawValue = rawValue(*f.reviewStatus);
     setTask(f.task);
     setProject(f.project);
 }
@@ -74,21 +71,21 @@ Project* RuleAction::liveProject() const
 
 RuleActionKind RuleAction::kind() const
 {
-    return fromRaw<RuleActionKind>(m_kindRawValue).value_or(RuleActionKind::assign);
+    return fromRaw<RuleActionKind>(m_f.kindRawValue).value_or(RuleActionKind::assign);
 }
 
 void RuleAction::setKind(RuleActionKind kind)
 {
     setKindRawValue(rawValue(kind));
-    if (kind == RuleActionKind::setReviewStatus && !m_reviewStatusRawValue)
+    if (kind == RuleActionKind::setReviewStatus && !m_f.reviewStatusRawValue)
         setReviewStatusRawValue(rawValue(ActivityReviewStatus::accepted));
 }
 
 std::optional<ActivityReviewStatus> RuleAction::reviewStatus() const
 {
-    if (!m_reviewStatusRawValue)
+    if (!m_f.reviewStatusRawValue)
         return std::nullopt;
-    return fromRaw<ActivityReviewStatus>(*m_reviewStatusRawValue);
+    return fromRaw<ActivityReviewStatus>(*m_f.reviewStatusRawValue);
 }
 
 QString RuleAction::createTaskTitle() const

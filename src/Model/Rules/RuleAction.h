@@ -5,8 +5,8 @@
 
 #include "Model/Activity/ActivityReviewStatus.h"
 #include "Model/Rules/CreateTaskRulePayload.h"
-#include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Rules/RuleActionKind.h"
+#include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "Platform/Store/PersistentModel.h"
 
@@ -19,11 +19,11 @@ class Project;
 class RuleAction final : public Store::PersistentModel {
 public:
     struct Fields {
-        RuleActionKind kind = RuleActionKind::assign;
+        QString kindRawValue = rawValue(RuleActionKind::assign);
         IssueTask* task = nullptr;
         Project* project = nullptr;
         double confidence = 0.95;
-        std::optional<ActivityReviewStatus> reviewStatus;
+        std::optional<QString> reviewStatusRawValue;
         QString tagValue;
         qint64 sortOrder = 0;
     };
@@ -31,23 +31,15 @@ public:
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    RuleAction() = default;
+    RuleAction() : RuleAction(Fields{}) {}
     explicit RuleAction(const Fields& fields);
 
-    QString kindRawValue() const { return m_kindRawValue; }
-    void setKindRawValue(const QString& v) { assign(m_kindRawValue, v); }
-    double confidence() const { return m_confidence; }
-    void setConfidence(double v) { assign(m_confidence, v); }
-    std::optional<QString> reviewStatusRawValue() const { return m_reviewStatusRawValue; }
-    void setReviewStatusRawValue(const std::optional<QString>& v)
-    {
-        assign(m_reviewStatusRawValue, v);
-    }
+    ORV_STORED_FIELD(QString, kindRawValue, setKindRawValue)
+    ORV_STORED_FIELD(double, confidence, setConfidence)
+    ORV_STORED_FIELD(std::optional<QString>, reviewStatusRawValue, setReviewStatusRawValue)
     // A tag name, a create-task payload or a notification message, by kind.
-    QString tagValue() const { return m_tagValue; }
-    void setTagValue(const QString& v) { assign(m_tagValue, v); }
-    qint64 sortOrder() const { return m_sortOrder; }
-    void setSortOrder(qint64 v) { assign(m_sortOrder, v); }
+    ORV_STORED_FIELD(QString, tagValue, setTagValue)
+    ORV_STORED_FIELD(qint64, sortOrder, setSortOrder)
 
     IssueTask* task() const;
     void setTask(IssueTask* task);
@@ -78,14 +70,12 @@ public:
     void setCreateTaskExecutionStatus(ExecutionStatus status);
 
 private:
-    CreateTaskRulePayload payload() const { return CreateTaskRulePayload::decode(m_tagValue); }
+    friend class Store::EntityBuilder<RuleAction>;
 
-    QString m_kindRawValue = QStringLiteral("assign");
+    CreateTaskRulePayload payload() const { return CreateTaskRulePayload::decode(m_f.tagValue); }
+
+    Fields m_f;
     Store::ToOneSlot m_task;
     Store::ToOneSlot m_project;
-    double m_confidence = 0.95;
-    std::optional<QString> m_reviewStatusRawValue;
-    QString m_tagValue;
-    qint64 m_sortOrder = 0;
     Store::ToOneSlot m_rule;
 };

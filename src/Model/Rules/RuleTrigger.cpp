@@ -1,26 +1,21 @@
 #include "Model/Rules/RuleTrigger.h"
 
 #include "Model/Rules/AttributionRule.h"
+#include "Platform/Store/EntityBuilder.h"
 
 const Store::EntityDescription& RuleTrigger::entity()
 {
     static const Store::EntityDescription e =
         Store::EntityBuilder<RuleTrigger>("RuleTrigger")
-            .attribute("fieldRawValue", &RuleTrigger::m_fieldRawValue)
-            .attribute("operatorRawValue", &RuleTrigger::m_operatorRawValue)
-            .attribute("value", &RuleTrigger::m_value)
-            .attribute("startHour", &RuleTrigger::m_startHour)
-            .attribute("endHour", &RuleTrigger::m_endHour)
-            .attribute("sortOrder", &RuleTrigger::m_sortOrder)
+            .field("fieldRawValue", &Fields::fieldRawValue)
+            .field("operatorRawValue", &Fields::operatorRawValue)
+            .field("value", &Fields::value)
+            .field("startHour", &Fields::startHour)
+            .field("endHour", &Fields::endHour)
+            .field("sortOrder", &Fields::sortOrder)
             .toOne("rule", "AttributionRule", &RuleTrigger::m_rule, "triggers")
             .build();
     return e;
-}
-
-RuleTrigger::RuleTrigger(const Fields& f)
-    : m_fieldRawValue(rawValue(f.field)), m_operatorRawValue(rawValue(f.matchOperator)),
-      m_value(f.value), m_startHour(f.startHour), m_endHour(f.endHour), m_sortOrder(f.sortOrder)
-{
 }
 
 AttributionRule* RuleTrigger::rule() const
@@ -35,7 +30,7 @@ void RuleTrigger::setRule(AttributionRule* rule)
 
 AttributionRuleField RuleTrigger::field() const
 {
-    return fromRaw<AttributionRuleField>(m_fieldRawValue).value_or(AttributionRuleField::appName);
+    return fromRaw<AttributionRuleField>(m_f.fieldRawValue).value_or(AttributionRuleField::appName);
 }
 
 void RuleTrigger::setField(AttributionRuleField field)
@@ -45,7 +40,7 @@ void RuleTrigger::setField(AttributionRuleField field)
 
 MatchOperator RuleTrigger::matchOperator() const
 {
-    return fromRaw<MatchOperator>(m_operatorRawValue).value_or(MatchOperator::contains);
+    return fromRaw<MatchOperator>(m_f.operatorRawValue).value_or(MatchOperator::contains);
 }
 
 void RuleTrigger::setMatchOperator(MatchOperator matchOperator)

@@ -11,8 +11,8 @@ class AttributionRule;
 class RuleTrigger final : public Store::PersistentModel {
 public:
     struct Fields {
-        AttributionRuleField field = AttributionRuleField::appName;
-        MatchOperator matchOperator = MatchOperator::contains;
+        QString fieldRawValue = rawValue(AttributionRuleField::appName);
+        QString operatorRawValue = rawValue(MatchOperator::contains);
         QString value;
         qint64 startHour = 9;
         qint64 endHour = 18;
@@ -22,23 +22,17 @@ public:
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    RuleTrigger() = default;
-    explicit RuleTrigger(const Fields& fields);
+    RuleTrigger() : RuleTrigger(Fields{}) {}
+    explicit RuleTrigger(const Fields& fields) : m_f(fields) {}
 
-    QString fieldRawValue() const { return m_fieldRawValue; }
-    void setFieldRawValue(const QString& v) { assign(m_fieldRawValue, v); }
-    QString operatorRawValue() const { return m_operatorRawValue; }
-    void setOperatorRawValue(const QString& v) { assign(m_operatorRawValue, v); }
+    ORV_STORED_FIELD(QString, fieldRawValue, setFieldRawValue)
+    ORV_STORED_FIELD(QString, operatorRawValue, setOperatorRawValue)
     // Text to look for; a whole number of minutes for a duration; empty for a time window.
-    QString value() const { return m_value; }
-    void setValue(const QString& v) { assign(m_value, v); }
+    ORV_STORED_FIELD(QString, value, setValue)
     // The hours of a time window, both inclusive; an end before the start runs over midnight.
-    qint64 startHour() const { return m_startHour; }
-    void setStartHour(qint64 v) { assign(m_startHour, v); }
-    qint64 endHour() const { return m_endHour; }
-    void setEndHour(qint64 v) { assign(m_endHour, v); }
-    qint64 sortOrder() const { return m_sortOrder; }
-    void setSortOrder(qint64 v) { assign(m_sortOrder, v); }
+    ORV_STORED_FIELD(qint64, startHour, setStartHour)
+    ORV_STORED_FIELD(qint64, endHour, setEndHour)
+    ORV_STORED_FIELD(qint64, sortOrder, setSortOrder)
 
     // The owning rule; the inverse of its triggers.
     AttributionRule* rule() const;
@@ -50,11 +44,8 @@ public:
     void setMatchOperator(MatchOperator matchOperator);
 
 private:
-    QString m_fieldRawValue = QStringLiteral("app_name");
-    QString m_operatorRawValue = QStringLiteral("contains");
-    QString m_value;
-    qint64 m_startHour = 9;
-    qint64 m_endHour = 18;
-    qint64 m_sortOrder = 0;
+    friend class Store::EntityBuilder<RuleTrigger>;
+
+    Fields m_f;
     Store::ToOneSlot m_rule;
 };

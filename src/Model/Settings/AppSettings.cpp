@@ -1,5 +1,7 @@
 #include "Model/Settings/AppSettings.h"
 
+#include "Platform/Store/EntityBuilder.h"
+
 namespace {
 
 QStringList withoutCaseDuplicates(const QStringList& names)
@@ -16,40 +18,35 @@ QStringList withoutCaseDuplicates(const QStringList& names)
 
 const Store::EntityDescription& AppSettings::entity()
 {
-    // Each attribute reaches its field inside m_f.
-#define ORV_ATTRIBUTE(name, perRecord)                                                             \
-    attributeAt(#name, [](AppSettings& s) -> auto& { return s.m_f.name; }, perRecord)
-    static const Store::EntityDescription e = [] {
-        Store::EntityBuilder<AppSettings> b("AppSettings");
-        b.ORV_ATTRIBUTE(trackingEnabled, false)
-            .ORV_ATTRIBUTE(privateModeEnabled, false)
-            .ORV_ATTRIBUTE(idleThresholdMinutes, false)
-            .ORV_ATTRIBUTE(heartbeatSeconds, false)
-            .ORV_ATTRIBUTE(breakReminderMinutes, false)
-            .ORV_ATTRIBUTE(hydrationReminderMinutes, false)
-            .ORV_ATTRIBUTE(lunchStartHour, false)
-            .ORV_ATTRIBUTE(lunchEndHour, false)
-            .ORV_ATTRIBUTE(dinnerStartHour, false)
-            .ORV_ATTRIBUTE(dinnerEndHour, false)
-            .ORV_ATTRIBUTE(calendarBlocksNotifications, false)
-            .ORV_ATTRIBUTE(ritualNotificationsEnabled, false)
-            .ORV_ATTRIBUTE(lastRitualNotificationSyncAt, false)
-            .ORV_ATTRIBUTE(cloudSyncEnabled, false)
-            .ORV_ATTRIBUTE(storeFullWindowTitles, false)
-            .ORV_ATTRIBUTE(storeURLQueryStrings, false)
-            .ORV_ATTRIBUTE(pinnedTagsRaw, false)
-            .ORV_ATTRIBUTE(cardDensityRaw, false)
-            .ORV_ATTRIBUTE(cardColorAccentRaw, false)
-            .ORV_ATTRIBUTE(cardShowDueDate, false)
-            .ORV_ATTRIBUTE(cardShowProject, false)
-            .ORV_ATTRIBUTE(cardShowTags, false)
-            .ORV_ATTRIBUTE(cardShowChecklist, false)
-            .ORV_ATTRIBUTE(cardShowTime, false)
-            .ORV_ATTRIBUTE(createdAt, true)
-            .ORV_ATTRIBUTE(updatedAt, true);
-        return b.build();
-    }();
-#undef ORV_ATTRIBUTE
+    static const Store::EntityDescription e =
+        Store::EntityBuilder<AppSettings>("AppSettings")
+            .field("trackingEnabled", &Fields::trackingEnabled)
+            .field("privateModeEnabled", &Fields::privateModeEnabled)
+            .field("idleThresholdMinutes", &Fields::idleThresholdMinutes)
+            .field("heartbeatSeconds", &Fields::heartbeatSeconds)
+            .field("breakReminderMinutes", &Fields::breakReminderMinutes)
+            .field("hydrationReminderMinutes", &Fields::hydrationReminderMinutes)
+            .field("lunchStartHour", &Fields::lunchStartHour)
+            .field("lunchEndHour", &Fields::lunchEndHour)
+            .field("dinnerStartHour", &Fields::dinnerStartHour)
+            .field("dinnerEndHour", &Fields::dinnerEndHour)
+            .field("calendarBlocksNotifications", &Fields::calendarBlocksNotifications)
+            .field("ritualNotificationsEnabled", &Fields::ritualNotificationsEnabled)
+            .field("lastRitualNotificationSyncAt", &Fields::lastRitualNotificationSyncAt)
+            .field("cloudSyncEnabled", &Fields::cloudSyncEnabled)
+            .field("storeFullWindowTitles", &Fields::storeFullWindowTitles)
+            .field("storeURLQueryStrings", &Fields::storeURLQueryStrings)
+            .field("pinnedTagsRaw", &Fields::pinnedTagsRaw)
+            .field("cardDensityRaw", &Fields::cardDensityRaw)
+            .field("cardColorAccentRaw", &Fields::cardColorAccentRaw)
+            .field("cardShowDueDate", &Fields::cardShowDueDate)
+            .field("cardShowProject", &Fields::cardShowProject)
+            .field("cardShowTags", &Fields::cardShowTags)
+            .field("cardShowChecklist", &Fields::cardShowChecklist)
+            .field("cardShowTime", &Fields::cardShowTime)
+            .field("createdAt", &Fields::createdAt, true)
+            .field("updatedAt", &Fields::updatedAt, true)
+            .build();
     return e;
 }
 
@@ -57,7 +54,7 @@ TaskCardAppearance AppSettings::cardAppearance() const
 {
     TaskCardAppearance appearance;
     appearance.density = m_f.cardDensityRaw == QLatin1String("compact") ? CardDensity::compact
-                                                                         : CardDensity::comfortable;
+                                                                        : CardDensity::comfortable;
     appearance.showDueDate = m_f.cardShowDueDate;
     appearance.showProject = m_f.cardShowProject;
     appearance.showTags = m_f.cardShowTags;

@@ -50,37 +50,33 @@ public:
     // Every stored field, read as a whole; the setters below write one field each.
     const Fields& fields() const { return m_f; }
 
-#define ORV_SETTINGS_FIELD(type, name, setter)                                                     \
-    type name() const { return m_f.name; }                                                         \
-    void setter(const type& v) { assign(m_f.name, v); }
-    ORV_SETTINGS_FIELD(bool, trackingEnabled, setTrackingEnabled)
-    ORV_SETTINGS_FIELD(bool, privateModeEnabled, setPrivateModeEnabled)
-    ORV_SETTINGS_FIELD(qint64, idleThresholdMinutes, setIdleThresholdMinutes)
-    ORV_SETTINGS_FIELD(qint64, heartbeatSeconds, setHeartbeatSeconds)
-    ORV_SETTINGS_FIELD(qint64, breakReminderMinutes, setBreakReminderMinutes)
-    ORV_SETTINGS_FIELD(qint64, hydrationReminderMinutes, setHydrationReminderMinutes)
-    ORV_SETTINGS_FIELD(qint64, lunchStartHour, setLunchStartHour)
-    ORV_SETTINGS_FIELD(qint64, lunchEndHour, setLunchEndHour)
-    ORV_SETTINGS_FIELD(qint64, dinnerStartHour, setDinnerStartHour)
-    ORV_SETTINGS_FIELD(qint64, dinnerEndHour, setDinnerEndHour)
-    ORV_SETTINGS_FIELD(bool, calendarBlocksNotifications, setCalendarBlocksNotifications)
-    ORV_SETTINGS_FIELD(bool, ritualNotificationsEnabled, setRitualNotificationsEnabled)
-    ORV_SETTINGS_FIELD(std::optional<QDateTime>, lastRitualNotificationSyncAt,
-                       setLastRitualNotificationSyncAt)
-    ORV_SETTINGS_FIELD(bool, cloudSyncEnabled, setCloudSyncEnabled)
-    ORV_SETTINGS_FIELD(bool, storeFullWindowTitles, setStoreFullWindowTitles)
-    ORV_SETTINGS_FIELD(bool, storeURLQueryStrings, setStoreURLQueryStrings)
-    ORV_SETTINGS_FIELD(QString, pinnedTagsRaw, setPinnedTagsRaw)
-    ORV_SETTINGS_FIELD(QString, cardDensityRaw, setCardDensityRaw)
-    ORV_SETTINGS_FIELD(QString, cardColorAccentRaw, setCardColorAccentRaw)
-    ORV_SETTINGS_FIELD(bool, cardShowDueDate, setCardShowDueDate)
-    ORV_SETTINGS_FIELD(bool, cardShowProject, setCardShowProject)
-    ORV_SETTINGS_FIELD(bool, cardShowTags, setCardShowTags)
-    ORV_SETTINGS_FIELD(bool, cardShowChecklist, setCardShowChecklist)
-    ORV_SETTINGS_FIELD(bool, cardShowTime, setCardShowTime)
-    ORV_SETTINGS_FIELD(QDateTime, createdAt, setCreatedAt)
-    ORV_SETTINGS_FIELD(QDateTime, updatedAt, setUpdatedAt)
-#undef ORV_SETTINGS_FIELD
+    ORV_STORED_FIELD(bool, trackingEnabled, setTrackingEnabled)
+    ORV_STORED_FIELD(bool, privateModeEnabled, setPrivateModeEnabled)
+    ORV_STORED_FIELD(qint64, idleThresholdMinutes, setIdleThresholdMinutes)
+    ORV_STORED_FIELD(qint64, heartbeatSeconds, setHeartbeatSeconds)
+    ORV_STORED_FIELD(qint64, breakReminderMinutes, setBreakReminderMinutes)
+    ORV_STORED_FIELD(qint64, hydrationReminderMinutes, setHydrationReminderMinutes)
+    ORV_STORED_FIELD(qint64, lunchStartHour, setLunchStartHour)
+    ORV_STORED_FIELD(qint64, lunchEndHour, setLunchEndHour)
+    ORV_STORED_FIELD(qint64, dinnerStartHour, setDinnerStartHour)
+    ORV_STORED_FIELD(qint64, dinnerEndHour, setDinnerEndHour)
+    ORV_STORED_FIELD(bool, calendarBlocksNotifications, setCalendarBlocksNotifications)
+    ORV_STORED_FIELD(bool, ritualNotificationsEnabled, setRitualNotificationsEnabled)
+    ORV_STORED_FIELD(std::optional<QDateTime>, lastRitualNotificationSyncAt,
+                     setLastRitualNotificationSyncAt)
+    ORV_STORED_FIELD(bool, cloudSyncEnabled, setCloudSyncEnabled)
+    ORV_STORED_FIELD(bool, storeFullWindowTitles, setStoreFullWindowTitles)
+    ORV_STORED_FIELD(bool, storeURLQueryStrings, setStoreURLQueryStrings)
+    ORV_STORED_FIELD(QString, pinnedTagsRaw, setPinnedTagsRaw)
+    ORV_STORED_FIELD(QString, cardDensityRaw, setCardDensityRaw)
+    ORV_STORED_FIELD(QString, cardColorAccentRaw, setCardColorAccentRaw)
+    ORV_STORED_FIELD(bool, cardShowDueDate, setCardShowDueDate)
+    ORV_STORED_FIELD(bool, cardShowProject, setCardShowProject)
+    ORV_STORED_FIELD(bool, cardShowTags, setCardShowTags)
+    ORV_STORED_FIELD(bool, cardShowChecklist, setCardShowChecklist)
+    ORV_STORED_FIELD(bool, cardShowTime, setCardShowTime)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
+    ORV_STORED_FIELD(QDateTime, updatedAt, setUpdatedAt)
 
     TaskCardAppearance cardAppearance() const;
 
@@ -93,6 +89,8 @@ public:
     void removePinnedTag(const QString& name);
 
 private:
+    friend class Store::EntityBuilder<AppSettings>;
+
     void storePinnedTags(const QStringList& names);
 
     Fields m_f;

@@ -1,15 +1,16 @@
 #include "Model/Tasks/IssueEventLog.h"
 
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Store/EntityBuilder.h"
 
 const Store::EntityDescription& IssueEventLog::entity()
 {
     static const Store::EntityDescription e =
         Store::EntityBuilder<IssueEventLog>("IssueEventLog")
-            .attribute("kindRawValue", &IssueEventLog::m_kindRawValue)
-            .attribute("actorRawValue", &IssueEventLog::m_actorRawValue)
-            .attribute("detail", &IssueEventLog::m_detail)
-            .attribute("occurredAt", &IssueEventLog::m_occurredAt, true)
+            .field("kindRawValue", &Fields::kindRawValue)
+            .field("actorRawValue", &Fields::actorRawValue)
+            .field("detail", &Fields::detail)
+            .field("occurredAt", &Fields::occurredAt, true)
             .toOne("task", "IssueTask", &IssueEventLog::m_task, "eventLogs")
             .build();
     return e;
@@ -17,10 +18,13 @@ const Store::EntityDescription& IssueEventLog::entity()
 
 IssueEventLog::IssueEventLog(IssueLogKind kind, LogActor actor, const QString& detail,
                              const QDateTime& occurredAt, IssueTask* task)
-    : m_kindRawValue(rawValue(kind)), m_actorRawValue(rawValue(actor)), m_detail(detail),
-      m_occurredAt(occurredAt)
+    : IssueEventLog(Fields{rawValue(kind), rawValue(actor), detail, occurredAt, task})
 {
-    setTask(task);
+}
+
+IssueEventLog::IssueEventLog(const Fields& f) : m_f(f)
+{
+    setTask(f.task);
 }
 
 IssueTask* IssueEventLog::task() const

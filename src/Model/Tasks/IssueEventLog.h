@@ -12,31 +12,41 @@ class IssueTask;
 
 class IssueEventLog final : public Store::PersistentModel {
 public:
+    struct Fields {
+        QString kindRawValue = rawValue(IssueLogKind::note);
+        QString actorRawValue = rawValue(LogActor::system);
+        QString detail;
+        QDateTime occurredAt = QDateTime::currentDateTimeUtc();
+        IssueTask* task = nullptr;
+    };
+
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    IssueEventLog() = default;
+    IssueEventLog() : IssueEventLog(Fields{}) {}
+    explicit IssueEventLog(const Fields& fields);
     IssueEventLog(IssueLogKind kind, LogActor actor, const QString& detail,
                   const QDateTime& occurredAt, IssueTask* task);
 
-    QString kindRawValue() const { return m_kindRawValue; }
-    void setKindRawValue(const QString& v) { assign(m_kindRawValue, v); }
-    QString actorRawValue() const { return m_actorRawValue; }
-    void setActorRawValue(const QString& v) { assign(m_actorRawValue, v); }
-    QString detail() const { return m_detail; }
-    void setDetail(const QString& v) { assign(m_detail, v); }
-    QDateTime occurredAt() const { return m_occurredAt; }
-    void setOccurredAt(const QDateTime& v) { assign(m_occurredAt, v); }
+    ORV_STORED_FIELD(QString, kindRawValue, setKindRawValue)
+    ORV_STORED_FIELD(QString, actorRawValue, setActorRawValue)
+    ORV_STORED_FIELD(QString, detail, setDetail)
+    ORV_STORED_FIELD(QDateTime, occurredAt, setOccurredAt)
     IssueTask* task() const;
     void setTask(IssueTask* task);
 
-    IssueLogKind kind() const { return fromRaw<IssueLogKind>(m_kindRawValue).value_or(IssueLogKind::note); }
-    LogActor actor() const { return fromRaw<LogActor>(m_actorRawValue).value_or(LogActor::system); }
+    IssueLogKind kind() const
+    {
+        return fromRaw<IssueLogKind>(m_f.kindRawValue).value_or(IssueLogKind::note);
+    }
+    LogActor actor() const
+    {
+        return fromRaw<LogActor>(m_f.actorRawValue).value_or(LogActor::system);
+    }
 
 private:
-    QString m_kindRawValue = QStringLiteral("note");
-    QString m_actorRawValue = QStringLiteral("system");
-    QString m_detail;
-    QDateTime m_occurredAt = QDateTime::currentDateTimeUtc();
+    friend class Store::EntityBuilder<IssueEventLog>;
+
+    Fields m_f;
     Store::ToOneSlot m_task;
 };

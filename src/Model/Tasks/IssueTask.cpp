@@ -1,12 +1,12 @@
 #include "Model/Tasks/IssueTask.h"
 
-#include "Model/Tasks/IssueEventLog.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Rules/RuleAction.h"
+#include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
-
+#include "Platform/Store/EntityBuilder.h"
 
 namespace {
 const QString completedRaw = QStringLiteral("Concluidos");
@@ -16,27 +16,27 @@ const Store::EntityDescription& IssueTask::entity()
 {
     static const Store::EntityDescription e =
         Store::EntityBuilder<IssueTask>("IssueTask")
-            .attribute("stableID", &IssueTask::m_stableID, true)
-            .attribute("title", &IssueTask::m_title)
-            .attribute("detail", &IssueTask::m_detail)
-            .attribute("priorityRawValue", &IssueTask::m_priorityRawValue)
-            .attribute("statusRawValue", &IssueTask::m_statusRawValue)
-            .attribute("executionStatusRawValue", &IssueTask::m_executionStatusRawValue)
-            .attribute("boardOrder", &IssueTask::m_boardOrder)
-            .attribute("dueAt", &IssueTask::m_dueAt)
-            .attribute("scheduledDayKey", &IssueTask::m_scheduledDayKey)
-            .attribute("scheduledAt", &IssueTask::m_scheduledAt)
-            .attribute("plannedDurationSeconds", &IssueTask::m_plannedDurationSeconds)
-            .attribute("originalEstimateSeconds", &IssueTask::m_originalEstimateSeconds)
-            .attribute("actualSeconds", &IssueTask::m_actualSeconds)
-            .attribute("sourceLink", &IssueTask::m_sourceLink)
-            .attribute("tagsText", &IssueTask::m_tagsText)
-            .attribute("branchName", &IssueTask::m_branchName)
-            .attribute("pullRequestURL", &IssueTask::m_pullRequestURL)
-            .attribute("commitHash", &IssueTask::m_commitHash)
-            .attribute("pullRequestState", &IssueTask::m_pullRequestState)
-            .attribute("checksState", &IssueTask::m_checksState)
-            .attribute("lastSyncedAt", &IssueTask::m_lastSyncedAt)
+            .field("stableID", &Fields::stableID, true)
+            .field("title", &Fields::title)
+            .field("detail", &Fields::detail)
+            .field("priorityRawValue", &Fields::priorityRawValue)
+            .field("statusRawValue", &Fields::statusRawValue)
+            .field("executionStatusRawValue", &Fields::executionStatusRawValue)
+            .field("boardOrder", &Fields::boardOrder)
+            .field("dueAt", &Fields::dueAt)
+            .field("scheduledDayKey", &Fields::scheduledDayKey)
+            .field("scheduledAt", &Fields::scheduledAt)
+            .field("plannedDurationSeconds", &Fields::plannedDurationSeconds)
+            .field("originalEstimateSeconds", &Fields::originalEstimateSeconds)
+            .field("actualSeconds", &Fields::actualSeconds)
+            .field("sourceLink", &Fields::sourceLink)
+            .field("tagsText", &Fields::tagsText)
+            .field("branchName", &Fields::branchName)
+            .field("pullRequestURL", &Fields::pullRequestURL)
+            .field("commitHash", &Fields::commitHash)
+            .field("pullRequestState", &Fields::pullRequestState)
+            .field("checksState", &Fields::checksState)
+            .field("lastSyncedAt", &Fields::lastSyncedAt)
             .toOne("project", "Project", &IssueTask::m_project, "tasks")
             .toOne("repository", "ProjectRepository", &IssueTask::m_repository, "tasks")
             .toOne("blockedBy", "IssueTask", &IssueTask::m_blockedBy, "dependents")
@@ -50,25 +50,14 @@ const Store::EntityDescription& IssueTask::entity()
                     Store::DeleteRule::cascade)
             .toMany("ruleActions", "RuleAction", &IssueTask::m_ruleActions, "task",
                     Store::DeleteRule::nullify)
-            .attribute("createdAt", &IssueTask::m_createdAt, true)
-            .attribute("updatedAt", &IssueTask::m_updatedAt, true)
-            .attribute("completedAt", &IssueTask::m_completedAt)
+            .field("createdAt", &Fields::createdAt, true)
+            .field("updatedAt", &Fields::updatedAt, true)
+            .field("completedAt", &Fields::completedAt)
             .build();
     return e;
 }
 
-IssueTask::IssueTask() = default;
-
-IssueTask::IssueTask(const Fields& f)
-    : m_stableID(f.stableID), m_title(f.title), m_detail(f.detail),
-      m_priorityRawValue(rawValue(f.priority)), m_statusRawValue(rawValue(f.status)),
-      m_executionStatusRawValue(rawValue(f.executionStatus)), m_boardOrder(f.boardOrder),
-      m_dueAt(f.dueAt), m_originalEstimateSeconds(f.originalEstimateSeconds),
-      m_actualSeconds(f.actualSeconds), m_sourceLink(f.sourceLink), m_tagsText(f.tagsText),
-      m_branchName(f.branchName), m_pullRequestURL(f.pullRequestURL), m_commitHash(f.commitHash),
-      m_pullRequestState(f.pullRequestState), m_checksState(f.checksState),
-      m_lastSyncedAt(f.lastSyncedAt), m_createdAt(f.createdAt), m_updatedAt(f.updatedAt),
-      m_completedAt(f.completedAt)
+IssueTask::IssueTask(const Fields& f) : m_f(f)
 {
     applySchedule(f.scheduledDayKey, f.scheduledAt, f.plannedDurationSeconds);
     setProject(f.project);
@@ -80,16 +69,16 @@ void IssueTask::applySchedule(const QString& dayKey, const std::optional<QDateTi
                               qint64 plannedSeconds)
 {
     const TaskSchedule schedule(dayKey, start);
-    m_scheduledDayKey.clear();
-    m_scheduledAt.reset();
-    m_plannedDurationSeconds = 0;
+    m_f.scheduledDayKey.clear();
+    m_f.scheduledAt.reset();
+    m_f.plannedDurationSeconds = 0;
     switch (schedule.kind()) {
     case TaskSchedule::Kind::dateOnly:
-        m_scheduledDayKey = schedule.day()->rawValue();
+        m_f.scheduledDayKey = schedule.day()->rawValue();
         break;
     case TaskSchedule::Kind::timed:
-        m_scheduledAt = schedule.start();
-        m_plannedDurationSeconds = std::max<qint64>(plannedSeconds, 0);
+        m_f.scheduledAt = schedule.start();
+        m_f.plannedDurationSeconds = std::max<qint64>(plannedSeconds, 0);
         break;
     case TaskSchedule::Kind::none:
         break;
@@ -138,12 +127,12 @@ QList<RuleAction*> IssueTask::ruleActions() const
 
 TaskStatus IssueTask::status() const
 {
-    return fromRaw<TaskStatus>(m_statusRawValue).value_or(TaskStatus::inbox);
+    return fromRaw<TaskStatus>(m_f.statusRawValue).value_or(TaskStatus::inbox);
 }
 
 TaskPriority IssueTask::priority() const
 {
-    return fromRaw<TaskPriority>(m_priorityRawValue).value_or(TaskPriority::medium);
+    return fromRaw<TaskPriority>(m_f.priorityRawValue).value_or(TaskPriority::medium);
 }
 
 void IssueTask::setPriority(TaskPriority priority)
@@ -154,11 +143,12 @@ void IssueTask::setPriority(TaskPriority priority)
 
 ExecutionStatus IssueTask::executionStatus() const
 {
-    if (m_statusRawValue == completedRaw)
+    if (m_f.statusRawValue == completedRaw)
         return ExecutionStatus::done;
-    if (const IssueTask* awaited = blockedBy(); awaited && awaited->status() != TaskStatus::completed)
+    if (const IssueTask* awaited = blockedBy();
+        awaited && awaited->status() != TaskStatus::completed)
         return ExecutionStatus::blocked;
-    return fromRaw<ExecutionStatus>(m_executionStatusRawValue).value_or(ExecutionStatus::todo);
+    return fromRaw<ExecutionStatus>(m_f.executionStatusRawValue).value_or(ExecutionStatus::todo);
 }
 
 void IssueTask::setExecutionStatus(ExecutionStatus status)
@@ -166,10 +156,10 @@ void IssueTask::setExecutionStatus(ExecutionStatus status)
     setExecutionStatusRawValue(rawValue(status));
     if (status == ExecutionStatus::done) {
         setStatusRawValue(completedRaw);
-        if (!m_completedAt)
+        if (!m_f.completedAt)
             setCompletedAt(QDateTime::currentDateTimeUtc());
     } else {
-        if (m_statusRawValue == completedRaw)
+        if (m_f.statusRawValue == completedRaw)
             setStatusRawValue(rawValue(TaskStatus::inbox));
         setCompletedAt(std::nullopt);
     }
@@ -189,5 +179,5 @@ void IssueTask::setTags(const QStringList& names)
 
 TaskSchedule IssueTask::taskSchedule() const
 {
-    return TaskSchedule(m_scheduledDayKey, m_scheduledAt);
+    return TaskSchedule(m_f.scheduledDayKey, m_f.scheduledAt);
 }

@@ -2,38 +2,39 @@
 // chip list JSON text.
 #pragma once
 
+#include "Model/Common/StableID.h"
 #include "Platform/Store/PersistentModel.h"
 
 #include <QDateTime>
 
 class SavedTaskFilter final : public Store::PersistentModel {
 public:
+    struct Fields {
+        QString stableID = newStableID();
+        QString name;
+        QString baseFilterID;
+        QString searchText;
+        QString chipsData;
+        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime updatedAt = createdAt;
+    };
+
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    SavedTaskFilter();
+    SavedTaskFilter() : SavedTaskFilter(Fields{}) {}
+    explicit SavedTaskFilter(const Fields& fields) : m_f(fields) {}
 
-    QString stableID() const { return m_stableID; }
-    void setStableID(const QString& v) { assign(m_stableID, v); }
-    QString name() const { return m_name; }
-    void setName(const QString& v) { assign(m_name, v); }
-    QString baseFilterID() const { return m_baseFilterID; }
-    void setBaseFilterID(const QString& v) { assign(m_baseFilterID, v); }
-    QString searchText() const { return m_searchText; }
-    void setSearchText(const QString& v) { assign(m_searchText, v); }
-    QString chipsData() const { return m_chipsData; }
-    void setChipsData(const QString& v) { assign(m_chipsData, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
-    QDateTime updatedAt() const { return m_updatedAt; }
-    void setUpdatedAt(const QDateTime& v) { assign(m_updatedAt, v); }
+    ORV_STORED_FIELD(QString, stableID, setStableID)
+    ORV_STORED_FIELD(QString, name, setName)
+    ORV_STORED_FIELD(QString, baseFilterID, setBaseFilterID)
+    ORV_STORED_FIELD(QString, searchText, setSearchText)
+    ORV_STORED_FIELD(QString, chipsData, setChipsData)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
+    ORV_STORED_FIELD(QDateTime, updatedAt, setUpdatedAt)
 
 private:
-    QString m_stableID;
-    QString m_name;
-    QString m_baseFilterID;
-    QString m_searchText;
-    QString m_chipsData;
-    QDateTime m_createdAt = QDateTime::currentDateTimeUtc();
-    QDateTime m_updatedAt = m_createdAt;
+    friend class Store::EntityBuilder<SavedTaskFilter>;
+
+    Fields m_f;
 };

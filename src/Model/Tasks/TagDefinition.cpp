@@ -1,25 +1,21 @@
 #include "Model/Tasks/TagDefinition.h"
 
-#include "Model/Common/StableID.h"
+#include "Platform/Store/EntityBuilder.h"
 
 const Store::EntityDescription& TagDefinition::entity()
 {
-    static const Store::EntityDescription e =
-        Store::EntityBuilder<TagDefinition>("TagDefinition")
-            .attribute("stableID", &TagDefinition::m_stableID, true)
-            .attribute("name", &TagDefinition::m_name)
-            .attribute("colorName", &TagDefinition::m_colorName)
-            .attribute("createdAt", &TagDefinition::m_createdAt, true)
-            .attribute("updatedAt", &TagDefinition::m_updatedAt, true)
-            .build();
+    static const Store::EntityDescription e = Store::EntityBuilder<TagDefinition>("TagDefinition")
+                                                  .field("stableID", &Fields::stableID, true)
+                                                  .field("name", &Fields::name)
+                                                  .field("colorName", &Fields::colorName)
+                                                  .field("createdAt", &Fields::createdAt, true)
+                                                  .field("updatedAt", &Fields::updatedAt, true)
+                                                  .build();
     return e;
 }
 
-TagDefinition::TagDefinition() : m_stableID(newStableID()) {}
-
 TagDefinition::TagDefinition(const QString& stableID, const QString& name, const QString& colorName,
                              const QDateTime& createdAt, const QDateTime& updatedAt)
-    : m_stableID(stableID), m_name(name), m_colorName(colorName), m_createdAt(createdAt),
-      m_updatedAt(updatedAt)
+    : TagDefinition(Fields{stableID, name, colorName, createdAt, updatedAt})
 {
 }

@@ -2,35 +2,38 @@
 // matched to them by name, ignoring letter case, never through a stored link.
 #pragma once
 
+#include "Model/Common/StableID.h"
 #include "Platform/Store/PersistentModel.h"
 
 #include <QDateTime>
 
 class TagDefinition final : public Store::PersistentModel {
 public:
+    struct Fields {
+        QString stableID = newStableID();
+        QString name;
+        QString colorName = QStringLiteral("blue");
+        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime updatedAt = createdAt;
+    };
+
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    TagDefinition();
+    TagDefinition() : TagDefinition(Fields{}) {}
+    explicit TagDefinition(const Fields& fields) : m_f(fields) {}
     // Stores the values unchanged: no name normalisation, no palette check.
     TagDefinition(const QString& stableID, const QString& name, const QString& colorName,
                   const QDateTime& createdAt, const QDateTime& updatedAt);
 
-    QString stableID() const { return m_stableID; }
-    void setStableID(const QString& v) { assign(m_stableID, v); }
-    QString name() const { return m_name; }
-    void setName(const QString& v) { assign(m_name, v); }
-    QString colorName() const { return m_colorName; }
-    void setColorName(const QString& v) { assign(m_colorName, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
-    QDateTime updatedAt() const { return m_updatedAt; }
-    void setUpdatedAt(const QDateTime& v) { assign(m_updatedAt, v); }
+    ORV_STORED_FIELD(QString, stableID, setStableID)
+    ORV_STORED_FIELD(QString, name, setName)
+    ORV_STORED_FIELD(QString, colorName, setColorName)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
+    ORV_STORED_FIELD(QDateTime, updatedAt, setUpdatedAt)
 
 private:
-    QString m_stableID;
-    QString m_name;
-    QString m_colorName = QStringLiteral("blue");
-    QDateTime m_createdAt = QDateTime::currentDateTimeUtc();
-    QDateTime m_updatedAt = m_createdAt;
+    friend class Store::EntityBuilder<TagDefinition>;
+
+    Fields m_f;
 };

@@ -1,14 +1,15 @@
 #include "Model/Tasks/TaskComment.h"
 
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Store/EntityBuilder.h"
 
 const Store::EntityDescription& TaskComment::entity()
 {
     static const Store::EntityDescription e =
         Store::EntityBuilder<TaskComment>("TaskComment")
-            .attribute("text", &TaskComment::m_text)
-            .attribute("authorRawValue", &TaskComment::m_authorRawValue)
-            .attribute("createdAt", &TaskComment::m_createdAt, true)
+            .field("text", &Fields::text)
+            .field("authorRawValue", &Fields::authorRawValue)
+            .field("createdAt", &Fields::createdAt, true)
             .toOne("task", "IssueTask", &TaskComment::m_task, "comments")
             .build();
     return e;
@@ -16,9 +17,13 @@ const Store::EntityDescription& TaskComment::entity()
 
 TaskComment::TaskComment(const QString& text, LogActor author, const QDateTime& createdAt,
                          IssueTask* task)
-    : m_text(text), m_authorRawValue(rawValue(author)), m_createdAt(createdAt)
+    : TaskComment(Fields{text, rawValue(author), createdAt, task})
 {
-    setTask(task);
+}
+
+TaskComment::TaskComment(const Fields& f) : m_f(f)
+{
+    setTask(f.task);
 }
 
 IssueTask* TaskComment::task() const

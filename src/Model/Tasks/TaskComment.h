@@ -10,26 +10,34 @@ class IssueTask;
 
 class TaskComment final : public Store::PersistentModel {
 public:
+    struct Fields {
+        QString text;
+        QString authorRawValue = rawValue(LogActor::user);
+        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        IssueTask* task = nullptr;
+    };
+
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
 
-    TaskComment() = default;
+    TaskComment() : TaskComment(Fields{}) {}
+    explicit TaskComment(const Fields& fields);
     TaskComment(const QString& text, LogActor author, const QDateTime& createdAt, IssueTask* task);
 
-    QString text() const { return m_text; }
-    void setText(const QString& v) { assign(m_text, v); }
-    QString authorRawValue() const { return m_authorRawValue; }
-    void setAuthorRawValue(const QString& v) { assign(m_authorRawValue, v); }
-    QDateTime createdAt() const { return m_createdAt; }
-    void setCreatedAt(const QDateTime& v) { assign(m_createdAt, v); }
+    ORV_STORED_FIELD(QString, text, setText)
+    ORV_STORED_FIELD(QString, authorRawValue, setAuthorRawValue)
+    ORV_STORED_FIELD(QDateTime, createdAt, setCreatedAt)
     IssueTask* task() const;
     void setTask(IssueTask* task);
 
-    LogActor author() const { return fromRaw<LogActor>(m_authorRawValue).value_or(LogActor::user); }
+    LogActor author() const
+    {
+        return fromRaw<LogActor>(m_f.authorRawValue).value_or(LogActor::user);
+    }
 
 private:
-    QString m_text;
-    QString m_authorRawValue = QStringLiteral("user");
-    QDateTime m_createdAt = QDateTime::currentDateTimeUtc();
+    friend class Store::EntityBuilder<TaskComment>;
+
+    Fields m_f;
     Store::ToOneSlot m_task;
 };

@@ -1,5 +1,19 @@
 // Base of every persistent record. A record belongs to at most one context; its setters
 // report changes to it, and its relationships keep both sides in step.
+//
+// Adding a model:
+// 1. Declare a public `Fields` struct with every stored value and its default, once. Related
+//    objects a new record starts with may sit there too (`Project* project = nullptr;`); only
+//    the constructor reads them.
+// 2. Keep one private `Fields m_f;`, befriend `Store::EntityBuilder<T>`, and make `T()`
+//    delegate to `explicit T(const Fields&)`, so both start from the same defaults.
+// 3. Write the accessors with ORV_STORED_FIELD(type, name, setter); typed readers (an
+//    enumeration over its raw string, a derived value) are written by hand next to them.
+// 4. Describe the entity in the .cpp with Platform/Store/EntityBuilder.h:
+//    `.field("name", &T::Fields::name)`, `true` as third argument when each record gets its
+//    own default (a new UUID, the current time); relationships stay slots (`toOne`, `toMany`).
+// 5. Add the entity to the model list of the schema in Model/Schema/StoreSchema. A column
+//    added later gets its default in existing files by migration, so give it one in Fields.
 #pragma once
 
 #include "Platform/Store/EntityDescription.h"
@@ -11,6 +25,7 @@
 namespace Store {
 
 class ModelContext;
+template <class T> class EntityBuilder;
 
 // The store's own identity of a record: its model and row id. Stable from insertion on.
 struct PersistentIdentifier {
@@ -80,3 +95,15 @@ private:
 };
 
 } // namespace Store
+
+// One stored value of a record: a reader, and a setter that reports the change. The record
+// keeps its values in `m_f`.
+#define ORV_STORED_FIELD(type, name, setter)                                                       \
+    type name() const                                                                              \
+    {                                                                                              \
+        return m_f.name;                                                                           \
+    }                                                                                              \
+    void setter(const type& v)                                                                     \
+    {                                                                                              \
+        assign(m_f.name, v);                                                                       \
+    }

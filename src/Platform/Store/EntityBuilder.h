@@ -1,0 +1,98 @@
+// Builds a model's EntityDescription from its fields and slots. Included only by the .cpp
+// files that describe a model, so the column templates stay out of every other file.
+#pragma once
+
+#include "Platform/Store/ColumnTraits.h"
+#include "Platform/Store/EntityDescription.h"
+
+#include <concepts>
+#include <type_traits>
+#include <utility>
+
+namespace Store {
+
+template <class T> class EntityBuilder {
+public:
+    explicit EntityBuilder(const char* name)
+    {
+        m_entity.name = QString::fromLatin1(name);
+        m_entity.make = [] { return std::make_unique<T>(); };
+    }
+
+    // A stored value kept in the record's `Fields` member `m_f`; T befriends the builder.
+    template <class V, class F>
+    requires std::same_as<F, typename T::Fields> EntityBuilder&
+    field(const char* name, V F::*member, bool perRecordDefault = false)
+    {
+        return attributeAt(
+            name, [member](T& m) -> V& { return m.m_f.*member; }, perRecordDefault);
+    }
+
+    // A stored value kept in a member of its own.
+    template <class V>
+    EntityBuilder& attribute(const char* name, V T::*member, bool perRecordDefault = false)
+    {
+        return attributeAt(
+            name, [member](T& m) -> V& { return m.*member; }, perRecordDefault);
+    }
+
+    EntityBuilder& toOne(const char* name, const char* target, ToOneSlot T::*member,
+                         const char* inverse = "")
+    {
+        RelationshipDescription r = relationship(name, target, inverse, DeleteRule::nullify);
+        r.toOneSlot = [member](PersistentModel& m) { return &(static_cast<T&>(m).*member); };
+        m_entity.relationships.push_back(std::move(r));
+        return *this;
+    }
+
+    EntityBuilder& toMany(const char* name, const char* target, ToManySlot T::*member,
+                          const char* inverse, DeleteRule rule)
+    {
+        RelationshipDescription r = relationship(name, target, inverse, rule);
+        r.toMany = true;
+        r.toManySlot = [member](PersistentModel& m) { return &(static_cast<T&>(m).*member); };
+        m_entity.relationships.push_back(std::move(r));
+        return *this;
+    }
+
+    EntityDescription build() { return std::move(m_entity); }
+
+private:
+    // An attribute reached through `access(T&) -> V&`.
+    template <class Access>
+    EntityBuilder& attributeAt(const char* name, Access access, bool perRecordDefault)
+    {
+        using V = std::remove_reference_t<decltype(access(std::declval<T&>()))>;
+        using Traits = ColumnTraits<V>;
+        AttributeDescription a;
+        a.name = QString::fromLatin1(name);
+        a.sqlType = Traits::sqlType;
+        a.perRecordDefault = perRecordDefault;
+        a.bind = [access](const PersistentModel& m, SqlStatement& s, int i) {
+            Traits::bind(s, i, access(const_cast<T&>(static_cast<const T&>(m))));
+        };
+        a.read = [access](PersistentModel& m, const SqlStatement& s, int c) {
+            access(static_cast<T&>(m)) = Traits::read(s, c);
+        };
+        a.value = [access](const PersistentModel& m) {
+            return Traits::toVariant(access(const_cast<T&>(static_cast<const T&>(m))));
+        };
+        m_entity.attributes.push_back(std::move(a));
+        return *this;
+    }
+
+    static RelationshipDescription relationship(const char* name, const char* target,
+                                                const char* inverse, DeleteRule rule)
+    {
+        RelationshipDescription r;
+        r.name = QString::fromLatin1(name);
+        r.targetName = QString::fromLatin1(target);
+        r.inverseName = QString::fromLatin1(inverse);
+        r.deleteRule = rule;
+        return r;
+    }
+
+    EntityDescription m_entity;
+};
+
+} // namespace Store
