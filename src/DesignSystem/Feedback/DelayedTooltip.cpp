@@ -2,7 +2,7 @@
 
 #include "DesignSystem/Feedback/TooltipCoordinator.h"
 #include "DesignSystem/Feedback/TooltipPanel.h"
-#include "DesignSystem/Feedback/TooltipPlacement.h"
+#include "DesignSystem/Rules/TooltipPlacement.h"
 
 #include <QApplication>
 #include <QEvent>
