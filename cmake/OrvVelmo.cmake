@@ -90,10 +90,14 @@ function(orv_add_area name)
     endif()
 endfunction()
 
-# orv_add_test_suite(NAME [LABELS ...] [LINKS ...])
-# One GoogleTest executable per area; each test case becomes one CTest test.
+# orv_add_test_suite(NAME [PLATFORM qpa] [LABELS ...] [LINKS ...])
+# One GoogleTest executable per area; each test case becomes one CTest test. Widgets draw
+# offscreen unless PLATFORM names another Qt platform (xcb: the test script's X server).
 function(orv_add_test_suite name)
-    cmake_parse_arguments(ARG "" "" "LABELS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PLATFORM" "LABELS;LINKS" ${ARGN})
+    if(NOT ARG_PLATFORM)
+        set(ARG_PLATFORM offscreen)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     orv_refresh_autogen_when_sources_change(${name} "${sources}")
     add_executable(${name} ${sources})
@@ -109,6 +113,6 @@ function(orv_add_test_suite name)
         # One variable per property: the discovered tests' property list would split a
         # list of two at its semicolon.
         PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300
-                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                   ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}"
                    ENVIRONMENT_MODIFICATION "XCTestConfigurationFilePath=set:ctest")
 endfunction()

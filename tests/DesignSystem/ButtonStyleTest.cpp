@@ -1,4 +1,4 @@
-#include "DesignSystem/Controls/ButtonStyle.h"
+#include "DesignSystem/Rules/ButtonStyle.h"
 #include "DesignSystem/Controls/StyledButton.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "DesignSystem/Layout/AdaptiveGrid.h"
-#include "DesignSystem/Layout/AdaptiveGridColumns.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "DesignSystem/Layout/CatalogCreationCard.h"
 #include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Layout/PageContainer.h"
+#include "DesignSystem/Rules/AdaptiveGridColumns.h"
 
 #include <QLabel>
 #include <QScrollArea>

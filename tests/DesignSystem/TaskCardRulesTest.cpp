@@ -1,4 +1,4 @@
-#include "DesignSystem/Controls/TaskCardRules.h"
+#include "DesignSystem/Rules/TaskCardRules.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"

@@ -1,11 +1,11 @@
 #include "App/MenuBar/MenuBarHeroCard.h"
 
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -45,8 +45,13 @@ private:
 };
 
 MenuBarHeroCard::MenuBarHeroCard(QWidget* parent)
-    : QWidget(parent), m_badge(new Badge(this)), m_title(new QLabel), m_subtitle(new QLabel),
-      m_duration(new QLabel), m_ticker(new QTimer(this))
+    : QWidget(parent), m_badge(new Badge(this)), m_title(new QLabel),
+      m_subtitle(
+          new TintedLabel(QString(), textFont(TextStyle::caption), SystemColor::secondaryLabel())),
+      m_duration(new TintedLabel(QString(),
+                                 monospacedFont(textStyleSize(TextStyle::title3), QFont::DemiBold),
+                                 m_content.tint)),
+      m_ticker(new QTimer(this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 12, 12, 12);
@@ -59,8 +64,6 @@ MenuBarHeroCard::MenuBarHeroCard(QWidget* parent)
     m_title->setTextFormat(Qt::PlainText);
     // One line: the card's width decides, and a long title ends in an ellipsis.
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_subtitle->setFont(textFont(TextStyle::caption));
-    m_subtitle->setTextFormat(Qt::PlainText);
     m_subtitle->setWordWrap(true);
     m_subtitle->setMaximumHeight(QFontMetrics(m_subtitle->font()).lineSpacing() * 2);
     texts->addWidget(m_title);
@@ -68,8 +71,6 @@ MenuBarHeroCard::MenuBarHeroCard(QWidget* parent)
     row->addLayout(texts, 1);
 
     row->addSpacing(8);
-    m_duration->setFont(monospacedFont(textStyleSize(TextStyle::title3), QFont::DemiBold));
-    m_duration->setTextFormat(Qt::PlainText);
     row->addWidget(m_duration, 0, Qt::AlignVCenter);
 
     m_ticker->setTimerType(Qt::PreciseTimer);
@@ -92,7 +93,7 @@ void MenuBarHeroCard::setContent(const MenuBarHeroContent& content)
     else
         m_ticker->stop();
     showDuration();
-    applyColors();
+    m_duration->setColor(content.tint);
     update();
 }
 
@@ -113,24 +114,6 @@ void MenuBarHeroCard::showDuration()
     if (m_content.timerStartedAt)
         m_duration->setText(MenuBarHeroContent::liveDuration(*m_content.timerStartedAt,
                                                              QDateTime::currentDateTimeUtc()));
-}
-
-void MenuBarHeroCard::applyColors()
-{
-    auto paint = [](QLabel* label, const AdaptiveColor& color) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color.resolve(label));
-        label->setPalette(palette);
-    };
-    paint(m_subtitle, SystemColor::secondaryLabel());
-    paint(m_duration, m_content.tint);
-}
-
-void MenuBarHeroCard::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        applyColors();
 }
 
 void MenuBarHeroCard::paintEvent(QPaintEvent*)

@@ -8,6 +8,9 @@
 
 class QLabel;
 class QTimer;
+namespace DesignSystem {
+class TintedLabel;
+}
 
 class MenuBarHeroCard : public QWidget {
     Q_OBJECT
@@ -19,19 +22,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     class Badge;
     void elideTitle();
     void showDuration();
-    void applyColors();
 
     MenuBarHeroContent m_content;
     Badge* m_badge;
     QLabel* m_title;
     QLabel* m_subtitle;
-    QLabel* m_duration;
+    DesignSystem::TintedLabel* m_duration;
     QTimer* m_ticker;
 };

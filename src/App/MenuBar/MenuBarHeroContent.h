@@ -2,7 +2,7 @@
 // its states, or, in manual mode, a paused task or nothing), with its tint and symbol.
 #pragma once
 
-#include "DesignSystem/Controls/TrackingControlPresentation.h"
+#include "DesignSystem/Rules/TrackingControlPresentation.h"
 #include "DesignSystem/Tokens/AdaptiveColor.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 // sentence assistive technologies read for all of it.
 #pragma once
 
-#include "DesignSystem/Controls/TrackingControlPresentation.h"
+#include "DesignSystem/Rules/TrackingControlPresentation.h"
 #include "DesignSystem/Tokens/AdaptiveColor.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // and the two settings flags that decide the tracking state.
 #pragma once
 
-#include "DesignSystem/Controls/TrackingControlPresentation.h"
+#include "DesignSystem/Rules/TrackingControlPresentation.h"
 
 #include <QList>
 #include <optional>

@@ -6,7 +6,7 @@
 
 #include "App/MenuBar/MenuBarHeroContent.h"
 #include "App/MenuBar/TrackingResumedWatch.h"
-#include "DesignSystem/Controls/TrackingControlPresentation.h"
+#include "DesignSystem/Rules/TrackingControlPresentation.h"
 
 #include <QList>
 #include <QObject>

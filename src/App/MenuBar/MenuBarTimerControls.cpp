@@ -5,12 +5,12 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QTextLayout>
@@ -233,13 +233,8 @@ QWidget* MenuBarTimerControls::emptyTodayControls()
     auto* line = row(message, 6);
     line->addWidget(
         new SymbolLabel(QStringLiteral("stopwatch"), SystemColor::secondaryLabel(), 14));
-    auto* text = new QLabel(m_form.emptyMessage);
-    text->setTextFormat(Qt::PlainText);
-    text->setFont(textFont(TextStyle::body));
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, SystemColor::secondaryLabel().resolve(this));
-    text->setPalette(palette);
-    line->addWidget(text);
+    line->addWidget(new TintedLabel(m_form.emptyMessage, textFont(TextStyle::body),
+                                    SystemColor::secondaryLabel()));
     line->addStretch();
     column->addWidget(message);
 

@@ -2,17 +2,11 @@
 // is drawn in the card's selected foreground instead.
 #pragma once
 
-#include "DesignSystem/Tokens/AdaptiveColor.h"
+#include "DesignSystem/Rules/PriorityLevel.h"
 
 #include <QWidget>
 
 namespace DesignSystem {
-
-// The four task priorities as the badge knows them; the task model maps its own onto these.
-enum class PriorityLevel { low, medium, high, urgent };
-
-QString priorityTitle(PriorityLevel level);
-AdaptiveColor priorityColor(PriorityLevel level);
 
 class PriorityBadge : public QWidget {
     Q_OBJECT

@@ -3,7 +3,7 @@
 // window is narrow the actions move under the title and the subtitle under the title.
 #pragma once
 
-#include "DesignSystem/Layout/ScreenHeaderArrangement.h"
+#include "DesignSystem/Rules/ScreenHeaderArrangement.h"
 
 #include <QWidget>
 #include <optional>

@@ -2,7 +2,7 @@
 // selected and disabled feedback; the label (a symbol and/or a text) is the caller's.
 #pragma once
 
-#include "DesignSystem/Controls/ButtonStyle.h"
+#include "DesignSystem/Rules/ButtonStyle.h"
 #include "DesignSystem/Tokens/AdaptiveColor.h"
 
 #include <QAbstractButton>

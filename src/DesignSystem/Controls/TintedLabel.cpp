@@ -10,6 +10,14 @@ TintedLabel::TintedLabel(const QString& text, const QFont& font, const AdaptiveC
     setTextFormat(Qt::PlainText);
 }
 
+void TintedLabel::setColor(const AdaptiveColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
 void TintedLabel::paintEvent(QPaintEvent* event)
 {
     QPalette tinted = palette();

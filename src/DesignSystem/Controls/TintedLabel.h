@@ -14,6 +14,9 @@ public:
     TintedLabel(const QString& text, const QFont& font, const AdaptiveColor& color,
                 QWidget* parent = nullptr);
 
+    AdaptiveColor color() const { return m_color; }
+    void setColor(const AdaptiveColor& color);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,7 +2,7 @@
 // keeps its width when the word changes) and the recording indicator (a small coloured dot).
 #pragma once
 
-#include "DesignSystem/Controls/TrackingControlPresentation.h"
+#include "DesignSystem/Rules/TrackingControlPresentation.h"
 
 #include <QWidget>
 

@@ -2,9 +2,10 @@
 
 #include "DesignSystem/Feedback/TooltipCoordinator.h"
 #include "DesignSystem/Feedback/TooltipPanel.h"
-#include "DesignSystem/Feedback/TooltipPlacement.h"
+#include "DesignSystem/Rules/TooltipPlacement.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QHash>
 #include <QMouseEvent>
@@ -84,9 +85,12 @@ bool DelayedTooltip::eventFilter(QObject* watched, QEvent* event)
         pointerAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         break;
     case QEvent::Leave:
-        m_activated = false;
         m_lastPointerLocation.reset();
         cancelAndHide();
+        // A menu or popover opened from the control takes the pointer away without moving it;
+        // only a pointer that is really outside ends the silence.
+        if (!isPointerOver())
+            m_activated = false;
         break;
     case QEvent::WindowDeactivate:
         hostDidResign();
@@ -169,6 +173,12 @@ void DelayedTooltip::resetForInteraction()
     if (m_lastPointerLocation)
         m_activated = true;
     cancelAndHide();
+}
+
+bool DelayedTooltip::isPointerOver() const
+{
+    return m_target->isVisible() &&
+           m_target->rect().contains(m_target->mapFromGlobal(QCursor::pos()));
 }
 
 void DelayedTooltip::hostDidResign()

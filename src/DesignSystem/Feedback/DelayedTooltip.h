@@ -55,6 +55,7 @@ private:
     void scheduleTooltip();
     void showTooltip();
     void cancelAndHide();
+    bool isPointerOver() const;
 
     QWidget* m_target;
     QString m_text;

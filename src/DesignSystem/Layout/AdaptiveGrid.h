@@ -4,7 +4,7 @@
 // creation tile after the items.
 #pragma once
 
-#include "DesignSystem/Layout/AdaptiveGridColumns.h"
+#include "DesignSystem/Rules/AdaptiveGridColumns.h"
 
 #include <QHash>
 #include <QPointer>

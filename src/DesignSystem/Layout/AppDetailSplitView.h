@@ -3,7 +3,7 @@
 // (dragging left widens it) and, for keyboard and assistive use, steps it by 24 points.
 #pragma once
 
-#include "DesignSystem/Layout/DetailSplitGeometry.h"
+#include "DesignSystem/Rules/DetailSplitGeometry.h"
 
 #include <QWidget>
 

@@ -25,7 +25,10 @@ public:
     {
         return scheme == ColorScheme::dark ? m_dark : m_light;
     }
-    QColor resolve(const QWidget* widget) const { return resolve(colorSchemeOf(widget)); }
+    template <typename Widget> QColor resolve(const Widget* widget) const
+    {
+        return resolve(colorSchemeOf(widget));
+    }
 
     // Both values with their opacity multiplied by `opacity`.
     AdaptiveColor withOpacity(double opacity) const;

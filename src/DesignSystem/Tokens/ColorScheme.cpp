@@ -1,8 +1,7 @@
 #include "DesignSystem/Tokens/ColorScheme.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
-#include <QWidget>
 
 namespace DesignSystem {
 
@@ -12,9 +11,9 @@ ColorScheme colorSchemeOf(const QPalette& palette)
                                                              : ColorScheme::light;
 }
 
-ColorScheme colorSchemeOf(const QWidget* widget)
+ColorScheme applicationColorScheme()
 {
-    return colorSchemeOf(widget ? widget->palette() : QApplication::palette());
+    return colorSchemeOf(QGuiApplication::palette());
 }
 
 } // namespace DesignSystem

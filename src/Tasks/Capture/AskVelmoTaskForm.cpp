@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Fields/AppTaskFieldControls.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "DesignSystem/Theme/TextStyle.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,11 +34,10 @@ QLabel* makeLabel(const QString& text, TextStyle style, QFont::Weight weight = Q
     return label;
 }
 
-void paintText(QLabel* label, const AdaptiveColor& color)
+TintedLabel* makeTintedLabel(const QString& text, TextStyle style, const AdaptiveColor& color,
+                             QFont::Weight weight = QFont::Normal)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color.resolve(label));
-    label->setPalette(palette);
+    return new TintedLabel(text, textFont(style, weight), color);
 }
 
 std::optional<AdaptiveColor> toneColor(AskVelmoTaskFormModel::EntryTone tone)
@@ -138,7 +137,6 @@ AskVelmoTaskForm::AskVelmoTaskForm(AskVelmoTaskFormModel& model, QWidget* parent
     column->addStretch();
 
     connect(&m_model, &AskVelmoTaskFormModel::changed, this, &AskVelmoTaskForm::refresh);
-    refreshColors();
     refresh();
 }
 
@@ -154,12 +152,14 @@ QWidget* AskVelmoTaskForm::makeHeader()
     row->addWidget(makeLabel(QStringLiteral("Pedir Velmo"), TextStyle::headline, QFont::DemiBold));
     row->addStretch();
     row->addWidget(new SymbolLabel(QStringLiteral("sparkles"), BrandColor::glory(), 12));
-    m_status = makeLabel(QString(), TextStyle::caption2, QFont::DemiBold);
+    m_status =
+        makeTintedLabel(QString(), TextStyle::caption2, BrandColor::glory(), QFont::DemiBold);
     row->addWidget(m_status);
     column->addLayout(row);
-    m_explanation = makeLabel(QStringLiteral("Descreva a tarefa em uma frase. O app extrai agendamento, "
-                                             "prioridade, etiquetas e projeto — ajuste o que precisar abaixo."),
-                              TextStyle::caption);
+    m_explanation = makeTintedLabel(
+        QStringLiteral("Descreva a tarefa em uma frase. O app extrai agendamento, "
+                       "prioridade, etiquetas e projeto — ajuste o que precisar abaixo."),
+        TextStyle::caption, SystemColor::secondaryLabel());
     m_explanation->setWordWrap(true);
     column->addWidget(m_explanation);
     return header;
@@ -184,9 +184,10 @@ QWidget* AskVelmoTaskForm::makePreview()
     auto* column = new QVBoxLayout(m_preview);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(12);
-    m_title = makeLabel(QString(), TextStyle::headline, QFont::DemiBold);
+    m_title = makeTintedLabel(QString(), TextStyle::headline, SystemColor::primaryLabel(),
+                              QFont::DemiBold);
     m_title->setWordWrap(true);
-    m_detail = makeLabel(QString(), TextStyle::subheadline);
+    m_detail = makeTintedLabel(QString(), TextStyle::subheadline, SystemColor::secondaryLabel());
     m_detail->setWordWrap(true);
     column->addWidget(m_title);
     column->addWidget(m_detail);
@@ -224,7 +225,8 @@ QWidget* AskVelmoTaskForm::makePreview()
     m_date->setAccessibleName(QStringLiteral("Data"));
     m_date->setAccessibleDescription(
         QStringLiteral("A data escolhida determina se a tarefa aparece em Hoje ou Próximas"));
-    m_noDate = makeLabel(QStringLiteral("Sem data — vai para Próximas"), TextStyle::subheadline);
+    m_noDate = makeTintedLabel(QStringLiteral("Sem data — vai para Próximas"),
+                               TextStyle::subheadline, SystemColor::secondaryLabel());
     grid->addWidget(fieldLabel(QStringLiteral("calendar"), QStringLiteral("Data")), 2, 0, Qt::AlignVCenter);
     grid->addWidget(toggledRow(m_hasDate, m_date, m_noDate), 2, 1, Qt::AlignVCenter);
 
@@ -232,7 +234,8 @@ QWidget* AskVelmoTaskForm::makePreview()
     m_time = new QTimeEdit;
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     m_time->setAccessibleName(QStringLiteral("Horário"));
-    m_noTime = makeLabel(QStringLiteral("Sem horário"), TextStyle::subheadline);
+    m_noTime = makeTintedLabel(QStringLiteral("Sem horário"), TextStyle::subheadline,
+                               SystemColor::secondaryLabel());
     m_timeLabel = fieldLabel(QStringLiteral("calendar.badge.clock"), QStringLiteral("Horário"));
     m_timeRow = toggledRow(m_hasTime, m_time, m_noTime);
     grid->addWidget(m_timeLabel, 3, 0, Qt::AlignVCenter);
@@ -243,7 +246,8 @@ QWidget* AskVelmoTaskForm::makePreview()
     m_due->setCalendarPopup(true);
     m_due->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
     m_due->setAccessibleName(QStringLiteral("Prazo"));
-    m_noDue = makeLabel(QStringLiteral("Sem prazo"), TextStyle::subheadline);
+    m_noDue = makeTintedLabel(QStringLiteral("Sem prazo"), TextStyle::subheadline,
+                              SystemColor::secondaryLabel());
     grid->addWidget(fieldLabel(QStringLiteral("calendar"), QStringLiteral("Prazo")), 4, 0, Qt::AlignVCenter);
     grid->addWidget(toggledRow(m_hasDue, m_due, m_noDue), 4, 1, Qt::AlignVCenter);
     grid->setColumnStretch(1, 1);
@@ -277,7 +281,7 @@ QWidget* AskVelmoTaskForm::makeActions()
     auto* actions = new QWidget;
     auto* row = new QHBoxLayout(actions);
     row->setContentsMargins(0, 0, 0, 0);
-    m_destination = makeLabel(QString(), TextStyle::caption);
+    m_destination = makeTintedLabel(QString(), TextStyle::caption, SystemColor::secondaryLabel());
     row->addWidget(m_destination);
     row->addStretch();
     auto makeButton = [](const QString& text) {
@@ -309,7 +313,7 @@ void AskVelmoTaskForm::refresh()
     const auto& parsed = m_model.parsed();
     const bool untitled = parsed.title.isEmpty();
     m_title->setText(untitled ? QStringLiteral("Sem título") : parsed.title);
-    paintText(m_title, untitled ? SystemColor::secondaryLabel() : SystemColor::primaryLabel());
+    m_title->setColor(untitled ? SystemColor::secondaryLabel() : SystemColor::primaryLabel());
     m_detail->setText(parsed.detail);
     m_detail->setVisible(!parsed.detail.isEmpty());
 
@@ -356,18 +360,4 @@ void AskVelmoTaskForm::refresh()
 
     m_destination->setText(m_model.scheduleDestinationText());
     appDisabled(m_add, !m_model.canAdd(), AskVelmoTaskFormModel::addDisabledReason);
-}
-
-void AskVelmoTaskForm::refreshColors()
-{
-    paintText(m_status, BrandColor::glory());
-    for (QLabel* secondary : {m_explanation, m_detail, m_noDate, m_noTime, m_noDue, m_destination})
-        paintText(secondary, SystemColor::secondaryLabel());
-}
-
-void AskVelmoTaskForm::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && m_destination)
-        refreshColors();
 }

@@ -14,6 +14,7 @@ namespace DesignSystem {
 class AppTaskFieldMenu;
 class AppTaskTextField;
 class StyledButton;
+class TintedLabel;
 } // namespace DesignSystem
 
 class AskVelmoTaskForm : public QWidget {
@@ -27,16 +28,12 @@ public:
     QWidget* preview() const { return m_preview; }
     QWidget* hint() const { return m_hint; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     QWidget* makeHeader();
     QWidget* makeHint();
     QWidget* makePreview();
     QWidget* makeActions();
     void refresh();
-    void refreshColors();
 
     AskVelmoTaskFormModel& m_model;
     QLabel* m_status = nullptr;
@@ -44,7 +41,7 @@ private:
     DesignSystem::AppTaskTextField* m_text = nullptr;
     QWidget* m_hint = nullptr;
     QWidget* m_preview = nullptr;
-    QLabel* m_title = nullptr;
+    DesignSystem::TintedLabel* m_title = nullptr;
     QLabel* m_detail = nullptr;
     DesignSystem::AppTaskFieldMenu* m_priority = nullptr;
     DesignSystem::AppTaskFieldMenu* m_project = nullptr;

@@ -1,4 +1,4 @@
-#include "DesignSystem/Layout/DetailSplitGeometry.h"
+#include "DesignSystem/Rules/DetailSplitGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "DesignSystem/Layout/ScreenHeaderArrangement.h"
+#include "DesignSystem/Rules/ScreenHeaderArrangement.h"
 
 #include <algorithm>
 

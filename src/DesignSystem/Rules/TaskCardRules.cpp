@@ -1,4 +1,4 @@
-#include "DesignSystem/Controls/TaskCardRules.h"
+#include "DesignSystem/Rules/TaskCardRules.h"
 
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"

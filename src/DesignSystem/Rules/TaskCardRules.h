@@ -2,7 +2,7 @@
 // accent colour, the deadline chip and the metadata chips.
 #pragma once
 
-#include "DesignSystem/Controls/PriorityBadge.h"
+#include "DesignSystem/Rules/PriorityLevel.h"
 #include "Model/Tasks/TaskCardAppearance.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "DesignSystem/Controls/TrackingControlPresentation.h"
+#include "DesignSystem/Rules/TrackingControlPresentation.h"
 
 #include "DesignSystem/Tokens/SemanticColor.h"
 

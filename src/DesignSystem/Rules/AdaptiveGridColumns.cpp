@@ -1,4 +1,4 @@
-#include "DesignSystem/Layout/AdaptiveGridColumns.h"
+#include "DesignSystem/Rules/AdaptiveGridColumns.h"
 
 #include <algorithm>
 #include <cmath>

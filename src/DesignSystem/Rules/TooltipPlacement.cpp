@@ -1,4 +1,4 @@
-#include "DesignSystem/Feedback/TooltipPlacement.h"
+#include "DesignSystem/Rules/TooltipPlacement.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "DesignSystem/Controls/ButtonStyle.h"
+#include "DesignSystem/Rules/ButtonStyle.h"
 
 namespace DesignSystem {
 

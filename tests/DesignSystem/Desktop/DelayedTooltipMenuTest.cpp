@@ -1,0 +1,118 @@
+// A menu button's tooltip against a real menu on the X server: opening the menu grabs the
+// pointer, which the control hears as the pointer leaving although it has not moved.
+#include "DesignSystem/Controls/AppMenuButtons.h"
+#include "DesignSystem/Feedback/DelayedTooltip.h"
+#include "DesignSystem/Feedback/TooltipCoordinator.h"
+#include "DisplayTurn.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace DesignSystem;
+using TestSupport::DisplayTurn;
+
+namespace {
+
+// Long enough past the button's own 0.5 s for a tooltip to have come up had it been allowed.
+constexpr int pastTheDelayMs = 900;
+
+class DelayedTooltipMenuTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        menu = new QMenu(&window);
+        item = menu->addAction(QStringLiteral("Arquivar"));
+        window.setGeometry(100, 100, 320, 220);
+        button = new AppIconMenuButton(QStringLiteral("Mais ações"), QStringLiteral("dots"), 32, 16,
+                                       false, menu, std::nullopt, std::nullopt, &window);
+        button->move(40, 40);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        tooltip = button->titleTooltip();
+        ASSERT_NE(tooltip, nullptr);
+    }
+
+    void TearDown() override { QCursor::setPos(0, 0); }
+
+    // Moves the real pointer, so the X server sends the crossing and motion events.
+    static void pointTo(const QWidget* widget, QPoint at)
+    {
+        QCursor::setPos(widget->mapToGlobal(at));
+        QTest::qWait(50);
+    }
+    QPoint onButton(int dx = 0) const { return button->rect().center() + QPoint(dx, 0); }
+
+    bool tooltipComesUp() const
+    {
+        return QTest::qWaitFor([this] { return tooltip->isShowing(); }, 3000);
+    }
+    bool tooltipStaysAway() const
+    {
+        QTest::qWait(pastTheDelayMs);
+        return !tooltip->isShowing();
+    }
+
+    void openTheMenuWithAClick()
+    {
+        pointTo(button, onButton());
+        ASSERT_TRUE(tooltipComesUp());
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, onButton());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return menu->isVisible(); }, 3000));
+        ASSERT_TRUE(TooltipCoordinator::shared().isPresentationOpen());
+        EXPECT_FALSE(tooltip->isShowing());
+    }
+
+    DisplayTurn turn; // the pointer is the whole display's: one test process moves it at a time
+    QWidget window;
+    QMenu* menu = nullptr;
+    QAction* item = nullptr;
+    AppIconMenuButton* button = nullptr;
+    DelayedTooltip* tooltip = nullptr;
+};
+
+} // namespace
+
+TEST_F(DelayedTooltipMenuTest, AClosedMenuLeavesTheButtonSilentUntilThePointerReallyLeaves)
+{
+    openTheMenuWithAClick();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !menu->isVisible(); }, 3000));
+
+    EXPECT_TRUE(tooltipStaysAway()) << "the pointer rested on the button after the menu closed";
+    pointTo(button, onButton(2));
+    EXPECT_TRUE(tooltipStaysAway()) << "the pointer moved but stayed on the button";
+
+    pointTo(&window, QPoint(260, 180));
+    pointTo(button, onButton());
+    EXPECT_TRUE(tooltipComesUp()) << "the pointer left the button and came back";
+}
+
+TEST_F(DelayedTooltipMenuTest, APointerThatLeftWhileTheMenuWasOpenIsWelcomeBack)
+{
+    enum class Closing { choosingTheItem, escapeAwayFromBoth };
+    for (const Closing closing : {Closing::choosingTheItem, Closing::escapeAwayFromBoth}) {
+        SCOPED_TRACE(closing == Closing::choosingTheItem ? "chose the item"
+                                                         : "escape with the pointer elsewhere");
+        openTheMenuWithAClick();
+        if (closing == Closing::choosingTheItem) {
+            const QPoint onItem = menu->actionGeometry(item).center();
+            pointTo(menu, onItem);
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, onItem);
+        } else {
+            pointTo(&window, QPoint(260, 20));
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !menu->isVisible(); }, 3000));
+        ASSERT_FALSE(TooltipCoordinator::shared().isPresentationOpen());
+
+        pointTo(button, onButton());
+        EXPECT_TRUE(tooltipComesUp()) << "the pointer left the button and came back to it";
+        pointTo(&window, QPoint(260, 180));
+    }
+}
