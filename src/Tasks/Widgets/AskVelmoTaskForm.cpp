@@ -1,17 +1,17 @@
-#include "Tasks/Capture/AskVelmoTaskForm.h"
+#include "Tasks/Widgets/AskVelmoTaskForm.h"
 
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Fields/AppTaskFieldControls.h"
-#include "DesignSystem/Fields/AppTaskTextField.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
+#include "Tasks/Widgets/CaptureSentenceField.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -34,10 +34,11 @@ QLabel* makeLabel(const QString& text, TextStyle style, QFont::Weight weight = Q
     return label;
 }
 
-void paintText(QLabel* label, const AdaptiveColor& color)
+// Only the text role is set, so the label keeps following the form's palette otherwise.
+void paintText(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color.resolve(label));
+    palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
 }
 
@@ -76,8 +77,13 @@ QList<AppTaskMenuEntry> menuEntries(const QList<AskVelmoTaskFormModel::MenuEntry
 AppTaskFieldMenu::Values menuValues(const QString& title, const QList<AppTaskMenuEntry>& entries,
                                     const QString& selected)
 {
-    return {title, entries, selected, std::nullopt, TaskFieldColor::background(),
-            SystemColor::primaryLabel(), false};
+    return {title,
+            entries,
+            selected,
+            std::nullopt,
+            TaskFieldColor::background(),
+            SystemColor::primaryLabel(),
+            false};
 }
 
 // A field's label: its symbol in a 16 px box, 6 px from its title.
@@ -126,10 +132,12 @@ AskVelmoTaskForm::AskVelmoTaskForm(AskVelmoTaskFormModel& model, QWidget* parent
     column->setSpacing(16);
     column->addWidget(makeHeader());
 
-    m_text = new AppTaskTextField;
-    m_text->setPlaceholderText(QStringLiteral("Ex.: revisar PR amanhã 15h #backend @Onboarding urgente ~2h"));
-    connect(m_text, &QLineEdit::textEdited, this, [this](const QString& text) { m_model.setText(text); });
-    connect(m_text, &QLineEdit::returnPressed, this, [this] { m_model.add(); });
+    m_text = new CaptureSentenceField;
+    m_text->setPlaceholderText(
+        QStringLiteral("Ex.: revisar PR amanhã 15h #backend @Onboarding urgente ~2h"));
+    connect(m_text, &CaptureSentenceField::textEdited, this,
+            [this](const QString& text) { m_model.setText(text); });
+    connect(m_text, &CaptureSentenceField::submitted, this, [this] { m_model.add(); });
     column->addWidget(m_text);
 
     column->addWidget(makeHint());
@@ -138,7 +146,6 @@ AskVelmoTaskForm::AskVelmoTaskForm(AskVelmoTaskFormModel& model, QWidget* parent
     column->addStretch();
 
     connect(&m_model, &AskVelmoTaskFormModel::changed, this, &AskVelmoTaskForm::refresh);
-    refreshColors();
     refresh();
 }
 
@@ -157,9 +164,10 @@ QWidget* AskVelmoTaskForm::makeHeader()
     m_status = makeLabel(QString(), TextStyle::caption2, QFont::DemiBold);
     row->addWidget(m_status);
     column->addLayout(row);
-    m_explanation = makeLabel(QStringLiteral("Descreva a tarefa em uma frase. O app extrai agendamento, "
-                                             "prioridade, etiquetas e projeto — ajuste o que precisar abaixo."),
-                              TextStyle::caption);
+    m_explanation =
+        makeLabel(QStringLiteral("Descreva a tarefa em uma frase. O app extrai agendamento, "
+                                 "prioridade, etiquetas e projeto — ajuste o que precisar abaixo."),
+                  TextStyle::caption);
     m_explanation->setWordWrap(true);
     column->addWidget(m_explanation);
     return header;
@@ -171,10 +179,12 @@ QWidget* AskVelmoTaskForm::makeHint()
     auto* column = new QVBoxLayout(m_hint);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(makeLabel(QStringLiteral("Convenções"), TextStyle::caption, QFont::Bold));
-    column->addWidget(makeLabel(
+    m_hintTitle = makeLabel(QStringLiteral("Convenções"), TextStyle::caption, QFont::Bold);
+    m_hintConventions = makeLabel(
         QStringLiteral("#etiqueta   @projeto   ~2h ou ~30min   amanhã / sexta / dia 5 / 15h"),
-        TextStyle::caption));
+        TextStyle::caption);
+    column->addWidget(m_hintTitle);
+    column->addWidget(m_hintConventions);
     return m_hint;
 }
 
@@ -195,7 +205,8 @@ QWidget* AskVelmoTaskForm::makePreview()
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     m_priority = new AppTaskFieldMenu(
-        menuValues(QStringLiteral("Prioridade"), menuEntries(AskVelmoTaskFormModel::priorityMenuEntries()), {}),
+        menuValues(QStringLiteral("Prioridade"),
+                   menuEntries(AskVelmoTaskFormModel::priorityMenuEntries()), {}),
         [this](const QString& id) { m_model.selectPriorityEntry(id); });
     m_priority->setFixedWidth(150);
     m_project = new AppTaskFieldMenu(menuValues(QStringLiteral("Projeto"), {}, {}),
@@ -225,7 +236,8 @@ QWidget* AskVelmoTaskForm::makePreview()
     m_date->setAccessibleDescription(
         QStringLiteral("A data escolhida determina se a tarefa aparece em Hoje ou Próximas"));
     m_noDate = makeLabel(QStringLiteral("Sem data — vai para Próximas"), TextStyle::subheadline);
-    grid->addWidget(fieldLabel(QStringLiteral("calendar"), QStringLiteral("Data")), 2, 0, Qt::AlignVCenter);
+    grid->addWidget(fieldLabel(QStringLiteral("calendar"), QStringLiteral("Data")), 2, 0,
+                    Qt::AlignVCenter);
     grid->addWidget(toggledRow(m_hasDate, m_date, m_noDate), 2, 1, Qt::AlignVCenter);
 
     m_hasTime = makeSwitch(QStringLiteral("Com horário"));
@@ -244,7 +256,8 @@ QWidget* AskVelmoTaskForm::makePreview()
     m_due->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
     m_due->setAccessibleName(QStringLiteral("Prazo"));
     m_noDue = makeLabel(QStringLiteral("Sem prazo"), TextStyle::subheadline);
-    grid->addWidget(fieldLabel(QStringLiteral("calendar"), QStringLiteral("Prazo")), 4, 0, Qt::AlignVCenter);
+    grid->addWidget(fieldLabel(QStringLiteral("calendar"), QStringLiteral("Prazo")), 4, 0,
+                    Qt::AlignVCenter);
     grid->addWidget(toggledRow(m_hasDue, m_due, m_noDue), 4, 1, Qt::AlignVCenter);
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
@@ -254,8 +267,10 @@ QWidget* AskVelmoTaskForm::makePreview()
     column->addLayout(m_rows);
 
     // Each edit goes to the model, which counts it before it changes anything.
-    connect(m_hasDate, &QCheckBox::toggled, this, [this](bool on) { m_model.setHasScheduledDate(on); });
-    connect(m_hasTime, &QCheckBox::toggled, this, [this](bool on) { m_model.setHasScheduledTime(on); });
+    connect(m_hasDate, &QCheckBox::toggled, this,
+            [this](bool on) { m_model.setHasScheduledDate(on); });
+    connect(m_hasTime, &QCheckBox::toggled, this,
+            [this](bool on) { m_model.setHasScheduledTime(on); });
     connect(m_hasDue, &QCheckBox::toggled, this, [this](bool on) { m_model.setHasDue(on); });
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& date) {
         QDateTime when = m_model.scheduledDate();
@@ -309,14 +324,14 @@ void AskVelmoTaskForm::refresh()
     const auto& parsed = m_model.parsed();
     const bool untitled = parsed.title.isEmpty();
     m_title->setText(untitled ? QStringLiteral("Sem título") : parsed.title);
-    paintText(m_title, untitled ? SystemColor::secondaryLabel() : SystemColor::primaryLabel());
     m_detail->setText(parsed.detail);
     m_detail->setVisible(!parsed.detail.isEmpty());
 
     m_priority->setValues(menuValues(QStringLiteral("Prioridade"),
                                      menuEntries(AskVelmoTaskFormModel::priorityMenuEntries()),
                                      NLTaskParsing::rawValue(m_model.priority())));
-    m_project->setValues(menuValues(QStringLiteral("Projeto"), menuEntries(m_model.projectMenuEntries()),
+    m_project->setValues(menuValues(QStringLiteral("Projeto"),
+                                    menuEntries(m_model.projectMenuEntries()),
                                     m_model.projectMenuID()));
     {
         const QSignalBlocker blockers[] = {QSignalBlocker(m_hasDate), QSignalBlocker(m_hasTime),
@@ -356,13 +371,20 @@ void AskVelmoTaskForm::refresh()
 
     m_destination->setText(m_model.scheduleDestinationText());
     appDisabled(m_add, !m_model.canAdd(), AskVelmoTaskFormModel::addDisabledReason);
+    refreshColors();
 }
 
+// Resolved in the form's appearance: on a palette change the form hears of it before the
+// labels inherit the new palette.
 void AskVelmoTaskForm::refreshColors()
 {
-    paintText(m_status, BrandColor::glory());
-    for (QLabel* secondary : {m_explanation, m_detail, m_noDate, m_noTime, m_noDue, m_destination})
-        paintText(secondary, SystemColor::secondaryLabel());
+    paintText(m_status, BrandColor::glory().resolve(this));
+    const bool untitled = m_model.parsed().title.isEmpty();
+    paintText(m_title,
+              (untitled ? SystemColor::secondaryLabel() : SystemColor::primaryLabel()).resolve(this));
+    for (QLabel* secondary : {m_explanation, m_hintTitle, m_hintConventions, m_detail, m_noDate,
+                              m_noTime, m_noDue, m_destination})
+        paintText(secondary, SystemColor::secondaryLabel().resolve(this));
 }
 
 void AskVelmoTaskForm::changeEvent(QEvent* event)
