@@ -217,8 +217,8 @@ TEST(NotificationsPopover, RowShowsDisplayTitleDateAndBodyOnlyWhenThereIsOne)
     const QRect digestRect = popover->list()->visualRect(digest);
     EXPECT_EQ(digestRect.top(), calendarRect.bottom() + 1);
     const int bodyLine =
-        QFontMetrics(DesignSystem::textFont(DesignSystem::TextStyle::caption)).height();
-    EXPECT_GE(digestRect.height(), calendarRect.height() + 2 * bodyLine);
+        QFontMetrics(DesignSystem::textFont(DesignSystem::TextStyle::caption)).lineSpacing();
+    EXPECT_GE(digestRect.height(), calendarRect.height() + 2 + 2 * bodyLine) << "two body lines";
     EXPECT_EQ(digestRect.width(), popover->list()->viewport()->width());
 }
 
