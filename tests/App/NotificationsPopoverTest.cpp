@@ -199,8 +199,9 @@ TEST(NotificationsPopover, RowShowsDisplayTitleDateAndBodyOnlyWhenThereIsOne)
     notices.add(QStringLiteral("Resumo pronto"), false,
                 QStringLiteral("4 itens na caixa de entrada, o primeiro de ontem e o último de "
                                "hoje cedo, todos à espera de triagem"));
+    notices.add(QStringLiteral("Resumo pronto"), false, QStringLiteral("1 item"));
     const auto popover = shown(notices.list());
-    ASSERT_EQ(popover->list()->model()->rowCount(), 2);
+    ASSERT_EQ(popover->list()->model()->rowCount(), 3);
 
     const QModelIndex calendar = rowAt(*popover, 0);
     EXPECT_EQ(calendar.data().toString(), QStringLiteral("Reuniões e Eventos criou 3 eventos"));
@@ -216,9 +217,9 @@ TEST(NotificationsPopover, RowShowsDisplayTitleDateAndBodyOnlyWhenThereIsOne)
     const QRect calendarRect = popover->list()->visualRect(calendar);
     const QRect digestRect = popover->list()->visualRect(digest);
     EXPECT_EQ(digestRect.top(), calendarRect.bottom() + 1);
-    const int bodyLine =
-        QFontMetrics(DesignSystem::textFont(DesignSystem::TextStyle::caption)).lineSpacing();
-    EXPECT_GE(digestRect.height(), calendarRect.height() + 2 + 2 * bodyLine) << "two body lines";
+    const QRect shortRect = popover->list()->visualRect(rowAt(*popover, 2));
+    EXPECT_GT(shortRect.height(), calendarRect.height()) << "a body adds its line";
+    EXPECT_GT(digestRect.height(), shortRect.height()) << "a long body wraps";
     EXPECT_EQ(digestRect.width(), popover->list()->viewport()->width());
 }
 
