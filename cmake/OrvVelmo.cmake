@@ -58,13 +58,14 @@ function(orv_add_sources_library name sources)
     target_precompile_headers(${name} PRIVATE ${ORV_QT_PCH})
 endfunction()
 
-# orv_add_area(NAME [WIDGET_DIRS dir ...] [LOGIC_LINKS ...] [WIDGET_LINKS ...])
+# orv_add_area(NAME [WIDGET_DIRS dir ...] [EXCLUDE_DIRS dir ...] [LOGIC_LINKS ...] [WIDGET_LINKS ...])
 # An area is two libraries: NAME, its logic (state, page models, coordinators, rules), which
 # never links QtWidgets, so a widget include in a page model fails the build; and NAMEWidgets,
 # the widgets that draw that logic, from the folders in WIDGET_DIRS (default: Widgets) and
-# linking NAME. A half with no sources is left out.
+# linking NAME. Folders in EXCLUDE_DIRS (a program's entry) join neither. A half with no
+# sources is left out.
 function(orv_add_area name)
-    cmake_parse_arguments(ARG "" "" "WIDGET_DIRS;LOGIC_LINKS;WIDGET_LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "WIDGET_DIRS;EXCLUDE_DIRS;LOGIC_LINKS;WIDGET_LINKS" ${ARGN})
     if(NOT ARG_WIDGET_DIRS)
         set(ARG_WIDGET_DIRS Widgets)
     endif()
@@ -75,6 +76,9 @@ function(orv_add_area name)
     endforeach()
     file(GLOB_RECURSE logic_sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    foreach(excluded ${ARG_EXCLUDE_DIRS})
+        list(FILTER logic_sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+    endforeach()
     set(widget_sources ${logic_sources})
     list(TRANSFORM ARG_WIDGET_DIRS PREPEND "^${CMAKE_CURRENT_SOURCE_DIR}/")
     list(TRANSFORM ARG_WIDGET_DIRS APPEND "/")

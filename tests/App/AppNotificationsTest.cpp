@@ -106,16 +106,28 @@ TEST_F(AppNotificationsTest, ClosingThePopoverMarksTheNoticesReadAndSaves)
     EXPECT_EQ(saves.count(), 1) << "nothing unread, nothing saved";
 }
 
-TEST_F(AppNotificationsTest, ClosingThePopoverReportsAFailedSaveAndRollsBack)
+TEST_F(AppNotificationsTest, AFailedSaveOnClosingUndoesOnlyTheNoticesItMarked)
 {
-    insertNotice(false);
+    AppNotification* seen = insertNotice(true);
+    AppNotification* unseen = insertNotice(false);
+    // Another screen's edit, waiting for its own save.
+    auto* pending = store.insert<AppNotification>(QStringLiteral("Digest"), QString(),
+                                                  AppNotificationSource::velmo, t0, false);
+    seen->setRead(true); // unchanged, and must stay read
+
     store.context().failNextSave(QStringLiteral("disk I/O error"));
-    const auto marked = AppNotifications::markReadAfterViewing(stored(), store.context());
+    const auto marked = AppNotifications::markReadAfterViewing({seen, unseen}, store.context());
     ASSERT_FALSE(marked.ok());
     EXPECT_EQ(marked.error(),
               QStringLiteral("Não foi possível marcar as notificações como lidas: disk I/O error"));
-    EXPECT_FALSE(store.context().hasChanges());
-    EXPECT_EQ(AppNotifications::unreadCount(stored()), 1);
+    EXPECT_FALSE(unseen->read());
+    EXPECT_TRUE(seen->read());
+
+    // The other screen's insert survived and is saved by the next save, with the notice
+    // still unread.
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_TRUE(stored().contains(pending));
+    EXPECT_EQ(AppNotifications::unreadCount(stored()), 2);
 }
 
 TEST_F(AppNotificationsTest, ClosingThePopoverChangesNothingDuringAReset)

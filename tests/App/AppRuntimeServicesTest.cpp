@@ -1,8 +1,8 @@
 #include "App/Services/AppRuntimeServices.h"
+#include "Activity/UsageSharing.h"
 #include "App/Navigation/AppNavigationRequestStore.h"
 #include "App/Navigation/AppNavigator.h"
-#include "App/Services/InsightSharing.h"
-#include "App/Services/UsageSharing.h"
+#include "Assistant/InsightSharing.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestStore.h"
 

@@ -1,4 +1,4 @@
-#include "App/Launch/ApplicationStart.h"
+#include "App/Widgets/ApplicationStart.h"
 #include "FileContents.h"
 #include "TempFolder.h"
 

@@ -1,5 +1,5 @@
-#include "App/Windows/MainWindow.h"
-#include "App/Windows/QuickCaptureDialog.h"
+#include "App/Widgets/MainWindow.h"
+#include "App/Widgets/QuickCaptureDialog.h"
 #include "TestStore.h"
 
 #include "App/Navigation/AppNavigator.h"

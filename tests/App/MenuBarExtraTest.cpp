@@ -1,6 +1,6 @@
-#include "App/MenuBar/MenuBarExtra.h"
+#include "App/Widgets/MenuBarExtra.h"
 #include "App/MenuBar/MenuBarLabel.h"
-#include "App/MenuBar/MenuBarStatusView.h"
+#include "App/Widgets/MenuBarStatusView.h"
 #include "TestStore.h"
 
 #include "App/Navigation/AppNavigator.h"

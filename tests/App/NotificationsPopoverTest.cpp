@@ -1,11 +1,17 @@
-#include "App/Notices/NotificationsPopover.h"
-#include "App/Notices/NotificationRow.h"
+#include "App/Widgets/NotificationsPopover.h"
+#include "App/Notices/NotificationListModel.h"
 #include "App/Notices/NotificationsPopoverText.h"
+#include "App/Widgets/NotificationRowDelegate.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Notices/AppNotification.h"
 
-#include <QLayout>
-#include <QScrollArea>
+#include <QAccessible>
+#include <QDir>
+#include <QListView>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,12 +39,37 @@ private:
 };
 
 // Shown, so that the layouts have run.
-std::unique_ptr<NotificationsPopover> shown(const QList<AppNotification*>& notices)
+std::unique_ptr<NotificationsPopover>
+shown(const QList<AppNotification*>& notices,
+      DesignSystem::ColorScheme scheme = DesignSystem::ColorScheme::light)
 {
     auto popover = std::make_unique<NotificationsPopover>(notices);
+    popover->setPalette(DesignSystem::appPalette(scheme));
+    popover->setAutoFillBackground(true);
     popover->show();
     popover->adjustSize();
+    QCoreApplication::processEvents();
     return popover;
+}
+
+QModelIndex rowAt(const NotificationsPopover& popover, int row)
+{
+    return popover.list()->model()->index(row, 0);
+}
+
+// The list as it is on screen, in device-independent pixels.
+QImage listImage(const NotificationsPopover& popover)
+{
+    QImage image = popover.list()->viewport()->grab().toImage();
+    image.setDevicePixelRatio(1);
+    return image.scaled(popover.list()->viewport()->size());
+}
+
+bool isNear(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           24;
 }
 
 } // namespace
@@ -121,6 +152,7 @@ TEST(NotificationsPopover, UnreadNoticesGetTheBadgeASemiboldTitleAndTheDot)
         {{false, false, false}, "3 notificações não lidas"},
         {{true, true}, nullptr},
     };
+    const QColor ink = DesignSystem::BrandColor::ink().resolve(DesignSystem::ColorScheme::light);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.badge ? c.badge : "all read");
         Notices notices;
@@ -134,22 +166,27 @@ TEST(NotificationsPopover, UnreadNoticesGetTheBadgeASemiboldTitleAndTheDot)
         } else {
             EXPECT_EQ(popover->unreadBadge(), nullptr);
         }
-        ASSERT_EQ(popover->rows().size(), c.read.size());
-        for (qsizetype i = 0; i < c.read.size(); ++i) {
-            const NotificationRow* row = popover->rows()[i];
-            EXPECT_EQ(row->titleLabel()->text(), QStringLiteral("Aviso %1").arg(i));
-            EXPECT_EQ(row->titleLabel()->font().weight(),
+        ASSERT_EQ(popover->list()->model()->rowCount(), c.read.size());
+        const QImage image = listImage(*popover);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(popover->list());
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < int(c.read.size()); ++i) {
+            SCOPED_TRACE(i);
+            const QModelIndex row = rowAt(*popover, i);
+            const QString spoken =
+                QStringLiteral("Regra: Aviso %1. . %2").arg(i).arg(c.read[i] ? "Lida" : "Não lida");
+            EXPECT_EQ(row.data().toString(), QStringLiteral("Aviso %1").arg(i));
+            EXPECT_EQ(row.data(Qt::FontRole).value<QFont>().weight(),
                       c.read[i] ? QFont::Normal : QFont::DemiBold);
-            EXPECT_EQ(row->accessibleName(), QStringLiteral("Regra: Aviso %1. . %2")
-                                                 .arg(i)
-                                                 .arg(c.read[i] ? "Lida" : "Não lida"));
-            if (c.read[i]) {
-                EXPECT_EQ(row->unreadDot(), nullptr);
-            } else {
-                ASSERT_NE(row->unreadDot(), nullptr);
-                EXPECT_EQ(row->unreadDot()->accessibleName(), QStringLiteral("Não lida"));
-                EXPECT_TRUE(row->unreadDot()->isVisible());
-            }
+            EXPECT_EQ(row.data(Qt::AccessibleTextRole).toString(), spoken);
+            ASSERT_NE(list->child(i), nullptr);
+            EXPECT_EQ(list->child(i)->text(QAccessible::Name), spoken) << "what a reader hears";
+
+            // The dot sits at the trailing edge, 6 points under the row's top padding.
+            const QRect rect = popover->list()->visualRect(row);
+            const QPoint dotCentre(rect.right() - NotificationRowDelegate::listPadding - 4 - 4,
+                                   rect.top() + (i > 0 ? 1 : 0) + 10 + 6 + 4);
+            EXPECT_EQ(isNear(image.pixelColor(dotCentre), ink), !c.read[i]);
         }
     }
 }
@@ -160,22 +197,30 @@ TEST(NotificationsPopover, RowShowsDisplayTitleDateAndBodyOnlyWhenThereIsOne)
     notices.add(QStringLiteral("Agenda criou 3 eventos"), true, QString(),
                 AppNotificationSource::calendar);
     notices.add(QStringLiteral("Resumo pronto"), false,
-                QStringLiteral("4 itens na caixa de entrada"));
+                QStringLiteral("4 itens na caixa de entrada, o primeiro de ontem e o último de "
+                               "hoje cedo, todos à espera de triagem"));
+    notices.add(QStringLiteral("Resumo pronto"), false, QStringLiteral("1 item"));
     const auto popover = shown(notices.list());
-    ASSERT_EQ(popover->rows().size(), 2);
+    ASSERT_EQ(popover->list()->model()->rowCount(), 3);
 
-    const NotificationRow* calendar = popover->rows()[0];
-    EXPECT_EQ(calendar->titleLabel()->text(), QStringLiteral("Reuniões e Eventos criou 3 eventos"));
-    EXPECT_EQ(calendar->dateLabel()->text(), QStringLiteral("7 de mar. de 2026, 14:30"));
-    EXPECT_EQ(calendar->bodyLabel(), nullptr);
+    const QModelIndex calendar = rowAt(*popover, 0);
+    EXPECT_EQ(calendar.data().toString(), QStringLiteral("Reuniões e Eventos criou 3 eventos"));
+    EXPECT_EQ(calendar.data(NotificationListModel::dateTextRole).toString(),
+              QStringLiteral("7 de mar. de 2026, 14:30"));
+    EXPECT_EQ(calendar.data(NotificationListModel::bodyRole).toString(), QString());
+    EXPECT_EQ(calendar.data(NotificationListModel::iconNameRole).toString(),
+              QStringLiteral("calendar.badge.clock"));
 
-    const NotificationRow* digest = popover->rows()[1];
-    ASSERT_NE(digest->bodyLabel(), nullptr);
-    EXPECT_EQ(digest->bodyLabel()->text(), QStringLiteral("4 itens na caixa de entrada"));
-    // Each row keeps its own height; the space left over stays below the last one.
-    for (const NotificationRow* row : {calendar, digest})
-        EXPECT_EQ(row->height(), row->heightForWidth(row->width()));
-    EXPECT_GT(digest->height(), calendar->height());
+    const QModelIndex digest = rowAt(*popover, 1);
+    EXPECT_TRUE(digest.data(NotificationListModel::bodyRole).toString().startsWith("4 itens"));
+    // Each row is as tall as its texts; the body wraps rather than running out of the list.
+    const QRect calendarRect = popover->list()->visualRect(calendar);
+    const QRect digestRect = popover->list()->visualRect(digest);
+    EXPECT_EQ(digestRect.top(), calendarRect.bottom() + 1);
+    const QRect shortRect = popover->list()->visualRect(rowAt(*popover, 2));
+    EXPECT_GT(shortRect.height(), calendarRect.height()) << "a body adds its line";
+    EXPECT_GT(digestRect.height(), shortRect.height()) << "a long body wraps";
+    EXPECT_EQ(digestRect.width(), popover->list()->viewport()->width());
 }
 
 TEST(NotificationsPopover, ManyNoticesScrollInsideTheFixedHeightWithDividersBetweenRows)
@@ -186,20 +231,50 @@ TEST(NotificationsPopover, ManyNoticesScrollInsideTheFixedHeightWithDividersBetw
     const auto popover = shown(notices.list());
     EXPECT_EQ(popover->height(), NotificationsPopover::contentHeight);
     ASSERT_NE(popover->list(), nullptr);
+    EXPECT_EQ(popover->list()->model()->rowCount(), 30);
     EXPECT_GT(popover->list()->verticalScrollBar()->maximum(), 0);
 
-    // Row, divider, row, ..., row, then the stretch that keeps a short list at the top.
-    const QLayout* layout = popover->list()->widget()->layout();
-    ASSERT_EQ(layout->count(), 30 * 2 - 1 + 1);
-    for (int i = 0; i < layout->count() - 1; ++i) {
-        SCOPED_TRACE(i);
-        const QWidget* item = layout->itemAt(i)->widget();
-        ASSERT_NE(item, nullptr);
-        const bool isRow = qobject_cast<const NotificationRow*>(item) != nullptr;
-        EXPECT_EQ(isRow, i % 2 == 0);
-        if (isRow) {
-            EXPECT_EQ(item, popover->rows()[i / 2]);
-        }
+    // A hairline above every row but the first, starting past the icon column.
+    const QColor separator =
+        DesignSystem::SystemColor::separator().resolve(DesignSystem::ColorScheme::light);
+    const QImage image = listImage(*popover);
+    const QColor background = image.pixelColor(image.width() / 2, 3);
+    ASSERT_FALSE(isNear(separator, background)) << "a hairline that cannot be seen";
+    const int indented =
+        NotificationRowDelegate::listPadding + NotificationRowDelegate::dividerIndent;
+    for (const int row : {0, 1, 2}) {
+        SCOPED_TRACE(row);
+        const int top = popover->list()->visualRect(rowAt(*popover, row)).top();
+        const QColor underText = image.pixelColor(indented + 20, top);
+        const QColor underIcon = image.pixelColor(indented - 10, top);
+        EXPECT_EQ(underText != background, row > 0);
+        EXPECT_EQ(underIcon, background);
     }
-    EXPECT_EQ(layout->itemAt(layout->count() - 1)->widget(), nullptr);
+}
+
+TEST(NotificationsPopover, RendersInBothAppearances)
+{
+    Notices notices;
+    notices.add(QStringLiteral("Dia organizado"), false, QStringLiteral("5 tarefas para hoje"),
+                AppNotificationSource::planner);
+    notices.add(QStringLiteral("Regras aplicadas"), false,
+                QStringLiteral("3 atividades atribuídas ao projeto Onboarding, revisadas pela "
+                               "regra de domínio"),
+                AppNotificationSource::rule);
+    notices.add(QStringLiteral("Agenda criou 2 eventos"), true, QString(),
+                AppNotificationSource::calendar);
+    notices.add(QStringLiteral("Nova versão disponível"), true, QStringLiteral("1.2"),
+                AppNotificationSource::system);
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        const bool dark = scheme == DesignSystem::ColorScheme::dark;
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const auto popover = shown(notices.list(), scheme);
+        const QString name = dark ? "notices-dark.png" : "notices-light.png";
+        EXPECT_TRUE(popover->grab().save(QDir(folder).filePath(name)));
+        const auto empty = shown({}, scheme);
+        const QString emptyName = dark ? "notices-empty-dark.png" : "notices-empty-light.png";
+        EXPECT_TRUE(empty->grab().save(QDir(folder).filePath(emptyName)));
+    }
 }

@@ -1,4 +1,5 @@
 #include "App/Launch/OrvVelmoLauncher.h"
+#include "App/Widgets/LaunchErrorAlert.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Instance/SingleInstanceLock.h"
 #include "TempFolder.h"
@@ -46,7 +47,7 @@ TEST(OrvVelmoLauncher, TheLaunchErrorAlertHasItsTextsAndOneCloseButton)
             buttons << button->text();
         alert->buttons().first()->click();
     });
-    OrvVelmoLauncher::showLaunchError(OrvVelmoLauncher::anotherCopyText);
+    LaunchErrorAlert::show(OrvVelmoLauncher::anotherCopyText);
     EXPECT_EQ(title, "Não foi possível abrir o Orv-Velmo com segurança");
     EXPECT_EQ(text, "Outra cópia do Orv-Velmo já está aberta. Feche-a antes de iniciar esta versão "
                     "para evitar rastreamento, notificações e backups duplicados.");

@@ -1,10 +1,10 @@
-#include "App/Launch/Orv_VelmoApp.h"
+#include "App/Widgets/Orv_VelmoApp.h"
 #include "TempFolder.h"
 
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
-#include "App/Windows/MainWindow.h"
-#include "App/Windows/MainWindowScene.h"
+#include "App/Widgets/MainWindow.h"
+#include "App/Widgets/MainWindowScene.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"

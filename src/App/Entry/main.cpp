@@ -1,6 +1,7 @@
 // Process entry: the single-instance guard, then the application.
-#include "App/Launch/ApplicationStart.h"
 #include "App/Launch/OrvVelmoLauncher.h"
+#include "App/Widgets/ApplicationStart.h"
+#include "App/Widgets/LaunchErrorAlert.h"
 #include "Platform/Core/ProcessFlags.h"
 
 #include <QApplication>
@@ -10,5 +11,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
     const ProcessFlags& flags = ProcessFlags::current();
-    return OrvVelmoLauncher::run(flags, [&] { return ApplicationStart::run(app, flags); });
+    return OrvVelmoLauncher::run(flags, LaunchErrorAlert::show,
+                                 [&] { return ApplicationStart::run(app, flags); });
 }

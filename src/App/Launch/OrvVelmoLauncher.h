@@ -1,6 +1,7 @@
 // The process entry's guard: only one copy of the application runs for the user, since two
 // would track activity, schedule notifications and write backups twice. A second copy shows
-// the launch-error alert and ends; the isolation flags skip the guard.
+// the launch-error alert (LaunchErrorAlert, drawn by the widgets) and ends; the isolation
+// flags skip the guard.
 #pragma once
 
 #include <QString>
@@ -24,11 +25,10 @@ enum class Outcome { startApplication, showLaunchError };
 // the start; a lock that cannot be had for another reason does not.
 Outcome decide(const ProcessFlags& flags, Platform::SingleInstanceLock& lock);
 
-// Shows the alert modally and returns once the user dismisses it.
-void showLaunchError(const QString& informativeText);
-
-// Runs the guard and then `startApplication` (which runs the event loop); returns the exit
-// status. Call with the QApplication made.
-int run(const ProcessFlags& flags, const std::function<int()>& startApplication);
+// Runs the guard: another running copy gets `showLaunchError` with its text and ends with 0;
+// otherwise `startApplication` runs (the event loop) and its exit status is returned. Call
+// with the QApplication made.
+int run(const ProcessFlags& flags, const std::function<void(const QString&)>& showLaunchError,
+        const std::function<int()>& startApplication);
 
 } // namespace OrvVelmoLauncher

@@ -32,7 +32,10 @@ QString MenuBarLabel::toolTip() const
 
 void MenuBarLabel::reload()
 {
-    m_segments = MenuBarRecords::activitySegments(m_modelContext);
+    const TaskCalendar::Day today =
+        TaskCalendar::current().dayContaining(QDateTime::currentDateTime());
+    m_segments = MenuBarRecords::activitySegments(m_modelContext, today);
+    m_segmentsDayStartMs = today.startMs;
     m_settings = MenuBarRecords::settingsRecord(m_modelContext);
     recompute();
 }
@@ -41,7 +44,12 @@ void MenuBarLabel::tick()
 {
     // Each second is measured from the end of the last one, as a sleep in a loop would be.
     m_clock->start(1s);
-    recompute();
+    const TaskCalendar::Day today =
+        TaskCalendar::current().dayContaining(QDateTime::currentDateTime());
+    if (today.startMs != m_segmentsDayStartMs)
+        reload(); // past midnight: yesterday's segments no longer count, today's may not be read
+    else
+        recompute();
 }
 
 void MenuBarLabel::recompute()

@@ -1,8 +1,8 @@
 // The status-bar item's label: today's tracked time, the tracking state and the mode, read
-// from the store and ticking once a second on the clock that keeps counting through sleep, so
-// an open segment's time advances and the state follows the settings record at once. A tray
-// icon is too small for the time, so the icon carries the state's colour and the mode symbol,
-// and the time goes to the tooltip.
+// from the store (today's segments only) and ticking once a second on the clock that keeps counting
+// through sleep, so an open segment's time advances and the state follows the settings record at
+// once. A tray icon is too small for the time, so the icon carries the state's colour and the mode
+// symbol, and the time goes to the tooltip.
 #pragma once
 
 #include "App/MenuBar/MenuBarLabelContent.h"
@@ -43,8 +43,10 @@ private:
 
     Store::ModelContext& m_modelContext;
     ContinuousClockTimer* m_clock;
-    // The records are read again after each save; a tick only moves the clock on.
+    // The records are read again after each save and when the day turns; a tick otherwise
+    // only moves the clock on.
     QList<ActivitySegment*> m_segments;
+    qint64 m_segmentsDayStartMs = 0;
     AppSettings* m_settings = nullptr;
     MenuBarLabelContent m_content;
     QIcon m_icon;

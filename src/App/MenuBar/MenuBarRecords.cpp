@@ -6,6 +6,8 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContext.h"
 
+#include <algorithm>
+
 namespace MenuBarRecords {
 
 AppSettings* settingsRecord(Store::ModelContext& modelContext)
@@ -38,11 +40,28 @@ QList<IssueTask*> tasks(Store::ModelContext& modelContext)
     return modelContext.fetch(newestFirst);
 }
 
-QList<ActivitySegment*> activitySegments(Store::ModelContext& modelContext)
+QList<ActivitySegment*> activitySegments(Store::ModelContext& modelContext,
+                                         const TaskCalendar::Day& day)
 {
-    Store::FetchDescriptor<ActivitySegment> latestFirst;
-    latestFirst.sortBy = {{QStringLiteral("startedAt"), false}};
-    return modelContext.fetch(latestFirst);
+    using Store::Condition;
+    const QDateTime dayStart = QDateTime::fromMSecsSinceEpoch(day.startMs, Qt::UTC);
+    const QDateTime dayEnd = QDateTime::fromMSecsSinceEpoch(day.endMs, Qt::UTC);
+    const Condition startsBeforeDayEnds =
+        Condition::compare(QStringLiteral("startedAt"), Condition::Op::less, dayEnd);
+    // The store's conditions all hold at once, so the open ones are a second query.
+    Store::FetchDescriptor<ActivitySegment> closedInDay;
+    closedInDay.conditions = {
+        startsBeforeDayEnds,
+        Condition::compare(QStringLiteral("endedAt"), Condition::Op::greater, dayStart)};
+    Store::FetchDescriptor<ActivitySegment> open;
+    open.conditions = {startsBeforeDayEnds, Condition::is(QStringLiteral("endedAt"), QVariant())};
+
+    QList<ActivitySegment*> segments = modelContext.fetch(closedInDay) + modelContext.fetch(open);
+    std::stable_sort(segments.begin(), segments.end(),
+                     [](const ActivitySegment* a, const ActivitySegment* b) {
+                         return a->startedAt() > b->startedAt();
+                     });
+    return segments;
 }
 
 } // namespace MenuBarRecords

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DesignSystem/Rules/TrackingControlPresentation.h"
+#include "Model/Tasks/TaskCalendar.h"
 
 #include <QList>
 #include <optional>
@@ -24,7 +25,10 @@ std::optional<DesignSystem::TrackingSettings> trackingSettings(const AppSettings
 QList<ActiveTaskSession*> activeSessions(Store::ModelContext& modelContext);
 // Every task, newest first.
 QList<IssueTask*> tasks(Store::ModelContext& modelContext);
-// Every tracked interval, latest start first.
-QList<ActivitySegment*> activitySegments(Store::ModelContext& modelContext);
+// The tracked intervals that can count towards the day `day`, latest start first: those that
+// start before it ends and either end after it begins or are still open, so one that began
+// before midnight still counts. The store answers both conditions, so older days stay unread.
+QList<ActivitySegment*> activitySegments(Store::ModelContext& modelContext,
+                                         const TaskCalendar::Day& day);
 
 } // namespace MenuBarRecords

@@ -5,6 +5,7 @@
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace AppNotifications {
@@ -39,15 +40,20 @@ void markAllRead(const QList<AppNotification*>& notifications)
 Platform::Result<void, QString> markReadAfterViewing(const QList<AppNotification*>& notifications,
                                                      Store::ModelContext& context)
 {
-    if (unreadCount(notifications) == 0)
+    QList<AppNotification*> unread;
+    std::copy_if(notifications.begin(), notifications.end(), std::back_inserter(unread),
+                 [](const AppNotification* notice) { return !notice->read(); });
+    if (unread.isEmpty())
         return {};
     if (LocalAccountLifecycle::isResetting())
         return Platform::failure(LocalAccountLifecycle::resetInProgressMessage);
-    markAllRead(notifications);
+    markAllRead(unread);
     const auto saved = context.save();
     if (saved)
         return {};
-    context.rollback();
+    // Only our own change is undone: a rollback would drop every other screen's pending edits.
+    for (AppNotification* notice : unread)
+        notice->setRead(false);
     return Platform::failure(markReadFailedPrefix + saved.error().description());
 }
 

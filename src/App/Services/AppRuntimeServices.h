@@ -8,7 +8,7 @@
 // run without it. Main thread only.
 #pragma once
 
-#include "App/Services/ActivityTracking.h"
+#include "Activity/ActivityTracking.h"
 #include "App/Services/AppRuntimeLifecycleState.h"
 #include "App/Services/QuickCaptureHotkey.h"
 

@@ -1,7 +1,7 @@
 #include "App/Services/UsageSyncLoop.h"
 
-#include "App/Services/InsightSharing.h"
-#include "App/Services/UsageSharing.h"
+#include "Activity/UsageSharing.h"
+#include "Assistant/InsightSharing.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QFutureWatcher>

@@ -1,6 +1,6 @@
-#include "App/Windows/MainWindowScene.h"
+#include "App/Widgets/MainWindowScene.h"
 
-#include "App/Windows/MainWindow.h"
+#include "App/Widgets/MainWindow.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "Tasks/Capture/AskVelmoTaskForm.h"
+#include "Tasks/Widgets/AskVelmoTaskForm.h"
 
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/PointerCursor.h"
@@ -6,13 +6,13 @@
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Fields/AppTaskFieldControls.h"
-#include "DesignSystem/Fields/AppTaskTextField.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
+#include "Tasks/Widgets/CaptureSentenceField.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -75,8 +75,13 @@ QList<AppTaskMenuEntry> menuEntries(const QList<AskVelmoTaskFormModel::MenuEntry
 AppTaskFieldMenu::Values menuValues(const QString& title, const QList<AppTaskMenuEntry>& entries,
                                     const QString& selected)
 {
-    return {title, entries, selected, std::nullopt, TaskFieldColor::background(),
-            SystemColor::primaryLabel(), false};
+    return {title,
+            entries,
+            selected,
+            std::nullopt,
+            TaskFieldColor::background(),
+            SystemColor::primaryLabel(),
+            false};
 }
 
 // A field's label: its symbol in a 16 px box, 6 px from its title.
@@ -125,10 +130,12 @@ AskVelmoTaskForm::AskVelmoTaskForm(AskVelmoTaskFormModel& model, QWidget* parent
     column->setSpacing(16);
     column->addWidget(makeHeader());
 
-    m_text = new AppTaskTextField;
-    m_text->setPlaceholderText(QStringLiteral("Ex.: revisar PR amanhã 15h #backend @Onboarding urgente ~2h"));
-    connect(m_text, &QLineEdit::textEdited, this, [this](const QString& text) { m_model.setText(text); });
-    connect(m_text, &QLineEdit::returnPressed, this, [this] { m_model.add(); });
+    m_text = new CaptureSentenceField;
+    m_text->setPlaceholderText(
+        QStringLiteral("Ex.: revisar PR amanhã 15h #backend @Onboarding urgente ~2h"));
+    connect(m_text, &CaptureSentenceField::textEdited, this,
+            [this](const QString& text) { m_model.setText(text); });
+    connect(m_text, &CaptureSentenceField::submitted, this, [this] { m_model.add(); });
     column->addWidget(m_text);
 
     column->addWidget(makeHint());
@@ -171,10 +178,13 @@ QWidget* AskVelmoTaskForm::makeHint()
     auto* column = new QVBoxLayout(m_hint);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(makeLabel(QStringLiteral("Convenções"), TextStyle::caption, QFont::Bold));
-    column->addWidget(makeLabel(
+    m_hintTitle = makeTintedLabel(QStringLiteral("Convenções"), TextStyle::caption,
+                                  SystemColor::secondaryLabel(), QFont::Bold);
+    m_hintConventions = makeTintedLabel(
         QStringLiteral("#etiqueta   @projeto   ~2h ou ~30min   amanhã / sexta / dia 5 / 15h"),
-        TextStyle::caption));
+        TextStyle::caption, SystemColor::secondaryLabel());
+    column->addWidget(m_hintTitle);
+    column->addWidget(m_hintConventions);
     return m_hint;
 }
 
@@ -196,7 +206,8 @@ QWidget* AskVelmoTaskForm::makePreview()
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     m_priority = new AppTaskFieldMenu(
-        menuValues(QStringLiteral("Prioridade"), menuEntries(AskVelmoTaskFormModel::priorityMenuEntries()), {}),
+        menuValues(QStringLiteral("Prioridade"),
+                   menuEntries(AskVelmoTaskFormModel::priorityMenuEntries()), {}),
         [this](const QString& id) { m_model.selectPriorityEntry(id); });
     m_priority->setFixedWidth(150);
     m_project = new AppTaskFieldMenu(menuValues(QStringLiteral("Projeto"), {}, {}),
@@ -258,8 +269,10 @@ QWidget* AskVelmoTaskForm::makePreview()
     column->addLayout(m_rows);
 
     // Each edit goes to the model, which counts it before it changes anything.
-    connect(m_hasDate, &QCheckBox::toggled, this, [this](bool on) { m_model.setHasScheduledDate(on); });
-    connect(m_hasTime, &QCheckBox::toggled, this, [this](bool on) { m_model.setHasScheduledTime(on); });
+    connect(m_hasDate, &QCheckBox::toggled, this,
+            [this](bool on) { m_model.setHasScheduledDate(on); });
+    connect(m_hasTime, &QCheckBox::toggled, this,
+            [this](bool on) { m_model.setHasScheduledTime(on); });
     connect(m_hasDue, &QCheckBox::toggled, this, [this](bool on) { m_model.setHasDue(on); });
     connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& date) {
         QDateTime when = m_model.scheduledDate();
@@ -320,7 +333,8 @@ void AskVelmoTaskForm::refresh()
     m_priority->setValues(menuValues(QStringLiteral("Prioridade"),
                                      menuEntries(AskVelmoTaskFormModel::priorityMenuEntries()),
                                      NLTaskParsing::rawValue(m_model.priority())));
-    m_project->setValues(menuValues(QStringLiteral("Projeto"), menuEntries(m_model.projectMenuEntries()),
+    m_project->setValues(menuValues(QStringLiteral("Projeto"),
+                                    menuEntries(m_model.projectMenuEntries()),
                                     m_model.projectMenuID()));
     {
         const QSignalBlocker blockers[] = {QSignalBlocker(m_hasDate), QSignalBlocker(m_hasTime),

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class AskVelmoTaskFormModel;
+class CaptureSentenceField;
 class QCheckBox;
 class QDateEdit;
 class QDateTimeEdit;
@@ -12,7 +13,6 @@ class QTimeEdit;
 class QVBoxLayout;
 namespace DesignSystem {
 class AppTaskFieldMenu;
-class AppTaskTextField;
 class StyledButton;
 class TintedLabel;
 } // namespace DesignSystem
@@ -22,7 +22,7 @@ class AskVelmoTaskForm : public QWidget {
 public:
     explicit AskVelmoTaskForm(AskVelmoTaskFormModel& model, QWidget* parent = nullptr);
 
-    DesignSystem::AppTaskTextField* textField() const { return m_text; }
+    CaptureSentenceField* textField() const { return m_text; }
     DesignSystem::StyledButton* addButton() const { return m_add; }
     DesignSystem::StyledButton* backButton() const { return m_back; }
     QWidget* preview() const { return m_preview; }
@@ -38,8 +38,10 @@ private:
     AskVelmoTaskFormModel& m_model;
     QLabel* m_status = nullptr;
     QLabel* m_explanation = nullptr;
-    DesignSystem::AppTaskTextField* m_text = nullptr;
+    CaptureSentenceField* m_text = nullptr;
     QWidget* m_hint = nullptr;
+    QLabel* m_hintTitle = nullptr;
+    QLabel* m_hintConventions = nullptr;
     QWidget* m_preview = nullptr;
     DesignSystem::TintedLabel* m_title = nullptr;
     QLabel* m_detail = nullptr;

@@ -1,8 +1,9 @@
-#include "App/Notices/NotificationsPopover.h"
+#include "App/Widgets/NotificationsPopover.h"
 
 #include "App/Notices/AppNotifications.h"
-#include "App/Notices/NotificationRow.h"
+#include "App/Notices/NotificationListModel.h"
 #include "App/Notices/NotificationsPopoverText.h"
+#include "App/Widgets/NotificationRowDelegate.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/Painting.h"
@@ -13,8 +14,8 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QHBoxLayout>
+#include <QListView>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
@@ -122,29 +123,19 @@ QWidget* NotificationsPopover::makeEmptyState()
     return m_emptyState;
 }
 
-QScrollArea* NotificationsPopover::makeList(const QList<AppNotification*>& notifications)
+QListView* NotificationsPopover::makeList(const QList<AppNotification*>& notifications)
 {
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(12, 0, 12, 0);
-    layout->setSpacing(0);
-    for (qsizetype i = 0; i < notifications.size(); ++i) {
-        // Dividers go between rows: by position, so that two notices not yet saved (which share
-        // an identifier) still get theirs.
-        if (i > 0)
-            layout->addWidget(new Divider(dividerIndent));
-        auto* row = new NotificationRow(*notifications[i]);
-        m_rows.append(row);
-        layout->addWidget(row);
-    }
-    layout->addStretch();
-
-    m_list = new QScrollArea;
+    m_list = new QListView;
+    m_list->setModel(new NotificationListModel(notifications, m_list));
+    m_list->setItemDelegate(new NotificationRowDelegate(m_list));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setWidgetResizable(true);
-    m_list->setWidget(content);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows wrap their texts at the list's width, so a new width lays them out again.
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFocusPolicy(Qt::NoFocus);
     m_list->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
+    m_list->setAutoFillBackground(false);
     return m_list;
 }

@@ -1,6 +1,7 @@
-// What the runtime services need of the usage sharing of the dashboard area: one call per pass
-// of their periodic loop. Its process-wide service implements it; until it does, the loop
-// skips the call.
+// What the runtime services need of the sharing of daily tracked totals: one call per pass of
+// their periodic loop. It sits with the tracked totals it uploads until the dashboard's usage
+// sharing has an area of its own; its process-wide service implements it, and until it does
+// the loop skips the call.
 #pragma once
 
 #include "Platform/Async/CancellationToken.h"

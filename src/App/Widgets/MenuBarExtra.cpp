@@ -1,8 +1,8 @@
-#include "App/MenuBar/MenuBarExtra.h"
+#include "App/Widgets/MenuBarExtra.h"
 
 #include "App/MenuBar/MenuBarLabel.h"
-#include "App/MenuBar/MenuBarStatusView.h"
 #include "App/Navigation/AppNavigator.h"
+#include "App/Widgets/MenuBarStatusView.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "App/Navigation/NavigationTarget.h"
-#include "App/Windows/MainWindowServices.h"
+#include "App/Widgets/MainWindowServices.h"
 
 #include <QMainWindow>
 #include <QPointer>

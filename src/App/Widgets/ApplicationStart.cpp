@@ -1,6 +1,6 @@
-#include "App/Launch/ApplicationStart.h"
+#include "App/Widgets/ApplicationStart.h"
 
-#include "App/Launch/Orv_VelmoApp.h"
+#include "App/Widgets/Orv_VelmoApp.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"

@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarTimerControls.h"
+#include "App/Widgets/MenuBarTimerControls.h"
 
 #include "App/MenuBar/MenuBarStatusModel.h"
 #include "DesignSystem/Controls/AppActionButton.h"

@@ -1,22 +1,18 @@
-// The capture form in a window of its own, over a main window: the reviewed sentence becomes
-// a task, saved at once. "Voltar" closes it. A task that cannot be made (its project went
-// away meanwhile) or saved leaves nothing behind and says why in the window, which stays open
-// with the sentence.
+// The capture form in a window of its own, over a main window: the reviewed sentence goes to
+// QuickCaptureSubmission, which saves it as a task, and the window closes. "Voltar" closes it.
+// A task that cannot be made (its project went away meanwhile) or saved says why in the
+// window, which stays open with the sentence.
 #pragma once
+
+#include "App/QuickCapture/QuickCaptureSubmission.h"
 
 #include <QDialog>
 
 class AskVelmoTaskForm;
 class AskVelmoTaskFormModel;
 class QLabel;
-namespace NLTaskParsing {
-struct ParsedTask;
-}
 namespace Platform {
 class LanguageModel;
-}
-namespace Store {
-class ModelContext;
 }
 
 class QuickCaptureDialog : public QDialog {
@@ -31,10 +27,9 @@ public:
     QString errorText() const;
 
 private:
-    void create(const NLTaskParsing::ParsedTask& parsed);
-    void showError(const QString& text);
+    void submit(const NLTaskParsing::ParsedTask& parsed);
 
-    Store::ModelContext& m_modelContext;
+    QuickCaptureSubmission m_submission;
     AskVelmoTaskFormModel* m_model = nullptr;
     AskVelmoTaskForm* m_form = nullptr;
     QLabel* m_error = nullptr;

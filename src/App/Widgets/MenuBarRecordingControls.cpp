@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarRecordingControls.h"
+#include "App/Widgets/MenuBarRecordingControls.h"
 
 #include "App/MenuBar/MenuBarStatusModel.h"
 #include "DesignSystem/Controls/AppActionButton.h"

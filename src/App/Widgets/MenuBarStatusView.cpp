@@ -1,12 +1,12 @@
-#include "App/MenuBar/MenuBarStatusView.h"
+#include "App/Widgets/MenuBarStatusView.h"
 
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/ProcessFlags.h"
 
-#include "App/MenuBar/MenuBarHeroCard.h"
-#include "App/MenuBar/MenuBarRecordingControls.h"
 #include "App/MenuBar/MenuBarStatusModel.h"
-#include "App/MenuBar/MenuBarTimerControls.h"
+#include "App/Widgets/MenuBarHeroCard.h"
+#include "App/Widgets/MenuBarRecordingControls.h"
+#include "App/Widgets/MenuBarTimerControls.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Theme/BrandSectionLabel.h"

@@ -1,0 +1,79 @@
+#include "App/MenuBar/MenuBarRecords.h"
+#include "Activity/DailyTrackedTime.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "TestStore.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace {
+
+const TaskCalendar calendar(QTimeZone("America/Sao_Paulo"), Qt::Monday);
+const QDate day(2026, 3, 10);
+
+QDateTime at(int dayOffset, int hour, int minute = 0)
+{
+    return QDateTime(day.addDays(dayOffset), QTime(hour, minute), calendar.timeZone());
+}
+
+struct SegmentCase {
+    const char* name;
+    QDateTime startedAt;
+    std::optional<QDateTime> endedAt;
+    bool countsToday;
+    QString appBundleId = QStringLiteral("org.example.editor");
+};
+
+// Around the 10th of March: what may count that day, and what must not even be read.
+const SegmentCase segments[] = {
+    {"last week", at(-7, 9), at(-7, 10), false},
+    {"yesterday, closed", at(-1, 14), at(-1, 15), false},
+    {"ends exactly at midnight", at(-1, 23), at(0, 0), false},
+    {"spans midnight, closed", at(-1, 23, 30), at(0, 0, 30), true},
+    {"began yesterday, still open", at(-1, 22), std::nullopt, true},
+    {"open for a week", at(-7, 8), std::nullopt, true},
+    {"this morning", at(0, 8), at(0, 9), true},
+    {"manual timer this morning", at(0, 9), at(0, 9, 30), true, QStringLiteral("manual.timer")},
+    {"tonight, into tomorrow", at(0, 23, 30), at(1, 0, 30), true},
+    {"tomorrow", at(1, 0), at(1, 1), false},
+};
+
+} // namespace
+
+TEST(MenuBarRecordsTest, ReadsOnlyTheSegmentsThatCanCountTodayAndTodaysTimeStaysTheSame)
+{
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "read from the store" : "pending in the context");
+        TestSupport::TestStore store;
+        QList<ActivitySegment*> all;
+        for (const SegmentCase& c : segments) {
+            ActivitySegment::Fields fields;
+            fields.startedAt = c.startedAt;
+            fields.endedAt = c.endedAt;
+            fields.appBundleId = c.appBundleId;
+            if (c.endedAt)
+                fields.durationMilliseconds = c.startedAt.msecsTo(*c.endedAt);
+            all.append(store.insert<ActivitySegment>(fields));
+        }
+        if (saved) {
+            ASSERT_TRUE(store.context().save().ok());
+        }
+
+        const QList<ActivitySegment*> today =
+            MenuBarRecords::activitySegments(store.context(), calendar.dayContaining(at(0, 12)));
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            SCOPED_TRACE(segments[i].name);
+            EXPECT_EQ(today.count(all[i]), segments[i].countsToday ? 1 : 0);
+        }
+        for (qsizetype i = 1; i < today.size(); ++i)
+            EXPECT_GE(today[i - 1]->startedAt(), today[i]->startedAt()) << "latest start first";
+
+        EXPECT_GT(DailyTrackedTime::seconds(all, calendar, at(0, 12)), 0);
+        for (const QDateTime& now : {at(0, 0, 10), at(0, 8, 30), at(0, 12), at(0, 23, 59)}) {
+            SCOPED_TRACE(now.toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(DailyTrackedTime::seconds(today, calendar, now),
+                      DailyTrackedTime::seconds(all, calendar, now));
+        }
+    }
+}
