@@ -1,11 +1,11 @@
 #include "Model/Projects/ProjectStructurePolicy.h"
-#include "TestRecords.h"
-#include "TestStore.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "ScopedDefaultLocale.h"
 #include "TempFolder.h"
+#include "TestRecords.h"
+#include "TestStore.h"
 
 #include <gtest/gtest.h>
 
