@@ -2,6 +2,7 @@
 
 #include "Commands/PaletteColor.h"
 #include "Commands/ProjectStructureCommands.h"
+#include "Commands/RecordsPointingAt.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Common/StableID.h"
@@ -9,7 +10,6 @@
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Rules/AttributionCorrection.h"
-#include "Model/Rules/RuleAction.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContext.h"
 
@@ -24,35 +24,35 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The children of `project`, in the order they keep when they move up a level.
-QList<Project*> childrenInMoveOrder(const Project& project, const QList<Project*>& allProjects)
+// The children of a project, in the order they keep when they move up a level.
+void sortInMoveOrder(QList<Project*>& children)
 {
-    QList<Project*> children;
-    for (Project* candidate : allProjects) {
-        if (candidate->parent() == &project)
-            children.append(candidate);
-    }
     std::stable_sort(children.begin(), children.end(), [](const Project* a, const Project* b) {
         if (a->sortOrder() != b->sortOrder())
             return a->sortOrder() < b->sortOrder();
         return a->stableID() < b->stableID();
     });
-    return children;
 }
 
-// Puts the children of the project about to go under its parent, after that parent's other
-// children. On a parent cycle through the project, the parent may be one of those children,
-// which must not become its own parent: they become roots instead.
-void moveChildrenUp(Project& project, const QList<Project*>& allProjects, const QDateTime& now)
+// Where the children of a deleted project go: its own parent. On a parent cycle through the
+// project, that parent may be one of those children, which must not become its own parent:
+// they become roots instead.
+Project* newParentOfChildren(Project& project, const QList<Project*>& children)
 {
-    const QList<Project*> children = childrenInMoveOrder(project, allProjects);
     Project* newParent = project.parent();
     if (newParent == &project || children.contains(newParent))
-        newParent = nullptr;
+        return nullptr;
+    return newParent;
+}
 
-    QList<Project*> staying = allProjects;
-    staying.removeIf([&](const Project* p) { return p == &project || children.contains(p); });
-    qint64 position = ProjectStructureCommands::nextProjectSortOrder(newParent, staying);
+// Puts the children of the project about to go under `newParent`, after that parent's other
+// children (`newSiblings`, which may still hold the project and the children themselves).
+void moveChildrenUp(const Project& project, QList<Project*> children, Project* newParent,
+                    QList<Project*> newSiblings, const QDateTime& now)
+{
+    sortInMoveOrder(children);
+    newSiblings.removeIf([&](const Project* p) { return p == &project || children.contains(p); });
+    qint64 position = ProjectStructureCommands::nextProjectSortOrder(newParent, newSiblings);
     for (Project* child : children) {
         child->setParent(newParent);
         child->setSortOrder(position++);
@@ -117,26 +117,33 @@ bool updateProjectName(Project& project, const QString& name,
 bool deleteProject(Project& project, const QList<IssueTask*>& tasks,
                    Store::ModelContext& modelContext, const QDateTime& now)
 {
-    // Every fetch comes first, so a failed one leaves everything as it was.
-    const auto segments = modelContext.tryFetch<ActivitySegment>();
-    const auto sessions = modelContext.tryFetch<ActiveTaskSession>();
-    const auto corrections = modelContext.tryFetch<AttributionCorrection>();
-    const auto ruleActions = modelContext.tryFetch<RuleAction>();
-    const auto projects = modelContext.tryFetch<Project>();
-    const auto repositories = modelContext.tryFetch<ProjectRepository>();
-    if (!segments || !sessions || !corrections || !ruleActions || !projects || !repositories)
+    // Only the records that point at the project, and the new siblings of its children, are
+    // read, and all of them before anything changes, so a failed read leaves everything as it
+    // was. The store's own delete rules clear the rule actions and delete the repositories.
+    const auto segments =
+        recordsPointingAt<ActivitySegment>(modelContext, QStringLiteral("project"), &project);
+    const auto sessions =
+        recordsPointingAt<ActiveTaskSession>(modelContext, QStringLiteral("project"), &project);
+    const auto correctedFrom = recordsPointingAt<AttributionCorrection>(
+        modelContext, QStringLiteral("previousProject"), &project);
+    const auto correctedTo = recordsPointingAt<AttributionCorrection>(
+        modelContext, QStringLiteral("newProject"), &project);
+    const auto children =
+        recordsPointingAt<Project>(modelContext, QStringLiteral("parent"), &project);
+    const auto ownRepositories =
+        recordsPointingAt<ProjectRepository>(modelContext, QStringLiteral("project"), &project);
+    if (!segments || !sessions || !correctedFrom || !correctedTo || !children || !ownRepositories)
         return false;
-    const QList<Project*>& allProjects = projects.value();
-    QList<ProjectRepository*> ownRepositories;
-    for (ProjectRepository* repository : repositories.value()) {
-        if (repository->project() == &project)
-            ownRepositories << repository;
-    }
+    Project* newParent = newParentOfChildren(project, children.value());
+    const auto newSiblings =
+        recordsPointingAt<Project>(modelContext, QStringLiteral("parent"), newParent);
+    if (!newSiblings)
+        return false;
 
     // Tasks of other projects, such as subprojects that inherit these repositories, keep their
     // own project and lose only the repository.
     for (IssueTask* task : tasks) {
-        if (task->repository() && ownRepositories.contains(task->repository())) {
+        if (task->repository() && ownRepositories.value().contains(task->repository())) {
             task->setRepository(nullptr);
             task->setUpdatedAt(now);
         }
@@ -148,26 +155,18 @@ bool deleteProject(Project& project, const QList<IssueTask*>& tasks,
             task->setUpdatedAt(now);
         }
     }
-    for (ActivitySegment* segment : segments.value()) {
-        if (segment->project() == &project)
-            segment->setProject(nullptr);
-    }
-    for (ActiveTaskSession* session : sessions.value()) {
-        if (session->project() == &project)
-            session->setProject(nullptr);
-    }
-    for (AttributionCorrection* correction : corrections.value()) {
-        if (correction->previousProject() == &project)
-            correction->setPreviousProject(nullptr);
-        if (correction->newProject() == &project)
-            correction->setNewProject(nullptr);
-    }
-    for (RuleAction* action : ruleActions.value()) {
-        if (action->project() == &project)
-            action->setProject(nullptr);
-    }
+    for (ActivitySegment* segment : segments.value())
+        segment->setProject(nullptr);
+    for (ActiveTaskSession* session : sessions.value())
+        session->setProject(nullptr);
+    // Corrections declare no inverse: clearing them here also marks them changed for the
+    // next save, which the file's own reference rule would not.
+    for (AttributionCorrection* correction : correctedFrom.value())
+        correction->setPreviousProject(nullptr);
+    for (AttributionCorrection* correction : correctedTo.value())
+        correction->setNewProject(nullptr);
 
-    moveChildrenUp(project, allProjects, now);
+    moveChildrenUp(project, children.value(), newParent, newSiblings.value(), now);
     modelContext.remove(&project);
     return true;
 }

@@ -1,15 +1,12 @@
 #include "Commands/TaskCommands.h"
 
+#include "Commands/RecordsPointingAt.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Rules/AttributionCorrection.h"
-#include "Model/Rules/RuleAction.h"
-#include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Tasks/TaskChecklistItem.h"
-#include "Model/Tasks/TaskComment.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Platform/Store/ModelContext.h"
 
@@ -115,57 +112,38 @@ void setTaskList(IssueTask& task, TaskStatus target, const QDateTime& now)
 
 bool deleteTask(IssueTask& task, Store::ModelContext& modelContext, const QDateTime& now)
 {
-    // Every fetch comes first, so a failed one leaves everything as it was.
-    const auto tasks = modelContext.tryFetch<IssueTask>();
-    const auto segments = modelContext.tryFetch<ActivitySegment>();
-    const auto sessions = modelContext.tryFetch<ActiveTaskSession>();
-    const auto corrections = modelContext.tryFetch<AttributionCorrection>();
-    const auto ruleActions = modelContext.tryFetch<RuleAction>();
-    const auto checklistItems = modelContext.tryFetch<TaskChecklistItem>();
-    const auto eventLogs = modelContext.tryFetch<IssueEventLog>();
-    const auto comments = modelContext.tryFetch<TaskComment>();
-    if (!tasks || !segments || !sessions || !corrections || !ruleActions || !checklistItems ||
-        !eventLogs || !comments)
+    // Only the records that point at the task are read, and all of them before anything
+    // changes, so a failed read leaves everything as it was. The store's own delete rules
+    // clear the rule actions and delete the checklist, history and comments with the task.
+    const auto dependents =
+        recordsPointingAt<IssueTask>(modelContext, QStringLiteral("blockedBy"), &task);
+    const auto segments =
+        recordsPointingAt<ActivitySegment>(modelContext, QStringLiteral("task"), &task);
+    const auto sessions =
+        recordsPointingAt<ActiveTaskSession>(modelContext, QStringLiteral("task"), &task);
+    const auto correctedFrom = recordsPointingAt<AttributionCorrection>(
+        modelContext, QStringLiteral("previousTask"), &task);
+    const auto correctedTo =
+        recordsPointingAt<AttributionCorrection>(modelContext, QStringLiteral("newTask"), &task);
+    if (!dependents || !segments || !sessions || !correctedFrom || !correctedTo)
         return false;
 
-    for (IssueTask* other : tasks.value()) {
-        if (other->blockedBy() == &task) {
-            other->setBlockedBy(nullptr);
-            other->setUpdatedAt(now);
-        }
+    for (IssueTask* dependent : dependents.value()) {
+        dependent->setBlockedBy(nullptr);
+        dependent->setUpdatedAt(now);
     }
-    for (RuleAction* action : ruleActions.value()) {
-        if (action->task() == &task)
-            action->setTask(nullptr);
-    }
-    for (AttributionCorrection* correction : corrections.value()) {
-        if (correction->previousTask() == &task)
-            correction->setPreviousTask(nullptr);
-        if (correction->newTask() == &task)
-            correction->setNewTask(nullptr);
-    }
+    // Corrections declare no inverse: clearing them here also marks them changed for the
+    // next save, which the file's own reference rule would not.
+    for (AttributionCorrection* correction : correctedFrom.value())
+        correction->setPreviousTask(nullptr);
+    for (AttributionCorrection* correction : correctedTo.value())
+        correction->setNewTask(nullptr);
     for (ActivitySegment* segment : segments.value()) {
-        if (segment->task() == &task) {
-            segment->setTask(nullptr);
-            segment->setUpdatedAt(now);
-        }
+        segment->setTask(nullptr);
+        segment->setUpdatedAt(now);
     }
-    for (ActiveTaskSession* session : sessions.value()) {
-        if (session->task() == &task)
-            modelContext.remove(session);
-    }
-    for (TaskChecklistItem* item : checklistItems.value()) {
-        if (item->task() == &task)
-            modelContext.remove(item);
-    }
-    for (IssueEventLog* entry : eventLogs.value()) {
-        if (entry->task() == &task)
-            modelContext.remove(entry);
-    }
-    for (TaskComment* comment : comments.value()) {
-        if (comment->task() == &task)
-            modelContext.remove(comment);
-    }
+    for (ActiveTaskSession* session : sessions.value())
+        modelContext.remove(session);
     modelContext.remove(&task);
     return true;
 }

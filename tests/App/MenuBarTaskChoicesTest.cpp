@@ -2,6 +2,7 @@
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "TestRecords.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,11 @@ protected:
     // Created `age` seconds before the others that are younger; scheduled for today.
     IssueTask* task(const QString& title, int age, std::optional<QDateTime> start = now)
     {
-        IssueTask::Fields fields;
-        fields.title = title;
+        TestSupport::TestRecords records(store, now.addSecs(-age));
+        IssueTask::Fields fields = records.taskFields(title);
         fields.statusRawValue = rawValue(TaskStatus::today);
         fields.scheduledAt = start;
-        fields.createdAt = now.addSecs(-age);
-        return store.insert<IssueTask>(fields);
+        return records.task(fields);
     }
     QStringList titles(const QList<IssueTask*>& tasks)
     {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Model/Tasks/IssueTask.h"
+#include "TestRecords.h"
 #include "TestStore.h"
 
 #include <QDateTime>
@@ -11,12 +12,12 @@ namespace MenuBarTestRecords {
 // A task in Today, timed to start now, created `age` seconds ago.
 inline IssueTask* todayTask(TestSupport::TestStore& store, const QString& title, int age = 0)
 {
-    IssueTask::Fields fields;
-    fields.title = title;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    TestSupport::TestRecords records(store, now.addSecs(-age));
+    IssueTask::Fields fields = records.taskFields(title);
     fields.statusRawValue = rawValue(TaskStatus::today);
-    fields.scheduledAt = QDateTime::currentDateTimeUtc();
-    fields.createdAt = QDateTime::currentDateTimeUtc().addSecs(-age);
-    return store.insert<IssueTask>(fields);
+    fields.scheduledAt = now;
+    return records.task(fields);
 }
 
 } // namespace MenuBarTestRecords

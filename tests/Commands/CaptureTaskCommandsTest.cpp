@@ -2,6 +2,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
 #include "NLTaskParsing/ParsedTask.h"
+#include "TestRecords.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,7 @@ ParsedTask parsed(const QString& title)
 
 Project* projectNamed(TestSupport::TestStore& store, const QString& name)
 {
-    auto* project = store.insert<Project>();
-    project->setName(name);
-    return project;
+    return TestSupport::TestRecords(store, now).project(name);
 }
 
 } // namespace

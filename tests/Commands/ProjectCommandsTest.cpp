@@ -6,6 +6,8 @@
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Rules/RuleAction.h"
+#include "TempFolder.h"
+#include "TestRecords.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>
@@ -22,32 +24,19 @@ protected:
     Project* project(const QString& name, Project* parent = nullptr, qint64 sortOrder = 0,
                      const QString& stableID = newStableID())
     {
-        Project::Fields fields;
+        Project::Fields fields = records.projectFields(name, parent, sortOrder);
         fields.stableID = stableID;
-        fields.name = name;
-        fields.colorName = QStringLiteral("blue");
-        fields.parent = parent;
-        fields.sortOrder = sortOrder;
-        fields.createdAt = t0;
-        fields.updatedAt = t0;
-        Project* made = store.insert<Project>(fields);
+        Project* made = records.project(fields);
         projects << made;
         return made;
     }
     ProjectRepository* repository(Project* owner, const QString& url)
     {
-        return store.insert<ProjectRepository>(
-            ProjectRepository::Fields{newStableID(), url, url, 0, owner, t0, t0});
+        return records.repository(owner, url);
     }
     IssueTask* task(Project* owner = nullptr, ProjectRepository* linked = nullptr)
     {
-        IssueTask::Fields fields;
-        fields.title = QStringLiteral("tarefa");
-        fields.project = owner;
-        fields.repository = linked;
-        fields.createdAt = t0;
-        fields.updatedAt = t0;
-        IssueTask* made = store.insert<IssueTask>(fields);
+        IssueTask* made = records.task(QStringLiteral("tarefa"), owner, linked);
         tasks << made;
         return made;
     }
@@ -59,6 +48,7 @@ protected:
     }
 
     TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, t0};
     QList<Project*> projects;
     QList<IssueTask*> tasks;
 };
@@ -297,4 +287,71 @@ TEST(ProjectCommandsDelete, ActivityRecordsLoseTheProjectAndAFailedFetchChangesN
     EXPECT_FALSE(session->isDeleted()) << "the timer keeps running";
     EXPECT_EQ(correction->previousProject(), nullptr);
     EXPECT_EQ(correction->newProject(), other);
+}
+
+TEST(ProjectCommandsOnFile, DeletingAStoredProjectClearsEveryReferenceInTheFile)
+{
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store(folder.file(QStringLiteral("default.store")));
+    TestSupport::TestRecords records(store, t0);
+    Project* parent = records.project(QStringLiteral("Pai"));
+    records.project(QStringLiteral("Tio"), parent, 4);
+    Project* doomed = records.project(QStringLiteral("Condenado"), parent, 1);
+    records.project(QStringLiteral("Segundo"), doomed, 1);
+    records.project(QStringLiteral("Primeiro"), doomed, 0);
+    Project* bystander = records.project(QStringLiteral("Vizinho"));
+    ProjectRepository* own = records.repository(doomed, QStringLiteral("https://example.org/c"));
+    records.task(QStringLiteral("na condenada"), doomed, own);
+    records.segment(nullptr, doomed)->setWindowTitleSanitized(QStringLiteral("condenado"));
+    records.segment(nullptr, bystander)->setWindowTitleSanitized(QStringLiteral("vizinho"));
+    records.session(nullptr, t0, doomed);
+    AttributionCorrection::Fields correction;
+    correction.previousProject = doomed;
+    correction.newProject = bystander;
+    store.insert<AttributionCorrection>(correction);
+    RuleAction::Fields action;
+    action.project = doomed;
+    store.insert<RuleAction>(action);
+    ASSERT_TRUE(store.context().save().ok());
+
+    Store::ModelContext& context = store.reopen();
+    Store::FetchDescriptor<Project> named;
+    named.conditions << Store::Condition::is(QStringLiteral("name"), QStringLiteral("Condenado"));
+    const QList<Project*> found = context.fetch<Project>(named);
+    ASSERT_EQ(found.size(), 1);
+    ASSERT_TRUE(deleteProject(*found.first(), context.fetch<IssueTask>(), context, now));
+    const auto saved = context.save();
+    ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
+
+    Store::ModelContext& reread = store.reopen();
+    QStringList underParent;
+    for (const Project* project : reread.fetch<Project>()) {
+        if (project->parent() && project->parent()->name() == "Pai")
+            underParent << QStringLiteral("%1 %2").arg(project->name()).arg(project->sortOrder());
+    }
+    underParent.sort();
+    EXPECT_EQ(underParent, (QStringList{"Primeiro 5", "Segundo 6", "Tio 4"}));
+    EXPECT_TRUE(reread.fetch<ProjectRepository>().isEmpty()) << "the repositories go with it";
+    const QList<IssueTask*> tasks = reread.fetch<IssueTask>();
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_EQ(tasks.first()->project(), nullptr);
+    EXPECT_EQ(tasks.first()->repository(), nullptr);
+    EXPECT_EQ(tasks.first()->updatedAt(), now);
+    for (const ActivitySegment* segment : reread.fetch<ActivitySegment>()) {
+        SCOPED_TRACE(segment->windowTitleSanitized().toStdString());
+        const bool kept = segment->windowTitleSanitized() == "vizinho";
+        EXPECT_EQ(segment->project() != nullptr, kept);
+        EXPECT_EQ(segment->updatedAt(), t0) << "segments are not stamped";
+    }
+    const QList<ActiveTaskSession*> sessions = reread.fetch<ActiveTaskSession>();
+    ASSERT_EQ(sessions.size(), 1) << "the timer keeps running";
+    EXPECT_EQ(sessions.first()->project(), nullptr);
+    const QList<AttributionCorrection*> corrections = reread.fetch<AttributionCorrection>();
+    ASSERT_EQ(corrections.size(), 1);
+    EXPECT_EQ(corrections.first()->previousProject(), nullptr);
+    ASSERT_NE(corrections.first()->newProject(), nullptr);
+    EXPECT_EQ(corrections.first()->newProject()->name(), "Vizinho");
+    const QList<RuleAction*> actions = reread.fetch<RuleAction>();
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions.first()->project(), nullptr);
 }

@@ -2,6 +2,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
+#include "TestRecords.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,9 @@ protected:
     Project* project(const QString& name, Project* parent = nullptr, qint64 sortOrder = 0,
                      const QDateTime& createdAt = t0)
     {
-        Project::Fields fields;
-        fields.stableID = newStableID();
-        fields.name = name;
-        fields.colorName = QStringLiteral("blue");
-        fields.parent = parent;
-        fields.sortOrder = sortOrder;
+        Project::Fields fields = records.projectFields(name, parent, sortOrder);
         fields.createdAt = createdAt;
-        fields.updatedAt = t0;
-        Project* made = store.insert<Project>(fields);
+        Project* made = records.project(fields);
         projects << made;
         return made;
     }
@@ -38,20 +33,13 @@ protected:
     }
     ProjectRepository* repository(Project* owner, const QString& url, qint64 sortOrder = 0)
     {
-        ProjectRepository* made = store.insert<ProjectRepository>(
-            ProjectRepository::Fields{newStableID(), url, url, sortOrder, owner, t0, t0});
+        ProjectRepository* made = records.repository(owner, url, sortOrder);
         repositories << made;
         return made;
     }
     IssueTask* task(Project* owner = nullptr, ProjectRepository* linked = nullptr)
     {
-        IssueTask::Fields fields;
-        fields.title = QStringLiteral("tarefa");
-        fields.project = owner;
-        fields.repository = linked;
-        fields.createdAt = t0;
-        fields.updatedAt = t0;
-        IssueTask* made = store.insert<IssueTask>(fields);
+        IssueTask* made = records.task(QStringLiteral("tarefa"), owner, linked);
         tasks << made;
         return made;
     }
@@ -66,6 +54,7 @@ protected:
     qsizetype storedRepositories() { return store.context().fetch<ProjectRepository>().size(); }
 
     TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, t0};
     QList<Project*> projects;
     QList<ProjectRepository*> repositories;
     QList<IssueTask*> tasks;

@@ -3,6 +3,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/SavedTaskFilter.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "TestRecords.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>
@@ -25,41 +26,28 @@ class TagCommandsTest : public ::testing::Test {
 protected:
     TagDefinition* definition(const QString& name, const QString& colorName = "green")
     {
-        TagDefinition* made = store.insert<TagDefinition>(newStableID(), name, colorName, t0, t0);
+        TagDefinition* made = records.tag(name, colorName);
         definitions << made;
         return made;
     }
     IssueTask* task(const QString& tagsText)
     {
-        IssueTask::Fields fields;
-        fields.title = QStringLiteral("tarefa");
+        IssueTask::Fields fields = records.taskFields();
         fields.tagsText = tagsText;
-        fields.createdAt = t0;
-        fields.updatedAt = t0;
-        IssueTask* made = store.insert<IssueTask>(fields);
+        IssueTask* made = records.task(fields);
         tasks << made;
         return made;
     }
     SavedTaskFilter* filter(const QString& chipsData)
     {
-        auto* made = store.insert<SavedTaskFilter>();
-        made->setName(QStringLiteral("Filtro"));
-        made->setBaseFilterID(QStringLiteral("today"));
-        made->setSearchText(QStringLiteral("busca"));
-        made->setChipsData(chipsData);
-        made->setUpdatedAt(t0);
+        SavedTaskFilter* made = records.savedFilter(chipsData);
         filters << made;
         return made;
     }
-    AppSettings* pinned(const QString& raw)
-    {
-        AppSettings::Fields fields;
-        fields.pinnedTagsRaw = raw;
-        fields.updatedAt = t0;
-        return store.insert<AppSettings>(fields);
-    }
+    AppSettings* pinned(const QString& raw) { return records.settings(raw); }
 
     TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, t0};
     QList<TagDefinition*> definitions;
     QList<IssueTask*> tasks;
     QList<SavedTaskFilter*> filters;

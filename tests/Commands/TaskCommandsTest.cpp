@@ -10,8 +10,11 @@
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
 #include "Model/Tasks/TaskFilter.h"
+#include "TempFolder.h"
+#include "TestRecords.h"
 #include "TestStore.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace IssueCommands;
@@ -24,20 +27,11 @@ const QDateTime now = t0.addSecs(3600);
 IssueTask* taskIn(TestSupport::TestStore& store, TaskStatus status,
                   ExecutionStatus execution = ExecutionStatus::todo)
 {
-    IssueTask::Fields fields;
+    TestSupport::TestRecords records(store, t0);
+    IssueTask::Fields fields = records.taskFields();
     fields.statusRawValue = rawValue(status);
     fields.executionStatusRawValue = rawValue(execution);
-    fields.updatedAt = t0;
-    return store.insert<IssueTask>(fields);
-}
-
-ProjectRepository* repositoryOf(TestSupport::TestStore& store, Project* project, qint64 order)
-{
-    ProjectRepository::Fields fields;
-    fields.project = project;
-    fields.sortOrder = order;
-    fields.stableID = newStableID();
-    return store.insert<ProjectRepository>(fields);
+    return records.task(fields);
 }
 
 } // namespace
@@ -45,13 +39,13 @@ ProjectRepository* repositoryOf(TestSupport::TestStore& store, Project* project,
 TEST(TaskCommands, MakingATaskFromADestination)
 {
     TestSupport::TestStore store;
-    auto* lone = store.insert<Project>();
-    auto* repository = repositoryOf(store, lone, 0);
-    auto* child = store.insert<Project>();
-    child->setParent(lone);
-    auto* pair = store.insert<Project>();
-    repositoryOf(store, pair, 0);
-    repositoryOf(store, pair, 1);
+    TestSupport::TestRecords records(store, t0);
+    auto* lone = records.project(QStringLiteral("Sozinho"));
+    auto* repository = records.repository(lone, QStringLiteral("https://example.org/a"));
+    auto* child = records.project(QStringLiteral("Filho"), lone);
+    auto* pair = records.project(QStringLiteral("Par"));
+    records.repository(pair, QStringLiteral("https://example.org/b"), 0);
+    records.repository(pair, QStringLiteral("https://example.org/c"), 1);
     const QList<Project*> projects{lone, child, pair};
 
     EXPECT_EQ(makeTask(QStringLiteral(" \n "), TaskPriority::high,
@@ -228,4 +222,135 @@ TEST(TaskCommands, AFailedFetchDeletesNothing)
     EXPECT_FALSE(doomed->isDeleted());
     EXPECT_EQ(waiting->blockedBy(), doomed);
     EXPECT_EQ(waiting->updatedAt(), t0);
+}
+
+namespace {
+
+// The one record of its kind with that stored value; a reopened store loads nothing else.
+template <class T> T* stored(Store::ModelContext& context, const QString& key, const QString& value)
+{
+    Store::FetchDescriptor<T> descriptor;
+    descriptor.conditions << Store::Condition::is(key, value);
+    const QList<T*> found = context.fetch<T>(descriptor);
+    EXPECT_EQ(found.size(), 1) << key.toStdString() << " = " << value.toStdString();
+    return found.value(0);
+}
+
+class TaskCommandsOnFile : public ::testing::Test {
+protected:
+    QString storePath() const { return folder.file(QStringLiteral("default.store")); }
+
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store{storePath()};
+    TestSupport::TestRecords records{store, t0};
+};
+
+} // namespace
+
+TEST_F(TaskCommandsOnFile, DeletingAStoredTaskClearsEveryReferenceInTheFile)
+{
+    IssueTask* doomed = records.task(QStringLiteral("condenada"));
+    IssueTask* bystander = records.task(QStringLiteral("vizinha"));
+    records.task(QStringLiteral("espera"))->setBlockedBy(doomed);
+    store.insert<RuleAction>()->setTask(doomed);
+    TaskChecklistItem::Fields item;
+    item.task = doomed;
+    store.insert<TaskChecklistItem>(item);
+    store.insert<IssueEventLog>(IssueLogKind::note, LogActor::user, "x", t0, doomed);
+    store.insert<TaskComment>("y", LogActor::user, t0, doomed);
+    store.insert<TaskComment>("z", LogActor::user, t0, bystander);
+    records.segment(doomed)->setWindowTitleSanitized(QStringLiteral("condenada"));
+    records.segment(bystander)->setWindowTitleSanitized(QStringLiteral("vizinha"));
+    records.session(doomed, t0);
+    AttributionCorrection::Fields correction;
+    correction.previousTask = doomed;
+    correction.newTask = bystander;
+    correction.reason = QStringLiteral("de");
+    store.insert<AttributionCorrection>(correction);
+    correction.previousTask = bystander;
+    correction.newTask = doomed;
+    correction.reason = QStringLiteral("para");
+    store.insert<AttributionCorrection>(correction);
+    ASSERT_TRUE(store.context().save().ok());
+
+    Store::ModelContext& context = store.reopen();
+    auto* onFile = stored<IssueTask>(context, QStringLiteral("title"), QStringLiteral("condenada"));
+    ASSERT_TRUE(deleteTask(*onFile, context, now));
+    QSet<QString> changed;
+    QObject::connect(&context, &Store::ModelContext::didSave,
+                     [&](const QSet<QString>& names) { changed = names; });
+    const auto saved = context.save();
+    ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
+    // What the screens refresh: every kind the deletion changed, corrections included,
+    // although the file would have cleared them on its own.
+    EXPECT_EQ(changed, (QSet<QString>{"IssueTask", "ActivitySegment", "ActiveTaskSession",
+                                      "AttributionCorrection", "RuleAction", "TaskChecklistItem",
+                                      "IssueEventLog", "TaskComment"}));
+
+    Store::ModelContext& reread = store.reopen();
+    const QString vizinha = QStringLiteral("vizinha");
+    EXPECT_EQ(reread.fetch<IssueTask>().size(), 2);
+    auto* freed = stored<IssueTask>(reread, QStringLiteral("title"), QStringLiteral("espera"));
+    EXPECT_EQ(freed->blockedBy(), nullptr);
+    EXPECT_EQ(freed->updatedAt(), now);
+    EXPECT_EQ(stored<IssueTask>(reread, QStringLiteral("title"), vizinha)->updatedAt(), t0);
+
+    const QString title = QStringLiteral("windowTitleSanitized");
+    auto* untasked = stored<ActivitySegment>(reread, title, QStringLiteral("condenada"));
+    EXPECT_EQ(untasked->task(), nullptr);
+    EXPECT_EQ(untasked->updatedAt(), now);
+    auto* kept = stored<ActivitySegment>(reread, title, vizinha);
+    ASSERT_NE(kept->task(), nullptr);
+    EXPECT_EQ(kept->task()->title(), vizinha);
+    EXPECT_EQ(kept->updatedAt(), t0);
+    EXPECT_TRUE(reread.fetch<ActiveTaskSession>().isEmpty());
+
+    auto* from = stored<AttributionCorrection>(reread, QStringLiteral("reason"), "de");
+    EXPECT_EQ(from->previousTask(), nullptr);
+    ASSERT_NE(from->newTask(), nullptr);
+    EXPECT_EQ(from->newTask()->title(), vizinha);
+    auto* to = stored<AttributionCorrection>(reread, QStringLiteral("reason"), "para");
+    ASSERT_NE(to->previousTask(), nullptr);
+    EXPECT_EQ(to->previousTask()->title(), vizinha);
+    EXPECT_EQ(to->newTask(), nullptr);
+
+    const QList<RuleAction*> actions = reread.fetch<RuleAction>();
+    ASSERT_EQ(actions.size(), 1) << "the rule action stays";
+    EXPECT_EQ(actions.first()->task(), nullptr);
+    EXPECT_TRUE(reread.fetch<TaskChecklistItem>().isEmpty());
+    EXPECT_TRUE(reread.fetch<IssueEventLog>().isEmpty());
+    const QList<TaskComment*> comments = reread.fetch<TaskComment>();
+    ASSERT_EQ(comments.size(), 1);
+    EXPECT_EQ(comments.first()->text(), "z");
+}
+
+TEST_F(TaskCommandsOnFile, DeletingATaskReadsOnlyTheRecordsThatPointAtIt)
+{
+    records.task(QStringLiteral("condenada"));
+    for (int i = 0; i < 20; ++i) {
+        IssueTask* bystander = records.task(QStringLiteral("vizinha %1").arg(i));
+        records.segment(bystander)->setWindowTitleSanitized(QStringLiteral("vizinho"));
+    }
+    ASSERT_TRUE(store.context().save().ok());
+    Store::ModelContext& context = store.reopen();
+    ASSERT_TRUE(deleteTask(
+        *stored<IssueTask>(context, QStringLiteral("title"), QStringLiteral("condenada")), context,
+        now));
+
+    // A second store on the file renames every record behind the first one's back. The first
+    // reads the new names only for the records it has not loaded yet.
+    {
+        TestSupport::TestStore other(storePath());
+        for (IssueTask* task : other.context().fetch<IssueTask>())
+            task->setTitle(QStringLiteral("renomeada"));
+        for (ActivitySegment* segment : other.context().fetch<ActivitySegment>())
+            segment->setWindowTitleSanitized(QStringLiteral("renomeado"));
+        ASSERT_TRUE(other.context().save().ok());
+    }
+    const QList<IssueTask*> tasks = context.fetch<IssueTask>();
+    EXPECT_EQ(tasks.size(), 20);
+    for (const IssueTask* task : tasks)
+        EXPECT_EQ(task->title(), "renomeada") << "an unrelated task was read";
+    for (const ActivitySegment* segment : context.fetch<ActivitySegment>())
+        EXPECT_EQ(segment->windowTitleSanitized(), "renomeado") << "an unrelated segment was read";
 }

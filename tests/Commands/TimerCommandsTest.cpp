@@ -5,6 +5,7 @@
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
+#include "TestRecords.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>
@@ -19,24 +20,22 @@ class TimerCommands : public ::testing::Test {
 protected:
     IssueTask* task(const QString& title, Project* project = nullptr)
     {
-        IssueTask::Fields fields;
-        fields.title = title;
-        fields.project = project;
+        IssueTask::Fields fields = records.taskFields(title, project);
         fields.scheduledDayKey = QStringLiteral("2026-03-30");
         fields.plannedDurationSeconds = 1800;
-        fields.updatedAt = t0;
-        return store.insert<IssueTask>(fields);
+        return records.task(fields);
     }
     ActiveTaskSession* session(const QDateTime& startedAt, IssueTask* task,
                                Project* project = nullptr)
     {
-        return store.insert<ActiveTaskSession>(startedAt, task, project, startedAt, startedAt);
+        return records.session(task, startedAt, project);
     }
     QList<ActiveTaskSession*> sessions() { return store.context().fetch<ActiveTaskSession>(); }
     QList<ActivitySegment*> segments() { return store.context().fetch<ActivitySegment>(); }
     QList<IssueEventLog*> history() { return store.context().fetch<IssueEventLog>(); }
 
     TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, t0};
 };
 
 } // namespace

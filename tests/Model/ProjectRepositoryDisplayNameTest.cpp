@@ -1,5 +1,5 @@
 #include "Model/Projects/ProjectRepositoryDisplayName.h"
-#include "InMemoryRecords.h"
+#include "Model/Projects/ProjectRepository.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,9 @@ TEST(ProjectRepositoryDisplayName, IsTheTrimmedNameOrElseTheNameOfTheRemote)
         {"", " git@github.com:orv/app.git ", "app"},
         {"\t", "https://example.com/orv/velmo/", "velmo"},
     };
-    TestSupport::InMemoryRecords records;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString() + " | " + c.remote.toStdString());
-        const auto* repository =
-            records.make<ProjectRepository>({"", c.name, c.remote, 0, nullptr, {}, {}});
-        EXPECT_EQ(displayName(*repository), c.expected);
+        const ProjectRepository repository({"", c.name, c.remote, 0, nullptr, {}, {}});
+        EXPECT_EQ(displayName(repository), c.expected);
     }
 }

@@ -1,15 +1,15 @@
 #include "Model/Projects/ProjectStructurePolicy.h"
-#include "InMemoryRecords.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "ScopedDefaultLocale.h"
 #include "TempFolder.h"
+#include "TestRecords.h"
+#include "TestStore.h"
 
 #include <gtest/gtest.h>
 
 namespace PSP = ProjectStructurePolicy;
-using TestSupport::InMemoryRecords;
 
 namespace {
 
@@ -46,7 +46,8 @@ protected:
     ProjectRepository* repository(Project* owner, const QString& name, qint64 sortOrder = 0,
                                   const QString& stableID = newStableID())
     {
-        return m_records.make<ProjectRepository>({stableID, name, "", sortOrder, owner, t0, t0});
+        return m_store.insert<ProjectRepository>(
+            ProjectRepository::Fields{stableID, name, "", sortOrder, owner, t0, t0});
     }
     // A chain of `length` projects below a root, named by their depth; returns the deepest.
     Project* chain(int length)
@@ -58,7 +59,8 @@ protected:
     }
 
     TestSupport::ScopedDefaultLocale m_locale{QLocale(QLocale::Portuguese, QLocale::Brazil)};
-    InMemoryRecords m_records;
+    TestSupport::TestStore m_store;
+    TestSupport::TestRecords m_records{m_store, t0};
 };
 
 } // namespace
@@ -83,14 +85,11 @@ TEST(ProjectStructurePolicy, RepositoryOrderIsSortOrderThenCreationThenStableID)
         {"stableID compared by case", 1, t0, "a", 1, t0, "B", false},
         {"identical", 1, t0, "A", 1, t0, "A", false},
     };
-    InMemoryRecords records;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto* a =
-            records.make<ProjectRepository>({c.idA, "", "", c.orderA, nullptr, c.createdA, t0});
-        const auto* b =
-            records.make<ProjectRepository>({c.idB, "", "", c.orderB, nullptr, c.createdB, t0});
-        EXPECT_EQ(PSP::repositoryOrder(*a, *b), c.aFirst);
+        const ProjectRepository a({c.idA, "", "", c.orderA, nullptr, c.createdA, t0});
+        const ProjectRepository b({c.idB, "", "", c.orderB, nullptr, c.createdB, t0});
+        EXPECT_EQ(PSP::repositoryOrder(a, b), c.aFirst);
     }
 }
 
@@ -139,12 +138,10 @@ TEST(ProjectStructurePolicy, RepositoryMatchesGitHubByHostOwnerAndName)
         {"GIT@github.com:orv-team/velmo", false},
         {"", false},
     };
-    InMemoryRecords records;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remote.toStdString());
-        const auto* repository =
-            records.make<ProjectRepository>({"", "", c.remote, 0, nullptr, t0, t0});
-        EXPECT_EQ(PSP::repositoryMatchesGitHub(*repository, "orv-team", "velmo"), c.matches);
+        const ProjectRepository repository({"", "", c.remote, 0, nullptr, t0, t0});
+        EXPECT_EQ(PSP::repositoryMatchesGitHub(repository, "orv-team", "velmo"), c.matches);
     }
 }
 

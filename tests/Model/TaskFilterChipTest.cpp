@@ -1,11 +1,11 @@
 #include "Model/Tasks/TaskFilterChip.h"
-#include "InMemoryRecords.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "TestRecords.h"
+#include "TestStore.h"
 
 #include <gtest/gtest.h>
 
 using P = TaskFilterParameter;
-using TestSupport::InMemoryRecords;
 
 namespace {
 
@@ -98,7 +98,8 @@ TEST(TaskFilterChip, DueValuesFollowTheCalendarsDaysAndWeek)
         {"an invalid deadline", QDateTime(), {"Sem prazo"}},
     };
     const QStringList values{"Atrasado", "Hoje", "Esta semana", "Sem prazo", "Amanhã"};
-    InMemoryRecords records;
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records(store, now);
     for (const Case& c : cases) {
         IssueTask* task = records.task(c.name);
         task->setDueAt(c.deadline);
@@ -112,7 +113,8 @@ TEST(TaskFilterChip, DueValuesFollowTheCalendarsDaysAndWeek)
 
 TEST(TaskFilterChip, DueRulesIgnoreListStatusAndReadWeeksFromTheCalendar)
 {
-    InMemoryRecords records;
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records(store, now);
     IssueTask* completed = records.task("done late");
     completed->setStatusRawValue("Concluidos");
     completed->setDueAt(local(2, 9));
@@ -127,7 +129,8 @@ TEST(TaskFilterChip, DueRulesIgnoreListStatusAndReadWeeksFromTheCalendar)
 
 TEST(TaskFilterChip, OtherParametersCompareTheTasksStoredValues)
 {
-    InMemoryRecords records;
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records(store, now);
     Project* client = records.project("Cliente");
     Project* subproject = records.project("Site", client);
 

@@ -1,16 +1,16 @@
 #include "Model/Tasks/TaskLogic.h"
-#include "InMemoryRecords.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
 #include "ScopedDefaultLocale.h"
+#include "TestRecords.h"
+#include "TestStore.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
 
 using K = TaskFilter::Kind;
 using P = TaskFilterParameter;
-using TestSupport::InMemoryRecords;
 
 namespace {
 
@@ -61,7 +61,8 @@ protected:
     }
 
     TestSupport::ScopedDefaultLocale m_locale{QLocale(QLocale::Portuguese, QLocale::Brazil)};
-    InMemoryRecords m_records;
+    TestSupport::TestStore m_store;
+    TestSupport::TestRecords m_records{m_store, now};
 };
 
 } // namespace

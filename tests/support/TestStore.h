@@ -1,5 +1,5 @@
-// The app's own schema in an in-memory store, for tests of rules and commands that read and
-// write records. Suites that include it link Model.
+// The app's own schema in a test store, in memory or on a real file, for tests of rules and
+// commands that read and write records. Suites that include it link Model.
 #pragma once
 
 #include "Model/Schema/StoreSchema.h"
@@ -14,12 +14,14 @@ class TestStore {
 public:
     TestStore()
     {
-        Store::StoreConfiguration configuration;
-        configuration.inMemory = true;
-        auto opened = Store::ModelContainer::open(StoreSchema::current(), configuration);
-        EXPECT_TRUE(opened.ok()) << (opened.ok() ? "" : opened.error().message.toStdString());
-        m_container = std::move(opened).value();
-        m_container->mainContext().setAutosaveEnabled(false);
+        m_configuration.inMemory = true;
+        open();
+    }
+    // On the file at `filePath`, which `reopen()` closes and opens again.
+    explicit TestStore(const QString& filePath)
+    {
+        m_configuration.filePath = filePath;
+        open();
     }
 
     Store::ModelContext& context() { return m_container->mainContext(); }
@@ -29,7 +31,26 @@ public:
         return context().insert(std::make_unique<T>(std::forward<Args>(args)...));
     }
 
+    // A new context on the same file, so that what it reads comes from the disk. Unsaved
+    // changes are lost, and every record of the old context with them.
+    Store::ModelContext& reopen()
+    {
+        EXPECT_FALSE(m_configuration.inMemory) << "a store in memory does not outlive its close";
+        m_container.reset();
+        open();
+        return context();
+    }
+
 private:
+    void open()
+    {
+        auto opened = Store::ModelContainer::open(StoreSchema::current(), m_configuration);
+        EXPECT_TRUE(opened.ok()) << (opened.ok() ? "" : opened.error().message.toStdString());
+        m_container = std::move(opened).value();
+        m_container->mainContext().setAutosaveEnabled(false);
+    }
+
+    Store::StoreConfiguration m_configuration;
     std::unique_ptr<Store::ModelContainer> m_container;
 };
 
