@@ -1,5 +1,6 @@
 #include "Commands/ProjectCommands.h"
 
+#include "Commands/NameComparison.h"
 #include "Commands/PaletteColor.h"
 #include "Commands/ProjectStructureCommands.h"
 #include "Commands/RecordsPointingAt.h"
@@ -18,11 +19,6 @@
 namespace IssueCommands {
 
 namespace {
-
-bool sameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // The children of a project, in the order they keep when they move up a level.
 void sortInMoveOrder(QList<Project*>& children)

@@ -1,5 +1,6 @@
 #include "Commands/TagCommands.h"
 
+#include "Commands/NameComparison.h"
 #include "Commands/PaletteColor.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
@@ -16,11 +17,6 @@
 namespace IssueCommands {
 
 namespace {
-
-bool sameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // User-perceived characters: an accent typed as a combining mark or an emoji made of several
 // code points counts once.

@@ -25,7 +25,7 @@ QList<qsizetype> changedOffsets(const QByteArray& before, const QByteArray& afte
 {
     QList<qsizetype> offsets;
     for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i) {
-        if (before.value(i) != after.value(i) || i >= before.size() || i >= after.size())
+        if (i >= before.size() || i >= after.size() || before.at(i) != after.at(i))
             offsets << i;
     }
     return offsets;

@@ -13,8 +13,8 @@
 
 namespace DesignSystem {
 
-static constexpr int horizontalPadding = 14;
-static constexpr int verticalPadding = 8;
+static constexpr int toastHorizontalPadding = 14;
+static constexpr int toastVerticalPadding = 8;
 static constexpr int iconSpacing = 8;
 static constexpr int bottomMargin = 16;
 static constexpr int shadowRoom = 10;
@@ -116,8 +116,8 @@ QSize ToastHost::capsuleSize() const
 {
     const QFontMetrics metrics(font());
     const int icon = metrics.height();
-    return {horizontalPadding * 2 + icon + iconSpacing + metrics.horizontalAdvance(m_shownText),
-            verticalPadding * 2 + metrics.height()};
+    return {toastHorizontalPadding * 2 + icon + iconSpacing + metrics.horizontalAdvance(m_shownText),
+            toastVerticalPadding * 2 + metrics.height()};
 }
 
 void ToastHost::layoutOverHost()
@@ -152,12 +152,12 @@ void ToastHost::paintEvent(QPaintEvent*)
 
     const QFontMetrics metrics(font());
     const AppToastSource& source = m_sources[m_shownIndex.value_or(0)];
-    const QRectF icon(capsule.left() + horizontalPadding, capsule.top() + verticalPadding,
+    const QRectF icon(capsule.left() + toastHorizontalPadding, capsule.top() + toastVerticalPadding,
                       metrics.height(), metrics.height());
     paintSymbol(painter, icon, toastSymbol(source.tone), toastColor(source.tone).resolve(this));
     painter.setPen(SystemColor::primaryLabel().resolve(this));
     painter.drawText(
-        capsule.adjusted(horizontalPadding + icon.width() + iconSpacing, 0, -horizontalPadding, 0),
+        capsule.adjusted(toastHorizontalPadding + icon.width() + iconSpacing, 0, -toastHorizontalPadding, 0),
         Qt::AlignVCenter | Qt::AlignLeft, m_shownText);
 }
 

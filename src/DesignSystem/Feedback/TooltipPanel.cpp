@@ -8,8 +8,8 @@
 
 namespace DesignSystem {
 
-static constexpr int horizontalPadding = 8;
-static constexpr int verticalPadding = 5;
+static constexpr int tooltipHorizontalPadding = 8;
+static constexpr int tooltipVerticalPadding = 5;
 
 TooltipPanel::TooltipPanel(const QString& text)
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
@@ -26,8 +26,8 @@ TooltipPanel::TooltipPanel(const QString& text)
 QSize TooltipPanel::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(m_text) + 2 * horizontalPadding,
-            metrics.height() + 2 * verticalPadding};
+    return {metrics.horizontalAdvance(m_text) + 2 * tooltipHorizontalPadding,
+            metrics.height() + 2 * tooltipVerticalPadding};
 }
 
 void TooltipPanel::paintEvent(QPaintEvent*)

@@ -18,7 +18,7 @@
 
 namespace DesignSystem {
 
-static constexpr int horizontalPadding = 10;
+static constexpr int searchHorizontalPadding = 10;
 static constexpr int contentSpacing = 7;
 
 AppSearchField::AppSearchField(const QString& placeholder, Options options,
@@ -39,7 +39,7 @@ AppSearchField::AppSearchField(const QString& placeholder, Options options,
     auto* layout = new QHBoxLayout(this);
     // Room for the magnifying glass, painted before the text.
     const int glass = qRound(textStyleSize(TextStyle::body) * textScale());
-    layout->setContentsMargins(horizontalPadding + glass + contentSpacing, 0, horizontalPadding - 4,
+    layout->setContentsMargins(searchHorizontalPadding + glass + contentSpacing, 0, searchHorizontalPadding - 4,
                                0);
     layout->setSpacing(contentSpacing);
     layout->addWidget(m_edit, 1);
@@ -145,7 +145,7 @@ void AppSearchField::paintEvent(QPaintEvent*)
                  0.5 + 0.5 * focus);
 
     const qreal glass = textStyleSize(TextStyle::body) * textScale();
-    paintSymbol(painter, QRectF(horizontalPadding, (height() - glass) / 2, glass, glass),
+    paintSymbol(painter, QRectF(searchHorizontalPadding, (height() - glass) / 2, glass, glass),
                 QStringLiteral("magnifyingglass"), secondary);
 }
 

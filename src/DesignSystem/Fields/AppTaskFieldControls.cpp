@@ -13,7 +13,7 @@
 
 namespace DesignSystem {
 
-static constexpr int horizontalPadding = 7;
+static constexpr int menuHorizontalPadding = 7;
 static constexpr int faceSpacing = 6;
 static constexpr int fieldHeight = 26;
 
@@ -71,7 +71,7 @@ AppTaskFieldSurfaceState AppTaskFieldButton::surfaceState() const
 QSize AppTaskFieldButton::sizeHint() const
 {
     const QSize label = m_label->sizeHint();
-    return {label.width() + 2 * horizontalPadding + faceSpacing + qCeil(chevronSize()),
+    return {label.width() + 2 * menuHorizontalPadding + faceSpacing + qCeil(chevronSize()),
             std::max(fieldHeight, label.height())};
 }
 
@@ -101,9 +101,9 @@ void AppTaskFieldButton::changeEvent(QEvent* event)
 
 void AppTaskFieldButton::resizeEvent(QResizeEvent*)
 {
-    const int labelWidth = width() - 2 * horizontalPadding - faceSpacing - qCeil(chevronSize());
+    const int labelWidth = width() - 2 * menuHorizontalPadding - faceSpacing - qCeil(chevronSize());
     const int labelHeight = std::min(height(), m_label->sizeHint().height());
-    m_label->setGeometry(horizontalPadding, (height() - labelHeight) / 2, std::max(0, labelWidth),
+    m_label->setGeometry(menuHorizontalPadding, (height() - labelHeight) / 2, std::max(0, labelWidth),
                          labelHeight);
 }
 
@@ -117,7 +117,7 @@ void AppTaskFieldButton::paintEvent(QPaintEvent*)
     painter.setOpacity(isEnabled() ? 1 : 0.45);
     const qreal size = chevronSize();
     paintChevron(painter,
-                 QRectF(width() - horizontalPadding - size, (height() - size) / 2, size, size),
+                 QRectF(width() - menuHorizontalPadding - size, (height() - size) / 2, size, size),
                  m_isPresented, SystemColor::secondaryLabel().resolve(scheme));
 }
 
@@ -178,7 +178,7 @@ QSize AppTaskFieldMenu::sizeHint() const
     const QFontMetrics metrics(font());
     const auto chosen = chosenEntry();
     const int image = chosen && chosen->systemImage ? metrics.height() + faceSpacing : 0;
-    return {2 * horizontalPadding + image + metrics.horizontalAdvance(faceText()) + faceSpacing +
+    return {2 * menuHorizontalPadding + image + metrics.horizontalAdvance(faceText()) + faceSpacing +
                 qCeil(chevronSize()),
             fieldHeight};
 }
@@ -246,7 +246,7 @@ void AppTaskFieldMenu::paintEvent(QPaintEvent*)
     painter.setOpacity(isEnabled() ? 1 : 0.45);
     const QColor foreground = m_values.foreground.resolve(scheme);
     const QFontMetrics metrics(font());
-    qreal x = horizontalPadding;
+    qreal x = menuHorizontalPadding;
     const auto chosen = chosenEntry();
     if (chosen && chosen->systemImage) {
         const qreal size = metrics.height() - 2;
@@ -263,12 +263,12 @@ void AppTaskFieldMenu::paintEvent(QPaintEvent*)
                            : font();
     painter.setFont(face);
     painter.setPen(foreground);
-    const QRectF textRect(x, 0, width() - x - horizontalPadding - faceSpacing - chevron, height());
+    const QRectF textRect(x, 0, width() - x - menuHorizontalPadding - faceSpacing - chevron, height());
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                      metrics.elidedText(faceText(), Qt::ElideRight, qRound(textRect.width())));
     paintChevron(
         painter,
-        QRectF(width() - horizontalPadding - chevron, (height() - chevron) / 2, chevron, chevron),
+        QRectF(width() - menuHorizontalPadding - chevron, (height() - chevron) / 2, chevron, chevron),
         m_isPresented, foreground);
 }
 

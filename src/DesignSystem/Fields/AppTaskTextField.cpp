@@ -12,15 +12,15 @@
 
 namespace DesignSystem {
 
-static constexpr int horizontalPadding = 7;
-static constexpr int verticalPadding = 5;
+static constexpr int textHorizontalPadding = 7;
+static constexpr int textVerticalPadding = 5;
 static constexpr int minimumFieldHeight = 26;
 
 AppTaskTextField::AppTaskTextField(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
     setFont(textFont(TextStyle::body));
-    setTextMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
+    setTextMargins(textHorizontalPadding, textVerticalPadding, textHorizontalPadding, textVerticalPadding);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette transparentBase = palette();
     transparentBase.setColor(QPalette::Base, Qt::transparent);
@@ -80,8 +80,8 @@ void AppTaskTextField::paintEvent(QPaintEvent* event)
 AppTaskFieldContainer::AppTaskFieldContainer(QWidget* content, QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding,
-                               verticalPadding);
+    layout->setContentsMargins(textHorizontalPadding, textVerticalPadding, textHorizontalPadding,
+                               textVerticalPadding);
     layout->addWidget(content, 0, Qt::AlignVCenter);
     setMinimumHeight(minimumFieldHeight);
     new AppTaskFieldCursor(this, false);
