@@ -103,6 +103,9 @@ TEST_F(AskVelmoTaskFormTest, TheConventionsHintIsInTheSecondaryStyleInBothAppear
         form.resize(560, 360);
         form.show();
 
+        // Rendering paints the labels, which is when they take their colour.
+        saveRender(form, dark ? QStringLiteral("capture-form-empty-dark")
+                              : QStringLiteral("capture-form-empty-light"));
         const QList<QLabel*> labels = form.hint()->findChildren<QLabel*>();
         ASSERT_EQ(labels.size(), 2);
         EXPECT_EQ(labels[0]->text(), QStringLiteral("Convenções"));
@@ -111,8 +114,6 @@ TEST_F(AskVelmoTaskFormTest, TheConventionsHintIsInTheSecondaryStyleInBothAppear
             EXPECT_EQ(label->palette().color(QPalette::WindowText),
                       DesignSystem::SystemColor::secondaryLabel().resolve(scheme));
         }
-        saveRender(form, dark ? QStringLiteral("capture-form-empty-dark")
-                              : QStringLiteral("capture-form-empty-light"));
 
         QTest::keyClicks(form.textField(),
                          QStringLiteral("revisar PR sexta 15h #backend @Onboarding ~2h"));
