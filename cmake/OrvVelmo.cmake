@@ -15,6 +15,20 @@ set(ORV_QT_PCH
     <memory>
     <optional>
     <vector>)
+# Widget libraries and test suites also precompile the widget headers nearly all of them read.
+set(ORV_WIDGETS_PCH
+    ${ORV_QT_PCH}
+    <QtGui/QColor>
+    <QtGui/QFont>
+    <QtGui/QPainter>
+    <QtGui/QPalette>
+    <QtWidgets/QBoxLayout>
+    <QtWidgets/QLabel>
+    <QtWidgets/QWidget>)
+
+# Sources compile in unity batches: fewer compiler runs, each reading the precompiled header
+# once. A name at file scope must therefore be unique within its library.
+set(ORV_UNITY_BATCH 16)
 
 # AUTOMOC misses a new Q_OBJECT header in an already-built target; when the globbed source
 # list changes, drop the target's autogen stamp so moc runs over everything again.
@@ -48,14 +62,20 @@ function(orv_add_library name)
     orv_add_sources_library(${name} "${sources}" ${ARG_LINKS})
 endfunction()
 
-# orv_add_sources_library(NAME SOURCES LINKS...): one static library from a list of sources.
+# orv_add_sources_library(NAME SOURCES LINKS...): one static library from a list of sources;
+# one that links QtWidgets precompiles the widget headers too.
 function(orv_add_sources_library name sources)
     orv_refresh_autogen_when_sources_change(${name} "${sources}")
     add_library(${name} STATIC ${sources})
     target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_precompile_headers(${name} PRIVATE ${ORV_QT_PCH})
+    if("Qt6::Widgets" IN_LIST ARGN)
+        target_precompile_headers(${name} PRIVATE ${ORV_WIDGETS_PCH})
+    else()
+        target_precompile_headers(${name} PRIVATE ${ORV_QT_PCH})
+    endif()
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORV_UNITY_BATCH})
 endfunction()
 
 # orv_add_area(NAME [WIDGET_DIRS dir ...] [EXCLUDE_DIRS dir ...] [LOGIC_LINKS ...] [WIDGET_LINKS ...])
@@ -107,7 +127,8 @@ function(orv_add_test_suite name)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} TestSupport GTest::gtest GTest::gmock)
-    target_precompile_headers(${name} PRIVATE ${ORV_QT_PCH} <gtest/gtest.h>)
+    target_precompile_headers(${name} PRIVATE ${ORV_WIDGETS_PCH} <QtTest/QTest> <gtest/gtest.h>
+                              <gmock/gmock.h>)
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()
