@@ -15,7 +15,7 @@ set(ORV_QT_PCH
     <memory>
     <optional>
     <vector>)
-# Widget libraries and test suites also precompile the widget headers nearly all of them read.
+# Widget libraries also precompile the widget headers nearly all their files read.
 set(ORV_WIDGETS_PCH
     ${ORV_QT_PCH}
     <QtGui/QColor>
@@ -127,8 +127,8 @@ function(orv_add_test_suite name)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} TestSupport GTest::gtest GTest::gmock)
-    target_precompile_headers(${name} PRIVATE ${ORV_WIDGETS_PCH} <QtTest/QTest> <gtest/gtest.h>
-                              <gmock/gmock.h>)
+    # Kept small: every test file reads it, and a larger one cost more than it saved.
+    target_precompile_headers(${name} PRIVATE ${ORV_QT_PCH} <gtest/gtest.h>)
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()
