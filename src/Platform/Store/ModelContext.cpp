@@ -405,13 +405,11 @@ Result<void, StoreError> ModelContext::save()
     SqlTransaction transaction(db);
     if (!transaction.begin())
         return failure(db.error(QStringLiteral("The changes could not be saved")));
-    QSet<QString> changed;
     QString error;
     auto write = [&](const std::unordered_set<PersistentModel*>& objects, auto operation) {
         for (auto* object : objects) {
             if (!operation(m_container.table(object->entityDescription()), *object))
                 return false;
-            changed.insert(object->entityDescription().name);
         }
         return true;
     };
@@ -424,6 +422,7 @@ Result<void, StoreError> ModelContext::save()
     if (!transaction.commit())
         return failure(db.error(QStringLiteral("The changes could not be saved")));
 
+    const QSet<QString> changed = pendingModelNames();
     for (auto* object : m_deleted)
         detach(*object);
     m_inserted.clear();
