@@ -2,12 +2,12 @@
 
 #include "Platform/Defaults/DefaultsDocument.h"
 #include "Platform/Files/AppPaths.h"
+#include "Platform/Files/OwnerOnlyFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Platform {
 
@@ -16,16 +16,11 @@ namespace {
 // File names are limited to 255 bytes, and QSaveFile's temporary file adds seven.
 constexpr qsizetype maximumFileNameBytes = 255 - 7;
 
-// The bytes go to a temporary file that replaces the old one in a single rename, so a reader
-// (in this or another process) never sees half of them.
 QString writeOwnerOnly(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         file.write(bytes) >= 0 && file.commit();
-    if (!written)
-        return QStringLiteral("Could not write %1: %2").arg(path, file.errorString());
+    const QString problem = OwnerOnlyFile::write(path, bytes);
+    if (!problem.isEmpty())
+        return QStringLiteral("Could not write %1: %2").arg(path, problem);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "Platform/Notifications/NotificationScheduleFile.h"
 
 #include "Platform/Files/AppPaths.h"
+#include "Platform/Files/OwnerOnlyFile.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 #include "Platform/Json/JsonValue.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -201,13 +201,9 @@ Result<void, NotificationError> write(const QString& path,
     const auto folder = AppPaths::ensurePrivateFolder(QFileInfo(path).absolutePath());
     if (!folder.ok())
         return failure(NotificationError{folder.error().message});
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         file.write(encode(entries)) >= 0 && file.commit();
-    if (!written) {
+    if (const QString problem = OwnerOnlyFile::write(path, encode(entries)); !problem.isEmpty()) {
         return failure(NotificationError{
-            QStringLiteral("Não foi possível gravar %1: %2").arg(path, file.errorString())});
+            QStringLiteral("Não foi possível gravar %1: %2").arg(path, problem)});
     }
     return {};
 }
