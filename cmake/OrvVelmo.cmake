@@ -129,6 +129,10 @@ function(orv_add_test_suite name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} TestSupport GTest::gtest GTest::gmock)
     # Kept small: every test file reads it, and a larger one cost more than it saved.
     target_precompile_headers(${name} PRIVATE ${ORV_QT_PCH} <gtest/gtest.h>)
+    # Batched like the libraries; a batch includes test files into one another, so GCC would
+    # take each file's fixtures in the anonymous namespace for a header's.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORV_UNITY_BATCH})
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()

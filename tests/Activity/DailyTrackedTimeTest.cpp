@@ -3,12 +3,13 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "TestStore.h"
 
+#include "TestCalendar.h"
 #include <gtest/gtest.h>
 
-namespace {
+using TestSupport::saoPaulo;
+using TestSupport::saoPauloCalendar;
 
-const QTimeZone saoPaulo("America/Sao_Paulo");
-const TaskCalendar calendar(saoPaulo, Qt::Sunday);
+namespace {
 
 // 7 March 2026 in São Paulo; a negative day offset reaches back to the 6th.
 QDateTime at(int hour, int minute = 0, int dayOffset = 0)
@@ -79,7 +80,7 @@ TEST(DailyTrackedTime, CountsTrackedTimeOnceWithinTheDay)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DailyTrackedTime::seconds(c.intervals, calendar, c.now), c.seconds);
+        EXPECT_EQ(DailyTrackedTime::seconds(c.intervals, saoPauloCalendar, c.now), c.seconds);
     }
 }
 
@@ -97,6 +98,6 @@ TEST(DailyTrackedTime, SegmentsCountByTheirSource)
     };
     const QList<ActivitySegment*> segments{segment(QStringLiteral("manual")),
                                            segment(QStringLiteral("unknown"))};
-    EXPECT_EQ(DailyTrackedTime::seconds(segments, calendar, at(12)), 3600)
+    EXPECT_EQ(DailyTrackedTime::seconds(segments, saoPauloCalendar, at(12)), 3600)
         << "only \"manual\" is left out";
 }

@@ -2,15 +2,15 @@
 #include "Activity/TrackerPreferences.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 4, 1), QTime(9, 0), Qt::UTC);
+const QDateTime timerStart = QDateTime(QDate(2026, 4, 1), QTime(9, 0), Qt::UTC);
 
 } // namespace
 
@@ -19,9 +19,10 @@ TEST(ManualTimerController, PauseStopsTheTimerAndRemembersItsTask)
     TestSupport::TestStore store;
     auto defaults = Platform::UserDefaults::makeInMemory();
     IssueTask* report = store.insert<IssueTask>();
-    auto* timer = store.insert<ActiveTaskSession>(t0, report, nullptr, t0, t0);
+    auto* timer =
+        store.insert<ActiveTaskSession>(timerStart, report, nullptr, timerStart, timerStart);
 
-    ManualTimerController::pause(*timer, store.context(), false, t0.addSecs(75), *defaults);
+    ManualTimerController::pause(*timer, store.context(), false, timerStart.addSecs(75), *defaults);
 
     EXPECT_TRUE(store.context().fetch<ActiveTaskSession>().isEmpty());
     EXPECT_EQ(report->actualSeconds(), 75);

@@ -3,13 +3,15 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "TestStore.h"
 
+#include "TestCalendar.h"
 #include <gtest/gtest.h>
+
+using TestSupport::saoPaulo;
+using TestSupport::saoPauloCalendar;
 
 namespace {
 
-const QTimeZone saoPaulo("America/Sao_Paulo");
-const TaskCalendar calendar(saoPaulo, Qt::Sunday);
-const QDateTime now(QDate(2026, 3, 7), QTime(9, 0), saoPaulo);
+const QDateTime policyNow(QDate(2026, 3, 7), QTime(9, 0), saoPaulo);
 
 struct TaskShape {
     const char* status = "Inbox";
@@ -23,7 +25,7 @@ struct TaskShape {
 
 TEST(NoActiveTaskNotificationPolicy, DueWhenNoTaskOfTodayIsInProgress)
 {
-    const QDateTime todayAtTen = now.addSecs(3600);
+    const QDateTime todayAtTen = policyNow.addSecs(3600);
     const struct {
         const char* name;
         QList<TaskShape> tasks;
@@ -61,8 +63,11 @@ TEST(NoActiveTaskNotificationPolicy, DueWhenNoTaskOfTodayIsInProgress)
                 task->setSourceLink(QString(shape.sourceLink));
             tasks.append(task);
         }
-        EXPECT_EQ(NoActiveTaskNotificationPolicy::shouldNotify(tasks, false, calendar, now), c.due);
-        EXPECT_FALSE(NoActiveTaskNotificationPolicy::shouldNotify(tasks, true, calendar, now))
+        EXPECT_EQ(
+            NoActiveTaskNotificationPolicy::shouldNotify(tasks, false, saoPauloCalendar, policyNow),
+            c.due);
+        EXPECT_FALSE(
+            NoActiveTaskNotificationPolicy::shouldNotify(tasks, true, saoPauloCalendar, policyNow))
             << "never under isolation";
     }
 }

@@ -6,6 +6,7 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"
 
+#include "TestCalendar.h"
 #include <QCoreApplication>
 #include <QProcess>
 #include <cstdio>
@@ -14,11 +15,12 @@
 using Platform::NotificationAuthorizationStatus;
 using Trigger = NoActiveTaskNotificationTrigger;
 
+using TestSupport::saoPaulo;
+using TestSupport::saoPauloCalendar;
+
 namespace {
 
-const QTimeZone saoPaulo("America/Sao_Paulo");
-const TaskCalendar calendar(saoPaulo, Qt::Sunday);
-const QDateTime t0(QDate(2026, 3, 7), QTime(9, 0), saoPaulo);
+const QDateTime schedulerStart(QDate(2026, 3, 7), QTime(9, 0), saoPaulo);
 const QString attemptedKey =
     QStringLiteral("notifications.no-active-task.authorization-attempted.v1");
 
@@ -30,7 +32,7 @@ protected:
     void remind(Trigger trigger, const QDateTime& now, const QList<IssueTask*>& tasks = {})
     {
         ::NoActiveTaskNotificationScheduler::schedule(trigger, tasks, center, *defaults, false,
-                                                      calendar, now);
+                                                      saoPauloCalendar, now);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
@@ -45,12 +47,12 @@ protected:
 TEST_F(NoActiveTaskNotificationScheduler, AnAllowedReminderGoesOutAtOnce)
 {
     center.setAuthorizationStatus(NotificationAuthorizationStatus::Authorized);
-    remind(Trigger::launch, t0);
+    remind(Trigger::launch, schedulerStart);
 
     ASSERT_EQ(sent(), 1);
     const Platform::NotificationRequest& request = center.addedRequests().first();
     const QString identifier =
-        QStringLiteral("ovvelmo.no-active-task.launch.%1").arg(t0.toSecsSinceEpoch());
+        QStringLiteral("ovvelmo.no-active-task.launch.%1").arg(schedulerStart.toSecsSinceEpoch());
     EXPECT_EQ(request.identifier, identifier);
     EXPECT_FALSE(request.trigger.has_value());
     EXPECT_EQ(request.content.title, "Em que você está trabalhando?");
@@ -79,7 +81,7 @@ TEST_F(NoActiveTaskNotificationScheduler, OnlyAllowedStatusesSend)
         fresh.setAuthorizationStatus(c.status);
         ::NoActiveTaskNotificationScheduler::deduplicator() = {};
         ::NoActiveTaskNotificationScheduler::schedule(Trigger::launch, {}, fresh, *defaults, false,
-                                                      calendar, t0);
+                                                      saoPauloCalendar, schedulerStart);
         QCoreApplication::processEvents();
         EXPECT_EQ(fresh.addedRequests().size(), c.sent);
         EXPECT_EQ(fresh.authorizationRequestCount(), 0);
@@ -90,39 +92,39 @@ TEST_F(NoActiveTaskNotificationScheduler, OnlyAllowedStatusesSend)
 TEST_F(NoActiveTaskNotificationScheduler, PermissionIsAskedAtMostOnce)
 {
     center.setGrantsAuthorization(false);
-    remind(Trigger::launch, t0);
+    remind(Trigger::launch, schedulerStart);
     EXPECT_EQ(center.authorizationRequestCount(), 1);
     EXPECT_EQ(defaults->boolValue(attemptedKey), true);
     EXPECT_EQ(sent(), 0);
 
-    remind(Trigger::launch, t0.addSecs(60));
+    remind(Trigger::launch, schedulerStart.addSecs(60));
     center.setAuthorizationStatus(NotificationAuthorizationStatus::NotDetermined);
-    remind(Trigger::launch, t0.addSecs(120));
+    remind(Trigger::launch, schedulerStart.addSecs(120));
     EXPECT_EQ(center.authorizationRequestCount(), 1) << "refused, then asked again by nobody";
     EXPECT_EQ(sent(), 0);
 }
 
 TEST_F(NoActiveTaskNotificationScheduler, AGrantedPermissionSendsTheReminder)
 {
-    remind(Trigger::recorderResume, t0);
+    remind(Trigger::recorderResume, schedulerStart);
     EXPECT_EQ(center.authorizationRequestCount(), 1);
     ASSERT_EQ(sent(), 1);
-    EXPECT_EQ(
-        center.addedRequests().first().identifier,
-        QStringLiteral("ovvelmo.no-active-task.recorder-resume.%1").arg(t0.toSecsSinceEpoch()));
+    EXPECT_EQ(center.addedRequests().first().identifier,
+              QStringLiteral("ovvelmo.no-active-task.recorder-resume.%1")
+                  .arg(schedulerStart.toSecsSinceEpoch()));
 }
 
 TEST_F(NoActiveTaskNotificationScheduler, RepeatsWithinTheWindowAreRefused)
 {
     center.setAuthorizationStatus(NotificationAuthorizationStatus::Authorized);
     center.setAddFailure(QStringLiteral("sem serviço"));
-    remind(Trigger::launch, t0);
+    remind(Trigger::launch, schedulerStart);
     center.setAddFailure(QString());
-    remind(Trigger::launch, t0.addSecs(3));
+    remind(Trigger::launch, schedulerStart.addSecs(3));
     EXPECT_EQ(sent(), 0) << "a failed delivery still holds its window";
 
-    remind(Trigger::recorderResume, t0.addSecs(4));
-    remind(Trigger::launch, t0.addSecs(6));
+    remind(Trigger::recorderResume, schedulerStart.addSecs(4));
+    remind(Trigger::launch, schedulerStart.addSecs(6));
     EXPECT_EQ(sent(), 2);
 }
 
@@ -130,9 +132,9 @@ TEST_F(NoActiveTaskNotificationScheduler, NothingHappensWhenATaskOfTodayIsInProg
 {
     TestSupport::TestStore store;
     IssueTask* doing = store.insert<IssueTask>();
-    doing->setScheduledAt(t0.addSecs(3600));
+    doing->setScheduledAt(schedulerStart.addSecs(3600));
     doing->setExecutionStatusRawValue(QStringLiteral("Em progresso"));
-    remind(Trigger::launch, t0, {doing});
+    remind(Trigger::launch, schedulerStart, {doing});
     EXPECT_EQ(center.authorizationRequestCount(), 0);
     EXPECT_FALSE(defaults->contains(attemptedKey));
     EXPECT_EQ(sent(), 0);

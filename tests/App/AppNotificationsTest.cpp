@@ -1,6 +1,6 @@
 #include "App/Notices/AppNotifications.h"
-#include "Model/Notices/AppNotification.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Notices/AppNotification.h"
 #include "TestStore.h"
 
 #include <QSignalSpy>
@@ -8,7 +8,7 @@
 
 namespace {
 
-const QDateTime t0(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
+const QDateTime noticeTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
 
 class AppNotificationsTest : public ::testing::Test {
 protected:
@@ -18,8 +18,8 @@ protected:
     }
     AppNotification* insertNotice(bool read)
     {
-        auto* notice = store.insert<AppNotification>(QStringLiteral("Aviso"), QString(),
-                                                     AppNotificationSource::system, t0, read);
+        auto* notice = store.insert<AppNotification>(
+            QStringLiteral("Aviso"), QString(), AppNotificationSource::system, noticeTime, read);
         EXPECT_TRUE(store.context().save().ok());
         return notice;
     }
@@ -51,7 +51,7 @@ TEST_F(AppNotificationsTest, RecordsTrimmedUnreadNoticesAndSkipsEmptyOnes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title.toStdString() + "|" + c.body.toStdString());
         TestSupport::TestStore fresh;
-        AppNotifications::record(c.title, c.body, c.source, t0, fresh.context());
+        AppNotifications::record(c.title, c.body, c.source, noticeTime, fresh.context());
         EXPECT_FALSE(fresh.context().hasChanges()) << "saved";
         const auto notices = fresh.context().fetch<AppNotification>();
         ASSERT_EQ(notices.size(), c.recorded ? 1 : 0);
@@ -60,7 +60,7 @@ TEST_F(AppNotificationsTest, RecordsTrimmedUnreadNoticesAndSkipsEmptyOnes)
         EXPECT_EQ(notices[0]->title(), c.recorded->first);
         EXPECT_EQ(notices[0]->body(), c.recorded->second);
         EXPECT_EQ(notices[0]->source(), c.source);
-        EXPECT_EQ(notices[0]->createdAt(), t0);
+        EXPECT_EQ(notices[0]->createdAt(), noticeTime);
         EXPECT_FALSE(notices[0]->read());
     }
 }
@@ -69,7 +69,7 @@ TEST_F(AppNotificationsTest, AFailedSaveKeepsTheNoticeForTheNextSave)
 {
     store.context().failNextSave(QStringLiteral("disk full"));
     AppNotifications::record(QStringLiteral("Nova versão"), QString(),
-                             AppNotificationSource::system, t0, store.context());
+                             AppNotificationSource::system, noticeTime, store.context());
     EXPECT_TRUE(store.context().hasChanges());
     ASSERT_TRUE(store.context().save().ok());
     EXPECT_EQ(stored().size(), 1);
@@ -112,7 +112,7 @@ TEST_F(AppNotificationsTest, AFailedSaveOnClosingUndoesOnlyTheNoticesItMarked)
     AppNotification* unseen = insertNotice(false);
     // Another screen's edit, waiting for its own save.
     auto* pending = store.insert<AppNotification>(QStringLiteral("Digest"), QString(),
-                                                  AppNotificationSource::velmo, t0, false);
+                                                  AppNotificationSource::velmo, noticeTime, false);
     seen->setRead(true); // unchanged, and must stay read
 
     store.context().failNextSave(QStringLiteral("disk I/O error"));

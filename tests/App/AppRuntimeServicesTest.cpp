@@ -6,15 +6,16 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestStore.h"
 
+#include "TestWait.h"
 #include <QPromise>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
 
-namespace {
+using TestSupport::patienceMs;
 
-constexpr int patienceMs = 5000;
+namespace {
 
 class RecordingTracker : public ActivityTracking {
 public:

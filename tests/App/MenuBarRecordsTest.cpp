@@ -9,12 +9,12 @@
 
 namespace {
 
-const TaskCalendar calendar(QTimeZone("America/Sao_Paulo"), Qt::Monday);
+const TaskCalendar mondayCalendar(QTimeZone("America/Sao_Paulo"), Qt::Monday);
 const QDate day(2026, 3, 10);
 
 QDateTime at(int dayOffset, int hour, int minute = 0)
 {
-    return QDateTime(day.addDays(dayOffset), QTime(hour, minute), calendar.timeZone());
+    return QDateTime(day.addDays(dayOffset), QTime(hour, minute), mondayCalendar.timeZone());
 }
 
 struct SegmentCase {
@@ -60,8 +60,8 @@ TEST(MenuBarRecordsTest, ReadsOnlyTheSegmentsThatCanCountTodayAndTodaysTimeStays
             ASSERT_TRUE(store.context().save().ok());
         }
 
-        const QList<ActivitySegment*> today =
-            MenuBarRecords::activitySegments(store.context(), calendar.dayContaining(at(0, 12)));
+        const QList<ActivitySegment*> today = MenuBarRecords::activitySegments(
+            store.context(), mondayCalendar.dayContaining(at(0, 12)));
         for (qsizetype i = 0; i < all.size(); ++i) {
             SCOPED_TRACE(segments[i].name);
             EXPECT_EQ(today.count(all[i]), segments[i].countsToday ? 1 : 0);
@@ -69,11 +69,11 @@ TEST(MenuBarRecordsTest, ReadsOnlyTheSegmentsThatCanCountTodayAndTodaysTimeStays
         for (qsizetype i = 1; i < today.size(); ++i)
             EXPECT_GE(today[i - 1]->startedAt(), today[i]->startedAt()) << "latest start first";
 
-        EXPECT_GT(DailyTrackedTime::seconds(all, calendar, at(0, 12)), 0);
+        EXPECT_GT(DailyTrackedTime::seconds(all, mondayCalendar, at(0, 12)), 0);
         for (const QDateTime& now : {at(0, 0, 10), at(0, 8, 30), at(0, 12), at(0, 23, 59)}) {
             SCOPED_TRACE(now.toString(Qt::ISODate).toStdString());
-            EXPECT_EQ(DailyTrackedTime::seconds(today, calendar, now),
-                      DailyTrackedTime::seconds(all, calendar, now));
+            EXPECT_EQ(DailyTrackedTime::seconds(today, mondayCalendar, now),
+                      DailyTrackedTime::seconds(all, mondayCalendar, now));
         }
     }
 }

@@ -9,15 +9,15 @@
 
 namespace {
 
-const TaskCalendar calendar(QTimeZone::utc(), Qt::Monday);
-const QDateTime now(QDate(2025, 3, 12), QTime(15, 0), QTimeZone::utc());
+const TaskCalendar utcMondayCalendar(QTimeZone::utc(), Qt::Monday);
+const QDateTime choicesNow(QDate(2025, 3, 12), QTime(15, 0), QTimeZone::utc());
 
 class MenuBarTaskChoicesTest : public ::testing::Test {
 protected:
     // Created `age` seconds before the others that are younger; scheduled for today.
-    IssueTask* task(const QString& title, int age, std::optional<QDateTime> start = now)
+    IssueTask* task(const QString& title, int age, std::optional<QDateTime> start = choicesNow)
     {
-        TestSupport::TestRecords records(store, now.addSecs(-age));
+        TestSupport::TestRecords records(store, choicesNow.addSecs(-age));
         IssueTask::Fields fields = records.taskFields(title);
         fields.statusRawValue = rawValue(TaskStatus::today);
         fields.scheduledAt = start;
@@ -46,8 +46,9 @@ TEST_F(MenuBarTaskChoicesTest, KeepsTheEightNewestOfTodaysTasks)
     QList<IssueTask*> tasks;
     for (int i = 0; i < 10; ++i)
         tasks << task(QStringLiteral("T%1").arg(i), i);
-    EXPECT_EQ(titles(MenuBarTaskChoices::todaysTasks(newestFirst(tasks), calendar, now)),
-              (QStringList{"T0", "T1", "T2", "T3", "T4", "T5", "T6", "T7"}));
+    EXPECT_EQ(
+        titles(MenuBarTaskChoices::todaysTasks(newestFirst(tasks), utcMondayCalendar, choicesNow)),
+        (QStringList{"T0", "T1", "T2", "T3", "T4", "T5", "T6", "T7"}));
 }
 
 TEST_F(MenuBarTaskChoicesTest, LeavesOutWhatNoTimerShouldStartFor)
@@ -60,17 +61,18 @@ TEST_F(MenuBarTaskChoicesTest, LeavesOutWhatNoTimerShouldStartFor)
     mirror->setSourceLink(QStringLiteral("ovvelmo://calendar/event-1"));
     IssueTask* done = task(QStringLiteral("done"), 5);
     done->setStatusRawValue(QStringLiteral("Concluidos"));
-    task(QStringLiteral("tonight"), 6, QDateTime(now.date(), QTime(23, 30), QTimeZone::utc()));
+    task(QStringLiteral("tonight"), 6,
+         QDateTime(choicesNow.date(), QTime(23, 30), QTimeZone::utc()));
     task(QStringLiteral("after midnight"), 7,
-         QDateTime(now.date().addDays(1), QTime(0, 10), QTimeZone::utc()));
+         QDateTime(choicesNow.date().addDays(1), QTime(0, 10), QTimeZone::utc()));
     task(QStringLiteral("unscheduled"), 8, std::nullopt);
     const QList<IssueTask*> all = newestFirst(store.context().fetch<IssueTask>());
 
-    EXPECT_EQ(titles(MenuBarTaskChoices::todaysTasks(all, calendar, now)),
+    EXPECT_EQ(titles(MenuBarTaskChoices::todaysTasks(all, utcMondayCalendar, choicesNow)),
               (QStringList{"open", "blocker", "tonight"}));
 
     blocker->setStatusRawValue(QStringLiteral("Concluidos"));
-    EXPECT_EQ(titles(MenuBarTaskChoices::todaysTasks(all, calendar, now)),
+    EXPECT_EQ(titles(MenuBarTaskChoices::todaysTasks(all, utcMondayCalendar, choicesNow)),
               (QStringList{"open", "blocked", "tonight"}));
 }
 
@@ -79,8 +81,9 @@ TEST_F(MenuBarTaskChoicesTest, SwitchingOffersTheOthersAndThePausedTaskIsFoundBy
     IssueTask* a = task(QStringLiteral("A"), 1);
     IssueTask* b = task(QStringLiteral("B"), 2);
     const QList<IssueTask*> today{a, b};
-    auto* withoutTask = store.insert<ActiveTaskSession>(now, nullptr, nullptr, now, now);
-    auto* running = store.insert<ActiveTaskSession>(now, a, nullptr, now, now);
+    auto* withoutTask =
+        store.insert<ActiveTaskSession>(choicesNow, nullptr, nullptr, choicesNow, choicesNow);
+    auto* running = store.insert<ActiveTaskSession>(choicesNow, a, nullptr, choicesNow, choicesNow);
     EXPECT_EQ(MenuBarTaskChoices::switchableTasks(today, nullptr), today);
     EXPECT_EQ(MenuBarTaskChoices::switchableTasks(today, withoutTask), today);
     EXPECT_EQ(MenuBarTaskChoices::switchableTasks(today, running), QList<IssueTask*>{b});

@@ -4,6 +4,7 @@
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Printers.h"
 
+#include "TestWait.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -17,15 +18,11 @@ using NLTaskParsing::ParsedPriority;
 using NLTaskParsing::ParsedStatus;
 using NLTaskParsing::ParsedTask;
 
+using TestSupport::noLimit;
+using TestSupport::patienceMs;
+using TestSupport::waitUntilFinished;
+
 namespace {
-
-constexpr int patienceMs = 5000;
-constexpr std::chrono::milliseconds noLimit = 60s;
-
-template <class T> bool waitUntilFinished(const QFuture<T>& future)
-{
-    return QTest::qWaitFor([&] { return future.isFinished(); }, patienceMs);
-}
 
 ParsedTask task(const QString& title)
 {

@@ -5,6 +5,7 @@
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Printers.h"
 
+#include "TestWait.h"
 #include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,18 +15,13 @@ using namespace Assistant;
 using namespace Platform;
 using namespace std::chrono_literals;
 
+using TestSupport::noLimit;
+using TestSupport::patienceMs;
+using TestSupport::waitUntilFinished;
+
 namespace {
 
-constexpr int patienceMs = 5000;
-// Long enough never to pass in a test that does not wait for it.
-constexpr std::chrono::milliseconds noLimit = 60s;
-
 using Reply = std::optional<QString>;
-
-template <class T> bool waitUntilFinished(const QFuture<T>& future)
-{
-    return QTest::qWaitFor([&] { return future.isFinished(); }, patienceMs);
-}
 
 // A reply skill over the scripted model: an answer of blanks is unusable.
 VelmoSkillOperation<QString> replyOperation(LanguageModel& model)

@@ -9,14 +9,15 @@ using namespace IssueCommands;
 
 namespace {
 const QDateTime earlier = QDateTime(QDate(2026, 1, 2), QTime(8, 0), Qt::UTC);
-const QDateTime now = QDateTime(QDate(2026, 1, 2), QTime(9, 0), Qt::UTC);
+const QDateTime checklistNow = QDateTime(QDate(2026, 1, 2), QTime(9, 0), Qt::UTC);
 } // namespace
 
 TEST(ChecklistCommands, NewItemsGoAfterTheLargestOrder)
 {
     TestSupport::TestStore store;
     auto* task = store.insert<IssueTask>();
-    auto* first = insertChecklistItem(QStringLiteral(" \nPrimeiro passo\n "), task, {}, store.context());
+    auto* first =
+        insertChecklistItem(QStringLiteral(" \nPrimeiro passo\n "), task, {}, store.context());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->sortOrder(), 0);
     EXPECT_EQ(first->title(), "Primeiro passo");
@@ -29,7 +30,8 @@ TEST(ChecklistCommands, NewItemsGoAfterTheLargestOrder)
         item->setSortOrder(order);
         items << item;
     }
-    EXPECT_EQ(insertChecklistItem(QStringLiteral("y"), task, items, store.context())->sortOrder(), 6);
+    EXPECT_EQ(insertChecklistItem(QStringLiteral("y"), task, items, store.context())->sortOrder(),
+              6);
 }
 
 TEST(ChecklistCommands, ABlankTitleAddsNothingAndStampsNothing)
@@ -51,24 +53,24 @@ TEST(ChecklistCommands, TickingAndDeletingStampItemAndTask)
     for (int i = 0; i < 3; ++i)
         items << insertChecklistItem(QStringLiteral("passo"), task, items, store.context());
 
-    toggleChecklistItem(*items[0], now);
+    toggleChecklistItem(*items[0], checklistNow);
     EXPECT_TRUE(items[0]->isCompleted());
-    EXPECT_EQ(items[0]->completedAt(), now);
-    EXPECT_EQ(items[0]->updatedAt(), now);
-    EXPECT_EQ(task->updatedAt(), now);
-    toggleChecklistItem(*items[0], now.addSecs(60));
+    EXPECT_EQ(items[0]->completedAt(), checklistNow);
+    EXPECT_EQ(items[0]->updatedAt(), checklistNow);
+    EXPECT_EQ(task->updatedAt(), checklistNow);
+    toggleChecklistItem(*items[0], checklistNow.addSecs(60));
     EXPECT_FALSE(items[0]->isCompleted());
     EXPECT_FALSE(items[0]->completedAt().has_value());
-    EXPECT_EQ(task->updatedAt(), now.addSecs(60));
+    EXPECT_EQ(task->updatedAt(), checklistNow.addSecs(60));
 
-    deleteChecklistItem(*items[1], store.context(), now.addSecs(120));
-    EXPECT_EQ(task->updatedAt(), now.addSecs(120));
+    deleteChecklistItem(*items[1], store.context(), checklistNow.addSecs(120));
+    EXPECT_EQ(task->updatedAt(), checklistNow.addSecs(120));
     const auto remaining = task->checklistItems();
     ASSERT_EQ(remaining.size(), 2);
     EXPECT_EQ(remaining[0]->sortOrder(), 0);
     EXPECT_EQ(remaining[1]->sortOrder(), 2);
 
     TaskChecklistItem loose;
-    toggleChecklistItem(loose, now); // an item without a task can still be ticked
+    toggleChecklistItem(loose, checklistNow); // an item without a task can still be ticked
     EXPECT_TRUE(loose.isCompleted());
 }

@@ -1,11 +1,11 @@
 #include "Commands/ProjectCommands.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
-#include "Model/Rules/AttributionCorrection.h"
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
+#include "Model/Rules/AttributionCorrection.h"
 #include "Model/Rules/RuleAction.h"
+#include "Model/Tasks/IssueTask.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -16,8 +16,8 @@ using namespace IssueCommands;
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 4, 1), QTime(10, 0), Qt::UTC);
-const QDateTime now = t0.addDays(2);
+const QDateTime projectCreated = QDateTime(QDate(2026, 4, 1), QTime(10, 0), Qt::UTC);
+const QDateTime projectEdited = projectCreated.addDays(2);
 
 class ProjectCommandsTest : public ::testing::Test {
 protected:
@@ -48,7 +48,7 @@ protected:
     }
 
     TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, t0};
+    TestSupport::TestRecords records{store, projectCreated};
     QList<Project*> projects;
     QList<IssueTask*> tasks;
 };
@@ -162,10 +162,10 @@ TEST_F(ProjectCommandsTest, RenameChecksOnlySiblings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        c.target->setUpdatedAt(t0);
-        EXPECT_EQ(updateProjectName(*c.target, c.name, projects, now), c.accepted);
+        c.target->setUpdatedAt(projectCreated);
+        EXPECT_EQ(updateProjectName(*c.target, c.name, projects, projectEdited), c.accepted);
         EXPECT_EQ(c.target->name(), c.nameAfter);
-        EXPECT_EQ(c.target->updatedAt(), c.stamped ? now : t0);
+        EXPECT_EQ(c.target->updatedAt(), c.stamped ? projectEdited : projectCreated);
     }
 }
 
@@ -180,16 +180,16 @@ TEST_F(ProjectCommandsTest, DeleteMovesChildrenUpAfterTheirNewSiblings)
     Project* zeroA = project("zero a", doomed, 0, "A");
     Project* grandchild = project("neto", zeroA);
 
-    ASSERT_TRUE(deleteProject(*doomed, tasks, store.context(), now));
+    ASSERT_TRUE(deleteProject(*doomed, tasks, store.context(), projectEdited));
     for (const auto& [child, order] :
          QList<std::pair<Project*, qint64>>{{zeroA, 4}, {zeroB, 5}, {two, 6}}) {
         SCOPED_TRACE(child->name().toStdString());
         EXPECT_EQ(child->parent(), grandparent);
         EXPECT_EQ(child->sortOrder(), order);
-        EXPECT_EQ(child->updatedAt(), now);
+        EXPECT_EQ(child->updatedAt(), projectEdited);
     }
     EXPECT_EQ(grandchild->parent(), zeroA);
-    EXPECT_EQ(grandchild->updatedAt(), t0);
+    EXPECT_EQ(grandchild->updatedAt(), projectCreated);
     EXPECT_EQ(store.context().fetch<Project>().size(), 7);
     EXPECT_TRUE(store.context().save().ok());
 }
@@ -199,7 +199,7 @@ TEST_F(ProjectCommandsTest, DeletingARootMakesItsChildrenRootsAfterTheOthers)
     Project* doomed = project("Raiz", nullptr, 0);
     project("outra", nullptr, 2);
     Project* child = project("filho", doomed, 0);
-    ASSERT_TRUE(deleteProject(*doomed, tasks, store.context(), now));
+    ASSERT_TRUE(deleteProject(*doomed, tasks, store.context(), projectEdited));
     EXPECT_EQ(child->parent(), nullptr);
     EXPECT_EQ(child->sortOrder(), 3);
 }
@@ -209,7 +209,7 @@ TEST_F(ProjectCommandsTest, DeletingOnAParentCycleNeverMakesAProjectItsOwnParent
     Project* a = project("A");
     Project* b = project("B", a);
     a->setParent(b);
-    ASSERT_TRUE(deleteProject(*a, tasks, store.context(), now));
+    ASSERT_TRUE(deleteProject(*a, tasks, store.context(), projectEdited));
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_EQ(b->sortOrder(), 0);
     EXPECT_TRUE(store.context().save().ok());
@@ -235,19 +235,19 @@ TEST_F(ProjectCommandsTest, DeleteClearsEveryReferenceAndKeepsTheTasks)
     auto* otherAction = store.insert<RuleAction>();
     otherAction->setProject(bystander);
 
-    ASSERT_TRUE(deleteProject(*doomed, tasks, store.context(), now));
+    ASSERT_TRUE(deleteProject(*doomed, tasks, store.context(), projectEdited));
 
     for (IssueTask* t : {inProject, inProjectNoRepository}) {
         EXPECT_EQ(t->project(), nullptr);
         EXPECT_EQ(t->repository(), nullptr);
-        EXPECT_EQ(t->updatedAt(), now);
+        EXPECT_EQ(t->updatedAt(), projectEdited);
     }
     EXPECT_EQ(inheriting->project(), sub);
     EXPECT_EQ(inheriting->repository(), nullptr);
-    EXPECT_EQ(inheriting->updatedAt(), now);
+    EXPECT_EQ(inheriting->updatedAt(), projectEdited);
     EXPECT_EQ(subOwnRepository->repository(), subOwn);
-    EXPECT_EQ(subOwnRepository->updatedAt(), t0);
-    EXPECT_EQ(elsewhere->updatedAt(), t0);
+    EXPECT_EQ(subOwnRepository->updatedAt(), projectCreated);
+    EXPECT_EQ(elsewhere->updatedAt(), projectCreated);
     EXPECT_EQ(action->project(), nullptr);
     EXPECT_EQ(otherAction->project(), bystander);
     EXPECT_EQ(sub->parent(), nullptr);
@@ -275,12 +275,12 @@ TEST(ProjectCommandsDelete, ActivityRecordsLoseTheProjectAndAFailedFetchChangesN
     correction->setNewProject(other);
 
     store.context().failNextFetch(QStringLiteral("disk error"));
-    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(60);
-    EXPECT_FALSE(IssueCommands::deleteProject(*project, {}, store.context(), now));
+    const QDateTime projectEdited = QDateTime::currentDateTimeUtc().addSecs(60);
+    EXPECT_FALSE(IssueCommands::deleteProject(*project, {}, store.context(), projectEdited));
     EXPECT_FALSE(project->isDeleted());
     EXPECT_EQ(segment->project(), project);
 
-    EXPECT_TRUE(IssueCommands::deleteProject(*project, {}, store.context(), now));
+    EXPECT_TRUE(IssueCommands::deleteProject(*project, {}, store.context(), projectEdited));
     EXPECT_EQ(segment->project(), nullptr);
     EXPECT_EQ(segment->updatedAt(), stamp) << "segments are not stamped";
     EXPECT_EQ(session->project(), nullptr);
@@ -293,7 +293,7 @@ TEST(ProjectCommandsOnFile, DeletingAStoredProjectClearsEveryReferenceInTheFile)
 {
     TestSupport::TempFolder folder;
     TestSupport::TestStore store(folder.file(QStringLiteral("default.store")));
-    TestSupport::TestRecords records(store, t0);
+    TestSupport::TestRecords records(store, projectCreated);
     Project* parent = records.project(QStringLiteral("Pai"));
     records.project(QStringLiteral("Tio"), parent, 4);
     Project* doomed = records.project(QStringLiteral("Condenado"), parent, 1);
@@ -304,7 +304,7 @@ TEST(ProjectCommandsOnFile, DeletingAStoredProjectClearsEveryReferenceInTheFile)
     records.task(QStringLiteral("na condenada"), doomed, own);
     records.segment(nullptr, doomed)->setWindowTitleSanitized(QStringLiteral("condenado"));
     records.segment(nullptr, bystander)->setWindowTitleSanitized(QStringLiteral("vizinho"));
-    records.session(nullptr, t0, doomed);
+    records.session(nullptr, projectCreated, doomed);
     AttributionCorrection::Fields correction;
     correction.previousProject = doomed;
     correction.newProject = bystander;
@@ -319,7 +319,7 @@ TEST(ProjectCommandsOnFile, DeletingAStoredProjectClearsEveryReferenceInTheFile)
     named.conditions << Store::Condition::is(QStringLiteral("name"), QStringLiteral("Condenado"));
     const QList<Project*> found = context.fetch<Project>(named);
     ASSERT_EQ(found.size(), 1);
-    ASSERT_TRUE(deleteProject(*found.first(), context.fetch<IssueTask>(), context, now));
+    ASSERT_TRUE(deleteProject(*found.first(), context.fetch<IssueTask>(), context, projectEdited));
     const auto saved = context.save();
     ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
 
@@ -336,12 +336,12 @@ TEST(ProjectCommandsOnFile, DeletingAStoredProjectClearsEveryReferenceInTheFile)
     ASSERT_EQ(tasks.size(), 1);
     EXPECT_EQ(tasks.first()->project(), nullptr);
     EXPECT_EQ(tasks.first()->repository(), nullptr);
-    EXPECT_EQ(tasks.first()->updatedAt(), now);
+    EXPECT_EQ(tasks.first()->updatedAt(), projectEdited);
     for (const ActivitySegment* segment : reread.fetch<ActivitySegment>()) {
         SCOPED_TRACE(segment->windowTitleSanitized().toStdString());
         const bool kept = segment->windowTitleSanitized() == "vizinho";
         EXPECT_EQ(segment->project() != nullptr, kept);
-        EXPECT_EQ(segment->updatedAt(), t0) << "segments are not stamped";
+        EXPECT_EQ(segment->updatedAt(), projectCreated) << "segments are not stamped";
     }
     const QList<ActiveTaskSession*> sessions = reread.fetch<ActiveTaskSession>();
     ASSERT_EQ(sessions.size(), 1) << "the timer keeps running";

@@ -1,7 +1,7 @@
 #include "Commands/ProjectStructureCommands.h"
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
+#include "Model/Tasks/IssueTask.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
@@ -11,13 +11,13 @@ namespace PSC = ProjectStructureCommands;
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
-const QDateTime now = t0.addDays(1);
+const QDateTime structureCreated = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
+const QDateTime structureEdited = structureCreated.addDays(1);
 
 class ProjectStructureCommandsTest : public ::testing::Test {
 protected:
     Project* project(const QString& name, Project* parent = nullptr, qint64 sortOrder = 0,
-                     const QDateTime& createdAt = t0)
+                     const QDateTime& createdAt = structureCreated)
     {
         Project::Fields fields = records.projectFields(name, parent, sortOrder);
         fields.createdAt = createdAt;
@@ -45,8 +45,8 @@ protected:
     }
     ProjectRepository* insert(Project* owner, const QString& url, const QString& name = {})
     {
-        ProjectRepository* made = PSC::insertRepository(name, url, *owner, repositories,
-                                                        store.context(), newStableID(), now);
+        ProjectRepository* made = PSC::insertRepository(
+            name, url, *owner, repositories, store.context(), newStableID(), structureEdited);
         if (made)
             repositories << made;
         return made;
@@ -54,7 +54,7 @@ protected:
     qsizetype storedRepositories() { return store.context().fetch<ProjectRepository>().size(); }
 
     TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, t0};
+    TestSupport::TestRecords records{store, structureCreated};
     QList<Project*> projects;
     QList<ProjectRepository*> repositories;
     QList<IssueTask*> tasks;
@@ -93,17 +93,17 @@ TEST_F(ProjectStructureCommandsTest, InsertingRepositoriesMirrorsOnlyTheFirst)
     EXPECT_EQ(first->remoteURL(), "git@github.com:orv/velmo-app.git");
     EXPECT_EQ(first->sortOrder(), 0);
     EXPECT_EQ(first->project(), p);
-    EXPECT_EQ(first->createdAt(), now);
+    EXPECT_EQ(first->createdAt(), structureEdited);
     EXPECT_EQ(p->repositoryURL(), "git@github.com:orv/velmo-app.git");
-    EXPECT_EQ(p->updatedAt(), now);
+    EXPECT_EQ(p->updatedAt(), structureEdited);
 
-    p->setUpdatedAt(t0);
+    p->setUpdatedAt(structureCreated);
     ProjectRepository* second = insert(p, "https://example.org/api", " API ");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->name(), "API");
     EXPECT_EQ(second->sortOrder(), 1);
     EXPECT_EQ(p->repositoryURL(), "git@github.com:orv/velmo-app.git");
-    EXPECT_EQ(p->updatedAt(), now);
+    EXPECT_EQ(p->updatedAt(), structureEdited);
     EXPECT_EQ(storedRepositories(), 2);
 }
 
@@ -120,7 +120,7 @@ TEST_F(ProjectStructureCommandsTest, InsertRefusesABlankOrRepeatedURLButNotOneOf
         SCOPED_TRACE(url.toStdString());
         EXPECT_EQ(insert(child, url), nullptr);
         EXPECT_EQ(storedRepositories(), 2);
-        EXPECT_EQ(child->updatedAt(), t0);
+        EXPECT_EQ(child->updatedAt(), structureCreated);
         EXPECT_EQ(child->repositoryURL(), "https://example.org/Own");
     }
     ProjectRepository* again = insert(child, "https://example.org/shared");
@@ -138,22 +138,22 @@ TEST_F(ProjectStructureCommandsTest, DeletingRenumbersUnlinksAndMirrorsTheNewFir
     IssueTask* linked = task(p, a);
     IssueTask* other = task(p, b);
 
-    ASSERT_TRUE(PSC::deleteRepository(*a, repositories, store.context(), now));
+    ASSERT_TRUE(PSC::deleteRepository(*a, repositories, store.context(), structureEdited));
     repositories.removeAll(a);
     EXPECT_EQ(storedRepositories(), 2);
     EXPECT_EQ(linked->repository(), nullptr);
     EXPECT_EQ(linked->project(), p);
-    EXPECT_EQ(linked->updatedAt(), now);
+    EXPECT_EQ(linked->updatedAt(), structureEdited);
     EXPECT_EQ(other->repository(), b);
-    EXPECT_EQ(other->updatedAt(), t0);
+    EXPECT_EQ(other->updatedAt(), structureCreated);
     EXPECT_EQ(orders({b, c}), (QList<qint64>{0, 1}));
-    EXPECT_EQ(b->updatedAt(), t0) << "renumbering does not stamp";
+    EXPECT_EQ(b->updatedAt(), structureCreated) << "renumbering does not stamp";
     EXPECT_EQ(p->repositoryURL(), "https://example.org/b");
-    EXPECT_EQ(p->updatedAt(), now);
+    EXPECT_EQ(p->updatedAt(), structureEdited);
 
-    ASSERT_TRUE(PSC::deleteRepository(*b, repositories, store.context(), now));
+    ASSERT_TRUE(PSC::deleteRepository(*b, repositories, store.context(), structureEdited));
     repositories.removeAll(b);
-    ASSERT_TRUE(PSC::deleteRepository(*c, repositories, store.context(), now));
+    ASSERT_TRUE(PSC::deleteRepository(*c, repositories, store.context(), structureEdited));
     EXPECT_EQ(p->repositoryURL(), "");
     EXPECT_EQ(storedRepositories(), 0);
     EXPECT_EQ(other->repository(), nullptr);
@@ -163,10 +163,10 @@ TEST_F(ProjectStructureCommandsTest, DeletingARepositoryWithoutProjectIsRefused)
 {
     ProjectRepository* loose = repository(nullptr, "https://example.org/loose");
     IssueTask* linked = task(nullptr, loose);
-    EXPECT_FALSE(PSC::deleteRepository(*loose, repositories, store.context(), now));
+    EXPECT_FALSE(PSC::deleteRepository(*loose, repositories, store.context(), structureEdited));
     EXPECT_EQ(storedRepositories(), 1);
     EXPECT_EQ(linked->repository(), loose);
-    EXPECT_EQ(linked->updatedAt(), t0);
+    EXPECT_EQ(linked->updatedAt(), structureCreated);
 }
 
 TEST_F(ProjectStructureCommandsTest, MovingRepositoriesSwapsNeighboursOnly)
@@ -193,19 +193,19 @@ TEST_F(ProjectStructureCommandsTest, MovingRepositoriesSwapsNeighboursOnly)
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.what);
-        EXPECT_FALSE(PSC::moveRepository(*r.repository, r.direction, r.list, now));
+        EXPECT_FALSE(PSC::moveRepository(*r.repository, r.direction, r.list, structureEdited));
         EXPECT_EQ(orders({a, b, c}), (QList<qint64>{0, 5, 9}));
-        EXPECT_EQ(p->updatedAt(), t0);
-        EXPECT_EQ(a->updatedAt(), t0);
+        EXPECT_EQ(p->updatedAt(), structureCreated);
+        EXPECT_EQ(a->updatedAt(), structureCreated);
     }
 
-    ASSERT_TRUE(PSC::moveRepository(*b, -1, repositories, now));
+    ASSERT_TRUE(PSC::moveRepository(*b, -1, repositories, structureEdited));
     EXPECT_EQ(orders({b, a, c}), (QList<qint64>{0, 1, 2}));
     for (const ProjectRepository* r : {a, b, c})
-        EXPECT_EQ(r->updatedAt(), now);
-    EXPECT_EQ(elsewhere->updatedAt(), t0);
+        EXPECT_EQ(r->updatedAt(), structureEdited);
+    EXPECT_EQ(elsewhere->updatedAt(), structureCreated);
     EXPECT_EQ(p->repositoryURL(), "https://example.org/b");
-    EXPECT_EQ(p->updatedAt(), now);
+    EXPECT_EQ(p->updatedAt(), structureEdited);
 }
 
 TEST_F(ProjectStructureCommandsTest, AssigningAProjectKeepsTheTaskRepositoryValid)
@@ -234,10 +234,10 @@ TEST_F(ProjectStructureCommandsTest, AssigningAProjectKeepsTheTaskRepositoryVali
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         IssueTask* t = task(stranger, c.before);
-        EXPECT_TRUE(PSC::assignProject(c.target, *t, now));
+        EXPECT_TRUE(PSC::assignProject(c.target, *t, structureEdited));
         EXPECT_EQ(t->project(), c.target);
         EXPECT_EQ(t->repository(), c.after);
-        EXPECT_EQ(t->updatedAt(), now);
+        EXPECT_EQ(t->updatedAt(), structureEdited);
     }
 }
 
@@ -251,17 +251,17 @@ TEST_F(ProjectStructureCommandsTest, AssigningARepositoryNeedsItToBeAvailable)
     IssueTask* t = task(child);
     IssueTask* homeless = task();
 
-    EXPECT_FALSE(PSC::assignRepository(rootRepository, *t, now));
-    EXPECT_FALSE(PSC::assignRepository(walledRepository, *homeless, now));
+    EXPECT_FALSE(PSC::assignRepository(rootRepository, *t, structureEdited));
+    EXPECT_FALSE(PSC::assignRepository(walledRepository, *homeless, structureEdited));
     EXPECT_EQ(t->repository(), nullptr);
-    EXPECT_EQ(t->updatedAt(), t0);
-    EXPECT_EQ(homeless->updatedAt(), t0);
+    EXPECT_EQ(t->updatedAt(), structureCreated);
+    EXPECT_EQ(homeless->updatedAt(), structureCreated);
 
-    EXPECT_TRUE(PSC::assignRepository(walledRepository, *t, now));
+    EXPECT_TRUE(PSC::assignRepository(walledRepository, *t, structureEdited));
     EXPECT_EQ(t->repository(), walledRepository);
-    EXPECT_EQ(t->updatedAt(), now);
-    EXPECT_TRUE(PSC::assignRepository(nullptr, *homeless, now.addSecs(1)));
-    EXPECT_EQ(homeless->updatedAt(), now.addSecs(1)) << "unlinking is always allowed";
+    EXPECT_EQ(t->updatedAt(), structureEdited);
+    EXPECT_TRUE(PSC::assignRepository(nullptr, *homeless, structureEdited.addSecs(1)));
+    EXPECT_EQ(homeless->updatedAt(), structureEdited.addSecs(1)) << "unlinking is always allowed";
 }
 
 TEST_F(ProjectStructureCommandsTest, SettingAParentPlacesLastAndUnlinksWhatTheSubtreeLoses)
@@ -279,44 +279,45 @@ TEST_F(ProjectStructureCommandsTest, SettingAParentPlacesLastAndUnlinksWhatTheSu
     IssueTask* keeping = task(grandchild, own);
     IssueTask* outside = task(oldParent, oldLine);
 
-    EXPECT_TRUE(PSC::setParent(*moved, newParent, projects, tasks, now));
+    EXPECT_TRUE(PSC::setParent(*moved, newParent, projects, tasks, structureEdited));
     EXPECT_EQ(moved->parent(), newParent);
     EXPECT_EQ(moved->sortOrder(), 5);
-    EXPECT_EQ(moved->updatedAt(), now);
+    EXPECT_EQ(moved->updatedAt(), structureEdited);
     EXPECT_EQ(grandchild->parent(), moved);
     EXPECT_EQ(losing->repository(), nullptr);
     EXPECT_EQ(losing->project(), grandchild);
-    EXPECT_EQ(losing->updatedAt(), now);
+    EXPECT_EQ(losing->updatedAt(), structureEdited);
     EXPECT_EQ(keeping->repository(), own);
-    EXPECT_EQ(keeping->updatedAt(), t0);
+    EXPECT_EQ(keeping->updatedAt(), structureCreated);
     EXPECT_EQ(outside->repository(), oldLine);
-    EXPECT_EQ(outside->updatedAt(), t0);
+    EXPECT_EQ(outside->updatedAt(), structureCreated);
 
-    moved->setUpdatedAt(t0);
-    EXPECT_TRUE(PSC::setParent(*moved, newParent, projects, tasks, now.addSecs(5)));
+    moved->setUpdatedAt(structureCreated);
+    EXPECT_TRUE(PSC::setParent(*moved, newParent, projects, tasks, structureEdited.addSecs(5)));
     EXPECT_EQ(moved->sortOrder(), 5);
-    EXPECT_EQ(moved->updatedAt(), t0) << "the current parent changes nothing";
+    EXPECT_EQ(moved->updatedAt(), structureCreated) << "the current parent changes nothing";
 
-    EXPECT_FALSE(PSC::setParent(*moved, grandchild, projects, tasks, now));
+    EXPECT_FALSE(PSC::setParent(*moved, grandchild, projects, tasks, structureEdited));
     EXPECT_EQ(moved->parent(), newParent);
-    EXPECT_EQ(moved->updatedAt(), t0);
+    EXPECT_EQ(moved->updatedAt(), structureCreated);
 
-    EXPECT_TRUE(PSC::setParent(*moved, nullptr, projects, tasks, now));
+    EXPECT_TRUE(PSC::setParent(*moved, nullptr, projects, tasks, structureEdited));
     EXPECT_EQ(moved->parent(), nullptr);
     EXPECT_EQ(moved->sortOrder(), 2) << "after the roots 0 and 1";
 }
 
 TEST_F(ProjectStructureCommandsTest, MigrationRenumbersBrokenLevelsByCreation)
 {
-    Project* late = project("a tardio", nullptr, 0, t0.addSecs(60));
-    Project* early = project("z cedo", nullptr, 0, t0);
-    Project* negative = project("negativo", nullptr, -2, t0.addSecs(30));
-    Project* gapsParent = project("lacunas", nullptr, 7, t0.addSecs(90));
+    Project* late = project("a tardio", nullptr, 0, structureCreated.addSecs(60));
+    Project* early = project("z cedo", nullptr, 0, structureCreated);
+    Project* negative = project("negativo", nullptr, -2, structureCreated.addSecs(30));
+    Project* gapsParent = project("lacunas", nullptr, 7, structureCreated.addSecs(90));
     Project* c0 = project("c0", gapsParent, 0);
     Project* c2 = project("c2", gapsParent, 2);
     Project* c5 = project("c5", gapsParent, 5);
 
-    EXPECT_TRUE(PSC::materializeLegacyStructure(projects, {}, {}, store.context(), now));
+    EXPECT_TRUE(
+        PSC::materializeLegacyStructure(projects, {}, {}, store.context(), structureEdited));
     EXPECT_EQ(negative->sortOrder(), 0);
     EXPECT_EQ(early->sortOrder(), 1);
     EXPECT_EQ(late->sortOrder(), 2);
@@ -324,13 +325,14 @@ TEST_F(ProjectStructureCommandsTest, MigrationRenumbersBrokenLevelsByCreation)
     EXPECT_EQ(c0->sortOrder(), 0);
     EXPECT_EQ(c2->sortOrder(), 2) << "gaps alone are kept";
     EXPECT_EQ(c5->sortOrder(), 5);
-    EXPECT_EQ(early->updatedAt(), t0);
-    EXPECT_FALSE(PSC::materializeLegacyStructure(projects, {}, {}, store.context(), now));
+    EXPECT_EQ(early->updatedAt(), structureCreated);
+    EXPECT_FALSE(
+        PSC::materializeLegacyStructure(projects, {}, {}, store.context(), structureEdited));
 }
 
 TEST_F(ProjectStructureCommandsTest, MigrationTurnsALegacyURLIntoTheFirstRepository)
 {
-    Project* bare = project("Sem repositório", nullptr, 0, t0.addSecs(-3600));
+    Project* bare = project("Sem repositório", nullptr, 0, structureCreated.addSecs(-3600));
     bare->setRepositoryURL("  https://github.com/orv/legado.git \n");
     IssueTask* unlinked = task(bare);
     IssueTask* otherProject = task(project("Outro", nullptr, 1));
@@ -348,8 +350,8 @@ TEST_F(ProjectStructureCommandsTest, MigrationTurnsALegacyURLIntoTheFirstReposit
     Project* mirrorless = project("Sem espelho", nullptr, 4);
     repository(mirrorless, "https://example.org/espelho", 0);
 
-    EXPECT_TRUE(
-        PSC::materializeLegacyStructure(projects, repositories, tasks, store.context(), now));
+    EXPECT_TRUE(PSC::materializeLegacyStructure(projects, repositories, tasks, store.context(),
+                                                structureEdited));
 
     const QList<ProjectRepository*> made = bare->repositories();
     ASSERT_EQ(made.size(), 1);
@@ -357,10 +359,10 @@ TEST_F(ProjectStructureCommandsTest, MigrationTurnsALegacyURLIntoTheFirstReposit
     EXPECT_EQ(made[0]->remoteURL(), "https://github.com/orv/legado.git");
     EXPECT_EQ(made[0]->sortOrder(), 0);
     EXPECT_EQ(made[0]->createdAt(), bare->createdAt());
-    EXPECT_EQ(made[0]->updatedAt(), now);
+    EXPECT_EQ(made[0]->updatedAt(), structureEdited);
     EXPECT_EQ(bare->repositoryURL(), "https://github.com/orv/legado.git");
     EXPECT_EQ(unlinked->repository(), made[0]);
-    EXPECT_EQ(unlinked->updatedAt(), t0) << "the link is not stamped";
+    EXPECT_EQ(unlinked->updatedAt(), structureCreated) << "the link is not stamped";
     EXPECT_EQ(otherProject->repository(), nullptr);
 
     ASSERT_EQ(shifted->repositories().size(), 2);
@@ -374,7 +376,8 @@ TEST_F(ProjectStructureCommandsTest, MigrationTurnsALegacyURLIntoTheFirstReposit
 
     const qsizetype count = storedRepositories();
     const QList<ProjectRepository*> all = store.context().fetch<ProjectRepository>();
-    EXPECT_FALSE(PSC::materializeLegacyStructure(projects, all, tasks, store.context(), now));
+    EXPECT_FALSE(
+        PSC::materializeLegacyStructure(projects, all, tasks, store.context(), structureEdited));
     EXPECT_EQ(storedRepositories(), count);
 }
 
@@ -382,10 +385,11 @@ TEST_F(ProjectStructureCommandsTest, MigrationRenumbersRepeatedRepositoryOrders)
 {
     Project* p = project("App");
     ProjectRepository* later = repository(p, "https://example.org/b", 0);
-    later->setCreatedAt(t0.addSecs(10));
+    later->setCreatedAt(structureCreated.addSecs(10));
     ProjectRepository* earlier = repository(p, "https://example.org/a", 0);
     p->setRepositoryURL(earlier->remoteURL());
-    EXPECT_TRUE(PSC::materializeLegacyStructure(projects, repositories, {}, store.context(), now));
+    EXPECT_TRUE(PSC::materializeLegacyStructure(projects, repositories, {}, store.context(),
+                                                structureEdited));
     EXPECT_EQ(orders({earlier, later}), (QList<qint64>{0, 1}));
     EXPECT_EQ(storedRepositories(), 2);
 }
@@ -396,8 +400,8 @@ TEST_F(ProjectStructureCommandsTest, MigrationReportsABlankFirstRepositoryEveryR
     repository(p, "   ");
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        EXPECT_TRUE(
-            PSC::materializeLegacyStructure(projects, repositories, {}, store.context(), now));
+        EXPECT_TRUE(PSC::materializeLegacyStructure(projects, repositories, {}, store.context(),
+                                                    structureEdited));
         EXPECT_EQ(p->repositoryURL(), "   ");
         EXPECT_EQ(storedRepositories(), 1);
     }

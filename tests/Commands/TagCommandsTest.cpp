@@ -12,8 +12,8 @@ using namespace IssueCommands;
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 5, 4), QTime(14, 0), Qt::UTC);
-const QDateTime now = t0.addDays(1);
+const QDateTime tagCreated = QDateTime(QDate(2026, 5, 4), QTime(14, 0), Qt::UTC);
+const QDateTime tagEdited = tagCreated.addDays(1);
 
 using Chips = QList<TaskFilterChip>;
 
@@ -47,7 +47,7 @@ protected:
     AppSettings* pinned(const QString& raw) { return records.settings(raw); }
 
     TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, t0};
+    TestSupport::TestRecords records{store, tagCreated};
     QList<TagDefinition*> definitions;
     QList<IssueTask*> tasks;
     QList<SavedTaskFilter*> filters;
@@ -96,7 +96,7 @@ TEST_F(TagCommandsTest, ColoursOutsideThePaletteBecomeBlue)
     for (const auto& [requested, stored] : cases) {
         SCOPED_TRACE(requested.toStdString());
         EXPECT_EQ(makeTag("nova", requested, definitions)->colorName(), stored);
-        ASSERT_TRUE(updateTag(*tag, "casa", requested, definitions, {}, nullptr, {}, now));
+        ASSERT_TRUE(updateTag(*tag, "casa", requested, definitions, {}, nullptr, {}, tagEdited));
         EXPECT_EQ(tag->colorName(), stored);
     }
 }
@@ -124,7 +124,8 @@ TEST_F(TagCommandsTest, EnsureDefinesEveryTaskTagOnce)
 
 TEST_F(TagCommandsTest, EnsureWorksOnTheCallersListWhenTheStoreCannotBeRead)
 {
-    TagDefinition known(newStableID(), "urgente", "red", t0, t0); // not in the store
+    TagDefinition known(newStableID(), "urgente", "red", tagCreated,
+                        tagCreated); // not in the store
     task("urgente, casa");
     store.context().failNextFetch(QStringLiteral("disk error"));
     const QList<TagDefinition*> all = ensureTagDefinitions({&known}, tasks, store.context());
@@ -141,12 +142,13 @@ TEST_F(TagCommandsTest, RecolouringTouchesNothingButTheTag)
     AppSettings* settings = pinned("urgente");
     SavedTaskFilter* saved = filter(TaskFilterChip::encode({tagChip("urgente")}));
 
-    ASSERT_TRUE(updateTag(*tag, " #urgente ", "red", definitions, tasks, settings, filters, now));
+    ASSERT_TRUE(
+        updateTag(*tag, " #urgente ", "red", definitions, tasks, settings, filters, tagEdited));
     EXPECT_EQ(tag->colorName(), "red");
-    EXPECT_EQ(tag->updatedAt(), now);
-    EXPECT_EQ(carrying->updatedAt(), t0);
-    EXPECT_EQ(settings->updatedAt(), t0);
-    EXPECT_EQ(saved->updatedAt(), t0);
+    EXPECT_EQ(tag->updatedAt(), tagEdited);
+    EXPECT_EQ(carrying->updatedAt(), tagCreated);
+    EXPECT_EQ(settings->updatedAt(), tagCreated);
+    EXPECT_EQ(saved->updatedAt(), tagCreated);
 }
 
 TEST_F(TagCommandsTest, RenameCarriesTheNameIntoEveryReference)
@@ -160,18 +162,19 @@ TEST_F(TagCommandsTest, RenameCarriesTheNameIntoEveryReference)
         {{TaskFilterParameter::project, "urgente"}, tagChip("URGENTE"), tagChip("casa")}));
     SavedTaskFilter* untouched = filter(TaskFilterChip::encode({tagChip("casa")}));
 
-    ASSERT_TRUE(updateTag(*tag, "Urgente", "blue", definitions, tasks, settings, filters, now));
+    ASSERT_TRUE(
+        updateTag(*tag, "Urgente", "blue", definitions, tasks, settings, filters, tagEdited));
     EXPECT_EQ(tag->name(), "Urgente");
     EXPECT_EQ(carrying->tagsText(), "casa, Urgente, trabalho");
-    EXPECT_EQ(carrying->updatedAt(), now);
-    EXPECT_EQ(other->updatedAt(), t0);
+    EXPECT_EQ(carrying->updatedAt(), tagEdited);
+    EXPECT_EQ(other->updatedAt(), tagCreated);
     EXPECT_EQ(settings->pinnedTags(), (QStringList{"casa", "Urgente"}));
-    EXPECT_GT(settings->updatedAt(), t0);
+    EXPECT_GT(settings->updatedAt(), tagCreated);
     EXPECT_EQ(
         TaskFilterChip::decode(saved->chipsData()),
         (Chips{{TaskFilterParameter::project, "urgente"}, tagChip("Urgente"), tagChip("casa")}));
-    EXPECT_EQ(saved->updatedAt(), now);
-    EXPECT_EQ(untouched->updatedAt(), t0);
+    EXPECT_EQ(saved->updatedAt(), tagEdited);
+    EXPECT_EQ(untouched->updatedAt(), tagCreated);
 }
 
 TEST_F(TagCommandsTest, RenameOntoACarriedNameKeepsItsFirstOccurrence)
@@ -179,7 +182,7 @@ TEST_F(TagCommandsTest, RenameOntoACarriedNameKeepsItsFirstOccurrence)
     TagDefinition* tag = definition("velho");
     IssueTask* before = task("novo, velho, outro");
     IssueTask* after = task("velho, outro, NOVO");
-    ASSERT_TRUE(updateTag(*tag, "Novo", "blue", definitions, tasks, nullptr, {}, now));
+    ASSERT_TRUE(updateTag(*tag, "Novo", "blue", definitions, tasks, nullptr, {}, tagEdited));
     EXPECT_EQ(before->tagsText(), "novo, outro");
     EXPECT_EQ(after->tagsText(), "Novo, outro");
 }
@@ -195,12 +198,13 @@ TEST_F(TagCommandsTest, RefusedRenamesWriteNothing)
 
     for (const QString& name : {QString(" # "), QString("casa"), QString("n").repeated(21)}) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_FALSE(updateTag(*tag, name, "red", definitions, tasks, settings, filters, now));
+        EXPECT_FALSE(
+            updateTag(*tag, name, "red", definitions, tasks, settings, filters, tagEdited));
         EXPECT_EQ(tag->name(), "velho");
         EXPECT_EQ(tag->colorName(), "green");
-        EXPECT_EQ(tag->updatedAt(), t0);
+        EXPECT_EQ(tag->updatedAt(), tagCreated);
         EXPECT_EQ(carrying->tagsText(), "velho");
-        EXPECT_EQ(carrying->updatedAt(), t0);
+        EXPECT_EQ(carrying->updatedAt(), tagCreated);
         EXPECT_EQ(settings->pinnedTagsRaw(), "velho");
         EXPECT_EQ(saved->chipsData(), chipsBefore);
     }
@@ -221,8 +225,10 @@ TEST_F(TagCommandsTest, ALongNameMayOnlyShrink)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(c.currentLength).arg(c.newName).toStdString());
-        TagDefinition tag(newStableID(), QString("a").repeated(c.currentLength), "blue", t0, t0);
-        EXPECT_EQ(updateTag(tag, c.newName, "blue", {&tag}, {}, nullptr, {}, now), c.accepted);
+        TagDefinition tag(newStableID(), QString("a").repeated(c.currentLength), "blue", tagCreated,
+                          tagCreated);
+        EXPECT_EQ(updateTag(tag, c.newName, "blue", {&tag}, {}, nullptr, {}, tagEdited),
+                  c.accepted);
     }
 }
 
@@ -237,21 +243,21 @@ TEST_F(TagCommandsTest, DeleteRemovesTheNameEverywhere)
     SavedTaskFilter* unrelated = filter(TaskFilterChip::encode({tagChip("casa")}));
     SavedTaskFilter* unreadable = filter(R"([{"parameter":"tag","value":"urgente"},{"x":1}])");
 
-    deleteTag(*tag, tasks, settings, filters, store.context(), now);
+    deleteTag(*tag, tasks, settings, filters, store.context(), tagEdited);
     EXPECT_TRUE(store.context().fetch<TagDefinition>().isEmpty());
     EXPECT_EQ(carrying->tagsText(), "casa, trabalho");
-    EXPECT_EQ(carrying->updatedAt(), now);
-    EXPECT_EQ(other->updatedAt(), t0);
+    EXPECT_EQ(carrying->updatedAt(), tagEdited);
+    EXPECT_EQ(other->updatedAt(), tagCreated);
     EXPECT_EQ(settings->pinnedTags(), QStringList{"casa"});
     EXPECT_EQ(TaskFilterChip::decode(onlyChip->chipsData()), Chips{});
-    EXPECT_EQ(onlyChip->updatedAt(), now);
+    EXPECT_EQ(onlyChip->updatedAt(), tagEdited);
     EXPECT_EQ(onlyChip->name(), "Filtro");
     EXPECT_EQ(onlyChip->baseFilterID(), "today");
     EXPECT_EQ(onlyChip->searchText(), "busca");
     EXPECT_EQ(TaskFilterChip::decode(mixed->chipsData()), Chips{tagChip("casa")});
-    EXPECT_EQ(mixed->updatedAt(), now);
-    EXPECT_EQ(unrelated->updatedAt(), t0);
-    EXPECT_EQ(unreadable->updatedAt(), t0) << "an unreadable chip text is never rewritten";
+    EXPECT_EQ(mixed->updatedAt(), tagEdited);
+    EXPECT_EQ(unrelated->updatedAt(), tagCreated);
+    EXPECT_EQ(unreadable->updatedAt(), tagCreated) << "an unreadable chip text is never rewritten";
     EXPECT_TRUE(store.context().save().ok());
 }
 

@@ -21,13 +21,13 @@ using namespace IssueCommands;
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 4, 1), QTime(10, 0), Qt::UTC);
-const QDateTime now = t0.addSecs(3600);
+const QDateTime taskCreated = QDateTime(QDate(2026, 4, 1), QTime(10, 0), Qt::UTC);
+const QDateTime taskEdited = taskCreated.addSecs(3600);
 
 IssueTask* taskIn(TestSupport::TestStore& store, TaskStatus status,
                   ExecutionStatus execution = ExecutionStatus::todo)
 {
-    TestSupport::TestRecords records(store, t0);
+    TestSupport::TestRecords records(store, taskCreated);
     IssueTask::Fields fields = records.taskFields();
     fields.statusRawValue = rawValue(status);
     fields.executionStatusRawValue = rawValue(execution);
@@ -39,7 +39,7 @@ IssueTask* taskIn(TestSupport::TestStore& store, TaskStatus status,
 TEST(TaskCommands, MakingATaskFromADestination)
 {
     TestSupport::TestStore store;
-    TestSupport::TestRecords records(store, t0);
+    TestSupport::TestRecords records(store, taskCreated);
     auto* lone = records.project(QStringLiteral("Sozinho"));
     auto* repository = records.repository(lone, QStringLiteral("https://example.org/a"));
     auto* child = records.project(QStringLiteral("Filho"), lone);
@@ -89,12 +89,12 @@ TEST(TaskCommands, DependenciesNeverCloseACycle)
     EXPECT_FALSE(canAssignDependency(*c, a));
     EXPECT_TRUE(canAssignDependency(*c, d));
 
-    setDependency(*c, a, now);
+    setDependency(*c, a, taskEdited);
     EXPECT_EQ(c->blockedBy(), nullptr);
-    EXPECT_EQ(c->updatedAt(), t0) << "a refusal writes nothing";
-    setDependency(*c, d, now);
+    EXPECT_EQ(c->updatedAt(), taskCreated) << "a refusal writes nothing";
+    setDependency(*c, d, taskEdited);
     EXPECT_EQ(c->blockedBy(), d);
-    EXPECT_EQ(c->updatedAt(), now);
+    EXPECT_EQ(c->updatedAt(), taskEdited);
 
     // A loop already in the stored data ends the walk.
     auto* e = taskIn(store, TaskStatus::inbox);
@@ -110,21 +110,22 @@ TEST(TaskCommands, ExecutionStatusRespectsTheAwaitedTask)
     auto* awaited = taskIn(store, TaskStatus::today);
     auto* waiting = taskIn(store, TaskStatus::inbox);
     waiting->setBlockedBy(awaited);
-    waiting->setUpdatedAt(t0);
+    waiting->setUpdatedAt(taskCreated);
 
     EXPECT_TRUE(isOperationallyBlocked(*waiting));
-    EXPECT_FALSE(setExecutionStatus(*waiting, ExecutionStatus::doing, now));
-    EXPECT_FALSE(setExecutionStatus(*waiting, ExecutionStatus::blocked, now)) << "already reported";
-    EXPECT_EQ(waiting->updatedAt(), t0);
-    EXPECT_TRUE(setExecutionStatus(*waiting, ExecutionStatus::done, now));
+    EXPECT_FALSE(setExecutionStatus(*waiting, ExecutionStatus::doing, taskEdited));
+    EXPECT_FALSE(setExecutionStatus(*waiting, ExecutionStatus::blocked, taskEdited))
+        << "already reported";
+    EXPECT_EQ(waiting->updatedAt(), taskCreated);
+    EXPECT_TRUE(setExecutionStatus(*waiting, ExecutionStatus::done, taskEdited));
     EXPECT_EQ(waiting->statusRawValue(), "Concluidos");
     EXPECT_TRUE(waiting->completedAt().has_value());
-    EXPECT_EQ(waiting->updatedAt(), now);
+    EXPECT_EQ(waiting->updatedAt(), taskEdited);
 
     auto* free = taskIn(store, TaskStatus::inbox);
     free->setBlockedBy(waiting); // waiting is completed now: no longer blocks
     EXPECT_FALSE(isOperationallyBlocked(*free));
-    EXPECT_TRUE(setExecutionStatus(*free, ExecutionStatus::doing, now));
+    EXPECT_TRUE(setExecutionStatus(*free, ExecutionStatus::doing, taskEdited));
 }
 
 TEST(TaskCommands, ListStatusMovesOnlyBetweenInboxAndCompleted)
@@ -142,12 +143,12 @@ TEST(TaskCommands, ListStatusMovesOnlyBetweenInboxAndCompleted)
     const QList<Case> cases{
         {"today list stores the inbox", TaskStatus::inbox, ExecutionStatus::doing, std::nullopt,
          TaskStatus::today, "Inbox", "Em progresso", std::nullopt},
-        {"reopening a completed task", TaskStatus::completed, ExecutionStatus::done, t0,
+        {"reopening a completed task", TaskStatus::completed, ExecutionStatus::done, taskCreated,
          TaskStatus::today, "Inbox", "A fazer", std::nullopt},
-        {"completing keeps an earlier time", TaskStatus::completed, ExecutionStatus::todo, t0,
-         TaskStatus::completed, "Concluidos", "Concluido", t0},
+        {"completing keeps an earlier time", TaskStatus::completed, ExecutionStatus::todo,
+         taskCreated, TaskStatus::completed, "Concluidos", "Concluido", taskCreated},
         {"completing stamps now", TaskStatus::upcoming, ExecutionStatus::todo, std::nullopt,
-         TaskStatus::completed, "Concluidos", "Concluido", now},
+         TaskStatus::completed, "Concluidos", "Concluido", taskEdited},
         {"done status counts as done", TaskStatus::inbox, ExecutionStatus::done, std::nullopt,
          TaskStatus::upcoming, "Inbox", "A fazer", std::nullopt},
     };
@@ -158,11 +159,11 @@ TEST(TaskCommands, ListStatusMovesOnlyBetweenInboxAndCompleted)
         fields.executionStatusRawValue = rawValue(c.execution);
         fields.completedAt = c.completedAt;
         IssueTask task(fields);
-        setTaskList(task, c.target, now);
+        setTaskList(task, c.target, taskEdited);
         EXPECT_EQ(task.statusRawValue(), c.status);
         EXPECT_EQ(task.executionStatusRawValue(), c.executionRaw);
         EXPECT_EQ(task.completedAt(), c.expectedCompletedAt);
-        EXPECT_EQ(task.updatedAt(), now);
+        EXPECT_EQ(task.updatedAt(), taskEdited);
     }
 }
 
@@ -172,20 +173,20 @@ TEST(TaskCommands, DeletingATaskClearsAndDeletesWhatBelongsToIt)
     auto* doomed = taskIn(store, TaskStatus::today);
     auto* waiting = taskIn(store, TaskStatus::inbox, ExecutionStatus::doing);
     waiting->setBlockedBy(doomed);
-    waiting->setUpdatedAt(t0);
+    waiting->setUpdatedAt(taskCreated);
     auto* action = store.insert<RuleAction>();
     action->setTask(doomed);
     TaskChecklistItem::Fields item;
     item.task = doomed;
     store.insert<TaskChecklistItem>(item);
-    store.insert<IssueEventLog>(IssueLogKind::note, LogActor::user, "x", t0, doomed);
-    store.insert<TaskComment>("y", LogActor::user, t0, doomed);
-    auto* keptComment = store.insert<TaskComment>("z", LogActor::user, t0, waiting);
+    store.insert<IssueEventLog>(IssueLogKind::note, LogActor::user, "x", taskCreated, doomed);
+    store.insert<TaskComment>("y", LogActor::user, taskCreated, doomed);
+    auto* keptComment = store.insert<TaskComment>("z", LogActor::user, taskCreated, waiting);
     auto* project = store.insert<Project>();
     auto* segment = store.insert<ActivitySegment>();
     segment->setTask(doomed);
     segment->setProject(project);
-    segment->setUpdatedAt(t0);
+    segment->setUpdatedAt(taskCreated);
     auto* session = store.insert<ActiveTaskSession>();
     session->setTask(doomed);
     auto* correction = store.insert<AttributionCorrection>();
@@ -193,9 +194,9 @@ TEST(TaskCommands, DeletingATaskClearsAndDeletesWhatBelongsToIt)
     correction->setNewTask(doomed);
     EXPECT_EQ(waiting->executionStatus(), ExecutionStatus::blocked);
 
-    EXPECT_TRUE(deleteTask(*doomed, store.context(), now));
+    EXPECT_TRUE(deleteTask(*doomed, store.context(), taskEdited));
     EXPECT_EQ(waiting->blockedBy(), nullptr);
-    EXPECT_EQ(waiting->updatedAt(), now);
+    EXPECT_EQ(waiting->updatedAt(), taskEdited);
     EXPECT_EQ(waiting->executionStatus(), ExecutionStatus::doing);
     EXPECT_EQ(action->task(), nullptr);
     EXPECT_FALSE(action->isDeleted());
@@ -205,7 +206,7 @@ TEST(TaskCommands, DeletingATaskClearsAndDeletesWhatBelongsToIt)
     EXPECT_EQ(store.context().fetch<IssueTask>(), QList<IssueTask*>{waiting});
     EXPECT_EQ(segment->task(), nullptr);
     EXPECT_EQ(segment->project(), project) << "the segment keeps its project";
-    EXPECT_EQ(segment->updatedAt(), now);
+    EXPECT_EQ(segment->updatedAt(), taskEdited);
     EXPECT_TRUE(session->isDeleted());
     EXPECT_EQ(correction->previousTask(), nullptr);
     EXPECT_EQ(correction->newTask(), nullptr);
@@ -218,10 +219,10 @@ TEST(TaskCommands, AFailedFetchDeletesNothing)
     auto* waiting = taskIn(store, TaskStatus::inbox);
     waiting->setBlockedBy(doomed);
     store.context().failNextFetch(QStringLiteral("disk error"));
-    EXPECT_FALSE(deleteTask(*doomed, store.context(), now));
+    EXPECT_FALSE(deleteTask(*doomed, store.context(), taskEdited));
     EXPECT_FALSE(doomed->isDeleted());
     EXPECT_EQ(waiting->blockedBy(), doomed);
-    EXPECT_EQ(waiting->updatedAt(), t0);
+    EXPECT_EQ(waiting->updatedAt(), taskCreated);
 }
 
 namespace {
@@ -242,7 +243,7 @@ protected:
 
     TestSupport::TempFolder folder;
     TestSupport::TestStore store{storePath()};
-    TestSupport::TestRecords records{store, t0};
+    TestSupport::TestRecords records{store, taskCreated};
 };
 
 } // namespace
@@ -256,12 +257,12 @@ TEST_F(TaskCommandsOnFile, DeletingAStoredTaskClearsEveryReferenceInTheFile)
     TaskChecklistItem::Fields item;
     item.task = doomed;
     store.insert<TaskChecklistItem>(item);
-    store.insert<IssueEventLog>(IssueLogKind::note, LogActor::user, "x", t0, doomed);
-    store.insert<TaskComment>("y", LogActor::user, t0, doomed);
-    store.insert<TaskComment>("z", LogActor::user, t0, bystander);
+    store.insert<IssueEventLog>(IssueLogKind::note, LogActor::user, "x", taskCreated, doomed);
+    store.insert<TaskComment>("y", LogActor::user, taskCreated, doomed);
+    store.insert<TaskComment>("z", LogActor::user, taskCreated, bystander);
     records.segment(doomed)->setWindowTitleSanitized(QStringLiteral("condenada"));
     records.segment(bystander)->setWindowTitleSanitized(QStringLiteral("vizinha"));
-    records.session(doomed, t0);
+    records.session(doomed, taskCreated);
     AttributionCorrection::Fields correction;
     correction.previousTask = doomed;
     correction.newTask = bystander;
@@ -275,7 +276,7 @@ TEST_F(TaskCommandsOnFile, DeletingAStoredTaskClearsEveryReferenceInTheFile)
 
     Store::ModelContext& context = store.reopen();
     auto* onFile = stored<IssueTask>(context, QStringLiteral("title"), QStringLiteral("condenada"));
-    ASSERT_TRUE(deleteTask(*onFile, context, now));
+    ASSERT_TRUE(deleteTask(*onFile, context, taskEdited));
     QSet<QString> changed;
     QObject::connect(&context, &Store::ModelContext::didSave,
                      [&](const QSet<QString>& names) { changed = names; });
@@ -292,17 +293,18 @@ TEST_F(TaskCommandsOnFile, DeletingAStoredTaskClearsEveryReferenceInTheFile)
     EXPECT_EQ(reread.fetch<IssueTask>().size(), 2);
     auto* freed = stored<IssueTask>(reread, QStringLiteral("title"), QStringLiteral("espera"));
     EXPECT_EQ(freed->blockedBy(), nullptr);
-    EXPECT_EQ(freed->updatedAt(), now);
-    EXPECT_EQ(stored<IssueTask>(reread, QStringLiteral("title"), vizinha)->updatedAt(), t0);
+    EXPECT_EQ(freed->updatedAt(), taskEdited);
+    EXPECT_EQ(stored<IssueTask>(reread, QStringLiteral("title"), vizinha)->updatedAt(),
+              taskCreated);
 
     const QString title = QStringLiteral("windowTitleSanitized");
     auto* untasked = stored<ActivitySegment>(reread, title, QStringLiteral("condenada"));
     EXPECT_EQ(untasked->task(), nullptr);
-    EXPECT_EQ(untasked->updatedAt(), now);
+    EXPECT_EQ(untasked->updatedAt(), taskEdited);
     auto* kept = stored<ActivitySegment>(reread, title, vizinha);
     ASSERT_NE(kept->task(), nullptr);
     EXPECT_EQ(kept->task()->title(), vizinha);
-    EXPECT_EQ(kept->updatedAt(), t0);
+    EXPECT_EQ(kept->updatedAt(), taskCreated);
     EXPECT_TRUE(reread.fetch<ActiveTaskSession>().isEmpty());
 
     auto* from = stored<AttributionCorrection>(reread, QStringLiteral("reason"), "de");
@@ -335,7 +337,7 @@ TEST_F(TaskCommandsOnFile, DeletingATaskReadsOnlyTheRecordsThatPointAtIt)
     Store::ModelContext& context = store.reopen();
     ASSERT_TRUE(deleteTask(
         *stored<IssueTask>(context, QStringLiteral("title"), QStringLiteral("condenada")), context,
-        now));
+        taskEdited));
 
     // A second store on the file renames every record behind the first one's back. The first
     // reads the new names only for the records it has not loaded yet.

@@ -1,10 +1,10 @@
 #include "Commands/TimerCommands.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Projects/Project.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Projects/Project.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
@@ -14,7 +14,7 @@ using namespace IssueCommands;
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 4, 1), QTime(9, 0), Qt::UTC);
+const QDateTime timerStart = QDateTime(QDate(2026, 4, 1), QTime(9, 0), Qt::UTC);
 
 class TimerCommands : public ::testing::Test {
 protected:
@@ -35,7 +35,7 @@ protected:
     QList<IssueEventLog*> history() { return store.context().fetch<IssueEventLog>(); }
 
     TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, t0};
+    TestSupport::TestRecords records{store, timerStart};
 };
 
 } // namespace
@@ -48,31 +48,32 @@ TEST_F(TimerCommands, StartRefusesACompletedOrBlockedTask)
     IssueTask* blocked = task("Depois");
     blocked->setBlockedBy(awaited);
     IssueTask* running = task("Rodando");
-    ActiveTaskSession* existing = session(t0, running);
+    ActiveTaskSession* existing = session(timerStart, running);
 
     for (IssueTask* refused : {completed, blocked}) {
         SCOPED_TRACE(refused->title().toStdString());
         const QString executionBefore = refused->executionStatusRawValue();
-        EXPECT_EQ(startManualTimer(*refused, {existing}, store.context(), true, t0.addSecs(60)),
-                  nullptr);
+        EXPECT_EQ(
+            startManualTimer(*refused, {existing}, store.context(), true, timerStart.addSecs(60)),
+            nullptr);
         EXPECT_EQ(refused->executionStatusRawValue(), executionBefore);
         EXPECT_EQ(refused->scheduledDayKey(), "2026-03-30");
-        EXPECT_EQ(refused->updatedAt(), t0);
+        EXPECT_EQ(refused->updatedAt(), timerStart);
     }
     EXPECT_EQ(sessions(), QList<ActiveTaskSession*>{existing}) << "the running timer goes on";
     EXPECT_TRUE(segments().isEmpty());
 
     awaited->setStatusRawValue(QStringLiteral("Concluidos"));
-    EXPECT_NE(startManualTimer(*blocked, {}, store.context(), true, t0), nullptr)
+    EXPECT_NE(startManualTimer(*blocked, {}, store.context(), true, timerStart), nullptr)
         << "a task waiting on a completed one can be timed";
 }
 
 TEST_F(TimerCommands, StartOnTheTaskAlreadyTimedChangesNothing)
 {
     IssueTask* report = task("Relatório");
-    ActiveTaskSession* existing = session(t0, report);
+    ActiveTaskSession* existing = session(timerStart, report);
 
-    EXPECT_EQ(startManualTimer(*report, {existing}, store.context(), true, t0.addSecs(600)),
+    EXPECT_EQ(startManualTimer(*report, {existing}, store.context(), true, timerStart.addSecs(600)),
               existing);
     EXPECT_EQ(sessions(), QList<ActiveTaskSession*>{existing});
     EXPECT_EQ(report->executionStatusRawValue(), "A fazer");
@@ -86,8 +87,8 @@ TEST_F(TimerCommands, SwitchingStopsTheOtherTimerOnceAndStartsTheNewOne)
     auto* project = store.insert<Project>();
     IssueTask* first = task("A");
     IssueTask* second = task("B", project);
-    ActiveTaskSession* running = session(t0, first);
-    const QDateTime now = t0.addSecs(600);
+    ActiveTaskSession* running = session(timerStart, first);
+    const QDateTime now = timerStart.addSecs(600);
 
     ActiveTaskSession* started = startManualTimer(*second, {running}, store.context(), true, now);
 
@@ -133,8 +134,9 @@ TEST_F(TimerCommands, StopBooksWholeSecondsWithAHistoryEntryAndASegment)
         fields.title = QStringLiteral("Relatório");
         fields.actualSeconds = 10;
         IssueTask* report = caseStore.insert<IssueTask>(fields);
-        auto* running = caseStore.insert<ActiveTaskSession>(t0, report, nullptr, t0, t0);
-        const QDateTime now = t0.addMSecs(c.elapsedMs);
+        auto* running = caseStore.insert<ActiveTaskSession>(timerStart, report, nullptr, timerStart,
+                                                            timerStart);
+        const QDateTime now = timerStart.addMSecs(c.elapsedMs);
 
         ActivitySegment* segment = stopManualTimer(*running, caseStore.context(), c.tracking, now);
 
@@ -158,7 +160,7 @@ TEST_F(TimerCommands, StopBooksWholeSecondsWithAHistoryEntryAndASegment)
         ASSERT_NE(segment, nullptr);
         EXPECT_EQ(stored, QList<ActivitySegment*>{segment});
         EXPECT_EQ(segment->durationMilliseconds(), c.elapsedMs);
-        EXPECT_EQ(segment->startedAt(), t0);
+        EXPECT_EQ(segment->startedAt(), timerStart);
         EXPECT_EQ(segment->endedAt(), now);
         EXPECT_EQ(segment->windowTitleSanitized(), "Relatório");
         EXPECT_EQ(segment->task(), report);
@@ -168,8 +170,8 @@ TEST_F(TimerCommands, StopBooksWholeSecondsWithAHistoryEntryAndASegment)
 TEST_F(TimerCommands, TheManualSegmentCarriesTheTimersMarks)
 {
     IssueTask* report = task("Relatório");
-    ActivitySegment* segment =
-        stopManualTimer(*session(t0, report), store.context(), true, t0.addSecs(90));
+    ActivitySegment* segment = stopManualTimer(*session(timerStart, report), store.context(), true,
+                                               timerStart.addSecs(90));
 
     ASSERT_NE(segment, nullptr);
     EXPECT_EQ(segment->appBundleId(), "manual.timer");
@@ -185,32 +187,33 @@ TEST_F(TimerCommands, TheManualSegmentCarriesTheTimersMarks)
     EXPECT_EQ(segment->usageProfileID(), std::nullopt);
     EXPECT_EQ(segment->appliedAttributionRuleIDsRawValue(), "[]");
     EXPECT_EQ(segment->userGroupingID(), std::nullopt);
-    EXPECT_EQ(segment->createdAt(), t0.addSecs(90));
-    EXPECT_EQ(segment->updatedAt(), t0.addSecs(90));
+    EXPECT_EQ(segment->createdAt(), timerStart.addSecs(90));
+    EXPECT_EQ(segment->updatedAt(), timerStart.addSecs(90));
 }
 
 TEST_F(TimerCommands, StopUnderAMillisecondOnlyDiscardsTheSession)
 {
     IssueTask* report = task("Relatório");
-    for (const QDateTime& startedAt : {t0, t0.addSecs(30)}) {
+    for (const QDateTime& startedAt : {timerStart, timerStart.addSecs(30)}) {
         SCOPED_TRACE(startedAt.toString(Qt::ISODate).toStdString());
-        EXPECT_EQ(stopManualTimer(*session(startedAt, report), store.context(), true, t0), nullptr);
+        EXPECT_EQ(stopManualTimer(*session(startedAt, report), store.context(), true, timerStart),
+                  nullptr);
     }
     EXPECT_TRUE(sessions().isEmpty());
     EXPECT_TRUE(segments().isEmpty());
     EXPECT_TRUE(history().isEmpty());
     EXPECT_EQ(report->actualSeconds(), 0);
-    EXPECT_EQ(report->updatedAt(), t0);
+    EXPECT_EQ(report->updatedAt(), timerStart);
 }
 
 TEST_F(TimerCommands, TheSegmentsProjectComesFromTheSessionOrElseTheTask)
 {
     auto* sessionProject = store.insert<Project>();
     auto* taskProject = store.insert<Project>();
-    const QDateTime now = t0.addSecs(120);
+    const QDateTime now = timerStart.addSecs(120);
 
     ActivitySegment* projectOnly =
-        stopManualTimer(*session(t0, nullptr, sessionProject), store.context(), true, now);
+        stopManualTimer(*session(timerStart, nullptr, sessionProject), store.context(), true, now);
     ASSERT_NE(projectOnly, nullptr);
     EXPECT_EQ(projectOnly->windowTitleSanitized(), "Timer manual");
     EXPECT_EQ(projectOnly->task(), nullptr);
@@ -218,11 +221,12 @@ TEST_F(TimerCommands, TheSegmentsProjectComesFromTheSessionOrElseTheTask)
     EXPECT_TRUE(history().isEmpty()) << "no task, no booked time";
 
     IssueTask* report = task("Relatório", taskProject);
-    EXPECT_EQ(stopManualTimer(*session(t0, report), store.context(), true, now)->project(),
+    EXPECT_EQ(stopManualTimer(*session(timerStart, report), store.context(), true, now)->project(),
               taskProject);
-    EXPECT_EQ(stopManualTimer(*session(t0, report, sessionProject), store.context(), true, now)
-                  ->project(),
-              sessionProject);
+    EXPECT_EQ(
+        stopManualTimer(*session(timerStart, report, sessionProject), store.context(), true, now)
+            ->project(),
+        sessionProject);
 }
 
 TEST(TrackingSwitches, EachSetsItsSwitchAndAlwaysStamps)
@@ -247,7 +251,7 @@ TEST(TrackingSwitches, EachSetsItsSwitchAndAlwaysStamps)
         {"private off", [&](const QDateTime& now) { setPrivateMode(*settings, false, now); }, false,
          false},
     };
-    QDateTime now = t0;
+    QDateTime now = timerStart;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         now = now.addSecs(1);

@@ -5,6 +5,7 @@
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Feedback/TooltipPanel.h"
 
+#include "PointerEvents.h"
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMenu>
@@ -13,13 +14,9 @@
 
 using namespace DesignSystem;
 
-namespace {
+using TestSupport::enter;
 
-void enter(QWidget& widget)
-{
-    QEnterEvent event(QPointF(3, 3), QPointF(3, 3), widget.mapToGlobal(QPointF(3, 3)));
-    QApplication::sendEvent(&widget, &event);
-}
+namespace {
 
 DelayedTooltip* reasonTooltip(QWidget& widget)
 {

@@ -4,6 +4,7 @@
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
+#include "PointerEvents.h"
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
@@ -13,15 +14,7 @@
 
 using namespace DesignSystem;
 
-namespace {
-
-void enter(QWidget& widget)
-{
-    QEnterEvent event(QPointF(3, 3), QPointF(3, 3), widget.mapToGlobal(QPointF(3, 3)));
-    QApplication::sendEvent(&widget, &event);
-}
-
-} // namespace
+using TestSupport::enter;
 
 TEST(AppTabsAndCardTest, ChoosingATabWritesItsOptionAndSelectionKeepsTheWidth)
 {

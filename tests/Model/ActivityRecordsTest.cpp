@@ -10,7 +10,7 @@
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
+const QDateTime segmentTime = QDateTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
 
 using ActivityRecordStore = RecordStore;
 
@@ -78,21 +78,21 @@ TEST(ActivitySegment, StoredStringsReadThroughTheirFallbacks)
 TEST(ActivitySegment, TypedSettersOfTheAttributionStampTheChangeTimeAndOthersDoNot)
 {
     ActivitySegment segment;
-    segment.setUpdatedAt(t0);
+    segment.setUpdatedAt(segmentTime);
     segment.setAppliedAttributionRuleIDs({"R2", "R1"});
     segment.setAttributionMethodRawValue(QStringLiteral("active_task"));
     segment.setReviewStatus(QStringLiteral("accepted"));
     EXPECT_EQ(segment.appliedAttributionRuleIDsRawValue(), R"(["R1","R2"])");
     EXPECT_EQ(segment.appliedAttributionRuleIDs(), (QSet<QString>{"R1", "R2"}));
-    EXPECT_EQ(segment.updatedAt(), t0);
+    EXPECT_EQ(segment.updatedAt(), segmentTime);
 
     segment.setAttributionMethod(AttributionMethod::deterministicRule);
     EXPECT_EQ(segment.attributionMethodRawValue(), "deterministic_rule");
-    EXPECT_GT(segment.updatedAt(), t0);
-    segment.setUpdatedAt(t0);
+    EXPECT_GT(segment.updatedAt(), segmentTime);
+    segment.setUpdatedAt(segmentTime);
     segment.setTypedReviewStatus(ActivityReviewStatus::needsReview);
     EXPECT_EQ(segment.reviewStatus(), "needs_review");
-    EXPECT_GT(segment.updatedAt(), t0);
+    EXPECT_GT(segment.updatedAt(), segmentTime);
 }
 
 TEST_F(ActivityRecordStore, ASegmentRoundTripsAndOutlivesItsTaskAndProject)
@@ -101,8 +101,8 @@ TEST_F(ActivityRecordStore, ASegmentRoundTripsAndOutlivesItsTaskAndProject)
     IssueTask* task = add<IssueTask>();
     const QUuid profile = QUuid::createUuid();
     ActivitySegment::Fields f;
-    f.startedAt = t0;
-    f.endedAt = t0.addSecs(90);
+    f.startedAt = segmentTime;
+    f.endedAt = segmentTime.addSecs(90);
     f.durationMilliseconds = 90000;
     f.appBundleId = QStringLiteral("org.mozilla.firefox");
     f.appName = QStringLiteral("Firefox");
@@ -118,8 +118,8 @@ TEST_F(ActivityRecordStore, ASegmentRoundTripsAndOutlivesItsTaskAndProject)
     f.userGroupingID = QStringLiteral("task:T1");
     f.task = task;
     f.project = project;
-    f.createdAt = t0.addSecs(1);
-    f.updatedAt = t0.addSecs(2);
+    f.createdAt = segmentTime.addSecs(1);
+    f.updatedAt = segmentTime.addSecs(2);
     auto made = std::make_unique<ActivitySegment>(f);
     made->setUsageProfileID(profile);
     made->setAppliedAttributionRuleIDs({"R/1"});
@@ -143,8 +143,8 @@ TEST_F(ActivityRecordStore, ASessionRoundTripsAndLosesOnlyTheReferenceToADeleted
 {
     IssueTask* task = add<IssueTask>();
     Project* project = add<Project>();
-    ActiveTaskSession* session = roundTrip(
-        std::make_unique<ActiveTaskSession>(t0, task, project, t0.addSecs(1), t0.addSecs(2)));
+    ActiveTaskSession* session = roundTrip(std::make_unique<ActiveTaskSession>(
+        segmentTime, task, project, segmentTime.addSecs(1), segmentTime.addSecs(2)));
     ASSERT_NE(session, nullptr);
     ASSERT_NE(session->task(), nullptr);
     ASSERT_NE(session->project(), nullptr);
@@ -155,7 +155,7 @@ TEST_F(ActivityRecordStore, ASessionRoundTripsAndLosesOnlyTheReferenceToADeleted
     ASSERT_EQ(kept.size(), 1);
     EXPECT_NE(kept.first()->task(), nullptr);
     EXPECT_EQ(kept.first()->project(), nullptr);
-    EXPECT_EQ(kept.first()->updatedAt(), t0.addSecs(2));
+    EXPECT_EQ(kept.first()->updatedAt(), segmentTime.addSecs(2));
 }
 
 TEST_F(ActivityRecordStore, ATrackingEventRoundTrips)
@@ -166,7 +166,7 @@ TEST_F(ActivityRecordStore, ATrackingEventRoundTrips)
 
     const QString detail = QStringLiteral("3 segmentos fechados no último heartbeat");
     const ActivityTrackingEvent* event = roundTrip(std::make_unique<ActivityTrackingEvent>(
-        t0, ActivityTrackingEventKind::crashRecovery, detail, t0.addSecs(5)));
+        segmentTime, ActivityTrackingEventKind::crashRecovery, detail, segmentTime.addSecs(5)));
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->kindRawValue(), "crashRecovery");
     EXPECT_EQ(event->detail(), detail);
@@ -191,8 +191,8 @@ TEST_F(ActivityRecordStore, UsageTotalsWrittenByEarlierVersionsReadBack)
             "appBundleId" = 'org.gnome.gedit', "appName" = 'Editor', "durationMilliseconds" = 7200000,
             "sessionCount" = 12, "firstUsedAt" = %1, "lastUsedAt" = %2, "updatedAt" = %2,
             "taskStableIDsRawValue" = CASE "_pk" WHEN (SELECT MIN("_pk") FROM "ActivityAppUsageAggregate") THEN '["T2","T1","T2"]' ELSE 'T1' END)")
-            .arg(t0.toMSecsSinceEpoch())
-            .arg(t0.addDays(3).toMSecsSinceEpoch())
+            .arg(segmentTime.toMSecsSinceEpoch())
+            .arg(segmentTime.addDays(3).toMSecsSinceEpoch())
             .toUtf8();
     EXPECT_EQ(sqlite3_exec(db, update.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
         << sqlite3_errmsg(db);
@@ -208,9 +208,9 @@ TEST_F(ActivityRecordStore, UsageTotalsWrittenByEarlierVersionsReadBack)
     EXPECT_EQ(row->appName(), "Editor");
     EXPECT_EQ(row->durationMilliseconds(), 7200000);
     EXPECT_EQ(row->sessionCount(), 12);
-    EXPECT_EQ(row->firstUsedAt(), t0);
-    EXPECT_EQ(row->lastUsedAt(), t0.addDays(3));
-    EXPECT_EQ(row->updatedAt(), t0.addDays(3));
+    EXPECT_EQ(row->firstUsedAt(), segmentTime);
+    EXPECT_EQ(row->lastUsedAt(), segmentTime.addDays(3));
+    EXPECT_EQ(row->updatedAt(), segmentTime.addDays(3));
     EXPECT_EQ(row->taskStableIDs(), (QSet<QString>{"T1", "T2"}));
     EXPECT_TRUE(rows.last()->taskStableIDs().isEmpty()) << "a bare ID is not an array";
 }

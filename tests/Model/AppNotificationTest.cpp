@@ -3,7 +3,7 @@
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
+const QDateTime noticeTime = QDateTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
 
 using AppNotificationStore = RecordStore;
 
@@ -55,7 +55,7 @@ TEST_F(AppNotificationStore, ANoticeRoundTrips)
 {
     const AppNotification* notice = roundTrip(std::make_unique<AppNotification>(
         QStringLiteral("Regras aplicadas"), QStringLiteral("2 atividades atribuídas"),
-        AppNotificationSource::rule, t0, true));
+        AppNotificationSource::rule, noticeTime, true));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->source(), AppNotificationSource::rule);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
+const QDateTime attributionTime = QDateTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
 
 using AttributionRecordStore = RecordStore;
 
@@ -144,12 +144,12 @@ TEST(AttributionRecords, TypedSettersStoreRawValuesAndStampOnlyWhereTheRecordSay
     EXPECT_EQ(trigger.operatorRawValue(), "at_least");
 
     AttributionRule rule;
-    rule.setUpdatedAt(t0);
+    rule.setUpdatedAt(attributionTime);
     rule.setLogicRawValue(QStringLiteral("any"));
-    EXPECT_EQ(rule.updatedAt(), t0);
+    EXPECT_EQ(rule.updatedAt(), attributionTime);
     rule.setLogic(RuleLogic::any);
     EXPECT_EQ(rule.logicRawValue(), "any");
-    EXPECT_GT(rule.updatedAt(), t0) << "even when the logic does not change";
+    EXPECT_GT(rule.updatedAt(), attributionTime) << "even when the logic does not change";
 
     RuleExecutionEvent::Fields fields;
     fields.actionKindRawValue = rawValue(RuleActionKind::createTask);
@@ -237,7 +237,7 @@ TEST_F(AttributionRecordStore, TriggersActionsEventsAndRulesRoundTrip)
 
     const RuleExecutionEvent* e =
         roundTrip(std::make_unique<RuleExecutionEvent>(RuleExecutionEvent::Fields{
-            newStableID(), "E1", "R1", t0, rawValue(RuleExecutionStage::action),
+            newStableID(), "E1", "R1", attributionTime, rawValue(RuleExecutionStage::action),
             rawValue(RuleExecutionOutcome::success), "Ação aplicada", "Tarefa X", "Firefox",
             "org.mozilla.firefox", rawValue(RuleActionKind::notify), 4}));
     ASSERT_NE(e, nullptr);
@@ -246,9 +246,9 @@ TEST_F(AttributionRecordStore, TriggersActionsEventsAndRulesRoundTrip)
 
     context().remove(context().fetch<AttributionRule>().first());
     ASSERT_TRUE(context().save().ok());
-    const AttributionRule* r = roundTrip(std::make_unique<AttributionRule>(
-        AttributionRule::Fields{"R-1", "Navegador", false, rawValue(RuleLogic::any), 7, t0, 2,
-                                t0.addSecs(-60), t0.addSecs(-30)}));
+    const AttributionRule* r = roundTrip(std::make_unique<AttributionRule>(AttributionRule::Fields{
+        "R-1", "Navegador", false, rawValue(RuleLogic::any), 7, attributionTime, 2,
+        attributionTime.addSecs(-60), attributionTime.addSecs(-30)}));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->logic(), RuleLogic::any);
 }
@@ -330,7 +330,7 @@ TEST_F(AttributionRecordStore, ACorrectionRoundTripsAndOutlivesWhatItNames)
             segment, before, oldProject, rawValue(AttributionMethod::aiInference),
             rawValue(ActivityReviewStatus::needsReview), 0.4, after, newProject,
             rawValue(AttributionMethod::manualTimer), rawValue(ActivityReviewStatus::accepted), 1,
-            "manual_assignment", t0}));
+            "manual_assignment", attributionTime}));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->previousMethodRawValue(), "ai_inference");
     EXPECT_EQ(c->newReviewStatus(), "accepted");

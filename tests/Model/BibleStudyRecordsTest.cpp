@@ -4,7 +4,7 @@
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
+const QDateTime studyTime = QDateTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
 
 using BibleStudyStore = RecordStore;
 
@@ -61,16 +61,16 @@ TEST(BibleStudyRecords, ReferenceIDsAreLinesWithoutEmptyOnes)
     note.setReferenceIDsRawValue(QStringLiteral("JHN.3.16\n\nJHN.3.17\n"));
     EXPECT_EQ(note.referenceIDs(), (QStringList{"JHN.3.16", "JHN.3.17"}));
 
-    note.setUpdatedAt(t0);
+    note.setUpdatedAt(studyTime);
     note.setReferenceIDs({"", "ROM.8.28"});
     EXPECT_EQ(note.referenceIDsRawValue(), "\nROM.8.28");
     EXPECT_EQ(note.referenceIDs(), QStringList{"ROM.8.28"});
-    EXPECT_GT(note.updatedAt(), t0);
+    EXPECT_GT(note.updatedAt(), studyTime);
 
-    note.setUpdatedAt(t0);
+    note.setUpdatedAt(studyTime);
     note.setReferenceIDs({});
     EXPECT_EQ(note.referenceIDsRawValue(), "");
-    EXPECT_GT(note.updatedAt(), t0);
+    EXPECT_GT(note.updatedAt(), studyTime);
 }
 
 TEST(BibleStudyRecords, WritingAColourStampsTheChangeEvenWhenItIsTheSame)
@@ -79,15 +79,15 @@ TEST(BibleStudyRecords, WritingAColourStampsTheChangeEvenWhenItIsTheSame)
     BibleVerseHighlight highlight;
     note.setHighlightRawValue(QStringLiteral("gold"));
     highlight.setColorRawValue(QStringLiteral("gold"));
-    note.setUpdatedAt(t0);
-    highlight.setUpdatedAt(t0);
+    note.setUpdatedAt(studyTime);
+    highlight.setUpdatedAt(studyTime);
     note.setBody(QStringLiteral("Texto"));
-    EXPECT_EQ(note.updatedAt(), t0);
+    EXPECT_EQ(note.updatedAt(), studyTime);
 
     note.setHighlight(BibleHighlightColor::gold);
     highlight.setColor(BibleHighlightColor::gold);
-    EXPECT_GT(note.updatedAt(), t0);
-    EXPECT_GT(highlight.updatedAt(), t0);
+    EXPECT_GT(note.updatedAt(), studyTime);
+    EXPECT_GT(highlight.updatedAt(), studyTime);
     highlight.setColor(BibleHighlightColor::green);
     EXPECT_EQ(highlight.colorRawValue(), "green");
 }
@@ -99,8 +99,8 @@ TEST_F(BibleStudyStore, NotesAndHighlightsRoundTrip)
     f.velmoAnalysis = QStringLiteral("Resposta [E1]");
     f.authorRawValue = rawValue(BibleStudyNote::Author::velmo);
     f.highlightRawValue = rawValue(BibleHighlightColor::blue);
-    f.createdAt = t0;
-    f.updatedAt = t0.addSecs(60);
+    f.createdAt = studyTime;
+    f.updatedAt = studyTime.addSecs(60);
     auto made = std::make_unique<BibleStudyNote>(f);
     made->setReferenceIDs({"GEN.1.1", "GEN.1.2"});
     made->setUpdatedAt(f.updatedAt); // the line above stamped the clock
@@ -112,7 +112,7 @@ TEST_F(BibleStudyStore, NotesAndHighlightsRoundTrip)
     EXPECT_EQ(note->highlight(), BibleHighlightColor::blue);
 
     const BibleVerseHighlight* highlight = roundTrip(std::make_unique<BibleVerseHighlight>(
-        QStringLiteral("PSA.23.1"), BibleHighlightColor::rose, t0));
+        QStringLiteral("PSA.23.1"), BibleHighlightColor::rose, studyTime));
     ASSERT_NE(highlight, nullptr);
     EXPECT_EQ(highlight->color(), BibleHighlightColor::rose);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
+const QDateTime issueTime = QDateTime(QDate(2026, 3, 7), QTime(9, 30), Qt::UTC);
 
 class IssueTaskStore : public ::testing::Test {
 protected:
@@ -75,8 +75,8 @@ TEST(IssueTask, TheInitialiserNormalisesTheSchedule)
         qint64 expectedPlanned;
     };
     const QList<Case> cases{
-        {"timed, negative duration", "", t0, -300, "", t0, 0},
-        {"timed wins over a key", "2026-03-08", t0, 1800, "", t0, 1800},
+        {"timed, negative duration", "", issueTime, -300, "", issueTime, 0},
+        {"timed wins over a key", "2026-03-08", issueTime, 1800, "", issueTime, 1800},
         {"date only drops the duration", "2026-03-07", std::nullopt, 1800, "2026-03-07",
          std::nullopt, 0},
         {"one-digit month and day", "2026-3-7", std::nullopt, 1800, "", std::nullopt, 0},
@@ -154,12 +154,12 @@ TEST(IssueTask, SettingTheExecutionStatusKeepsListStatusAndCompletionConsistent)
         bool keepsCompletedAt;
     };
     const QList<Case> cases{
-        {"done keeps an earlier completion", "Concluidos", t0, ExecutionStatus::done, "Concluidos",
-         true, true},
+        {"done keeps an earlier completion", "Concluidos", issueTime, ExecutionStatus::done,
+         "Concluidos", true, true},
         {"done from today", "Hoje", std::nullopt, ExecutionStatus::done, "Concluidos", true, false},
-        {"reopened goes to the inbox", "Concluidos", t0, ExecutionStatus::doing, "Inbox", false,
-         false},
-        {"today stays today", "Hoje", t0, ExecutionStatus::doing, "Hoje", false, false},
+        {"reopened goes to the inbox", "Concluidos", issueTime, ExecutionStatus::doing, "Inbox",
+         false, false},
+        {"today stays today", "Hoje", issueTime, ExecutionStatus::doing, "Hoje", false, false},
         {"unknown list stays", "Algo", std::nullopt, ExecutionStatus::blocked, "Algo", false,
          false},
     };
@@ -168,14 +168,14 @@ TEST(IssueTask, SettingTheExecutionStatusKeepsListStatusAndCompletionConsistent)
         IssueTask task;
         task.setStatusRawValue(c.status);
         task.setCompletedAt(c.completedAt);
-        task.setUpdatedAt(t0);
+        task.setUpdatedAt(issueTime);
         const QDateTime before = QDateTime::currentDateTimeUtc();
         task.setExecutionStatus(c.set);
         EXPECT_EQ(task.executionStatusRawValue(), rawValue(c.set));
         EXPECT_EQ(task.statusRawValue(), c.expectedStatus);
         EXPECT_EQ(task.completedAt().has_value(), c.expectCompletedAt);
         if (c.keepsCompletedAt) {
-            EXPECT_EQ(task.completedAt(), t0);
+            EXPECT_EQ(task.completedAt(), issueTime);
         }
         EXPECT_GE(task.updatedAt(), before);
     }
@@ -184,25 +184,25 @@ TEST(IssueTask, SettingTheExecutionStatusKeepsListStatusAndCompletionConsistent)
 TEST(IssueTask, SettingThePriorityStampsTheChangeTimeAndPlainFieldsDoNot)
 {
     IssueTask task;
-    task.setUpdatedAt(t0);
+    task.setUpdatedAt(issueTime);
     task.setTitle(QStringLiteral("Revisar"));
-    task.setDueAt(t0);
-    EXPECT_EQ(task.updatedAt(), t0);
+    task.setDueAt(issueTime);
+    EXPECT_EQ(task.updatedAt(), issueTime);
     task.setPriority(TaskPriority::urgent);
     EXPECT_EQ(task.priorityRawValue(), "Urgente");
-    EXPECT_GT(task.updatedAt(), t0);
+    EXPECT_GT(task.updatedAt(), issueTime);
 }
 
 TEST(IssueTask, TagsAreTrimmedAndJoinedInOrder)
 {
     IssueTask task;
-    task.setUpdatedAt(t0);
+    task.setUpdatedAt(issueTime);
     task.setTags({QStringLiteral(" Casa "), QStringLiteral(""), QStringLiteral("\ncasa\t"),
                   QStringLiteral("#Urgente")});
     EXPECT_EQ(task.tagsText(), "Casa, casa, #Urgente");
     task.setTags({QStringLiteral("  "), QStringLiteral("\n")});
     EXPECT_EQ(task.tagsText(), "");
-    EXPECT_EQ(task.updatedAt(), t0);
+    EXPECT_EQ(task.updatedAt(), issueTime);
 }
 
 TEST_F(IssueTaskStore, EveryFieldRoundTripsThroughTheStore)
@@ -218,8 +218,8 @@ TEST_F(IssueTaskStore, EveryFieldRoundTripsThroughTheStore)
     f.statusRawValue = rawValue(TaskStatus::upcoming);
     f.executionStatusRawValue = rawValue(ExecutionStatus::doing);
     f.boardOrder = 2.5;
-    f.dueAt = t0.addDays(2);
-    f.scheduledAt = t0;
+    f.dueAt = issueTime.addDays(2);
+    f.scheduledAt = issueTime;
     f.plannedDurationSeconds = 3600;
     f.originalEstimateSeconds = 5400;
     f.actualSeconds = 120;
@@ -230,11 +230,11 @@ TEST_F(IssueTaskStore, EveryFieldRoundTripsThroughTheStore)
     f.commitHash = QStringLiteral("abc123");
     f.pullRequestState = QStringLiteral("open");
     f.checksState = QStringLiteral("success");
-    f.lastSyncedAt = t0.addSecs(60);
+    f.lastSyncedAt = issueTime.addSecs(60);
     f.blockedBy = awaited;
-    f.createdAt = t0.addDays(-1);
-    f.updatedAt = t0;
-    f.completedAt = t0.addDays(1);
+    f.createdAt = issueTime.addDays(-1);
+    f.updatedAt = issueTime;
+    f.completedAt = issueTime.addDays(1);
     IssueTask* task = add(f);
     auto action = std::make_unique<RuleAction>();
     action->setTask(task);
@@ -254,7 +254,7 @@ TEST_F(IssueTaskStore, EveryFieldRoundTripsThroughTheStore)
     EXPECT_EQ(t->executionStatusRawValue(), "Em progresso");
     EXPECT_EQ(t->boardOrder(), 2.5);
     EXPECT_EQ(t->dueAt(), f.dueAt);
-    EXPECT_EQ(t->taskSchedule(), TaskSchedule::timed(t0));
+    EXPECT_EQ(t->taskSchedule(), TaskSchedule::timed(issueTime));
     EXPECT_EQ(t->plannedDurationSeconds(), 3600);
     EXPECT_EQ(t->originalEstimateSeconds(), 5400);
     EXPECT_EQ(t->actualSeconds(), 120);

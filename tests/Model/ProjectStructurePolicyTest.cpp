@@ -13,7 +13,7 @@ namespace PSP = ProjectStructurePolicy;
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
+const QDateTime structureTime = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
 
 QStringList names(const QList<Project*>& projects)
 {
@@ -46,8 +46,8 @@ protected:
     ProjectRepository* repository(Project* owner, const QString& name, qint64 sortOrder = 0,
                                   const QString& stableID = newStableID())
     {
-        return m_store.insert<ProjectRepository>(
-            ProjectRepository::Fields{stableID, name, "", sortOrder, owner, t0, t0});
+        return m_store.insert<ProjectRepository>(ProjectRepository::Fields{
+            stableID, name, "", sortOrder, owner, structureTime, structureTime});
     }
     // A chain of `length` projects below a root, named by their depth; returns the deepest.
     Project* chain(int length)
@@ -60,7 +60,7 @@ protected:
 
     TestSupport::ScopedDefaultLocale m_locale{QLocale(QLocale::Portuguese, QLocale::Brazil)};
     TestSupport::TestStore m_store;
-    TestSupport::TestRecords m_records{m_store, t0};
+    TestSupport::TestRecords m_records{m_store, structureTime};
 };
 
 } // namespace
@@ -78,17 +78,18 @@ TEST(ProjectStructurePolicy, RepositoryOrderIsSortOrderThenCreationThenStableID)
         bool aFirst;
     };
     const Case cases[] = {
-        {"lower order created later", 0, t0.addDays(1), "B", 1, t0, "A", true},
-        {"higher order", 2, t0, "A", 1, t0, "A", false},
-        {"earlier creation", 1, t0, "B", 1, t0.addSecs(1), "A", true},
-        {"smaller stableID", 1, t0, "A", 1, t0, "B", true},
-        {"stableID compared by case", 1, t0, "a", 1, t0, "B", false},
-        {"identical", 1, t0, "A", 1, t0, "A", false},
+        {"lower order created later", 0, structureTime.addDays(1), "B", 1, structureTime, "A",
+         true},
+        {"higher order", 2, structureTime, "A", 1, structureTime, "A", false},
+        {"earlier creation", 1, structureTime, "B", 1, structureTime.addSecs(1), "A", true},
+        {"smaller stableID", 1, structureTime, "A", 1, structureTime, "B", true},
+        {"stableID compared by case", 1, structureTime, "a", 1, structureTime, "B", false},
+        {"identical", 1, structureTime, "A", 1, structureTime, "A", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ProjectRepository a({c.idA, "", "", c.orderA, nullptr, c.createdA, t0});
-        const ProjectRepository b({c.idB, "", "", c.orderB, nullptr, c.createdB, t0});
+        const ProjectRepository a({c.idA, "", "", c.orderA, nullptr, c.createdA, structureTime});
+        const ProjectRepository b({c.idB, "", "", c.orderB, nullptr, c.createdB, structureTime});
         EXPECT_EQ(PSP::repositoryOrder(a, b), c.aFirst);
     }
 }
@@ -140,7 +141,8 @@ TEST(ProjectStructurePolicy, RepositoryMatchesGitHubByHostOwnerAndName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remote.toStdString());
-        const ProjectRepository repository({"", "", c.remote, 0, nullptr, t0, t0});
+        const ProjectRepository repository(
+            {"", "", c.remote, 0, nullptr, structureTime, structureTime});
         EXPECT_EQ(PSP::repositoryMatchesGitHub(repository, "orv-team", "velmo"), c.matches);
     }
 }
@@ -351,19 +353,22 @@ TEST(ProjectStructurePolicyStore, TreeAndRepositoriesReadFromAReopenedStore)
         auto opened = Store::ModelContainer::open(StoreSchema::current(), configuration);
         ASSERT_TRUE(opened.ok());
         Store::ModelContext& context = opened.value()->mainContext();
-        auto* root = context.insert(std::make_unique<Project>(Project::Fields{
-            "R", "root", "", "blue", false, 0,
-            rawValue(ProjectRepositoryInheritance::inheritFromAncestors), "", nullptr, t0, t0}));
-        auto* child = context.insert(std::make_unique<Project>(Project::Fields{
-            "C", "child", "", "blue", false, 0,
-            rawValue(ProjectRepositoryInheritance::inheritFromAncestors), "", root, t0, t0}));
-        context.insert(std::make_unique<Project>(Project::Fields{
-            "A", "another root", "", "blue", false, 1,
-            rawValue(ProjectRepositoryInheritance::inheritFromAncestors), "", nullptr, t0, t0}));
-        context.insert(std::make_unique<ProjectRepository>(
-            ProjectRepository::Fields{"1", "root repo", "", 0, root, t0, t0}));
-        context.insert(std::make_unique<ProjectRepository>(
-            ProjectRepository::Fields{"2", "child repo", "", 0, child, t0, t0}));
+        auto* root = context.insert(std::make_unique<Project>(
+            Project::Fields{"R", "root", "", "blue", false, 0,
+                            rawValue(ProjectRepositoryInheritance::inheritFromAncestors), "",
+                            nullptr, structureTime, structureTime}));
+        auto* child = context.insert(std::make_unique<Project>(
+            Project::Fields{"C", "child", "", "blue", false, 0,
+                            rawValue(ProjectRepositoryInheritance::inheritFromAncestors), "", root,
+                            structureTime, structureTime}));
+        context.insert(std::make_unique<Project>(
+            Project::Fields{"A", "another root", "", "blue", false, 1,
+                            rawValue(ProjectRepositoryInheritance::inheritFromAncestors), "",
+                            nullptr, structureTime, structureTime}));
+        context.insert(std::make_unique<ProjectRepository>(ProjectRepository::Fields{
+            "1", "root repo", "", 0, root, structureTime, structureTime}));
+        context.insert(std::make_unique<ProjectRepository>(ProjectRepository::Fields{
+            "2", "child repo", "", 0, child, structureTime, structureTime}));
         ASSERT_TRUE(context.save().ok());
     }
     auto reopened = Store::ModelContainer::open(StoreSchema::current(), configuration);

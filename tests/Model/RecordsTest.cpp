@@ -1,9 +1,9 @@
-#include "Model/Settings/AppSettings.h"
-#include "Model/Tasks/IssueEventLog.h"
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Schema/StoreSchema.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 5, 1), QTime(8, 0), Qt::UTC);
+const QDateTime recordTime = QDateTime(QDate(2026, 5, 1), QTime(8, 0), Qt::UTC);
 
 std::unique_ptr<Store::ModelContainer> openStore(const QString& path)
 {
@@ -97,8 +97,8 @@ TEST(ProjectRecord, DeletingAProjectTakesItsRepositoriesAndFreesItsTasks)
 
 TEST(HistoryRecords, StoredStringsReadThroughTheirFallbacks)
 {
-    IssueEventLog entry(IssueLogKind::attributionChanged, LogActor::aiAttribution, QString(), t0,
-                        nullptr);
+    IssueEventLog entry(IssueLogKind::attributionChanged, LogActor::aiAttribution, QString(),
+                        recordTime, nullptr);
     EXPECT_EQ(entry.kindRawValue(), "attributionChanged");
     EXPECT_EQ(entry.detail(), "");
     for (const char* raw : {"StatusChanged", " statusChanged", ""}) {
@@ -109,7 +109,7 @@ TEST(HistoryRecords, StoredStringsReadThroughTheirFallbacks)
     entry.setActorRawValue(QString());
     EXPECT_EQ(entry.actor(), LogActor::system);
 
-    TaskComment comment(QStringLiteral("ok"), LogActor::assistant, t0, nullptr);
+    TaskComment comment(QStringLiteral("ok"), LogActor::assistant, recordTime, nullptr);
     EXPECT_EQ(comment.author(), LogActor::assistant);
     comment.setAuthorRawValue(QString());
     EXPECT_EQ(comment.author(), LogActor::user);
@@ -124,9 +124,11 @@ TEST(HistoryRecords, ATaskOwnsItsEntriesCommentsAndChecklist)
     auto& context = container->mainContext();
     auto* first = context.insert(std::make_unique<IssueTask>());
     auto* second = context.insert(std::make_unique<IssueTask>());
-    context.insert(std::make_unique<IssueEventLog>(IssueLogKind::note, LogActor::user, "a", t0, first));
-    auto* c1 = context.insert(std::make_unique<TaskComment>("x", LogActor::user, t0, first));
-    context.insert(std::make_unique<TaskComment>("x", LogActor::user, t0, first));
+    context.insert(std::make_unique<IssueEventLog>(IssueLogKind::note, LogActor::user, "a",
+                                                   recordTime, first));
+    auto* c1 =
+        context.insert(std::make_unique<TaskComment>("x", LogActor::user, recordTime, first));
+    context.insert(std::make_unique<TaskComment>("x", LogActor::user, recordTime, first));
     TaskChecklistItem::Fields item;
     item.task = first;
     auto* step = context.insert(std::make_unique<TaskChecklistItem>(item));
@@ -185,20 +187,20 @@ TEST(SettingsRecord, PinnedTagsAreReadRenamedAndRemoved)
     EXPECT_TRUE(settings.isTagPinned("WORK"));
     EXPECT_FALSE(settings.isTagPinned(" Work"));
 
-    settings.setUpdatedAt(t0);
+    settings.setUpdatedAt(recordTime);
     settings.replacePinnedTag("Nope", "X");
     settings.removePinnedTag("Nope");
     EXPECT_EQ(settings.pinnedTagsRaw(), " Work \n\nwork\nHome\n");
-    EXPECT_EQ(settings.updatedAt(), t0);
+    EXPECT_EQ(settings.updatedAt(), recordTime);
 
     settings.replacePinnedTag("work", "Home");
     EXPECT_EQ(settings.pinnedTagsRaw(), "Home");
-    EXPECT_GT(settings.updatedAt(), t0);
+    EXPECT_GT(settings.updatedAt(), recordTime);
 
-    settings.setUpdatedAt(t0);
+    settings.setUpdatedAt(recordTime);
     settings.removePinnedTag("home");
     EXPECT_EQ(settings.pinnedTagsRaw(), "");
-    EXPECT_GT(settings.updatedAt(), t0);
+    EXPECT_GT(settings.updatedAt(), recordTime);
 }
 
 TEST(SettingsRecord, EveryFieldRoundTripsThroughTheStore)
@@ -208,11 +210,11 @@ TEST(SettingsRecord, EveryFieldRoundTripsThroughTheStore)
     f.trackingEnabled = true;
     f.heartbeatSeconds = 2;
     f.lunchStartHour = 30;
-    f.lastRitualNotificationSyncAt = t0;
+    f.lastRitualNotificationSyncAt = recordTime;
     f.pinnedTagsRaw = QStringLiteral("A\nB");
     f.cardShowTags = true;
-    f.createdAt = t0;
-    f.updatedAt = t0.addSecs(5);
+    f.createdAt = recordTime;
+    f.updatedAt = recordTime.addSecs(5);
     {
         auto container = openStore(folder.file("default.store"));
         container->mainContext().insert(std::make_unique<AppSettings>(f));
@@ -225,17 +227,17 @@ TEST(SettingsRecord, EveryFieldRoundTripsThroughTheStore)
     EXPECT_TRUE(g.trackingEnabled);
     EXPECT_EQ(g.heartbeatSeconds, 2);
     EXPECT_EQ(g.lunchStartHour, 30);
-    EXPECT_EQ(g.lastRitualNotificationSyncAt, t0);
+    EXPECT_EQ(g.lastRitualNotificationSyncAt, recordTime);
     EXPECT_EQ(g.pinnedTagsRaw, "A\nB");
     EXPECT_TRUE(g.cardShowTags);
-    EXPECT_EQ(g.createdAt, t0);
-    EXPECT_EQ(g.updatedAt, t0.addSecs(5));
+    EXPECT_EQ(g.createdAt, recordTime);
+    EXPECT_EQ(g.updatedAt, recordTime.addSecs(5));
 }
 
 TEST(TagRecord, StoresWhatItIsGivenUnchecked)
 {
     const QString longName(30, QLatin1Char('a'));
-    const TagDefinition tag("ID", longName, "Blue", t0, t0);
+    const TagDefinition tag("ID", longName, "Blue", recordTime, recordTime);
     EXPECT_EQ(tag.name().size(), 30);
     EXPECT_EQ(tag.colorName(), "Blue");
     EXPECT_EQ(TagDefinition().colorName(), "blue");

@@ -1,22 +1,10 @@
 #include "Model/Tasks/TaskCalendar.h"
 
+#include "TestTime.h"
 #include <gtest/gtest.h>
 
-namespace {
-
-QTimeZone zone(const char* id)
-{
-    const QTimeZone timeZone(id);
-    EXPECT_TRUE(timeZone.isValid()) << id;
-    return timeZone;
-}
-
-QDateTime utc(int year, int month, int day, int hour, int minute = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
-}
-
-} // namespace
+using TestSupport::utc;
+using TestSupport::zone;
 
 TEST(TaskCalendar, DaysAreThoseOfItsTimeZone)
 {

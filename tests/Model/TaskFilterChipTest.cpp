@@ -3,23 +3,19 @@
 #include "TestRecords.h"
 #include "TestStore.h"
 
+#include "TestCalendar.h"
 #include <gtest/gtest.h>
 
 using P = TaskFilterParameter;
 
+using TestSupport::inSaoPauloMarch2026;
+using TestSupport::saoPaulo;
+using TestSupport::saoPauloCalendar;
+
 namespace {
 
-const QTimeZone saoPaulo("America/Sao_Paulo");
-// Weeks from Sunday 1 March 2026 to Sunday 8 March.
-const TaskCalendar calendar(saoPaulo, Qt::Sunday);
-
-QDateTime local(int day, int hour, int minute = 0)
-{
-    return QDateTime(QDate(2026, 3, day), QTime(hour, minute), saoPaulo);
-}
-
 // Wednesday 4 March 2026, 10:00 in São Paulo.
-const QDateTime now = local(4, 10);
+const QDateTime chipNow = inSaoPauloMarch2026(4, 10);
 
 } // namespace
 
@@ -85,27 +81,29 @@ TEST(TaskFilterChip, DueValuesFollowTheCalendarsDaysAndWeek)
         QStringList matching;
     };
     const Case cases[] = {
-        {"earlier today", local(4, 8), {"Hoje"}},
-        {"later today", local(4, 18), {"Hoje", "Esta semana"}},
-        {"exactly now", now, {"Hoje", "Esta semana"}},
-        {"late tonight, already tomorrow in UTC", local(4, 23, 30), {"Hoje", "Esta semana"}},
-        {"yesterday", local(3, 18), {"Atrasado"}},
-        {"last week", local(1, 0).addSecs(-1), {"Atrasado"}},
-        {"the week's last day", local(7, 23, 59), {"Esta semana"}},
-        {"the instant the week ends", local(8, 0), {"Esta semana"}},
-        {"next week", local(8, 0, 1), {}},
+        {"earlier today", inSaoPauloMarch2026(4, 8), {"Hoje"}},
+        {"later today", inSaoPauloMarch2026(4, 18), {"Hoje", "Esta semana"}},
+        {"exactly now", chipNow, {"Hoje", "Esta semana"}},
+        {"late tonight, already tomorrow in UTC",
+         inSaoPauloMarch2026(4, 23, 30),
+         {"Hoje", "Esta semana"}},
+        {"yesterday", inSaoPauloMarch2026(3, 18), {"Atrasado"}},
+        {"last week", inSaoPauloMarch2026(1, 0).addSecs(-1), {"Atrasado"}},
+        {"the week's last day", inSaoPauloMarch2026(7, 23, 59), {"Esta semana"}},
+        {"the instant the week ends", inSaoPauloMarch2026(8, 0), {"Esta semana"}},
+        {"next week", inSaoPauloMarch2026(8, 0, 1), {}},
         {"no deadline", std::nullopt, {"Sem prazo"}},
         {"an invalid deadline", QDateTime(), {"Sem prazo"}},
     };
     const QStringList values{"Atrasado", "Hoje", "Esta semana", "Sem prazo", "Amanhã"};
     TestSupport::TestStore store;
-    TestSupport::TestRecords records(store, now);
+    TestSupport::TestRecords records(store, chipNow);
     for (const Case& c : cases) {
         IssueTask* task = records.task(c.name);
         task->setDueAt(c.deadline);
         for (const QString& value : values) {
             SCOPED_TRACE(std::string(c.name) + ": " + value.toStdString());
-            EXPECT_EQ((TaskFilterChip{P::due, value}).matches(*task, calendar, now),
+            EXPECT_EQ((TaskFilterChip{P::due, value}).matches(*task, saoPauloCalendar, chipNow),
                       c.matching.contains(value));
         }
     }
@@ -114,23 +112,25 @@ TEST(TaskFilterChip, DueValuesFollowTheCalendarsDaysAndWeek)
 TEST(TaskFilterChip, DueRulesIgnoreListStatusAndReadWeeksFromTheCalendar)
 {
     TestSupport::TestStore store;
-    TestSupport::TestRecords records(store, now);
+    TestSupport::TestRecords records(store, chipNow);
     IssueTask* completed = records.task("done late");
     completed->setStatusRawValue("Concluidos");
-    completed->setDueAt(local(2, 9));
-    EXPECT_TRUE((TaskFilterChip{P::due, "Atrasado"}).matches(*completed, calendar, now));
+    completed->setDueAt(inSaoPauloMarch2026(2, 9));
+    EXPECT_TRUE(
+        (TaskFilterChip{P::due, "Atrasado"}).matches(*completed, saoPauloCalendar, chipNow));
 
     IssueTask* sunday = records.task("due Sunday");
-    sunday->setDueAt(local(8, 12));
+    sunday->setDueAt(inSaoPauloMarch2026(8, 12));
     const TaskCalendar fromMonday(saoPaulo, Qt::Monday);
-    EXPECT_FALSE((TaskFilterChip{P::due, "Esta semana"}).matches(*sunday, calendar, now));
-    EXPECT_TRUE((TaskFilterChip{P::due, "Esta semana"}).matches(*sunday, fromMonday, now));
+    EXPECT_FALSE(
+        (TaskFilterChip{P::due, "Esta semana"}).matches(*sunday, saoPauloCalendar, chipNow));
+    EXPECT_TRUE((TaskFilterChip{P::due, "Esta semana"}).matches(*sunday, fromMonday, chipNow));
 }
 
 TEST(TaskFilterChip, OtherParametersCompareTheTasksStoredValues)
 {
     TestSupport::TestStore store;
-    TestSupport::TestRecords records(store, now);
+    TestSupport::TestRecords records(store, chipNow);
     Project* client = records.project("Cliente");
     Project* subproject = records.project("Site", client);
 
@@ -160,6 +160,6 @@ TEST(TaskFilterChip, OtherParametersCompareTheTasksStoredValues)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chip.id().toStdString() + " on " + c.task->title().toStdString());
-        EXPECT_EQ(c.chip.matches(*c.task, calendar, now), c.matches);
+        EXPECT_EQ(c.chip.matches(*c.task, saoPauloCalendar, chipNow), c.matches);
     }
 }

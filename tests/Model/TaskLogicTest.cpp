@@ -6,24 +6,21 @@
 #include "TestRecords.h"
 #include "TestStore.h"
 
+#include "TestCalendar.h"
 #include <QSet>
 #include <gtest/gtest.h>
 
 using K = TaskFilter::Kind;
 using P = TaskFilterParameter;
 
+using TestSupport::inSaoPauloMarch2026;
+using TestSupport::saoPaulo;
+using TestSupport::saoPauloCalendar;
+
 namespace {
 
-const QTimeZone saoPaulo("America/Sao_Paulo");
-const TaskCalendar calendar(saoPaulo, Qt::Sunday);
-
-QDateTime local(int day, int hour, int minute = 0)
-{
-    return QDateTime(QDate(2026, 3, day), QTime(hour, minute), saoPaulo);
-}
-
 // Saturday 7 March 2026, 10:00 in São Paulo.
-const QDateTime now = local(7, 10);
+const QDateTime logicNow = inSaoPauloMarch2026(7, 10);
 
 QStringList titles(const QList<IssueTask*>& tasks)
 {
@@ -57,12 +54,12 @@ protected:
     QList<IssueTask*> listed(const QList<IssueTask*>& tasks, const TaskFilter& filter,
                              const QString& search = {})
     {
-        return TaskLogic::filteredTasks(tasks, filter, search, calendar, now);
+        return TaskLogic::filteredTasks(tasks, filter, search, saoPauloCalendar, logicNow);
     }
 
     TestSupport::ScopedDefaultLocale m_locale{QLocale(QLocale::Portuguese, QLocale::Brazil)};
     TestSupport::TestStore m_store;
-    TestSupport::TestRecords m_records{m_store, now};
+    TestSupport::TestRecords m_records{m_store, logicNow};
 };
 
 } // namespace
@@ -81,11 +78,13 @@ TEST_F(TaskLists, FixedListsFollowTheListStatusAndTheScheduleOfToday)
         {task("in Hoje, no schedule", "Hoje"), {K::upcoming, K::dashboard}},
         {dated("inbox, dated today", "Inbox", "2026-03-07"), {K::inbox, K::today, K::dashboard}},
         {dated("completed, dated today", "Concluidos", "2026-03-07"), {K::completed}},
-        {timed("timed yesterday 23:30", "Proximos", local(6, 23, 30)), {K::upcoming, K::dashboard}},
+        {timed("timed yesterday 23:30", "Proximos", inSaoPauloMarch2026(6, 23, 30)),
+         {K::upcoming, K::dashboard}},
         {dated("dated tomorrow", "Inbox", "2026-03-08"), {K::inbox, K::upcoming, K::dashboard}},
-        {timed("timed today 00:30, yesterday in UTC", "Hoje", local(7, 0, 30)),
+        {timed("timed today 00:30, yesterday in UTC", "Hoje", inSaoPauloMarch2026(7, 0, 30)),
          {K::today, K::dashboard}},
-        {timed("timed later today", "Proximos", local(7, 22)), {K::today, K::dashboard}},
+        {timed("timed later today", "Proximos", inSaoPauloMarch2026(7, 22)),
+         {K::today, K::dashboard}},
         {task("unknown status", "Arquivado"), {K::inbox, K::upcoming, K::dashboard}},
         {mirror, {}},
         {meetingWithoutLink, {K::inbox, K::upcoming, K::dashboard}},
@@ -203,24 +202,24 @@ TEST_F(TaskLists, TheTodayQueueHoldsTodaysTasksToDoByBoardOrderThenNewestFirst)
         t->setCreatedAt(createdAt);
         return t;
     };
-    IssueTask* second = today("board 2", 2.0, local(1, 9));
-    IssueTask* first = today("board 1", 1.0, local(1, 9));
-    IssueTask* older = today("board 3, older", 3.0, local(1, 9));
-    IssueTask* newer = today("board 3, newer", 3.0, local(2, 9));
-    IssueTask* twin = today("board 3, newer twin", 3.0, local(2, 9));
-    IssueTask* doing = today("in progress", 0.0, local(1, 9));
+    IssueTask* second = today("board 2", 2.0, inSaoPauloMarch2026(1, 9));
+    IssueTask* first = today("board 1", 1.0, inSaoPauloMarch2026(1, 9));
+    IssueTask* older = today("board 3, older", 3.0, inSaoPauloMarch2026(1, 9));
+    IssueTask* newer = today("board 3, newer", 3.0, inSaoPauloMarch2026(2, 9));
+    IssueTask* twin = today("board 3, newer twin", 3.0, inSaoPauloMarch2026(2, 9));
+    IssueTask* doing = today("in progress", 0.0, inSaoPauloMarch2026(1, 9));
     doing->setExecutionStatusRawValue("Em progresso");
     IssueTask* blocker = task("open blocker");
-    IssueTask* blocked = today("blocked", 0.0, local(1, 9));
+    IssueTask* blocked = today("blocked", 0.0, inSaoPauloMarch2026(1, 9));
     blocked->setBlockedBy(blocker);
     IssueTask* doneBlocker = task("done blocker", "Concluidos");
-    IssueTask* unblocked = today("blocked by a completed task", 4.0, local(1, 9));
+    IssueTask* unblocked = today("blocked by a completed task", 4.0, inSaoPauloMarch2026(1, 9));
     unblocked->setBlockedBy(doneBlocker);
     IssueTask* tomorrow = dated("tomorrow", "Inbox", "2026-03-08");
 
     const QList<IssueTask*> queue = TaskLogic::todayTodoQueue(
-        {second, older, newer, twin, doing, blocked, unblocked, tomorrow, first, blocker}, calendar,
-        now);
+        {second, older, newer, twin, doing, blocked, unblocked, tomorrow, first, blocker},
+        saoPauloCalendar, logicNow);
     EXPECT_EQ(titles(queue),
               QStringList({"board 1", "board 2", "board 3, newer", "board 3, newer twin",
                            "board 3, older", "blocked by a completed task"}));
@@ -235,14 +234,15 @@ TEST_F(TaskLists, TheScheduleRoutePlacesATaskInOneFixedList)
     const Case cases[] = {
         {dated("completed, dated today", "Concluidos", "2026-03-07"), TaskScheduleRoute::completed},
         {dated("dated today", "Proximos", "2026-03-07"), TaskScheduleRoute::today},
-        {timed("timed today", "Inbox", local(7, 23, 59)), TaskScheduleRoute::today},
-        {timed("timed yesterday", "Hoje", local(6, 23, 30)), TaskScheduleRoute::upcoming},
+        {timed("timed today", "Inbox", inSaoPauloMarch2026(7, 23, 59)), TaskScheduleRoute::today},
+        {timed("timed yesterday", "Hoje", inSaoPauloMarch2026(6, 23, 30)),
+         TaskScheduleRoute::upcoming},
         {dated("dated tomorrow", "Hoje", "2026-03-08"), TaskScheduleRoute::upcoming},
         {task("unscheduled", "Hoje"), TaskScheduleRoute::upcoming},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.task->title().toStdString());
-        EXPECT_EQ(TaskLogic::scheduleRoute(*c.task, calendar, now), c.route);
+        EXPECT_EQ(TaskLogic::scheduleRoute(*c.task, saoPauloCalendar, logicNow), c.route);
     }
 }
 
@@ -342,7 +342,8 @@ TEST_F(TaskLists, ChipsOfOneParameterAreAlternativesAndParametersMustAllHold)
         t->setDueAt(due);
         return t;
     };
-    IssueTask* highClient = make("high client", "Alta", "Inbox", "cliente", local(7, 18));
+    IssueTask* highClient =
+        make("high client", "Alta", "Inbox", "cliente", inSaoPauloMarch2026(7, 18));
     IssueTask* urgentClient = make("urgent client", "Urgente", "Hoje", "Cliente, casa", {});
     IssueTask* highOther = make("high other", "Alta", "Proximos", "casa", {});
     IssueTask* lowClient = make("low client", "Baixa", "Hoje", "#cliente", {});
@@ -370,7 +371,8 @@ TEST_F(TaskLists, ChipsOfOneParameterAreAlternativesAndParametersMustAllHold)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(titles(TaskLogic::applyChips(c.chips, tasks, calendar, now)), c.kept);
+        EXPECT_EQ(titles(TaskLogic::applyChips(c.chips, tasks, saoPauloCalendar, logicNow)),
+                  c.kept);
     }
 }
 
@@ -384,6 +386,6 @@ TEST_F(TaskLists, AProjectChipMatchesEveryProjectOfThatNameButNoSubproject)
     IssueTask* ofNested = task("of nested", "Concluidos", nested);
     IssueTask* loose = task("no project");
     EXPECT_EQ(TaskLogic::applyChips({{P::project, "Cliente"}}, {ofSite, ofNested, loose, ofClient},
-                                    calendar, now),
+                                    saoPauloCalendar, logicNow),
               (QList<IssueTask*>{ofNested, ofClient}));
 }

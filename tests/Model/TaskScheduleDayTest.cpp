@@ -1,23 +1,11 @@
 #include "Model/Tasks/TaskScheduleDay.h"
 
+#include "TestTime.h"
 #include <QSet>
 #include <gtest/gtest.h>
 
-namespace {
-
-QDateTime utc(int year, int month, int day, int hour, int minute)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
-}
-
-QTimeZone zone(const char* id)
-{
-    const QTimeZone timeZone(id);
-    EXPECT_TRUE(timeZone.isValid()) << id;
-    return timeZone;
-}
-
-} // namespace
+using TestSupport::utc;
+using TestSupport::zone;
 
 TEST(TaskScheduleDay, ParsesOnlyKeysOfRealDaysInTheFixedForm)
 {

@@ -3,7 +3,7 @@
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(12, 0), Qt::UTC);
+const QDateTime checkInTime = QDateTime(QDate(2026, 3, 7), QTime(12, 0), Qt::UTC);
 
 using WellnessCheckInStore = RecordStore;
 
@@ -23,9 +23,11 @@ TEST(WellnessCheckIn, ANewCheckInIsAPauseMadeNow)
 TEST_F(WellnessCheckInStore, ACheckInRoundTrips)
 {
     const WellnessCheckIn* checkIn = roundTrip(std::make_unique<WellnessCheckIn>(
-        WellnessCheckInKind::hydration, t0, QStringLiteral("Copo d'água"), t0.addSecs(60),
-        t0.addSecs(120)));
+        WellnessCheckInKind::hydration, checkInTime, QStringLiteral("Copo d'água"),
+        checkInTime.addSecs(60), checkInTime.addSecs(120)));
     ASSERT_NE(checkIn, nullptr);
     EXPECT_EQ(checkIn->kindRawValue(), "hydration");
-    EXPECT_EQ(WellnessCheckIn(WellnessCheckInKind::lunch, t0, {}, t0, t0).note(), "");
+    EXPECT_EQ(WellnessCheckIn(WellnessCheckInKind::lunch, checkInTime, {}, checkInTime, checkInTime)
+                  .note(),
+              "");
 }

@@ -10,14 +10,15 @@
 #include <QtConcurrent>
 #include <gtest/gtest.h>
 
+#include "TestWait.h"
 #include <atomic>
 
 using namespace Platform;
 using namespace std::chrono_literals;
 
-namespace {
+using TestSupport::patienceMs;
 
-constexpr int patienceMs = 15000;
+namespace {
 
 // Background work that keeps going until its token is cancelled (bounded, so a fault cannot
 // hang the suite), then gives -1.

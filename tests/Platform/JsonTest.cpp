@@ -9,10 +9,13 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include "TestTime.h"
 #include <cmath>
 #include <limits>
 
 using namespace Platform;
+
+using TestSupport::utc;
 
 namespace {
 
@@ -28,11 +31,6 @@ JsonValue parsed(const QByteArray& text)
     const auto value = parseJson(text);
     EXPECT_TRUE(value.ok()) << value.error().message.toStdString();
     return value.ok() ? value.value() : JsonValue();
-}
-
-QDateTime utc(int year, int month, int day, int hour, int minute, int second, int msec = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::UTC);
 }
 
 } // namespace

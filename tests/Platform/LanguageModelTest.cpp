@@ -3,20 +3,16 @@
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 
+#include "TestWait.h"
 #include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Platform;
 
+using TestSupport::waitUntilFinished;
+
 namespace {
-
-constexpr int patienceMs = 5000;
-
-template <class T> bool waitUntilFinished(const QFuture<T>& future)
-{
-    return QTest::qWaitFor([&] { return future.isFinished(); }, patienceMs);
-}
 
 GenerationSchema sampleSchema()
 {

@@ -10,14 +10,6 @@ using Store::LiveQueryBase;
 
 namespace {
 
-QStringList titles(const QList<Item*>& items)
-{
-    QStringList result;
-    for (const auto* item : items)
-        result << item->title();
-    return result;
-}
-
 FetchDescriptor<Item> byTitle()
 {
     FetchDescriptor<Item> descriptor;

@@ -24,14 +24,6 @@ Folder* addFolder(Store::ModelContext& context, const QString& name)
     return context.insert(std::move(folder));
 }
 
-QStringList titles(const QList<Item*>& items)
-{
-    QStringList result;
-    for (const auto* item : items)
-        result << item->title();
-    return result;
-}
-
 } // namespace
 
 class ModelContextTest : public StoreFixture {};

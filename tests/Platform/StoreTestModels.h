@@ -110,3 +110,12 @@ private:
 
 const Store::Schema& currentTestSchema();
 const Store::Schema& earlierTestSchema();
+
+// The items' titles, in the order given.
+inline QStringList titles(const QList<Item*>& items)
+{
+    QStringList result;
+    for (const auto* item : items)
+        result << item->title();
+    return result;
+}

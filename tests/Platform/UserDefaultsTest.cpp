@@ -13,6 +13,7 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include "TestTime.h"
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -24,12 +25,9 @@ using TestSupport::writeFile;
 
 using namespace Platform;
 
-namespace {
+using TestSupport::utc;
 
-QDateTime utc(int year, int month, int day, int hour, int minute, int second, int msec = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::UTC);
-}
+namespace {
 
 // The copies of a damaged "suite.json" kept beside it.
 QStringList keptCopies(const QString& folder)

@@ -12,14 +12,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "TestWait.h"
 #include <memory>
 
 using namespace Platform;
 using namespace TestSupport;
 
-namespace {
+using TestSupport::patienceMs;
 
-constexpr int patienceMs = 5000;
+namespace {
 
 QByteArray contentsOf(const QString& path)
 {

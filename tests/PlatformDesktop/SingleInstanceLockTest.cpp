@@ -8,14 +8,15 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "TestWait.h"
 #include <memory>
 #include <sys/stat.h>
 
 using namespace Platform;
 
-namespace {
+using TestSupport::patienceMs;
 
-constexpr int patienceMs = 20000;
+namespace {
 
 bool waitForFile(const QString& path)
 {

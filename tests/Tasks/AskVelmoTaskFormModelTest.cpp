@@ -1,10 +1,11 @@
+#include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Model/Projects/Project.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
-#include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "TestStore.h"
 
+#include "TestTime.h"
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,15 +14,20 @@ using NLTaskParsing::ParsedPriority;
 using NLTaskParsing::ParsedTask;
 using Platform::JsonValue;
 
+using TestSupport::saoPaulo;
+
 namespace {
 
-const QTimeZone zone("America/Sao_Paulo");
-const QDateTime now(QDate(2026, 3, 10), QTime(9, 0, 42), zone);
+const QDateTime modelNow(QDate(2026, 3, 10), QTime(9, 0, 42), saoPaulo);
 
 JsonValue draft(const QString& title, const QString& priority = QStringLiteral("media"))
 {
-    return JsonValue::Object{{"title", title},      {"detail", ""},     {"priority", priority},
-                             {"estimateMinutes", 0}, {"tags", JsonValue::Array{}}, {"projectName", ""}};
+    return JsonValue::Object{{"title", title},
+                             {"detail", ""},
+                             {"priority", priority},
+                             {"estimateMinutes", 0},
+                             {"tags", JsonValue::Array{}},
+                             {"projectName", ""}};
 }
 
 class AskVelmoTaskFormModelTest : public ::testing::Test {
@@ -38,8 +44,9 @@ protected:
     std::unique_ptr<AskVelmoTaskFormModel> makeForm()
     {
         auto form = std::make_unique<AskVelmoTaskFormModel>(
-            projects, [this](const ParsedTask& task) { added.push_back(task); }, [this] { ++cancels; },
-            AskVelmoTaskFormModel::Services{skills, model, [] { return now; }, zone});
+            projects, [this](const ParsedTask& task) { added.push_back(task); },
+            [this] { ++cancels; },
+            AskVelmoTaskFormModel::Services{skills, model, [] { return modelNow; }, saoPaulo});
         form->start();
         return form;
     }
@@ -77,7 +84,8 @@ TEST_F(AskVelmoTaskFormModelTest, TheRuleBasedProposalShowsAtOnceAndARefinementF
     EXPECT_EQ(form->projectMenuEntries().size(), 3) << "no «Criar» entry for a known project";
     EXPECT_EQ(form->scheduleDestinationText(), "Destino: Próximas");
     EXPECT_EQ(form->readOnlyPreviewRows(),
-              (QList<AskVelmoTaskFormModel::PreviewRow>{{"timer", "Estimativa: 2h"}, {"number", "#backend"}}));
+              (QList<AskVelmoTaskFormModel::PreviewRow>{{"timer", "Estimativa: 2h"},
+                                                        {"number", "#backend"}}));
 
     ASSERT_TRUE(model.replyToWaiting(draft(QStringLiteral("Revisar o PR"))));
     settle();
@@ -89,7 +97,7 @@ TEST_F(AskVelmoTaskFormModelTest, TheRuleBasedProposalShowsAtOnceAndARefinementF
     EXPECT_EQ(sent.title, "Revisar o PR");
     EXPECT_EQ(sent.projectStableID, projects[0]->stableID());
     EXPECT_EQ(sent.projectName, "Onboarding");
-    EXPECT_EQ(sent.scheduledAt, QDateTime(QDate(2026, 3, 11), QTime(15, 0), zone));
+    EXPECT_EQ(sent.scheduledAt, QDateTime(QDate(2026, 3, 11), QTime(15, 0), saoPaulo));
     EXPECT_FALSE(sent.scheduledDayKey.has_value());
 }
 
@@ -161,25 +169,26 @@ TEST_F(AskVelmoTaskFormModelTest, ScheduleAndDeadlineSwitches)
 
     form->setHasScheduledDate(true);
     form->setHasScheduledTime(true);
-    form->setScheduledDate(QDateTime(QDate(2026, 3, 10), QTime(18, 30, 59), zone));
+    form->setScheduledDate(QDateTime(QDate(2026, 3, 10), QTime(18, 30, 59), saoPaulo));
     EXPECT_EQ(form->scheduleDestinationText(), "Destino: Hoje");
-    EXPECT_EQ(form->effectiveParsed().scheduledAt, QDateTime(QDate(2026, 3, 10), QTime(18, 30), zone))
+    EXPECT_EQ(form->effectiveParsed().scheduledAt,
+              QDateTime(QDate(2026, 3, 10), QTime(18, 30), saoPaulo))
         << "sent cut to the minute";
 
     form->setHasScheduledDate(false);
     EXPECT_FALSE(form->hasScheduledTime());
     form->setHasScheduledDate(true);
     EXPECT_FALSE(form->hasScheduledTime());
-    form->setScheduledDate(now.addDays(-1));
+    form->setScheduledDate(modelNow.addDays(-1));
     EXPECT_EQ(form->scheduleDestinationText(), "Destino: Próximas");
     EXPECT_EQ(form->effectiveParsed().scheduledDayKey, "2026-03-09");
 
     form->setHasDue(true);
-    EXPECT_EQ(form->dueAt(), now.addSecs(3600));
-    form->setDue(now.addDays(3));
+    EXPECT_EQ(form->dueAt(), modelNow.addSecs(3600));
+    form->setDue(modelNow.addDays(3));
     form->setHasDue(false);
     form->setHasDue(true);
-    EXPECT_EQ(form->dueAt(), now.addSecs(3600)) << "nothing of the earlier deadline is kept";
+    EXPECT_EQ(form->dueAt(), modelNow.addSecs(3600)) << "nothing of the earlier deadline is kept";
     EXPECT_EQ(form->manualEditRevision(), 10);
 }
 
@@ -201,8 +210,14 @@ TEST_F(AskVelmoTaskFormModelTest, EmptyTitlesCannotBeAddedAndCancelGoesBack)
 
 TEST(AskVelmoTaskFormDurations, WholeMinutesAndHours)
 {
-    for (const auto& [seconds, text] : {std::pair<qint64, const char*>{30, "0min"}, {59, "0min"},
-                                        {2700, "45min"}, {3600, "1h"}, {7200, "2h"},
-                                        {5400, "1h30"}, {7260, "2h1"}, {3659, "1h"}})
-        EXPECT_EQ(AskVelmoTaskFormModel::durationText(seconds), QString::fromLatin1(text)) << seconds;
+    for (const auto& [seconds, text] : {std::pair<qint64, const char*>{30, "0min"},
+                                        {59, "0min"},
+                                        {2700, "45min"},
+                                        {3600, "1h"},
+                                        {7200, "2h"},
+                                        {5400, "1h30"},
+                                        {7260, "2h1"},
+                                        {3659, "1h"}})
+        EXPECT_EQ(AskVelmoTaskFormModel::durationText(seconds), QString::fromLatin1(text))
+            << seconds;
 }

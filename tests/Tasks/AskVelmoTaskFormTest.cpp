@@ -10,6 +10,7 @@
 #include "Tasks/Widgets/CaptureSentenceField.h"
 #include "TestStore.h"
 
+#include "TestTime.h"
 #include <QDir>
 #include <QLabel>
 #include <QScrollBar>
@@ -18,10 +19,11 @@
 
 using DesignSystem::ColorScheme;
 
+using TestSupport::saoPaulo;
+
 namespace {
 
-const QTimeZone zone("America/Sao_Paulo");
-const QDateTime now(QDate(2026, 3, 10), QTime(9, 0), zone);
+const QDateTime formNow(QDate(2026, 3, 10), QTime(9, 0), saoPaulo);
 
 // The form over a store with one project, the on-device model unavailable.
 class AskVelmoTaskFormTest : public ::testing::Test {
@@ -39,7 +41,7 @@ protected:
         auto logic = std::make_unique<AskVelmoTaskFormModel>(
             QList<Project*>{project}, [this](const auto& task) { added << task; },
             [this] { ++cancels; },
-            AskVelmoTaskFormModel::Services{skills, model, [] { return now; }, zone});
+            AskVelmoTaskFormModel::Services{skills, model, [] { return formNow; }, saoPaulo});
         logic->start();
         return logic;
     }
@@ -75,7 +77,8 @@ TEST_F(AskVelmoTaskFormTest, TypingShowsTheProposalAndAddSendsIt)
     EXPECT_FALSE(form.addButton()->isEnabled());
     EXPECT_EQ(form.addButton()->accessibleDescription(), AskVelmoTaskFormModel::addDisabledReason);
 
-    QTest::keyClicks(form.textField(), QStringLiteral("revisar PR sexta 15h #backend @Onboarding ~2h"));
+    QTest::keyClicks(form.textField(),
+                     QStringLiteral("revisar PR sexta 15h #backend @Onboarding ~2h"));
     EXPECT_TRUE(form.preview()->isVisibleTo(&form));
     EXPECT_TRUE(form.addButton()->isEnabled());
     EXPECT_EQ(logic->parsed().title, "revisar PR");

@@ -1,0 +1,16 @@
+// Pointer events sent straight to a widget, without moving the real cursor.
+#pragma once
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QWidget>
+
+namespace TestSupport {
+
+inline void enter(QWidget& widget)
+{
+    QEnterEvent event(QPointF(3, 3), QPointF(3, 3), widget.mapToGlobal(QPointF(3, 3)));
+    QApplication::sendEvent(&widget, &event);
+}
+
+} // namespace TestSupport

@@ -1,0 +1,33 @@
+// Instants and zones the suites build their scenarios from.
+#pragma once
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace TestSupport {
+
+inline const QTimeZone saoPaulo("America/Sao_Paulo");
+
+inline QDateTime utc(int year, int month, int day, int hour, int minute = 0, int second = 0,
+                     int msec = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), QTimeZone::utc());
+}
+
+// A day of March 2026 in São Paulo: the month most scenarios are set in.
+inline QDateTime inSaoPauloMarch2026(int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2026, 3, day), QTime(hour, minute), saoPaulo);
+}
+
+// A zone the test relies on; a machine without its rules fails the test instead of
+// quietly using UTC.
+inline QTimeZone zone(const char* id)
+{
+    const QTimeZone timeZone(id);
+    EXPECT_TRUE(timeZone.isValid()) << id;
+    return timeZone;
+}
+
+} // namespace TestSupport
