@@ -133,6 +133,10 @@ function(orv_add_test_suite name)
     # take each file's fixtures in the anonymous namespace for a header's.
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORV_UNITY_BATCH})
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    # Pictures of the screens, for a person to look at. Relative to the suite's folder, where
+    # CTest runs it, so that no absolute path reaches the compiler cache's key.
+    file(RELATIVE_PATH renders ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_BINARY_DIR}/screen-renders)
+    target_compile_definitions(${name} PRIVATE ORV_RENDER_DIR="${renders}")
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()
