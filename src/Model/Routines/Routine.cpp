@@ -1,6 +1,7 @@
 #include "Model/Routines/Routine.h"
 
 #include "Model/Common/ClockTimeOnDay.h"
+#include "Model/Common/JsonRawCase.h"
 #include "Model/Common/StableID.h"
 #include "Model/Routines/RoutineFieldRules.h"
 #include "Model/Routines/SystemRoutineKind.h"
@@ -40,13 +41,7 @@ qint64 optionalInteger(const JsonDecoder& in, QStringView key, qint64 fallback)
 template <RawValueEnum E> E optionalCase(const JsonDecoder& in, QStringView key, E fallback)
 {
     const auto member = in.optionalMember(key);
-    if (!member)
-        return fallback;
-    const QString raw = member->string();
-    const std::optional<E> value = fromRaw<E>(raw);
-    if (!value && member->ok())
-        member->fail(QStringLiteral("\"%1\" não é um valor conhecido").arg(raw));
-    return value.value_or(fallback);
+    return member ? decodeRawCase<E>(*member).value_or(fallback) : fallback;
 }
 
 // A start day key that does not read, whatever its type, is no start day.

@@ -2,7 +2,6 @@
 
 #include "Model/Routines/RoutineFieldRules.h"
 #include "Model/Routines/SystemRoutineKind.h"
-#include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 #include "Platform/Json/JsonWriter.h"
@@ -169,26 +168,6 @@ void resetSystemRoutines(UserDefaults& defaults)
     routines.removeIf([](const Routine& routine) { return routine.isSystem; });
     routines = defaultRoutines() + routines;
     encode(routines, defaults);
-}
-
-QList<Routine> all()
-{
-    return all(UserDefaults::standard());
-}
-
-void upsert(const Routine& routine)
-{
-    upsert(routine, UserDefaults::standard());
-}
-
-void remove(const QString& id)
-{
-    remove(id, UserDefaults::standard());
-}
-
-void resetSystemRoutines()
-{
-    resetSystemRoutines(UserDefaults::standard());
 }
 
 } // namespace RoutineStore

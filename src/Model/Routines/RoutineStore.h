@@ -12,34 +12,29 @@
 #pragma once
 
 #include "Model/Routines/Routine.h"
+#include "Platform/Defaults/UserDefaults.h"
 
 #include <QList>
-
-namespace Platform {
-class UserDefaults;
-}
 
 namespace RoutineStore {
 
 // Every routine: the built-in ones in catalogue order, then the user's by name (ignoring
 // case, in the user's locale). Adds any missing built-in routine and brings old built-in
 // names up to date, saving the list when it did.
-QList<Routine> all(Platform::UserDefaults& defaults);
-QList<Routine> all();
+QList<Routine> all(Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 
 // Inserts the routine or replaces the stored one with its id, in place, and saves. A user
 // routine's name is cut to 40 characters; a built-in routine keeps what an edit may not
 // change (see restrictingSystemEdits), measured against the stored one or its default.
-void upsert(const Routine& routine, Platform::UserDefaults& defaults);
-void upsert(const Routine& routine);
+void upsert(const Routine& routine,
+            Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 
 // Removes every routine with that id and saves, unless the first of them is a built-in
 // routine or the id is a built-in routine's; then nothing changes.
-void remove(const QString& id, Platform::UserDefaults& defaults);
-void remove(const QString& id);
+void remove(const QString& id,
+            Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 
 // Writes the ten default routines followed by the stored user routines, in their order.
-void resetSystemRoutines(Platform::UserDefaults& defaults);
-void resetSystemRoutines();
+void resetSystemRoutines(Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 
 } // namespace RoutineStore
