@@ -1,15 +1,9 @@
 #include "Model/Common/ClockTimeOnDay.h"
 
+#include "TestTime.h"
 #include <gtest/gtest.h>
 
-namespace {
-
-QDateTime utc(int year, int month, int day, int hour, int minute = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
-}
-
-} // namespace
+using TestSupport::utc;
 
 TEST(ClockTimeOnDay, PlacesAWallClockTimeAsTheCalendarDoes)
 {

@@ -3,20 +3,17 @@
 #include "RawCaseExpectations.h"
 #include "RoutineJson.h"
 
+#include "TestCalendar.h"
 #include <gtest/gtest.h>
 
 using Record = RoutineNotificationRecord;
 using RoutineJson::decoded;
 
+using TestSupport::inSaoPauloMarch2026;
+using TestSupport::saoPaulo;
+using TestSupport::saoPauloCalendar;
+
 namespace {
-
-const QTimeZone saoPaulo("America/Sao_Paulo");
-const TaskCalendar calendar(saoPaulo, Qt::Sunday);
-
-QDateTime local(int day, int hour, int minute = 0, int second = 0)
-{
-    return QDateTime(QDate(2026, 3, day), QTime(hour, minute, second), saoPaulo);
-}
 
 Record pending(const char* id, const QDateTime& at, const char* routine = "water")
 {
@@ -54,11 +51,13 @@ TEST(RoutineResponseArchive, StatesAndSources)
 TEST(RoutineResponseArchive, RegisterAddsOnlyNewOccurrencesAndKeepsTheOrder)
 {
     RoutineResponseArchive archive;
-    archive.register_({pending("b", local(5, 10)), pending("a", local(5, 9))});
-    Record changed = pending("a", local(4, 9));
+    archive.register_(
+        {pending("b", inSaoPauloMarch2026(5, 10)), pending("a", inSaoPauloMarch2026(5, 9))});
+    Record changed = pending("a", inSaoPauloMarch2026(4, 9));
     changed.routineName = "outro";
-    archive.register_({changed, pending("c", local(5, 10)), pending("d", local(5, 8)),
-                       pending("d", local(5, 8))});
+    archive.register_({changed, pending("c", inSaoPauloMarch2026(5, 10)),
+                       pending("d", inSaoPauloMarch2026(5, 8)),
+                       pending("d", inSaoPauloMarch2026(5, 8))});
     EXPECT_EQ(ids(archive), (QStringList{"d", "d", "a", "b", "c"}));
     EXPECT_EQ(archive.record("a")->routineName, "Beber Água");
     EXPECT_FALSE(archive.record("z").has_value());
@@ -69,14 +68,15 @@ TEST(RoutineResponseArchive, TheArchiveKeepsItsLatestFiveThousandRecords)
     RoutineResponseArchive archive;
     QList<Record> records;
     for (int i = 0; i < RoutineResponseArchive::maximumRecords; ++i)
-        records.append(pending(qPrintable(QString::number(i)), local(10, 0).addSecs(i)));
+        records.append(
+            pending(qPrintable(QString::number(i)), inSaoPauloMarch2026(10, 0).addSecs(i)));
     archive.register_(records);
-    archive.register_({pending("late", local(20, 0))});
+    archive.register_({pending("late", inSaoPauloMarch2026(20, 0))});
     EXPECT_EQ(archive.records.size(), RoutineResponseArchive::maximumRecords);
     EXPECT_EQ(archive.records.front().occurrenceID, "1");
     EXPECT_EQ(archive.records.back().occurrenceID, "late");
     // The new record may be the earliest, and then it is the one dropped.
-    archive.register_({pending("early", local(1, 0))});
+    archive.register_({pending("early", inSaoPauloMarch2026(1, 0))});
     EXPECT_FALSE(archive.record("early").has_value());
     EXPECT_EQ(archive.records.front().occurrenceID, "1");
 }
@@ -84,20 +84,20 @@ TEST(RoutineResponseArchive, TheArchiveKeepsItsLatestFiveThousandRecords)
 TEST(RoutineResponseArchive, FinalizeClosesPendingOccurrencesOfEarlierDays)
 {
     RoutineResponseArchive archive;
-    Record done = pending("done", local(4, 8));
+    Record done = pending("done", inSaoPauloMarch2026(4, 8));
     done.state = RoutineResponseState::done;
-    done.completedAt = local(4, 8, 5);
-    Record snoozed = pending("snoozed", local(4, 20));
-    snoozed.currentScheduledAt = local(5, 0, 10); // moved past midnight
-    Record stale = pending("stale", local(4, 23, 59));
-    stale.completedAt = local(4, 23); // inconsistent data is cleared too
-    archive.register_({done, stale, snoozed, pending("today", local(5, 0)),
-                       pending("tonight", local(5, 23, 59))});
+    done.completedAt = inSaoPauloMarch2026(4, 8, 5);
+    Record snoozed = pending("snoozed", inSaoPauloMarch2026(4, 20));
+    snoozed.currentScheduledAt = inSaoPauloMarch2026(5, 0, 10); // moved past midnight
+    Record stale = pending("stale", inSaoPauloMarch2026(4, 23, 59));
+    stale.completedAt = inSaoPauloMarch2026(4, 23); // inconsistent data is cleared too
+    archive.register_({done, stale, snoozed, pending("today", inSaoPauloMarch2026(5, 0)),
+                       pending("tonight", inSaoPauloMarch2026(5, 23, 59))});
 
-    archive.finalizeUnanswered(local(5, 0, 0, 1), calendar);
+    archive.finalizeUnanswered(inSaoPauloMarch2026(5, 0, 0, 1), saoPauloCalendar);
     const Record closed = *archive.record("stale");
     EXPECT_EQ(closed.state, RoutineResponseState::ignored);
-    EXPECT_EQ(closed.ignoredAt, local(5, 0));
+    EXPECT_EQ(closed.ignoredAt, inSaoPauloMarch2026(5, 0));
     EXPECT_FALSE(closed.completedAt.has_value());
     for (const char* id : {"today", "tonight", "snoozed"})
         EXPECT_EQ(archive.record(id)->state, RoutineResponseState::pending) << id;
@@ -106,27 +106,27 @@ TEST(RoutineResponseArchive, FinalizeClosesPendingOccurrencesOfEarlierDays)
 
 TEST(RoutineResponseArchive, DiscardForgetsOnlyUntouchedPendingOccurrences)
 {
-    Record snoozed = pending("snoozed", local(6, 9));
-    snoozed.snoozedAt = {local(6, 9)};
-    Record sourceSnooze = pending("source-snooze", local(6, 9));
+    Record snoozed = pending("snoozed", inSaoPauloMarch2026(6, 9));
+    snoozed.snoozedAt = {inSaoPauloMarch2026(6, 9)};
+    Record sourceSnooze = pending("source-snooze", inSaoPauloMarch2026(6, 9));
     sourceSnooze.pendingSource = RoutinePendingSource::snooze;
-    Record moved = pending("moved", local(6, 10));
+    Record moved = pending("moved", inSaoPauloMarch2026(6, 10));
     moved.pendingSource = RoutinePendingSource::scheduleException;
-    Record sized = pending("sized", local(6, 11));
+    Record sized = pending("sized", inSaoPauloMarch2026(6, 11));
     sized.currentDurationMinutes = 20;
-    Record done = pending("done", local(6, 12));
+    Record done = pending("done", inSaoPauloMarch2026(6, 12));
     done.state = RoutineResponseState::done;
-    Record noSource = pending("no-source", local(6, 13));
+    Record noSource = pending("no-source", inSaoPauloMarch2026(6, 13));
     noSource.pendingSource.reset();
     RoutineResponseArchive base;
-    base.register_({pending("past", local(5, 9)), snoozed, sourceSnooze, moved, sized, done,
-                    noSource, pending("other", local(6, 14), "lunch"),
-                    pending("future", local(6, 15))});
+    base.register_({pending("past", inSaoPauloMarch2026(5, 9)), snoozed, sourceSnooze, moved, sized,
+                    done, noSource, pending("other", inSaoPauloMarch2026(6, 14), "lunch"),
+                    pending("future", inSaoPauloMarch2026(6, 15))});
 
     RoutineResponseArchive archive = base;
-    archive.discardFuturePending({}, local(5, 12));
+    archive.discardFuturePending({}, inSaoPauloMarch2026(5, 12));
     EXPECT_EQ(archive, base);
-    archive.discardFuturePending({"water"}, local(5, 12));
+    archive.discardFuturePending({"water"}, inSaoPauloMarch2026(5, 12));
     EXPECT_EQ(ids(archive),
               (QStringList{"past", "snoozed", "source-snooze", "moved", "sized", "done", "other"}));
 
@@ -140,26 +140,33 @@ TEST(RoutineResponseArchive, DiscardForgetsOnlyUntouchedPendingOccurrences)
 
 TEST(RoutineResponseArchive, NearestPendingOccurrenceWithinTolerance)
 {
-    Record done = pending("done", local(5, 12));
+    Record done = pending("done", inSaoPauloMarch2026(5, 12));
     done.state = RoutineResponseState::done;
     RoutineResponseArchive archive;
-    archive.register_({pending("before", local(5, 11, 30)), pending("after", local(5, 12, 30)),
-                       done, pending("lunch", local(5, 12), "lunch")});
-    EXPECT_EQ(archive.nearestPendingOccurrenceID("water", local(5, 12), 1800), "before");
-    EXPECT_EQ(archive.nearestPendingOccurrenceID("water", local(5, 12, 20), 1800), "after");
-    EXPECT_FALSE(archive.nearestPendingOccurrenceID("water", local(5, 12), 1799).has_value());
-    EXPECT_EQ(archive.nearestPendingOccurrenceID("lunch", local(5, 12), 0), "lunch");
-    EXPECT_FALSE(archive.nearestPendingOccurrenceID("dinner", local(5, 12), 1e9).has_value());
+    archive.register_({pending("before", inSaoPauloMarch2026(5, 11, 30)),
+                       pending("after", inSaoPauloMarch2026(5, 12, 30)), done,
+                       pending("lunch", inSaoPauloMarch2026(5, 12), "lunch")});
+    EXPECT_EQ(archive.nearestPendingOccurrenceID("water", inSaoPauloMarch2026(5, 12), 1800),
+              "before");
+    EXPECT_EQ(archive.nearestPendingOccurrenceID("water", inSaoPauloMarch2026(5, 12, 20), 1800),
+              "after");
+    EXPECT_FALSE(
+        archive.nearestPendingOccurrenceID("water", inSaoPauloMarch2026(5, 12), 1799).has_value());
+    EXPECT_EQ(archive.nearestPendingOccurrenceID("lunch", inSaoPauloMarch2026(5, 12), 0), "lunch");
+    EXPECT_FALSE(
+        archive.nearestPendingOccurrenceID("dinner", inSaoPauloMarch2026(5, 12), 1e9).has_value());
 }
 
 TEST(RoutineResponseArchive, ADayExceptionMovesTheGivenOccurrences)
 {
     RoutineResponseArchive archive;
-    archive.register_({pending("w1", local(5, 9)), pending("w2", local(5, 10))});
+    archive.register_(
+        {pending("w1", inSaoPauloMarch2026(5, 9)), pending("w2", inSaoPauloMarch2026(5, 10))});
     const auto moved = archive.scheduleDayException(
         "water", "Água",
-        {placement("w2", local(5, 10), local(5, 15)), placement("w3", local(5, 11), local(5, 16))},
-        0, calendar);
+        {placement("w2", inSaoPauloMarch2026(5, 10), inSaoPauloMarch2026(5, 15)),
+         placement("w3", inSaoPauloMarch2026(5, 11), inSaoPauloMarch2026(5, 16))},
+        0, saoPauloCalendar);
     ASSERT_TRUE(moved.has_value());
     ASSERT_EQ(moved->size(), 2);
     EXPECT_EQ((*moved)[0].occurrenceID, "w2");
@@ -170,13 +177,14 @@ TEST(RoutineResponseArchive, ADayExceptionMovesTheGivenOccurrences)
         EXPECT_EQ(record.pendingSource, RoutinePendingSource::scheduleException);
         EXPECT_EQ(*archive.record(record.occurrenceID), record);
     }
-    EXPECT_EQ(archive.record("w3")->originalScheduledAt, local(5, 11));
-    EXPECT_EQ(archive.record("w3")->currentScheduledAt, local(5, 16));
+    EXPECT_EQ(archive.record("w3")->originalScheduledAt, inSaoPauloMarch2026(5, 11));
+    EXPECT_EQ(archive.record("w3")->currentScheduledAt, inSaoPauloMarch2026(5, 16));
     EXPECT_EQ(ids(archive), (QStringList{"w1", "w2", "w3"}));
 
     // A second placement with fewer occurrences drops the earlier moves no longer placed.
     const auto again = archive.scheduleDayException(
-        "water", "Água", {placement("w3", local(5, 11), local(5, 17))}, 30, calendar);
+        "water", "Água", {placement("w3", inSaoPauloMarch2026(5, 11), inSaoPauloMarch2026(5, 17))},
+        30, saoPauloCalendar);
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(ids(archive), (QStringList{"w1", "w3"}));
     EXPECT_EQ(archive.record("w3")->currentDurationMinutes, 30);
@@ -185,35 +193,40 @@ TEST(RoutineResponseArchive, ADayExceptionMovesTheGivenOccurrences)
 
 TEST(RoutineResponseArchive, ADayExceptionThatCannotApplyChangesNothing)
 {
-    Record done = pending("done", local(5, 8));
+    Record done = pending("done", inSaoPauloMarch2026(5, 8));
     done.state = RoutineResponseState::done;
-    Record corrected = pending("corrected", local(5, 8));
-    corrected.correctedAt = local(5, 8, 30);
-    Record snoozed = pending("snoozed", local(5, 7));
-    snoozed.snoozedAt = {local(5, 7)};
+    Record corrected = pending("corrected", inSaoPauloMarch2026(5, 8));
+    corrected.correctedAt = inSaoPauloMarch2026(5, 8, 30);
+    Record snoozed = pending("snoozed", inSaoPauloMarch2026(5, 7));
+    snoozed.snoozedAt = {inSaoPauloMarch2026(5, 7)};
     struct Case {
         const char* name;
         QList<Record> records;
         QList<RoutineScheduleExceptionPlacement> placements;
     };
     const Case cases[] = {
-        {"no placements", {pending("w1", local(5, 9))}, {}},
+        {"no placements", {pending("w1", inSaoPauloMarch2026(5, 9))}, {}},
         {"a repeated occurrence",
          {},
-         {placement("a", local(5, 9), local(5, 12)), placement("a", local(5, 10), local(5, 13))}},
+         {placement("a", inSaoPauloMarch2026(5, 9), inSaoPauloMarch2026(5, 12)),
+          placement("a", inSaoPauloMarch2026(5, 10), inSaoPauloMarch2026(5, 13))}},
         {"a repeated new time",
          {},
-         {placement("a", local(5, 9), local(5, 12)), placement("b", local(5, 10), local(5, 12))}},
+         {placement("a", inSaoPauloMarch2026(5, 9), inSaoPauloMarch2026(5, 12)),
+          placement("b", inSaoPauloMarch2026(5, 10), inSaoPauloMarch2026(5, 12))}},
         {"two days",
          {},
-         {placement("a", local(5, 9), local(5, 12)), placement("b", local(6, 9), local(6, 12))}},
-        {"an answered occurrence of the day", {done}, {placement("a", local(5, 9), local(5, 12))}},
+         {placement("a", inSaoPauloMarch2026(5, 9), inSaoPauloMarch2026(5, 12)),
+          placement("b", inSaoPauloMarch2026(6, 9), inSaoPauloMarch2026(6, 12))}},
+        {"an answered occurrence of the day",
+         {done},
+         {placement("a", inSaoPauloMarch2026(5, 9), inSaoPauloMarch2026(5, 12))}},
         {"a corrected placed occurrence",
          {corrected},
-         {placement("corrected", local(5, 8), local(5, 12))}},
+         {placement("corrected", inSaoPauloMarch2026(5, 8), inSaoPauloMarch2026(5, 12))}},
         {"a snoozed occurrence of the day not placed",
          {snoozed},
-         {placement("a", local(5, 9), local(5, 12))}},
+         {placement("a", inSaoPauloMarch2026(5, 9), inSaoPauloMarch2026(5, 12))}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,7 +234,8 @@ TEST(RoutineResponseArchive, ADayExceptionThatCannotApplyChangesNothing)
         archive.register_(c.records);
         const RoutineResponseArchive before = archive;
         EXPECT_FALSE(
-            archive.scheduleDayException("water", "Água", c.placements, 15, calendar).has_value());
+            archive.scheduleDayException("water", "Água", c.placements, 15, saoPauloCalendar)
+                .has_value());
         EXPECT_EQ(archive, before);
     }
     // The same snoozed occurrence on another day, or of another routine, does not block.
@@ -230,8 +244,10 @@ TEST(RoutineResponseArchive, ADayExceptionThatCannotApplyChangesNothing)
     otherRoutine.routineID = "lunch";
     archive.register_({otherRoutine});
     EXPECT_TRUE(archive
-                    .scheduleDayException("water", "Água",
-                                          {placement("a", local(5, 9), local(5, 12))}, 15, calendar)
+                    .scheduleDayException(
+                        "water", "Água",
+                        {placement("a", inSaoPauloMarch2026(5, 9), inSaoPauloMarch2026(5, 12))}, 15,
+                        saoPauloCalendar)
                     .has_value());
 }
 
@@ -240,14 +256,16 @@ TEST(RoutineResponseArchive, ADayExceptionForAnOccurrenceAFullArchiveWouldDropIs
     RoutineResponseArchive archive;
     QList<Record> records;
     for (int i = 0; i < RoutineResponseArchive::maximumRecords; ++i)
-        records.append(pending(qPrintable(QString::number(i)), local(10, 0).addSecs(i), "lunch"));
+        records.append(pending(qPrintable(QString::number(i)),
+                               inSaoPauloMarch2026(10, 0).addSecs(i), "lunch"));
     archive.register_(records);
     const RoutineResponseArchive before = archive;
     // The new record would be the earliest, so the bound would drop it at once.
     EXPECT_FALSE(archive
-                     .scheduleDayException("water", "Água",
-                                           {placement("w1", local(5, 9), local(5, 12))}, 15,
-                                           calendar)
+                     .scheduleDayException(
+                         "water", "Água",
+                         {placement("w1", inSaoPauloMarch2026(5, 9), inSaoPauloMarch2026(5, 12))},
+                         15, saoPauloCalendar)
                      .has_value());
     EXPECT_EQ(archive, before);
 }
@@ -255,73 +273,81 @@ TEST(RoutineResponseArchive, ADayExceptionForAnOccurrenceAFullArchiveWouldDropIs
 TEST(RoutineResponseArchive, OneCorrectionADay)
 {
     RoutineResponseArchive archive;
-    Record done = pending("done", local(5, 9));
+    Record done = pending("done", inSaoPauloMarch2026(5, 9));
     done.state = RoutineResponseState::done;
-    done.completedAt = local(5, 9, 40);
-    archive.register_({done, pending("p1", local(5, 10)), pending("p2", local(5, 11))});
+    done.completedAt = inSaoPauloMarch2026(5, 9, 40);
+    archive.register_({done, pending("p1", inSaoPauloMarch2026(5, 10)),
+                       pending("p2", inSaoPauloMarch2026(5, 11))});
 
-    EXPECT_EQ(archive.correct("missing", RoutineCorrectionTarget::ignored(), local(6, 9), calendar),
+    EXPECT_EQ(archive.correct("missing", RoutineCorrectionTarget::ignored(),
+                              inSaoPauloMarch2026(6, 9), saoPauloCalendar),
               RoutineCorrectionResult::occurrenceNotFound);
-    EXPECT_EQ(archive.correct("done", RoutineCorrectionTarget::ignored(), local(6, 9), calendar),
+    EXPECT_EQ(archive.correct("done", RoutineCorrectionTarget::ignored(), inSaoPauloMarch2026(6, 9),
+                              saoPauloCalendar),
               RoutineCorrectionResult::corrected);
     const Record ignored = *archive.record("done");
     EXPECT_EQ(ignored.state, RoutineResponseState::ignored);
     EXPECT_FALSE(ignored.completedAt.has_value());
-    EXPECT_EQ(ignored.ignoredAt, local(6, 9));
-    EXPECT_EQ(ignored.correctedAt, local(6, 9));
-    EXPECT_EQ(archive.summary(local(5, 0), local(6, 0)).stolenTimeSeconds, 0);
+    EXPECT_EQ(ignored.ignoredAt, inSaoPauloMarch2026(6, 9));
+    EXPECT_EQ(ignored.correctedAt, inSaoPauloMarch2026(6, 9));
+    EXPECT_EQ(
+        archive.summary(inSaoPauloMarch2026(5, 0), inSaoPauloMarch2026(6, 0)).stolenTimeSeconds, 0);
 
     const RoutineResponseArchive before = archive;
-    EXPECT_EQ(archive.correct("p1", RoutineCorrectionTarget::done(local(5, 10, 5)), local(6, 23),
-                              calendar),
+    EXPECT_EQ(archive.correct("p1", RoutineCorrectionTarget::done(inSaoPauloMarch2026(5, 10, 5)),
+                              inSaoPauloMarch2026(6, 23), saoPauloCalendar),
               RoutineCorrectionResult::dailyLimitReached);
-    EXPECT_EQ(
-        archive.correct("done", RoutineCorrectionTarget::done(local(5, 9)), local(7, 9), calendar),
-        RoutineCorrectionResult::alreadyCorrected);
+    EXPECT_EQ(archive.correct("done", RoutineCorrectionTarget::done(inSaoPauloMarch2026(5, 9)),
+                              inSaoPauloMarch2026(7, 9), saoPauloCalendar),
+              RoutineCorrectionResult::alreadyCorrected);
     EXPECT_EQ(archive, before);
 
-    EXPECT_EQ(archive.correct("p1", RoutineCorrectionTarget::done(local(5, 10, 5)), local(7, 0),
-                              calendar),
+    EXPECT_EQ(archive.correct("p1", RoutineCorrectionTarget::done(inSaoPauloMarch2026(5, 10, 5)),
+                              inSaoPauloMarch2026(7, 0), saoPauloCalendar),
               RoutineCorrectionResult::corrected);
     const Record donePending = *archive.record("p1");
     EXPECT_EQ(donePending.state, RoutineResponseState::done);
-    EXPECT_EQ(donePending.completedAt, local(5, 10, 5));
+    EXPECT_EQ(donePending.completedAt, inSaoPauloMarch2026(5, 10, 5));
     EXPECT_FALSE(donePending.ignoredAt.has_value());
     EXPECT_EQ(donePending.pendingSource, RoutinePendingSource::scheduledNotification);
 }
 
 TEST(RoutineResponseArchive, SummaryOfAPeriod)
 {
-    Record late = pending("late", local(5, 9));
+    Record late = pending("late", inSaoPauloMarch2026(5, 9));
     late.state = RoutineResponseState::done;
-    late.completedAt = local(5, 9, 10);
-    late.snoozedAt = {local(5, 9), local(5, 9, 5)};
-    Record early = pending("early", local(5, 10));
+    late.completedAt = inSaoPauloMarch2026(5, 9, 10);
+    late.snoozedAt = {inSaoPauloMarch2026(5, 9), inSaoPauloMarch2026(5, 9, 5)};
+    Record early = pending("early", inSaoPauloMarch2026(5, 10));
     early.state = RoutineResponseState::done;
-    early.completedAt = local(5, 9, 50);
-    Record ignored = pending("ignored", local(5, 11));
+    early.completedAt = inSaoPauloMarch2026(5, 9, 50);
+    Record ignored = pending("ignored", inSaoPauloMarch2026(5, 11));
     ignored.state = RoutineResponseState::ignored;
-    ignored.snoozedAt = {local(5, 11)};
+    ignored.snoozedAt = {inSaoPauloMarch2026(5, 11)};
     Record outside = late;
     outside.occurrenceID = "outside";
-    outside.originalScheduledAt = local(6, 0);
+    outside.originalScheduledAt = inSaoPauloMarch2026(6, 0);
     RoutineResponseArchive archive;
-    archive.register_({late, early, ignored, pending("pending", local(5, 12)), outside});
+    archive.register_(
+        {late, early, ignored, pending("pending", inSaoPauloMarch2026(5, 12)), outside});
 
-    EXPECT_EQ(archive.summary(local(5, 9), local(6, 0)), (RoutineResponseSummary{2, 1, 3, 600}));
-    EXPECT_EQ(archive.summary(local(5, 9), local(5, 9)), RoutineResponseSummary());
-    EXPECT_EQ(RoutineResponseArchive().summary(local(1, 0), local(30, 0)),
+    EXPECT_EQ(archive.summary(inSaoPauloMarch2026(5, 9), inSaoPauloMarch2026(6, 0)),
+              (RoutineResponseSummary{2, 1, 3, 600}));
+    EXPECT_EQ(archive.summary(inSaoPauloMarch2026(5, 9), inSaoPauloMarch2026(5, 9)),
               RoutineResponseSummary());
+    EXPECT_EQ(
+        RoutineResponseArchive().summary(inSaoPauloMarch2026(1, 0), inSaoPauloMarch2026(30, 0)),
+        RoutineResponseSummary());
 }
 
 TEST(RoutineResponseArchive, JsonFormInBothDateForms)
 {
-    Record record = pending("ovvelmo.routine.configured.water.1", local(5, 9));
+    Record record = pending("ovvelmo.routine.configured.water.1", inSaoPauloMarch2026(5, 9));
     record.currentDurationMinutes = 20;
     record.state = RoutineResponseState::done;
-    record.completedAt = local(5, 9, 10, 30);
-    record.snoozedAt = {local(5, 9, 0, 0).addMSecs(250)};
-    RoutineResponseArchive archive{{record, pending("b", local(5, 10))}};
+    record.completedAt = inSaoPauloMarch2026(5, 9, 10, 30);
+    record.snoozedAt = {inSaoPauloMarch2026(5, 9, 0, 0).addMSecs(250)};
+    RoutineResponseArchive archive{{record, pending("b", inSaoPauloMarch2026(5, 10))}};
     archive.records[1].pendingSource.reset();
 
     // 2026-03-05 13:00 UTC is 794408400 seconds after the reference date.
@@ -343,7 +369,8 @@ TEST(RoutineResponseArchive, JsonFormInBothDateForms)
     const auto back =
         decoded<RoutineResponseArchive>(exported.constData(), Platform::JsonDateForm::Iso8601);
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->records[0].snoozedAt[0], local(5, 9)); // whole seconds in the text form
+    EXPECT_EQ(back->records[0].snoozedAt[0],
+              inSaoPauloMarch2026(5, 9)); // whole seconds in the text form
     EXPECT_FALSE(decoded<RoutineResponseArchive>(exported.constData()).has_value());
 }
 

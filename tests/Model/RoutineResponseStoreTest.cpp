@@ -1,19 +1,17 @@
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Tasks/TaskCalendar.h"
 
+#include "TestCalendar.h"
 #include <QtConcurrent>
 #include <gtest/gtest.h>
 
+using TestSupport::inSaoPauloMarch2026;
+using TestSupport::saoPaulo;
+using TestSupport::saoPauloCalendar;
+
 namespace {
 
-const QString key = QStringLiteral("routine.notification.response-history.v1");
-const QTimeZone saoPaulo("America/Sao_Paulo");
-const TaskCalendar calendar(saoPaulo, Qt::Sunday);
-
-QDateTime at(int day, int hour)
-{
-    return QDateTime(QDate(2026, 3, day), QTime(hour, 0), saoPaulo);
-}
+const QString archiveKey = QStringLiteral("routine.notification.response-history.v1");
 
 RoutineNotificationRecord pending(const QString& id, const QDateTime& when)
 {
@@ -36,10 +34,10 @@ TEST_F(RoutineResponseStoreTest, MissingOrUnreadableDataReadsAsAnEmptyArchive)
     EXPECT_TRUE(RoutineResponseStore::archive(*defaults).records.isEmpty());
     for (const char* data : {"not json", R"({"records":[{"occurrenceID":"a"}]})", "[]"}) {
         SCOPED_TRACE(data);
-        defaults->setData(key, data);
+        defaults->setData(archiveKey, data);
         EXPECT_TRUE(RoutineResponseStore::archive(*defaults).records.isEmpty());
     }
-    defaults->setString(key, R"({"records":[]})");
+    defaults->setString(archiveKey, R"({"records":[]})");
     EXPECT_TRUE(RoutineResponseStore::archive(*defaults).records.isEmpty());
 }
 
@@ -47,9 +45,10 @@ TEST_F(RoutineResponseStoreTest, SaveWritesTheDocumentAndReadsItBackAsStored)
 {
     RoutineResponseArchive archive;
     // Out of order on purpose: reading neither sorts nor trims.
-    archive.records = {pending("b", at(5, 10)), pending("a", at(5, 9))};
+    archive.records = {pending("b", inSaoPauloMarch2026(5, 10)),
+                       pending("a", inSaoPauloMarch2026(5, 9))};
     RoutineResponseStore::save(archive, *defaults);
-    EXPECT_TRUE(defaults->dataValue(key)->startsWith(R"({"records":[{"occurrenceID":"b",)"));
+    EXPECT_TRUE(defaults->dataValue(archiveKey)->startsWith(R"({"records":[{"occurrenceID":"b",)"));
     EXPECT_EQ(RoutineResponseStore::archive(*defaults), archive);
 
     // An archive that cannot be encoded leaves the stored one in place.
@@ -62,7 +61,8 @@ TEST_F(RoutineResponseStoreTest, SaveWritesTheDocumentAndReadsItBackAsStored)
 TEST_F(RoutineResponseStoreTest, UpdateWritesTheChangeAndReturnsItsResult)
 {
     const qsizetype count = RoutineResponseStore::update(*defaults, [](RoutineResponseArchive& a) {
-        a.register_({pending("a", at(5, 9)), pending("b", at(5, 10))});
+        a.register_(
+            {pending("a", inSaoPauloMarch2026(5, 9)), pending("b", inSaoPauloMarch2026(5, 10))});
         return a.records.size();
     });
     EXPECT_EQ(count, 2);
@@ -74,17 +74,20 @@ TEST_F(RoutineResponseStoreTest, UpdateWritesTheChangeAndReturnsItsResult)
 TEST_F(RoutineResponseStoreTest, ACorrectionIsWrittenOnlyWhenItApplies)
 {
     RoutineResponseStore::update(*defaults, [](RoutineResponseArchive& a) {
-        a.register_({pending("a", at(5, 9)), pending("b", at(5, 10))});
+        a.register_(
+            {pending("a", inSaoPauloMarch2026(5, 9)), pending("b", inSaoPauloMarch2026(5, 10))});
     });
-    EXPECT_EQ(RoutineResponseStore::correct("a", RoutineCorrectionTarget::ignored(), at(6, 9),
-                                            calendar, *defaults),
+    EXPECT_EQ(RoutineResponseStore::correct("a", RoutineCorrectionTarget::ignored(),
+                                            inSaoPauloMarch2026(6, 9), saoPauloCalendar, *defaults),
               RoutineCorrectionResult::corrected);
-    const QByteArray afterFirst = *defaults->dataValue(key);
-    EXPECT_EQ(RoutineResponseStore::correct("b", RoutineCorrectionTarget::ignored(), at(6, 10),
-                                            calendar, *defaults),
+    const QByteArray afterFirst = *defaults->dataValue(archiveKey);
+    EXPECT_EQ(RoutineResponseStore::correct("b", RoutineCorrectionTarget::ignored(),
+                                            inSaoPauloMarch2026(6, 10), saoPauloCalendar,
+                                            *defaults),
               RoutineCorrectionResult::dailyLimitReached);
-    EXPECT_EQ(*defaults->dataValue(key), afterFirst);
-    EXPECT_EQ(RoutineResponseStore::archive(*defaults).record("a")->correctedAt, at(6, 9));
+    EXPECT_EQ(*defaults->dataValue(archiveKey), afterFirst);
+    EXPECT_EQ(RoutineResponseStore::archive(*defaults).record("a")->correctedAt,
+              inSaoPauloMarch2026(6, 9));
 }
 
 TEST_F(RoutineResponseStoreTest, UpdatesFromManyThreadsAreNeverLost)
@@ -95,7 +98,7 @@ TEST_F(RoutineResponseStoreTest, UpdatesFromManyThreadsAreNeverLost)
         indexes.append(i);
     QtConcurrent::blockingMap(indexes, [this](int i) {
         RoutineResponseStore::update(*defaults, [i](RoutineResponseArchive& archive) {
-            archive.register_({pending(QString::number(i), at(5, 0).addSecs(i))});
+            archive.register_({pending(QString::number(i), inSaoPauloMarch2026(5, 0).addSecs(i))});
         });
     });
     EXPECT_EQ(RoutineResponseStore::archive(*defaults).records.size(), updates);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString key = QStringLiteral("routines");
+const QString routinesKey = QStringLiteral("routines");
 
 class RoutineStoreTest : public ::testing::Test {
 protected:
@@ -17,14 +17,14 @@ protected:
         Platform::JsonValue::Array array;
         for (const Routine& routine : routines)
             array.push_back(routine.toJson());
-        defaults->setData(key, RoutineJson::written(array));
+        defaults->setData(routinesKey, RoutineJson::written(array));
     }
 
     // The stored list in stored order.
     QList<Routine> stored() const
     {
         const Platform::JsonValue value =
-            RoutineJson::parsed(defaults->dataValue(key).value_or("null").constData());
+            RoutineJson::parsed(defaults->dataValue(routinesKey).value_or("null").constData());
         const Platform::JsonDecoder decoder(value);
         QList<Routine> routines;
         for (qsizetype i = 0; i < decoder.count(); ++i)
@@ -128,7 +128,7 @@ TEST_F(RoutineStoreTest, UpsertOfAUserRoutine)
     EXPECT_EQ(saved.recurrenceStartDayKey, "");
     EXPECT_EQ(saved.timingChanges, (QList<RoutineTimingChange>{{"2026-01-02", 8, 0, 5}}));
     // Stored as given, clamped when read back.
-    EXPECT_TRUE(defaults->dataValue(key)->contains(R"("startHour":30)"));
+    EXPECT_TRUE(defaults->dataValue(routinesKey)->contains(R"("startHour":30)"));
     EXPECT_EQ(saved.startHour, 23);
 
     Routine renamed = saved;
@@ -173,11 +173,11 @@ TEST_F(RoutineStoreTest, RemoveTakesOnlyUserRoutines)
     unmarkedWater.isSystem = false;
     store({user("U", "a"), defaultRoutine(SystemRoutineKind::lunch), user("U", "b"), user("V", "c"),
            unmarkedWater});
-    const QByteArray before = *defaults->dataValue(key);
+    const QByteArray before = *defaults->dataValue(routinesKey);
     for (const char* id : {"lunch", "water", "missing"}) {
         SCOPED_TRACE(id);
         RoutineStore::remove(id, *defaults);
-        EXPECT_EQ(*defaults->dataValue(key), before);
+        EXPECT_EQ(*defaults->dataValue(routinesKey), before);
     }
     RoutineStore::remove("U", *defaults);
     EXPECT_EQ(ids(stored()), (QStringList{"lunch", "V", "water"}));
@@ -186,9 +186,9 @@ TEST_F(RoutineStoreTest, RemoveTakesOnlyUserRoutines)
 TEST_F(RoutineStoreTest, UnreadableDataReadsAsTheDefaultsAndIsReplacedByTheNextWrite)
 {
     const QByteArray unreadable = R"([{"id":"water","extraDaily":"monthly"}])";
-    defaults->setData(key, unreadable);
+    defaults->setData(routinesKey, unreadable);
     EXPECT_EQ(ids(RoutineStore::all(*defaults)), catalogue);
-    EXPECT_EQ(*defaults->dataValue(key), unreadable);
+    EXPECT_EQ(*defaults->dataValue(routinesKey), unreadable);
 
     RoutineStore::upsert(user("U", "banho"), *defaults);
     EXPECT_EQ(ids(stored()), catalogue + QStringList{"U"});
@@ -211,7 +211,7 @@ TEST_F(RoutineStoreTest, TheListIsOneCompactArray)
 {
     store({});
     RoutineStore::upsert(user("U", "a/b"), *defaults);
-    EXPECT_EQ(*defaults->dataValue(key),
+    EXPECT_EQ(*defaults->dataValue(routinesKey),
               R"([{"id":"U","name":"a\/b","isSystem":false,"isEnabled":true,"startHour":9,)"
               R"("startMinute":0,"durationMinutes":15,"isSpiritual":false,"extraDaily":"everyDay",)"
               R"("weekday":2,"dayOfMonth":1,"month":1,"monthDay":1,"intraDaily":"once",)"

@@ -6,20 +6,17 @@
 #include "RawCaseExpectations.h"
 #include "RoutineJson.h"
 
+#include "TestCalendar.h"
 #include <QUuid>
 #include <gtest/gtest.h>
 
 using RoutineJson::decoded;
 
+using TestSupport::inSaoPaulo;
+using TestSupport::saoPaulo;
+using TestSupport::saoPauloCalendar;
+
 namespace {
-
-const QTimeZone saoPaulo("America/Sao_Paulo");
-const TaskCalendar calendar(saoPaulo, Qt::Sunday);
-
-QDateTime local(int year, int month, int day, int hour, int minute = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), saoPaulo);
-}
 
 RoutineTimingChange change(const char* key, qint64 hour, qint64 minute, qint64 duration)
 {
@@ -165,7 +162,7 @@ TEST(Routine, ReplaceTimingKeepsEarlierDaysAndDropsLaterChanges)
         .durationMinutes = 15,
         .recurrenceStartDayKey = "2026-01-08",
         .timingChanges = {change("2026-01-01", 8, 0, 15), change("2026-01-10", 11, 0, 30)}};
-    routine.replaceTiming({10, 0, 20}, local(2026, 1, 5, 23, 30), calendar);
+    routine.replaceTiming({10, 0, 20}, inSaoPaulo(2026, 1, 5, 23, 30), saoPauloCalendar);
     EXPECT_EQ(routine.timingChanges, (QList<RoutineTimingChange>{change("2026-01-01", 8, 0, 15),
                                                                  change("2026-01-05", 10, 0, 20)}));
     EXPECT_EQ(routine.startHour, 9);
@@ -173,9 +170,9 @@ TEST(Routine, ReplaceTimingKeepsEarlierDaysAndDropsLaterChanges)
     // The start day moved back to the day the new timing begins.
     EXPECT_EQ(routine.recurrenceStartDayKey, "2026-01-05");
 
-    routine.replaceTiming({25, 61, 0}, local(2026, 1, 5, 8), calendar);
+    routine.replaceTiming({25, 61, 0}, inSaoPaulo(2026, 1, 5, 8), saoPauloCalendar);
     EXPECT_EQ(routine.timingChanges.back(), change("2026-01-05", 23, 59, 1));
-    routine.replaceTiming({7, 0, 5}, local(2026, 1, 20, 8), calendar);
+    routine.replaceTiming({7, 0, 5}, inSaoPaulo(2026, 1, 20, 8), saoPauloCalendar);
     EXPECT_EQ(routine.recurrenceStartDayKey, "2026-01-05");
     EXPECT_EQ(routine.timingChanges.size(), 3);
 }
@@ -189,32 +186,35 @@ TEST(Routine, StartsWithinADay)
         QStringList starts;
     };
     const Case cases[] = {
-        {"once", {.startHour = 7, .startMinute = 10}, local(2026, 3, 4, 15), {"07:10"}},
+        {"once", {.startHour = 7, .startMinute = 10}, inSaoPaulo(2026, 3, 4, 15), {"07:10"}},
         {"hourly until midnight",
          {.startHour = 22, .intraDaily = IntraDailyFrequency::h1},
-         local(2026, 3, 4, 1),
+         inSaoPaulo(2026, 3, 4, 1),
          {"22:00", "23:00"}},
         {"twice in twelve hours",
          {.startHour = 7, .intraDaily = IntraDailyFrequency::h12},
-         local(2026, 3, 4, 23, 59),
+         inSaoPaulo(2026, 3, 4, 23, 59),
          {"07:00", "19:00"}},
         {"the timing of the day",
          {.startHour = 7,
           .timingChanges = {change("2026-03-04", 20, 30, 5)},
           .intraDaily = IntraDailyFrequency::h2},
-         local(2026, 3, 4, 8),
+         inSaoPaulo(2026, 3, 4, 8),
          {"20:30", "22:30"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(times(c.routine.intradayOccurrenceStarts(c.date, calendar)), c.starts);
+        EXPECT_EQ(times(c.routine.intradayOccurrenceStarts(c.date, saoPauloCalendar)), c.starts);
     }
     const Routine everyQuarter{.startHour = 0, .intraDaily = IntraDailyFrequency::min15};
-    EXPECT_EQ(everyQuarter.intradayOccurrenceStarts(local(2026, 3, 4, 9), calendar).size(), 49);
+    EXPECT_EQ(
+        everyQuarter.intradayOccurrenceStarts(inSaoPaulo(2026, 3, 4, 9), saoPauloCalendar).size(),
+        49);
     const Routine hourly{.startHour = 6, .intraDaily = IntraDailyFrequency::h1};
-    const QList<QDateTime> starts = hourly.intradayOccurrenceStarts(local(2026, 3, 4, 9), calendar);
+    const QList<QDateTime> starts =
+        hourly.intradayOccurrenceStarts(inSaoPaulo(2026, 3, 4, 9), saoPauloCalendar);
     ASSERT_EQ(starts.size(), 13);
-    EXPECT_EQ(starts.back(), local(2026, 3, 4, 18));
+    EXPECT_EQ(starts.back(), inSaoPaulo(2026, 3, 4, 18));
 }
 
 TEST(Routine, FirstStartOnADayWhereTheClocksChange)
@@ -222,13 +222,13 @@ TEST(Routine, FirstStartOnADayWhereTheClocksChange)
     // São Paulo skipped from 00:00 to 01:00 on 4 November 2018 and went back from 00:00 to
     // 23:00 on 17 February 2019.
     const Routine atMidnightHalf{.startHour = 0, .startMinute = 30};
-    EXPECT_EQ(atMidnightHalf.firstScheduledAt(local(2018, 11, 4, 12), calendar),
+    EXPECT_EQ(atMidnightHalf.firstScheduledAt(inSaoPaulo(2018, 11, 4, 12), saoPauloCalendar),
               QDateTime(QDate(2018, 11, 4), QTime(3, 0), QTimeZone::utc()));
     const Routine lateEvening{.startHour = 23, .startMinute = 30};
-    EXPECT_EQ(lateEvening.firstScheduledAt(local(2019, 2, 16, 12), calendar),
+    EXPECT_EQ(lateEvening.firstScheduledAt(inSaoPaulo(2019, 2, 16, 12), saoPauloCalendar),
               QDateTime(QDate(2019, 2, 17), QTime(1, 30), QTimeZone::utc()));
-    EXPECT_EQ(lateEvening.firstScheduledAt(local(2026, 3, 4, 12), calendar),
-              local(2026, 3, 4, 23, 30));
+    EXPECT_EQ(lateEvening.firstScheduledAt(inSaoPaulo(2026, 3, 4, 12), saoPauloCalendar),
+              inSaoPaulo(2026, 3, 4, 23, 30));
 }
 
 TEST(RoutineJsonForm, AnObjectWithOnlyAnIdTakesTheDefaults)

@@ -15,10 +15,15 @@ inline QDateTime utc(int year, int month, int day, int hour, int minute = 0, int
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), QTimeZone::utc());
 }
 
-// A day of March 2026 in São Paulo: the month most scenarios are set in.
-inline QDateTime inSaoPauloMarch2026(int day, int hour, int minute = 0)
+inline QDateTime inSaoPaulo(int year, int month, int day, int hour, int minute = 0, int second = 0)
 {
-    return QDateTime(QDate(2026, 3, day), QTime(hour, minute), saoPaulo);
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), saoPaulo);
+}
+
+// A day of March 2026 in São Paulo: the month most scenarios are set in.
+inline QDateTime inSaoPauloMarch2026(int day, int hour, int minute = 0, int second = 0)
+{
+    return inSaoPaulo(2026, 3, day, hour, minute, second);
 }
 
 // A zone the test relies on; a machine without its rules fails the test instead of
