@@ -2,6 +2,7 @@
 #include "App/Launch/OrvVelmoLauncher.h"
 #include "App/Widgets/ApplicationStart.h"
 #include "App/Widgets/LaunchErrorAlert.h"
+#include "Platform/Core/ApplicationIdentity.h"
 #include "Platform/Core/ProcessFlags.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
-    QApplication::setDesktopFileName(QStringLiteral("com.ovvelmo.OrvVelmo"));
+    QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));
     const ProcessFlags& flags = ProcessFlags::current();
     return OrvVelmoLauncher::run(flags, LaunchErrorAlert::show,
                                  [&] { return ApplicationStart::run(app, flags); });
