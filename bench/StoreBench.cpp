@@ -2,10 +2,10 @@
 // The object store on a real file: opening and fetching a large store, saving one edit
 // (with the fsyncs it costs), a bulk insert, the memory a loaded task takes, and what a live
 // list of every task pays to follow one saved edit.
-#include "Model/Tasks/IssueTask.h"
-#include "Model/Rules/RuleAction.h"
 #include "BenchStore.h"
+#include "Model/Rules/RuleAction.h"
 #include "Model/Schema/StoreSchema.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/LiveQuery.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
@@ -15,8 +15,8 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstring>
-#include <sqlite3.h>
 #include <malloc.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -40,7 +40,8 @@ int countingSync(sqlite3_file* file, int flags)
 int countingOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
 {
     auto* wrapper = reinterpret_cast<CountingFile*>(file);
-    wrapper->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(CountingFile));
+    wrapper->real =
+        reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(CountingFile));
     const int rc = baseVfs->xOpen(baseVfs, name, wrapper->real, flags, outFlags);
     if (rc != SQLITE_OK || !wrapper->real->pMethods) {
         wrapper->base.pMethods = nullptr;

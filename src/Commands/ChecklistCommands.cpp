@@ -29,9 +29,11 @@ TaskChecklistItem* insertChecklistItem(const QString& title, IssueTask* task,
 {
     qint64 order = 0;
     if (!existingItems.isEmpty()) {
-        const auto largest = std::max_element(
-            existingItems.begin(), existingItems.end(),
-            [](const TaskChecklistItem* a, const TaskChecklistItem* b) { return a->sortOrder() < b->sortOrder(); });
+        const auto largest =
+            std::max_element(existingItems.begin(), existingItems.end(),
+                             [](const TaskChecklistItem* a, const TaskChecklistItem* b) {
+                                 return a->sortOrder() < b->sortOrder();
+                             });
         order = (*largest)->sortOrder() + 1;
     }
     auto item = makeChecklistItem(title, task, order);

@@ -1,10 +1,10 @@
 #include "Commands/ProjectStructureCommands.h"
 
-#include "Model/Tasks/IssueTask.h"
+#include "Model/Common/StableID.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
-#include "Model/Common/StableID.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QHash>

@@ -2,10 +2,10 @@
 
 #include "Commands/NameComparison.h"
 #include "Commands/PaletteColor.h"
+#include "Model/Common/StableID.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/SavedTaskFilter.h"
-#include "Model/Common/StableID.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"

@@ -15,7 +15,8 @@ TEST(QuickFilterCommands, NamesAreTrimmedAndUniqueIgnoringLetterCase)
     EXPECT_EQ(insertQuickFilter(QStringLiteral(" \n "), chips, {}, store.context()), nullptr);
     EXPECT_EQ(insertQuickFilter(QStringLiteral("Urgentes"), {}, {}, store.context()), nullptr);
 
-    SavedTaskFilter* urgent = insertQuickFilter(QStringLiteral("  Urgentes "), chips, {}, store.context());
+    SavedTaskFilter* urgent =
+        insertQuickFilter(QStringLiteral("  Urgentes "), chips, {}, store.context());
     ASSERT_NE(urgent, nullptr);
     EXPECT_EQ(urgent->name(), "Urgentes");
     EXPECT_TRUE(urgent->baseFilterID().isEmpty() && urgent->searchText().isEmpty());
@@ -25,8 +26,11 @@ TEST(QuickFilterCommands, NamesAreTrimmedAndUniqueIgnoringLetterCase)
     trailing->setName(QStringLiteral("Casa "));
     const QList<SavedTaskFilter*> existing{urgent, trailing};
     for (const char* taken : {"urgentes", "URGENTES"})
-        EXPECT_EQ(insertQuickFilter(QString::fromUtf8(taken), chips, existing, store.context()), nullptr) << taken;
-    EXPECT_NE(insertQuickFilter(QStringLiteral("Urgêntes"), chips, existing, store.context()), nullptr);
+        EXPECT_EQ(insertQuickFilter(QString::fromUtf8(taken), chips, existing, store.context()),
+                  nullptr)
+            << taken;
+    EXPECT_NE(insertQuickFilter(QStringLiteral("Urgêntes"), chips, existing, store.context()),
+              nullptr);
     EXPECT_NE(insertQuickFilter(QStringLiteral("Casa"), chips, existing, store.context()), nullptr);
     EXPECT_EQ(store.context().fetch<SavedTaskFilter>().size(), 4);
 }

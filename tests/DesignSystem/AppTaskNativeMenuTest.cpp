@@ -107,9 +107,11 @@ TEST(AppTaskNativeMenuTest, AnEntrysColourTintsItsTitle)
 {
     QWidget parent;
     const QColor red(220, 30, 30);
-    const QList<AppTaskMenuEntry> tinted{{.id = "plain", .title = "Média"},
-                                         {.id = "hot", .title = "Urgente", .color = AdaptiveColor(red, red)}};
-    QMenu* menu = AppTaskMenuSelection::makeMenu("Prioridade", tinted, "plain", ColorScheme::light, &parent);
+    const QList<AppTaskMenuEntry> tinted{
+        {.id = "plain", .title = "Média"},
+        {.id = "hot", .title = "Urgente", .color = AdaptiveColor(red, red)}};
+    QMenu* menu =
+        AppTaskMenuSelection::makeMenu("Prioridade", tinted, "plain", ColorScheme::light, &parent);
     menu->adjustSize();
     const QImage picture = menu->grab().toImage();
     auto hasTint = [&](QAction* action) {

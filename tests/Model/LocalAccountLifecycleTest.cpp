@@ -1,5 +1,5 @@
-#include "Model/Account/AppIdentityMigration.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Account/AppIdentityMigration.h"
 #include "Platform/Core/NotificationCenter.h"
 
 #include <QDateTime>
@@ -47,13 +47,15 @@ TEST(AppIdentityMigration, OnlyTheNumberOneIsACompletedReceipt)
     EXPECT_FALSE(hasCompletedReceipt(QVariantMap{{"other", 1}}).value());
     EXPECT_TRUE(hasCompletedReceipt(QVariantMap{{key, qint64(1)}}).value());
     EXPECT_TRUE(hasCompletedReceipt(QVariantMap{{key, 1.0}}).value());
-    for (const QVariant& bad : {QVariant(true), QVariant(qint64(0)), QVariant(qint64(2)),
-                                QVariant(1.5), QVariant(QStringLiteral("1")),
-                                QVariant(QDateTime::currentDateTimeUtc()), QVariant(QVariantList{1})}) {
+    for (const QVariant& bad :
+         {QVariant(true), QVariant(qint64(0)), QVariant(qint64(2)), QVariant(1.5),
+          QVariant(QStringLiteral("1")), QVariant(QDateTime::currentDateTimeUtc()),
+          QVariant(QVariantList{1})}) {
         const auto result = hasCompletedReceipt(QVariantMap{{key, bad}});
         ASSERT_FALSE(result.ok()) << bad.typeName();
         EXPECT_EQ(result.error().kind(), AppIdentityMigrationError::Kind::invalidReceipt);
-        EXPECT_EQ(result.error().description(),
-                  "O registro da migração de identidade precisa ser verificado antes de abrir o app.");
+        EXPECT_EQ(
+            result.error().description(),
+            "O registro da migração de identidade precisa ser verificado antes de abrir o app.");
     }
 }

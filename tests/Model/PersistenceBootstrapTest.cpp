@@ -1,7 +1,7 @@
-#include "FileContents.h"
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Schema/PersistenceBootstrap.h"
+#include "FileContents.h"
 #include "Model/Schema/StoreSchema.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"
 
@@ -66,5 +66,6 @@ TEST_F(PersistenceBootstrapTest, AnUnreadableStoreIsReportedAndNeverReplaced)
     QFile file(storeFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
-    EXPECT_EQ(TestSupport::permissionsOf(folder()), 0755u) << "an existing folder is used unchanged";
+    EXPECT_EQ(TestSupport::permissionsOf(folder()), 0755u)
+        << "an existing folder is used unchanged";
 }

@@ -1,5 +1,5 @@
-#include "FileContents.h"
 #include "Platform/Files/AppPaths.h"
+#include "FileContents.h"
 #include "TempFolder.h"
 
 #include <QDir>

@@ -107,9 +107,10 @@ TEST_F(ModelContainerTest, AStoreThatCannotBeOpenedIsReportedAndLeftAsItWas)
     };
     QByteArray truncatedHeader("SQLite format 3\0", 16);
     truncatedHeader.append(QByteArray(80, '\x7f'));
-    const QList<Case> cases{{"text", QByteArray("these are somebody's notes, not a database\n")},
-                            {"damaged header", truncatedHeader},
-                            {"random bytes", QCryptographicHash::hash("x", QCryptographicHash::Sha512).repeated(64)}};
+    const QList<Case> cases{
+        {"text", QByteArray("these are somebody's notes, not a database\n")},
+        {"damaged header", truncatedHeader},
+        {"random bytes", QCryptographicHash::hash("x", QCryptographicHash::Sha512).repeated(64)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeFile(storePath(), c.bytes));

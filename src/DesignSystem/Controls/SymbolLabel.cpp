@@ -28,7 +28,8 @@ void SymbolLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-    paintAppIconSymbol(painter, box, m_systemImage, false, m_color.resolve(this), colorSchemeOf(this));
+    paintAppIconSymbol(painter, box, m_systemImage, false, m_color.resolve(this),
+                       colorSchemeOf(this));
 }
 
 } // namespace DesignSystem

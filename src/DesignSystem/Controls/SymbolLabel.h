@@ -10,7 +10,8 @@ namespace DesignSystem {
 class SymbolLabel : public QWidget {
     Q_OBJECT
 public:
-    SymbolLabel(const QString& systemImage, AdaptiveColor color, int size, QWidget* parent = nullptr);
+    SymbolLabel(const QString& systemImage, AdaptiveColor color, int size,
+                QWidget* parent = nullptr);
     void setSymbol(const QString& systemImage);
     QSize sizeHint() const override;
 

@@ -116,7 +116,8 @@ QSize ToastHost::capsuleSize() const
 {
     const QFontMetrics metrics(font());
     const int icon = metrics.height();
-    return {toastHorizontalPadding * 2 + icon + iconSpacing + metrics.horizontalAdvance(m_shownText),
+    return {toastHorizontalPadding * 2 + icon + iconSpacing +
+                metrics.horizontalAdvance(m_shownText),
             toastVerticalPadding * 2 + metrics.height()};
 }
 
@@ -156,9 +157,9 @@ void ToastHost::paintEvent(QPaintEvent*)
                       metrics.height(), metrics.height());
     paintSymbol(painter, icon, toastSymbol(source.tone), toastColor(source.tone).resolve(this));
     painter.setPen(SystemColor::primaryLabel().resolve(this));
-    painter.drawText(
-        capsule.adjusted(toastHorizontalPadding + icon.width() + iconSpacing, 0, -toastHorizontalPadding, 0),
-        Qt::AlignVCenter | Qt::AlignLeft, m_shownText);
+    painter.drawText(capsule.adjusted(toastHorizontalPadding + icon.width() + iconSpacing, 0,
+                                      -toastHorizontalPadding, 0),
+                     Qt::AlignVCenter | Qt::AlignLeft, m_shownText);
 }
 
 ToastHost* toast(QWidget* host, ToastMessage* message, AppToastTone tone, int durationMs)

@@ -39,8 +39,8 @@ AppSearchField::AppSearchField(const QString& placeholder, Options options,
     auto* layout = new QHBoxLayout(this);
     // Room for the magnifying glass, painted before the text.
     const int glass = qRound(textStyleSize(TextStyle::body) * textScale());
-    layout->setContentsMargins(searchHorizontalPadding + glass + contentSpacing, 0, searchHorizontalPadding - 4,
-                               0);
+    layout->setContentsMargins(searchHorizontalPadding + glass + contentSpacing, 0,
+                               searchHorizontalPadding - 4, 0);
     layout->setSpacing(contentSpacing);
     layout->addWidget(m_edit, 1);
     layout->addWidget(m_clear);

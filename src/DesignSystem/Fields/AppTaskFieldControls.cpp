@@ -103,8 +103,8 @@ void AppTaskFieldButton::resizeEvent(QResizeEvent*)
 {
     const int labelWidth = width() - 2 * menuHorizontalPadding - faceSpacing - qCeil(chevronSize());
     const int labelHeight = std::min(height(), m_label->sizeHint().height());
-    m_label->setGeometry(menuHorizontalPadding, (height() - labelHeight) / 2, std::max(0, labelWidth),
-                         labelHeight);
+    m_label->setGeometry(menuHorizontalPadding, (height() - labelHeight) / 2,
+                         std::max(0, labelWidth), labelHeight);
 }
 
 void AppTaskFieldButton::paintEvent(QPaintEvent*)
@@ -178,8 +178,8 @@ QSize AppTaskFieldMenu::sizeHint() const
     const QFontMetrics metrics(font());
     const auto chosen = chosenEntry();
     const int image = chosen && chosen->systemImage ? metrics.height() + faceSpacing : 0;
-    return {2 * menuHorizontalPadding + image + metrics.horizontalAdvance(faceText()) + faceSpacing +
-                qCeil(chevronSize()),
+    return {2 * menuHorizontalPadding + image + metrics.horizontalAdvance(faceText()) +
+                faceSpacing + qCeil(chevronSize()),
             fieldHeight};
 }
 
@@ -263,13 +263,14 @@ void AppTaskFieldMenu::paintEvent(QPaintEvent*)
                            : font();
     painter.setFont(face);
     painter.setPen(foreground);
-    const QRectF textRect(x, 0, width() - x - menuHorizontalPadding - faceSpacing - chevron, height());
+    const QRectF textRect(x, 0, width() - x - menuHorizontalPadding - faceSpacing - chevron,
+                          height());
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                      metrics.elidedText(faceText(), Qt::ElideRight, qRound(textRect.width())));
-    paintChevron(
-        painter,
-        QRectF(width() - menuHorizontalPadding - chevron, (height() - chevron) / 2, chevron, chevron),
-        m_isPresented, foreground);
+    paintChevron(painter,
+                 QRectF(width() - menuHorizontalPadding - chevron, (height() - chevron) / 2,
+                        chevron, chevron),
+                 m_isPresented, foreground);
 }
 
 } // namespace DesignSystem

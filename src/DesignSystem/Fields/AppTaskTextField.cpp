@@ -20,7 +20,8 @@ AppTaskTextField::AppTaskTextField(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
     setFont(textFont(TextStyle::body));
-    setTextMargins(textHorizontalPadding, textVerticalPadding, textHorizontalPadding, textVerticalPadding);
+    setTextMargins(textHorizontalPadding, textVerticalPadding, textHorizontalPadding,
+                   textVerticalPadding);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette transparentBase = palette();
     transparentBase.setColor(QPalette::Base, Qt::transparent);

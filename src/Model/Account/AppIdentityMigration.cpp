@@ -23,7 +23,8 @@ hasCompletedReceipt(const std::optional<QVariantMap>& defaultsDomain)
     default: // a Boolean, text, a date, a list: never a receipt
         break;
     }
-    return Platform::failure(AppIdentityMigrationError(AppIdentityMigrationError::Kind::invalidReceipt));
+    return Platform::failure(
+        AppIdentityMigrationError(AppIdentityMigrationError::Kind::invalidReceipt));
 }
 
 } // namespace AppIdentityMigration

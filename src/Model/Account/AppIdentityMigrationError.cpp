@@ -11,8 +11,9 @@ QString AppIdentityMigrationError::description() const
         return QStringLiteral("Não foi possível ler as configurações anteriores com segurança. Os "
                               "dados foram preservados.");
     case Kind::invalidCredential:
-        return QStringLiteral("Uma credencial anterior não pôde ser migrada com segurança. Os dados "
-                              "foram preservados.");
+        return QStringLiteral(
+            "Uma credencial anterior não pôde ser migrada com segurança. Os dados "
+            "foram preservados.");
     case Kind::invalidReceipt:
         return QStringLiteral(
             "O registro da migração de identidade precisa ser verificado antes de abrir o app.");

@@ -8,7 +8,8 @@ namespace ProjectPalette {
 
 inline const QStringList& names()
 {
-    static const QStringList list{"blue", "green", "orange", "red", "purple", "pink", "teal", "gray"};
+    static const QStringList list{"blue",   "green", "orange", "red",
+                                  "purple", "pink",  "teal",   "gray"};
     return list;
 }
 

@@ -3,7 +3,14 @@
 
 #include "Model/Common/RawValueEnum.h"
 
-enum class IssueLogKind { created, statusChanged, trackedTime, manualTime, attributionChanged, note };
+enum class IssueLogKind {
+    created,
+    statusChanged,
+    trackedTime,
+    manualTime,
+    attributionChanged,
+    note
+};
 
 template <> struct RawCases<IssueLogKind> {
     static constexpr std::array<RawCase<IssueLogKind>, 6> cases{{

@@ -1,7 +1,7 @@
 #include "Model/Tasks/TaskFilterChip.h"
 
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
 

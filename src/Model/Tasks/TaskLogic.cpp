@@ -1,8 +1,8 @@
 #include "Model/Tasks/TaskLogic.h"
 
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"

@@ -21,8 +21,9 @@ Result<QString, FileError> ensurePrivateFolder(const QString& path)
         return failure(FileError{QStringLiteral("Could not create the folder %1").arg(parent)});
     // mkdir itself sets the mode, so the folder is never visible with wider permissions.
     if (::mkdir(QFile::encodeName(cleanPath).constData(), 0700) != 0 && errno != EEXIST)
-        return failure(FileError{QStringLiteral("Could not create the folder %1: %2")
-                                     .arg(cleanPath, QString::fromLocal8Bit(std::strerror(errno)))});
+        return failure(
+            FileError{QStringLiteral("Could not create the folder %1: %2")
+                          .arg(cleanPath, QString::fromLocal8Bit(std::strerror(errno)))});
     if (!QFileInfo(cleanPath).isDir())
         return failure(FileError{QStringLiteral("%1 exists and is not a folder").arg(cleanPath)});
     return cleanPath;

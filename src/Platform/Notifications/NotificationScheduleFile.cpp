@@ -202,8 +202,8 @@ Result<void, NotificationError> write(const QString& path,
     if (!folder.ok())
         return failure(NotificationError{folder.error().message});
     if (const QString problem = OwnerOnlyFile::write(path, encode(entries)); !problem.isEmpty()) {
-        return failure(NotificationError{
-            QStringLiteral("Não foi possível gravar %1: %2").arg(path, problem)});
+        return failure(
+            NotificationError{QStringLiteral("Não foi possível gravar %1: %2").arg(path, problem)});
     }
     return {};
 }

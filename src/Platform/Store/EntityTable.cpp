@@ -160,7 +160,8 @@ bool EntityTable::update(const PersistentModel& object, QString& error)
 
 bool EntityTable::remove(qint64 rowId, QString& error)
 {
-    auto& s = cached(m_delete, QStringLiteral("DELETE FROM %1 WHERE \"_pk\" = ?").arg(m_quotedName));
+    auto& s =
+        cached(m_delete, QStringLiteral("DELETE FROM %1 WHERE \"_pk\" = ?").arg(m_quotedName));
     s.bindInteger(1, rowId);
     if (s.run())
         return true;
@@ -170,8 +171,9 @@ bool EntityTable::remove(qint64 rowId, QString& error)
 
 SqlStatement& EntityTable::selectById()
 {
-    return cached(m_selectById, QStringLiteral("SELECT %1 FROM %2 WHERE \"_pk\" = ?")
-                                    .arg(m_selectColumns, m_quotedName));
+    return cached(
+        m_selectById,
+        QStringLiteral("SELECT %1 FROM %2 WHERE \"_pk\" = ?").arg(m_selectColumns, m_quotedName));
 }
 
 bool EntityTable::reload(PersistentModel& object)
@@ -231,9 +233,9 @@ std::unique_ptr<SqlStatement> EntityTable::selectWhere(const QList<Condition>& c
                                    ? (c.object ? QVariant(c.object->rowId()) : QVariant())
                                    : c.value;
         if (value.isNull() && (c.op == Condition::Op::equal || c.op == Condition::Op::notEqual)) {
-            clauses << quoted(c.key) +
-                           (c.op == Condition::Op::equal ? QStringLiteral(" IS NULL")
-                                                         : QStringLiteral(" IS NOT NULL"));
+            clauses << quoted(c.key) + (c.op == Condition::Op::equal
+                                            ? QStringLiteral(" IS NULL")
+                                            : QStringLiteral(" IS NOT NULL"));
             continue;
         }
         clauses << QStringLiteral("%1 %2 ?").arg(quoted(c.key), QLatin1String(sqlOperator(c.op)));

@@ -41,8 +41,8 @@ ModelContainer::~ModelContainer()
     m_tables.clear();
 }
 
-Result<std::unique_ptr<ModelContainer>, StoreError> ModelContainer::open(
-    const Schema& schema, const StoreConfiguration& config)
+Result<std::unique_ptr<ModelContainer>, StoreError>
+ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
 {
     if (const QString problem = schema.validationError(); !problem.isEmpty())
         return failure(StoreError{QStringLiteral("The schema is not valid: ") + problem});
@@ -59,7 +59,8 @@ Result<std::unique_ptr<ModelContainer>, StoreError> ModelContainer::open(
     // FULL makes every commit durable before save() returns.
     if (!db.execute(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !db.execute(QStringLiteral("PRAGMA foreign_keys = ON")))
-        return failure(db.error(QStringLiteral("The store at %1 could not be configured").arg(where)));
+        return failure(
+            db.error(QStringLiteral("The store at %1 could not be configured").arg(where)));
 
     if (auto migrated = SchemaMigrator::migrate(db, schema, config.failMigrationForTesting);
         !migrated)

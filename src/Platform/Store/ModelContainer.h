@@ -25,8 +25,8 @@ struct StoreConfiguration {
 
 class ModelContainer {
 public:
-    static Result<std::unique_ptr<ModelContainer>, StoreError> open(const Schema& schema,
-                                                                    const StoreConfiguration& config);
+    static Result<std::unique_ptr<ModelContainer>, StoreError>
+    open(const Schema& schema, const StoreConfiguration& config);
     ~ModelContainer();
 
     ModelContext& mainContext() { return *m_mainContext; }

@@ -118,7 +118,8 @@ PersistentModel* ModelContext::materialize(const EntityDescription& entity, cons
         ToOneSlot* slot = relationship.toOneSlot(*object);
         if (!slot->faultRowId)
             continue;
-        const auto& targets = registry(*m_container.schema().entity(relationship.targetName)).byRowId;
+        const auto& targets =
+            registry(*m_container.schema().entity(relationship.targetName)).byRowId;
         if (auto it = targets.find(slot->faultRowId); it != targets.end() && it->second->m_deleted)
             slot->faultRowId = 0;
     }
@@ -166,7 +167,8 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
     QString error;
     auto select = m_container.table(entity).selectWhere(request.conditions, error);
     if (!select)
-        return failure(StoreError{QStringLiteral("The %1 records could not be read: %2").arg(entity.name, error)});
+        return failure(StoreError{
+            QStringLiteral("The %1 records could not be read: %2").arg(entity.name, error)});
     Registry& r = registry(entity);
     while (select->next()) {
         const qint64 rowId = select->integer(0);
@@ -323,7 +325,8 @@ void ModelContext::remove(PersistentModel* object)
                 continue;
             for (auto* candidate : loadedObjects(*other)) {
                 ToOneSlot* slot = relationship.toOneSlot(*candidate);
-                if (!candidate->m_deleted && (slot->object == object || slot->faultRowId == object->m_rowId))
+                if (!candidate->m_deleted &&
+                    (slot->object == object || slot->faultRowId == object->m_rowId))
                     candidate->setRelatedAt(int(i), nullptr);
             }
         }
@@ -416,7 +419,8 @@ Result<void, StoreError> ModelContext::save()
     const bool written =
         write(m_inserted, [&](EntityTable& t, PersistentModel& o) { return t.insert(o, error); }) &&
         write(m_updated, [&](EntityTable& t, PersistentModel& o) { return t.update(o, error); }) &&
-        write(m_deleted, [&](EntityTable& t, PersistentModel& o) { return t.remove(o.m_rowId, error); });
+        write(m_deleted,
+              [&](EntityTable& t, PersistentModel& o) { return t.remove(o.m_rowId, error); });
     if (!written)
         return failure(StoreError{QStringLiteral("The changes could not be saved: ") + error});
     if (!transaction.commit())
@@ -489,12 +493,14 @@ void ModelContext::setAutosaveEnabled(bool enabled)
 
 void ModelContext::failNextSave(const QString& reason)
 {
-    m_injectedSaveFailure = reason.isEmpty() ? QStringLiteral("A save failure was requested") : reason;
+    m_injectedSaveFailure =
+        reason.isEmpty() ? QStringLiteral("A save failure was requested") : reason;
 }
 
 void ModelContext::failNextFetch(const QString& reason)
 {
-    m_injectedFetchFailure = reason.isEmpty() ? QStringLiteral("A fetch failure was requested") : reason;
+    m_injectedFetchFailure =
+        reason.isEmpty() ? QStringLiteral("A fetch failure was requested") : reason;
 }
 
 void ModelContext::scheduleAutosave()

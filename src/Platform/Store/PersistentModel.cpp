@@ -27,7 +27,8 @@ PersistentModel* PersistentModel::resolveToOne(const ToOneSlot& slot) const
     auto& self = const_cast<PersistentModel&>(*this);
     const auto& entity = entityDescription();
     const int index = entity.relationshipIndexOfSlot(self, &slot);
-    const auto* target = m_context->m_container.schema().entity(entity.relationships[size_t(index)].targetName);
+    const auto* target =
+        m_context->m_container.schema().entity(entity.relationships[size_t(index)].targetName);
     PersistentModel* object = m_context->objectFor(*target, slot.faultRowId);
     if (object) {
         slot.object = object;

@@ -41,13 +41,15 @@ QString Schema::validationError() const
                     .arg(where, r.targetName);
             if (r.inverseName.isEmpty()) {
                 if (r.toMany)
-                    return QStringLiteral("%1 is a to-many relationship without inverse").arg(where);
+                    return QStringLiteral("%1 is a to-many relationship without inverse")
+                        .arg(where);
                 continue;
             }
             const auto* inverse = inverseOf(r);
             if (!inverse || inverse->targetName != e->name || inverse->inverseName != r.name ||
                 inverse->toMany == r.toMany)
-                return QStringLiteral("%1 and its inverse %2 do not match").arg(where, r.inverseName);
+                return QStringLiteral("%1 and its inverse %2 do not match")
+                    .arg(where, r.inverseName);
         }
     }
     return {};

@@ -117,7 +117,8 @@ bool createTable(SqlDatabase& db, const EntityDescription& e)
 // Existing rows get the value a new record would have; per-record defaults are made per row.
 bool fillDefault(SqlDatabase& db, const EntityDescription& e, const AttributeDescription& a)
 {
-    const QString setAll = QStringLiteral("UPDATE %1 SET %2 = ?").arg(quoted(e.name), quoted(a.name));
+    const QString setAll =
+        QStringLiteral("UPDATE %1 SET %2 = ?").arg(quoted(e.name), quoted(a.name));
     if (!a.perRecordDefault) {
         const auto fresh = e.make();
         SqlStatement s(db.handle(), setAll);
@@ -168,11 +169,13 @@ bool apply(SqlDatabase& db, const Step& step)
 
 bool writeMetadata(SqlDatabase& db, const Schema& schema)
 {
-    if (!db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (key TEXT PRIMARY KEY, value TEXT)")
-                        .arg(quoted(metadataTable))))
+    if (!db.execute(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (key TEXT PRIMARY KEY, value TEXT)")
+                .arg(quoted(metadataTable))))
         return false;
-    SqlStatement s(db.handle(), QStringLiteral("INSERT OR REPLACE INTO %1 (key, value) VALUES (?, ?)")
-                                    .arg(quoted(metadataTable)));
+    SqlStatement s(db.handle(),
+                   QStringLiteral("INSERT OR REPLACE INTO %1 (key, value) VALUES (?, ?)")
+                       .arg(quoted(metadataTable)));
     const QList<std::pair<QString, QString>> values{
         {QStringLiteral("schemaVersion"), schema.version()},
         {QStringLiteral("models"), modelList(schema)}};
@@ -191,8 +194,9 @@ bool writeMetadata(SqlDatabase& db, const Schema& schema)
 Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, bool failBeforeCommit)
 {
     const QList<Step> steps = plan(db, schema);
-    const bool metadataCurrent = storedValue(db, QStringLiteral("schemaVersion")) == schema.version() &&
-                                 storedValue(db, QStringLiteral("models")) == modelList(schema);
+    const bool metadataCurrent =
+        storedValue(db, QStringLiteral("schemaVersion")) == schema.version() &&
+        storedValue(db, QStringLiteral("models")) == modelList(schema);
     // A store that is already current is opened without writing anything.
     if (steps.isEmpty() && metadataCurrent && !failBeforeCommit)
         return {};
@@ -202,13 +206,15 @@ Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, bool fai
         return failure(db.error(QStringLiteral("The store upgrade could not start")));
     for (const Step& step : steps) {
         if (!apply(db, step))
-            return failure(db.error(QStringLiteral("The store could not be upgraded to the model %1")
-                                        .arg(step.entity->name)));
+            return failure(
+                db.error(QStringLiteral("The store could not be upgraded to the model %1")
+                             .arg(step.entity->name)));
     }
     if (!writeMetadata(db, schema))
         return failure(db.error(QStringLiteral("The store's schema version could not be written")));
     if (failBeforeCommit)
-        return failure(StoreError{QStringLiteral("The store upgrade was stopped before it committed")});
+        return failure(
+            StoreError{QStringLiteral("The store upgrade was stopped before it committed")});
     if (!transaction.commit())
         return failure(db.error(QStringLiteral("The store upgrade could not be committed")));
     return {};

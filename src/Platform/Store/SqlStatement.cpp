@@ -109,8 +109,8 @@ SqlDatabase::~SqlDatabase()
 bool SqlDatabase::open(const QString& path, bool inMemory)
 {
     const QByteArray name = inMemory ? QByteArray(":memory:") : path.toUtf8();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
-                      SQLITE_OPEN_EXRESCODE;
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
     return sqlite3_open_v2(name.constData(), &m_db, flags, nullptr) == SQLITE_OK;
 }
 

@@ -17,9 +17,9 @@ const QString projectPrefix = QStringLiteral("project:");
 
 ParsedTask emptyParse()
 {
-    return ParsedTask(QString(), QString(), ParsedPriority::medium, NLTaskParsing::ParsedStatus::inbox,
-                      std::nullopt, std::nullopt, std::nullopt, 0, {}, std::nullopt, std::nullopt,
-                      std::nullopt, {});
+    return ParsedTask(QString(), QString(), ParsedPriority::medium,
+                      NLTaskParsing::ParsedStatus::inbox, std::nullopt, std::nullopt, std::nullopt,
+                      0, {}, std::nullopt, std::nullopt, std::nullopt, {});
 }
 
 } // namespace
@@ -69,21 +69,22 @@ void AskVelmoTaskFormModel::refreshParse()
     const QString source = m_text;
     const QDateTime now = m_services.now();
     const HeuristicTaskParser rules(now, m_services.timeZone);
-    const auto refiner = std::make_shared<Assistant::CoreAITaskParser>(rules, m_services.model, skills);
+    const auto refiner =
+        std::make_shared<Assistant::CoreAITaskParser>(rules, m_services.model, skills);
 
     applyParsed(rules.parseSync(source));
     const int revision = m_manualEditRevision;
 
-    refiner->parse(source, token).then(this, [this, refiner, token, epoch, source,
-                                              revision](const ParsedTask& refined) {
-        auto& control = m_services.skills;
-        const bool current = !token.isCancelled() &&
-                             control.isEnabled(Assistant::VelmoSkill::capture) &&
-                             control.snapshot(Assistant::VelmoSkill::capture) == epoch &&
-                             m_text == source && m_manualEditRevision == revision;
-        if (current)
-            applyParsed(refined);
-    });
+    refiner->parse(source, token)
+        .then(this, [this, refiner, token, epoch, source, revision](const ParsedTask& refined) {
+            auto& control = m_services.skills;
+            const bool current = !token.isCancelled() &&
+                                 control.isEnabled(Assistant::VelmoSkill::capture) &&
+                                 control.snapshot(Assistant::VelmoSkill::capture) == epoch &&
+                                 m_text == source && m_manualEditRevision == revision;
+            if (current)
+                applyParsed(refined);
+        });
 }
 
 void AskVelmoTaskFormModel::applyParsed(const ParsedTask& result)
@@ -216,7 +217,8 @@ TaskSchedule AskVelmoTaskFormModel::schedule() const
     if (m_hasScheduledDate && m_hasScheduledTime) {
         const QDateTime local = m_scheduledDate.toTimeZone(m_services.timeZone);
         const QTime time = local.time();
-        const QDateTime minute(local.date(), QTime(time.hour(), time.minute()), m_services.timeZone);
+        const QDateTime minute(local.date(), QTime(time.hour(), time.minute()),
+                               m_services.timeZone);
         return TaskSchedule::timed(minute.isValid() ? minute : m_scheduledDate);
     }
     if (m_hasScheduledDate)
@@ -230,7 +232,8 @@ ParsedTask AskVelmoTaskFormModel::effectiveParsed() const
     effective.priority = m_priority;
     effective.dueAt = m_dueAt;
     const TaskSchedule plan = schedule();
-    effective.scheduledDayKey = plan.day() ? std::optional<QString>(plan.day()->rawValue()) : std::nullopt;
+    effective.scheduledDayKey =
+        plan.day() ? std::optional<QString>(plan.day()->rawValue()) : std::nullopt;
     effective.scheduledAt = plan.start();
     switch (m_projectChoice.kind) {
     case CaptureProjectChoice::Kind::existing:
@@ -278,16 +281,18 @@ QList<AskVelmoTaskFormModel::MenuEntry> AskVelmoTaskFormModel::projectMenuEntrie
     if (const auto name = pendingCreateName())
         entries.push_back({QStringLiteral("create"), QStringLiteral("Criar \"%1\"").arg(*name)});
     for (const Project* project : m_projects)
-        entries.push_back({projectPrefix + project->stableID(), project->name(), QStringLiteral("folder")});
+        entries.push_back(
+            {projectPrefix + project->stableID(), project->name(), QStringLiteral("folder")});
     return entries;
 }
 
 QList<AskVelmoTaskFormModel::MenuEntry> AskVelmoTaskFormModel::priorityMenuEntries()
 {
-    const QList<std::pair<TaskPriority, EntryTone>> tones{{TaskPriority::low, EntryTone::secondary},
-                                                          {TaskPriority::medium, EntryTone::info},
-                                                          {TaskPriority::high, EntryTone::warning},
-                                                          {TaskPriority::urgent, EntryTone::danger}};
+    const QList<std::pair<TaskPriority, EntryTone>> tones{
+        {TaskPriority::low, EntryTone::secondary},
+        {TaskPriority::medium, EntryTone::info},
+        {TaskPriority::high, EntryTone::warning},
+        {TaskPriority::urgent, EntryTone::danger}};
     QList<MenuEntry> entries;
     for (const auto& [priority, tone] : tones)
         entries.push_back({rawValue(priority), title(priority), QString(), tone});

@@ -5,10 +5,10 @@
 // proposal to the host. The form creates no record.
 #pragma once
 
-#include "Tasks/Capture/CaptureProjectChoice.h"
 #include "Model/Tasks/TaskSchedule.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "Platform/Async/CancellationSource.h"
+#include "Tasks/Capture/CaptureProjectChoice.h"
 
 #include <QDateTime>
 #include <QList>

@@ -238,7 +238,8 @@ QWidget* AskVelmoTaskForm::makePreview()
         QStringLiteral("A data escolhida determina se a tarefa aparece em Hoje ou Próximas"));
     m_noDate = makeTintedLabel(QStringLiteral("Sem data — vai para Próximas"),
                                TextStyle::subheadline, SystemColor::secondaryLabel());
-    grid->addWidget(fieldLabel(QStringLiteral("calendar"), QStringLiteral("Data")), 2, 0, Qt::AlignVCenter);
+    grid->addWidget(fieldLabel(QStringLiteral("calendar"), QStringLiteral("Data")), 2, 0,
+                    Qt::AlignVCenter);
     grid->addWidget(toggledRow(m_hasDate, m_date, m_noDate), 2, 1, Qt::AlignVCenter);
 
     m_hasTime = makeSwitch(QStringLiteral("Com horário"));
@@ -259,7 +260,8 @@ QWidget* AskVelmoTaskForm::makePreview()
     m_due->setAccessibleName(QStringLiteral("Prazo"));
     m_noDue = makeTintedLabel(QStringLiteral("Sem prazo"), TextStyle::subheadline,
                               SystemColor::secondaryLabel());
-    grid->addWidget(fieldLabel(QStringLiteral("calendar"), QStringLiteral("Prazo")), 4, 0, Qt::AlignVCenter);
+    grid->addWidget(fieldLabel(QStringLiteral("calendar"), QStringLiteral("Prazo")), 4, 0,
+                    Qt::AlignVCenter);
     grid->addWidget(toggledRow(m_hasDue, m_due, m_noDue), 4, 1, Qt::AlignVCenter);
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
