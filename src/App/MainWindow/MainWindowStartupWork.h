@@ -1,0 +1,19 @@
+// The work a main window's start-up runs that belongs to features still to come: the
+// automatic backup and the legacy migrations, the daily organisation of the day, the restore of
+// the ritual notifications and the re-planning of the task reminders. Each is absent (empty)
+// until its feature exists, and an absent step is skipped.
+#pragma once
+
+#include <QFuture>
+#include <functional>
+
+struct MainWindowStartupWork {
+    std::function<void()> createAutomaticBackupIfNeeded;
+    std::function<void()> migrateLegacyProjectStructure;
+    std::function<void()> synchronizeTagDefinitions;
+    std::function<void()> migrateLegacyLocalizedContent;
+    std::function<void()> maybeAutoOrganizeDay;
+    // Finishes when the ritual and routine notifications are restored.
+    std::function<QFuture<void>()> restoreRitualNotifications;
+    std::function<void()> synchronizeTaskNotifications;
+};
