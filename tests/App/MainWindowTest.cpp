@@ -14,6 +14,7 @@
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
+#include "Model/Notices/AppNotification.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -281,6 +282,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
     records.task(done);
     records.settings(QStringLiteral("urgente"));
     records.tag(QStringLiteral("urgente"), QStringLiteral("red"));
+    store.insert<AppNotification>(AppNotification::Fields{.title = QStringLiteral("Dia organizado")});
     ASSERT_TRUE(store.context().save());
 
     const QString folder = QStringLiteral(ORV_RENDER_DIR);
@@ -297,7 +299,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
                         .arg(detail ? "-detail" : "");
                 SCOPED_TRACE(name.toStdString());
                 window->state().setSelectedTask(detail ? shown : nullptr);
-                window->resize(width, 760);
+                window->resize(width, 880);
                 QCoreApplication::processEvents();
                 EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
             }

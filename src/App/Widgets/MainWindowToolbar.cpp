@@ -5,6 +5,7 @@
 #include "App/MainWindow/WindowToolbarLayout.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
@@ -48,6 +49,25 @@ void layoutPill(StyledButton* button, const QString& title, bool showsTitle)
     button->setMinimumHeight(30);
     button->updateGeometry();
 }
+
+// The unread count on the accent gradient, in a capsule.
+class ToolbarUnreadBadge : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const auto scheme = DesignSystem::colorSchemeOf(this);
+        DesignSystem::fillGradient(painter, rect(), height() / 2.0,
+                                   DesignSystem::BrandAccent::gradient(), scheme);
+        painter.setPen(DesignSystem::BrandAccent::foreground().resolve(scheme));
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
 
 const QString bibleTitle = QStringLiteral("Bíblia");
 const QString newItemTitle = QStringLiteral("Novo item");
@@ -101,7 +121,7 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, QWidget* parent)
     m_notifications = new AppIconButton(WindowToolbarLayout::notificationsTitle(0),
                                         QStringLiteral("bell"), toolbarButton(16),
                                         [this] { m_state.setNotificationsPresented(true); }, this);
-    m_badge = new QLabel(m_notifications);
+    m_badge = new ToolbarUnreadBadge(m_notifications);
     m_badge->setAlignment(Qt::AlignCenter);
     QFont badgeFont = m_badge->font();
     badgeFont.setPixelSize(7);
@@ -195,10 +215,6 @@ void MainWindowToolbar::refresh()
         m_badge->setContentsMargins(padding, 0, padding, 0);
         m_badge->adjustSize();
         m_badge->resize(std::max(10, m_badge->width()), 10);
-        QPalette badgePalette = m_badge->palette();
-        badgePalette.setColor(QPalette::WindowText,
-                              DesignSystem::BrandAccent::foreground().resolve(this));
-        m_badge->setPalette(badgePalette);
         m_badge->move(m_notifications->width() - m_badge->width() + 5 - 6,
                       m_notifications->height() - m_badge->height() + 4 - 6);
         m_badge->raise();
