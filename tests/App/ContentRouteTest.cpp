@@ -11,8 +11,8 @@ TEST(ContentRoute, EachDestinationHostsItsScreen)
     EXPECT_EQ(none.title, QStringLiteral("Hoje"));
     EXPECT_TRUE(none.allowsBoardView);
 
-    const ContentRoute project =
-        ContentRoute::forDestination(TaskFilter::project(QStringLiteral("P1"), QStringLiteral("Casa / Obra")));
+    const ContentRoute project = ContentRoute::forDestination(
+        TaskFilter::project(QStringLiteral("P1"), QStringLiteral("Casa / Obra")));
     EXPECT_EQ(project.screen, S::taskList);
     EXPECT_EQ(project.title, QStringLiteral("Casa / Obra"));
     EXPECT_FALSE(project.allowsBoardView);

@@ -14,8 +14,8 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"
 
-#include <QPromise>
 #include <QCoreApplication>
+#include <QPromise>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,14 +47,12 @@ protected:
     // A window's logic with start-up work that counts its steps.
     struct Window {
         Window(MainWindowLifecycleTest& test, const ProcessFlags& flags)
-            : flags(flags),
-              state(test.store.context(), &test.meeting),
+            : flags(flags), state(test.store.context(), &test.meeting),
               creation(state, flags.isIsolated(), {}),
-              lifecycle(
-                  MainWindowServices{test.store.context(), test.navigator, *test.runtimeServices,
-                                     test.notifications, test.languageModel, this->flags,
-                                     &test.meeting},
-                  state, creation, test.work())
+              lifecycle(MainWindowServices{test.store.context(), test.navigator,
+                                           *test.runtimeServices, test.notifications,
+                                           test.languageModel, this->flags, &test.meeting},
+                        state, creation, test.work())
         {
         }
         ProcessFlags flags;
@@ -68,8 +66,11 @@ protected:
         const auto step = [this](const char* name) {
             return [this, name] { steps.append(QString::fromLatin1(name)); };
         };
-        return {step("backup"),   step("projects"), step("tags"),
-                step("content"),  step("organize"),
+        return {step("backup"),
+                step("projects"),
+                step("tags"),
+                step("content"),
+                step("organize"),
                 [this] {
                     steps.append(QStringLiteral("rituals"));
                     rituals = std::make_unique<QPromise<void>>();

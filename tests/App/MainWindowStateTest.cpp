@@ -157,7 +157,8 @@ TEST_F(MainWindowStateTest, ASelectedProjectHasASidebarRowWhileSelected)
     ASSERT_TRUE(store.context().save());
     EXPECT_EQ(state.sidebarProjects(), QList<Project*>{pinned}) << "no pinned subproject";
 
-    state.setSelectedFilter(TaskFilter::project(twin->stableID(), QStringLiteral("Casa / Alvenaria")));
+    state.setSelectedFilter(
+        TaskFilter::project(twin->stableID(), QStringLiteral("Casa / Alvenaria")));
     EXPECT_EQ(state.sidebarProjects(), (QList<Project*>{twin, pinned}));
     state.setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
     EXPECT_EQ(state.sidebarProjects(), QList<Project*>{pinned});

@@ -1,5 +1,5 @@
-#include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
+#include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MeetingSaveLock.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Projects/Project.h"

@@ -93,7 +93,10 @@ protected:
     ProcessFlags m_flags;
 };
 
-QString today() { return TaskCalendar::current().day(QDateTime::currentDateTime()).rawValue(); }
+QString today()
+{
+    return TaskCalendar::current().day(QDateTime::currentDateTime()).rawValue();
+}
 
 } // namespace
 
@@ -282,7 +285,8 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
     records.task(done);
     records.settings(QStringLiteral("urgente"));
     records.tag(QStringLiteral("urgente"), QStringLiteral("red"));
-    store.insert<AppNotification>(AppNotification::Fields{.title = QStringLiteral("Dia organizado")});
+    store.insert<AppNotification>(
+        AppNotification::Fields{.title = QStringLiteral("Dia organizado")});
     ASSERT_TRUE(store.context().save());
 
     const QString folder = QStringLiteral(ORV_RENDER_DIR);

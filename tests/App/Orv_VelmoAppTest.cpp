@@ -1,9 +1,9 @@
 #include "App/Widgets/Orv_VelmoApp.h"
 #include "TempFolder.h"
 
+#include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
-#include "App/MainWindow/MainWindowState.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowScene.h"
 #include "Platform/Core/ProcessFlags.h"

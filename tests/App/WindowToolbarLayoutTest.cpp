@@ -9,11 +9,9 @@ TEST(WindowToolbarLayout, FollowsTheWindowWidthClasses)
         WindowToolbarLayout layout;
     };
     const Case cases[] = {
-        {0, {160, 6, false, false}},    {899, {220, 6, false, false}},
-        {900, {240, 8, false, true}},   {1000, {280, 8, false, true}},
-        {1199, {280, 8, false, true}},  {1200, {300, 8, false, true}},
-        {1439, {300, 8, false, true}},  {1440, {380, 8, true, true}},
-        {700, {160, 6, false, false}},
+        {0, {160, 6, false, false}},   {899, {220, 6, false, false}}, {900, {240, 8, false, true}},
+        {1000, {280, 8, false, true}}, {1199, {280, 8, false, true}}, {1200, {300, 8, false, true}},
+        {1439, {300, 8, false, true}}, {1440, {380, 8, true, true}},  {700, {160, 6, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -47,6 +45,7 @@ TEST(WindowToolbarLayout, CountsReadAsTheButtonsSayThem)
         EXPECT_EQ(WindowToolbarLayout::unreadBadgePadding(c.count), c.padding);
         EXPECT_EQ(WindowToolbarLayout::tagCountValue(c.count), QString::fromUtf8(c.tags));
     }
-    EXPECT_EQ(WindowToolbarLayout::sidebarToggleTitle(true), QStringLiteral("Esconder barra lateral"));
+    EXPECT_EQ(WindowToolbarLayout::sidebarToggleTitle(true),
+              QStringLiteral("Esconder barra lateral"));
     EXPECT_EQ(WindowToolbarLayout::sidebarToggleSymbol(false), QStringLiteral("sidebar.right"));
 }

@@ -25,14 +25,10 @@ void runIfPresent(const std::function<void()>& step)
 
 } // namespace
 
-MainWindowLifecycle::MainWindowLifecycle(const MainWindowServices& services,
-                                         MainWindowState& state,
+MainWindowLifecycle::MainWindowLifecycle(const MainWindowServices& services, MainWindowState& state,
                                          MainWindowTaskCreation& taskCreation,
                                          MainWindowStartupWork work, QObject* parent)
-    : QObject(parent),
-      m_services(services),
-      m_state(state),
-      m_taskCreation(taskCreation),
+    : QObject(parent), m_services(services), m_state(state), m_taskCreation(taskCreation),
       m_work(std::move(work)),
       m_navigation(new MainWindowNavigation(services.navigator, *this, this))
 {
@@ -49,9 +45,15 @@ MainWindowLifecycle::MainWindowLifecycle(const MainWindowServices& services,
                 &MainWindowLifecycle::meetingPhaseChanged);
 }
 
-MainWindowLifecycle::~MainWindowLifecycle() { m_startupTask.cancel(); }
+MainWindowLifecycle::~MainWindowLifecycle()
+{
+    m_startupTask.cancel();
+}
 
-const QUuid& MainWindowLifecycle::registrationID() const { return m_navigation->windowID(); }
+const QUuid& MainWindowLifecycle::registrationID() const
+{
+    return m_navigation->windowID();
+}
 
 void MainWindowLifecycle::windowShown(bool isKey)
 {

@@ -59,7 +59,8 @@ private:
     void ensureSettings();
     void startRuntimeServices();
     void startStartupTask();
-    void meetingPhaseChanged(TimelineMeetingSubmissionPhase from, TimelineMeetingSubmissionPhase to);
+    void meetingPhaseChanged(TimelineMeetingSubmissionPhase from,
+                             TimelineMeetingSubmissionPhase to);
 
     MainWindowServices m_services;
     MainWindowState& m_state;

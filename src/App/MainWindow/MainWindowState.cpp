@@ -29,32 +29,21 @@ template <class T> Store::FetchDescriptor<T> sortedBy(const char* key, bool asce
 
 MainWindowState::MainWindowState(Store::ModelContext& modelContext,
                                  TimelineMeetingSubmission* meetingSubmission, QObject* parent)
-    : QObject(parent),
-      m_modelContext(modelContext),
-      m_meetingSubmission(meetingSubmission),
+    : QObject(parent), m_modelContext(modelContext), m_meetingSubmission(meetingSubmission),
       m_tasks(modelContext, sortedBy<IssueTask>("createdAt", false)),
       m_projects(modelContext, sortedBy<Project>("name", true)),
       m_tagDefinitions(modelContext, sortedBy<TagDefinition>("name", true)),
       m_projectRepositories(modelContext, sortedBy<ProjectRepository>("sortOrder", true)),
       m_appSettings(modelContext, sortedBy<AppSettings>("createdAt", true)),
       m_appNotifications(modelContext, sortedBy<AppNotification>("createdAt", false)),
-      m_savedTaskFilters(modelContext, sortedBy<SavedTaskFilter>("name", true)),
-      m_activitySegments(modelContext, sortedBy<ActivitySegment>("startedAt", false)),
-      m_attributionRules(modelContext, sortedBy<AttributionRule>("name", true))
+      m_savedTaskFilters(modelContext, sortedBy<SavedTaskFilter>("name", true))
 {
-    for (Store::LiveQueryBase* query :
-         std::initializer_list<Store::LiveQueryBase*>{
+    for (Store::LiveQueryBase* query : std::initializer_list<Store::LiveQueryBase*>{
              &m_tasks, &m_projects, &m_tagDefinitions, &m_projectRepositories, &m_appSettings,
-             &m_appNotifications, &m_savedTaskFilters, &m_activitySegments,
-             &m_attributionRules}) {
-        connect(query, &Store::LiveQueryBase::changed, this, [this] {
-            dropSelectionsThatLeftTheStore();
-            emit changed();
-        });
-    }
-    // Read once, so that the first change of each is heard and a selection of a record that
-    // leaves the store is dropped from then on.
-    dropSelectionsThatLeftTheStore();
+             &m_appNotifications, &m_savedTaskFilters})
+        connect(query, &Store::LiveQueryBase::changed, this, &MainWindowState::changed);
+    connect(&modelContext, &Store::ModelContext::didSave, this,
+            &MainWindowState::dropSelectionsThatLeftTheStore);
     if (m_meetingSubmission)
         connect(m_meetingSubmission, &TimelineMeetingSubmission::phaseChanged, this,
                 &MainWindowState::changed);
@@ -68,8 +57,14 @@ TimelineMeetingSubmissionPhase MainWindowState::meetingPhase() const
                                : TimelineMeetingSubmissionPhase::editing;
 }
 
-const QList<IssueTask*>& MainWindowState::tasks() const { return m_tasks.results(); }
-const QList<Project*>& MainWindowState::projects() const { return m_projects.results(); }
+const QList<IssueTask*>& MainWindowState::tasks() const
+{
+    return m_tasks.results();
+}
+const QList<Project*>& MainWindowState::projects() const
+{
+    return m_projects.results();
+}
 const QList<TagDefinition*>& MainWindowState::tagDefinitions() const
 {
     return m_tagDefinitions.results();
@@ -78,7 +73,10 @@ const QList<ProjectRepository*>& MainWindowState::projectRepositories() const
 {
     return m_projectRepositories.results();
 }
-const QList<AppSettings*>& MainWindowState::appSettings() const { return m_appSettings.results(); }
+const QList<AppSettings*>& MainWindowState::appSettings() const
+{
+    return m_appSettings.results();
+}
 const QList<AppNotification*>& MainWindowState::appNotifications() const
 {
     return m_appNotifications.results();
@@ -222,8 +220,14 @@ void MainWindowState::setSelectedTag(TagDefinition* tag)
     emit changed();
 }
 
-void MainWindowState::setCreatingProject(bool creating) { assign(m_isCreatingProject, creating); }
-void MainWindowState::setCreatingTag(bool creating) { assign(m_isCreatingTag, creating); }
+void MainWindowState::setCreatingProject(bool creating)
+{
+    assign(m_isCreatingProject, creating);
+}
+void MainWindowState::setCreatingTag(bool creating)
+{
+    assign(m_isCreatingTag, creating);
+}
 
 void MainWindowState::setSelectedActivitySegment(ActivitySegment* segment)
 {
@@ -285,7 +289,10 @@ DetailContent MainWindowState::detailContent() const
     return DetailContent::none;
 }
 
-qreal MainWindowState::detailIdealWidth() const { return 420; }
+qreal MainWindowState::detailIdealWidth() const
+{
+    return 420;
+}
 
 void MainWindowState::clearDetailSelection()
 {
@@ -295,7 +302,10 @@ void MainWindowState::clearDetailSelection()
     emit changed();
 }
 
-void MainWindowState::setTaskSearchText(const QString& text) { assign(m_taskSearchText, text); }
+void MainWindowState::setTaskSearchText(const QString& text)
+{
+    assign(m_taskSearchText, text);
+}
 void MainWindowState::setActiveChips(const QList<TaskFilterChip>& chips)
 {
     assign(m_activeChips, chips);
@@ -305,7 +315,10 @@ void MainWindowState::setSelectedQuickFilterName(const std::optional<QString>& n
     assign(m_selectedQuickFilterName, name);
 }
 
-void MainWindowState::toggleSidebar() { assign(m_isSidebarShown, !m_isSidebarShown); }
+void MainWindowState::toggleSidebar()
+{
+    assign(m_isSidebarShown, !m_isSidebarShown);
+}
 
 qreal MainWindowState::effectiveSidebarWidth() const
 {
@@ -313,7 +326,10 @@ qreal MainWindowState::effectiveSidebarWidth() const
                       maximumSidebarWidth);
 }
 
-void MainWindowState::dragSidebar(qreal translation) { assign(m_sidebarResizeDelta, translation); }
+void MainWindowState::dragSidebar(qreal translation)
+{
+    assign(m_sidebarResizeDelta, translation);
+}
 
 void MainWindowState::endSidebarDrag(qreal translation)
 {
@@ -323,7 +339,10 @@ void MainWindowState::endSidebarDrag(qreal translation)
     emit changed();
 }
 
-void MainWindowState::setWindowWidth(qreal width) { assign(m_windowWidth, width); }
+void MainWindowState::setWindowWidth(qreal width)
+{
+    assign(m_windowWidth, width);
+}
 
 void MainWindowState::setCommandPalettePresented(bool presented)
 {
@@ -349,7 +368,10 @@ void MainWindowState::presentQuickCreate(QuickCreateInitialMode mode)
     emit changed();
 }
 
-void MainWindowState::setTagsPresented(bool presented) { assign(m_isTagsPresented, presented); }
+void MainWindowState::setTagsPresented(bool presented)
+{
+    assign(m_isTagsPresented, presented);
+}
 void MainWindowState::setNotificationsPresented(bool presented)
 {
     assign(m_isNotificationsPresented, presented);
@@ -445,21 +467,21 @@ void MainWindowState::resetForAccountReset()
     emit changed();
 }
 
-// A record deleted from the store is gone from the context too; a selection of it must not
-// outlive it.
+// A record whose deletion was saved is no longer shown.
 void MainWindowState::dropSelectionsThatLeftTheStore()
 {
-    const auto gone = [](auto* selected, const auto& results) {
-        return selected && !results.contains(selected);
+    bool dropped = false;
+    const auto drop = [&dropped](auto*& selected) {
+        if (selected && selected->isDeleted()) {
+            selected = nullptr;
+            dropped = true;
+        }
     };
-    if (gone(m_selectedTask, m_tasks.results()))
-        m_selectedTask = nullptr;
-    if (gone(m_selectedProject, m_projects.results()))
-        m_selectedProject = nullptr;
-    if (gone(m_selectedTag, m_tagDefinitions.results()))
-        m_selectedTag = nullptr;
-    if (gone(m_selectedActivitySegment, m_activitySegments.results()))
-        m_selectedActivitySegment = nullptr;
-    if (gone(m_selectedRule, m_attributionRules.results()))
-        m_selectedRule = nullptr;
+    drop(m_selectedTask);
+    drop(m_selectedProject);
+    drop(m_selectedTag);
+    drop(m_selectedActivitySegment);
+    drop(m_selectedRule);
+    if (dropped)
+        emit changed();
 }

@@ -5,7 +5,7 @@
 // `changed()`.
 //
 // Selecting one kind of detail item clears the kinds it excludes, so the detail column shows
-// one thing; a record that leaves the store also leaves the selection. The global actions
+// one thing; a record whose deletion is saved also leaves the selection. The global actions
 // ask `permitGlobalActionDuringMeetingSave()` first, which refuses while a local-account reset
 // runs anywhere or a meeting from the timeline is being saved, and says why in `infoMessage`.
 #pragma once
@@ -54,8 +54,8 @@ public:
     static constexpr qreal maximumSidebarWidth = 280;
 
     // `meetingSubmission` may be null: nothing is ever being saved then.
-    MainWindowState(Store::ModelContext& modelContext,
-                    TimelineMeetingSubmission* meetingSubmission, QObject* parent = nullptr);
+    MainWindowState(Store::ModelContext& modelContext, TimelineMeetingSubmission* meetingSubmission,
+                    QObject* parent = nullptr);
     ~MainWindowState() override;
 
     Store::ModelContext& modelContext() const { return m_modelContext; }
@@ -201,8 +201,6 @@ private:
     mutable Store::LiveQuery<AppSettings> m_appSettings;
     mutable Store::LiveQuery<AppNotification> m_appNotifications;
     mutable Store::LiveQuery<SavedTaskFilter> m_savedTaskFilters;
-    mutable Store::LiveQuery<ActivitySegment> m_activitySegments;
-    mutable Store::LiveQuery<AttributionRule> m_attributionRules;
 
     std::optional<TaskFilter> m_selectedFilter = TaskFilter(TaskFilter::Kind::today);
     IssueTask* m_selectedTask = nullptr;

@@ -34,8 +34,7 @@ TaskFilter listFor(const IssueTask& task)
 MainWindowTaskCreation::MainWindowTaskCreation(
     MainWindowState& state, bool isIsolated,
     std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders)
-    : m_state(state),
-      m_isIsolated(isIsolated),
+    : m_state(state), m_isIsolated(isIsolated),
       m_synchronizeTaskReminders(std::move(synchronizeTaskReminders))
 {
 }
@@ -93,9 +92,8 @@ bool MainWindowTaskCreation::persistCreatedTask(IssueTask* task,
                 return listed->stableID() == task->stableID();
             }))
             tasks.append(task);
-        QTimer::singleShot(0, &m_state, [synchronize = m_synchronizeTaskReminders, tasks] {
-            synchronize(tasks);
-        });
+        QTimer::singleShot(
+            0, &m_state, [synchronize = m_synchronizeTaskReminders, tasks] { synchronize(tasks); });
     }
     return true;
 }

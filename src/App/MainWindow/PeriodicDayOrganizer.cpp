@@ -35,7 +35,10 @@ PeriodicDayOrganizer::PeriodicDayOrganizer(Hooks hooks, QObject* parent)
         };
 }
 
-PeriodicDayOrganizer::~PeriodicDayOrganizer() { m_run.cancel(); }
+PeriodicDayOrganizer::~PeriodicDayOrganizer()
+{
+    m_run.cancel();
+}
 
 void PeriodicDayOrganizer::restart(bool isIsolated)
 {

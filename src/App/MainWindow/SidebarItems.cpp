@@ -14,7 +14,10 @@ SidebarItem row(TaskFilter::Kind kind, const QString& title = {})
     return {Kind::destination, title, TaskFilter(kind), false, {}};
 }
 
-SidebarItem plain(Kind kind) { return {kind, {}, std::nullopt, false, {}}; }
+SidebarItem plain(Kind kind)
+{
+    return {kind, {}, std::nullopt, false, {}};
+}
 
 } // namespace
 

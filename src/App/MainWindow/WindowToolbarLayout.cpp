@@ -35,7 +35,10 @@ QString WindowToolbarLayout::unreadBadgeText(int unread)
     return unread < 100 ? QString::number(unread) : QStringLiteral("99+");
 }
 
-int WindowToolbarLayout::unreadBadgePadding(int unread) { return unread < 10 ? 0 : 2; }
+int WindowToolbarLayout::unreadBadgePadding(int unread)
+{
+    return unread < 10 ? 0 : 2;
+}
 
 QString WindowToolbarLayout::tagCountValue(int count)
 {

@@ -1,11 +1,11 @@
 #include "App/Widgets/MainWindow.h"
 
 #include "App/MainWindow/ContentRoute.h"
-#include "App/Navigation/AppNavigator.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
 #include "App/MainWindow/MeetingSaveLock.h"
+#include "App/Navigation/AppNavigator.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NewItemPopover.h"
@@ -90,8 +90,7 @@ DetailTitle detailTitle(const MainWindowState& state)
 } // namespace
 
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
-    : QMainWindow(parent),
-      m_services(services),
+    : QMainWindow(parent), m_services(services),
       m_state(std::make_unique<MainWindowState>(services.modelContext, services.meetingSubmission)),
       m_taskCreation(std::make_unique<MainWindowTaskCreation>(
           *m_state, services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>()))
@@ -129,7 +128,10 @@ MainWindow::~MainWindow()
     delete m_toasts;
 }
 
-const MainWindowNavigation& MainWindow::navigation() const { return m_lifecycle->navigation(); }
+const MainWindowNavigation& MainWindow::navigation() const
+{
+    return m_lifecycle->navigation();
+}
 
 NewItemPopover* MainWindow::newItemPopover() const
 {
@@ -164,10 +166,9 @@ QWidget* MainWindow::makeBody()
     DesignSystem::AppIconButtonOptions close;
     close.hitTarget = 28;
     close.glyphSize = 11;
-    m_detailClose = new DesignSystem::AppIconButton(QStringLiteral("Fechar o painel de detalhe"),
-                                                    QStringLiteral("xmark"), close,
-                                                    [this] { m_state->clearDetailSelection(); },
-                                                    m_body);
+    m_detailClose = new DesignSystem::AppIconButton(
+        QStringLiteral("Fechar o painel de detalhe"), QStringLiteral("xmark"), close,
+        [this] { m_state->clearDetailSelection(); }, m_body);
     m_detailClose->setAccessibleName(QStringLiteral("Fechar painel"));
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_escape->setContext(Qt::WindowShortcut);
@@ -180,8 +181,9 @@ void MainWindow::bridgeMessages()
     m_saveErrorToast = new DesignSystem::ToastMessage(this);
     m_infoToast = new DesignSystem::ToastMessage(this);
     m_toasts = DesignSystem::toastStack(
-        m_body, {{QStringLiteral("save-error"), m_saveErrorToast, DesignSystem::AppToastTone::error},
-                 {QStringLiteral("info"), m_infoToast, DesignSystem::AppToastTone::info}});
+        m_body,
+        {{QStringLiteral("save-error"), m_saveErrorToast, DesignSystem::AppToastTone::error},
+         {QStringLiteral("info"), m_infoToast, DesignSystem::AppToastTone::info}});
     // The host clears a message once shown; the state follows, and the state's new messages
     // reach the host.
     connect(m_saveErrorToast, &DesignSystem::ToastMessage::messageChanged, this,
@@ -246,8 +248,7 @@ void MainWindow::layoutBody()
     m_toasts->raise();
 }
 
-ToolbarPopup* MainWindow::openPopup(QWidget* content, QWidget* anchor,
-                                    std::function<void()> closed)
+ToolbarPopup* MainWindow::openPopup(QWidget* content, QWidget* anchor, std::function<void()> closed)
 {
     auto* popup = new ToolbarPopup(content, this);
     connect(popup, &ToolbarPopup::closed, this, std::move(closed));
@@ -278,20 +279,23 @@ void MainWindow::refreshPopovers()
                                const std::function<QWidget*()>& content,
                                void (MainWindowState::*dismiss)(bool)) {
         if (presented && !popup)
-            popup = openPopup(content(), anchor, [this, dismiss] { (m_state.get()->*dismiss)(false); });
+            popup =
+                openPopup(content(), anchor, [this, dismiss] { (m_state.get()->*dismiss)(false); });
         else if (!presented && popup)
             popup->close();
     };
-    follow(m_tagsPopup, state.isTagsPresented(), m_toolbar->tagsButton(),
-           [] { return ToolbarPopup::placeholder(QStringLiteral("Etiquetas")); },
-           &MainWindowState::setTagsPresented);
-    follow(m_notificationsPopup, state.isNotificationsPresented(),
-           m_toolbar->notificationsButton(),
-           [&state] { return new NotificationsPopover(state.appNotifications()); },
-           &MainWindowState::setNotificationsPresented);
-    follow(m_accountPopup, state.isAccountMenuPresented(), m_toolbar->accountButton(),
-           [] { return ToolbarPopup::placeholder(QStringLiteral("Conta e configurações")); },
-           &MainWindowState::setAccountMenuPresented);
+    follow(
+        m_tagsPopup, state.isTagsPresented(), m_toolbar->tagsButton(),
+        [] { return ToolbarPopup::placeholder(QStringLiteral("Etiquetas")); },
+        &MainWindowState::setTagsPresented);
+    follow(
+        m_notificationsPopup, state.isNotificationsPresented(), m_toolbar->notificationsButton(),
+        [&state] { return new NotificationsPopover(state.appNotifications()); },
+        &MainWindowState::setNotificationsPresented);
+    follow(
+        m_accountPopup, state.isAccountMenuPresented(), m_toolbar->accountButton(),
+        [] { return ToolbarPopup::placeholder(QStringLiteral("Conta e configurações")); },
+        &MainWindowState::setAccountMenuPresented);
 }
 
 // The command palette comes with the global search; its sheet says so meanwhile.

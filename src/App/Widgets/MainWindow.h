@@ -11,8 +11,8 @@
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
 
-#include <QMainWindow>
 #include <QDialog>
+#include <QMainWindow>
 #include <QPointer>
 #include <QUuid>
 #include <memory>

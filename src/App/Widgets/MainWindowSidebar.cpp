@@ -66,10 +66,9 @@ MainWindowSidebar::MainWindowSidebar(MainWindowState& state, QWidget* parent)
         }
         case SidebarItem::Kind::destination: {
             const TaskFilter filter = *item.filter;
-            auto* row = new SidebarDestinationRow(item.title.isEmpty() ? filter.title()
-                                                                       : item.title,
-                                                  filter.iconName(), filter.selectedIconName(),
-                                                  m_column);
+            auto* row =
+                new SidebarDestinationRow(item.title.isEmpty() ? filter.title() : item.title,
+                                          filter.iconName(), filter.selectedIconName(), m_column);
             connect(row, &QAbstractButton::clicked, this,
                     [this, filter] { m_state.navigateFromSidebar(filter); });
             m_rows.insert(filter.id(), row);
@@ -124,14 +123,13 @@ QWidget* MainWindowSidebar::makeFooter()
     DesignSystem::AppIconButtonOptions options;
     options.accessibilityHint = QStringLiteral("Abre a comunidade de feedback");
     m_forum = new DesignSystem::AppIconButton(
-        QStringLiteral("Fórum dos Pelmar"), QStringLiteral("bubble.left.and.bubble.right"),
-        options,
+        QStringLiteral("Fórum dos Pelmar"), QStringLiteral("bubble.left.and.bubble.right"), options,
         [this] { m_state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::forum)); }, footer);
     DesignSystem::AppIconButtonOptions themeOptions;
     themeOptions.accessibilityHint = QString::fromLatin1(DesignSystem::appThemePickerHelp);
-    m_theme = new DesignSystem::AppIconButton(QStringLiteral("Tema"),
-                                              QStringLiteral("circle.lefthalf.filled"),
-                                              themeOptions, [this] { chooseTheme(); }, footer);
+    m_theme = new DesignSystem::AppIconButton(
+        QStringLiteral("Tema"), QStringLiteral("circle.lefthalf.filled"), themeOptions,
+        [this] { chooseTheme(); }, footer);
     layout->addWidget(m_forum);
     layout->addStretch(1);
     layout->addWidget(m_theme);
@@ -142,8 +140,7 @@ void MainWindowSidebar::chooseTheme()
 {
     Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
     const QString key = QString::fromLatin1(DesignSystem::appThemeDefaultsKey);
-    const DesignSystem::AppTheme current =
-        DesignSystem::storedAppTheme(defaults.stringValue(key));
+    const DesignSystem::AppTheme current = DesignSystem::storedAppTheme(defaults.stringValue(key));
     QMenu menu(this);
     for (const DesignSystem::AppTheme theme : DesignSystem::allAppThemes()) {
         QAction* action = menu.addAction(DesignSystem::label(theme));
@@ -173,8 +170,8 @@ void MainWindowSidebar::rebuildProjectRows()
     const QList<Project*> projects = m_state.sidebarProjects();
     QList<QString> shown;
     for (const Project* project : projects)
-        shown.append(project->stableID() + QLatin1Char('\n') + project->name() +
-                     QLatin1Char('\n') + project->colorName() +
+        shown.append(project->stableID() + QLatin1Char('\n') + project->name() + QLatin1Char('\n') +
+                     project->colorName() +
                      (project->isPinned() ? QStringLiteral("\n1") : QStringLiteral("\n0")));
     if (shown == m_shownProjects)
         return;
@@ -212,10 +209,9 @@ void MainWindowSidebar::rebuildProjectRows()
                 project->setUpdatedAt(QDateTime::currentDateTimeUtc());
             },
             line);
-        pin->setAccessibleName((pinned ? QStringLiteral("Desafixar ") : QStringLiteral("Fixar ")) +
-                               project->name() +
-                               (pinned ? QStringLiteral(" da barra lateral")
-                                       : QStringLiteral(" na barra lateral")));
+        pin->setAccessibleName(
+            (pinned ? QStringLiteral("Desafixar ") : QStringLiteral("Fixar ")) + project->name() +
+            (pinned ? QStringLiteral(" da barra lateral") : QStringLiteral(" na barra lateral")));
         pin->setAccessibleDescription(pinned ? QStringLiteral("Fixado")
                                              : QStringLiteral("Não fixado"));
         layout->addWidget(row, 1);

@@ -84,10 +84,10 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, QWidget* parent)
     row->setContentsMargins(10, 6, 10, 6);
     row->setSpacing(6);
 
-    m_sidebarToggle = new AppIconButton(WindowToolbarLayout::sidebarToggleTitle(true),
-                                        WindowToolbarLayout::sidebarToggleSymbol(true),
-                                        toolbarButton(15, true), [this] { m_state.toggleSidebar(); },
-                                        this);
+    m_sidebarToggle = new AppIconButton(
+        WindowToolbarLayout::sidebarToggleTitle(true),
+        WindowToolbarLayout::sidebarToggleSymbol(true), toolbarButton(15, true),
+        [this] { m_state.toggleSidebar(); }, this);
     m_brandGroup = new QWidget(this);
     auto* brand = new QHBoxLayout(m_brandGroup);
     brand->setContentsMargins(0, 0, 0, 0);
@@ -116,11 +116,12 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, QWidget* parent)
     m_missionPlan->setGraphicsEffect(faded);
     DesignSystem::appDisabled(m_missionPlan, true, comingSoon);
 
-    m_tags = new AppIconButton(QStringLiteral("Etiquetas"), QStringLiteral("tag"),
-                               toolbarButton(16), [this] { m_state.toggleTagsPopover(); }, this);
-    m_notifications = new AppIconButton(WindowToolbarLayout::notificationsTitle(0),
-                                        QStringLiteral("bell"), toolbarButton(16),
-                                        [this] { m_state.setNotificationsPresented(true); }, this);
+    m_tags = new AppIconButton(
+        QStringLiteral("Etiquetas"), QStringLiteral("tag"), toolbarButton(16),
+        [this] { m_state.toggleTagsPopover(); }, this);
+    m_notifications = new AppIconButton(
+        WindowToolbarLayout::notificationsTitle(0), QStringLiteral("bell"), toolbarButton(16),
+        [this] { m_state.setNotificationsPresented(true); }, this);
     m_badge = new ToolbarUnreadBadge(m_notifications);
     m_badge->setAlignment(Qt::AlignCenter);
     QFont badgeFont = m_badge->font();
@@ -138,9 +139,9 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, QWidget* parent)
         if (m_newItem->isEnabled())
             m_newItem->click();
     });
-    m_account = new AppIconButton(QStringLiteral("Conta e configurações"),
-                                  QStringLiteral("person.crop.circle"), toolbarButton(16),
-                                  [this] { m_state.toggleAccountMenu(); }, this);
+    m_account = new AppIconButton(
+        QStringLiteral("Conta e configurações"), QStringLiteral("person.crop.circle"),
+        toolbarButton(16), [this] { m_state.toggleAccountMenu(); }, this);
 
     row->addWidget(m_sidebarToggle);
     row->addWidget(m_brandGroup);

@@ -6,7 +6,8 @@
 #include <QVBoxLayout>
 
 PlaceholderPage::PlaceholderPage(QWidget* parent)
-    : QWidget(parent), m_header(new DesignSystem::ScreenHeader(QString())), m_text(new QLabel(notBuiltYet))
+    : QWidget(parent), m_header(new DesignSystem::ScreenHeader(QString())),
+      m_text(new QLabel(notBuiltYet))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);

@@ -40,8 +40,7 @@ void SidebarDestinationRow::paintEvent(QPaintEvent*)
     SidebarNavigationRow::paintBackground(painter, rect(), isSelected(), m_isHovering ? 1 : 0,
                                           scheme);
     const QColor text = SidebarNavigationRow::foreground(isSelected()).resolve(scheme);
-    const QColor icon =
-        !isSelected() && m_iconTint ? m_iconTint->resolve(scheme) : text;
+    const QColor icon = !isSelected() && m_iconTint ? m_iconTint->resolve(scheme) : text;
     const int padding = SidebarNavigationRow::horizontalPadding;
     const QRectF iconRect(padding, (height() - 16) / 2.0, 18, 16);
     DesignSystem::paintSymbol(painter, iconRect, isSelected() ? m_selectedIconName : m_iconName,
@@ -52,9 +51,9 @@ void SidebarDestinationRow::paintEvent(QPaintEvent*)
         font.setWeight(QFont::DemiBold);
     painter.setFont(font);
     const QRect textRect = rect().adjusted(padding + 18 + 8, 0, -padding, 0);
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(this->text(), Qt::ElideRight,
-                                                      textRect.width()));
+    painter.drawText(
+        textRect, Qt::AlignVCenter | Qt::AlignLeft,
+        painter.fontMetrics().elidedText(this->text(), Qt::ElideRight, textRect.width()));
 }
 
 void SidebarDestinationRow::enterEvent(QEnterEvent* event)

@@ -20,10 +20,12 @@ ToolbarPopup::ToolbarPopup(QWidget* content, QWidget* parent)
 void ToolbarPopup::showBelow(QWidget* anchor)
 {
     adjustSize();
-    QPoint origin = anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() + 6));
+    QPoint origin =
+        anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() + 6));
     if (const QScreen* screen = anchor->screen()) {
         const QRect area = screen->availableGeometry();
-        origin.setX(std::clamp(origin.x(), area.left(), std::max(area.left(), area.right() - width())));
+        origin.setX(
+            std::clamp(origin.x(), area.left(), std::max(area.left(), area.right() - width())));
     }
     move(origin);
     show();
