@@ -1,6 +1,7 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
+#include "App/MainWindow/PeriodicDayOrganizer.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
@@ -77,7 +78,7 @@ protected:
                     rituals->start();
                     return rituals->future();
                 },
-                step("reminders")};
+                step("reminders"), step("organize-now")};
     }
 
     static ProcessFlags isolated()
@@ -203,4 +204,25 @@ TEST_F(MainWindowLifecycleTest, BecomingKeyTakesTheWaitingRequestsAgain)
     EXPECT_EQ(window.state.selectedFilter(), TaskFilter(TaskFilter::Kind::today));
     window.lifecycle.windowKeyChanged(true);
     EXPECT_EQ(window.state.selectedFilter(), TaskFilter(TaskFilter::Kind::upcoming));
+}
+
+TEST_F(MainWindowLifecycleTest, ThePeriodicOrganisationRunsWhileTheWindowIsShownAndSwitchedOn)
+{
+    Platform::UserDefaults::standard().setBool(QStringLiteral("planner.intrusive"), true);
+    Window window(*this, ProcessFlags{});
+    ASSERT_NE(window.lifecycle.periodicOrganizer(), nullptr);
+    EXPECT_FALSE(window.lifecycle.periodicOrganizer()->isRunning());
+    window.lifecycle.windowShown(true);
+    EXPECT_TRUE(window.lifecycle.periodicOrganizer()->isRunning());
+    Platform::UserDefaults::standard().setBool(QStringLiteral("planner.intrusive"), false);
+    EXPECT_FALSE(window.lifecycle.periodicOrganizer()->isRunning());
+    Platform::UserDefaults::standard().setBool(QStringLiteral("planner.intrusive"), true);
+    EXPECT_TRUE(window.lifecycle.periodicOrganizer()->isRunning());
+    window.lifecycle.windowClosed();
+    EXPECT_FALSE(window.lifecycle.periodicOrganizer()->isRunning());
+    EXPECT_FALSE(steps.contains(QStringLiteral("organize-now"))) << "never at once";
+
+    Window isolatedWindow(*this, isolated());
+    isolatedWindow.lifecycle.windowShown(true);
+    EXPECT_FALSE(isolatedWindow.lifecycle.periodicOrganizer()->isRunning());
 }

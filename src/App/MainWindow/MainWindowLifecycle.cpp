@@ -4,6 +4,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
 #include "App/MainWindow/MeetingSaveLock.h"
+#include "App/MainWindow/PeriodicDayOrganizer.h"
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "Commands/SettingsCommands.h"
@@ -33,6 +34,21 @@ MainWindowLifecycle::MainWindowLifecycle(const MainWindowServices& services, Mai
       m_navigation(new MainWindowNavigation(services.navigator, *this, this))
 {
     m_navigation->setTakesRequestsWhenKey(false);
+    if (m_work.organizeDay) {
+        m_periodicOrganizer = new PeriodicDayOrganizer(
+            {[] {
+                 return Platform::UserDefaults::standard()
+                     .boolValue(PeriodicDayOrganizer::intrusiveDefaultsKey)
+                     .value_or(false);
+             },
+             [this] { return m_state.hasUnscheduledTodayTasks(); }, m_work.organizeDay, {}},
+            this);
+        connect(&Platform::UserDefaults::standard(), &Platform::UserDefaults::valueChanged, this,
+                [this](const QString& key) {
+                    if (key == PeriodicDayOrganizer::intrusiveDefaultsKey && m_isShown)
+                        restartPeriodicOrganizer();
+                });
+    }
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
             this, [this](const QString& name) {
                 if (name == LocalAccountLifecycle::willResetNotification)
@@ -58,6 +74,8 @@ const QUuid& MainWindowLifecycle::registrationID() const
 void MainWindowLifecycle::windowShown(bool isKey)
 {
     m_isKey = isKey;
+    m_isShown = true;
+    restartPeriodicOrganizer();
     m_state.setLocalAccountResetInProgress(LocalAccountLifecycle::isResetting());
     m_navigation->windowAppeared(isKey);
     if (LocalAccountLifecycle::isResetting())
@@ -100,6 +118,9 @@ void MainWindowLifecycle::windowKeyChanged(bool isKey)
 
 void MainWindowLifecycle::windowClosed()
 {
+    m_isShown = false;
+    if (m_periodicOrganizer)
+        m_periodicOrganizer->cancel();
     cancelBackgroundWork();
     m_navigation->windowClosed();
     if (TimelineMeetingSubmission* meeting = m_services.meetingSubmission) {
@@ -135,6 +156,12 @@ void MainWindowLifecycle::cancelBackgroundWork()
 {
     m_startupTask.cancel();
     m_hasStartupTask = false;
+}
+
+void MainWindowLifecycle::restartPeriodicOrganizer()
+{
+    if (m_periodicOrganizer)
+        m_periodicOrganizer->restart(m_services.flags.isIsolated());
 }
 
 void MainWindowLifecycle::ensureSettings()

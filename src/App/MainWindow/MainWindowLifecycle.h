@@ -8,7 +8,8 @@
 // cancelled, services stopped, back to Today with nothing selected) until the reset is done.
 //
 // Requests wait while a meeting from the timeline is being saved, and are taken once its
-// phase returns to editing.
+// phase returns to editing. While "planner.intrusive" is on, the window organises today's
+// untimed tasks every 900 s, from its showing until it goes away.
 #pragma once
 
 #include "App/MainWindow/MainWindowServices.h"
@@ -21,6 +22,7 @@
 #include <functional>
 
 class MainWindowNavigation;
+class PeriodicDayOrganizer;
 class MainWindowState;
 class MainWindowTaskCreation;
 
@@ -35,6 +37,7 @@ public:
     const MainWindowNavigation& navigation() const { return *m_navigation; }
     const QUuid& registrationID() const;
     bool hasStartupTask() const { return m_hasStartupTask; }
+    const PeriodicDayOrganizer* periodicOrganizer() const { return m_periodicOrganizer; }
 
     void windowShown(bool isKey);
     void windowKeyChanged(bool isKey);
@@ -59,6 +62,7 @@ private:
     void ensureSettings();
     void startRuntimeServices();
     void startStartupTask();
+    void restartPeriodicOrganizer();
     void meetingPhaseChanged(TimelineMeetingSubmissionPhase from,
                              TimelineMeetingSubmissionPhase to);
 
@@ -67,7 +71,9 @@ private:
     MainWindowTaskCreation& m_taskCreation;
     MainWindowStartupWork m_work;
     MainWindowNavigation* m_navigation;
+    PeriodicDayOrganizer* m_periodicOrganizer = nullptr;
     Platform::CancellationSource m_startupTask;
     bool m_hasStartupTask = false;
     bool m_isKey = false;
+    bool m_isShown = false;
 };

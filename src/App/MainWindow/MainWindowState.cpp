@@ -42,6 +42,8 @@ MainWindowState::MainWindowState(Store::ModelContext& modelContext,
              &m_tasks, &m_projects, &m_tagDefinitions, &m_projectRepositories, &m_appSettings,
              &m_appNotifications, &m_savedTaskFilters})
         connect(query, &Store::LiveQueryBase::changed, this, &MainWindowState::changed);
+    connect(&m_projects, &Store::LiveQueryBase::changed, this,
+            &MainWindowState::followSelectedProjectPath);
     connect(&modelContext, &Store::ModelContext::didSave, this,
             &MainWindowState::dropSelectionsThatLeftTheStore);
     if (m_meetingSubmission)
@@ -465,6 +467,17 @@ void MainWindowState::resetForAccountReset()
     m_selectedQuickFilterName.reset();
     batch.unblock();
     emit changed();
+}
+
+// A renamed or moved project keeps its destination, under its new path.
+void MainWindowState::followSelectedProjectPath()
+{
+    if (!m_selectedProject || m_selectedProject->isDeleted() || !m_selectedFilter ||
+        m_selectedFilter->kind() != TaskFilter::Kind::project ||
+        m_selectedFilter->projectID() != m_selectedProject->stableID())
+        return;
+    setSelectedFilter(TaskFilter::project(m_selectedProject->stableID(),
+                                          ProjectStructurePolicy::displayPath(*m_selectedProject)));
 }
 
 // A record whose deletion was saved is no longer shown.

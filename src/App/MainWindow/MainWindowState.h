@@ -191,6 +191,7 @@ private:
     void clearSelections(bool task, bool project, bool tag, bool segment, bool appIdentity,
                          bool rule, bool creationFlags);
     void dropSelectionsThatLeftTheStore();
+    void followSelectedProjectPath();
 
     Store::ModelContext& m_modelContext;
     QPointer<TimelineMeetingSubmission> m_meetingSubmission;
