@@ -8,6 +8,7 @@
 #include "App/Widgets/NewItemPopover.h"
 #include "App/Widgets/PlaceholderPage.h"
 #include "App/Widgets/SidebarDestinationRow.h"
+#include "App/Widgets/ToolbarTagsPopover.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Fields/AppSearchField.h"
@@ -17,6 +18,7 @@
 #include "Model/Notices/AppNotification.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -28,6 +30,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -264,6 +267,34 @@ TEST_F(MainWindowTest, TheLayoutFollowsTheSidebarWidthAndTheDetailColumn)
     EXPECT_EQ(window->detailPage()->title(), QStringLiteral("Novo projeto"));
 }
 
+TEST_F(MainWindowTest, TheTagPopoverMakesAndOpensTagsAndTheNoticesAreReadOnceClosed)
+{
+    store.insert<AppNotification>(AppNotification::Fields{.title = QStringLiteral("Dia organizado")});
+    ASSERT_TRUE(store.context().save());
+    auto window = showKeyWindow();
+    window->toolbar()->tagsButton()->click();
+    EXPECT_TRUE(window->state().isTagsPresented());
+    auto* tags = qobject_cast<ToolbarTagsPopover*>(window->tagsPopover());
+    ASSERT_NE(tags, nullptr);
+    QTest::keyClicks(tags->nameField(), QStringLiteral("obra"));
+    QTest::keyClick(tags->nameField(), Qt::Key_Return);
+    EXPECT_EQ(store.context().fetchCount<TagDefinition>(), 1);
+    EXPECT_TRUE(tags->nameField()->text().isEmpty());
+    QCoreApplication::processEvents();
+    auto* row = qobject_cast<QAbstractButton*>(tags->tagRow(QStringLiteral("obra")));
+    ASSERT_NE(row, nullptr);
+    row->click();
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter::tag(QStringLiteral("obra")));
+    EXPECT_FALSE(window->state().isTagsPresented());
+    EXPECT_EQ(window->contentPage()->title(), QStringLiteral("obra"));
+
+    window->toolbar()->notificationsButton()->click();
+    ASSERT_NE(window->notificationsPopover(), nullptr);
+    EXPECT_EQ(window->state().unreadNotificationCount(), 1) << "opening marks nothing";
+    window->state().setNotificationsPresented(false);
+    EXPECT_EQ(window->state().unreadNotificationCount(), 0);
+}
+
 // Pictures of the window for a person to look at: a small store in both appearances, at two
 // widths, with and without the detail column.
 TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
@@ -308,5 +339,12 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
                 EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
             }
         }
+        window->state().setTagsPresented(true);
+        ASSERT_NE(window->tagsPopover(), nullptr);
+        QCoreApplication::processEvents();
+        const QString popover = QStringLiteral("main-window-tags-%1.png")
+                                    .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+        EXPECT_TRUE(window->tagsPopover()->window()->grab().save(QDir(folder).filePath(popover)));
+        window->state().setTagsPresented(false);
     }
 }

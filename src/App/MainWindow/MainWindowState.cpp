@@ -398,6 +398,21 @@ void MainWindowState::setLocalAccountResetInProgress(bool inProgress)
     assign(m_localAccountResetInProgress, inProgress);
 }
 
+bool MainWindowState::persist()
+{
+    if (LocalAccountLifecycle::isResetting()) {
+        setInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
+        m_modelContext.rollback();
+        return false;
+    }
+    if (auto saved = m_modelContext.save(); !saved) {
+        setSaveErrorMessage(QStringLiteral("Não foi possível salvar: ") +
+                            saved.error().description());
+        return false;
+    }
+    return true;
+}
+
 bool MainWindowState::permitGlobalActionDuringMeetingSave()
 {
     if (LocalAccountLifecycle::isResetting()) {

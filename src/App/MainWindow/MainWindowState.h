@@ -169,6 +169,10 @@ public:
     bool localAccountResetInProgress() const { return m_localAccountResetInProgress; }
     void setLocalAccountResetInProgress(bool inProgress);
 
+    // Saves the context; during a local-account reset it rolls back instead and says why. A
+    // failed save keeps the changes pending and reports them in `saveErrorMessage`.
+    bool persist();
+
     // True when a global action may run now; otherwise the reason is in `infoMessage`.
     bool permitGlobalActionDuringMeetingSave();
     // A click in the sidebar: guarded, and nothing happens for the destination shown.

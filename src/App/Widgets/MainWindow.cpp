@@ -5,6 +5,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
 #include "App/MainWindow/MeetingSaveLock.h"
+#include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
@@ -13,6 +14,7 @@
 #include "App/Widgets/PlaceholderPage.h"
 #include "App/Widgets/SidebarResizeHandle.h"
 #include "App/Widgets/ToolbarPopup.h"
+#include "App/Widgets/ToolbarTagsPopover.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Feedback/ToastHost.h"
@@ -93,7 +95,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services),
       m_state(std::make_unique<MainWindowState>(services.modelContext, services.meetingSubmission)),
       m_taskCreation(std::make_unique<MainWindowTaskCreation>(
-          *m_state, services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>()))
+          *m_state, services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
+      m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state))
 {
     setWindowTitle(QStringLiteral("Orv-Velmo"));
     setObjectName(QString::fromLatin1(sceneIdentifier));
@@ -136,6 +139,16 @@ const MainWindowNavigation& MainWindow::navigation() const
 NewItemPopover* MainWindow::newItemPopover() const
 {
     return m_newItemPopup ? static_cast<NewItemPopover*>(m_newItemPopup->content()) : nullptr;
+}
+
+QWidget* MainWindow::tagsPopover() const
+{
+    return m_tagsPopup ? m_tagsPopup->content() : nullptr;
+}
+
+QWidget* MainWindow::notificationsPopover() const
+{
+    return m_notificationsPopup ? m_notificationsPopup->content() : nullptr;
 }
 
 void MainWindow::addCommands()
@@ -277,25 +290,27 @@ void MainWindow::refreshPopovers()
 
     const auto follow = [this](QPointer<ToolbarPopup>& popup, bool presented, QWidget* anchor,
                                const std::function<QWidget*()>& content,
-                               void (MainWindowState::*dismiss)(bool)) {
+                               std::function<void()> dismissed) {
         if (presented && !popup)
-            popup =
-                openPopup(content(), anchor, [this, dismiss] { (m_state.get()->*dismiss)(false); });
+            popup = openPopup(content(), anchor, std::move(dismissed));
         else if (!presented && popup)
             popup->close();
     };
     follow(
         m_tagsPopup, state.isTagsPresented(), m_toolbar->tagsButton(),
-        [] { return ToolbarPopup::placeholder(QStringLiteral("Etiquetas")); },
-        &MainWindowState::setTagsPresented);
+        [this] { return new ToolbarTagsPopover(*m_state, *m_toolbarActions); },
+        [this] { m_state->setTagsPresented(false); });
     follow(
         m_notificationsPopup, state.isNotificationsPresented(), m_toolbar->notificationsButton(),
         [&state] { return new NotificationsPopover(state.appNotifications()); },
-        &MainWindowState::setNotificationsPresented);
+        [this] {
+            m_state->setNotificationsPresented(false);
+            m_toolbarActions->markNotificationsReadAfterDismissal();
+        });
     follow(
         m_accountPopup, state.isAccountMenuPresented(), m_toolbar->accountButton(),
         [] { return ToolbarPopup::placeholder(QStringLiteral("Conta e configurações")); },
-        &MainWindowState::setAccountMenuPresented);
+        [this] { m_state->setAccountMenuPresented(false); });
 }
 
 // The command palette comes with the global search; its sheet says so meanwhile.

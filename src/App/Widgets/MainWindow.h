@@ -28,6 +28,7 @@ class PlaceholderPage;
 class QAction;
 class QShortcut;
 class SidebarResizeHandle;
+class ToolbarPopoverActions;
 class ToolbarPopup;
 namespace DesignSystem {
 class AppDetailSplitView;
@@ -60,6 +61,9 @@ public:
     DesignSystem::ToastHost* toasts() const { return m_toasts; }
     // The new-item popover while it is open.
     NewItemPopover* newItemPopover() const;
+    // The popovers of the tags and notices buttons while they are open.
+    QWidget* tagsPopover() const;
+    QWidget* notificationsPopover() const;
     QDialog* commandPaletteSheet() const { return m_paletteSheet; }
 
 protected:
@@ -84,6 +88,7 @@ private:
     MainWindowServices m_services;
     std::unique_ptr<MainWindowState> m_state;
     std::unique_ptr<MainWindowTaskCreation> m_taskCreation;
+    std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
     MainWindowLifecycle* m_lifecycle = nullptr;
     QAction* m_commandPalette = nullptr;
     QAction* m_quickCapture = nullptr;
