@@ -4,6 +4,7 @@
 #include "App/MainWindow/PeriodicDayOrganizer.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Navigation/MainWindowNavigation.h"
+#include "Activity/TrackerPreferences.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QPromise>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,17 @@ private:
     int& m_stops;
 };
 
+class CountingTracker : public ActivityTracking {
+public:
+    explicit CountingTracker(int& pulses) : m_pulses(pulses) {}
+    void start(Store::ModelContext&) override {}
+    void stop() override {}
+    void pulse() override { ++m_pulses; }
+
+private:
+    int& m_pulses;
+};
+
 class MainWindowLifecycleTest : public ::testing::Test {
 protected:
     MainWindowLifecycleTest()
@@ -41,6 +54,7 @@ protected:
         Platform::UserDefaults::useInMemoryStandardSuite();
         AppRuntimeServices::Parts parts;
         parts.quickCaptureHotkey = std::make_unique<CountingHotkey>(hotkeyStarts, hotkeyStops);
+        parts.tracker = std::make_unique<CountingTracker>(pulses);
         runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
     }
     ~MainWindowLifecycleTest() override { runtimeServices->suspend(); }
@@ -94,6 +108,7 @@ protected:
     FakeMeetingSubmission meeting;
     int hotkeyStarts = 0;
     int hotkeyStops = 0;
+    int pulses = 0;
     std::unique_ptr<AppRuntimeServices> runtimeServices;
     Platform::RecordingNotificationCenter notifications;
     Platform::UnavailableLanguageModel languageModel;
@@ -225,4 +240,32 @@ TEST_F(MainWindowLifecycleTest, ThePeriodicOrganisationRunsWhileTheWindowIsShown
     Window isolatedWindow(*this, isolated());
     isolatedWindow.lifecycle.windowShown(true);
     EXPECT_FALSE(isolatedWindow.lifecycle.periodicOrganizer()->isRunning());
+}
+
+TEST_F(MainWindowLifecycleTest, TrackingSwitchesWakeTheTrackerAndAResumeChecksForATask)
+{
+    notifications.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
+    Window window(*this, ProcessFlags{});
+    window.lifecycle.windowShown(true);
+    ASSERT_TRUE(store.context().save()); // the settings record it made, as autosave would
+    EXPECT_EQ(pulses, 1) << "a first record changes private mode from none";
+    AppSettings* record = window.state.appSettings().first();
+    ASSERT_FALSE(record->trackingEnabled());
+
+    record->setPrivateModeEnabled(true);
+    ASSERT_TRUE(store.context().save());
+    EXPECT_EQ(pulses, 2);
+    TrackerPreferences::setAutomaticTrackingEnabled(false);
+    EXPECT_EQ(pulses, 3);
+
+    window.state.toggleTracking();
+    EXPECT_TRUE(record->trackingEnabled());
+    EXPECT_EQ(pulses, 4);
+    const auto resumeChecked = [&] {
+        const auto requests = notifications.addedRequests();
+        return std::any_of(requests.cbegin(), requests.cend(), [](const auto& request) {
+            return request.identifier.contains(QStringLiteral("recorder-resume"));
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(resumeChecked, 2000));
 }

@@ -4,6 +4,7 @@
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
+#include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -226,4 +227,29 @@ TEST_F(MainWindowStateTest, ARenamedSelectedProjectRelabelsItsDestination)
     ASSERT_TRUE(store.context().save());
     state.projects();
     EXPECT_EQ(state.selectedFilter(), TaskFilter::tag(QStringLiteral("casa")));
+}
+
+TEST_F(MainWindowStateTest, TheTrackingButtonPausesAndResumesTheSettingsRecord)
+{
+    state.toggleTracking();
+    EXPECT_EQ(store.context().fetchCount<AppSettings>(), 0) << "nothing without a record";
+
+    AppSettings* record = records.settings();
+    record->setTrackingEnabled(true);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
+    record->setUpdatedAt(before);
+    ASSERT_TRUE(store.context().save());
+    state.toggleTracking();
+    EXPECT_FALSE(record->trackingEnabled());
+    EXPECT_GT(record->updatedAt(), before);
+    EXPECT_FALSE(store.context().hasChanges());
+    state.toggleTracking();
+    EXPECT_TRUE(record->trackingEnabled());
+
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    state.toggleTracking();
+    EXPECT_TRUE(record->trackingEnabled());
+    EXPECT_EQ(state.infoMessage(), LocalAccountLifecycle::resetInProgressMessage);
+    LocalAccountLifecycle::finishReset(*lease);
 }

@@ -17,6 +17,8 @@
 #include "FakeMeetingSubmission.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Projects/Project.h"
+#include "Model/Settings/AppSettings.h"
+#include "App/Widgets/NavigationTrackingControls.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -293,6 +295,21 @@ TEST_F(MainWindowTest, TheTagPopoverMakesAndOpensTagsAndTheNoticesAreReadOnceClo
     EXPECT_EQ(window->state().unreadNotificationCount(), 1) << "opening marks nothing";
     window->state().setNotificationsPresented(false);
     EXPECT_EQ(window->state().unreadNotificationCount(), 0);
+}
+
+TEST_F(MainWindowTest, TheTrackingButtonFollowsTheSettingsRecord)
+{
+    auto window = showKeyWindow();
+    DesignSystem::StyledButton* button = window->toolbar()->trackingControls()->trackingButton();
+    ASSERT_TRUE(store.context().save()); // the settings record it made, as autosave would
+    AppSettings* record = window->state().appSettings().first();
+    ASSERT_FALSE(record->trackingEnabled());
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("Retomar"));
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_TRUE(record->trackingEnabled());
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("Pausar"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Pausar gravação"));
 }
 
 // Pictures of the window for a person to look at: a small store in both appearances, at two

@@ -1,6 +1,7 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 
 #include "Activity/NoActiveTaskNotificationScheduler.h"
+#include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
 #include "App/MainWindow/MeetingSaveLock.h"
@@ -8,6 +9,7 @@
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "Commands/SettingsCommands.h"
+#include "Model/Settings/AppSettings.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/NotificationCenter.h"
@@ -56,6 +58,12 @@ MainWindowLifecycle::MainWindowLifecycle(const MainWindowServices& services, Mai
                 else if (name == LocalAccountLifecycle::didResetNotification)
                     resumeAfterAccountReset();
             });
+    connect(&state, &MainWindowState::changed, this, &MainWindowLifecycle::followTrackingSwitches);
+    connect(&Platform::UserDefaults::standard(), &Platform::UserDefaults::valueChanged, this,
+            [this](const QString& key) {
+                if (key == TrackerPreferences::automaticEnabledKey)
+                    followTrackingSwitches();
+            });
     if (TimelineMeetingSubmission* meeting = services.meetingSubmission)
         connect(meeting, &TimelineMeetingSubmission::phaseChanged, this,
                 &MainWindowLifecycle::meetingPhaseChanged);
@@ -75,6 +83,7 @@ void MainWindowLifecycle::windowShown(bool isKey)
 {
     m_isKey = isKey;
     m_isShown = true;
+    m_trackingSwitches = currentTrackingSwitches();
     restartPeriodicOrganizer();
     m_state.setLocalAccountResetInProgress(LocalAccountLifecycle::isResetting());
     m_navigation->windowAppeared(isKey);
@@ -210,6 +219,39 @@ void MainWindowLifecycle::meetingPhaseChanged(TimelineMeetingSubmissionPhase fro
         consumeNavigatorRequests();
     else if (MeetingSaveLock::isLocked(to) && m_isKey)
         m_services.meetingSubmission->claimRecoveryPresentation(registrationID());
+}
+
+MainWindowLifecycle::TrackingSwitches MainWindowLifecycle::currentTrackingSwitches() const
+{
+    TrackingSwitches switches{TrackerPreferences::automaticTrackingEnabled(), {}, {}};
+    if (const QList<AppSettings*>& records = m_state.appSettings(); !records.isEmpty()) {
+        switches.trackingEnabled = records.first()->trackingEnabled();
+        switches.privateModeEnabled = records.first()->privateModeEnabled();
+    }
+    return switches;
+}
+
+// Changes seen after the window was shown; the first value is no change.
+void MainWindowLifecycle::followTrackingSwitches()
+{
+    if (!m_isShown)
+        return;
+    const TrackingSwitches before = m_trackingSwitches;
+    const TrackingSwitches now = currentTrackingSwitches();
+    m_trackingSwitches = now;
+    ActivityTracking* tracker = m_services.runtimeServices.tracker();
+    const bool pairChanged =
+        before.automatic != now.automatic ||
+        before.trackingEnabled.value_or(false) != now.trackingEnabled.value_or(false);
+    if (tracker && pairChanged)
+        tracker->pulse();
+    if (before.trackingEnabled == false && now.trackingEnabled == true)
+        NoActiveTaskNotificationScheduler::schedule(
+            NoActiveTaskNotificationTrigger::recorderResume, m_state.tasks(),
+            m_services.notificationCenter, Platform::UserDefaults::standard(),
+            m_services.flags.isIsolated(), TaskCalendar::current(), QDateTime::currentDateTime());
+    if (tracker && before.privateModeEnabled != now.privateModeEnabled)
+        tracker->pulse();
 }
 
 bool MainWindowLifecycle::acceptsNavigation() const

@@ -8,7 +8,9 @@
 // cancelled, services stopped, back to Today with nothing selected) until the reset is done.
 //
 // Requests wait while a meeting from the timeline is being saved, and are taken once its
-// phase returns to editing. While "planner.intrusive" is on, the window organises today's
+// phase returns to editing. A change of a tracking switch (automatic tracking, the settings
+// record's tracking and private mode) wakes the tracker, and tracking switched back on runs
+// the no-active-task check. While "planner.intrusive" is on, the window organises today's
 // untimed tasks every 900 s, from its showing until it goes away.
 #pragma once
 
@@ -20,6 +22,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class MainWindowNavigation;
 class PeriodicDayOrganizer;
@@ -65,6 +68,15 @@ private:
     void restartPeriodicOrganizer();
     void meetingPhaseChanged(TimelineMeetingSubmissionPhase from,
                              TimelineMeetingSubmissionPhase to);
+    void followTrackingSwitches();
+
+    // The switches the tracker reads, as last seen, to tell the tracker when one changed.
+    struct TrackingSwitches {
+        bool automatic = true;
+        std::optional<bool> trackingEnabled;
+        std::optional<bool> privateModeEnabled;
+    };
+    TrackingSwitches currentTrackingSwitches() const;
 
     MainWindowServices m_services;
     MainWindowState& m_state;
@@ -76,4 +88,5 @@ private:
     bool m_hasStartupTask = false;
     bool m_isKey = false;
     bool m_isShown = false;
+    TrackingSwitches m_trackingSwitches;
 };

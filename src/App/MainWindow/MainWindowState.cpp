@@ -2,6 +2,7 @@
 
 #include "App/MainWindow/MainWindowTaskLists.h"
 #include "App/MainWindow/MeetingSaveLock.h"
+#include "Commands/TimerCommands.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Notices/AppNotification.h"
@@ -411,6 +412,24 @@ bool MainWindowState::persist()
         return false;
     }
     return true;
+}
+
+void MainWindowState::toggleTracking()
+{
+    if (LocalAccountLifecycle::isResetting()) {
+        setInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
+        return;
+    }
+    const QList<AppSettings*>& settings = appSettings();
+    if (settings.isEmpty())
+        return;
+    AppSettings& record = *settings.first();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (record.trackingEnabled())
+        IssueCommands::pauseTracking(record, now);
+    else
+        IssueCommands::resumeTracking(record, now);
+    persist();
 }
 
 bool MainWindowState::permitGlobalActionDuringMeetingSave()

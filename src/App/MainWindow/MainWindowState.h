@@ -173,6 +173,10 @@ public:
     // failed save keeps the changes pending and reports them in `saveErrorMessage`.
     bool persist();
 
+    // Pauses tracking when the settings record has it on, resumes it otherwise, and saves;
+    // nothing without a record, and only the reason during a reset.
+    void toggleTracking();
+
     // True when a global action may run now; otherwise the reason is in `infoMessage`.
     bool permitGlobalActionDuringMeetingSave();
     // A click in the sidebar: guarded, and nothing happens for the destination shown.

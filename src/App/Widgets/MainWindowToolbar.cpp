@@ -3,6 +3,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MeetingSaveLock.h"
 #include "App/MainWindow/WindowToolbarLayout.h"
+#include "App/Widgets/NavigationTrackingControls.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/Painting.h"
@@ -91,6 +92,8 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, QWidget* parent)
     m_brandGroup = new QWidget(this);
     auto* brand = new QHBoxLayout(m_brandGroup);
     brand->setContentsMargins(0, 0, 0, 0);
+    m_tracking = new NavigationTrackingControls(state, m_brandGroup);
+    brand->addWidget(m_tracking);
     auto* name = new QLabel(QStringLiteral("Orv-Velmo"), m_brandGroup);
     QFont headline = name->font();
     headline.setWeight(QFont::DemiBold);

@@ -1,4 +1,4 @@
-// The main window's toolbar row: the sidebar toggle and the brand, the search field, the
+// The main window's toolbar row: the sidebar toggle, the tracking controls and the brand, the search field, the
 // "Bíblia" pill and the placeholder "Mission Plan" pill, the tags, notifications and account
 // buttons and the "Novo item" pill (Ctrl+N). Widths and labels follow the window's width
 // classes; the guarded controls lock while a meeting from the timeline is being saved, with the
@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class MainWindowState;
+class NavigationTrackingControls;
 class QLabel;
 namespace DesignSystem {
 class AppIconButton;
@@ -21,6 +22,7 @@ public:
     explicit MainWindowToolbar(MainWindowState& state, QWidget* parent = nullptr);
 
     DesignSystem::AppIconButton* sidebarToggle() const { return m_sidebarToggle; }
+    NavigationTrackingControls* trackingControls() const { return m_tracking; }
     DesignSystem::AppSearchField* searchField() const { return m_search; }
     DesignSystem::StyledButton* biblePill() const { return m_bible; }
     DesignSystem::StyledButton* missionPlanPill() const { return m_missionPlan; }
@@ -42,6 +44,7 @@ private:
     MainWindowState& m_state;
     DesignSystem::AppIconButton* m_sidebarToggle;
     QWidget* m_brandGroup;
+    NavigationTrackingControls* m_tracking;
     DesignSystem::AppSearchField* m_search;
     DesignSystem::StyledButton* m_bible;
     DesignSystem::StyledButton* m_missionPlan;
