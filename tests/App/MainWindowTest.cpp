@@ -312,6 +312,21 @@ TEST_F(MainWindowTest, TheTrackingButtonFollowsTheSettingsRecord)
     EXPECT_EQ(button->toolTip(), QStringLiteral("Pausar gravação"));
 }
 
+// With the desktop's interface effects on, the sidebar slides out instead of vanishing.
+TEST_F(MainWindowTest, TheSidebarSlidesOutWhenEffectsAreOn)
+{
+    const bool effects = QApplication::isEffectEnabled(Qt::UI_General);
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+    auto window = showKeyWindow();
+    window->resize(1200, 800);
+    QCoreApplication::processEvents();
+    window->toolbar()->sidebarToggle()->click();
+    EXPECT_TRUE(window->sidebar()->isVisible()) << "still sliding";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->sidebar()->isVisible(); }, 2000));
+    EXPECT_EQ(window->contentArea()->x(), 0);
+    QApplication::setEffectEnabled(Qt::UI_General, effects);
+}
+
 // Pictures of the window for a person to look at: a small store in both appearances, at two
 // widths, with and without the detail column.
 TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)

@@ -15,6 +15,7 @@
 #include "App/Widgets/SidebarResizeHandle.h"
 #include "App/Widgets/ToolbarPopup.h"
 #include "App/Widgets/ToolbarTagsPopover.h"
+#include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Feedback/ToastHost.h"
@@ -30,6 +31,7 @@
 #include "Platform/Core/ProcessFlags.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
@@ -168,6 +170,9 @@ QWidget* MainWindow::makeBody()
 {
     m_body = new QWidget(this);
     m_body->installEventFilter(this);
+    m_sidebarPresence = new DesignSystem::AnimatedValue(1, 240, this, QEasingCurve::InOutQuad);
+    connect(m_sidebarPresence, &DesignSystem::AnimatedValue::changed, this,
+            &MainWindow::layoutBody);
     m_sidebar = new MainWindowSidebar(*m_state, m_body);
     m_contentPage = new PlaceholderPage;
     m_contentPage->installEventFilter(new FreeSpaceClicks(*m_state, m_contentPage));
@@ -242,13 +247,22 @@ void MainWindow::refreshDetail()
     }
 }
 
+// The sidebar slides out to the left: it keeps its width, moves left by what is hidden, and
+// the content takes the room it leaves. Hidden, it takes no clicks and is not announced.
 void MainWindow::layoutBody()
 {
     const int height = m_body->height();
     const bool shown = m_state->isSidebarShown();
-    const int sidebarWidth = shown ? qRound(m_state->effectiveSidebarWidth()) : 0;
-    m_sidebar->setVisible(shown);
-    m_sidebar->setGeometry(0, 0, sidebarWidth, height);
+    const qreal width = m_state->effectiveSidebarWidth();
+    if (m_sidebarPresence->target() != (shown ? 1 : 0)) {
+        if (QApplication::isEffectEnabled(Qt::UI_General))
+            m_sidebarPresence->animateTo(shown ? 1 : 0);
+        else
+            m_sidebarPresence->setImmediately(shown ? 1 : 0);
+    }
+    const int sidebarWidth = qRound(width * m_sidebarPresence->value());
+    m_sidebar->setVisible(sidebarWidth > 0);
+    m_sidebar->setGeometry(sidebarWidth - qRound(width), 0, qRound(width), height);
     m_resizeHandle->setVisible(shown);
     m_resizeHandle->setGeometry(sidebarWidth - SidebarResizeHandle::handleWidth / 2, 0,
                                 SidebarResizeHandle::handleWidth, height);

@@ -31,6 +31,7 @@ class SidebarResizeHandle;
 class ToolbarPopoverActions;
 class ToolbarPopup;
 namespace DesignSystem {
+class AnimatedValue;
 class AppDetailSplitView;
 class AppIconButton;
 class ToastHost;
@@ -96,6 +97,7 @@ private:
     QWidget* m_body = nullptr;
     MainWindowSidebar* m_sidebar = nullptr;
     SidebarResizeHandle* m_resizeHandle = nullptr;
+    DesignSystem::AnimatedValue* m_sidebarPresence = nullptr;
     DesignSystem::AppDetailSplitView* m_contentArea = nullptr;
     PlaceholderPage* m_contentPage = nullptr;
     PlaceholderPage* m_detailPage = nullptr;
