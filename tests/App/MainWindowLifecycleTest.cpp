@@ -1,10 +1,10 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
+#include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
 #include "App/MainWindow/PeriodicDayOrganizer.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Navigation/MainWindowNavigation.h"
-#include "Activity/TrackerPreferences.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
@@ -92,7 +92,8 @@ protected:
                     rituals->start();
                     return rituals->future();
                 },
-                step("reminders"), step("organize-now")};
+                step("reminders"),
+                step("organize-now")};
     }
 
     static ProcessFlags isolated()

@@ -214,7 +214,8 @@ TEST_F(MainWindowStateTest, ARenamedSelectedProjectRelabelsItsDestination)
     ASSERT_TRUE(store.context().save());
     state.projects(); // the window has read its projects
     state.setSelectedProject(project);
-    state.setSelectedFilter(TaskFilter::project(project->stableID(), QStringLiteral("Casa / Obra")));
+    state.setSelectedFilter(
+        TaskFilter::project(project->stableID(), QStringLiteral("Casa / Obra")));
 
     project->setName(QStringLiteral("Reforma"));
     ASSERT_TRUE(store.context().save());

@@ -47,7 +47,7 @@ TEST_F(MainWindowTaskListsTest, NoDestinationListsWhatTodayLists)
               QList<IssueTask*>{today});
 }
 
-// The open part first, then what was completed on the day of `now`, searched.
+// The open tasks first, then those completed on the day of `now`, searched.
 TEST_F(MainWindowTaskListsTest, TheTodayPageJoinsOpenWorkAndWhatWasFinishedToday)
 {
     IssueTask* open = task(QStringLiteral("Revisar contrato"));

@@ -5,6 +5,7 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
+#include "App/Widgets/NavigationTrackingControls.h"
 #include "App/Widgets/NewItemPopover.h"
 #include "App/Widgets/PlaceholderPage.h"
 #include "App/Widgets/SidebarDestinationRow.h"
@@ -18,7 +19,6 @@
 #include "Model/Notices/AppNotification.h"
 #include "Model/Projects/Project.h"
 #include "Model/Settings/AppSettings.h"
-#include "App/Widgets/NavigationTrackingControls.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -271,7 +271,8 @@ TEST_F(MainWindowTest, TheLayoutFollowsTheSidebarWidthAndTheDetailColumn)
 
 TEST_F(MainWindowTest, TheTagPopoverMakesAndOpensTagsAndTheNoticesAreReadOnceClosed)
 {
-    store.insert<AppNotification>(AppNotification::Fields{.title = QStringLiteral("Dia organizado")});
+    store.insert<AppNotification>(
+        AppNotification::Fields{.title = QStringLiteral("Dia organizado")});
     ASSERT_TRUE(store.context().save());
     auto window = showKeyWindow();
     window->toolbar()->tagsButton()->click();
@@ -368,14 +369,16 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
                 window->state().setSelectedTask(detail ? shown : nullptr);
                 window->resize(width, 880);
                 QCoreApplication::processEvents();
+                EXPECT_EQ(window->width(), width) << "the toolbar lets the window narrow";
                 EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
             }
         }
         window->state().setTagsPresented(true);
         ASSERT_NE(window->tagsPopover(), nullptr);
         QCoreApplication::processEvents();
-        const QString popover = QStringLiteral("main-window-tags-%1.png")
-                                    .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+        const QString popover =
+            QStringLiteral("main-window-tags-%1.png")
+                .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
         EXPECT_TRUE(window->tagsPopover()->window()->grab().save(QDir(folder).filePath(popover)));
         window->state().setTagsPresented(false);
     }

@@ -1,5 +1,5 @@
-#include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
+#include "App/MainWindow/MainWindowState.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Tasks/IssueTask.h"

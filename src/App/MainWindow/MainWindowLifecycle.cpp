@@ -9,8 +9,8 @@
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "Commands/SettingsCommands.h"
-#include "Model/Settings/AppSettings.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -37,14 +37,16 @@ MainWindowLifecycle::MainWindowLifecycle(const MainWindowServices& services, Mai
 {
     m_navigation->setTakesRequestsWhenKey(false);
     if (m_work.organizeDay) {
-        m_periodicOrganizer = new PeriodicDayOrganizer(
-            {[] {
-                 return Platform::UserDefaults::standard()
-                     .boolValue(PeriodicDayOrganizer::intrusiveDefaultsKey)
-                     .value_or(false);
-             },
-             [this] { return m_state.hasUnscheduledTodayTasks(); }, m_work.organizeDay, {}},
-            this);
+        m_periodicOrganizer =
+            new PeriodicDayOrganizer({[] {
+                                          return Platform::UserDefaults::standard()
+                                              .boolValue(PeriodicDayOrganizer::intrusiveDefaultsKey)
+                                              .value_or(false);
+                                      },
+                                      [this] { return m_state.hasUnscheduledTodayTasks(); },
+                                      m_work.organizeDay,
+                                      {}},
+                                     this);
         connect(&Platform::UserDefaults::standard(), &Platform::UserDefaults::valueChanged, this,
                 [this](const QString& key) {
                     if (key == PeriodicDayOrganizer::intrusiveDefaultsKey && m_isShown)

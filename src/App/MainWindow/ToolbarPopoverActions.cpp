@@ -76,9 +76,9 @@ void ToolbarPopoverActions::deleteTag(TagDefinition& tag)
             shown->tagName().compare(name, Qt::CaseInsensitive) == 0)
             m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
         const QList<AppSettings*>& settings = m_state.appSettings();
-        IssueCommands::deleteTag(tag, m_state.tasks(), settings.isEmpty() ? nullptr : settings.first(),
-                                 m_state.savedTaskFilters(), m_state.modelContext(),
-                                 QDateTime::currentDateTimeUtc());
+        IssueCommands::deleteTag(
+            tag, m_state.tasks(), settings.isEmpty() ? nullptr : settings.first(),
+            m_state.savedTaskFilters(), m_state.modelContext(), QDateTime::currentDateTimeUtc());
         m_state.setActiveChips(IssueCommands::removingTag(name, m_state.activeChips()));
     }
     emit m_state.changed();

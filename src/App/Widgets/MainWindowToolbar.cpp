@@ -104,7 +104,7 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, QWidget* parent)
 
     DesignSystem::AppSearchField::Options searchOptions;
     searchOptions.appearance = DesignSystem::AppSearchFieldAppearance::toolbar;
-    searchOptions.fixedWidth = 160;
+    searchOptions.maximumWidth = 160;
     // The global search comes with the command palette; until then the field says so.
     searchOptions.isEnabled = false;
     m_search = new DesignSystem::AppSearchField(QStringLiteral("Buscar"), searchOptions, {}, this);
@@ -149,7 +149,7 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, QWidget* parent)
     row->addWidget(m_sidebarToggle);
     row->addWidget(m_brandGroup);
     row->addStretch(1);
-    row->addWidget(m_search);
+    row->addWidget(m_search, 4);
     row->addStretch(1);
     row->addWidget(m_bible);
     row->addWidget(m_missionPlan);
@@ -191,8 +191,10 @@ void MainWindowToolbar::refresh()
     styleOptions(toggle, !shown, std::nullopt);
     m_brandGroup->layout()->setSpacing(layout.brandGroupSpacing);
 
-    m_search->setFixedWidth(layout.searchFieldWidth);
-    DesignSystem::appDisabled(m_search, locked, lock.value_or(QString()));
+    // The class's width while there is room; a window shrinking below the class it had takes
+    // the field down to 160 points until its own class applies.
+    m_search->setMinimumWidth(160);
+    m_search->setMaximumWidth(layout.searchFieldWidth);
 
     layoutPill(m_bible, bibleTitle, layout.pillsShowTitles);
     m_bible->setSelected(m_state.selectedFilter() == TaskFilter(TaskFilter::Kind::bible));

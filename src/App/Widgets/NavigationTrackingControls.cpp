@@ -15,12 +15,9 @@
 #include <QLabel>
 
 NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state, QWidget* parent)
-    : QWidget(parent),
-      m_state(state),
-      m_today(new MenuBarLabel(state.modelContext(), this)),
+    : QWidget(parent), m_state(state), m_today(new MenuBarLabel(state.modelContext(), this)),
       m_button(new DesignSystem::StyledButton(DesignSystem::ButtonStyle::brandPill, this)),
-      m_time(new QLabel(this)),
-      m_indicator(new DesignSystem::RecordingStatusIndicator(this))
+      m_time(new QLabel(this)), m_indicator(new DesignSystem::RecordingStatusIndicator(this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -48,12 +45,13 @@ void NavigationTrackingControls::refresh()
     const auto presentation = DesignSystem::TrackingControlPresentation::make(settings);
     const bool pauses = presentation.hasSettings && presentation.isTrackingEnabled;
     const QString label = pauses ? QStringLiteral("Pausar") : QStringLiteral("Retomar");
-    m_button->setSymbol(pauses ? QStringLiteral("pause.circle") : QStringLiteral("play.circle"), 16);
+    m_button->setSymbol(pauses ? QStringLiteral("pause.circle") : QStringLiteral("play.circle"),
+                        16);
     m_button->setAccessibleName(label);
     m_button->setAccessibleDescription(presentation.actionText());
     m_button->setToolTip(presentation.hasSettings ? presentation.actionText() : QString());
     DesignSystem::appDisabled(m_button, !presentation.hasSettings, presentation.actionText());
     m_indicator->setSettings(settings);
-    m_indicator->setContentsMargins(
-        0, 0, TrackerPreferences::automaticTrackingEnabled() ? 8 : 0, 0);
+    m_indicator->setContentsMargins(0, 0, TrackerPreferences::automaticTrackingEnabled() ? 8 : 0,
+                                    0);
 }

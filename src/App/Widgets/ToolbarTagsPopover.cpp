@@ -21,7 +21,8 @@ namespace {
 // A round swatch of a palette colour.
 class ColorDot : public QAbstractButton {
 public:
-    ColorDot(const QString& colorName, QWidget* parent) : QAbstractButton(parent), m_color(colorName)
+    ColorDot(const QString& colorName, QWidget* parent)
+        : QAbstractButton(parent), m_color(colorName)
     {
         setFixedSize(18, 18);
         setCursor(Qt::PointingHandCursor);
@@ -46,7 +47,8 @@ private:
 
 ToolbarTagsPopover::ToolbarTagsPopover(MainWindowState& state, ToolbarPopoverActions& actions,
                                        QWidget* parent)
-    : QWidget(parent), m_state(state), m_actions(actions), m_rows(new QVBoxLayout), m_name(new QLineEdit(this))
+    : QWidget(parent), m_state(state), m_actions(actions), m_rows(new QVBoxLayout),
+      m_name(new QLineEdit(this))
 {
     setMinimumWidth(280);
     auto* layout = new QVBoxLayout(this);
@@ -60,8 +62,9 @@ ToolbarTagsPopover::ToolbarTagsPopover(MainWindowState& state, ToolbarPopoverAct
     m_name->setAccessibleName(QStringLiteral("Nova etiqueta"));
     connect(m_name, &QLineEdit::returnPressed, this, &ToolbarTagsPopover::create);
     auto* add = new DesignSystem::AppActionButton(
-        QStringLiteral("Criar"), QStringLiteral("plus"), DesignSystem::AppActionButtonVariant::primary,
-        true, DesignSystem::ControlSize::small, std::nullopt, std::nullopt, [this] { create(); }, this);
+        QStringLiteral("Criar"), QStringLiteral("plus"),
+        DesignSystem::AppActionButtonVariant::primary, true, DesignSystem::ControlSize::small,
+        std::nullopt, std::nullopt, [this] { create(); }, this);
     creation->addWidget(m_name, 1);
     creation->addWidget(add);
     layout->addLayout(creation);
