@@ -296,6 +296,14 @@ TEST_F(MainWindowTest, TheTagPopoverMakesAndOpensTagsAndTheNoticesAreReadOnceClo
     EXPECT_EQ(window->state().unreadNotificationCount(), 1) << "opening marks nothing";
     window->state().setNotificationsPresented(false);
     EXPECT_EQ(window->state().unreadNotificationCount(), 0);
+
+    // A window that goes with its popovers open takes them along.
+    window->toolbar()->tagsButton()->click();
+    window->commandPaletteAction()->trigger();
+    QPointer<QWidget> popover = window->tagsPopover();
+    ASSERT_TRUE(popover);
+    window.reset();
+    EXPECT_FALSE(popover);
 }
 
 TEST_F(MainWindowTest, TheTrackingButtonFollowsTheSettingsRecord)

@@ -127,10 +127,22 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     refresh();
 }
 
-// The toast host clears the message on show when it goes; the state must still be there.
+// The toast host clears the message on show when it goes, and a popover tells when it closes;
+// both must find the state still there, so they go first and nothing reaches this window after.
 MainWindow::~MainWindow()
 {
     delete m_toasts;
+    for (const QPointer<ToolbarPopup>& popup :
+         {m_newItemPopup, m_tagsPopup, m_notificationsPopup, m_accountPopup}) {
+        if (popup) {
+            popup->disconnect(this);
+            delete popup.data();
+        }
+    }
+    if (m_paletteSheet) {
+        m_paletteSheet->disconnect(this);
+        delete m_paletteSheet.data();
+    }
 }
 
 const MainWindowNavigation& MainWindow::navigation() const
