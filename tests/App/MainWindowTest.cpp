@@ -389,5 +389,14 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
                 .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
         EXPECT_TRUE(window->tagsPopover()->window()->grab().save(QDir(folder).filePath(popover)));
         window->state().setTagsPresented(false);
+        window->quickCaptureAction()->trigger();
+        ASSERT_NE(window->newItemPopover(), nullptr);
+        QCoreApplication::processEvents();
+        const QString capture =
+            QStringLiteral("main-window-new-item-%1.png")
+                .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+        EXPECT_TRUE(
+            window->newItemPopover()->window()->grab().save(QDir(folder).filePath(capture)));
+        window->state().setNewTaskPresented(false);
     }
 }
