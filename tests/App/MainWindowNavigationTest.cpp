@@ -18,10 +18,17 @@ public:
     {
         opened.append(QStringLiteral("task:") + stableID);
     }
-    void openCommandPalette() override { opened.append(QStringLiteral("palette")); }
+    bool openCommandPalette() override
+    {
+        if (refusesPalette)
+            return false;
+        opened.append(QStringLiteral("palette"));
+        return true;
+    }
     void openQuickCapture() override { opened.append(QStringLiteral("quickCapture")); }
 
     bool accepts = true;
+    bool refusesPalette = false;
     QStringList opened;
 };
 
@@ -98,6 +105,20 @@ TEST_F(MainWindowNavigationTest, TheCommandPaletteOpensOnceInTheKeyWindow)
     navigator.setRequestCommandPalette(true);
     EXPECT_EQ(first.opened.size() + second.opened.size(), 2)
         << "with no key window, one shown window opens it";
+}
+
+TEST_F(MainWindowNavigationTest, ARefusedCommandPaletteStaysRequested)
+{
+    first.refusesPalette = true;
+    firstNavigation.windowShown(true);
+    navigator.setRequestCommandPalette(true);
+    EXPECT_TRUE(first.opened.isEmpty());
+    EXPECT_TRUE(navigator.requestCommandPalette());
+
+    first.refusesPalette = false;
+    firstNavigation.takeWaitingRequests();
+    EXPECT_EQ(first.opened, QStringList{QStringLiteral("palette")});
+    EXPECT_FALSE(navigator.requestCommandPalette());
 }
 
 TEST_F(MainWindowNavigationTest, ARequestMadeWhileOneIsHandledIsTakenAfterIt)

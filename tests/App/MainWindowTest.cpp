@@ -1,19 +1,38 @@
 #include "App/Widgets/MainWindow.h"
-#include "App/Widgets/QuickCaptureDialog.h"
-#include "TestStore.h"
-
+#include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/MeetingSaveLock.h"
 #include "App/Navigation/AppNavigator.h"
-#include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
-#include "Model/Tasks/IssueTask.h"
+#include "App/Widgets/MainWindowSidebar.h"
+#include "App/Widgets/MainWindowToolbar.h"
+#include "App/Widgets/NavigationTrackingControls.h"
+#include "App/Widgets/NewItemPopover.h"
+#include "App/Widgets/PlaceholderPage.h"
+#include "App/Widgets/SidebarDestinationRow.h"
+#include "App/Widgets/ToolbarTagsPopover.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Fields/AppSearchField.h"
+#include "DesignSystem/Layout/AppDetailSplitView.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "FakeMeetingSubmission.h"
+#include "Model/Notices/AppNotification.h"
 #include "Model/Projects/Project.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TagDefinition.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
+#include "TestRecords.h"
+#include "TestStore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +53,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
     {
+        Platform::UserDefaults::useInMemoryStandardSuite();
         AppRuntimeServices::Parts parts;
         parts.quickCaptureHotkey = std::make_unique<CountingHotkey>(hotkeyStarts);
         runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
@@ -42,8 +62,11 @@ protected:
     std::unique_ptr<MainWindow> makeWindow(const ProcessFlags& flags)
     {
         m_flags = flags;
-        return std::make_unique<MainWindow>(MainWindowServices{
-            store.context(), navigator, *runtimeServices, notifications, languageModel, m_flags});
+        auto window = std::make_unique<MainWindow>(
+            MainWindowServices{store.context(), navigator, *runtimeServices, notifications,
+                               languageModel, m_flags, &meeting});
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        return window;
     }
 
     // A window shown and made the key window, as the user's click would.
@@ -64,14 +87,21 @@ protected:
     }
 
     TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, QDateTime::currentDateTime()};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
+    FakeMeetingSubmission meeting;
     int hotkeyStarts = 0;
     std::unique_ptr<AppRuntimeServices> runtimeServices;
     Platform::RecordingNotificationCenter notifications;
     Platform::UnavailableLanguageModel languageModel;
     ProcessFlags m_flags;
 };
+
+QString today()
+{
+    return TaskCalendar::current().day(QDateTime::currentDateTime()).rawValue();
+}
 
 } // namespace
 
@@ -91,7 +121,7 @@ TEST_F(MainWindowTest, CommandsRaiseTheirRequestsOnceUntilAWindowTakesThem)
     EXPECT_TRUE(navigator.requestNLQuickCapture());
     EXPECT_TRUE(navigator.requestCommandPalette());
     EXPECT_EQ(captureChanges.size(), 1);
-    EXPECT_EQ(window->quickCaptureDialog(), nullptr) << "a hidden window takes nothing";
+    EXPECT_EQ(window->newItemPopover(), nullptr) << "a hidden window takes nothing";
 }
 
 TEST_F(MainWindowTest, TheKeyWindowTakesTheRequests)
@@ -99,15 +129,18 @@ TEST_F(MainWindowTest, TheKeyWindowTakesTheRequests)
     auto window = showKeyWindow();
     window->commandPaletteAction()->trigger();
     EXPECT_FALSE(navigator.requestCommandPalette());
-    EXPECT_EQ(window->destinationTitle(), QStringLiteral("Comandos"));
+    ASSERT_NE(window->commandPaletteSheet(), nullptr);
+    EXPECT_EQ(window->commandPaletteSheet()->windowTitle(), QStringLiteral("Comandos"));
+    EXPECT_EQ(window->commandPaletteSheet()->windowModality(), Qt::WindowModal);
 
     window->quickCaptureAction()->trigger();
     EXPECT_FALSE(navigator.requestNLQuickCapture());
-    ASSERT_NE(window->quickCaptureDialog(), nullptr);
-    EXPECT_TRUE(window->quickCaptureDialog()->isVisible());
+    EXPECT_FALSE(window->state().isCommandPalettePresented()) << "capture closes the palette";
+    ASSERT_NE(window->newItemPopover(), nullptr);
+    EXPECT_NE(window->newItemPopover()->captureModel(), nullptr) << "in its assistant mode";
 
     navigator.requestFilter(TaskFilter(TaskFilter::Kind::upcoming), true);
-    EXPECT_EQ(window->destinationTitle(), TaskFilter(TaskFilter::Kind::upcoming).title());
+    EXPECT_EQ(window->contentPage()->title(), TaskFilter(TaskFilter::Kind::upcoming).title());
 }
 
 // Outside isolation the first window starts the services and runs the launch check of the
@@ -139,41 +172,231 @@ TEST_F(MainWindowTest, QuickCaptureSavesTheReviewedTaskOrKeepsTheSentence)
 {
     auto window = showKeyWindow();
     window->quickCaptureAction()->trigger();
-    QPointer<QuickCaptureDialog> dialog = window->quickCaptureDialog();
-    ASSERT_TRUE(dialog);
+    QPointer<NewItemPopover> popover = window->newItemPopover();
+    ASSERT_TRUE(popover && popover->captureModel());
 
-    dialog->model().setText(QStringLiteral("Revisar contrato amanhã"));
+    popover->captureModel()->setText(QStringLiteral("Revisar contrato amanhã"));
     store.context().failNextSave(QStringLiteral("disco cheio"));
-    dialog->model().add();
-    EXPECT_TRUE(
-        dialog->errorText().startsWith(QStringLiteral("Não foi possível salvar a tarefa: ")));
-    EXPECT_TRUE(dialog->isVisible());
+    popover->captureModel()->add();
+    EXPECT_EQ(window->state().saveErrorMessage(),
+              QStringLiteral("Não foi possível criar a tarefa: disco cheio"));
+    EXPECT_TRUE(popover && popover->isVisible()) << "the sentence stays";
     EXPECT_EQ(store.context().fetch<IssueTask>().size(), 0);
 
-    dialog->model().add();
+    popover->captureModel()->add();
     const QList<IssueTask*> tasks = store.context().fetch<IssueTask>();
     ASSERT_EQ(tasks.size(), 1);
     EXPECT_EQ(tasks.first()->title(), QStringLiteral("Revisar contrato"));
     EXPECT_FALSE(store.context().hasChanges());
     QTest::qWait(0);
-    EXPECT_TRUE(!dialog || !dialog->isVisible());
+    EXPECT_TRUE(!popover || !popover->isVisible());
+    EXPECT_FALSE(window->state().isNewTaskPresented());
+    EXPECT_EQ(window->state().selectedTask(), tasks.first());
+    EXPECT_EQ(window->detailPage()->title(), QStringLiteral("Revisar contrato"));
+    EXPECT_EQ(window->contentPage()->title(), TaskFilter(TaskFilter::Kind::upcoming).title());
 }
 
-TEST_F(MainWindowTest, QuickCaptureSaysSoWhenItsProjectWentAway)
+TEST_F(MainWindowTest, EscapeTheCloseButtonAndASidebarClickCloseTheDetailColumn)
 {
-    Project* project = store.insert<Project>(Project::Fields{.name = QStringLiteral("Obra")});
+    IssueTask* task = records.task(QStringLiteral("Ligar para o banco"));
     ASSERT_TRUE(store.context().save());
     auto window = showKeyWindow();
-    window->quickCaptureAction()->trigger();
-    QuickCaptureDialog* dialog = window->quickCaptureDialog();
-    ASSERT_NE(dialog, nullptr);
-    dialog->model().setText(QStringLiteral("Comprar cimento"));
-    dialog->model().setProjectChoice(CaptureProjectChoice::existing(project));
-    store.context().remove(project);
+    EXPECT_FALSE(window->detailCloseButton()->isVisible());
+
+    window->state().setSelectedTask(task);
+    EXPECT_TRUE(window->detailCloseButton()->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->state().hasDetailSelection());
+    EXPECT_FALSE(window->detailCloseButton()->isVisible());
+
+    window->state().setSelectedTask(task);
+    window->detailCloseButton()->click();
+    EXPECT_FALSE(window->state().hasDetailSelection());
+
+    window->state().setSelectedTask(task);
+    SidebarDestinationRow* completed = window->sidebar()->row(QStringLiteral("completed"));
+    ASSERT_NE(completed, nullptr);
+    completed->click();
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::completed));
+    EXPECT_FALSE(window->state().hasDetailSelection());
+    EXPECT_TRUE(completed->isSelected());
+    EXPECT_FALSE(window->sidebar()->row(QStringLiteral("today"))->isSelected());
+    EXPECT_EQ(window->contentPage()->title(), QStringLiteral("Concluídas"));
+}
+
+TEST_F(MainWindowTest, AMeetingBeingSavedLocksTheGlobalControlsButNotTheToggleOrTheBell)
+{
+    auto window = showKeyWindow();
+    MainWindowToolbar* toolbar = window->toolbar();
+    meeting.setPhase(TimelineMeetingSubmissionPhase::saving);
+    EXPECT_FALSE(window->sidebar()->isEnabled());
+    EXPECT_FALSE(toolbar->biblePill()->isEnabled());
+    EXPECT_FALSE(toolbar->newItemPill()->isEnabled());
+    EXPECT_FALSE(toolbar->tagsButton()->options().isEnabled);
+    EXPECT_FALSE(toolbar->accountButton()->options().isEnabled);
+    EXPECT_EQ(toolbar->tagsButton()->options().disabledReason,
+              MeetingSaveLock::reason(TimelineMeetingSubmissionPhase::saving));
+    EXPECT_TRUE(toolbar->notificationsButton()->options().isEnabled);
+
+    toolbar->sidebarToggle()->click();
+    EXPECT_FALSE(window->state().isSidebarShown());
+    EXPECT_FALSE(window->sidebar()->isVisible());
+    EXPECT_EQ(toolbar->sidebarToggle()->accessibleName(), QStringLiteral("Mostrar barra lateral"));
+
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(window->state().isNewTaskPresented()) << "Ctrl+N does nothing meanwhile";
+    meeting.setPhase(TimelineMeetingSubmissionPhase::editing);
+    EXPECT_TRUE(window->sidebar()->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(window->state().isNewTaskPresented());
+    EXPECT_EQ(window->state().quickCreateInitialMode(), QuickCreateInitialMode::task);
+}
+
+TEST_F(MainWindowTest, TheLayoutFollowsTheSidebarWidthAndTheDetailColumn)
+{
+    auto window = showKeyWindow();
+    window->resize(1200, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->sidebar()->width(), 220);
+    EXPECT_EQ(window->contentArea()->x(), 220);
+    window->state().endSidebarDrag(500);
+    EXPECT_EQ(window->sidebar()->width(), 280);
+    EXPECT_EQ(window->state().windowWidth(), 1200);
+    EXPECT_EQ(window->toolbar()->searchField()->width(), 300);
+
+    window->state().setCreatingProject(true);
+    EXPECT_EQ(window->contentArea()->splitGeometry().detailWidth, 420);
+    EXPECT_EQ(window->detailPage()->title(), QStringLiteral("Novo projeto"));
+}
+
+TEST_F(MainWindowTest, TheTagPopoverMakesAndOpensTagsAndTheNoticesAreReadOnceClosed)
+{
+    store.insert<AppNotification>(
+        AppNotification::Fields{.title = QStringLiteral("Dia organizado")});
+    ASSERT_TRUE(store.context().save());
+    auto window = showKeyWindow();
+    window->toolbar()->tagsButton()->click();
+    EXPECT_TRUE(window->state().isTagsPresented());
+    auto* tags = qobject_cast<ToolbarTagsPopover*>(window->tagsPopover());
+    ASSERT_NE(tags, nullptr);
+    QTest::keyClicks(tags->nameField(), QStringLiteral("obra"));
+    QTest::keyClick(tags->nameField(), Qt::Key_Return);
+    EXPECT_EQ(store.context().fetchCount<TagDefinition>(), 1);
+    EXPECT_TRUE(tags->nameField()->text().isEmpty());
+    QCoreApplication::processEvents();
+    auto* row = qobject_cast<QAbstractButton*>(tags->tagRow(QStringLiteral("obra")));
+    ASSERT_NE(row, nullptr);
+    row->click();
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter::tag(QStringLiteral("obra")));
+    EXPECT_FALSE(window->state().isTagsPresented());
+    EXPECT_EQ(window->contentPage()->title(), QStringLiteral("obra"));
+
+    window->toolbar()->notificationsButton()->click();
+    ASSERT_NE(window->notificationsPopover(), nullptr);
+    EXPECT_EQ(window->state().unreadNotificationCount(), 1) << "opening marks nothing";
+    window->state().setNotificationsPresented(false);
+    EXPECT_EQ(window->state().unreadNotificationCount(), 0);
+
+    // A window that goes with its popovers open takes them along.
+    window->toolbar()->tagsButton()->click();
+    window->commandPaletteAction()->trigger();
+    QPointer<QWidget> popover = window->tagsPopover();
+    ASSERT_TRUE(popover);
+    window.reset();
+    EXPECT_FALSE(popover);
+}
+
+TEST_F(MainWindowTest, TheTrackingButtonFollowsTheSettingsRecord)
+{
+    auto window = showKeyWindow();
+    DesignSystem::StyledButton* button = window->toolbar()->trackingControls()->trackingButton();
+    ASSERT_TRUE(store.context().save()); // the settings record it made, as autosave would
+    AppSettings* record = window->state().appSettings().first();
+    ASSERT_FALSE(record->trackingEnabled());
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("Retomar"));
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_TRUE(record->trackingEnabled());
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("Pausar"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Pausar gravação"));
+}
+
+// With the desktop's interface effects on, the sidebar slides out instead of vanishing.
+TEST_F(MainWindowTest, TheSidebarSlidesOutWhenEffectsAreOn)
+{
+    const bool effects = QApplication::isEffectEnabled(Qt::UI_General);
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+    auto window = showKeyWindow();
+    window->resize(1200, 800);
+    QCoreApplication::processEvents();
+    window->toolbar()->sidebarToggle()->click();
+    EXPECT_TRUE(window->sidebar()->isVisible()) << "still sliding";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->sidebar()->isVisible(); }, 2000));
+    EXPECT_EQ(window->contentArea()->x(), 0);
+    QApplication::setEffectEnabled(Qt::UI_General, effects);
+}
+
+// Pictures of the window for a person to look at: a small store in both appearances, at two
+// widths, with and without the detail column.
+TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
+{
+    Project* site = records.project(QStringLiteral("Reforma da casa"));
+    site->setIsPinned(true);
+    site->setColorName(QStringLiteral("orange"));
+    Project* app = records.project(QStringLiteral("App de finanças"));
+    app->setIsPinned(true);
+    app->setColorName(QStringLiteral("green"));
+    IssueTask::Fields fields = records.taskFields(QStringLiteral("Comprar cimento"), site);
+    fields.scheduledDayKey = today();
+    fields.tagsText = QStringLiteral("urgente");
+    IssueTask* shown = records.task(fields);
+    records.task(QStringLiteral("Revisar contrato"));
+    IssueTask::Fields done = records.taskFields(QStringLiteral("Enviar relatório"), app);
+    done.statusRawValue = QStringLiteral("Concluidos");
+    done.completedAt = QDateTime::currentDateTime();
+    records.task(done);
+    records.settings(QStringLiteral("urgente"));
+    records.tag(QStringLiteral("urgente"), QStringLiteral("red"));
+    store.insert<AppNotification>(
+        AppNotification::Fields{.title = QStringLiteral("Dia organizado")});
     ASSERT_TRUE(store.context().save());
 
-    dialog->model().add();
-    EXPECT_TRUE(dialog->errorText().startsWith(QStringLiteral("Não foi possível criar a tarefa")));
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(store.context().fetch<IssueTask>().size(), 0);
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    auto window = showKeyWindow();
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        for (const int width : {1200, 780}) {
+            for (const bool detail : {false, true}) {
+                const QString name =
+                    QStringLiteral("main-window-%1-%2%3.png")
+                        .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light")
+                        .arg(width)
+                        .arg(detail ? "-detail" : "");
+                SCOPED_TRACE(name.toStdString());
+                window->state().setSelectedTask(detail ? shown : nullptr);
+                window->resize(width, 880);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(window->width(), width) << "the toolbar lets the window narrow";
+                EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+            }
+        }
+        window->state().setTagsPresented(true);
+        ASSERT_NE(window->tagsPopover(), nullptr);
+        QCoreApplication::processEvents();
+        const QString popover =
+            QStringLiteral("main-window-tags-%1.png")
+                .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+        EXPECT_TRUE(window->tagsPopover()->window()->grab().save(QDir(folder).filePath(popover)));
+        window->state().setTagsPresented(false);
+        window->quickCaptureAction()->trigger();
+        ASSERT_NE(window->newItemPopover(), nullptr);
+        QCoreApplication::processEvents();
+        const QString capture =
+            QStringLiteral("main-window-new-item-%1.png")
+                .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+        EXPECT_TRUE(
+            window->newItemPopover()->window()->grab().save(QDir(folder).filePath(capture)));
+        window->state().setNewTaskPresented(false);
+    }
 }

@@ -1,6 +1,7 @@
 #include "App/Widgets/Orv_VelmoApp.h"
 #include "TempFolder.h"
 
+#include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
@@ -68,7 +69,7 @@ TEST(Orv_VelmoApp, TheNavigatorOpensAMainWindowWhenNoneIsOpen)
     ASSERT_EQ(app.mainWindowScene().windows().size(), 1);
     MainWindow* window = app.mainWindowScene().windows().first();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    EXPECT_EQ(window->destinationTitle(), TaskFilter(TaskFilter::Kind::upcoming).title());
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::upcoming));
 }
 
 // The flags are the application's own from the moment it is made: what becomes of the

@@ -22,11 +22,27 @@ MainWindowNavigation::~MainWindowNavigation()
 
 void MainWindowNavigation::windowShown(bool isKey)
 {
+    windowAppeared(isKey);
+    restorePendingRequest();
+    takeWaitingRequests();
+}
+
+void MainWindowNavigation::windowAppeared(bool isKey)
+{
     if (!m_navigator)
         return;
     m_isShown = true;
     m_navigator->mainWindowDidAppear(m_windowID, isKey);
-    m_navigator->restorePendingRequest(false);
+}
+
+void MainWindowNavigation::restorePendingRequest()
+{
+    if (m_navigator)
+        m_navigator->restorePendingRequest(false);
+}
+
+void MainWindowNavigation::takeWaitingRequests()
+{
     lookAtRequests();
 }
 
@@ -35,7 +51,7 @@ void MainWindowNavigation::windowKeyChanged(bool isKey)
     if (!m_navigator)
         return;
     m_navigator->mainWindowActivityDidChange(m_windowID, isKey);
-    if (isKey)
+    if (isKey && m_takesRequestsWhenKey)
         lookAtRequests();
 }
 
@@ -74,10 +90,9 @@ void MainWindowNavigation::takeRequests()
         taskID && navigator.claimTask(*taskID, m_windowID))
         m_target.openTask(*taskID);
     const auto keyWindow = navigator.activeMainWindowID();
-    if (navigator.requestCommandPalette() && (!keyWindow || *keyWindow == m_windowID)) {
+    if (navigator.requestCommandPalette() && (!keyWindow || *keyWindow == m_windowID) &&
+        m_target.openCommandPalette())
         navigator.setRequestCommandPalette(false);
-        m_target.openCommandPalette();
-    }
     if (navigator.claimQuickCapture(m_windowID))
         m_target.openQuickCapture();
 }

@@ -29,6 +29,14 @@ public:
 
     // The window was shown; restores a stored request (without opening a window) first.
     void windowShown(bool isKey);
+    // The same in steps, for a window that does its own start-up work in between: report
+    // the window shown, apply a stored request, take what waits.
+    void windowAppeared(bool isKey);
+    void restorePendingRequest();
+    void takeWaitingRequests();
+    // Whether becoming key takes the waiting requests at once (the default); a window that
+    // takes them itself on becoming key turns it off.
+    void setTakesRequestsWhenKey(bool takes) { m_takesRequestsWhenKey = takes; }
     void windowKeyChanged(bool isKey);
     void windowClosed();
 
@@ -40,6 +48,7 @@ private:
     NavigationTarget& m_target;
     const QUuid m_windowID = QUuid::createUuid();
     bool m_isShown = false;
+    bool m_takesRequestsWhenKey = true;
     bool m_isLooking = false;
     bool m_shouldLookAgain = false;
 };

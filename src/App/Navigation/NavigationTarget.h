@@ -17,6 +17,7 @@ public:
     virtual void showFilter(const TaskFilter& filter) = 0;
     // Opens nothing when no task has that stable ID.
     virtual void openTask(const QString& stableID) = 0;
-    virtual void openCommandPalette() = 0;
+    // False when the window refuses it now; the request then stays with the navigator.
+    virtual bool openCommandPalette() = 0;
     virtual void openQuickCapture() = 0;
 };

@@ -1,71 +1,168 @@
 #include "App/Widgets/MainWindow.h"
 
-#include "Activity/NoActiveTaskNotificationScheduler.h"
+#include "App/MainWindow/ContentRoute.h"
+#include "App/MainWindow/MainWindowLifecycle.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/MainWindowTaskCreation.h"
+#include "App/MainWindow/MeetingSaveLock.h"
+#include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/Navigation/AppNavigator.h"
-#include "App/Navigation/MainWindowNavigation.h"
-#include "App/Services/AppRuntimeServices.h"
-#include "App/Widgets/QuickCaptureDialog.h"
-#include "DesignSystem/Controls/ScreenHeader.h"
+#include "App/Widgets/MainWindowSidebar.h"
+#include "App/Widgets/MainWindowToolbar.h"
+#include "App/Widgets/NewItemPopover.h"
+#include "App/Widgets/NotificationsPopover.h"
+#include "App/Widgets/PlaceholderPage.h"
+#include "App/Widgets/SidebarResizeHandle.h"
+#include "App/Widgets/ToolbarPopup.h"
+#include "App/Widgets/ToolbarTagsPopover.h"
+#include "DesignSystem/Controls/AnimatedValue.h"
+#include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Feedback/ToastHost.h"
+#include "DesignSystem/Feedback/ToastMessage.h"
+#include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Projects/Project.h"
+#include "Model/Projects/ProjectStructurePolicy.h"
+#include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Tasks/TaskCalendar.h"
-#include "Model/Tasks/TaskFilter.h"
-#include "Platform/Core/NotificationCenter.h"
+#include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/ProcessFlags.h"
-#include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Store/ModelContext.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
+#include <QDialog>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString notBuiltYet = QStringLiteral("Esta área ainda não está disponível nesta versão.");
+// Clicks on the free space of the content column close the detail column.
+class FreeSpaceClicks : public QObject {
+public:
+    FreeSpaceClicks(MainWindowState& state, QObject* parent) : QObject(parent), m_state(state) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && m_state.hasDetailSelection())
+            m_state.clearDetailSelection();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MainWindowState& m_state;
+};
+
+struct DetailTitle {
+    QString title;
+    QString kind;
+};
+
+DetailTitle detailTitle(const MainWindowState& state)
+{
+    switch (state.detailContent()) {
+    case DetailContent::task:
+        return {state.selectedTask()->title(), QStringLiteral("Tarefa")};
+    case DetailContent::project:
+        return {ProjectStructurePolicy::displayPath(*state.selectedProject()),
+                QStringLiteral("Projeto")};
+    case DetailContent::tag:
+        return {state.selectedTag()->name(), QStringLiteral("Etiqueta")};
+    case DetailContent::projectCreation:
+        return {QStringLiteral("Novo projeto"), QStringLiteral("Projeto")};
+    case DetailContent::tagCreation:
+        return {QStringLiteral("Nova etiqueta"), QStringLiteral("Etiqueta")};
+    case DetailContent::activityApp:
+        return {*state.selectedActivityAppIdentity(), QStringLiteral("Aplicativo")};
+    case DetailContent::activitySegment:
+        return {state.selectedActivitySegment()->appName(), QStringLiteral("Atividade")};
+    case DetailContent::rule:
+        return {state.selectedRule()->name(), QStringLiteral("Automação")};
+    case DetailContent::none:
+        break;
+    }
+    return {};
+}
 
 } // namespace
 
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
-    : QMainWindow(parent), m_services(services)
+    : QMainWindow(parent), m_services(services),
+      m_state(std::make_unique<MainWindowState>(services.modelContext, services.meetingSubmission)),
+      m_taskCreation(std::make_unique<MainWindowTaskCreation>(
+          *m_state, services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
+      m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state))
 {
     setWindowTitle(QStringLiteral("Orv-Velmo"));
     setObjectName(QString::fromLatin1(sceneIdentifier));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1200, 800);
 
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(24, 20, 24, 20);
-    m_destinationTitle = TaskFilter(TaskFilter::Kind::today).title();
-    m_header = new DesignSystem::ScreenHeader(m_destinationTitle);
-    m_detail = new QLabel(notBuiltYet);
-    m_detail->setWordWrap(true);
-    m_detail->setForegroundRole(QPalette::PlaceholderText);
-    layout->addWidget(m_header);
-    layout->addWidget(m_detail);
-    layout->addStretch();
-    setCentralWidget(page);
+    m_lifecycle = new MainWindowLifecycle(services, *m_state, *m_taskCreation, {}, this);
+    connect(m_lifecycle, &MainWindowLifecycle::commandPaletteRequested, this,
+            &MainWindow::presentCommandPalette);
 
     addCommands();
-    m_navigation = new MainWindowNavigation(services.navigator, *this, this);
+    auto* bar = new QToolBar(this);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->layout()->setContentsMargins(0, 0, 0, 0);
+    m_toolbar = new MainWindowToolbar(*m_state, bar);
+    m_toolbar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(m_toolbar);
+    addToolBar(Qt::TopToolBarArea, bar);
+    setCentralWidget(makeBody());
+    bridgeMessages();
 
-    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
-            this, [this](const QString& name) {
-                if (name == LocalAccountLifecycle::willResetNotification)
-                    m_services.runtimeServices.suspend();
-                else if (name == LocalAccountLifecycle::didResetNotification && m_wasShown)
-                    startRuntimeServices();
-            });
+    connect(m_state.get(), &MainWindowState::changed, this, &MainWindow::refresh);
+    refresh();
 }
 
-MainWindow::~MainWindow() = default;
-
-QuickCaptureDialog* MainWindow::quickCaptureDialog() const
+// The toast host clears the message on show when it goes, and a popover tells when it closes;
+// both must find the state still there, so they go first and nothing reaches this window after.
+MainWindow::~MainWindow()
 {
-    return m_captureDialog;
+    delete m_toasts;
+    for (const QPointer<ToolbarPopup>& popup :
+         {m_newItemPopup, m_tagsPopup, m_notificationsPopup, m_accountPopup}) {
+        if (popup) {
+            popup->disconnect(this);
+            delete popup.data();
+        }
+    }
+    if (m_paletteSheet) {
+        m_paletteSheet->disconnect(this);
+        delete m_paletteSheet.data();
+    }
+}
+
+const MainWindowNavigation& MainWindow::navigation() const
+{
+    return m_lifecycle->navigation();
+}
+
+NewItemPopover* MainWindow::newItemPopover() const
+{
+    return m_newItemPopup ? static_cast<NewItemPopover*>(m_newItemPopup->content()) : nullptr;
+}
+
+QWidget* MainWindow::tagsPopover() const
+{
+    return m_tagsPopup ? m_tagsPopup->content() : nullptr;
+}
+
+QWidget* MainWindow::notificationsPopover() const
+{
+    return m_notificationsPopup ? m_notificationsPopup->content() : nullptr;
 }
 
 void MainWindow::addCommands()
@@ -81,76 +178,217 @@ void MainWindow::addCommands()
             [this] { m_services.navigator.setRequestNLQuickCapture(true); });
 }
 
+QWidget* MainWindow::makeBody()
+{
+    m_body = new QWidget(this);
+    m_body->installEventFilter(this);
+    m_sidebarPresence = new DesignSystem::AnimatedValue(1, 240, this, QEasingCurve::InOutQuad);
+    connect(m_sidebarPresence, &DesignSystem::AnimatedValue::changed, this,
+            &MainWindow::layoutBody);
+    m_sidebar = new MainWindowSidebar(*m_state, m_body);
+    m_contentPage = new PlaceholderPage;
+    m_contentPage->installEventFilter(new FreeSpaceClicks(*m_state, m_contentPage));
+    m_detailPage = new PlaceholderPage;
+    m_contentArea = new DesignSystem::AppDetailSplitView(m_state->detailIdealWidth(), false,
+                                                         m_contentPage, m_detailPage, m_body);
+    m_resizeHandle = new SidebarResizeHandle(*m_state, m_body);
+
+    DesignSystem::AppIconButtonOptions close;
+    close.hitTarget = 28;
+    close.glyphSize = 11;
+    m_detailClose = new DesignSystem::AppIconButton(
+        QStringLiteral("Fechar o painel de detalhe"), QStringLiteral("xmark"), close,
+        [this] { m_state->clearDetailSelection(); }, m_body);
+    m_detailClose->setAccessibleName(QStringLiteral("Fechar painel"));
+    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_escape->setContext(Qt::WindowShortcut);
+    connect(m_escape, &QShortcut::activated, this, [this] { m_state->clearDetailSelection(); });
+    return m_body;
+}
+
+void MainWindow::bridgeMessages()
+{
+    m_saveErrorToast = new DesignSystem::ToastMessage(this);
+    m_infoToast = new DesignSystem::ToastMessage(this);
+    m_toasts = DesignSystem::toastStack(
+        m_body,
+        {{QStringLiteral("save-error"), m_saveErrorToast, DesignSystem::AppToastTone::error},
+         {QStringLiteral("info"), m_infoToast, DesignSystem::AppToastTone::info}});
+    // The host clears a message once shown; the state follows, and the state's new messages
+    // reach the host.
+    connect(m_saveErrorToast, &DesignSystem::ToastMessage::messageChanged, this,
+            [this] { m_state->setSaveErrorMessage(m_saveErrorToast->message()); });
+    connect(m_infoToast, &DesignSystem::ToastMessage::messageChanged, this,
+            [this] { m_state->setInfoMessage(m_infoToast->message()); });
+}
+
+void MainWindow::refresh()
+{
+    m_saveErrorToast->setMessage(m_state->saveErrorMessage());
+    m_infoToast->setMessage(m_state->infoMessage());
+    DesignSystem::appDisabled(m_body, m_state->localAccountResetInProgress(),
+                              LocalAccountLifecycle::resetInProgressMessage);
+    DesignSystem::appDisabled(m_toolbar, m_state->localAccountResetInProgress(),
+                              LocalAccountLifecycle::resetInProgressMessage);
+    const TimelineMeetingSubmissionPhase phase = m_state->meetingPhase();
+    DesignSystem::appDisabled(m_sidebar, MeetingSaveLock::isLocked(phase),
+                              MeetingSaveLock::reason(phase));
+    refreshContent();
+    refreshDetail();
+    layoutBody();
+    refreshPopovers();
+}
+
+void MainWindow::refreshContent()
+{
+    const ContentRoute route = ContentRoute::forDestination(m_state->selectedFilter());
+    if (route.title != m_contentPage->title())
+        m_contentPage->present(route.title);
+}
+
+void MainWindow::refreshDetail()
+{
+    const bool presented = m_state->hasDetailSelection();
+    m_contentArea->setIdealWidth(m_state->detailIdealWidth());
+    m_contentArea->setPresented(presented);
+    m_detailClose->setVisible(presented);
+    m_escape->setEnabled(presented);
+    if (presented) {
+        const DetailTitle title = detailTitle(*m_state);
+        m_detailPage->present(title.title, title.kind);
+    }
+}
+
+// The sidebar slides out to the left: it keeps its width, moves left by what is hidden, and
+// the content takes the room it leaves. Hidden, it takes no clicks and is not announced.
+void MainWindow::layoutBody()
+{
+    const int height = m_body->height();
+    const bool shown = m_state->isSidebarShown();
+    const qreal width = m_state->effectiveSidebarWidth();
+    if (m_sidebarPresence->target() != (shown ? 1 : 0)) {
+        if (QApplication::isEffectEnabled(Qt::UI_General))
+            m_sidebarPresence->animateTo(shown ? 1 : 0);
+        else
+            m_sidebarPresence->setImmediately(shown ? 1 : 0);
+    }
+    const int sidebarWidth = qRound(width * m_sidebarPresence->value());
+    m_sidebar->setVisible(sidebarWidth > 0);
+    m_sidebar->setGeometry(sidebarWidth - qRound(width), 0, qRound(width), height);
+    m_resizeHandle->setVisible(shown);
+    m_resizeHandle->setGeometry(sidebarWidth - SidebarResizeHandle::handleWidth / 2, 0,
+                                SidebarResizeHandle::handleWidth, height);
+    m_contentArea->setGeometry(sidebarWidth, 0, m_body->width() - sidebarWidth, height);
+    const QSize close = m_detailClose->sizeHint();
+    m_detailClose->setGeometry(m_body->width() - 8 - close.width(), 8, close.width(),
+                               close.height());
+    m_resizeHandle->raise();
+    m_detailClose->raise();
+    m_toasts->raise();
+}
+
+ToolbarPopup* MainWindow::openPopup(QWidget* content, QWidget* anchor, std::function<void()> closed)
+{
+    auto* popup = new ToolbarPopup(content, this);
+    connect(popup, &ToolbarPopup::closed, this, std::move(closed));
+    popup->showBelow(anchor);
+    return popup;
+}
+
+// Each presentation flag has one popover; a popover that closes clears its flag.
+void MainWindow::refreshPopovers()
+{
+    MainWindowState& state = *m_state;
+    if (state.isNewTaskPresented() &&
+        (!m_newItemPopup || m_shownQuickCreate != state.quickCreatePresentationID())) {
+        if (m_newItemPopup)
+            m_newItemPopup->close();
+        m_shownQuickCreate = state.quickCreatePresentationID();
+        auto* popover = new NewItemPopover(state, *m_taskCreation, m_services.languageModel);
+        m_newItemPopup = openPopup(popover, m_toolbar->newItemPill(), [this] {
+            if (m_newItemPopup == sender())
+                m_state->setNewTaskPresented(false);
+        });
+        connect(popover, &NewItemPopover::finished, m_newItemPopup, &QWidget::close);
+    } else if (!state.isNewTaskPresented() && m_newItemPopup) {
+        m_newItemPopup->close();
+    }
+
+    const auto follow = [this](QPointer<ToolbarPopup>& popup, bool presented, QWidget* anchor,
+                               const std::function<QWidget*()>& content,
+                               std::function<void()> dismissed) {
+        if (presented && !popup)
+            popup = openPopup(content(), anchor, std::move(dismissed));
+        else if (!presented && popup)
+            popup->close();
+    };
+    follow(
+        m_tagsPopup, state.isTagsPresented(), m_toolbar->tagsButton(),
+        [this] { return new ToolbarTagsPopover(*m_state, *m_toolbarActions); },
+        [this] { m_state->setTagsPresented(false); });
+    follow(
+        m_notificationsPopup, state.isNotificationsPresented(), m_toolbar->notificationsButton(),
+        [&state] { return new NotificationsPopover(state.appNotifications()); },
+        [this] {
+            m_state->setNotificationsPresented(false);
+            m_toolbarActions->markNotificationsReadAfterDismissal();
+        });
+    follow(
+        m_accountPopup, state.isAccountMenuPresented(), m_toolbar->accountButton(),
+        [] { return ToolbarPopup::placeholder(QStringLiteral("Conta e configurações")); },
+        [this] { m_state->setAccountMenuPresented(false); });
+}
+
+// The command palette comes with the global search; its sheet says so meanwhile.
+void MainWindow::presentCommandPalette()
+{
+    if (m_paletteSheet)
+        return;
+    m_paletteSheet = new QDialog(this);
+    m_paletteSheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_paletteSheet->setWindowModality(Qt::WindowModal);
+    m_paletteSheet->setWindowTitle(QStringLiteral("Comandos"));
+    auto* layout = new QVBoxLayout(m_paletteSheet);
+    layout->addWidget(ToolbarPopup::placeholder(QStringLiteral("Comandos")));
+    connect(m_paletteSheet, &QDialog::finished, this,
+            [this] { m_state->setCommandPalettePresented(false); });
+    connect(m_state.get(), &MainWindowState::changed, m_paletteSheet, [this] {
+        if (!m_state->isCommandPalettePresented() && m_paletteSheet)
+            m_paletteSheet->close();
+    });
+    m_paletteSheet->show();
+}
+
 bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
-        m_navigation->windowKeyChanged(event->type() == QEvent::WindowActivate);
+        m_lifecycle->windowKeyChanged(event->type() == QEvent::WindowActivate);
     return QMainWindow::event(event);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (event->spontaneous())
-        return;
-    m_wasShown = true;
-    m_navigation->windowShown(isActiveWindow());
-    startRuntimeServices();
+    if (!event->spontaneous())
+        m_lifecycle->windowShown(isActiveWindow());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    m_navigation->windowClosed();
+    m_lifecycle->windowClosed();
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::startRuntimeServices()
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_services.flags.isIsolated() || LocalAccountLifecycle::isResetting())
-        return;
-    m_services.runtimeServices.ensureRunning(m_services.modelContext, m_services.navigator,
-                                             nullptr);
-    if (!m_services.runtimeServices.lifecycle().didEvaluateLaunchNotification) {
-        m_services.runtimeServices.setDidEvaluateLaunchNotification(true);
-        NoActiveTaskNotificationScheduler::schedule(
-            NoActiveTaskNotificationTrigger::launch, m_services.modelContext.fetch<IssueTask>(),
-            m_services.notificationCenter, Platform::UserDefaults::standard(),
-            m_services.flags.isIsolated(), TaskCalendar::current(), QDateTime::currentDateTime());
-    }
+    if (watched == m_body && event->type() == QEvent::Resize)
+        layoutBody();
+    return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::showDestination(const QString& title, const QString& detail)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    m_destinationTitle = title;
-    m_header->setTitle(title);
-    m_detail->setText(detail);
-}
-
-void MainWindow::showFilter(const TaskFilter& filter)
-{
-    showDestination(filter.title(), notBuiltYet);
-}
-
-void MainWindow::openTask(const QString& stableID)
-{
-    const QList<IssueTask*> tasks = m_services.modelContext.fetch<IssueTask>(
-        {{Store::Condition::is(QStringLiteral("stableID"), stableID)}});
-    if (tasks.isEmpty())
-        return;
-    showDestination(tasks.first()->title(), notBuiltYet);
-}
-
-void MainWindow::openCommandPalette()
-{
-    showDestination(QStringLiteral("Comandos"), notBuiltYet);
-}
-
-void MainWindow::openQuickCapture()
-{
-    if (!m_captureDialog)
-        m_captureDialog =
-            new QuickCaptureDialog(m_services.modelContext, m_services.languageModel, this);
-    m_captureDialog->show();
-    m_captureDialog->raise();
-    m_captureDialog->activateWindow();
+    QMainWindow::resizeEvent(event);
+    m_state->setWindowWidth(width());
+    layoutBody();
 }

@@ -1,28 +1,44 @@
-// One main window: the two window commands, the content for the destination asked for, and
-// the window's side of navigation and of the runtime services. Each window shown registers
-// with the navigator and starts the runtime services (outside isolation and outside a local
-// data reset), and the first of the process runs the launch check of the no-active-task
-// reminder; closing a window leaves the services running.
+// One main window: the sidebar with its divider and resize handle, the content column that
+// hosts the destination's screen, the detail column beside it, the toolbar and its popovers,
+// the toasts of the window's messages (the save error first, 2.5 s each), the command
+// palette sheet and the two window commands. Its state, start-up work and task creation live
+// in MainWindowState, MainWindowLifecycle and MainWindowTaskCreation; this class draws them.
 //
-// Until the screens of the main window frame exist, the window shows which destination was
-// asked for on a page of its own.
+// Screens that come with later work show a placeholder page that names the destination, and
+// the detail column names the item it was given.
 #pragma once
 
-#include "App/Navigation/NavigationTarget.h"
-#include "App/Widgets/MainWindowServices.h"
+#include "App/MainWindow/MainWindowServices.h"
+#include "App/MainWindow/MainWindowStartupWork.h"
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
+#include <QUuid>
+#include <memory>
 
+class MainWindowLifecycle;
 class MainWindowNavigation;
+class MainWindowSidebar;
+class MainWindowState;
+class MainWindowTaskCreation;
+class MainWindowToolbar;
+class NewItemPopover;
+class PlaceholderPage;
 class QAction;
-class QLabel;
-class QuickCaptureDialog;
+class QShortcut;
+class SidebarResizeHandle;
+class ToolbarPopoverActions;
+class ToolbarPopup;
 namespace DesignSystem {
-class ScreenHeader;
-}
+class AnimatedValue;
+class AppDetailSplitView;
+class AppIconButton;
+class ToastHost;
+class ToastMessage;
+} // namespace DesignSystem
 
-class MainWindow : public QMainWindow, private NavigationTarget {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The identifier of the main window scene.
@@ -34,34 +50,66 @@ public:
     // "Comandos" (Ctrl+K) and "Pedir Velmo" (Ctrl+Shift+N).
     QAction* commandPaletteAction() const { return m_commandPalette; }
     QAction* quickCaptureAction() const { return m_quickCapture; }
-    // The quick-capture form while it is open.
-    QuickCaptureDialog* quickCaptureDialog() const;
-    const MainWindowNavigation& navigation() const { return *m_navigation; }
-    const QString& destinationTitle() const { return m_destinationTitle; }
+
+    MainWindowState& state() const { return *m_state; }
+    const MainWindowNavigation& navigation() const;
+    MainWindowSidebar* sidebar() const { return m_sidebar; }
+    MainWindowToolbar* toolbar() const { return m_toolbar; }
+    PlaceholderPage* contentPage() const { return m_contentPage; }
+    PlaceholderPage* detailPage() const { return m_detailPage; }
+    DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
+    DesignSystem::AppIconButton* detailCloseButton() const { return m_detailClose; }
+    DesignSystem::ToastHost* toasts() const { return m_toasts; }
+    // The new-item popover while it is open.
+    NewItemPopover* newItemPopover() const;
+    // The popovers of the tags and notices buttons while they are open.
+    QWidget* tagsPopover() const;
+    QWidget* notificationsPopover() const;
+    QDialog* commandPaletteSheet() const { return m_paletteSheet; }
 
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool acceptsNavigation() const override { return true; }
-    void showFilter(const TaskFilter& filter) override;
-    void openTask(const QString& stableID) override;
-    void openCommandPalette() override;
-    void openQuickCapture() override;
-
     void addCommands();
-    void showDestination(const QString& title, const QString& detail);
-    void startRuntimeServices();
+    QWidget* makeBody();
+    void layoutBody();
+    void bridgeMessages();
+    void refresh();
+    void refreshContent();
+    void refreshDetail();
+    void refreshPopovers();
+    ToolbarPopup* openPopup(QWidget* content, QWidget* anchor, std::function<void()> closed);
+    void presentCommandPalette();
 
     MainWindowServices m_services;
-    MainWindowNavigation* m_navigation = nullptr;
+    std::unique_ptr<MainWindowState> m_state;
+    std::unique_ptr<MainWindowTaskCreation> m_taskCreation;
+    std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
+    MainWindowLifecycle* m_lifecycle = nullptr;
     QAction* m_commandPalette = nullptr;
     QAction* m_quickCapture = nullptr;
-    DesignSystem::ScreenHeader* m_header = nullptr;
-    QLabel* m_detail = nullptr;
-    QString m_destinationTitle;
-    QPointer<QuickCaptureDialog> m_captureDialog;
-    bool m_wasShown = false;
+    MainWindowToolbar* m_toolbar = nullptr;
+    QWidget* m_body = nullptr;
+    MainWindowSidebar* m_sidebar = nullptr;
+    SidebarResizeHandle* m_resizeHandle = nullptr;
+    DesignSystem::AnimatedValue* m_sidebarPresence = nullptr;
+    DesignSystem::AppDetailSplitView* m_contentArea = nullptr;
+    PlaceholderPage* m_contentPage = nullptr;
+    PlaceholderPage* m_detailPage = nullptr;
+    DesignSystem::AppIconButton* m_detailClose = nullptr;
+    QShortcut* m_escape = nullptr;
+    DesignSystem::ToastMessage* m_saveErrorToast = nullptr;
+    DesignSystem::ToastMessage* m_infoToast = nullptr;
+    DesignSystem::ToastHost* m_toasts = nullptr;
+    QPointer<ToolbarPopup> m_newItemPopup;
+    QPointer<ToolbarPopup> m_tagsPopup;
+    QPointer<ToolbarPopup> m_notificationsPopup;
+    QPointer<ToolbarPopup> m_accountPopup;
+    QPointer<QDialog> m_paletteSheet;
+    QUuid m_shownQuickCreate;
 };

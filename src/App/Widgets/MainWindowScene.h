@@ -2,7 +2,7 @@
 // track of the windows open, so the application can bring one to the front.
 #pragma once
 
-#include "App/Widgets/MainWindowServices.h"
+#include "App/MainWindow/MainWindowServices.h"
 
 #include <QList>
 #include <QObject>

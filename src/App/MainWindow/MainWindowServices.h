@@ -3,6 +3,7 @@
 
 class AppNavigator;
 class AppRuntimeServices;
+class TimelineMeetingSubmission;
 struct ProcessFlags;
 namespace Platform {
 class LanguageModel;
@@ -19,4 +20,6 @@ struct MainWindowServices {
     Platform::UserNotificationCenter& notificationCenter;
     Platform::LanguageModel& languageModel;
     const ProcessFlags& flags;
+    // The process-wide coordinator of meetings saved from the timeline; none until it exists.
+    TimelineMeetingSubmission* meetingSubmission = nullptr;
 };

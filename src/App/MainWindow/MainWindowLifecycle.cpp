@@ -1,0 +1,286 @@
+#include "App/MainWindow/MainWindowLifecycle.h"
+
+#include "Activity/NoActiveTaskNotificationScheduler.h"
+#include "Activity/TrackerPreferences.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/MainWindowTaskCreation.h"
+#include "App/MainWindow/MeetingSaveLock.h"
+#include "App/MainWindow/PeriodicDayOrganizer.h"
+#include "App/Navigation/MainWindowNavigation.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "Commands/SettingsCommands.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/NotificationCenter.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+
+#include <QFutureWatcher>
+
+namespace {
+
+void runIfPresent(const std::function<void()>& step)
+{
+    if (step)
+        step();
+}
+
+} // namespace
+
+MainWindowLifecycle::MainWindowLifecycle(const MainWindowServices& services, MainWindowState& state,
+                                         MainWindowTaskCreation& taskCreation,
+                                         MainWindowStartupWork work, QObject* parent)
+    : QObject(parent), m_services(services), m_state(state), m_taskCreation(taskCreation),
+      m_work(std::move(work)),
+      m_navigation(new MainWindowNavigation(services.navigator, *this, this))
+{
+    m_navigation->setTakesRequestsWhenKey(false);
+    if (m_work.organizeDay) {
+        m_periodicOrganizer =
+            new PeriodicDayOrganizer({[] {
+                                          return Platform::UserDefaults::standard()
+                                              .boolValue(PeriodicDayOrganizer::intrusiveDefaultsKey)
+                                              .value_or(false);
+                                      },
+                                      [this] { return m_state.hasUnscheduledTodayTasks(); },
+                                      m_work.organizeDay,
+                                      {}},
+                                     this);
+        connect(&Platform::UserDefaults::standard(), &Platform::UserDefaults::valueChanged, this,
+                [this](const QString& key) {
+                    if (key == PeriodicDayOrganizer::intrusiveDefaultsKey && m_isShown)
+                        restartPeriodicOrganizer();
+                });
+    }
+    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
+            this, [this](const QString& name) {
+                if (name == LocalAccountLifecycle::willResetNotification)
+                    suspendForAccountReset();
+                else if (name == LocalAccountLifecycle::didResetNotification)
+                    resumeAfterAccountReset();
+            });
+    connect(&state, &MainWindowState::changed, this, &MainWindowLifecycle::followTrackingSwitches);
+    connect(&Platform::UserDefaults::standard(), &Platform::UserDefaults::valueChanged, this,
+            [this](const QString& key) {
+                if (key == TrackerPreferences::automaticEnabledKey)
+                    followTrackingSwitches();
+            });
+    if (TimelineMeetingSubmission* meeting = services.meetingSubmission)
+        connect(meeting, &TimelineMeetingSubmission::phaseChanged, this,
+                &MainWindowLifecycle::meetingPhaseChanged);
+}
+
+MainWindowLifecycle::~MainWindowLifecycle()
+{
+    m_startupTask.cancel();
+}
+
+const QUuid& MainWindowLifecycle::registrationID() const
+{
+    return m_navigation->windowID();
+}
+
+void MainWindowLifecycle::windowShown(bool isKey)
+{
+    m_isKey = isKey;
+    m_isShown = true;
+    m_trackingSwitches = currentTrackingSwitches();
+    restartPeriodicOrganizer();
+    m_state.setLocalAccountResetInProgress(LocalAccountLifecycle::isResetting());
+    m_navigation->windowAppeared(isKey);
+    if (LocalAccountLifecycle::isResetting())
+        return;
+    TimelineMeetingSubmission* meeting = m_services.meetingSubmission;
+    if (isKey && meeting && MeetingSaveLock::isLocked(meeting->phase()))
+        meeting->claimRecoveryPresentation(registrationID());
+    m_navigation->restorePendingRequest();
+    ensureSettings();
+    runIfPresent(m_work.createAutomaticBackupIfNeeded);
+    runIfPresent(m_work.migrateLegacyProjectStructure);
+    runIfPresent(m_work.synchronizeTagDefinitions);
+    runIfPresent(m_work.migrateLegacyLocalizedContent);
+    if (!m_services.flags.isIsolated()) {
+        startRuntimeServices();
+        runIfPresent(m_work.maybeAutoOrganizeDay);
+        if (!m_services.runtimeServices.lifecycle().didEvaluateLaunchNotification) {
+            m_services.runtimeServices.setDidEvaluateLaunchNotification(true);
+            NoActiveTaskNotificationScheduler::schedule(
+                NoActiveTaskNotificationTrigger::launch, m_state.tasks(),
+                m_services.notificationCenter, Platform::UserDefaults::standard(), false,
+                TaskCalendar::current(), QDateTime::currentDateTime());
+        }
+        startStartupTask();
+    }
+    consumeNavigatorRequests();
+}
+
+void MainWindowLifecycle::windowKeyChanged(bool isKey)
+{
+    m_isKey = isKey;
+    m_navigation->windowKeyChanged(isKey);
+    if (!isKey)
+        return;
+    TimelineMeetingSubmission* meeting = m_services.meetingSubmission;
+    if (meeting && MeetingSaveLock::isLocked(meeting->phase()))
+        meeting->claimRecoveryPresentation(registrationID());
+    consumeNavigatorRequests();
+}
+
+void MainWindowLifecycle::windowClosed()
+{
+    m_isShown = false;
+    if (m_periodicOrganizer)
+        m_periodicOrganizer->cancel();
+    cancelBackgroundWork();
+    m_navigation->windowClosed();
+    if (TimelineMeetingSubmission* meeting = m_services.meetingSubmission) {
+        meeting->clearOpenCreationDraft(registrationID());
+        meeting->releaseRecoveryPresentation(registrationID());
+    }
+}
+
+void MainWindowLifecycle::consumeNavigatorRequests()
+{
+    m_navigation->takeWaitingRequests();
+}
+
+void MainWindowLifecycle::suspendForAccountReset()
+{
+    m_state.setLocalAccountResetInProgress(true);
+    if (TimelineMeetingSubmission* meeting = m_services.meetingSubmission)
+        meeting->clearAfterAccountReset();
+    cancelBackgroundWork();
+    m_services.runtimeServices.suspend();
+    m_state.resetForAccountReset();
+}
+
+void MainWindowLifecycle::resumeAfterAccountReset()
+{
+    m_state.setLocalAccountResetInProgress(false);
+    ensureSettings();
+    if (!m_services.flags.isIsolated())
+        startRuntimeServices();
+}
+
+void MainWindowLifecycle::cancelBackgroundWork()
+{
+    m_startupTask.cancel();
+    m_hasStartupTask = false;
+}
+
+void MainWindowLifecycle::restartPeriodicOrganizer()
+{
+    if (m_periodicOrganizer)
+        m_periodicOrganizer->restart(m_services.flags.isIsolated());
+}
+
+void MainWindowLifecycle::ensureSettings()
+{
+    IssueCommands::ensureSettings(m_state.appSettings(), m_services.modelContext);
+}
+
+void MainWindowLifecycle::startRuntimeServices()
+{
+    m_services.runtimeServices.ensureRunning(m_services.modelContext, m_services.navigator,
+                                             nullptr);
+}
+
+// Restores the ritual notifications, then re-plans the task reminders unless a reset began,
+// one happened meanwhile, or the task was replaced or cancelled.
+void MainWindowLifecycle::startStartupTask()
+{
+    m_startupTask.cancel();
+    m_startupTask = Platform::CancellationSource();
+    m_hasStartupTask = true;
+    const LocalAccountLifecycle::Snapshot generation = LocalAccountLifecycle::snapshot();
+    const Platform::CancellationSource task = m_startupTask;
+    auto synchronize = [this, generation, task] {
+        if (task.isCancelled() || LocalAccountLifecycle::isResetting() ||
+            !LocalAccountLifecycle::isCurrent(generation))
+            return;
+        runIfPresent(m_work.synchronizeTaskNotifications);
+    };
+    if (!m_work.restoreRitualNotifications) {
+        synchronize();
+        return;
+    }
+    // The watcher goes with the window, so a restore that ends after it does nothing.
+    auto* restore = new QFutureWatcher<void>(this);
+    connect(restore, &QFutureWatcher<void>::finished, this, [restore, synchronize] {
+        restore->deleteLater();
+        synchronize();
+    });
+    restore->setFuture(m_work.restoreRitualNotifications());
+}
+
+void MainWindowLifecycle::meetingPhaseChanged(TimelineMeetingSubmissionPhase from,
+                                              TimelineMeetingSubmissionPhase to)
+{
+    if (!MeetingSaveLock::isLocked(to) && MeetingSaveLock::isLocked(from))
+        consumeNavigatorRequests();
+    else if (MeetingSaveLock::isLocked(to) && m_isKey)
+        m_services.meetingSubmission->claimRecoveryPresentation(registrationID());
+}
+
+MainWindowLifecycle::TrackingSwitches MainWindowLifecycle::currentTrackingSwitches() const
+{
+    TrackingSwitches switches{TrackerPreferences::automaticTrackingEnabled(), {}, {}};
+    if (const QList<AppSettings*>& records = m_state.appSettings(); !records.isEmpty()) {
+        switches.trackingEnabled = records.first()->trackingEnabled();
+        switches.privateModeEnabled = records.first()->privateModeEnabled();
+    }
+    return switches;
+}
+
+// Changes seen after the window was shown; the first value is no change.
+void MainWindowLifecycle::followTrackingSwitches()
+{
+    if (!m_isShown)
+        return;
+    const TrackingSwitches before = m_trackingSwitches;
+    const TrackingSwitches now = currentTrackingSwitches();
+    m_trackingSwitches = now;
+    ActivityTracking* tracker = m_services.runtimeServices.tracker();
+    const bool pairChanged =
+        before.automatic != now.automatic ||
+        before.trackingEnabled.value_or(false) != now.trackingEnabled.value_or(false);
+    if (tracker && pairChanged)
+        tracker->pulse();
+    if (before.trackingEnabled == false && now.trackingEnabled == true)
+        NoActiveTaskNotificationScheduler::schedule(
+            NoActiveTaskNotificationTrigger::recorderResume, m_state.tasks(),
+            m_services.notificationCenter, Platform::UserDefaults::standard(),
+            m_services.flags.isIsolated(), TaskCalendar::current(), QDateTime::currentDateTime());
+    if (tracker && before.privateModeEnabled != now.privateModeEnabled)
+        tracker->pulse();
+}
+
+bool MainWindowLifecycle::acceptsNavigation() const
+{
+    return !MeetingSaveLock::isLocked(m_state.meetingPhase());
+}
+
+void MainWindowLifecycle::showFilter(const TaskFilter& filter)
+{
+    m_state.showClaimedFilter(filter);
+}
+
+void MainWindowLifecycle::openTask(const QString& stableID)
+{
+    m_taskCreation.openRequestedTask(stableID);
+}
+
+bool MainWindowLifecycle::openCommandPalette()
+{
+    if (!m_state.permitGlobalActionDuringMeetingSave())
+        return false;
+    m_state.setCommandPalettePresented(true);
+    emit commandPaletteRequested();
+    return true;
+}
+
+void MainWindowLifecycle::openQuickCapture()
+{
+    m_taskCreation.openRequestedQuickCapture();
+}

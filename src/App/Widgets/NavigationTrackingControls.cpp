@@ -1,0 +1,57 @@
+#include "App/Widgets/NavigationTrackingControls.h"
+
+#include "Activity/TrackerPreferences.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/MenuBar/MenuBarLabel.h"
+#include "App/MenuBar/MenuBarRecords.h"
+#include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Controls/TrackingStatusWidgets.h"
+#include "DesignSystem/Rules/TrackingControlPresentation.h"
+#include "Model/Settings/AppSettings.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+
+NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state, QWidget* parent)
+    : QWidget(parent), m_state(state), m_today(new MenuBarLabel(state.modelContext(), this)),
+      m_button(new DesignSystem::StyledButton(DesignSystem::ButtonStyle::brandPill, this)),
+      m_time(new QLabel(this)), m_indicator(new DesignSystem::RecordingStatusIndicator(this))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    m_button->setFixedContentSize(QSize(30, 30));
+    m_button->setCursor(Qt::PointingHandCursor);
+    connect(m_button, &QAbstractButton::clicked, this, [this] { m_state.toggleTracking(); });
+    m_time->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_time->setAccessibleName(QStringLiteral("Tempo rastreado hoje"));
+    layout->addWidget(m_button);
+    layout->addWidget(m_time);
+    layout->addWidget(m_indicator);
+    connect(&state, &MainWindowState::changed, this, &NavigationTrackingControls::refresh);
+    connect(m_today, &MenuBarLabel::changed, this,
+            [this] { m_time->setText(m_today->content().title); });
+    m_time->setText(m_today->content().title);
+    refresh();
+}
+
+void NavigationTrackingControls::refresh()
+{
+    const QList<AppSettings*>& records = m_state.appSettings();
+    const AppSettings* record = records.isEmpty() ? nullptr : records.first();
+    const auto settings = MenuBarRecords::trackingSettings(record);
+    const auto presentation = DesignSystem::TrackingControlPresentation::make(settings);
+    const bool pauses = presentation.hasSettings && presentation.isTrackingEnabled;
+    const QString label = pauses ? QStringLiteral("Pausar") : QStringLiteral("Retomar");
+    m_button->setSymbol(pauses ? QStringLiteral("pause.circle") : QStringLiteral("play.circle"),
+                        16);
+    m_button->setAccessibleName(label);
+    m_button->setAccessibleDescription(presentation.actionText());
+    m_button->setToolTip(presentation.hasSettings ? presentation.actionText() : QString());
+    DesignSystem::appDisabled(m_button, !presentation.hasSettings, presentation.actionText());
+    m_indicator->setSettings(settings);
+    m_indicator->setContentsMargins(0, 0, TrackerPreferences::automaticTrackingEnabled() ? 8 : 0,
+                                    0);
+}

@@ -1,0 +1,33 @@
+// One row of the main window's sidebar: a symbol 18 points wide and a title, on the accent
+// gradient while selected and lit by the hover gradient under the pointer. A project's folder
+// takes the project's colour while the row is not selected.
+#pragma once
+
+#include "DesignSystem/Tokens/AdaptiveColor.h"
+
+#include <QAbstractButton>
+#include <optional>
+
+class SidebarDestinationRow : public QAbstractButton {
+    Q_OBJECT
+public:
+    SidebarDestinationRow(const QString& title, const QString& iconName,
+                          const QString& selectedIconName, QWidget* parent = nullptr);
+
+    void setSelected(bool isSelected);
+    bool isSelected() const { return isChecked(); }
+    void setIconTint(std::optional<DesignSystem::AdaptiveColor> tint) { m_iconTint = tint; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QString m_iconName;
+    QString m_selectedIconName;
+    std::optional<DesignSystem::AdaptiveColor> m_iconTint;
+    bool m_isHovering = false;
+};

@@ -1,0 +1,61 @@
+#include "App/Widgets/ToolbarPopup.h"
+
+#include "DesignSystem/Controls/ScreenHeader.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+ToolbarPopup::ToolbarPopup(QWidget* content, QWidget* parent)
+    : QWidget(parent, Qt::Popup), m_content(content)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(content);
+}
+
+void ToolbarPopup::showBelow(QWidget* anchor)
+{
+    adjustSize();
+    QPoint origin =
+        anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() + 6));
+    if (const QScreen* screen = anchor->screen()) {
+        const QRect area = screen->availableGeometry();
+        origin.setX(
+            std::clamp(origin.x(), area.left(), std::max(area.left(), area.right() - width())));
+    }
+    move(origin);
+    show();
+}
+
+QWidget* ToolbarPopup::placeholder(const QString& title)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new DesignSystem::ScreenHeader(title));
+    auto* text = new QLabel(QStringLiteral("Esta área ainda não está disponível nesta versão."));
+    text->setWordWrap(true);
+    text->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(text);
+    page->setMinimumWidth(280);
+    return page;
+}
+
+void ToolbarPopup::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit closed();
+    close();
+}
+
+void ToolbarPopup::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(DesignSystem::SystemColor::separator().resolve(this));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,272 @@
+#include "App/MainWindow/MainWindowLifecycle.h"
+#include "Activity/TrackerPreferences.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/MainWindowTaskCreation.h"
+#include "App/MainWindow/PeriodicDayOrganizer.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Navigation/MainWindowNavigation.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "FakeMeetingSubmission.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Settings/AppSettings.h"
+#include "Platform/Core/NotificationCenter.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "TestStore.h"
+
+#include <QCoreApplication>
+#include <QPromise>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Phase = TimelineMeetingSubmissionPhase;
+
+class CountingHotkey : public QuickCaptureHotkey {
+public:
+    explicit CountingHotkey(int& starts, int& stops) : m_starts(starts), m_stops(stops) {}
+    void start(std::function<void()>) override { ++m_starts; }
+    void stop() override { ++m_stops; }
+
+private:
+    int& m_starts;
+    int& m_stops;
+};
+
+class CountingTracker : public ActivityTracking {
+public:
+    explicit CountingTracker(int& pulses) : m_pulses(pulses) {}
+    void start(Store::ModelContext&) override {}
+    void stop() override {}
+    void pulse() override { ++m_pulses; }
+
+private:
+    int& m_pulses;
+};
+
+class MainWindowLifecycleTest : public ::testing::Test {
+protected:
+    MainWindowLifecycleTest()
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        AppRuntimeServices::Parts parts;
+        parts.quickCaptureHotkey = std::make_unique<CountingHotkey>(hotkeyStarts, hotkeyStops);
+        parts.tracker = std::make_unique<CountingTracker>(pulses);
+        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+    }
+    ~MainWindowLifecycleTest() override { runtimeServices->suspend(); }
+
+    // A window's logic with start-up work that counts its steps.
+    struct Window {
+        Window(MainWindowLifecycleTest& test, const ProcessFlags& flags)
+            : flags(flags), state(test.store.context(), &test.meeting),
+              creation(state, flags.isIsolated(), {}),
+              lifecycle(MainWindowServices{test.store.context(), test.navigator,
+                                           *test.runtimeServices, test.notifications,
+                                           test.languageModel, this->flags, &test.meeting},
+                        state, creation, test.work())
+        {
+        }
+        ProcessFlags flags;
+        MainWindowState state;
+        MainWindowTaskCreation creation;
+        MainWindowLifecycle lifecycle;
+    };
+
+    MainWindowStartupWork work()
+    {
+        const auto step = [this](const char* name) {
+            return [this, name] { steps.append(QString::fromLatin1(name)); };
+        };
+        return {step("backup"),
+                step("projects"),
+                step("tags"),
+                step("content"),
+                step("organize"),
+                [this] {
+                    steps.append(QStringLiteral("rituals"));
+                    rituals = std::make_unique<QPromise<void>>();
+                    rituals->start();
+                    return rituals->future();
+                },
+                step("reminders"),
+                step("organize-now")};
+    }
+
+    static ProcessFlags isolated()
+    {
+        ProcessFlags flags;
+        flags.isRunningForTests = true;
+        return flags;
+    }
+
+    TestSupport::TestStore store;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    AppNavigator navigator{*defaults, [] {}};
+    FakeMeetingSubmission meeting;
+    int hotkeyStarts = 0;
+    int hotkeyStops = 0;
+    int pulses = 0;
+    std::unique_ptr<AppRuntimeServices> runtimeServices;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    QStringList steps;
+    std::unique_ptr<QPromise<void>> rituals;
+};
+
+} // namespace
+
+TEST_F(MainWindowLifecycleTest, AWindowShownDuringAResetOnlyRegisters)
+{
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    navigator.setRequestCommandPalette(true);
+    Window window(*this, ProcessFlags{});
+    window.lifecycle.windowShown(true);
+    EXPECT_TRUE(navigator.visibleMainWindows().contains(window.lifecycle.registrationID()));
+    EXPECT_TRUE(window.state.localAccountResetInProgress());
+    EXPECT_TRUE(steps.isEmpty());
+    EXPECT_EQ(store.context().fetchCount<AppSettings>(), 0);
+    EXPECT_TRUE(navigator.requestCommandPalette());
+    EXPECT_EQ(hotkeyStarts, 0);
+    LocalAccountLifecycle::finishReset(*lease);
+}
+
+TEST_F(MainWindowLifecycleTest, UnderIsolationTheChainRunsWithoutTheSystemWork)
+{
+    navigator.setRequestCommandPalette(true);
+    Window window(*this, isolated());
+    window.lifecycle.windowShown(true);
+    EXPECT_EQ(steps, (QStringList{"backup", "projects", "tags", "content"}));
+    EXPECT_EQ(store.context().fetch<AppSettings>().size(), 1) << "the settings record is made";
+    EXPECT_FALSE(window.lifecycle.hasStartupTask());
+    EXPECT_EQ(hotkeyStarts, 0);
+    EXPECT_TRUE(window.state.isCommandPalettePresented()) << "requests are still taken";
+    EXPECT_FALSE(navigator.requestCommandPalette());
+}
+
+TEST_F(MainWindowLifecycleTest, TheStartupTaskSkipsTheRemindersAfterAResetBeganMeanwhile)
+{
+    Window window(*this, ProcessFlags{});
+    window.lifecycle.windowShown(true);
+    EXPECT_EQ(hotkeyStarts, 1);
+    EXPECT_EQ(steps, (QStringList{"backup", "projects", "tags", "content", "organize", "rituals"}));
+    rituals->finish();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(steps.last(), QStringLiteral("reminders"));
+
+    steps.clear();
+    window.lifecycle.windowShown(true);
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    rituals->finish();
+    LocalAccountLifecycle::finishReset(*lease);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(steps.contains(QStringLiteral("reminders")));
+}
+
+TEST_F(MainWindowLifecycleTest, RequestsWaitWhileAMeetingIsSavedAndAreTakenAfterIt)
+{
+    Window window(*this, isolated());
+    meeting.setPhase(Phase::saving);
+    navigator.requestFilter(TaskFilter(TaskFilter::Kind::completed), false);
+    window.lifecycle.windowShown(true);
+    EXPECT_EQ(meeting.claims, QList<QUuid>{window.lifecycle.registrationID()})
+        << "the key window claims the recovery prompt";
+    EXPECT_EQ(window.state.selectedFilter(), TaskFilter(TaskFilter::Kind::today));
+    EXPECT_TRUE(navigator.requestedFilter().has_value());
+
+    meeting.setPhase(Phase::editing);
+    EXPECT_EQ(window.state.selectedFilter(), TaskFilter(TaskFilter::Kind::completed));
+    EXPECT_FALSE(navigator.requestedFilter().has_value());
+
+    window.lifecycle.windowClosed();
+    EXPECT_EQ(meeting.releases, QList<QUuid>{window.lifecycle.registrationID()});
+    EXPECT_EQ(meeting.clearedDrafts, QList<QUuid>{window.lifecycle.registrationID()});
+    EXPECT_FALSE(navigator.visibleMainWindows().contains(window.lifecycle.registrationID()));
+}
+
+TEST_F(MainWindowLifecycleTest, AResetSuspendsTheWindowAndItsEndResumesIt)
+{
+    Window window(*this, ProcessFlags{});
+    window.lifecycle.windowShown(true);
+    window.state.setSelectedFilter(TaskFilter(TaskFilter::Kind::bible));
+    ASSERT_EQ(hotkeyStarts, 1);
+
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease); // posts the will-reset notification
+    EXPECT_TRUE(window.state.localAccountResetInProgress());
+    EXPECT_EQ(window.state.selectedFilter(), TaskFilter(TaskFilter::Kind::today));
+    EXPECT_FALSE(window.lifecycle.hasStartupTask());
+    EXPECT_EQ(hotkeyStops, 1);
+    EXPECT_EQ(meeting.resets, 1);
+
+    store.context().remove(store.context().fetch<AppSettings>().first());
+    ASSERT_TRUE(store.context().save());
+    LocalAccountLifecycle::finishReset(*lease); // posts the did-reset notification
+    EXPECT_FALSE(window.state.localAccountResetInProgress());
+    EXPECT_EQ(store.context().fetchCount<AppSettings>(), 1);
+    EXPECT_EQ(hotkeyStarts, 2);
+}
+
+TEST_F(MainWindowLifecycleTest, BecomingKeyTakesTheWaitingRequestsAgain)
+{
+    Window window(*this, isolated());
+    window.lifecycle.windowShown(false);
+    navigator.requestFilter(TaskFilter(TaskFilter::Kind::upcoming), false);
+    EXPECT_EQ(window.state.selectedFilter(), TaskFilter(TaskFilter::Kind::today));
+    window.lifecycle.windowKeyChanged(true);
+    EXPECT_EQ(window.state.selectedFilter(), TaskFilter(TaskFilter::Kind::upcoming));
+}
+
+TEST_F(MainWindowLifecycleTest, ThePeriodicOrganisationRunsWhileTheWindowIsShownAndSwitchedOn)
+{
+    Platform::UserDefaults::standard().setBool(QStringLiteral("planner.intrusive"), true);
+    Window window(*this, ProcessFlags{});
+    ASSERT_NE(window.lifecycle.periodicOrganizer(), nullptr);
+    EXPECT_FALSE(window.lifecycle.periodicOrganizer()->isRunning());
+    window.lifecycle.windowShown(true);
+    EXPECT_TRUE(window.lifecycle.periodicOrganizer()->isRunning());
+    Platform::UserDefaults::standard().setBool(QStringLiteral("planner.intrusive"), false);
+    EXPECT_FALSE(window.lifecycle.periodicOrganizer()->isRunning());
+    Platform::UserDefaults::standard().setBool(QStringLiteral("planner.intrusive"), true);
+    EXPECT_TRUE(window.lifecycle.periodicOrganizer()->isRunning());
+    window.lifecycle.windowClosed();
+    EXPECT_FALSE(window.lifecycle.periodicOrganizer()->isRunning());
+    EXPECT_FALSE(steps.contains(QStringLiteral("organize-now"))) << "never at once";
+
+    Window isolatedWindow(*this, isolated());
+    isolatedWindow.lifecycle.windowShown(true);
+    EXPECT_FALSE(isolatedWindow.lifecycle.periodicOrganizer()->isRunning());
+}
+
+TEST_F(MainWindowLifecycleTest, TrackingSwitchesWakeTheTrackerAndAResumeChecksForATask)
+{
+    notifications.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
+    Window window(*this, ProcessFlags{});
+    window.lifecycle.windowShown(true);
+    ASSERT_TRUE(store.context().save()); // the settings record it made, as autosave would
+    EXPECT_EQ(pulses, 1) << "a first record changes private mode from none";
+    AppSettings* record = window.state.appSettings().first();
+    ASSERT_FALSE(record->trackingEnabled());
+
+    record->setPrivateModeEnabled(true);
+    ASSERT_TRUE(store.context().save());
+    EXPECT_EQ(pulses, 2);
+    TrackerPreferences::setAutomaticTrackingEnabled(false);
+    EXPECT_EQ(pulses, 3);
+
+    window.state.toggleTracking();
+    EXPECT_TRUE(record->trackingEnabled());
+    EXPECT_EQ(pulses, 4);
+    const auto resumeChecked = [&] {
+        const auto requests = notifications.addedRequests();
+        return std::any_of(requests.cbegin(), requests.cend(), [](const auto& request) {
+            return request.identifier.contains(QStringLiteral("recorder-resume"));
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(resumeChecked, 2000));
+}
