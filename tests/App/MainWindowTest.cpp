@@ -39,9 +39,9 @@
 
 namespace {
 
-class CountingHotkey : public QuickCaptureHotkey {
+class StartCountingHotkey : public QuickCaptureHotkey {
 public:
-    explicit CountingHotkey(int& starts) : m_starts(starts) {}
+    explicit StartCountingHotkey(int& starts) : m_starts(starts) {}
     void start(std::function<void()>) override { ++m_starts; }
     void stop() override {}
 
@@ -55,7 +55,7 @@ protected:
     {
         Platform::UserDefaults::useInMemoryStandardSuite();
         AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<CountingHotkey>(hotkeyStarts);
+        parts.quickCaptureHotkey = std::make_unique<StartCountingHotkey>(hotkeyStarts);
         runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
     }
 
@@ -98,7 +98,7 @@ protected:
     ProcessFlags m_flags;
 };
 
-QString today()
+QString todayKey()
 {
     return TaskCalendar::current().day(QDateTime::currentDateTime()).rawValue();
 }
@@ -347,7 +347,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
     app->setIsPinned(true);
     app->setColorName(QStringLiteral("green"));
     IssueTask::Fields fields = records.taskFields(QStringLiteral("Comprar cimento"), site);
-    fields.scheduledDayKey = today();
+    fields.scheduledDayKey = todayKey();
     fields.tagsText = QStringLiteral("urgente");
     IssueTask* shown = records.task(fields);
     records.task(QStringLiteral("Revisar contrato"));
