@@ -1,5 +1,7 @@
 #include "Sync/LocalDataActions.h"
 
+#include "Model/Routines/RoutineResponseStore.h"
+#include "Model/Routines/RoutineStore.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -9,6 +11,7 @@
 #include "Sync/LocalDataImport.h"
 #include "Sync/LocalDataJson.h"
 #include "Sync/LocalDataRecords.h"
+#include "Sync/RoutineMerge.h"
 #include "Sync/TaskCSV.h"
 
 #include <cstdio>
@@ -22,11 +25,15 @@ QString saveFailure(const QString& reason)
     return QStringLiteral("Não foi possível salvar a importação: ") + reason;
 }
 
-bool holdsUserData(const LocalDataRecords& r)
+// Repositories are not looked at; only the built-in routines count as no routines.
+bool holdsUserData(const LocalDataRecords& r, const QList<Routine>& routines,
+                   const RoutineResponseArchive& responses)
 {
     return !r.projects.isEmpty() || !r.tags.isEmpty() || !r.tasks.isEmpty() ||
            !r.checklistItems.isEmpty() || !r.bibleStudyNotes.isEmpty() ||
-           !r.bibleVerseHighlights.isEmpty();
+           !r.bibleVerseHighlights.isEmpty() || !responses.records.isEmpty() ||
+           std::any_of(routines.cbegin(), routines.cend(),
+                       [](const Routine& routine) { return !routine.isSystem; });
 }
 
 } // namespace
@@ -42,8 +49,9 @@ Platform::Result<QString, QString> LocalDataActions::exportLocalJSON(const QDate
     auto records = LocalDataRecords::fetch(m_context);
     if (!records)
         return Platform::failure(prefix + records.error().description());
-    auto text =
-        LocalDataTransfer::encodeJSON(LocalDataTransfer::makeDocument(records.value(), now));
+    auto text = LocalDataTransfer::encodeJSON(
+        LocalDataTransfer::makeDocument(records.value(), RoutineStore::all(m_defaults),
+                                        RoutineResponseStore::archive(m_defaults), now));
     if (!text)
         return Platform::failure(prefix + text.error().message);
     return std::move(text).value();
@@ -88,7 +96,23 @@ QString LocalDataActions::importLocalJSON(const QString& text, const QDateTime& 
         LocalDataTransfer::importDocument(document.value(), existing.value(), m_context, now);
     if (auto failed = saveImport())
         return *failed;
-    return summary.message();
+    return summary.message() + mergeRoutines(document.value());
+}
+
+QString LocalDataActions::mergeRoutines(const LocalDataDocument& document)
+{
+    const LocalDataTransfer::RoutineMerge merge = LocalDataTransfer::mergeRoutines(
+        document, RoutineStore::all(m_defaults), RoutineResponseStore::archive(m_defaults));
+    for (const Routine& routine : merge.routinesToAdd)
+        RoutineStore::upsert(routine, m_defaults);
+    if (merge.restoredResponseCount > 0 && document.routineResponses) {
+        RoutineResponseStore::update(m_defaults, [&](RoutineResponseArchive& archive) {
+            archive.register_(document.routineResponses->records);
+        });
+    }
+    if (!merge.routinesToAdd.isEmpty() && routinesAdded)
+        routinesAdded();
+    return merge.sentence();
 }
 
 QString LocalDataActions::importLocalCSV(const QString& text, const QDateTime& now)
@@ -116,13 +140,15 @@ AutomaticBackup LocalDataActions::createAutomaticBackupIfNeeded(const ProcessFla
     auto records = LocalDataRecords::fetch(m_context);
     if (!records)
         return {AutomaticBackup::Kind::failed, {}, failurePrefix + records.error().description()};
-    if (!holdsUserData(records.value()))
+    const QList<Routine> routines = RoutineStore::all(m_defaults);
+    const RoutineResponseArchive responses = RoutineResponseStore::archive(m_defaults);
+    if (!holdsUserData(records.value(), routines, responses))
         return {};
     const auto last = m_defaults.dateValue(QLatin1String(lastAutomaticBackupKey));
     if (last && now.toMSecsSinceEpoch() - last->toMSecsSinceEpoch() < backupIntervalMSecs)
         return {};
-    auto written =
-        LocalDataBackup::writeBackup(LocalDataTransfer::makeDocument(records.value(), now), now);
+    auto written = LocalDataBackup::writeBackup(
+        LocalDataTransfer::makeDocument(records.value(), routines, responses, now), now);
     if (!written)
         return {AutomaticBackup::Kind::failed, {}, failurePrefix + written.error().message};
     m_defaults.setDate(QLatin1String(lastAutomaticBackupKey), now);

@@ -3,15 +3,18 @@
 //
 // Unlike the merges themselves, the imports save: the summary is reported only once the
 // records are on disk, and a failed save rolls the import back and says so, leaving the
-// store as it was.
+// store as it was. The routines and routine responses of a JSON import are written to their
+// stores only after that save, so a failed import leaves them as they were too.
 #pragma once
 
 #include "Platform/Core/Result.h"
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
+struct LocalDataDocument;
 struct ProcessFlags;
 namespace Platform {
 class UserDefaults;
@@ -33,16 +36,19 @@ public:
     // The key under which the time of the last automatic backup is kept.
     static constexpr const char* lastAutomaticBackupKey = "LocalDataBackup.lastAutomaticBackupAt";
 
-    // `defaults` is the standard suite.
+    // `defaults` is the standard suite, which also keeps the routines and their responses.
     LocalDataActions(Store::ModelContext& context, Platform::UserDefaults& defaults);
+
+    // Called after a JSON import added routines, so that their notifications are scheduled.
+    std::function<void()> routinesAdded;
 
     // The document's text, or "Falha ao preparar a exportação: " with the reason.
     Platform::Result<QString, QString> exportLocalJSON(const QDateTime& now) const;
     // Every task, newest first; an empty string when the tasks cannot be read.
     QString exportLocalCSV() const;
 
-    // The summary's sentence, or "JSON inválido: " / "CSV inválido: " with the reason, or the
-    // failure of the save.
+    // The summary's sentence (for JSON followed by the routines' one), or "JSON inválido: " /
+    // "CSV inválido: " with the reason, or the failure of the save.
     QString importLocalJSON(const QString& text, const QDateTime& now);
     QString importLocalCSV(const QString& text, const QDateTime& now);
 
@@ -54,6 +60,7 @@ private:
     // Saves pending changes of others first, so that a failed import rolls back only itself.
     std::optional<QString> saveBeforeImport();
     std::optional<QString> saveImport();
+    QString mergeRoutines(const LocalDataDocument& document);
 
     Store::ModelContext& m_context;
     Platform::UserDefaults& m_defaults;

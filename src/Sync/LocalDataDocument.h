@@ -1,8 +1,12 @@
 // The local data document: every record of the user's that leaves the store, as plain values
-// that point at each other by stable ID (and some also by name or title). The export fills
-// it, the JSON form writes and reads it, the import merges it back. Optional fields hold no
+// that point at each other by stable ID (and some also by name or title), with the routines
+// and the routine response archive, which live in the user defaults. The export fills it, the
+// JSON form writes and reads it, the import merges it back. Optional fields hold no
 // value when the source had none; the JSON form leaves them out.
 #pragma once
+
+#include "Model/Routines/Routine.h"
+#include "Model/Routines/RoutineResponseArchive.h"
 
 #include <QDateTime>
 #include <QList>
@@ -114,4 +118,6 @@ struct LocalDataDocument {
     QList<ChecklistSnapshot> checklistItems;
     std::optional<QList<BibleStudyNoteSnapshot>> bibleStudyNotes;
     std::optional<QList<BibleVerseHighlightSnapshot>> bibleVerseHighlights;
+    std::optional<QList<Routine>> routines;
+    std::optional<RoutineResponseArchive> routineResponses;
 };

@@ -96,7 +96,10 @@ BibleStudyNoteSnapshot noteSnapshot(const BibleStudyNote& n)
 
 } // namespace
 
-LocalDataDocument makeDocument(const LocalDataRecords& records, const QDateTime& exportedAt)
+LocalDataDocument makeDocument(const LocalDataRecords& records,
+                               const std::optional<QList<Routine>>& routines,
+                               const std::optional<RoutineResponseArchive>& routineResponses,
+                               const QDateTime& exportedAt)
 {
     LocalDataDocument d;
     d.version = LocalDataDocument::currentVersion;
@@ -135,6 +138,8 @@ LocalDataDocument makeDocument(const LocalDataRecords& records, const QDateTime&
     for (const BibleVerseHighlight* highlight : records.bibleVerseHighlights)
         d.bibleVerseHighlights->append(
             {highlight->referenceID(), highlight->colorRawValue(), highlight->updatedAt()});
+    d.routines = routines;
+    d.routineResponses = routineResponses;
     return d;
 }
 

@@ -11,6 +11,11 @@
 
 namespace LocalDataTransfer {
 
-LocalDataDocument makeDocument(const LocalDataRecords& records, const QDateTime& exportedAt);
+// The routines and the response archive go into the document as given, present exactly when
+// given.
+LocalDataDocument makeDocument(const LocalDataRecords& records,
+                               const std::optional<QList<Routine>>& routines,
+                               const std::optional<RoutineResponseArchive>& routineResponses,
+                               const QDateTime& exportedAt);
 
 } // namespace LocalDataTransfer

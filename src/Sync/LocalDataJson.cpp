@@ -1,5 +1,6 @@
 #include "Sync/LocalDataJson.h"
 
+#include "Platform/Json/JsonDateForm.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonForms.h"
 #include "Platform/Json/JsonParser.h"
@@ -190,6 +191,11 @@ JsonValue writeHighlight(const BibleVerseHighlightSnapshot& h)
     return o.take();
 }
 
+JsonValue writeRoutine(const Routine& routine)
+{
+    return routine.toJson();
+}
+
 JsonValue writeDocument(const LocalDataDocument& d)
 {
     ObjectWriter o;
@@ -202,6 +208,9 @@ JsonValue writeDocument(const LocalDataDocument& d)
     o.add(u"checklistItems", jsonArray(d.checklistItems, writeChecklistItem));
     addArray(o, u"bibleStudyNotes", d.bibleStudyNotes, writeNote);
     addArray(o, u"bibleVerseHighlights", d.bibleVerseHighlights, writeHighlight);
+    addArray(o, u"routines", d.routines, writeRoutine);
+    if (d.routineResponses)
+        o.add(u"routineResponses", d.routineResponses->toJson(Platform::JsonDateForm::Iso8601));
     return o.take();
 }
 
@@ -348,6 +357,11 @@ BibleVerseHighlightSnapshot readHighlight(const JsonDecoder& o)
     return {text(o, u"referenceID"), text(o, u"colorRawValue"), date(o, u"updatedAt")};
 }
 
+Routine readRoutine(const JsonDecoder& o)
+{
+    return Routine::fromJson(o);
+}
+
 LocalDataDocument readDocument(const JsonDecoder& o)
 {
     LocalDataDocument d;
@@ -360,6 +374,10 @@ LocalDataDocument readDocument(const JsonDecoder& o)
     d.checklistItems = readList(o.member(u"checklistItems"), readChecklistItem);
     d.bibleStudyNotes = readOptionalList(o, u"bibleStudyNotes", readNote);
     d.bibleVerseHighlights = readOptionalList(o, u"bibleVerseHighlights", readHighlight);
+    d.routines = readOptionalList(o, u"routines", readRoutine);
+    if (const auto responses = o.optionalMember(u"routineResponses"))
+        d.routineResponses =
+            RoutineResponseArchive::fromJson(*responses, Platform::JsonDateForm::Iso8601);
     return d;
 }
 

@@ -20,7 +20,7 @@ protected:
     {
         auto all = LocalDataRecords::fetch(store.context());
         EXPECT_TRUE(all.ok());
-        return makeDocument(all.value(), t0);
+        return makeDocument(all.value(), std::nullopt, std::nullopt, t0);
     }
     TaskChecklistItem* item(IssueTask* task, const QString& title, qint64 sortOrder)
     {

@@ -382,7 +382,7 @@ TEST_F(LocalDataImportTest, importingTheStoresOwnExportCreatesNothing)
     records.tag(QStringLiteral("tag"), QStringLiteral("blue"));
     ASSERT_TRUE(store.context().save().ok());
     auto existing = LocalDataRecords::fetch(store.context());
-    const LocalDataDocument own = makeDocument(existing.value(), now);
+    const LocalDataDocument own = makeDocument(existing.value(), std::nullopt, std::nullopt, now);
 
     const ImportSummary summary = import(own);
     EXPECT_EQ(summary, (ImportSummary{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0}));
