@@ -136,6 +136,10 @@ AutomaticBackup LocalDataActions::createAutomaticBackupIfNeeded(const ProcessFla
 {
     if (flags.isIsolated())
         return {};
+    // The cheap test first: most start-ups fall within the day of the last backup.
+    const auto last = m_defaults.dateValue(QLatin1String(lastAutomaticBackupKey));
+    if (last && now.toMSecsSinceEpoch() - last->toMSecsSinceEpoch() < backupIntervalMSecs)
+        return {};
     const QString failurePrefix = QStringLiteral("Não foi possível criar backup local: ");
     auto records = LocalDataRecords::fetch(m_context);
     if (!records)
@@ -143,9 +147,6 @@ AutomaticBackup LocalDataActions::createAutomaticBackupIfNeeded(const ProcessFla
     const QList<Routine> routines = RoutineStore::all(m_defaults);
     const RoutineResponseArchive responses = RoutineResponseStore::archive(m_defaults);
     if (!holdsUserData(records.value(), routines, responses))
-        return {};
-    const auto last = m_defaults.dateValue(QLatin1String(lastAutomaticBackupKey));
-    if (last && now.toMSecsSinceEpoch() - last->toMSecsSinceEpoch() < backupIntervalMSecs)
         return {};
     auto written = LocalDataBackup::writeBackup(
         LocalDataTransfer::makeDocument(records.value(), routines, responses, now), now);
