@@ -41,21 +41,18 @@ JsonValue jsonValue(const QStringList& texts)
     return elements;
 }
 
-// Members in any order: the writer sorts them.
+// Members in any order: the writer sorts them. Keys are literals, used without a copy.
 class ObjectWriter {
 public:
-    template <class T> void add(QStringView key, const T& value)
-    {
-        m_members.emplace_back(key.toString(), jsonValue(value));
-    }
+    template <class T> void add(QStringView key, const T& value) { add(key, jsonValue(value)); }
     template <class T> void add(QStringView key, const std::optional<T>& value)
     {
         if (value)
-            add(key, *value);
+            add(key, jsonValue(*value));
     }
     void add(QStringView key, JsonValue value)
     {
-        m_members.emplace_back(key.toString(), std::move(value));
+        m_members.emplace_back(QString::fromRawData(key.data(), key.size()), std::move(value));
     }
     JsonValue take() { return std::move(m_members); }
 
