@@ -54,6 +54,7 @@ public:
     {
         m_members.emplace_back(QString::fromRawData(key.data(), key.size()), std::move(value));
     }
+    ObjectWriter() { m_members.reserve(32); }
     JsonValue take() { return std::move(m_members); }
 
 private:

@@ -159,58 +159,75 @@ private:
         return true;
     }
 
-    // Runs of bytes that need no escape are appended whole.
+    // A text of ASCII alone is read in place; any other is converted to UTF-8 first. Runs that
+    // need no escape are appended whole.
     void writeString(const QString& text)
     {
-        static const char hex[] = "0123456789abcdef";
-        const QByteArray utf8 = text.toUtf8();
         m_out += '"';
+        const bool ascii =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii) {
+            appendEscaped(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+        } else {
+            const QByteArray utf8 = text.toUtf8();
+            appendEscaped(utf8.constData(), utf8.size());
+        }
+        m_out += '"';
+    }
+
+    const char* escapeFor(char c) const
+    {
+        switch (c) {
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '/':
+            return m_options.escapeSlashes ? "\\/" : nullptr;
+        case '\b':
+            return "\\b";
+        case '\f':
+            return "\\f";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            return nullptr;
+        }
+    }
+
+    // `Unit` is a UTF-8 byte, or a UTF-16 unit of an ASCII text.
+    template <class Unit> void appendEscaped(const Unit* units, qsizetype size)
+    {
+        static const char hex[] = "0123456789abcdef";
         qsizetype runStart = 0;
-        for (qsizetype i = 0; i < utf8.size(); ++i) {
-            const char c = utf8[i];
-            const char* escape = nullptr;
-            switch (c) {
-            case '"':
-                escape = "\\\"";
-                break;
-            case '\\':
-                escape = "\\\\";
-                break;
-            case '/':
-                escape = m_options.escapeSlashes ? "\\/" : nullptr;
-                break;
-            case '\b':
-                escape = "\\b";
-                break;
-            case '\f':
-                escape = "\\f";
-                break;
-            case '\n':
-                escape = "\\n";
-                break;
-            case '\r':
-                escape = "\\r";
-                break;
-            case '\t':
-                escape = "\\t";
-                break;
-            default:
-                break;
-            }
-            if (!escape && uchar(c) >= 0x20)
+        for (qsizetype i = 0; i < size; ++i) {
+            const auto byte = uchar(units[i]);
+            const char* escape = escapeFor(char(byte));
+            if (!escape && byte >= 0x20)
                 continue;
-            m_out.append(utf8.constData() + runStart, i - runStart);
+            appendRun(units + runStart, i - runStart);
             runStart = i + 1;
             if (escape) {
                 m_out += escape;
             } else {
                 m_out += "\\u00";
-                m_out += hex[uchar(c) >> 4];
-                m_out += hex[uchar(c) & 0xF];
+                m_out += hex[byte >> 4];
+                m_out += hex[byte & 0xF];
             }
         }
-        m_out.append(utf8.constData() + runStart, utf8.size() - runStart);
-        m_out += '"';
+        appendRun(units + runStart, size - runStart);
+    }
+
+    void appendRun(const char* bytes, qsizetype size) { m_out.append(bytes, size); }
+    void appendRun(const char16_t* ascii, qsizetype size)
+    {
+        const qsizetype at = m_out.size();
+        m_out.resize(at + size);
+        std::transform(ascii, ascii + size, m_out.data() + at, [](char16_t c) { return char(c); });
     }
 
     const JsonWriteOptions& m_options;
