@@ -10,11 +10,12 @@ BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libsqlite3-dev libicu-dev
     libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev
+    libsecret-1-dev
 )
 # Extra packages for the test suite and the benchmarks.
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth dbus dbus-x11 gnome-keyring libsecret-1-dev
+    xvfb xauth dbus dbus-x11 gnome-keyring
     libxcb-xtest0-dev
 )
 

@@ -235,6 +235,23 @@ TEST(RoutineResponseArchive, ADayExceptionThatCannotApplyChangesNothing)
                     .has_value());
 }
 
+TEST(RoutineResponseArchive, ADayExceptionForAnOccurrenceAFullArchiveWouldDropIsRefused)
+{
+    RoutineResponseArchive archive;
+    QList<Record> records;
+    for (int i = 0; i < RoutineResponseArchive::maximumRecords; ++i)
+        records.append(pending(qPrintable(QString::number(i)), local(10, 0).addSecs(i), "lunch"));
+    archive.register_(records);
+    const RoutineResponseArchive before = archive;
+    // The new record would be the earliest, so the bound would drop it at once.
+    EXPECT_FALSE(archive
+                     .scheduleDayException("water", "Água",
+                                           {placement("w1", local(5, 9), local(5, 12))}, 15,
+                                           calendar)
+                     .has_value());
+    EXPECT_EQ(archive, before);
+}
+
 TEST(RoutineResponseArchive, OneCorrectionADay)
 {
     RoutineResponseArchive archive;

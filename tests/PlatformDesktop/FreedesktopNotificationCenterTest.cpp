@@ -87,6 +87,8 @@ TEST_F(FreedesktopNotificationCenterTest, ShowsTheCategoryButtonsAndTheSound)
     const auto& silent = server.shown().at(1);
     EXPECT_EQ(silent.actions, (QStringList{"default", "Abrir"}));
     EXPECT_TRUE(silent.hints.value("suppress-sound").toBool());
+    for (const auto& shown : server.shown())
+        EXPECT_EQ(shown.hints.value("desktop-entry").toString(), "com.ovvelmo.OrvVelmo");
     EXPECT_TRUE(center->pendingRequests().isEmpty());
 }
 

@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
+    QApplication::setDesktopFileName(QStringLiteral("com.ovvelmo.OrvVelmo"));
     const ProcessFlags& flags = ProcessFlags::current();
     return OrvVelmoLauncher::run(flags, LaunchErrorAlert::show,
                                  [&] { return ApplicationStart::run(app, flags); });

@@ -7,25 +7,28 @@
 #include <algorithm>
 #include <cmath>
 
-using Record = RoutineNotificationRecord;
-using Records = QList<RoutineNotificationRecord>;
+using ResponseRecord = RoutineNotificationRecord;
+using ResponseRecords = QList<RoutineNotificationRecord>;
 
 namespace {
 
-void sortAndTrim(Records& records)
+void sortAndTrim(ResponseRecords& records)
 {
-    std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
-        return a.originalScheduledAt < b.originalScheduledAt;
-    });
+    std::stable_sort(records.begin(), records.end(),
+                     [](const ResponseRecord& a, const ResponseRecord& b) {
+                         return a.originalScheduledAt < b.originalScheduledAt;
+                     });
     if (records.size() > RoutineResponseArchive::maximumRecords)
         records.remove(0, records.size() - RoutineResponseArchive::maximumRecords);
 }
 
-std::optional<qsizetype> indexOf(const Records& records, const QString& occurrenceID)
+std::optional<qsizetype> indexOfOccurrence(const ResponseRecords& records,
+                                           const QString& occurrenceID)
 {
-    const auto found = std::find_if(records.cbegin(), records.cend(), [&](const Record& record) {
-        return record.occurrenceID == occurrenceID;
-    });
+    const auto found =
+        std::find_if(records.cbegin(), records.cend(), [&](const ResponseRecord& record) {
+            return record.occurrenceID == occurrenceID;
+        });
     if (found == records.cend())
         return std::nullopt;
     return found - records.cbegin();
@@ -33,11 +36,11 @@ std::optional<qsizetype> indexOf(const Records& records, const QString& occurren
 
 // The index of the occurrence's record, made pending when missing. None when a new record
 // is the earliest of a full archive, which the bound then drops at once.
-std::optional<qsizetype> ensureRecord(Records& records, const QString& occurrenceID,
+std::optional<qsizetype> ensureRecord(ResponseRecords& records, const QString& occurrenceID,
                                       const QString& routineID, const QString& routineName,
                                       const QDateTime& scheduledAt)
 {
-    if (const auto existing = indexOf(records, occurrenceID))
+    if (const auto existing = indexOfOccurrence(records, occurrenceID))
         return existing;
     records.append({.occurrenceID = occurrenceID,
                     .routineID = routineID,
@@ -45,11 +48,11 @@ std::optional<qsizetype> ensureRecord(Records& records, const QString& occurrenc
                     .originalScheduledAt = scheduledAt,
                     .currentScheduledAt = scheduledAt});
     sortAndTrim(records);
-    return indexOf(records, occurrenceID);
+    return indexOfOccurrence(records, occurrenceID);
 }
 
 // Pending as a scheduler planned it: never snoozed, moved or given a duration.
-bool isUntouchedPending(const Record& record)
+bool isUntouchedPending(const ResponseRecord& record)
 {
     return record.state == RoutineResponseState::pending &&
            (!record.pendingSource ||
@@ -57,7 +60,7 @@ bool isUntouchedPending(const Record& record)
            record.snoozedAt.isEmpty() && !record.currentDurationMinutes;
 }
 
-QDateTime startOfDay(const QDateTime& date, const TaskCalendar& calendar)
+QDateTime startOfDayIn(const QDateTime& date, const TaskCalendar& calendar)
 {
     return date.toTimeZone(calendar.timeZone()).date().startOfDay(calendar.timeZone());
 }
@@ -72,7 +75,7 @@ template <class Container> bool hasRepeats(const Container& values)
 }
 
 // A same-day occurrence outside the placements that keeps the day from being rearranged.
-bool blocksDayException(const Record& record, const QStringList& placedIDs)
+bool blocksDayException(const ResponseRecord& record, const QStringList& placedIDs)
 {
     if (record.state != RoutineResponseState::pending || record.correctedAt)
         return true;
@@ -85,31 +88,31 @@ bool blocksDayException(const Record& record, const QStringList& placedIDs)
 
 } // namespace
 
-void RoutineResponseArchive::register_(const Records& newRecords)
+void RoutineResponseArchive::register_(const ResponseRecords& newRecords)
 {
     QSet<QString> known;
-    for (const Record& record : std::as_const(records))
+    for (const ResponseRecord& record : std::as_const(records))
         known.insert(record.occurrenceID);
-    for (const Record& record : newRecords) {
+    for (const ResponseRecord& record : newRecords) {
         if (!known.contains(record.occurrenceID))
             records.append(record);
     }
     sortAndTrim(records);
 }
 
-std::optional<Record> RoutineResponseArchive::record(const QString& occurrenceID) const
+std::optional<ResponseRecord> RoutineResponseArchive::record(const QString& occurrenceID) const
 {
-    const auto index = indexOf(records, occurrenceID);
-    return index ? std::optional<Record>(records[*index]) : std::nullopt;
+    const auto index = indexOfOccurrence(records, occurrenceID);
+    return index ? std::optional<ResponseRecord>(records[*index]) : std::nullopt;
 }
 
 void RoutineResponseArchive::finalizeUnanswered(const QDateTime& before,
                                                 const TaskCalendar& calendar)
 {
-    const QDateTime cutoff = startOfDay(before, calendar);
+    const QDateTime cutoff = startOfDayIn(before, calendar);
     if (!cutoff.isValid())
         return;
-    for (Record& record : records) {
+    for (ResponseRecord& record : records) {
         if (record.state == RoutineResponseState::pending && record.currentScheduledAt < cutoff) {
             record.state = RoutineResponseState::ignored;
             record.ignoredAt = cutoff;
@@ -123,7 +126,7 @@ void RoutineResponseArchive::discardFuturePending(const QSet<QString>& routineID
 {
     if (routineIDs.isEmpty())
         return;
-    records.removeIf([&](const Record& record) {
+    records.removeIf([&](const ResponseRecord& record) {
         return isUntouchedPending(record) && record.currentScheduledAt > after &&
                routineIDs.contains(record.routineID);
     });
@@ -133,7 +136,7 @@ void RoutineResponseArchive::discardPending(const QSet<QString>& occurrenceIDs)
 {
     if (occurrenceIDs.isEmpty())
         return;
-    records.removeIf([&](const Record& record) {
+    records.removeIf([&](const ResponseRecord& record) {
         return isUntouchedPending(record) && occurrenceIDs.contains(record.occurrenceID);
     });
 }
@@ -144,7 +147,7 @@ std::optional<QString> RoutineResponseArchive::nearestPendingOccurrenceID(const 
 {
     std::optional<QString> nearest;
     double nearestDistance = 0;
-    for (const Record& record : records) {
+    for (const ResponseRecord& record : records) {
         if (record.routineID != routineID || record.state != RoutineResponseState::pending)
             continue;
         const double distance = std::abs(double(around.msecsTo(record.currentScheduledAt))) / 1000;
@@ -156,7 +159,7 @@ std::optional<QString> RoutineResponseArchive::nearestPendingOccurrenceID(const 
     return nearest;
 }
 
-std::optional<Records> RoutineResponseArchive::scheduleDayException(
+std::optional<ResponseRecords> RoutineResponseArchive::scheduleDayException(
     const QString& routineID, const QString& routineName,
     const QList<RoutineScheduleExceptionPlacement>& placements, qint64 durationMinutes,
     const TaskCalendar& calendar)
@@ -179,25 +182,25 @@ std::optional<Records> RoutineResponseArchive::scheduleDayException(
         if (!onReferenceDay(placement.originalScheduledAt))
             return std::nullopt;
     }
-    const auto ofThisDay = [&](const Record& record) {
+    const auto ofThisDay = [&](const ResponseRecord& record) {
         return record.routineID == routineID && onReferenceDay(record.originalScheduledAt);
     };
-    for (const Record& record : std::as_const(records)) {
+    for (const ResponseRecord& record : std::as_const(records)) {
         if (ofThisDay(record) && blocksDayException(record, placedIDs))
             return std::nullopt;
     }
 
-    Records working = records;
-    working.removeIf([&](const Record& record) {
+    ResponseRecords working = records;
+    working.removeIf([&](const ResponseRecord& record) {
         return ofThisDay(record) &&
                record.pendingSource == RoutinePendingSource::scheduleException &&
                !placedIDs.contains(record.occurrenceID);
     });
     const qint64 duration = std::max<qint64>(durationMinutes, 1);
-    Records moved;
+    ResponseRecords moved;
     for (const RoutineScheduleExceptionPlacement& placement : placements) {
-        if (const auto existing = indexOf(working, placement.occurrenceID)) {
-            const Record& record = working[*existing];
+        if (const auto existing = indexOfOccurrence(working, placement.occurrenceID)) {
+            const ResponseRecord& record = working[*existing];
             if (record.state != RoutineResponseState::pending || record.correctedAt)
                 return std::nullopt;
         }
@@ -206,7 +209,7 @@ std::optional<Records> RoutineResponseArchive::scheduleDayException(
         // A full archive drops a new record earlier than all it holds: nothing to move then.
         if (!index)
             return std::nullopt;
-        Record& record = working[*index];
+        ResponseRecord& record = working[*index];
         record.state = RoutineResponseState::pending;
         record.currentScheduledAt = placement.newScheduledAt;
         record.currentDurationMinutes = duration;
@@ -222,17 +225,18 @@ RoutineCorrectionResult RoutineResponseArchive::correct(const QString& occurrenc
                                                         const QDateTime& at,
                                                         const TaskCalendar& calendar)
 {
-    const auto index = indexOf(records, occurrenceID);
+    const auto index = indexOfOccurrence(records, occurrenceID);
     if (!index)
         return RoutineCorrectionResult::occurrenceNotFound;
     if (records[*index].correctedAt)
         return RoutineCorrectionResult::alreadyCorrected;
-    const bool correctedToday = std::any_of(records.cbegin(), records.cend(), [&](const Record& r) {
-        return r.correctedAt && calendar.isSameDay(*r.correctedAt, at);
-    });
+    const bool correctedToday =
+        std::any_of(records.cbegin(), records.cend(), [&](const ResponseRecord& r) {
+            return r.correctedAt && calendar.isSameDay(*r.correctedAt, at);
+        });
     if (correctedToday)
         return RoutineCorrectionResult::dailyLimitReached;
-    Record& record = records[*index];
+    ResponseRecord& record = records[*index];
     if (target.kind == RoutineCorrectionTarget::Kind::done) {
         record.state = RoutineResponseState::done;
         record.completedAt = target.doneAt;
@@ -250,7 +254,7 @@ RoutineResponseSummary RoutineResponseArchive::summary(const QDateTime& from,
                                                        const QDateTime& to) const
 {
     RoutineResponseSummary summary;
-    for (const Record& record : records) {
+    for (const ResponseRecord& record : records) {
         if (record.originalScheduledAt < from || !(record.originalScheduledAt < to))
             continue;
         if (record.state == RoutineResponseState::done)
@@ -269,7 +273,7 @@ RoutineResponseSummary RoutineResponseArchive::summary(const QDateTime& from,
 Platform::JsonValue RoutineResponseArchive::toJson(Platform::JsonDateForm form) const
 {
     Platform::JsonValue::Array array;
-    for (const Record& record : records)
+    for (const ResponseRecord& record : records)
         array.push_back(record.toJson(form));
     return Platform::JsonValue::Object{{"records", std::move(array)}};
 }
@@ -280,6 +284,6 @@ RoutineResponseArchive RoutineResponseArchive::fromJson(const Platform::JsonDeco
     RoutineResponseArchive archive;
     const Platform::JsonDecoder list = in.member(u"records");
     for (qsizetype i = 0; i < list.count(); ++i)
-        archive.records.append(Record::fromJson(list.element(i), form));
+        archive.records.append(ResponseRecord::fromJson(list.element(i), form));
     return archive;
 }

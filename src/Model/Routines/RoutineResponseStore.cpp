@@ -6,12 +6,6 @@
 
 namespace RoutineResponseStore {
 
-namespace {
-
-const QString storageKey = QStringLiteral("routine.notification.response-history.v1");
-
-} // namespace
-
 std::mutex& storageLock()
 {
     static std::mutex lock;
@@ -20,7 +14,7 @@ std::mutex& storageLock()
 
 RoutineResponseArchive archiveUnlocked(const Platform::UserDefaults& defaults)
 {
-    const std::optional<QByteArray> data = defaults.dataValue(storageKey);
+    const std::optional<QByteArray> data = defaults.dataValue(QLatin1String(storageKey));
     if (!data)
         return {};
     const auto parsed = Platform::parseJson(*data);
@@ -35,7 +29,7 @@ void saveUnlocked(const RoutineResponseArchive& archive, Platform::UserDefaults&
 {
     const auto written = Platform::writeJson(archive.toJson());
     if (written)
-        defaults.setData(storageKey, written.value());
+        defaults.setData(QLatin1String(storageKey), written.value());
 }
 
 RoutineCorrectionResult correct(const QString& occurrenceID, const RoutineCorrectionTarget& target,

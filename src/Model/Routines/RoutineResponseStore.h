@@ -18,6 +18,9 @@
 
 namespace RoutineResponseStore {
 
+// The user-defaults key of the stored document.
+inline constexpr const char* storageKey = "routine.notification.response-history.v1";
+
 std::mutex& storageLock();
 
 RoutineResponseArchive archiveUnlocked(const Platform::UserDefaults& defaults);

@@ -16,7 +16,6 @@ namespace RoutineStore {
 
 namespace {
 
-const QString storageKey = QStringLiteral("routines");
 constexpr qsizetype maximumUserNameCharacters = 40;
 
 QList<Routine> defaultRoutines()
@@ -34,7 +33,7 @@ void encode(const QList<Routine>& routines, UserDefaults& defaults)
         array.push_back(routine.toJson());
     const auto written = Platform::writeJson(array);
     if (written)
-        defaults.setData(storageKey, written.value());
+        defaults.setData(QLatin1String(storageKey), written.value());
 }
 
 std::optional<QList<Routine>> decoded(const QByteArray& data)
@@ -53,7 +52,7 @@ std::optional<QList<Routine>> decoded(const QByteArray& data)
 
 QList<Routine> decode(UserDefaults& defaults)
 {
-    const std::optional<QByteArray> data = defaults.dataValue(storageKey);
+    const std::optional<QByteArray> data = defaults.dataValue(QLatin1String(storageKey));
     if (!data) {
         QList<Routine> routines = defaultRoutines();
         encode(routines, defaults);

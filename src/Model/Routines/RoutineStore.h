@@ -18,6 +18,9 @@
 
 namespace RoutineStore {
 
+// The user-defaults key of the stored document.
+inline constexpr const char* storageKey = "routines";
+
 // Every routine: the built-in ones in catalogue order, then the user's by name (ignoring
 // case, in the user's locale). Adds any missing built-in routine and brings old built-in
 // names up to date, saving the list when it did.

@@ -1,5 +1,6 @@
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
 
+#include "Platform/Core/ApplicationIdentity.h"
 #include "Platform/Notifications/FreedesktopNotificationService.h"
 #include "Platform/Notifications/NotificationScheduleFile.h"
 
@@ -33,6 +34,8 @@ FreedesktopNotification shownForm(const NotificationRequest& request,
         for (const NotificationAction& action : category->actions)
             shown.actions << action.identifier << action.title;
     }
+    // Ties the notification to the desktop entry: its icon, name and the user's settings for it.
+    shown.hints.insert(QStringLiteral("desktop-entry"), QLatin1String(ApplicationIdentity::id));
     if (request.content.sound == NotificationSound::Default)
         shown.hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
     else

@@ -1,5 +1,7 @@
 #include "Platform/Notifications/FreedesktopNotificationService.h"
 
+#include "Platform/Core/ApplicationIdentity.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
@@ -14,7 +16,6 @@ namespace {
 constexpr const char* busService = "org.freedesktop.DBus";
 constexpr const char* busPath = "/org/freedesktop/DBus";
 constexpr const char* busInterface = "org.freedesktop.DBus";
-constexpr const char* applicationName = "Orv-Velmo";
 
 // Services with this capability read the body as a small subset of HTML.
 QString bodyText(const QString& body, bool markup)
@@ -93,7 +94,7 @@ void FreedesktopNotificationService::sendNotify(
     std::function<void(Result<uint, NotificationError>)> done)
 {
     const QVariantList arguments = {
-        QLatin1String(applicationName),
+        QLatin1String(ApplicationIdentity::name),
         notification.replacesId,
         QString(), // icon: the service shows the application's own
         notification.summary,

@@ -1,0 +1,26 @@
+// The keychain on the desktop's Secret Service (GNOME Keyring, KWallet and others), through
+// libsecret. Items go to the default collection, each under the attributes "service" and
+// "account" of this application's own schema, with a label that names both. A desktop without
+// the service gives an error for every call; nothing is ever kept elsewhere.
+//
+// Calls wait for the service's answer (and for any unlock prompt it shows).
+#pragma once
+
+#include "Platform/Keychain/Keychain.h"
+
+namespace Platform {
+
+class SecretServiceKeychain final : public Keychain {
+public:
+    // The schema name that ties the items to this application.
+    static constexpr const char* schemaName = "com.ovvelmo.OrvVelmo.GenericPassword";
+
+    Result<std::optional<QByteArray>, KeychainError> read(const QString& service,
+                                                          const QString& account) override;
+    Result<void, KeychainError> write(const QString& service, const QString& account,
+                                      const QByteArray& data) override;
+    Result<void, KeychainError> remove(const QString& service, const QString& account) override;
+    Result<void, KeychainError> removeAll(const QString& service) override;
+};
+
+} // namespace Platform
