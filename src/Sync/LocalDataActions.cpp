@@ -20,6 +20,11 @@ namespace {
 
 constexpr qint64 backupIntervalMSecs = 86'400'000;
 
+QString exportFailure(const QString& reason)
+{
+    return QStringLiteral("Falha ao preparar a exportação: ") + reason;
+}
+
 QString saveFailure(const QString& reason)
 {
     return QStringLiteral("Não foi possível salvar a importação: ") + reason;
@@ -45,22 +50,23 @@ LocalDataActions::LocalDataActions(Store::ModelContext& context, Platform::UserD
 
 Platform::Result<QString, QString> LocalDataActions::exportLocalJSON(const QDateTime& now) const
 {
-    const QString prefix = QStringLiteral("Falha ao preparar a exportação: ");
     auto records = LocalDataRecords::fetch(m_context);
     if (!records)
-        return Platform::failure(prefix + records.error().description());
+        return Platform::failure(exportFailure(records.error().description()));
     auto text = LocalDataTransfer::encodeJSON(
         LocalDataTransfer::makeDocument(records.value(), RoutineStore::all(m_defaults),
                                         RoutineResponseStore::archive(m_defaults), now));
     if (!text)
-        return Platform::failure(prefix + text.error().message);
+        return Platform::failure(exportFailure(text.error().message));
     return std::move(text).value();
 }
 
-QString LocalDataActions::exportLocalCSV() const
+Platform::Result<QString, QString> LocalDataActions::exportLocalCSV() const
 {
     auto records = LocalDataRecords::fetch(m_context);
-    return records ? LocalDataTransfer::encodeCSV(records->tasks) : QString();
+    if (!records)
+        return Platform::failure(exportFailure(records.error().description()));
+    return LocalDataTransfer::encodeCSV(records->tasks);
 }
 
 std::optional<QString> LocalDataActions::saveBeforeImport()

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Platform/Core/Result.h"
+#include "Sync/AutomaticBackup.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,14 +24,6 @@ namespace Store {
 class ModelContext;
 }
 
-// The outcome of one request for an automatic backup.
-struct AutomaticBackup {
-    enum class Kind { notNeeded, written, failed };
-    Kind kind = Kind::notNeeded;
-    QString path;    // the file written
-    QString message; // the failure as the window shows it
-};
-
 class LocalDataActions {
 public:
     // The key under which the time of the last automatic backup is kept.
@@ -44,8 +37,8 @@ public:
 
     // The document's text, or "Falha ao preparar a exportação: " with the reason.
     Platform::Result<QString, QString> exportLocalJSON(const QDateTime& now) const;
-    // Every task, newest first; an empty string when the tasks cannot be read.
-    QString exportLocalCSV() const;
+    // Every task, newest first, or "Falha ao preparar a exportação: " with the reason.
+    Platform::Result<QString, QString> exportLocalCSV() const;
 
     // The summary's sentence (for JSON followed by the routines' one), or "JSON inválido: " /
     // "CSV inválido: " with the reason, or the failure of the save.

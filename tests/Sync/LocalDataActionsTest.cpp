@@ -225,9 +225,14 @@ TEST_F(LocalDataActionsTest, exportsGoToTheChosenFileAndImportsReadFromOne)
     auto read = LocalDataFiles::readImport(path);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value(), text.value());
-    EXPECT_TRUE(
-        actions.exportLocalCSV().endsWith(QStringLiteral(",T,Inbox,Media,,,,,,,,,,0,0,0,,,,,,")))
-        << actions.exportLocalCSV().toStdString();
+    auto csv = actions.exportLocalCSV();
+    ASSERT_TRUE(csv.ok());
+    EXPECT_TRUE(csv->endsWith(QStringLiteral(",T,Inbox,Media,,,,,,,,,,0,0,0,,,,,,")))
+        << csv->toStdString();
+    store.context().failNextFetch(QStringLiteral("disco ilegível"));
+    auto failed = actions.exportLocalJSON(now);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.error().startsWith(QStringLiteral("Falha ao preparar a exportação: ")));
 
     EXPECT_TRUE(LocalDataFiles::writeExport(home.file(QStringLiteral("none/x.json")), QString())
                     .startsWith(QStringLiteral("Falha ao exportar: ")));
