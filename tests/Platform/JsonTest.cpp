@@ -119,6 +119,9 @@ TEST(JsonWriter, WritesExactlyTheEncoderBytes)
          JsonValue::Object{
              {"b", 1}, {"é", 2}, {"_0", 3}, {"B", JsonValue::Object{{"z", 1}, {"a", 2}}}},
          sorted, R"({"B":{"a":2,"z":1},"_0":3,"b":1,"é":2})"},
+        {"a key beyond U+FFFF after one just below it, as their bytes order them",
+         JsonValue::Object{{"😀", 1}, {"\uFFFD", 2}, {"\uE000", 3}}, sorted,
+         "{\"\uE000\":3,\"\uFFFD\":2,\"😀\":1}"},
         {"escapes", JsonValue(QStringLiteral("q\" b\\ n\n t\t r\r b\b f\f \x01 \x1f é 😀 /")),
          compact, "\"q\\\" b\\\\ n\\n t\\t r\\r b\\b f\\f \\u0001 \\u001f é 😀 \\/\""},
         {"slashes unescaped", JsonValue("http://x/y"), unescaped, R"("http://x/y")"},
@@ -179,6 +182,10 @@ TEST(JsonParser, RefusesAnythingOutsideTheGrammar)
 {
     const QByteArray tooDeep = QByteArray(513, '[') + QByteArray(513, ']');
     const QByteArray deepest = QByteArray(512, '[') + QByteArray(512, ']');
+    QByteArray largeObjectWithRepeatedKey = "{";
+    for (int i = 0; i < 40; ++i)
+        largeObjectWithRepeatedKey += "\"k" + QByteArray::number(i) + "\":1,";
+    largeObjectWithRepeatedKey += "\"k3\":2}";
     const QByteArray refused[] = {
         "",
         " \n ",
@@ -211,6 +218,8 @@ TEST(JsonParser, RefusesAnythingOutsideTheGrammar)
         "\"\xc0\xaf\"",
         R"("open)",
         R"({"a":1,"a":2})",
+        largeObjectWithRepeatedKey,
+        "\"plain\xff then \\n escaped\"",
         "1e400",
         tooDeep,
     };
@@ -316,6 +325,7 @@ TEST(JsonForms, Iso8601DatesAreInternetDateTimesInUtc)
 {
     EXPECT_EQ(JsonForms::iso8601Text(utc(2026, 9, 30, 11, 15, 2, 999)), "2026-09-30T11:15:02Z");
     EXPECT_EQ(JsonForms::iso8601Text(utc(1969, 12, 31, 23, 59, 59, 500)), "1969-12-31T23:59:59Z");
+    EXPECT_EQ(JsonForms::iso8601Text(utc(7, 1, 2, 3, 4, 5)), "0007-01-02T03:04:05Z");
     const QDateTime offsetDate(QDate(2026, 9, 30), QTime(8, 15, 2), Qt::OffsetFromUTC, -3 * 3600);
     EXPECT_EQ(JsonForms::iso8601Text(offsetDate), "2026-09-30T11:15:02Z");
 

@@ -54,7 +54,25 @@ QString iso8601Text(const QDateTime& date)
         return {};
     const qint64 msecs = date.toMSecsSinceEpoch();
     const qint64 wholeSeconds = msecs >= 0 ? msecs / 1000 : -((-msecs + 999) / 1000);
-    return QDateTime::fromSecsSinceEpoch(wholeSeconds, Qt::UTC).toString(Qt::ISODate);
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(wholeSeconds, Qt::UTC);
+    const QDate day = utc.date();
+    if (day.year() < 0 || day.year() > 9999)
+        return utc.toString(Qt::ISODate);
+    // Written by hand: exports write hundreds of thousands of dates.
+    const QTime time = utc.time();
+    char16_t text[20] = {u'0', u'0', u'0', u'0', u'-', u'0', u'0', u'-', u'0', u'0',
+                         u'T', u'0', u'0', u':', u'0', u'0', u':', u'0', u'0', u'Z'};
+    const auto put = [&text](int position, int width, int value) {
+        for (int i = position + width - 1; i >= position; --i, value /= 10)
+            text[i] = char16_t(u'0' + value % 10);
+    };
+    put(0, 4, day.year());
+    put(5, 2, day.month());
+    put(8, 2, day.day());
+    put(11, 2, time.hour());
+    put(14, 2, time.minute());
+    put(17, 2, time.second());
+    return QString(reinterpret_cast<const QChar*>(text), 20);
 }
 
 std::optional<QDateTime> dateFromIso8601(QStringView text, FractionalSeconds fraction)

@@ -171,7 +171,18 @@ private:
         if (!enter())
             return false;
         JsonValue::Object members;
+        // Repeated keys: a scan while the object is small, a set (kept in step with the
+        // members) once it grows.
         QSet<QString> keys;
+        std::size_t indexed = 0;
+        const auto isRepeated = [&](const QString& key) {
+            if (members.size() < 32)
+                return std::any_of(members.cbegin(), members.cend(),
+                                   [&](const JsonValue::Member& m) { return m.first == key; });
+            for (; indexed < members.size(); ++indexed)
+                keys.insert(members[indexed].first);
+            return keys.contains(key);
+        };
         if (peek() != '}') {
             while (true) {
                 const qsizetype keyPosition = m_pos;
@@ -180,11 +191,10 @@ private:
                     return fail(QStringLiteral("esperava o nome de um campo entre aspas"));
                 if (!parseString(key))
                     return false;
-                const bool repeated = keys.contains(key);
+                const bool repeated = isRepeated(key);
                 if (repeated && !m_options.firstOfRepeatedKeysKept)
                     return failAt(keyPosition,
                                   QStringLiteral("o campo \"%1\" aparece duas vezes").arg(key));
-                keys.insert(key);
                 skipWhitespace();
                 if (!expect(':', QStringLiteral("esperava ':' depois do nome do campo")))
                     return false;
@@ -285,11 +295,25 @@ private:
             }
             if (uchar(c) < 0x20)
                 return fail(QStringLiteral("caractere de controle sem escape dentro de um texto"));
-            ++m_pos;
             if (c != '\\') {
-                bytes.append(c);
+                // The plain run up to the next quote, escape or control character, at once.
+                const qsizetype runStart = m_pos;
+                while (m_pos < m_text.size() && m_text[m_pos] != '"' && m_text[m_pos] != '\\' &&
+                       uchar(m_text[m_pos]) >= 0x20)
+                    ++m_pos;
+                const QByteArrayView run = m_text.sliced(runStart, m_pos - runStart);
+                // Most texts are one plain run: no copy before the conversion.
+                if (runStart == start + 1 && m_pos < m_text.size() && m_text[m_pos] == '"') {
+                    ++m_pos;
+                    if (!run.isValidUtf8())
+                        return failAt(start, QStringLiteral("texto com UTF-8 inválido"));
+                    out = QString::fromUtf8(run);
+                    return true;
+                }
+                bytes.append(run);
                 continue;
             }
+            ++m_pos;
             const char escaped = peek();
             ++m_pos;
             switch (escaped) {

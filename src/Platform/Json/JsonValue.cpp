@@ -25,10 +25,11 @@ double JsonValue::toDouble(double fallback) const
     return fallback;
 }
 
-QString JsonValue::toString() const
+const QString& JsonValue::toString() const
 {
+    static const QString empty;
     const QString* value = std::get_if<QString>(&m_value);
-    return value ? *value : QString();
+    return value ? *value : empty;
 }
 
 const JsonValue::Array& JsonValue::toArray() const

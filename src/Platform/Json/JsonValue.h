@@ -50,7 +50,7 @@ public:
     bool toBool(bool fallback = false) const;
     qint64 toInteger(qint64 fallback = 0) const;
     double toDouble(double fallback = 0) const;
-    QString toString() const;
+    const QString& toString() const;
     const Array& toArray() const;
     const Object& toObject() const;
 

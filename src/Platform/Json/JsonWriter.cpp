@@ -10,6 +10,23 @@ namespace Platform {
 
 namespace {
 
+// Whether `a` comes before `b` in the order of their UTF-8 bytes, which is the order of their
+// code points: UTF-16 units agree with it except that surrogates (U+10000 and above) must
+// sort after U+E000 to U+FFFF.
+bool utf8Less(QStringView a, QStringView b)
+{
+    const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (mismatch.second == b.end())
+        return false;
+    if (mismatch.first == a.end())
+        return true;
+    const auto rank = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0xD800 && u <= 0xDFFF ? u + 0x2000 : u >= 0xE000 ? u - 0x800 : int(u);
+    };
+    return rank(*mismatch.first) < rank(*mismatch.second);
+}
+
 class Writer {
 public:
     explicit Writer(const JsonWriteOptions& options) : m_options(options) {}
@@ -74,7 +91,7 @@ private:
         return written;
     }
 
-    void indent() { m_out += QByteArray(m_indent * 2, ' '); }
+    void indent() { m_out.append(m_indent * 2, ' '); }
 
     void open(char bracket)
     {
@@ -127,13 +144,8 @@ private:
         for (const JsonValue::Member& member : members)
             order.push_back(&member);
         if (m_options.sortedKeys) {
-            std::vector<std::pair<QByteArray, const JsonValue::Member*>> keyed;
-            for (const JsonValue::Member* member : order)
-                keyed.emplace_back(member->first.toUtf8(), member);
-            std::sort(keyed.begin(), keyed.end(),
-                      [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (std::size_t i = 0; i < keyed.size(); ++i)
-                order[i] = keyed[i].second;
+            std::sort(order.begin(), order.end(),
+                      [](const auto* a, const auto* b) { return utf8Less(a->first, b->first); });
         }
         open('{');
         for (std::size_t i = 0; i < order.size(); ++i) {
@@ -147,47 +159,75 @@ private:
         return true;
     }
 
+    // A text of ASCII alone is read in place; any other is converted to UTF-8 first. Runs that
+    // need no escape are appended whole.
     void writeString(const QString& text)
     {
-        static const char hex[] = "0123456789abcdef";
         m_out += '"';
-        for (const char c : text.toUtf8()) {
-            switch (c) {
-            case '"':
-                m_out += "\\\"";
-                break;
-            case '\\':
-                m_out += "\\\\";
-                break;
-            case '/':
-                m_out += m_options.escapeSlashes ? "\\/" : "/";
-                break;
-            case '\b':
-                m_out += "\\b";
-                break;
-            case '\f':
-                m_out += "\\f";
-                break;
-            case '\n':
-                m_out += "\\n";
-                break;
-            case '\r':
-                m_out += "\\r";
-                break;
-            case '\t':
-                m_out += "\\t";
-                break;
-            default:
-                if (uchar(c) < 0x20) {
-                    m_out += "\\u00";
-                    m_out += hex[uchar(c) >> 4];
-                    m_out += hex[uchar(c) & 0xF];
-                } else {
-                    m_out += c;
-                }
-            }
+        const bool ascii =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii) {
+            appendEscaped(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+        } else {
+            const QByteArray utf8 = text.toUtf8();
+            appendEscaped(utf8.constData(), utf8.size());
         }
         m_out += '"';
+    }
+
+    const char* escapeFor(char c) const
+    {
+        switch (c) {
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '/':
+            return m_options.escapeSlashes ? "\\/" : nullptr;
+        case '\b':
+            return "\\b";
+        case '\f':
+            return "\\f";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            return nullptr;
+        }
+    }
+
+    // `Unit` is a UTF-8 byte, or a UTF-16 unit of an ASCII text.
+    template <class Unit> void appendEscaped(const Unit* units, qsizetype size)
+    {
+        static const char hex[] = "0123456789abcdef";
+        qsizetype runStart = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const auto byte = uchar(units[i]);
+            const char* escape = escapeFor(char(byte));
+            if (!escape && byte >= 0x20)
+                continue;
+            appendRun(units + runStart, i - runStart);
+            runStart = i + 1;
+            if (escape) {
+                m_out += escape;
+            } else {
+                m_out += "\\u00";
+                m_out += hex[byte >> 4];
+                m_out += hex[byte & 0xF];
+            }
+        }
+        appendRun(units + runStart, size - runStart);
+    }
+
+    void appendRun(const char* bytes, qsizetype size) { m_out.append(bytes, size); }
+    void appendRun(const char16_t* ascii, qsizetype size)
+    {
+        const qsizetype at = m_out.size();
+        m_out.resize(at + size);
+        std::transform(ascii, ascii + size, m_out.data() + at, [](char16_t c) { return char(c); });
     }
 
     const JsonWriteOptions& m_options;

@@ -1,0 +1,8 @@
+// Why a CSV text could not be read.
+#pragma once
+
+#include <QString>
+
+enum class CSVParseError { unclosedQuote };
+
+QString description(CSVParseError error);

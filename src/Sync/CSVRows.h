@@ -1,0 +1,20 @@
+// Comma-separated text as rows of fields: a field holding a comma, a double quote or a line
+// feed is quoted, with its quotes doubled; carriage returns are dropped wherever they stand,
+// so CR LF ends a row like LF. A quote may open quoted mode anywhere in a field. Empty lines
+// give rows of one empty field, a final line feed gives no row, and fields are not trimmed.
+#pragma once
+
+#include "Platform/Core/Result.h"
+#include "Sync/CSVParseError.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace LocalDataTransfer {
+
+Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView text);
+
+// One field as written: quoted when it holds a comma, a double quote or a line feed.
+QString csvField(const QString& value);
+
+} // namespace LocalDataTransfer

@@ -1,0 +1,165 @@
+#include "Sync/LocalDataActions.h"
+
+#include "Model/Routines/RoutineResponseStore.h"
+#include "Model/Routines/RoutineStore.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContext.h"
+#include "Sync/LocalDataBackup.h"
+#include "Sync/LocalDataExport.h"
+#include "Sync/LocalDataImport.h"
+#include "Sync/LocalDataJson.h"
+#include "Sync/LocalDataRecords.h"
+#include "Sync/RoutineMerge.h"
+#include "Sync/TaskCSV.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 backupIntervalMSecs = 86'400'000;
+
+QString exportFailure(const QString& reason)
+{
+    return QStringLiteral("Falha ao preparar a exportação: ") + reason;
+}
+
+QString saveFailure(const QString& reason)
+{
+    return QStringLiteral("Não foi possível salvar a importação: ") + reason;
+}
+
+// Repositories are not looked at; only the built-in routines count as no routines.
+bool holdsUserData(const LocalDataRecords& r, const QList<Routine>& routines,
+                   const RoutineResponseArchive& responses)
+{
+    return !r.projects.isEmpty() || !r.tags.isEmpty() || !r.tasks.isEmpty() ||
+           !r.checklistItems.isEmpty() || !r.bibleStudyNotes.isEmpty() ||
+           !r.bibleVerseHighlights.isEmpty() || !responses.records.isEmpty() ||
+           std::any_of(routines.cbegin(), routines.cend(),
+                       [](const Routine& routine) { return !routine.isSystem; });
+}
+
+} // namespace
+
+LocalDataActions::LocalDataActions(Store::ModelContext& context, Platform::UserDefaults& defaults)
+    : m_context(context), m_defaults(defaults)
+{
+}
+
+Platform::Result<QString, QString> LocalDataActions::exportLocalJSON(const QDateTime& now) const
+{
+    auto records = LocalDataRecords::fetch(m_context);
+    if (!records)
+        return Platform::failure(exportFailure(records.error().description()));
+    auto text = LocalDataTransfer::encodeJSON(
+        LocalDataTransfer::makeDocument(records.value(), RoutineStore::all(m_defaults),
+                                        RoutineResponseStore::archive(m_defaults), now));
+    if (!text)
+        return Platform::failure(exportFailure(text.error().message));
+    return std::move(text).value();
+}
+
+Platform::Result<QString, QString> LocalDataActions::exportLocalCSV() const
+{
+    auto records = LocalDataRecords::fetch(m_context);
+    if (!records)
+        return Platform::failure(exportFailure(records.error().description()));
+    return LocalDataTransfer::encodeCSV(records->tasks);
+}
+
+std::optional<QString> LocalDataActions::saveBeforeImport()
+{
+    if (!m_context.hasChanges())
+        return std::nullopt;
+    auto saved = m_context.save();
+    if (!saved)
+        return saveFailure(saved.error().description());
+    return std::nullopt;
+}
+
+std::optional<QString> LocalDataActions::saveImport()
+{
+    auto saved = m_context.save();
+    if (saved)
+        return std::nullopt;
+    m_context.rollback();
+    return saveFailure(saved.error().description());
+}
+
+QString LocalDataActions::importLocalJSON(const QString& text, const QDateTime& now)
+{
+    auto document = LocalDataTransfer::decodeJSON(text);
+    if (!document)
+        return QStringLiteral("JSON inválido: ") + document.error().message;
+    if (auto failed = saveBeforeImport())
+        return *failed;
+    auto existing = LocalDataRecords::fetch(m_context);
+    if (!existing)
+        return saveFailure(existing.error().description());
+    const ImportSummary summary =
+        LocalDataTransfer::importDocument(document.value(), existing.value(), m_context, now);
+    if (auto failed = saveImport())
+        return *failed;
+    return summary.message() + mergeRoutines(document.value());
+}
+
+QString LocalDataActions::mergeRoutines(const LocalDataDocument& document)
+{
+    const LocalDataTransfer::RoutineMerge merge = LocalDataTransfer::mergeRoutines(
+        document, RoutineStore::all(m_defaults), RoutineResponseStore::archive(m_defaults));
+    for (const Routine& routine : merge.routinesToAdd)
+        RoutineStore::upsert(routine, m_defaults);
+    if (merge.restoredResponseCount > 0 && document.routineResponses) {
+        RoutineResponseStore::update(m_defaults, [&](RoutineResponseArchive& archive) {
+            archive.register_(document.routineResponses->records);
+        });
+    }
+    if (!merge.routinesToAdd.isEmpty() && routinesAdded)
+        routinesAdded();
+    return merge.sentence();
+}
+
+QString LocalDataActions::importLocalCSV(const QString& text, const QDateTime& now)
+{
+    if (auto failed = saveBeforeImport())
+        return *failed;
+    auto existing = LocalDataRecords::fetch(m_context);
+    if (!existing)
+        return saveFailure(existing.error().description());
+    auto summary = LocalDataTransfer::importCSV(text, existing->projects, existing->repositories,
+                                                existing->tasks, m_context, now);
+    if (!summary)
+        return QStringLiteral("CSV inválido: ") + description(summary.error());
+    if (auto failed = saveImport())
+        return *failed;
+    return summary->message();
+}
+
+AutomaticBackup LocalDataActions::createAutomaticBackupIfNeeded(const ProcessFlags& flags,
+                                                                const QDateTime& now)
+{
+    if (flags.isIsolated())
+        return {};
+    // The cheap test first: most start-ups fall within the day of the last backup.
+    const auto last = m_defaults.dateValue(QLatin1String(lastAutomaticBackupKey));
+    if (last && now.toMSecsSinceEpoch() - last->toMSecsSinceEpoch() < backupIntervalMSecs)
+        return {};
+    const QString failurePrefix = QStringLiteral("Não foi possível criar backup local: ");
+    auto records = LocalDataRecords::fetch(m_context);
+    if (!records)
+        return {AutomaticBackup::Kind::failed, {}, failurePrefix + records.error().description()};
+    const QList<Routine> routines = RoutineStore::all(m_defaults);
+    const RoutineResponseArchive responses = RoutineResponseStore::archive(m_defaults);
+    if (!holdsUserData(records.value(), routines, responses))
+        return {};
+    auto written = LocalDataBackup::writeBackup(
+        LocalDataTransfer::makeDocument(records.value(), routines, responses, now), now);
+    if (!written)
+        return {AutomaticBackup::Kind::failed, {}, failurePrefix + written.error().message};
+    m_defaults.setDate(QLatin1String(lastAutomaticBackupKey), now);
+    std::printf("Backup local automático criado: %s\n", qPrintable(written->path));
+    std::fflush(stdout);
+    return {AutomaticBackup::Kind::written, written->path, {}};
+}

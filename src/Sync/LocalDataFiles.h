@@ -1,0 +1,17 @@
+// The files the user chooses for an export or an import, with the texts the settings page
+// shows. An export is written atomically and readable by its owner only.
+#pragma once
+
+#include "Platform/Core/Result.h"
+
+#include <QString>
+
+namespace LocalDataFiles {
+
+// "Arquivo exportado: " with the file's name, or "Falha ao exportar: " with the reason.
+QString writeExport(const QString& path, const QString& text);
+
+// The file's text read as UTF-8, or "Falha ao ler " with the file's name, ": " and the reason.
+Platform::Result<QString, QString> readImport(const QString& path);
+
+} // namespace LocalDataFiles

@@ -1,0 +1,29 @@
+// The import: merges a local data document into the store by adding what it lacks. Records
+// are matched by stable ID; only a snapshot without one (an empty ID counts as none) is
+// matched by its lower-cased, trimmed name or title. Existing records keep their fields, with
+// three exceptions: a repository the import creates may become its project's repositoryURL,
+// the legacy-structure step runs over every project, and an existing task takes the
+// document's dependency when its snapshot is newer than the task. Checklist items already on
+// a task (same title, created in the same second) are not added again.
+//
+// Inserts into the context and never saves: the caller saves, and rolls back on failure.
+#pragma once
+
+#include "Sync/ImportSummary.h"
+#include "Sync/LocalDataDocument.h"
+#include "Sync/LocalDataRecords.h"
+
+#include <QDateTime>
+
+namespace Store {
+class ModelContext;
+}
+
+namespace LocalDataTransfer {
+
+// `existing` is every record of the store; with no repositories given, they are fetched
+// from the context.
+ImportSummary importDocument(const LocalDataDocument& document, const LocalDataRecords& existing,
+                             Store::ModelContext& modelContext, const QDateTime& now);
+
+} // namespace LocalDataTransfer

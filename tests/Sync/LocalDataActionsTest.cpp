@@ -1,0 +1,242 @@
+#include "Sync/LocalDataActions.h"
+#include "FileContents.h"
+#include "Model/Routines/RoutineResponseStore.h"
+#include "Model/Routines/RoutineStore.h"
+#include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "ScopedEnvironment.h"
+#include "Sync/LocalDataFiles.h"
+#include "Sync/LocalDataJson.h"
+#include "TempFolder.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
+const QDateTime now = t0.addDays(30);
+const QString key = QLatin1String(LocalDataActions::lastAutomaticBackupKey);
+
+QString documentWithTaskAndRoutines(const QString& routinesJson)
+{
+    return QStringLiteral(
+               R"({"version":7,"exportedAt":"2026-03-07T09:00:00Z","projects":[],)"
+               R"("tasks":[{"stableID":"T-1","title":"Importada","detail":"",)"
+               R"("priorityRawValue":"Media","statusRawValue":"Inbox",)"
+               R"("originalEstimateSeconds":0,"actualSeconds":0,"tagsText":"",)"
+               R"("createdAt":"2026-03-07T09:00:00Z","updatedAt":"2026-03-07T09:00:00Z"}],)"
+               R"("checklistItems":[],"routines":%1})")
+        .arg(routinesJson);
+}
+
+class LocalDataActionsTest : public ::testing::Test {
+protected:
+    QList<IssueTask*> tasks() { return store.context().fetch<IssueTask>(); }
+    bool hasRoutine(const QString& id)
+    {
+        const QList<Routine> routines = RoutineStore::all(*defaults);
+        return std::any_of(routines.cbegin(), routines.cend(),
+                           [&](const Routine& r) { return r.id == id; });
+    }
+    AutomaticBackup backup(const QDateTime& at, ProcessFlags flags = {})
+    {
+        return actions.createAutomaticBackupIfNeeded(flags, at);
+    }
+    qsizetype backupFiles() const
+    {
+        return QDir(home.file(QStringLiteral("Ov Velmo Beta/Backups")))
+            .entryList(QDir::Files)
+            .size();
+    }
+
+    TestSupport::TempFolder home;
+    TestSupport::ScopedEnvironment dataHome{"XDG_DATA_HOME", home.path().toUtf8()};
+    TestSupport::TestStore store{home.file(QStringLiteral("store.sqlite"))};
+    TestSupport::TestRecords records{store, t0};
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    LocalDataActions actions{store.context(), *defaults};
+};
+
+} // namespace
+
+TEST_F(LocalDataActionsTest, anUnreadableDocumentChangesNothing)
+{
+    const QString message =
+        actions.importLocalJSON(QStringLiteral(R"({"version":7,"projects":[]})"), now);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("JSON inválido: "))) << message.toStdString();
+    EXPECT_TRUE(tasks().isEmpty());
+    EXPECT_EQ(actions.importLocalCSV(QStringLiteral("title\n\"x"), now),
+              QStringLiteral("CSV inválido: CSV com aspas sem fechamento."));
+}
+
+TEST_F(LocalDataActionsTest, theImportIsOnDiskWhenItsSummaryIsReported)
+{
+    bool scheduled = false;
+    actions.routinesAdded = [&] { scheduled = true; };
+    const QString message = actions.importLocalJSON(
+        documentWithTaskAndRoutines(
+            R"([{"id":"r","name":"Primeira"},{"id":"r","name":"Segunda"}])"),
+        now);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Importação concluída: 0 projetos")));
+    EXPECT_TRUE(message.endsWith(QStringLiteral(
+        " Rotinas: 2 criadas, 0 já existiam; 0 registros de histórico recuperados.")));
+    EXPECT_TRUE(scheduled);
+    const QList<Routine> routines = RoutineStore::all(*defaults);
+    EXPECT_EQ(std::find_if(routines.cbegin(), routines.cend(),
+                           [](const Routine& r) { return r.id == QStringLiteral("r"); })
+                  ->name,
+              QStringLiteral("Segunda"));
+
+    Store::ModelContext& reopened = store.reopen();
+    ASSERT_EQ(reopened.fetch<IssueTask>().size(), 1);
+    EXPECT_EQ(reopened.fetch<IssueTask>().first()->title(), QStringLiteral("Importada"));
+}
+
+TEST_F(LocalDataActionsTest, aFailedSaveRollsTheImportBackAndLeavesTheRoutinesAlone)
+{
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    const QString message = actions.importLocalJSON(
+        documentWithTaskAndRoutines(R"([{"id":"user-routine","name":"Nova"}])"), now);
+    EXPECT_EQ(message, QStringLiteral("Não foi possível salvar a importação: disco cheio"));
+    EXPECT_TRUE(tasks().isEmpty());
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_FALSE(hasRoutine(QStringLiteral("user-routine")));
+
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    EXPECT_EQ(actions.importLocalCSV(QStringLiteral("title\nx"), now),
+              QStringLiteral("Não foi possível salvar a importação: disco cheio"));
+    EXPECT_TRUE(tasks().isEmpty());
+}
+
+TEST_F(LocalDataActionsTest, pendingChangesOfOthersAreSavedFirstAndNeverRolledBack)
+{
+    records.task(QStringLiteral("Pendente"));
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    EXPECT_EQ(actions.importLocalCSV(QStringLiteral("title\nx"), now),
+              QStringLiteral("Não foi possível salvar a importação: disco cheio"));
+    ASSERT_EQ(tasks().size(), 1);
+    EXPECT_EQ(tasks().first()->title(), QStringLiteral("Pendente"));
+    EXPECT_TRUE(store.context().hasChanges());
+
+    EXPECT_TRUE(actions.importLocalCSV(QStringLiteral("title\nx"), now)
+                    .startsWith(QStringLiteral("Importação concluída: 0 projetos, 0 repositórios, "
+                                               "0 etiquetas, 1 tarefas")));
+    EXPECT_EQ(store.reopen().fetch<IssueTask>().size(), 2);
+}
+
+TEST_F(LocalDataActionsTest, aBackupNeedsDataOfTheUsersAndAFreeProcess)
+{
+    EXPECT_EQ(backup(now).kind, AutomaticBackup::Kind::notNeeded) << "only built-in routines";
+    EXPECT_FALSE(defaults->contains(key));
+
+    records.task(QStringLiteral("T"));
+    for (ProcessFlags flags : {ProcessFlags{true, false, false}, ProcessFlags{false, true, false},
+                               ProcessFlags{false, false, true}})
+        EXPECT_EQ(backup(now, flags).kind, AutomaticBackup::Kind::notNeeded);
+    EXPECT_EQ(backupFiles(), 0);
+}
+
+TEST_F(LocalDataActionsTest, oneRecordOfAnyKindIsEnoughForABackup)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> add;
+    } cases[] = {
+        {"a checklist item",
+         [&] {
+             store.insert<TaskChecklistItem>(TaskChecklistItem::Fields{
+                 QStringLiteral("i"), false, 0, nullptr, t0, t0, std::nullopt, 0});
+         }},
+        {"a user routine",
+         [&] { RoutineStore::upsert(Routine::newUserRoutine(QStringLiteral("Ler")), *defaults); }},
+        {"a response record",
+         [&] {
+             RoutineNotificationRecord record;
+             record.occurrenceID = QStringLiteral("o");
+             record.routineID = QStringLiteral("water");
+             record.routineName = QStringLiteral("Água");
+             record.originalScheduledAt = t0;
+             record.currentScheduledAt = t0;
+             RoutineResponseStore::save(RoutineResponseArchive{{record}}, *defaults);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.context().rollback();
+        defaults->replaceAll({});
+        ASSERT_EQ(backup(now).kind, AutomaticBackup::Kind::notNeeded);
+        c.add();
+        const AutomaticBackup written = backup(now);
+        EXPECT_EQ(written.kind, AutomaticBackup::Kind::written);
+        EXPECT_TRUE(
+            LocalDataTransfer::decodeJSON(QString::fromUtf8(TestSupport::contentsOf(written.path)))
+                .ok());
+        EXPECT_EQ(defaults->dateValue(key), now);
+    }
+}
+
+TEST_F(LocalDataActionsTest, aBackupIsDueADayAfterTheLastOne)
+{
+    records.task(QStringLiteral("T"));
+    struct Case {
+        const char* name;
+        std::optional<QDateTime> last;
+        bool written;
+    } cases[] = {
+        {"never before", std::nullopt, true},
+        {"exactly a day ago", now.addSecs(-86'400), true},
+        {"a tenth of a second short", now.addMSecs(-86'399'900), false},
+        {"in the future", now.addDays(2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults->remove(key);
+        if (c.last)
+            defaults->setDate(key, *c.last);
+        EXPECT_EQ(backup(now).kind == AutomaticBackup::Kind::written, c.written);
+        EXPECT_EQ(defaults->dateValue(key), c.written ? std::optional(now) : c.last);
+    }
+}
+
+TEST_F(LocalDataActionsTest, aFailedBackupIsReportedAndTriedAgainNextTime)
+{
+    records.task(QStringLiteral("T"));
+    ASSERT_TRUE(QDir().mkpath(home.file(QStringLiteral("Ov Velmo Beta"))));
+    ASSERT_TRUE(TestSupport::writeFile(home.file(QStringLiteral("Ov Velmo Beta/Backups")), "x"));
+    const AutomaticBackup failed = backup(now);
+    EXPECT_EQ(failed.kind, AutomaticBackup::Kind::failed);
+    EXPECT_TRUE(failed.message.startsWith(QStringLiteral("Não foi possível criar backup local: ")))
+        << failed.message.toStdString();
+    EXPECT_FALSE(defaults->contains(key));
+}
+
+TEST_F(LocalDataActionsTest, exportsGoToTheChosenFileAndImportsReadFromOne)
+{
+    records.task(QStringLiteral("T"));
+    auto text = actions.exportLocalJSON(now);
+    ASSERT_TRUE(text.ok());
+    const QString path = home.file(QStringLiteral("orv-velmo-export.json"));
+    EXPECT_EQ(LocalDataFiles::writeExport(path, text.value()),
+              QStringLiteral("Arquivo exportado: orv-velmo-export.json"));
+    auto read = LocalDataFiles::readImport(path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value(), text.value());
+    auto csv = actions.exportLocalCSV();
+    ASSERT_TRUE(csv.ok());
+    EXPECT_TRUE(csv->endsWith(QStringLiteral(",T,Inbox,Media,,,,,,,,,,0,0,0,,,,,,")))
+        << csv->toStdString();
+    store.context().failNextFetch(QStringLiteral("disco ilegível"));
+    auto failed = actions.exportLocalJSON(now);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.error().startsWith(QStringLiteral("Falha ao preparar a exportação: ")));
+
+    EXPECT_TRUE(LocalDataFiles::writeExport(home.file(QStringLiteral("none/x.json")), QString())
+                    .startsWith(QStringLiteral("Falha ao exportar: ")));
+    auto missing = LocalDataFiles::readImport(home.file(QStringLiteral("x.csv")));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.error().startsWith(QStringLiteral("Falha ao ler x.csv: ")));
+}

@@ -1,0 +1,390 @@
+#include "Sync/LocalDataImport.h"
+#include "Commands/ProjectStructureCommands.h"
+#include "Model/Bible/BibleStudyNote.h"
+#include "Model/Bible/BibleVerseHighlight.h"
+#include "Model/Tasks/TagDefinition.h"
+#include "Model/Tasks/TaskChecklistItem.h"
+#include "Sync/LocalDataExport.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+
+#include <gtest/gtest.h>
+
+using namespace LocalDataTransfer;
+
+namespace {
+
+const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
+const QDateTime now = t0.addDays(30);
+
+ProjectSnapshot project(std::optional<QString> id, const QString& name,
+                        std::optional<QString> parent = std::nullopt)
+{
+    return {id,           name,   QString(),    QStringLiteral("blue"),
+            std::nullopt, parent, std::nullopt, std::nullopt,
+            t0,           t0};
+}
+
+TaskSnapshot task(std::optional<QString> id, const QString& title)
+{
+    TaskSnapshot t;
+    t.stableID = id;
+    t.title = title;
+    t.priorityRawValue = QStringLiteral("Media");
+    t.statusRawValue = QStringLiteral("Inbox");
+    t.createdAt = t0;
+    t.updatedAt = t0;
+    return t;
+}
+
+ChecklistSnapshot item(const QString& title, const QString& taskID, const QString& taskTitle)
+{
+    return {title, false, 0, taskID, taskTitle, t0, t0, std::nullopt, std::nullopt};
+}
+
+class LocalDataImportTest : public ::testing::Test {
+protected:
+    ImportSummary import(const LocalDataDocument& document)
+    {
+        auto existing = LocalDataRecords::fetch(store.context());
+        EXPECT_TRUE(existing.ok());
+        return importDocument(document, existing.value(), store.context(), now);
+    }
+    template <class T> QList<T*> all() { return store.context().fetch<T>(); }
+    IssueTask* taskWithID(const QString& id)
+    {
+        for (IssueTask* t : all<IssueTask>()) {
+            if (t->stableID() == id)
+                return t;
+        }
+        return nullptr;
+    }
+    Project* projectWithID(const QString& id)
+    {
+        for (Project* p : all<Project>()) {
+            if (p->stableID() == id)
+                return p;
+        }
+        return nullptr;
+    }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, t0};
+};
+
+} // namespace
+
+TEST_F(LocalDataImportTest, sameNamedProjectsAndRepeatedTitlesWithTheirOwnIDsAllArrive)
+{
+    LocalDataDocument d;
+    d.projects = {project(QStringLiteral("A"), QStringLiteral("Cliente A")),
+                  project(QStringLiteral("B"), QStringLiteral("Cliente B")),
+                  project(QStringLiteral("A-DOCS"), QStringLiteral("Docs"), QStringLiteral("A")),
+                  project(QStringLiteral("B-DOCS"), QStringLiteral("docs"), QStringLiteral("B"))};
+    TaskSnapshot first = task(QStringLiteral("T-1"), QStringLiteral("Revisar"));
+    first.projectStableID = QStringLiteral("B-DOCS");
+    first.projectName = QStringLiteral("docs");
+    TaskSnapshot second = task(QStringLiteral("T-2"), QStringLiteral("revisar"));
+    second.projectStableID = QStringLiteral("A-DOCS");
+    second.projectName = QStringLiteral("Docs");
+    d.tasks = {first, second};
+
+    const ImportSummary summary = import(d);
+    EXPECT_EQ(summary.projectsCreated, 4);
+    EXPECT_EQ(summary.tasksCreated, 2);
+    EXPECT_EQ(projectWithID(QStringLiteral("B-DOCS"))->parent(),
+              projectWithID(QStringLiteral("B")));
+    EXPECT_EQ(taskWithID(QStringLiteral("T-1"))->project(),
+              projectWithID(QStringLiteral("B-DOCS")));
+    EXPECT_EQ(taskWithID(QStringLiteral("T-2"))->project(),
+              projectWithID(QStringLiteral("A-DOCS")));
+}
+
+TEST_F(LocalDataImportTest, recordsWithoutAStableIDAreMatchedByTrimmedNameIgnoringLetterCase)
+{
+    records.project(QStringLiteral("Casa"));
+    records.task(QStringLiteral("Comprar pão"));
+    LocalDataDocument d;
+    d.projects = {project(std::nullopt, QStringLiteral("  casa ")),
+                  project(std::nullopt, QStringLiteral(" Ação ")),
+                  project(std::nullopt, QStringLiteral("AÇÃO")),
+                  project(std::nullopt, QStringLiteral("  "))};
+    d.tasks = {task(std::nullopt, QStringLiteral("COMPRAR PÃO")),
+               task(std::nullopt, QStringLiteral(" Nova ")),
+               task(std::nullopt, QStringLiteral("nova"))};
+
+    const ImportSummary summary = import(d);
+    EXPECT_EQ(summary.projectsCreated, 1);
+    EXPECT_EQ(summary.projectsSkipped, 3);
+    EXPECT_EQ(summary.tasksCreated, 1);
+    EXPECT_EQ(summary.tasksSkipped, 2);
+    const QList<Project*> projects = all<Project>();
+    EXPECT_TRUE(std::any_of(projects.cbegin(), projects.cend(),
+                            [](const Project* p) { return p->name() == QStringLiteral("Ação"); }));
+}
+
+TEST_F(LocalDataImportTest, parentsAreLinkedAfterEveryProjectExistsWithinFourLevels)
+{
+    Project* existing = records.project(QStringLiteral("Existente"));
+    LocalDataDocument d;
+    d.projects = {project(QStringLiteral("C"), QStringLiteral("Filho"), QStringLiteral("P")),
+                  project(QStringLiteral("P"), QStringLiteral("Pai")),
+                  project(existing->stableID(), QStringLiteral("Existente"), QStringLiteral("P")),
+                  project(QStringLiteral("L2"), QStringLiteral("N2"), QStringLiteral("C")),
+                  project(QStringLiteral("L3"), QStringLiteral("N3"), QStringLiteral("L2")),
+                  project(QStringLiteral("L4"), QStringLiteral("N4"), QStringLiteral("L3"))};
+    import(d);
+    EXPECT_EQ(projectWithID(QStringLiteral("C"))->parent(), projectWithID(QStringLiteral("P")));
+    EXPECT_EQ(projectWithID(QStringLiteral("L3"))->parent(), projectWithID(QStringLiteral("L2")));
+    EXPECT_EQ(projectWithID(QStringLiteral("L4"))->parent(), nullptr) << "a fifth level";
+    EXPECT_EQ(existing->parent(), nullptr) << "a project that was here keeps its parent";
+}
+
+TEST_F(LocalDataImportTest, repositoriesAttachByProjectStableIDAndSetTheLegacyURL)
+{
+    LocalDataDocument d;
+    d.projects = {project(QStringLiteral("P"), QStringLiteral("App"))};
+    d.repositories = QList<ProjectRepositorySnapshot>{
+        {QStringLiteral("R1"), QStringLiteral("app"), QStringLiteral(" https://x/App.git "), 3,
+         QStringLiteral("P"), t0, t0},
+        {QStringLiteral("R2"), QString(), QStringLiteral("https://x/app.git"), 0,
+         QStringLiteral("P"), t0, t0},
+        {QStringLiteral("R3"), QString(), QStringLiteral("https://x/lib.git"), 1,
+         QStringLiteral("NONE"), t0, t0},
+        {QStringLiteral("R4"), QString(), QStringLiteral("  "), 1, QStringLiteral("P"), t0, t0}};
+
+    const ImportSummary summary = import(d);
+    EXPECT_EQ(summary.repositoriesCreated, 1);
+    EXPECT_EQ(summary.repositoriesSkipped, 3);
+    EXPECT_EQ(projectWithID(QStringLiteral("P"))->repositoryURL(),
+              QStringLiteral("https://x/App.git"));
+}
+
+TEST_F(LocalDataImportTest, aLegacyURLGivesANewProjectARepositoryOnceAndIsNotBroughtBack)
+{
+    LocalDataDocument d;
+    ProjectSnapshot legacy = project(QStringLiteral("P"), QStringLiteral("Legado"));
+    legacy.repositoryURL = QStringLiteral("https://x/old.git");
+    d.projects = {legacy};
+    EXPECT_EQ(import(d).repositoriesCreated, 1);
+    ASSERT_TRUE(store.context().save().ok());
+
+    QList<ProjectRepository*> repositories = all<ProjectRepository>();
+    ASSERT_EQ(repositories.size(), 1);
+    EXPECT_EQ(repositories[0]->remoteURL(), QStringLiteral("https://x/old.git"));
+    EXPECT_EQ(repositories[0]->createdAt(), now);
+    ASSERT_TRUE(ProjectStructureCommands::deleteRepository(*repositories[0], repositories,
+                                                           store.context(), now));
+    ASSERT_TRUE(store.context().save().ok());
+
+    EXPECT_EQ(import(d).repositoriesCreated, 0);
+    EXPECT_TRUE(all<ProjectRepository>().isEmpty()) << "the owner removed it; it stays removed";
+}
+
+TEST_F(LocalDataImportTest, tasksResolveRepositoriesByStableIDAndOldDocumentsByTheOnlyOne)
+{
+    Project* app = records.project(QStringLiteral("App"));
+    Project* other = records.project(QStringLiteral("Outro"));
+    ProjectRepository* repository = records.repository(app, QStringLiteral("https://x/app.git"));
+    ProjectRepository* foreign = records.repository(other, QStringLiteral("https://x/o.git"));
+    auto inApp = [&](const QString& id, std::optional<QString> repositoryID) {
+        TaskSnapshot t = task(id, id);
+        t.projectStableID = app->stableID();
+        t.repositoryStableID = repositoryID;
+        return t;
+    };
+    for (qint64 version : {5, 7}) {
+        SCOPED_TRACE(version);
+        const QString v = QString::number(version);
+        LocalDataDocument d;
+        d.version = version;
+        d.tasks = {inApp(QStringLiteral("implied") + v, std::nullopt),
+                   inApp(QStringLiteral("named") + v, repository->stableID()),
+                   inApp(QStringLiteral("foreign") + v, foreign->stableID())};
+        import(d);
+        EXPECT_EQ(taskWithID(QStringLiteral("implied") + v)->repository(),
+                  version == 5 ? repository : nullptr);
+        EXPECT_EQ(taskWithID(QStringLiteral("named") + v)->repository(), repository);
+        EXPECT_EQ(taskWithID(QStringLiteral("foreign") + v)->repository(), nullptr);
+    }
+}
+
+TEST_F(LocalDataImportTest, createdTasksTakeTheirFieldsFromTheSnapshotWithStatusFallbacks)
+{
+    TaskSnapshot s = task(QStringLiteral("T"), QStringLiteral("  Título  "));
+    s.priorityRawValue = QStringLiteral("Altíssima");
+    s.statusRawValue = QStringLiteral("Hoje");
+    s.scheduledDayKey = QStringLiteral("2026-03-09");
+    s.completedAt = t0.addDays(1);
+    LocalDataDocument d;
+    d.tasks = {s};
+    import(d);
+    IssueTask* made = taskWithID(QStringLiteral("T"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->title(), QStringLiteral("Título"));
+    EXPECT_EQ(made->priorityRawValue(), QStringLiteral("Media"));
+    EXPECT_EQ(made->statusRawValue(), QStringLiteral("Hoje"));
+    EXPECT_EQ(made->executionStatusRawValue(), QStringLiteral("A fazer"));
+    EXPECT_EQ(made->scheduledDayKey(), QStringLiteral("2026-03-09"));
+    EXPECT_EQ(made->completedAt(), t0.addDays(1));
+}
+
+TEST_F(LocalDataImportTest, dependenciesLinkCreatedTasksAndNeverCloseACycle)
+{
+    TaskSnapshot a = task(QStringLiteral("A"), QStringLiteral("a"));
+    a.blockedByStableID = QStringLiteral("B");
+    TaskSnapshot b = task(QStringLiteral("B"), QStringLiteral("b"));
+    b.blockedByStableID = QStringLiteral("A");
+    TaskSnapshot c = task(QStringLiteral("C"), QStringLiteral("c"));
+    c.blockedByStableID = QStringLiteral("MISSING");
+    TaskSnapshot e = task(std::nullopt, QStringLiteral("e"));
+    e.blockedByTitle = QStringLiteral("C");
+    LocalDataDocument d;
+    d.tasks = {a, b, c, e};
+    import(d);
+    EXPECT_EQ(taskWithID(QStringLiteral("A"))->blockedBy(), taskWithID(QStringLiteral("B")));
+    EXPECT_EQ(taskWithID(QStringLiteral("B"))->blockedBy(), nullptr);
+    EXPECT_EQ(taskWithID(QStringLiteral("C"))->blockedBy(), nullptr);
+    IssueTask* byTitle = all<IssueTask>().first();
+    for (IssueTask* t : all<IssueTask>()) {
+        if (t->title() == QStringLiteral("e"))
+            byTitle = t;
+    }
+    EXPECT_EQ(byTitle->blockedBy(), taskWithID(QStringLiteral("C")));
+    EXPECT_EQ(taskWithID(QStringLiteral("A"))->updatedAt(), t0) << "restored as it was recorded";
+}
+
+TEST_F(LocalDataImportTest, anOlderDocumentLeavesANewerDependencyAlone)
+{
+    IssueTask* blocked = records.task(QStringLiteral("Bloqueada"));
+    IssueTask* oldBlocker = records.task(QStringLiteral("Antiga"));
+    IssueTask* newBlocker = records.task(QStringLiteral("Nova"));
+    blocked->setBlockedBy(newBlocker);
+    blocked->setUpdatedAt(t0.addDays(2));
+    TaskSnapshot older = task(blocked->stableID(), blocked->title());
+    older.blockedByStableID = oldBlocker->stableID();
+    older.updatedAt = t0.addDays(1);
+    TaskSnapshot unblocked = older;
+    unblocked.blockedByStableID.reset();
+    LocalDataDocument d;
+
+    for (const TaskSnapshot& s : {older, unblocked}) {
+        d.tasks = {s};
+        import(d);
+        EXPECT_EQ(blocked->blockedBy(), newBlocker);
+        EXPECT_EQ(blocked->updatedAt(), t0.addDays(2));
+    }
+
+    older.updatedAt = t0.addDays(3);
+    d.tasks = {older};
+    import(d);
+    EXPECT_EQ(blocked->blockedBy(), oldBlocker) << "a newer document wins";
+    EXPECT_EQ(blocked->updatedAt(), now);
+}
+
+TEST_F(LocalDataImportTest, importingTheSameDocumentTwiceAddsChecklistItemsOnce)
+{
+    LocalDataDocument d;
+    d.tasks = {task(QStringLiteral("T"), QStringLiteral("Tarefa"))};
+    ChecklistSnapshot negative = item(QStringLiteral(" Passo "), QStringLiteral("T"), QString());
+    negative.originalEstimateSeconds = -5;
+    ChecklistSnapshot byTitle = item(QStringLiteral("Outro"), QString(), QStringLiteral("TAREFA"));
+    byTitle.taskStableID.reset();
+    d.checklistItems = {
+        negative, byTitle, item(QStringLiteral("  "), QStringLiteral("T"), {}),
+        item(QStringLiteral("Órfão"), QStringLiteral("NONE"), QStringLiteral("Tarefa"))};
+
+    const ImportSummary first = import(d);
+    EXPECT_EQ(first.checklistItemsCreated, 2);
+    EXPECT_EQ(first.checklistItemsSkipped, 2);
+    ASSERT_TRUE(store.context().save().ok());
+    const ImportSummary second = import(d);
+    EXPECT_EQ(second.checklistItemsCreated, 0);
+    EXPECT_EQ(all<TaskChecklistItem>().size(), 2);
+    for (TaskChecklistItem* i : all<TaskChecklistItem>()) {
+        EXPECT_EQ(i->task(), taskWithID(QStringLiteral("T")));
+        EXPECT_EQ(i->originalEstimateSeconds(), 0);
+    }
+}
+
+TEST_F(LocalDataImportTest, tagsAreNormalisedAndGetAPaletteColour)
+{
+    records.tag(QStringLiteral("Casa"), QStringLiteral("red"));
+    LocalDataDocument d;
+    d.tags = QList<TagSnapshot>{
+        {QStringLiteral("1"), QStringLiteral("## Trabalho"), QStringLiteral("magenta"), t0, t0},
+        {QStringLiteral("2"), QStringLiteral("casa"), QStringLiteral("green"), t0, t0},
+        {QStringLiteral("3"), QStringLiteral("# # "), QStringLiteral("green"), t0, t0}};
+    const ImportSummary summary = import(d);
+    EXPECT_EQ(summary.tagsCreated, 1);
+    EXPECT_EQ(summary.tagsSkipped, 2);
+    for (TagDefinition* tag : all<TagDefinition>()) {
+        if (tag->stableID() == QStringLiteral("1")) {
+            EXPECT_EQ(tag->name(), QStringLiteral("Trabalho"));
+            EXPECT_EQ(tag->colorName(), QStringLiteral("blue"));
+        }
+    }
+}
+
+TEST_F(LocalDataImportTest, notesAndHighlightsAreMatchedByIdentifierAndVerse)
+{
+    store.insert<BibleVerseHighlight>(QStringLiteral("GEN.1.1"), BibleHighlightColor::gold, t0);
+    const QUuid id = QUuid::createUuid();
+    LocalDataDocument d;
+    d.bibleStudyNotes = QList<BibleStudyNoteSnapshot>{{id,
+                                                       {QStringLiteral(" JHN.3.16 "), QString()},
+                                                       QStringLiteral("n"),
+                                                       QStringLiteral("análise"),
+                                                       std::nullopt,
+                                                       QStringLiteral("lilac"),
+                                                       t0,
+                                                       t0},
+                                                      {id,
+                                                       {QStringLiteral("JHN.3.17")},
+                                                       QStringLiteral("repetida"),
+                                                       std::nullopt,
+                                                       std::nullopt,
+                                                       QStringLiteral("gold"),
+                                                       t0,
+                                                       t0},
+                                                      {QUuid::createUuid(),
+                                                       {QStringLiteral("  ")},
+                                                       QStringLiteral("vazia"),
+                                                       std::nullopt,
+                                                       std::nullopt,
+                                                       QStringLiteral("gold"),
+                                                       t0,
+                                                       t0}};
+    d.bibleVerseHighlights =
+        QList<BibleVerseHighlightSnapshot>{{QStringLiteral("GEN.1.1"), QStringLiteral("blue"), t0},
+                                           {QStringLiteral("GEN.1.2"), QStringLiteral("none"), t0},
+                                           {QStringLiteral("GEN.1.3"), QStringLiteral("blue"), t0}};
+
+    const ImportSummary summary = import(d);
+    EXPECT_EQ(summary.bibleStudyNotesCreated, 1);
+    EXPECT_EQ(summary.bibleStudyNotesSkipped, 2);
+    EXPECT_EQ(summary.bibleVerseHighlightsCreated, 1);
+    EXPECT_EQ(summary.bibleVerseHighlightsSkipped, 2);
+    const BibleStudyNote* note = all<BibleStudyNote>().first();
+    EXPECT_EQ(note->referenceIDs(), QStringList{QStringLiteral("JHN.3.16")});
+    EXPECT_EQ(note->author(), BibleStudyNote::Author::velmo);
+    EXPECT_EQ(note->highlightRawValue(), QStringLiteral("none"));
+}
+
+TEST_F(LocalDataImportTest, importingTheStoresOwnExportCreatesNothing)
+{
+    Project* p = records.project(QStringLiteral("P"));
+    ProjectRepository* r = records.repository(p, QStringLiteral("https://x/p.git"));
+    p->setRepositoryURL(r->remoteURL());
+    IssueTask* t = records.task(records.taskFields(QStringLiteral("T"), p, r));
+    store.insert<TaskChecklistItem>(
+        TaskChecklistItem::Fields{QStringLiteral("i"), false, 0, t, t0, t0, std::nullopt, 0});
+    records.tag(QStringLiteral("tag"), QStringLiteral("blue"));
+    ASSERT_TRUE(store.context().save().ok());
+    auto existing = LocalDataRecords::fetch(store.context());
+    const LocalDataDocument own = makeDocument(existing.value(), std::nullopt, std::nullopt, now);
+
+    const ImportSummary summary = import(own);
+    EXPECT_EQ(summary, (ImportSummary{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0}));
+    EXPECT_FALSE(store.context().hasChanges());
+}

@@ -1,0 +1,163 @@
+#include "Sync/LocalDataJson.h"
+
+#include <gtest/gtest.h>
+
+using namespace LocalDataTransfer;
+
+namespace {
+
+const QDateTime t0 = QDateTime(QDate(2026, 9, 30), QTime(11, 15, 2), Qt::UTC);
+
+QString minimalDocument(const QString& tasks = QStringLiteral("[]"),
+                        const QString& extra = QString())
+{
+    return QStringLiteral(R"({"version":7,"exportedAt":"2026-09-30T11:15:02Z","projects":[],)"
+                          R"("tasks":%1,"checklistItems":[]%2})")
+        .arg(tasks, extra);
+}
+
+QString taskObject(const QString& members = QString())
+{
+    return QStringLiteral(R"({"title":"T","detail":"","priorityRawValue":"Media",)"
+                          R"("statusRawValue":"Inbox","originalEstimateSeconds":0,)"
+                          R"("actualSeconds":0,"tagsText":"","createdAt":"2026-09-30T11:15:02Z",)"
+                          R"("updatedAt":"2026-09-30T11:15:02Z"%1})")
+        .arg(members);
+}
+
+TaskSnapshot task(const QString& title)
+{
+    TaskSnapshot t;
+    t.stableID = QStringLiteral("T-1");
+    t.title = title;
+    t.priorityRawValue = QStringLiteral("Media");
+    t.statusRawValue = QStringLiteral("Inbox");
+    t.createdAt = t0;
+    t.updatedAt = t0;
+    return t;
+}
+
+QString encoded(const LocalDataDocument& document)
+{
+    auto text = encodeJSON(document);
+    EXPECT_TRUE(text.ok());
+    return text.ok() ? text.value() : QString();
+}
+
+} // namespace
+
+TEST(LocalDataJsonTest, aDocumentWithOnlyTheRequiredMembersReadsWithTheOthersAbsent)
+{
+    auto document = decodeJSON(minimalDocument(QStringLiteral("[]"), R"(,"repositories":null)"));
+    ASSERT_TRUE(document.ok()) << document.error().message.toStdString();
+    EXPECT_EQ(document->version, 7);
+    EXPECT_EQ(document->exportedAt, t0);
+    EXPECT_FALSE(document->repositories);
+    EXPECT_FALSE(document->tags);
+    EXPECT_FALSE(document->bibleStudyNotes);
+    EXPECT_FALSE(document->bibleVerseHighlights);
+}
+
+TEST(LocalDataJsonTest, anyVersionNumberAndUnknownKeysAtAnyDepthRead)
+{
+    for (int version : {1, 99}) {
+        SCOPED_TRACE(version);
+        QString text = minimalDocument(QStringLiteral("[%1]").arg(taskObject(R"(,"mood":"x")")),
+                                       R"(,"future":{"a":1})");
+        text.replace(QStringLiteral("\"version\":7"),
+                     QStringLiteral("\"version\":%1").arg(version));
+        auto document = decodeJSON(text);
+        ASSERT_TRUE(document.ok()) << document.error().message.toStdString();
+        EXPECT_EQ(document->version, version);
+        ASSERT_EQ(document->tasks.size(), 1);
+        EXPECT_FALSE(document->tasks[0].dueAt);
+    }
+}
+
+TEST(LocalDataJsonTest, unreadableDocumentsAreRefusedWhole)
+{
+    const QString checklistWithoutTaskTitle =
+        R"([{"title":"a","isCompleted":false,"sortOrder":0,"createdAt":"2026-09-30T11:15:02Z",)"
+        R"("updatedAt":"2026-09-30T11:15:02Z"}])";
+    const QString noteWithBadID =
+        R"(,"bibleStudyNotes":[{"id":"not-a-uuid","referenceIDs":["GEN.1.1"],"body":"",)"
+        R"("highlightRawValue":"none","createdAt":"2026-09-30T11:15:02Z",)"
+        R"("updatedAt":"2026-09-30T11:15:02Z"}])";
+    struct Case {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"empty text", QString()},
+        {"content after the object", minimalDocument() + QStringLiteral(" x")},
+        {"top level not an object", QStringLiteral("[]")},
+        {"no checklistItems",
+         QStringLiteral(R"({"version":7,"exportedAt":"2026-09-30T11:15:02Z","projects":[],)"
+                        R"("tasks":[]})")},
+        {"version as text", minimalDocument().replace(QStringLiteral("\"version\":7"),
+                                                      QStringLiteral("\"version\":\"7\""))},
+        {"required title null",
+         minimalDocument(QStringLiteral("[%1]").arg(taskObject().replace(
+             QStringLiteral("\"title\":\"T\""), QStringLiteral("\"title\":null"))))},
+        {"date without a time", minimalDocument().replace(QStringLiteral("2026-09-30T11:15:02Z"),
+                                                          QStringLiteral("2026-09-30"))},
+        {"date as a number", minimalDocument().replace(QStringLiteral("\"2026-09-30T11:15:02Z\""),
+                                                       QStringLiteral("780000000"))},
+        {"checklist item without taskTitle",
+         minimalDocument().replace(QStringLiteral("\"checklistItems\":[]"),
+                                   QStringLiteral("\"checklistItems\":") +
+                                       checklistWithoutTaskTitle)},
+        {"note id not a UUID", minimalDocument(QStringLiteral("[]"), noteWithBadID)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = decodeJSON(c.text);
+        ASSERT_FALSE(document.ok());
+        EXPECT_FALSE(document.error().message.isEmpty());
+    }
+}
+
+TEST(LocalDataJsonTest, theWriterSortsKeysEscapesTheSolidusAndLeavesOutAbsentFields)
+{
+    LocalDataDocument document;
+    document.exportedAt = t0.addMSecs(750);
+    document.tasks.append(task(QStringLiteral("a/b çé")));
+    document.tags.emplace();
+    const QString text = encoded(document);
+
+    EXPECT_TRUE(text.contains(QStringLiteral(R"("title" : "a\/b çé")"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(R"("exportedAt" : "2026-09-30T11:15:02Z")")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\"tags\" : [\n\n  ]")));
+    EXPECT_FALSE(text.contains(QStringLiteral("dueAt")));
+    EXPECT_FALSE(text.contains(QStringLiteral("null")));
+    EXPECT_FALSE(text.contains(QStringLiteral("repositories")));
+    EXPECT_LT(text.indexOf(QStringLiteral("\"checklistItems\"")),
+              text.indexOf(QStringLiteral("\"exportedAt\"")));
+    EXPECT_LT(text.indexOf(QStringLiteral("\"actualSeconds\"")),
+              text.indexOf(QStringLiteral("\"createdAt\"")));
+    EXPECT_FALSE(text.startsWith(QChar(0xFEFF)));
+
+    auto back = decodeJSON(text);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back->tasks[0].title, QStringLiteral("a/b çé"));
+    EXPECT_EQ(back->exportedAt, t0) << "the fraction of a second is dropped";
+    EXPECT_EQ(encoded(back.value()), text);
+}
+
+TEST(LocalDataJsonTest, aZoneOffsetReadsAsTheSameInstantAndIsWrittenBackInUtc)
+{
+    auto document = decodeJSON(minimalDocument().replace(
+        QStringLiteral("2026-09-30T11:15:02Z"), QStringLiteral("2026-09-30T14:15:02+03:00")));
+    ASSERT_TRUE(document.ok());
+    EXPECT_EQ(document->exportedAt, t0);
+    EXPECT_TRUE(encoded(document.value()).contains(QStringLiteral("\"2026-09-30T11:15:02Z\"")));
+}
+
+TEST(LocalDataJsonTest, dateCellsAreTrimmedAndReadInTheDocumentsForm)
+{
+    EXPECT_EQ(parseISO8601(QStringLiteral(" \n2026-09-30T11:15:02Z\t")), t0);
+    EXPECT_EQ(parseISO8601(QStringLiteral("2026-09-30T12:15:02+01:00")), t0);
+    EXPECT_FALSE(parseISO8601(QString()));
+    EXPECT_FALSE(parseISO8601(QStringLiteral("   ")));
+    EXPECT_FALSE(parseISO8601(QStringLiteral("2026-09-30")));
+    EXPECT_FALSE(parseISO8601(QStringLiteral("2026-09-30T11:15:02")));
+}

@@ -1,0 +1,72 @@
+#include "Model/Routines/RoutineResponseStore.h"
+#include "Model/Routines/RoutineStore.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "RichStore.h"
+#include "Sync/LocalDataActions.h"
+#include "Sync/LocalDataJson.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
+const QDateTime exportedAt = t0.addDays(10);
+
+// A user routine and one answered occurrence, with dates, accents and "/".
+void fillRoutines(Platform::UserDefaults& defaults)
+{
+    Routine walk = Routine::newUserRoutine(QStringLiteral("Caminhada / alongamento"));
+    walk.activeWeekdays = QList<qint64>{2, 4, 6};
+    RoutineStore::upsert(walk, defaults);
+    RoutineNotificationRecord record;
+    record.occurrenceID = walk.id + QStringLiteral("@2026-03-07");
+    record.routineID = walk.id;
+    record.routineName = walk.name;
+    record.originalScheduledAt = t0;
+    record.currentScheduledAt = t0.addSecs(900);
+    record.state = RoutineResponseState::done;
+    record.completedAt = t0.addSecs(1000);
+    record.snoozedAt = {t0.addSecs(300)};
+    RoutineResponseStore::save(RoutineResponseArchive{{record}}, defaults);
+}
+
+QString exportedText(LocalDataActions& actions)
+{
+    auto text = actions.exportLocalJSON(exportedAt);
+    EXPECT_TRUE(text.ok());
+    return text.ok() ? text.value() : QString();
+}
+
+} // namespace
+
+TEST(LocalDataRoundTripTest, aRichStoreComesBackWholeInAnEmptyStore)
+{
+    TestSupport::TestStore source;
+    auto sourceDefaults = Platform::UserDefaults::makeInMemory();
+    SyncTestSupport::fillRichStore(source, t0);
+    fillRoutines(*sourceDefaults);
+    ASSERT_TRUE(source.context().save().ok());
+    LocalDataActions from(source.context(), *sourceDefaults);
+    const QString text = exportedText(from);
+    EXPECT_EQ(exportedText(from), text) << "two encodings give the same bytes";
+    EXPECT_TRUE(text.contains(QStringLiteral(R"("completedAt" : "2026-03-07T09:16:40Z")")));
+    EXPECT_TRUE(text.contains(QStringLiteral(R"("name" : "Caminhada \/ alongamento")")));
+    for (const char* leftOut : {"executionStatus", "boardOrder", "isPinned", "comment"})
+        EXPECT_FALSE(text.contains(QLatin1String(leftOut), Qt::CaseInsensitive)) << leftOut;
+    const auto document = LocalDataTransfer::decodeJSON(text);
+    ASSERT_TRUE(document.ok()) << document.error().message.toStdString();
+    EXPECT_EQ(document->routines->size(), 11);
+    EXPECT_EQ(document->routineResponses->records.size(), 1);
+
+    TestSupport::TestStore target;
+    auto targetDefaults = Platform::UserDefaults::makeInMemory();
+    LocalDataActions to(target.context(), *targetDefaults);
+    EXPECT_EQ(to.importLocalJSON(text, t0.addDays(20)),
+              QStringLiteral("Importação concluída: 2 projetos, 1 repositórios, 1 etiquetas, 2 "
+                             "tarefas, 2 subtarefas, 1 notas e 1 marcações bíblicas criadas. "
+                             "Ignorados: 0. Rotinas: 1 criadas, 10 já existiam; 1 registros de "
+                             "histórico recuperados."));
+    EXPECT_FALSE(target.context().hasChanges()) << "the import is saved";
+
+    EXPECT_EQ(exportedText(to), text);
+}
