@@ -8,6 +8,7 @@
 #include "ScopedEnvironment.h"
 #include "Sync/LocalDataFiles.h"
 #include "Sync/LocalDataJson.h"
+#include "SyncTestTimes.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
-const QDateTime now = t0.addDays(30);
 const QString key = QLatin1String(LocalDataActions::lastAutomaticBackupKey);
 
 QString documentWithTaskAndRoutines(const QString& routinesJson)
@@ -56,7 +55,7 @@ protected:
     TestSupport::TempFolder home;
     TestSupport::ScopedEnvironment dataHome{"XDG_DATA_HOME", home.path().toUtf8()};
     TestSupport::TestStore store{home.file(QStringLiteral("store.sqlite"))};
-    TestSupport::TestRecords records{store, t0};
+    TestSupport::TestRecords records{store, recordsCreated};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     LocalDataActions actions{store.context(), *defaults};
 };
@@ -66,10 +65,10 @@ protected:
 TEST_F(LocalDataActionsTest, anUnreadableDocumentChangesNothing)
 {
     const QString message =
-        actions.importLocalJSON(QStringLiteral(R"({"version":7,"projects":[]})"), now);
+        actions.importLocalJSON(QStringLiteral(R"({"version":7,"projects":[]})"), transferTime);
     EXPECT_TRUE(message.startsWith(QStringLiteral("JSON inválido: "))) << message.toStdString();
     EXPECT_TRUE(tasks().isEmpty());
-    EXPECT_EQ(actions.importLocalCSV(QStringLiteral("title\n\"x"), now),
+    EXPECT_EQ(actions.importLocalCSV(QStringLiteral("title\n\"x"), transferTime),
               QStringLiteral("CSV inválido: CSV com aspas sem fechamento."));
 }
 
@@ -80,7 +79,7 @@ TEST_F(LocalDataActionsTest, theImportIsOnDiskWhenItsSummaryIsReported)
     const QString message = actions.importLocalJSON(
         documentWithTaskAndRoutines(
             R"([{"id":"r","name":"Primeira"},{"id":"r","name":"Segunda"}])"),
-        now);
+        transferTime);
     EXPECT_TRUE(message.startsWith(QStringLiteral("Importação concluída: 0 projetos")));
     EXPECT_TRUE(message.endsWith(QStringLiteral(
         " Rotinas: 2 criadas, 0 já existiam; 0 registros de histórico recuperados.")));
@@ -100,14 +99,14 @@ TEST_F(LocalDataActionsTest, aFailedSaveRollsTheImportBackAndLeavesTheRoutinesAl
 {
     store.context().failNextSave(QStringLiteral("disco cheio"));
     const QString message = actions.importLocalJSON(
-        documentWithTaskAndRoutines(R"([{"id":"user-routine","name":"Nova"}])"), now);
+        documentWithTaskAndRoutines(R"([{"id":"user-routine","name":"Nova"}])"), transferTime);
     EXPECT_EQ(message, QStringLiteral("Não foi possível salvar a importação: disco cheio"));
     EXPECT_TRUE(tasks().isEmpty());
     EXPECT_FALSE(store.context().hasChanges());
     EXPECT_FALSE(hasRoutine(QStringLiteral("user-routine")));
 
     store.context().failNextSave(QStringLiteral("disco cheio"));
-    EXPECT_EQ(actions.importLocalCSV(QStringLiteral("title\nx"), now),
+    EXPECT_EQ(actions.importLocalCSV(QStringLiteral("title\nx"), transferTime),
               QStringLiteral("Não foi possível salvar a importação: disco cheio"));
     EXPECT_TRUE(tasks().isEmpty());
 }
@@ -116,13 +115,13 @@ TEST_F(LocalDataActionsTest, pendingChangesOfOthersAreSavedFirstAndNeverRolledBa
 {
     records.task(QStringLiteral("Pendente"));
     store.context().failNextSave(QStringLiteral("disco cheio"));
-    EXPECT_EQ(actions.importLocalCSV(QStringLiteral("title\nx"), now),
+    EXPECT_EQ(actions.importLocalCSV(QStringLiteral("title\nx"), transferTime),
               QStringLiteral("Não foi possível salvar a importação: disco cheio"));
     ASSERT_EQ(tasks().size(), 1);
     EXPECT_EQ(tasks().first()->title(), QStringLiteral("Pendente"));
     EXPECT_TRUE(store.context().hasChanges());
 
-    EXPECT_TRUE(actions.importLocalCSV(QStringLiteral("title\nx"), now)
+    EXPECT_TRUE(actions.importLocalCSV(QStringLiteral("title\nx"), transferTime)
                     .startsWith(QStringLiteral("Importação concluída: 0 projetos, 0 repositórios, "
                                                "0 etiquetas, 1 tarefas")));
     EXPECT_EQ(store.reopen().fetch<IssueTask>().size(), 2);
@@ -130,13 +129,14 @@ TEST_F(LocalDataActionsTest, pendingChangesOfOthersAreSavedFirstAndNeverRolledBa
 
 TEST_F(LocalDataActionsTest, aBackupNeedsDataOfTheUsersAndAFreeProcess)
 {
-    EXPECT_EQ(backup(now).kind, AutomaticBackup::Kind::notNeeded) << "only built-in routines";
+    EXPECT_EQ(backup(transferTime).kind, AutomaticBackup::Kind::notNeeded)
+        << "only built-in routines";
     EXPECT_FALSE(defaults->contains(key));
 
     records.task(QStringLiteral("T"));
     for (ProcessFlags flags : {ProcessFlags{true, false, false}, ProcessFlags{false, true, false},
                                ProcessFlags{false, false, true}})
-        EXPECT_EQ(backup(now, flags).kind, AutomaticBackup::Kind::notNeeded);
+        EXPECT_EQ(backup(transferTime, flags).kind, AutomaticBackup::Kind::notNeeded);
     EXPECT_EQ(backupFiles(), 0);
 }
 
@@ -148,8 +148,9 @@ TEST_F(LocalDataActionsTest, oneRecordOfAnyKindIsEnoughForABackup)
     } cases[] = {
         {"a checklist item",
          [&] {
-             store.insert<TaskChecklistItem>(TaskChecklistItem::Fields{
-                 QStringLiteral("i"), false, 0, nullptr, t0, t0, std::nullopt, 0});
+             store.insert<TaskChecklistItem>(
+                 TaskChecklistItem::Fields{QStringLiteral("i"), false, 0, nullptr, recordsCreated,
+                                           recordsCreated, std::nullopt, 0});
          }},
         {"a user routine",
          [&] { RoutineStore::upsert(Routine::newUserRoutine(QStringLiteral("Ler")), *defaults); }},
@@ -159,8 +160,8 @@ TEST_F(LocalDataActionsTest, oneRecordOfAnyKindIsEnoughForABackup)
              record.occurrenceID = QStringLiteral("o");
              record.routineID = QStringLiteral("water");
              record.routineName = QStringLiteral("Água");
-             record.originalScheduledAt = t0;
-             record.currentScheduledAt = t0;
+             record.originalScheduledAt = recordsCreated;
+             record.currentScheduledAt = recordsCreated;
              RoutineResponseStore::save(RoutineResponseArchive{{record}}, *defaults);
          }},
     };
@@ -168,14 +169,14 @@ TEST_F(LocalDataActionsTest, oneRecordOfAnyKindIsEnoughForABackup)
         SCOPED_TRACE(c.name);
         store.context().rollback();
         defaults->replaceAll({});
-        ASSERT_EQ(backup(now).kind, AutomaticBackup::Kind::notNeeded);
+        ASSERT_EQ(backup(transferTime).kind, AutomaticBackup::Kind::notNeeded);
         c.add();
-        const AutomaticBackup written = backup(now);
+        const AutomaticBackup written = backup(transferTime);
         EXPECT_EQ(written.kind, AutomaticBackup::Kind::written);
         EXPECT_TRUE(
             LocalDataTransfer::decodeJSON(QString::fromUtf8(TestSupport::contentsOf(written.path)))
                 .ok());
-        EXPECT_EQ(defaults->dateValue(key), now);
+        EXPECT_EQ(defaults->dateValue(key), transferTime);
     }
 }
 
@@ -188,17 +189,17 @@ TEST_F(LocalDataActionsTest, aBackupIsDueADayAfterTheLastOne)
         bool written;
     } cases[] = {
         {"never before", std::nullopt, true},
-        {"exactly a day ago", now.addSecs(-86'400), true},
-        {"a tenth of a second short", now.addMSecs(-86'399'900), false},
-        {"in the future", now.addDays(2), false},
+        {"exactly a day ago", transferTime.addSecs(-86'400), true},
+        {"a tenth of a second short", transferTime.addMSecs(-86'399'900), false},
+        {"in the future", transferTime.addDays(2), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         defaults->remove(key);
         if (c.last)
             defaults->setDate(key, *c.last);
-        EXPECT_EQ(backup(now).kind == AutomaticBackup::Kind::written, c.written);
-        EXPECT_EQ(defaults->dateValue(key), c.written ? std::optional(now) : c.last);
+        EXPECT_EQ(backup(transferTime).kind == AutomaticBackup::Kind::written, c.written);
+        EXPECT_EQ(defaults->dateValue(key), c.written ? std::optional(transferTime) : c.last);
     }
 }
 
@@ -207,7 +208,7 @@ TEST_F(LocalDataActionsTest, aFailedBackupIsReportedAndTriedAgainNextTime)
     records.task(QStringLiteral("T"));
     ASSERT_TRUE(QDir().mkpath(home.file(QStringLiteral("Ov Velmo Beta"))));
     ASSERT_TRUE(TestSupport::writeFile(home.file(QStringLiteral("Ov Velmo Beta/Backups")), "x"));
-    const AutomaticBackup failed = backup(now);
+    const AutomaticBackup failed = backup(transferTime);
     EXPECT_EQ(failed.kind, AutomaticBackup::Kind::failed);
     EXPECT_TRUE(failed.message.startsWith(QStringLiteral("Não foi possível criar backup local: ")))
         << failed.message.toStdString();
@@ -217,7 +218,7 @@ TEST_F(LocalDataActionsTest, aFailedBackupIsReportedAndTriedAgainNextTime)
 TEST_F(LocalDataActionsTest, exportsGoToTheChosenFileAndImportsReadFromOne)
 {
     records.task(QStringLiteral("T"));
-    auto text = actions.exportLocalJSON(now);
+    auto text = actions.exportLocalJSON(transferTime);
     ASSERT_TRUE(text.ok());
     const QString path = home.file(QStringLiteral("orv-velmo-export.json"));
     EXPECT_EQ(LocalDataFiles::writeExport(path, text.value()),
@@ -230,7 +231,7 @@ TEST_F(LocalDataActionsTest, exportsGoToTheChosenFileAndImportsReadFromOne)
     EXPECT_TRUE(csv->endsWith(QStringLiteral(",T,Inbox,Media,,,,,,,,,,0,0,0,,,,,,")))
         << csv->toStdString();
     store.context().failNextFetch(QStringLiteral("disco ilegível"));
-    auto failed = actions.exportLocalJSON(now);
+    auto failed = actions.exportLocalJSON(transferTime);
     ASSERT_FALSE(failed.ok());
     EXPECT_TRUE(failed.error().startsWith(QStringLiteral("Falha ao preparar a exportação: ")));
 

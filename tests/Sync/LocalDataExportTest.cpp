@@ -3,6 +3,7 @@
 #include "Model/Bible/BibleStudyNote.h"
 #include "Model/Bible/BibleVerseHighlight.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "SyncTestTimes.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
@@ -12,24 +13,22 @@ using namespace LocalDataTransfer;
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
-
 class LocalDataExportTest : public ::testing::Test {
 protected:
     LocalDataDocument exported()
     {
         auto all = LocalDataRecords::fetch(store.context());
         EXPECT_TRUE(all.ok());
-        return makeDocument(all.value(), std::nullopt, std::nullopt, t0);
+        return makeDocument(all.value(), std::nullopt, std::nullopt, recordsCreated);
     }
     TaskChecklistItem* item(IssueTask* task, const QString& title, qint64 sortOrder)
     {
-        return store.insert<TaskChecklistItem>(
-            TaskChecklistItem::Fields{title, false, sortOrder, task, t0, t0, std::nullopt, 0});
+        return store.insert<TaskChecklistItem>(TaskChecklistItem::Fields{
+            title, false, sortOrder, task, recordsCreated, recordsCreated, std::nullopt, 0});
     }
 
     TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, t0};
+    TestSupport::TestRecords records{store, recordsCreated};
 };
 
 } // namespace
@@ -38,7 +37,7 @@ TEST_F(LocalDataExportTest, anEmptyStoreGivesVersionSevenWithEmptyListsPresent)
 {
     const LocalDataDocument d = exported();
     EXPECT_EQ(d.version, 7);
-    EXPECT_EQ(d.exportedAt, t0);
+    EXPECT_EQ(d.exportedAt, recordsCreated);
     EXPECT_TRUE(d.projects.isEmpty());
     EXPECT_TRUE(d.tasks.isEmpty());
     EXPECT_TRUE(d.checklistItems.isEmpty());
@@ -82,7 +81,7 @@ TEST_F(LocalDataExportTest, linksAreFollowedOneStepAndStoredStringsAreCopiedAsTh
     IssueTask* blocked =
         records.task(records.taskFields(QStringLiteral("Bloqueada"), child, repository));
     blocked->setBlockedBy(loose);
-    blocked->setCreatedAt(t0.addSecs(1));
+    blocked->setCreatedAt(recordsCreated.addSecs(1));
 
     const LocalDataDocument d = exported();
     ASSERT_EQ(d.projects.size(), 2);
@@ -120,9 +119,9 @@ TEST_F(LocalDataExportTest, bibleNotesAndHighlightsKeepTheirStoredValues)
 {
     store.insert<BibleStudyNote>(BibleStudyNote::Fields{
         newStableID(), QStringLiteral("JHN.3.16\nJHN.3.17"), QStringLiteral("Amor"), std::nullopt,
-        QStringLiteral("autor?"), QStringLiteral("gold"), t0, t0});
-    store.insert<BibleVerseHighlight>(
-        BibleVerseHighlight::Fields{QStringLiteral("GEN.1.1"), QStringLiteral("none"), t0});
+        QStringLiteral("autor?"), QStringLiteral("gold"), recordsCreated, recordsCreated});
+    store.insert<BibleVerseHighlight>(BibleVerseHighlight::Fields{
+        QStringLiteral("GEN.1.1"), QStringLiteral("none"), recordsCreated});
 
     const LocalDataDocument d = exported();
     ASSERT_EQ(d.bibleStudyNotes->size(), 1);

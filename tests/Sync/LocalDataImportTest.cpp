@@ -5,6 +5,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Sync/LocalDataExport.h"
+#include "SyncTestTimes.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
@@ -14,15 +15,11 @@ using namespace LocalDataTransfer;
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
-const QDateTime now = t0.addDays(30);
-
 ProjectSnapshot project(std::optional<QString> id, const QString& name,
                         std::optional<QString> parent = std::nullopt)
 {
-    return {id,           name,   QString(),    QStringLiteral("blue"),
-            std::nullopt, parent, std::nullopt, std::nullopt,
-            t0,           t0};
+    return {id,     name,         QString(),    QStringLiteral("blue"), std::nullopt,
+            parent, std::nullopt, std::nullopt, recordsCreated,         recordsCreated};
 }
 
 TaskSnapshot task(std::optional<QString> id, const QString& title)
@@ -32,14 +29,15 @@ TaskSnapshot task(std::optional<QString> id, const QString& title)
     t.title = title;
     t.priorityRawValue = QStringLiteral("Media");
     t.statusRawValue = QStringLiteral("Inbox");
-    t.createdAt = t0;
-    t.updatedAt = t0;
+    t.createdAt = recordsCreated;
+    t.updatedAt = recordsCreated;
     return t;
 }
 
 ChecklistSnapshot item(const QString& title, const QString& taskID, const QString& taskTitle)
 {
-    return {title, false, 0, taskID, taskTitle, t0, t0, std::nullopt, std::nullopt};
+    return {title,          false,        0,           taskID, taskTitle, recordsCreated,
+            recordsCreated, std::nullopt, std::nullopt};
 }
 
 class LocalDataImportTest : public ::testing::Test {
@@ -48,7 +46,7 @@ protected:
     {
         auto existing = LocalDataRecords::fetch(store.context());
         EXPECT_TRUE(existing.ok());
-        return importDocument(document, existing.value(), store.context(), now);
+        return importDocument(document, existing.value(), store.context(), transferTime);
     }
     template <class T> QList<T*> all() { return store.context().fetch<T>(); }
     IssueTask* taskWithID(const QString& id)
@@ -69,7 +67,7 @@ protected:
     }
 
     TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, t0};
+    TestSupport::TestRecords records{store, recordsCreated};
 };
 
 } // namespace
@@ -146,12 +144,13 @@ TEST_F(LocalDataImportTest, repositoriesAttachByProjectStableIDAndSetTheLegacyUR
     d.projects = {project(QStringLiteral("P"), QStringLiteral("App"))};
     d.repositories = QList<ProjectRepositorySnapshot>{
         {QStringLiteral("R1"), QStringLiteral("app"), QStringLiteral(" https://x/App.git "), 3,
-         QStringLiteral("P"), t0, t0},
+         QStringLiteral("P"), recordsCreated, recordsCreated},
         {QStringLiteral("R2"), QString(), QStringLiteral("https://x/app.git"), 0,
-         QStringLiteral("P"), t0, t0},
+         QStringLiteral("P"), recordsCreated, recordsCreated},
         {QStringLiteral("R3"), QString(), QStringLiteral("https://x/lib.git"), 1,
-         QStringLiteral("NONE"), t0, t0},
-        {QStringLiteral("R4"), QString(), QStringLiteral("  "), 1, QStringLiteral("P"), t0, t0}};
+         QStringLiteral("NONE"), recordsCreated, recordsCreated},
+        {QStringLiteral("R4"), QString(), QStringLiteral("  "), 1, QStringLiteral("P"),
+         recordsCreated, recordsCreated}};
 
     const ImportSummary summary = import(d);
     EXPECT_EQ(summary.repositoriesCreated, 1);
@@ -172,9 +171,9 @@ TEST_F(LocalDataImportTest, aLegacyURLGivesANewProjectARepositoryOnceAndIsNotBro
     QList<ProjectRepository*> repositories = all<ProjectRepository>();
     ASSERT_EQ(repositories.size(), 1);
     EXPECT_EQ(repositories[0]->remoteURL(), QStringLiteral("https://x/old.git"));
-    EXPECT_EQ(repositories[0]->createdAt(), now);
+    EXPECT_EQ(repositories[0]->createdAt(), transferTime);
     ASSERT_TRUE(ProjectStructureCommands::deleteRepository(*repositories[0], repositories,
-                                                           store.context(), now));
+                                                           store.context(), transferTime));
     ASSERT_TRUE(store.context().save().ok());
 
     EXPECT_EQ(import(d).repositoriesCreated, 0);
@@ -215,7 +214,7 @@ TEST_F(LocalDataImportTest, createdTasksTakeTheirFieldsFromTheSnapshotWithStatus
     s.priorityRawValue = QStringLiteral("Altíssima");
     s.statusRawValue = QStringLiteral("Hoje");
     s.scheduledDayKey = QStringLiteral("2026-03-09");
-    s.completedAt = t0.addDays(1);
+    s.completedAt = recordsCreated.addDays(1);
     LocalDataDocument d;
     d.tasks = {s};
     import(d);
@@ -226,7 +225,7 @@ TEST_F(LocalDataImportTest, createdTasksTakeTheirFieldsFromTheSnapshotWithStatus
     EXPECT_EQ(made->statusRawValue(), QStringLiteral("Hoje"));
     EXPECT_EQ(made->executionStatusRawValue(), QStringLiteral("A fazer"));
     EXPECT_EQ(made->scheduledDayKey(), QStringLiteral("2026-03-09"));
-    EXPECT_EQ(made->completedAt(), t0.addDays(1));
+    EXPECT_EQ(made->completedAt(), recordsCreated.addDays(1));
 }
 
 TEST_F(LocalDataImportTest, dependenciesLinkCreatedTasksAndNeverCloseACycle)
@@ -251,7 +250,8 @@ TEST_F(LocalDataImportTest, dependenciesLinkCreatedTasksAndNeverCloseACycle)
             byTitle = t;
     }
     EXPECT_EQ(byTitle->blockedBy(), taskWithID(QStringLiteral("C")));
-    EXPECT_EQ(taskWithID(QStringLiteral("A"))->updatedAt(), t0) << "restored as it was recorded";
+    EXPECT_EQ(taskWithID(QStringLiteral("A"))->updatedAt(), recordsCreated)
+        << "restored as it was recorded";
 }
 
 TEST_F(LocalDataImportTest, anOlderDocumentLeavesANewerDependencyAlone)
@@ -260,10 +260,10 @@ TEST_F(LocalDataImportTest, anOlderDocumentLeavesANewerDependencyAlone)
     IssueTask* oldBlocker = records.task(QStringLiteral("Antiga"));
     IssueTask* newBlocker = records.task(QStringLiteral("Nova"));
     blocked->setBlockedBy(newBlocker);
-    blocked->setUpdatedAt(t0.addDays(2));
+    blocked->setUpdatedAt(recordsCreated.addDays(2));
     TaskSnapshot older = task(blocked->stableID(), blocked->title());
     older.blockedByStableID = oldBlocker->stableID();
-    older.updatedAt = t0.addDays(1);
+    older.updatedAt = recordsCreated.addDays(1);
     TaskSnapshot unblocked = older;
     unblocked.blockedByStableID.reset();
     LocalDataDocument d;
@@ -272,14 +272,14 @@ TEST_F(LocalDataImportTest, anOlderDocumentLeavesANewerDependencyAlone)
         d.tasks = {s};
         import(d);
         EXPECT_EQ(blocked->blockedBy(), newBlocker);
-        EXPECT_EQ(blocked->updatedAt(), t0.addDays(2));
+        EXPECT_EQ(blocked->updatedAt(), recordsCreated.addDays(2));
     }
 
-    older.updatedAt = t0.addDays(3);
+    older.updatedAt = recordsCreated.addDays(3);
     d.tasks = {older};
     import(d);
     EXPECT_EQ(blocked->blockedBy(), oldBlocker) << "a newer document wins";
-    EXPECT_EQ(blocked->updatedAt(), now);
+    EXPECT_EQ(blocked->updatedAt(), transferTime);
 }
 
 TEST_F(LocalDataImportTest, importingTheSameDocumentTwiceAddsChecklistItemsOnce)
@@ -311,10 +311,12 @@ TEST_F(LocalDataImportTest, tagsAreNormalisedAndGetAPaletteColour)
 {
     records.tag(QStringLiteral("Casa"), QStringLiteral("red"));
     LocalDataDocument d;
-    d.tags = QList<TagSnapshot>{
-        {QStringLiteral("1"), QStringLiteral("## Trabalho"), QStringLiteral("magenta"), t0, t0},
-        {QStringLiteral("2"), QStringLiteral("casa"), QStringLiteral("green"), t0, t0},
-        {QStringLiteral("3"), QStringLiteral("# # "), QStringLiteral("green"), t0, t0}};
+    d.tags = QList<TagSnapshot>{{QStringLiteral("1"), QStringLiteral("## Trabalho"),
+                                 QStringLiteral("magenta"), recordsCreated, recordsCreated},
+                                {QStringLiteral("2"), QStringLiteral("casa"),
+                                 QStringLiteral("green"), recordsCreated, recordsCreated},
+                                {QStringLiteral("3"), QStringLiteral("# # "),
+                                 QStringLiteral("green"), recordsCreated, recordsCreated}};
     const ImportSummary summary = import(d);
     EXPECT_EQ(summary.tagsCreated, 1);
     EXPECT_EQ(summary.tagsSkipped, 2);
@@ -328,7 +330,8 @@ TEST_F(LocalDataImportTest, tagsAreNormalisedAndGetAPaletteColour)
 
 TEST_F(LocalDataImportTest, notesAndHighlightsAreMatchedByIdentifierAndVerse)
 {
-    store.insert<BibleVerseHighlight>(QStringLiteral("GEN.1.1"), BibleHighlightColor::gold, t0);
+    store.insert<BibleVerseHighlight>(QStringLiteral("GEN.1.1"), BibleHighlightColor::gold,
+                                      recordsCreated);
     const QUuid id = QUuid::createUuid();
     LocalDataDocument d;
     d.bibleStudyNotes = QList<BibleStudyNoteSnapshot>{{id,
@@ -337,28 +340,28 @@ TEST_F(LocalDataImportTest, notesAndHighlightsAreMatchedByIdentifierAndVerse)
                                                        QStringLiteral("análise"),
                                                        std::nullopt,
                                                        QStringLiteral("lilac"),
-                                                       t0,
-                                                       t0},
+                                                       recordsCreated,
+                                                       recordsCreated},
                                                       {id,
                                                        {QStringLiteral("JHN.3.17")},
                                                        QStringLiteral("repetida"),
                                                        std::nullopt,
                                                        std::nullopt,
                                                        QStringLiteral("gold"),
-                                                       t0,
-                                                       t0},
+                                                       recordsCreated,
+                                                       recordsCreated},
                                                       {QUuid::createUuid(),
                                                        {QStringLiteral("  ")},
                                                        QStringLiteral("vazia"),
                                                        std::nullopt,
                                                        std::nullopt,
                                                        QStringLiteral("gold"),
-                                                       t0,
-                                                       t0}};
-    d.bibleVerseHighlights =
-        QList<BibleVerseHighlightSnapshot>{{QStringLiteral("GEN.1.1"), QStringLiteral("blue"), t0},
-                                           {QStringLiteral("GEN.1.2"), QStringLiteral("none"), t0},
-                                           {QStringLiteral("GEN.1.3"), QStringLiteral("blue"), t0}};
+                                                       recordsCreated,
+                                                       recordsCreated}};
+    d.bibleVerseHighlights = QList<BibleVerseHighlightSnapshot>{
+        {QStringLiteral("GEN.1.1"), QStringLiteral("blue"), recordsCreated},
+        {QStringLiteral("GEN.1.2"), QStringLiteral("none"), recordsCreated},
+        {QStringLiteral("GEN.1.3"), QStringLiteral("blue"), recordsCreated}};
 
     const ImportSummary summary = import(d);
     EXPECT_EQ(summary.bibleStudyNotesCreated, 1);
@@ -377,12 +380,13 @@ TEST_F(LocalDataImportTest, importingTheStoresOwnExportCreatesNothing)
     ProjectRepository* r = records.repository(p, QStringLiteral("https://x/p.git"));
     p->setRepositoryURL(r->remoteURL());
     IssueTask* t = records.task(records.taskFields(QStringLiteral("T"), p, r));
-    store.insert<TaskChecklistItem>(
-        TaskChecklistItem::Fields{QStringLiteral("i"), false, 0, t, t0, t0, std::nullopt, 0});
+    store.insert<TaskChecklistItem>(TaskChecklistItem::Fields{
+        QStringLiteral("i"), false, 0, t, recordsCreated, recordsCreated, std::nullopt, 0});
     records.tag(QStringLiteral("tag"), QStringLiteral("blue"));
     ASSERT_TRUE(store.context().save().ok());
     auto existing = LocalDataRecords::fetch(store.context());
-    const LocalDataDocument own = makeDocument(existing.value(), std::nullopt, std::nullopt, now);
+    const LocalDataDocument own =
+        makeDocument(existing.value(), std::nullopt, std::nullopt, transferTime);
 
     const ImportSummary summary = import(own);
     EXPECT_EQ(summary, (ImportSummary{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0}));

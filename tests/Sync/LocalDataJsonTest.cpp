@@ -6,7 +6,7 @@ using namespace LocalDataTransfer;
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 9, 30), QTime(11, 15, 2), Qt::UTC);
+const QDateTime encodedInstant = QDateTime(QDate(2026, 9, 30), QTime(11, 15, 2), Qt::UTC);
 
 QString minimalDocument(const QString& tasks = QStringLiteral("[]"),
                         const QString& extra = QString())
@@ -32,8 +32,8 @@ TaskSnapshot task(const QString& title)
     t.title = title;
     t.priorityRawValue = QStringLiteral("Media");
     t.statusRawValue = QStringLiteral("Inbox");
-    t.createdAt = t0;
-    t.updatedAt = t0;
+    t.createdAt = encodedInstant;
+    t.updatedAt = encodedInstant;
     return t;
 }
 
@@ -51,7 +51,7 @@ TEST(LocalDataJsonTest, aDocumentWithOnlyTheRequiredMembersReadsWithTheOthersAbs
     auto document = decodeJSON(minimalDocument(QStringLiteral("[]"), R"(,"repositories":null)"));
     ASSERT_TRUE(document.ok()) << document.error().message.toStdString();
     EXPECT_EQ(document->version, 7);
-    EXPECT_EQ(document->exportedAt, t0);
+    EXPECT_EQ(document->exportedAt, encodedInstant);
     EXPECT_FALSE(document->repositories);
     EXPECT_FALSE(document->tags);
     EXPECT_FALSE(document->bibleStudyNotes);
@@ -119,7 +119,7 @@ TEST(LocalDataJsonTest, unreadableDocumentsAreRefusedWhole)
 TEST(LocalDataJsonTest, theWriterSortsKeysEscapesTheSolidusAndLeavesOutAbsentFields)
 {
     LocalDataDocument document;
-    document.exportedAt = t0.addMSecs(750);
+    document.exportedAt = encodedInstant.addMSecs(750);
     document.tasks.append(task(QStringLiteral("a/b çé")));
     document.tags.emplace();
     const QString text = encoded(document);
@@ -139,7 +139,7 @@ TEST(LocalDataJsonTest, theWriterSortsKeysEscapesTheSolidusAndLeavesOutAbsentFie
     auto back = decodeJSON(text);
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back->tasks[0].title, QStringLiteral("a/b çé"));
-    EXPECT_EQ(back->exportedAt, t0) << "the fraction of a second is dropped";
+    EXPECT_EQ(back->exportedAt, encodedInstant) << "the fraction of a second is dropped";
     EXPECT_EQ(encoded(back.value()), text);
 }
 
@@ -148,14 +148,14 @@ TEST(LocalDataJsonTest, aZoneOffsetReadsAsTheSameInstantAndIsWrittenBackInUtc)
     auto document = decodeJSON(minimalDocument().replace(
         QStringLiteral("2026-09-30T11:15:02Z"), QStringLiteral("2026-09-30T14:15:02+03:00")));
     ASSERT_TRUE(document.ok());
-    EXPECT_EQ(document->exportedAt, t0);
+    EXPECT_EQ(document->exportedAt, encodedInstant);
     EXPECT_TRUE(encoded(document.value()).contains(QStringLiteral("\"2026-09-30T11:15:02Z\"")));
 }
 
 TEST(LocalDataJsonTest, dateCellsAreTrimmedAndReadInTheDocumentsForm)
 {
-    EXPECT_EQ(parseISO8601(QStringLiteral(" \n2026-09-30T11:15:02Z\t")), t0);
-    EXPECT_EQ(parseISO8601(QStringLiteral("2026-09-30T12:15:02+01:00")), t0);
+    EXPECT_EQ(parseISO8601(QStringLiteral(" \n2026-09-30T11:15:02Z\t")), encodedInstant);
+    EXPECT_EQ(parseISO8601(QStringLiteral("2026-09-30T12:15:02+01:00")), encodedInstant);
     EXPECT_FALSE(parseISO8601(QString()));
     EXPECT_FALSE(parseISO8601(QStringLiteral("   ")));
     EXPECT_FALSE(parseISO8601(QStringLiteral("2026-09-30")));

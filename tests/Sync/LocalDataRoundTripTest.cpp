@@ -4,13 +4,13 @@
 #include "RichStore.h"
 #include "Sync/LocalDataActions.h"
 #include "Sync/LocalDataJson.h"
+#include "SyncTestTimes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
-const QDateTime exportedAt = t0.addDays(10);
+const QDateTime exportedAt = recordsCreated.addDays(10);
 
 // A user routine and one answered occurrence, with dates, accents and "/".
 void fillRoutines(Platform::UserDefaults& defaults)
@@ -22,11 +22,11 @@ void fillRoutines(Platform::UserDefaults& defaults)
     record.occurrenceID = walk.id + QStringLiteral("@2026-03-07");
     record.routineID = walk.id;
     record.routineName = walk.name;
-    record.originalScheduledAt = t0;
-    record.currentScheduledAt = t0.addSecs(900);
+    record.originalScheduledAt = recordsCreated;
+    record.currentScheduledAt = recordsCreated.addSecs(900);
     record.state = RoutineResponseState::done;
-    record.completedAt = t0.addSecs(1000);
-    record.snoozedAt = {t0.addSecs(300)};
+    record.completedAt = recordsCreated.addSecs(1000);
+    record.snoozedAt = {recordsCreated.addSecs(300)};
     RoutineResponseStore::save(RoutineResponseArchive{{record}}, defaults);
 }
 
@@ -43,7 +43,7 @@ TEST(LocalDataRoundTripTest, aRichStoreComesBackWholeInAnEmptyStore)
 {
     TestSupport::TestStore source;
     auto sourceDefaults = Platform::UserDefaults::makeInMemory();
-    SyncTestSupport::fillRichStore(source, t0);
+    SyncTestSupport::fillRichStore(source, recordsCreated);
     fillRoutines(*sourceDefaults);
     ASSERT_TRUE(source.context().save().ok());
     LocalDataActions from(source.context(), *sourceDefaults);
@@ -61,7 +61,7 @@ TEST(LocalDataRoundTripTest, aRichStoreComesBackWholeInAnEmptyStore)
     TestSupport::TestStore target;
     auto targetDefaults = Platform::UserDefaults::makeInMemory();
     LocalDataActions to(target.context(), *targetDefaults);
-    EXPECT_EQ(to.importLocalJSON(text, t0.addDays(20)),
+    EXPECT_EQ(to.importLocalJSON(text, recordsCreated.addDays(20)),
               QStringLiteral("Importação concluída: 2 projetos, 1 repositórios, 1 etiquetas, 2 "
                              "tarefas, 2 subtarefas, 1 notas e 1 marcações bíblicas criadas. "
                              "Ignorados: 0. Rotinas: 1 criadas, 10 já existiam; 1 registros de "

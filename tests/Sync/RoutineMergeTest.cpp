@@ -1,12 +1,11 @@
 #include "Sync/RoutineMerge.h"
+#include "SyncTestTimes.h"
 
 #include <gtest/gtest.h>
 
 using namespace LocalDataTransfer;
 
 namespace {
-
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
 
 Routine routine(const QString& id, const QString& name)
 {
@@ -56,9 +55,9 @@ TEST(RoutineMergeTest, routinesAreAddedOnlyForNewIDsAndRepeatsInTheDocumentAreKe
 TEST(RoutineMergeTest, responsesAlreadyArchivedRestoreNothing)
 {
     LocalDataDocument d;
-    d.routineResponses = RoutineResponseArchive{{record(QStringLiteral("o1"), t0)}};
-    const RoutineMerge merge =
-        mergeRoutines(d, {}, RoutineResponseArchive{{record(QStringLiteral("o1"), t0)}});
+    d.routineResponses = RoutineResponseArchive{{record(QStringLiteral("o1"), recordsCreated)}};
+    const RoutineMerge merge = mergeRoutines(
+        d, {}, RoutineResponseArchive{{record(QStringLiteral("o1"), recordsCreated)}});
     EXPECT_FALSE(merge.mergedResponses);
     EXPECT_EQ(merge.restoredResponseCount, 0);
 }
@@ -67,10 +66,11 @@ TEST(RoutineMergeTest, newRecordsDroppedByTheArchiveLimitAreNotCounted)
 {
     RoutineResponseArchive existing;
     for (int i = 0; i < RoutineResponseArchive::maximumRecords; ++i)
-        existing.records.append(record(QString::number(i), t0.addSecs(i)));
+        existing.records.append(record(QString::number(i), recordsCreated.addSecs(i)));
     LocalDataDocument d;
-    d.routineResponses = RoutineResponseArchive{{record(QStringLiteral("old"), t0.addDays(-1)),
-                                                 record(QStringLiteral("new"), t0.addDays(30))}};
+    d.routineResponses =
+        RoutineResponseArchive{{record(QStringLiteral("old"), recordsCreated.addDays(-1)),
+                                record(QStringLiteral("new"), recordsCreated.addDays(30))}};
     const RoutineMerge merge = mergeRoutines(d, {}, existing);
     ASSERT_TRUE(merge.mergedResponses);
     EXPECT_EQ(merge.mergedResponses->records.size(), RoutineResponseArchive::maximumRecords);

@@ -3,6 +3,7 @@
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Sync/CSVRows.h"
+#include "SyncTestTimes.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
@@ -11,9 +12,6 @@
 using namespace LocalDataTransfer;
 
 namespace {
-
-const QDateTime t0 = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
-const QDateTime now = t0.addDays(30);
 
 const QString header = QStringLiteral(
     "stableID,title,status,priority,projectStableID,project,repositoryStableID,repository,"
@@ -34,7 +32,7 @@ protected:
     {
         auto summary = importCSV(text, store.context().fetch<Project>(),
                                  store.context().fetch<ProjectRepository>(),
-                                 store.context().fetch<IssueTask>(), store.context(), now);
+                                 store.context().fetch<IssueTask>(), store.context(), transferTime);
         EXPECT_TRUE(summary.ok());
         return summary.ok() ? summary.value() : ImportSummary{};
     }
@@ -48,7 +46,7 @@ protected:
     }
 
     TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, t0};
+    TestSupport::TestRecords records{store, recordsCreated};
 };
 
 } // namespace
@@ -114,7 +112,7 @@ TEST_F(TaskCSVTest, cellsThatASpreadsheetWouldRunAreGuardedAndComeBackUnchanged)
     EXPECT_EQ(row[21], QStringLiteral("''=already guarded"));
 
     TestSupport::TestStore other;
-    auto summary = importCSV(text, {}, {}, {}, other.context(), now);
+    auto summary = importCSV(text, {}, {}, {}, other.context(), transferTime);
     ASSERT_TRUE(summary.ok());
     EXPECT_EQ(summary->tasksCreated, 2);
     for (IssueTask* t : other.context().fetch<IssueTask>()) {
@@ -217,7 +215,7 @@ TEST_F(TaskCSVTest, valuesFallBackToDefaultsAndSchedulesFollowTheirRules)
     EXPECT_EQ(timed->actualSeconds(), 0) << "a leading space is no number";
     EXPECT_EQ(timed->dueAt(), QDateTime(QDate(2026, 3, 8), QTime(23, 0), Qt::UTC));
     EXPECT_FALSE(timed->sourceLink());
-    EXPECT_EQ(timed->createdAt(), now);
+    EXPECT_EQ(timed->createdAt(), transferTime);
     IssueTask* day = titled(QStringLiteral("day"));
     EXPECT_EQ(day->statusRawValue(), QStringLiteral("Inbox"));
     EXPECT_EQ(day->priorityRawValue(), QStringLiteral("Media"));
