@@ -142,9 +142,10 @@ AutomaticBackup LocalDataActions::createAutomaticBackupIfNeeded(const ProcessFla
 {
     if (flags.isIsolated())
         return {};
-    // The cheap test first: most start-ups fall within the day of the last backup.
+    // The cheap test first: most start-ups fall within the day of the last backup. A stamp
+    // later than now comes from a clock once set wrong and makes the backup due.
     const auto last = m_defaults.dateValue(QLatin1String(lastAutomaticBackupKey));
-    if (last && now.toMSecsSinceEpoch() - last->toMSecsSinceEpoch() < backupIntervalMSecs)
+    if (last && *last <= now && last->msecsTo(now) < backupIntervalMSecs)
         return {};
     const QString failurePrefix = QStringLiteral("Não foi possível criar backup local: ");
     auto records = LocalDataRecords::fetch(m_context);

@@ -191,7 +191,8 @@ TEST_F(LocalDataActionsTest, aBackupIsDueADayAfterTheLastOne)
         {"never before", std::nullopt, true},
         {"exactly a day ago", transferTime.addSecs(-86'400), true},
         {"a tenth of a second short", transferTime.addMSecs(-86'399'900), false},
-        {"in the future", transferTime.addDays(2), false},
+        // A clock once set wrong must not hold backups back until a day after its stamp.
+        {"in the future", transferTime.addDays(2), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
