@@ -1,7 +1,9 @@
 // Opening the app's store on a file for a benchmark; a store that does not open ends it.
 #pragma once
 
+#include "Model/Activity/ActivitySegment.h"
 #include "Model/Schema/StoreSchema.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 
@@ -16,4 +18,23 @@ inline std::unique_ptr<Store::ModelContainer> openBenchStore(const QString& path
     auto container = std::move(opened).value();
     container->mainContext().setAutosaveEnabled(false);
     return container;
+}
+
+// A minute-by-minute run of editor segments from `start`, every fourth attributed to one of
+// `tasks` in turn.
+inline void insertEditorSegments(Store::ModelContext& context, const QList<IssueTask*>& tasks,
+                                 const QDateTime& start, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        ActivitySegment::Fields f;
+        f.startedAt = start.addSecs(i * 60);
+        f.endedAt = start.addSecs(i * 60 + 55);
+        f.durationMilliseconds = 55'000;
+        f.appName = QStringLiteral("Editor");
+        f.appBundleId = QStringLiteral("org.example.editor");
+        f.windowTitleSanitized = QStringLiteral("documento %1").arg(i % 50);
+        auto* segment = context.insert(std::make_unique<ActivitySegment>(f));
+        if (i % 4 == 0)
+            segment->setTask(tasks[i % tasks.size()]);
+    }
 }

@@ -87,18 +87,7 @@ const QString& fullStorePath()
             }
             context.insert(std::make_unique<TaskComment>("Comentário", LogActor::user, t0, task));
         }
-        for (int i = 0; i < 100'000; ++i) {
-            ActivitySegment::Fields f;
-            f.startedAt = t0.addSecs(i * 60);
-            f.endedAt = t0.addSecs(i * 60 + 55);
-            f.durationMilliseconds = 55'000;
-            f.appName = QStringLiteral("Editor");
-            f.appBundleId = QStringLiteral("org.example.editor");
-            f.windowTitleSanitized = QStringLiteral("documento %1").arg(i % 50);
-            auto* segment = context.insert(std::make_unique<ActivitySegment>(f));
-            if (i % 4 == 0)
-                segment->setTask(tasks[i % tasks.size()]);
-        }
+        insertEditorSegments(context, tasks, t0, 100'000);
         if (!context.save().ok())
             qFatal("could not fill the store");
         return file;

@@ -68,18 +68,7 @@ const QString& largeStorePath()
             tasks << context.insert(std::make_unique<IssueTask>(f));
         }
         const QDateTime t0 = now.addDays(-70);
-        for (int i = 0; i < 100'000; ++i) {
-            ActivitySegment::Fields f;
-            f.startedAt = t0.addSecs(i * 60);
-            f.endedAt = t0.addSecs(i * 60 + 55);
-            f.durationMilliseconds = 55'000;
-            f.appName = QStringLiteral("Editor");
-            f.appBundleId = QStringLiteral("org.example.editor");
-            f.windowTitleSanitized = QStringLiteral("documento %1").arg(i % 50);
-            auto* segment = context.insert(std::make_unique<ActivitySegment>(f));
-            if (i % 4 == 0)
-                segment->setTask(tasks[i % tasks.size()]);
-        }
+        insertEditorSegments(context, tasks, t0, 100'000);
         if (!context.save().ok())
             qFatal("could not fill the store");
         return file;
