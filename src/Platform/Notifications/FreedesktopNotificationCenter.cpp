@@ -143,6 +143,11 @@ void FreedesktopNotificationCenter::removeDeliveredNotifications(const QStringLi
     }
 }
 
+void FreedesktopNotificationCenter::removeAllDeliveredNotifications()
+{
+    removeDeliveredNotifications(m_shownIds.keys());
+}
+
 Result<void, NotificationError>
 FreedesktopNotificationCenter::save(const NotificationSchedule& schedule)
 {

@@ -51,6 +51,7 @@ public:
     QList<NotificationRequest> pendingRequests() const override;
     void removePendingRequests(const QStringList& identifiers) override;
     void removeDeliveredNotifications(const QStringList& identifiers) override;
+    void removeAllDeliveredNotifications() override;
 
 signals:
     // A due request could not be shown; it has left the schedule all the same.
