@@ -10,7 +10,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using Failure = ExternalTaskLocalAccountDeletionFailure;
+using DeletionFailure = ExternalTaskLocalAccountDeletionFailure;
 
 namespace {
 
@@ -71,18 +71,18 @@ TEST_F(ExternalTaskDeletionTest, EachFailureIsReportedAndTheOtherPartsStillGo)
     struct Case {
         const char* name;
         std::function<void(AccountTestSupport::ScriptedKeychain&)> script;
-        QList<Failure> failures;
+        QList<DeletionFailure> failures;
     };
     const QList<Case> cases{
         {"jira deletion fails",
          [](auto& k) { k.failingRemovals.insert(jiraSessionService); },
-         {Failure::credentials(ExternalTaskProvider::jira)}},
+         {DeletionFailure::credentials(ExternalTaskProvider::jira)}},
         {"asana cannot be read back",
          [](auto& k) { k.failingReads.insert(asanaSessionService); },
-         {Failure::credentials(ExternalTaskProvider::asana)}},
+         {DeletionFailure::credentials(ExternalTaskProvider::asana)}},
         {"jira sessions remain after the deletion",
          [](auto& k) { k.ignoredRemovals.insert(jiraSessionService); },
-         {Failure::credentials(ExternalTaskProvider::jira)}},
+         {DeletionFailure::credentials(ExternalTaskProvider::jira)}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -100,7 +100,7 @@ TEST_F(ExternalTaskDeletionTest, EachFailureIsReportedAndTheOtherPartsStillGo)
         EXPECT_EQ(report.failures, each.failures);
         EXPECT_FALSE(QFile::exists(overlayFile()));
         for (const ExternalTaskProvider provider : ExternalTaskProviders::allCases) {
-            if (!each.failures.contains(Failure::credentials(provider))) {
+            if (!each.failures.contains(DeletionFailure::credentials(provider))) {
                 EXPECT_EQ(scripted.itemCount(store.service(provider)), 0);
             }
         }
@@ -116,19 +116,20 @@ TEST_F(ExternalTaskDeletionTest, APlanningFolderThatIsALinkIsRefusedAndItsTarget
                             applicationFolder.file(QStringLiteral("external-task-planning"))));
 
     const auto report = ExternalTaskLocalAccountDeletion::perform(sessions, overlays);
-    EXPECT_EQ(report.failures, QList<Failure>{Failure::planningOverlays()});
+    EXPECT_EQ(report.failures, QList<DeletionFailure>{DeletionFailure::planningOverlays()});
     EXPECT_TRUE(QFile::exists(target));
 }
 
 TEST(ExternalTaskDeletionReport, NamesTheFailedPartsInOrder)
 {
     const ExternalTaskLocalAccountDeletionReport report{
-        {Failure::credentials(ExternalTaskProvider::jira),
-         Failure::credentials(ExternalTaskProvider::asana), Failure::planningOverlays()}};
+        {DeletionFailure::credentials(ExternalTaskProvider::jira),
+         DeletionFailure::credentials(ExternalTaskProvider::asana),
+         DeletionFailure::planningOverlays()}};
     EXPECT_EQ(report.failedComponentsDescription(),
               QStringLiteral("credenciais do Jira, credenciais do Asana, agendamentos locais de "
                              "Jira e Asana"));
     EXPECT_TRUE(report.hasCredentialsFailure());
-    EXPECT_FALSE(ExternalTaskLocalAccountDeletionReport{{Failure::planningOverlays()}}
+    EXPECT_FALSE(ExternalTaskLocalAccountDeletionReport{{DeletionFailure::planningOverlays()}}
                      .hasCredentialsFailure());
 }

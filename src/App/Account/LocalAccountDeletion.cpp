@@ -62,7 +62,7 @@ Store::Result<void, Store::StoreError> deleteAll(Store::ModelContext& context)
 }
 
 // Records that point at others go before what they point at; the settings record last.
-Store::Result<void, Store::StoreError> eraseStore(Store::ModelContext& context)
+Store::Result<void, Store::StoreError> eraseLocalStore(Store::ModelContext& context)
 {
     using Step = Store::Result<void, Store::StoreError> (*)(Store::ModelContext&);
     static constexpr Step steps[] = {
@@ -115,7 +115,7 @@ bool clearIntegrations(const LocalAccountDeletionEnvironment& environment,
 
 // Whether the preferences hold a completed identity migration, to keep across the wipe.
 Platform::Result<QVariantMap, AppIdentityMigrationError>
-preservedPreferences(const Platform::UserDefaults& defaults)
+readPreservedPreferences(const Platform::UserDefaults& defaults)
 {
     const auto completed =
         AppIdentityMigration::hasCompletedReceipt(defaults.dictionaryRepresentation());
@@ -127,7 +127,7 @@ preservedPreferences(const Platform::UserDefaults& defaults)
 }
 
 // A remote preparation that gave no answer is treated as still pending.
-bool pendingAnswer(const QFuture<bool>& answer)
+bool remoteDeletionPending(const QFuture<bool>& answer)
 {
     return answer.isCanceled() || answer.resultCount() == 0 || answer.result();
 }
@@ -147,7 +147,7 @@ bool deleteLocalAccount(const AccountActionWindow& window,
 {
     if (!AccountActionGuard::permits(window, openTimelineDraftMessage))
         return false;
-    const auto preserved = preservedPreferences(environment.defaults);
+    const auto preserved = readPreservedPreferences(environment.defaults);
     if (!preserved) {
         window.showInfoMessage(migrationUnreadableMessage);
         return false;
@@ -172,10 +172,10 @@ bool deleteLocalAccount(const AccountActionWindow& window,
         [=, &services] {
             services.prepareUsageSharingForReset().then(
                 mainThread, [=, &services](QFuture<bool> usage) {
-                    const bool usagePending = pendingAnswer(usage);
+                    const bool usagePending = remoteDeletionPending(usage);
                     services.prepareInsightSharingForReset().then(
                         mainThread, [=, &services](QFuture<bool> insight) {
-                            const bool insightPending = pendingAnswer(insight);
+                            const bool insightPending = remoteDeletionPending(insight);
                             services.signOutOfForum().then(mainThread, [=](QFuture<void>) {
                                 if (!context) { // the window and its store are gone
                                     LocalAccountLifecycle::finishReset(*lease);
@@ -198,7 +198,7 @@ void performLocalAccountDeletion(Store::ModelContext& modelContext,
                                  bool remoteUsageDeletionPending, bool remoteInsightDeletionPending,
                                  const std::function<void(const QString&)>& showInfoMessage)
 {
-    if (auto erased = eraseStore(modelContext); !erased) {
+    if (auto erased = eraseLocalStore(modelContext); !erased) {
         modelContext.rollback();
         showInfoMessage(erasureFailedPrefix + erased.error().description());
         LocalAccountLifecycle::finishReset(resetLease);

@@ -2,7 +2,7 @@
 
 namespace {
 
-QString baseMessage(const LocalAccountDeletionOutcome& outcome)
+QString deletionBaseMessage(const LocalAccountDeletionOutcome& outcome)
 {
     const bool everythingCleared = outcome.integrationsCleared && outcome.calendarDisconnected &&
                                    outcome.externalTasks.failures.isEmpty();
@@ -25,7 +25,7 @@ QString baseMessage(const LocalAccountDeletionOutcome& outcome)
 
 QString LocalAccountDeletionOutcome::message() const
 {
-    QString text = baseMessage(*this);
+    QString text = deletionBaseMessage(*this);
     if (remoteUsageDeletionPending)
         text += QStringLiteral(" A exclusao dos totais de uso remotos sera repetida no proximo "
                                "login da mesma conta.");

@@ -21,14 +21,15 @@ bool isAutomaticBackup(const QFileInfo& entry)
                        [&](const QString& prefix) { return entry.fileName().startsWith(prefix); });
 }
 
-Platform::FileError removalError(const QString& path, const QFile& file)
+Platform::FileError fileRemovalError(const QString& path, const QFile& file)
 {
     return {QStringLiteral("Não foi possível excluir %1: %2").arg(path, file.errorString())};
 }
 
 // A missing application folder would turn the paths below into ones relative to the
 // working folder.
-Platform::Result<void, Platform::FileError> requireFolder(const QString& applicationFolder)
+Platform::Result<void, Platform::FileError>
+requireApplicationFolder(const QString& applicationFolder)
 {
     if (!QDir::isAbsolutePath(applicationFolder))
         return Platform::failure(
@@ -41,7 +42,7 @@ Platform::Result<void, Platform::FileError> requireFolder(const QString& applica
 Platform::Result<void, Platform::FileError>
 removePendingMeetingSubmission(const QString& applicationFolder)
 {
-    if (auto ready = requireFolder(applicationFolder); !ready)
+    if (auto ready = requireApplicationFolder(applicationFolder); !ready)
         return ready;
     const QString path =
         QDir(applicationFolder).filePath(QStringLiteral(".meeting-submission/pending-v1.json"));
@@ -49,13 +50,13 @@ removePendingMeetingSubmission(const QString& applicationFolder)
     if (!QFileInfo(path).isSymLink() && !file.exists())
         return {};
     if (!file.remove())
-        return Platform::failure(removalError(path, file));
+        return Platform::failure(fileRemovalError(path, file));
     return {};
 }
 
 Platform::Result<int, Platform::FileError> removeAutomaticBackups(const QString& applicationFolder)
 {
-    if (auto ready = requireFolder(applicationFolder); !ready)
+    if (auto ready = requireApplicationFolder(applicationFolder); !ready)
         return Platform::failure(ready.error());
     const QDir folder(QDir(applicationFolder).filePath(QStringLiteral("Backups")));
     const QFileInfo found(folder.path());
@@ -72,7 +73,7 @@ Platform::Result<int, Platform::FileError> removeAutomaticBackups(const QString&
             continue;
         QFile file(entry.filePath());
         if (!file.remove())
-            return Platform::failure(removalError(entry.filePath(), file));
+            return Platform::failure(fileRemovalError(entry.filePath(), file));
         ++removed;
     }
     return removed;

@@ -33,13 +33,13 @@ const QStringList rememberedKeys{
     QStringLiteral("calendar.autoIssue.processed"), QStringLiteral("todayViewMode"),
     QStringLiteral("activity.windowHours"), QStringLiteral("planner.lastAutoDay")};
 
-void removeKeys(Platform::UserDefaults& defaults, const QStringList& keys)
+void removeDefaultsKeys(Platform::UserDefaults& defaults, const QStringList& keys)
 {
     for (const QString& key : keys)
         defaults.remove(key);
 }
 
-void resetPreferences(Platform::UserDefaults& defaults)
+void resetStoredPreferences(Platform::UserDefaults& defaults)
 {
     defaults.setBool(QStringLiteral("tracker.automaticEnabled"), true);
     defaults.setString(QStringLiteral("appearance.theme"), QStringLiteral("system"));
@@ -47,14 +47,14 @@ void resetPreferences(Platform::UserDefaults& defaults)
     defaults.setBool(QStringLiteral("planner.intrusive"), false);
     defaults.remove(QStringLiteral("tracker.pausedTaskStableID"));
     defaults.setBool(QStringLiteral("task.notifications.remindersEnabled"), true);
-    removeKeys(defaults, notificationPreferenceKeys);
-    removeKeys(defaults, ritualPreferenceKeys());
+    removeDefaultsKeys(defaults, notificationPreferenceKeys);
+    removeDefaultsKeys(defaults, ritualPreferenceKeys());
     RoutineStore::resetSystemRoutines(defaults);
     {
         const std::lock_guard lock(RoutineResponseStore::storageLock());
         defaults.remove(QString::fromLatin1(RoutineResponseStore::storageKey));
     }
-    removeKeys(defaults, rememberedKeys);
+    removeDefaultsKeys(defaults, rememberedKeys);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ bool resetSettings(const AccountActionWindow& window, AppSettings& settings, con
     if (!AccountActionGuard::permits(window, openTimelineDraftMessage))
         return false;
     IssueCommands::resetSettings(settings, now);
-    resetPreferences(defaults);
+    resetStoredPreferences(defaults);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [steps = std::move(replanNotifications)] {
