@@ -278,3 +278,20 @@ TEST_F(LocalAccountDeletionTest, ALaterFailureIsNamedAndTheOtherStepsStillRun)
     EXPECT_TRUE(notifications.pendingRequests().isEmpty());
     EXPECT_EQ(store.context().fetchCount<IssueTask>(), 0);
 }
+
+TEST_F(LocalAccountDeletionTest, AWindowClosedMeanwhileStillEndsTheReset)
+{
+    services.holdUsage = true;
+    auto closing = std::make_unique<TestSupport::TestStore>();
+    ASSERT_TRUE(
+        LocalAccountDeletion::deleteLocalAccount(window.window(closing->context()), environment()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !services.calls.isEmpty(); }, TestSupport::patienceMs));
+    closing.reset();
+
+    services.usageAnswer.addResult(false);
+    services.usageAnswer.finish();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(window.messages, QStringList{LocalAccountDeletion::signingOutMessage});
+    EXPECT_EQ(keychain.itemCount(messagingService), 2);
+}

@@ -36,6 +36,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <memory>
 
 namespace LocalAccountDeletion {
 
@@ -132,6 +133,53 @@ bool remoteDeletionPending(const QFuture<bool>& answer)
     return answer.isCanceled() || answer.resultCount() == 0 || answer.result();
 }
 
+// One deletion between its remote steps, each awaited in turn on the main thread.
+struct DeletionRun {
+    QPointer<Store::ModelContext> context;
+    LocalAccountDeletionEnvironment environment;
+    std::function<void(const QString&)> showInfoMessage;
+    QVariantMap preservedPreferences;
+    LocalAccountLifecycle::ResetLease lease;
+    bool usageDeletionPending = false;
+    bool insightDeletionPending = false;
+};
+using SharedDeletionRun = std::shared_ptr<DeletionRun>;
+
+void eraseLocalData(const SharedDeletionRun& run)
+{
+    if (!run->context) { // the window and its store are gone
+        LocalAccountLifecycle::finishReset(run->lease);
+        return;
+    }
+    performLocalAccountDeletion(*run->context, run->environment, run->preservedPreferences,
+                                run->lease, run->usageDeletionPending, run->insightDeletionPending,
+                                run->showInfoMessage);
+}
+
+void signOutOfForum(const SharedDeletionRun& run)
+{
+    run->environment.services.signOutOfForum().then(QCoreApplication::instance(),
+                                                    [run](QFuture<void>) { eraseLocalData(run); });
+}
+
+void prepareInsightSharing(const SharedDeletionRun& run)
+{
+    run->environment.services.prepareInsightSharingForReset().then(
+        QCoreApplication::instance(), [run](QFuture<bool> answer) {
+            run->insightDeletionPending = remoteDeletionPending(answer);
+            signOutOfForum(run);
+        });
+}
+
+void prepareUsageSharing(const SharedDeletionRun& run)
+{
+    run->environment.services.prepareUsageSharingForReset().then(
+        QCoreApplication::instance(), [run](QFuture<bool> answer) {
+            run->usageDeletionPending = remoteDeletionPending(answer);
+            prepareInsightSharing(run);
+        });
+}
+
 } // namespace
 
 const QStringList& integrationKeychainServices()
@@ -161,33 +209,11 @@ bool deleteLocalAccount(const AccountActionWindow& window,
     }
     window.showInfoMessage(signingOutMessage);
 
-    QObject* const mainThread = QCoreApplication::instance();
-    const QPointer<Store::ModelContext> context(&window.modelContext);
-    const auto show = window.showInfoMessage;
-    const QVariantMap kept = preserved.value();
-    LocalAccountServices& services = environment.services;
+    auto run = std::make_shared<DeletionRun>(DeletionRun{
+        &window.modelContext, environment, window.showInfoMessage, preserved.value(), *lease});
     // The caller returns first; the run goes on in later turns of the event loop.
     QMetaObject::invokeMethod(
-        mainThread,
-        [=, &services] {
-            services.prepareUsageSharingForReset().then(
-                mainThread, [=, &services](QFuture<bool> usage) {
-                    const bool usagePending = remoteDeletionPending(usage);
-                    services.prepareInsightSharingForReset().then(
-                        mainThread, [=, &services](QFuture<bool> insight) {
-                            const bool insightPending = remoteDeletionPending(insight);
-                            services.signOutOfForum().then(mainThread, [=](QFuture<void>) {
-                                if (!context) { // the window and its store are gone
-                                    LocalAccountLifecycle::finishReset(*lease);
-                                    return;
-                                }
-                                performLocalAccountDeletion(*context, environment, kept, *lease,
-                                                            usagePending, insightPending, show);
-                            });
-                        });
-                });
-        },
-        Qt::QueuedConnection);
+        QCoreApplication::instance(), [run] { prepareUsageSharing(run); }, Qt::QueuedConnection);
     return true;
 }
 
