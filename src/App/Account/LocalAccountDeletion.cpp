@@ -30,6 +30,7 @@
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Files/AppPaths.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "Platform/Store/ModelContext.h"
@@ -188,6 +189,15 @@ const QStringList& integrationKeychainServices()
                                       gitHubTokenService,          bitbucketTokenService,
                                       messagingConnectionsService, appleIdentityService};
     return services;
+}
+
+LocalAccountDeletionEnvironment
+standardEnvironment(Platform::UserNotificationCenter& notificationCenter,
+                    LocalAccountServices& services)
+{
+    const auto folder = Platform::AppPaths::applicationSupportFolder();
+    return {Platform::Keychain::standard(), Platform::UserDefaults::standard(), notificationCenter,
+            folder ? folder.value() : QString(), services};
 }
 
 bool deleteLocalAccount(const AccountActionWindow& window,

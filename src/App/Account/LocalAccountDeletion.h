@@ -50,6 +50,12 @@ inline const QString erasureFailedPrefix =
 // and Bitbucket tokens, the messaging connections of every owner and the Apple identity.
 const QStringList& integrationKeychainServices();
 
+// The process's keychain and preferences, the application's folder (left empty when it
+// cannot be made), and the window's notification centre and services.
+LocalAccountDeletionEnvironment
+standardEnvironment(Platform::UserNotificationCenter& notificationCenter,
+                    LocalAccountServices& services);
+
 // Starts the deletion and returns at once: true when it started, false when a guard or an
 // unreadable migration receipt refused it (the reason is shown and nothing changed).
 bool deleteLocalAccount(const AccountActionWindow& window,
