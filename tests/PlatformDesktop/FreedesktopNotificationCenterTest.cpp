@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "TestWait.h"
@@ -352,6 +353,28 @@ TEST_F(FreedesktopNotificationCenterTest, RemovingPendingRequestsIsWrittenDown)
     center->removePendingRequests({QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("z")});
     ASSERT_EQ(center->pendingRequests().size(), 1);
     EXPECT_EQ(makeCenter()->pendingRequests().front().identifier, QStringLiteral("b"));
+}
+
+TEST_F(FreedesktopNotificationCenterTest, RemovingEverythingClearsTheScheduleAndTheDesktop)
+{
+    auto center = makeCenter();
+    const auto later = NotificationTrigger::timeInterval(600, false);
+    for (const char* identifier : {"a", "b"})
+        ASSERT_TRUE(center->add(taskRequest(QString::fromLatin1(identifier), later)).ok());
+    for (const char* identifier : {"shown-1", "shown-2"})
+        ASSERT_TRUE(center->add(taskRequest(QString::fromLatin1(identifier), {})).ok());
+    ASSERT_TRUE(waitForShown(2));
+
+    center->removeAllPendingRequests();
+    center->removeAllDeliveredNotifications();
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
+    EXPECT_TRUE(makeCenter()->pendingRequests().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.closeRequests().size() == 2; }, patienceMs));
+    QList<uint> closed = server.closeRequests();
+    std::sort(closed.begin(), closed.end());
+    QList<uint> shown{server.shown().at(0).id, server.shown().at(1).id};
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(closed, shown);
 }
 
 TEST_F(FreedesktopNotificationCenterTest, AuthorisedWhileAServiceCanBeReached)

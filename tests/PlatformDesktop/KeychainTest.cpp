@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QProcess>
 #include <QUuid>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,7 @@ int useKeychain(const QStringList&)
     report(keychain.read("com.ovvelmo.test.unreachable", "pat"));
     report(keychain.remove("com.ovvelmo.test.unreachable", "pat"));
     report(keychain.removeAll("com.ovvelmo.test.unreachable"));
+    report(keychain.readAll("com.ovvelmo.test.unreachable"));
     return failed;
 }
 ORV_CHILD_ENTRY(useKeychain, useKeychain);
@@ -131,6 +133,21 @@ TEST_P(KeychainTest, RemoveAllDeletesEveryAccountOfTheServiceOnly)
     EXPECT_TRUE(succeeded(keychain->removeAll(service)));
 }
 
+TEST_P(KeychainTest, ReadAllGivesEveryAccountOfTheServiceOnly)
+{
+    auto none = keychain->readAll(service);
+    ASSERT_TRUE(none.ok()) << none.error().message.toStdString();
+    EXPECT_TRUE(none.value().isEmpty());
+    for (const char* account : {"a", "b"})
+        ASSERT_TRUE(succeeded(keychain->write(service, account, QByteArray("data-") + account)));
+    ASSERT_TRUE(succeeded(keychain->write(otherService, "a", "elsewhere")));
+    auto found = keychain->readAll(service);
+    ASSERT_TRUE(found.ok()) << found.error().message.toStdString();
+    QList<QByteArray> items = found.value();
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(items, (QList<QByteArray>{"data-a", "data-b"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Keychains, KeychainTest, ::testing::ValuesIn(kinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -164,7 +181,7 @@ TEST(SecretServiceKeychain, WithoutTheServiceEveryCallFails)
     child.setProcessEnvironment(environment);
     TestSupport::startChild(child, "useKeychain", {});
     ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 4);
+    EXPECT_EQ(child.exitCode(), 5);
     const QString errors = QString::fromUtf8(child.readAllStandardError());
     EXPECT_TRUE(errors.contains("Não foi possível gravar o item no chaveiro do sistema"))
         << errors.toStdString();

@@ -34,4 +34,15 @@ Result<void, KeychainError> InMemoryKeychain::removeAll(const QString& service)
     return {};
 }
 
+Result<QList<QByteArray>, KeychainError> InMemoryKeychain::readAll(const QString& service)
+{
+    const std::lock_guard lock(m_lock);
+    QList<QByteArray> found;
+    for (auto item = m_items.constBegin(); item != m_items.constEnd(); ++item) {
+        if (item.key().first == service)
+            found.push_back(item.value());
+    }
+    return found;
+}
+
 } // namespace Platform

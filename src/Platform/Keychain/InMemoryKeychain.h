@@ -18,6 +18,7 @@ public:
                                       const QByteArray& data) override;
     Result<void, KeychainError> remove(const QString& service, const QString& account) override;
     Result<void, KeychainError> removeAll(const QString& service) override;
+    Result<QList<QByteArray>, KeychainError> readAll(const QString& service) override;
 
 private:
     std::mutex m_lock;

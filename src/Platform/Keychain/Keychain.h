@@ -8,6 +8,7 @@
 #include "Platform/Keychain/KeychainError.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -27,6 +28,8 @@ public:
     virtual Result<void, KeychainError> remove(const QString& service, const QString& account) = 0;
     // Deletes every item of the service, whatever its account; finding none is success too.
     virtual Result<void, KeychainError> removeAll(const QString& service) = 0;
+    // The data of every item of the service, whatever its account; none found is an empty list.
+    virtual Result<QList<QByteArray>, KeychainError> readAll(const QString& service) = 0;
 
     // The process's keychain, chosen on first use by the process flags: in memory when the
     // process isolates itself, the Secret Service otherwise.

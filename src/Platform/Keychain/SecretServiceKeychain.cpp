@@ -32,8 +32,19 @@ struct ErrorFree {
 struct ValueUnref {
     void operator()(SecretValue* value) const { secret_value_unref(value); }
 };
+struct ItemListFree {
+    void operator()(GList* items) const { g_list_free_full(items, g_object_unref); }
+};
 using OwnedError = std::unique_ptr<GError, ErrorFree>;
 using OwnedValue = std::unique_ptr<SecretValue, ValueUnref>;
+using OwnedItems = std::unique_ptr<GList, ItemListFree>;
+
+QByteArray bytes(const SecretValue* value)
+{
+    gsize length = 0;
+    const gchar* data = secret_value_get(const_cast<SecretValue*>(value), &length);
+    return QByteArray(data, qsizetype(length));
+}
 
 KeychainError failed(const char* action, const GError* error)
 {
@@ -55,9 +66,7 @@ Result<std::optional<QByteArray>, KeychainError> SecretServiceKeychain::read(con
         return failure(failed("ler o item", error.get()));
     if (!value)
         return std::optional<QByteArray>();
-    gsize length = 0;
-    const gchar* data = secret_value_get(value.get(), &length);
-    return std::optional<QByteArray>(QByteArray(data, qsizetype(length)));
+    return std::optional<QByteArray>(bytes(value.get()));
 }
 
 Result<void, KeychainError>
@@ -100,6 +109,30 @@ Result<void, KeychainError> SecretServiceKeychain::removeAll(const QString& serv
     if (error)
         return failure(failed("excluir os itens", error.get()));
     return {};
+}
+
+Result<QList<QByteArray>, KeychainError> SecretServiceKeychain::readAll(const QString& service)
+{
+    GError* rawError = nullptr;
+    const auto flags = SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK);
+    const OwnedItems items(secret_password_search_sync(passwordSchema(), flags, nullptr, &rawError,
+                                                       "service", service.toUtf8().constData(),
+                                                       nullptr));
+    const OwnedError error(rawError);
+    if (error)
+        return failure(failed("ler os itens", error.get()));
+    QList<QByteArray> found;
+    for (GList* item = items.get(); item; item = item->next) {
+        GError* rawItemError = nullptr;
+        const OwnedValue value(secret_retrievable_retrieve_secret_sync(
+            SECRET_RETRIEVABLE(item->data), nullptr, &rawItemError));
+        const OwnedError itemError(rawItemError);
+        if (itemError)
+            return failure(failed("ler os itens", itemError.get()));
+        if (value)
+            found.push_back(bytes(value.get()));
+    }
+    return found;
 }
 
 } // namespace Platform

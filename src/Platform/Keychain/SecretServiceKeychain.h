@@ -21,6 +21,7 @@ public:
                                       const QByteArray& data) override;
     Result<void, KeychainError> remove(const QString& service, const QString& account) override;
     Result<void, KeychainError> removeAll(const QString& service) override;
+    Result<QList<QByteArray>, KeychainError> readAll(const QString& service) override;
 };
 
 } // namespace Platform

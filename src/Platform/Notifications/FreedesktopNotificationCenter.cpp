@@ -134,6 +134,11 @@ void FreedesktopNotificationCenter::removePendingRequests(const QStringList& ide
 void FreedesktopNotificationCenter::removeDeliveredNotifications(const QStringList& identifiers)
 {
     for (const QString& identifier : identifiers) {
+        // One still on its way is closed as soon as its id arrives.
+        if (m_sending.contains(identifier)) {
+            m_waiting.remove(identifier);
+            m_closeOnArrival.insert(identifier);
+        }
         const auto found = m_shownIds.constFind(identifier);
         if (found == m_shownIds.constEnd())
             continue;
@@ -141,6 +146,11 @@ void FreedesktopNotificationCenter::removeDeliveredNotifications(const QStringLi
         forget(id);
         m_service->close(id);
     }
+}
+
+void FreedesktopNotificationCenter::removeAllDeliveredNotifications()
+{
+    removeDeliveredNotifications(m_shownIds.keys() + m_sending.values());
 }
 
 Result<void, NotificationError>
@@ -189,7 +199,10 @@ void FreedesktopNotificationCenter::deliver(const NotificationRequest& request)
     const auto shown = shownForm(request, category(request.content.categoryIdentifier), replaces);
     m_service->notify(shown, [this, request](Result<uint, NotificationError> result) {
         m_sending.remove(request.identifier);
-        if (result.ok()) {
+        const bool removedMeanwhile = m_closeOnArrival.remove(request.identifier);
+        if (result.ok() && removedMeanwhile) {
+            m_service->close(result.value());
+        } else if (result.ok()) {
             const uint id = result.value();
             if (const uint previous = m_shownIds.value(request.identifier, 0); previous != id)
                 m_shown.remove(previous);

@@ -8,6 +8,7 @@
 // - A request added with the identifier of a notification still shown replaces it on the
 //   desktop too. One whose trigger has no future match is accepted and never fires.
 // - The thread identifier is kept with the request; the desktop does not group by it.
+// - A notification removed while the desktop has not yet named it is closed once it does.
 // - A click on a notification reaches the delegate with `defaultActionIdentifier`, a button
 //   with its action identifier, and a notification the user closes with
 //   `dismissActionIdentifier` when its category asks for dismissals. Answers to
@@ -51,6 +52,7 @@ public:
     QList<NotificationRequest> pendingRequests() const override;
     void removePendingRequests(const QStringList& identifiers) override;
     void removeDeliveredNotifications(const QStringList& identifiers) override;
+    void removeAllDeliveredNotifications() override;
 
 signals:
     // A due request could not be shown; it has left the schedule all the same.
@@ -84,6 +86,7 @@ private:
     QHash<QString, uint> m_shownIds; // the service's id of each shown request identifier
     QSet<QString> m_sending;         // identifiers whose notification awaits its id
     QHash<QString, NotificationRequest> m_waiting; // the newest request behind each of those
+    QSet<QString> m_closeOnArrival; // of those, the ones removed before their id came
 };
 
 } // namespace Platform

@@ -52,6 +52,11 @@ void RecordingNotificationCenter::removeDeliveredNotifications(const QStringList
     m_removedDelivered += identifiers;
 }
 
+void RecordingNotificationCenter::removeAllDeliveredNotifications()
+{
+    ++m_removeAllDeliveredCount;
+}
+
 bool RecordingNotificationCenter::respond(const QString& identifier,
                                           const QString& actionIdentifier)
 {

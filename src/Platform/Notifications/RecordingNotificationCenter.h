@@ -27,6 +27,7 @@ public:
     QList<NotificationRequest> pendingRequests() const override;
     void removePendingRequests(const QStringList& identifiers) override;
     void removeDeliveredNotifications(const QStringList& identifiers) override;
+    void removeAllDeliveredNotifications() override;
 
     // Hands the delegate the answer to the last request added with `identifier`; false when
     // none was.
@@ -38,6 +39,7 @@ public:
     // Every identifier passed to the removals, in order.
     const QStringList& removedPendingIdentifiers() const { return m_removedPending; }
     const QStringList& removedDeliveredIdentifiers() const { return m_removedDelivered; }
+    int removeAllDeliveredCount() const { return m_removeAllDeliveredCount; }
 
 private:
     NotificationAuthorizationStatus m_status = NotificationAuthorizationStatus::NotDetermined;
@@ -48,6 +50,7 @@ private:
     QList<NotificationRequest> m_added;
     QStringList m_removedPending;
     QStringList m_removedDelivered;
+    int m_removeAllDeliveredCount = 0;
 };
 
 } // namespace Platform

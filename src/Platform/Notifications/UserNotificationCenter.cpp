@@ -11,6 +11,14 @@ void UserNotificationCenter::setNotificationCategories(
     m_categories = categories;
 }
 
+void UserNotificationCenter::removeAllPendingRequests()
+{
+    QStringList identifiers;
+    for (const NotificationRequest& request : pendingRequests())
+        identifiers.push_back(request.identifier);
+    removePendingRequests(identifiers);
+}
+
 const NotificationCategory* UserNotificationCenter::category(const QString& identifier) const
 {
     for (const NotificationCategory& known : m_categories) {

@@ -55,6 +55,9 @@ public:
     virtual void removePendingRequests(const QStringList& identifiers) = 0;
     // Takes shown notifications with these request identifiers off the desktop.
     virtual void removeDeliveredNotifications(const QStringList& identifiers) = 0;
+    // Every pending request, and every notification of the application still shown.
+    void removeAllPendingRequests();
+    virtual void removeAllDeliveredNotifications() = 0;
 
 protected:
     // The response to `actionIdentifier` on a shown `request`, handed to the delegate when

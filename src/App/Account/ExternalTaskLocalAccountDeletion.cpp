@@ -1,0 +1,55 @@
+#include "App/Account/ExternalTaskLocalAccountDeletion.h"
+
+#include "App/Account/ExternalTaskOAuthSessionStoring.h"
+#include "App/Account/ExternalTaskScheduleOverlayStoring.h"
+
+#include <QStringList>
+#include <algorithm>
+
+bool ExternalTaskLocalAccountDeletionReport::hasCredentialsFailure() const
+{
+    return std::any_of(failures.cbegin(), failures.cend(),
+                       [](const auto& failure) { return failure.isCredentials(); });
+}
+
+QString ExternalTaskLocalAccountDeletionReport::failedComponentsDescription() const
+{
+    QStringList parts;
+    for (const ExternalTaskLocalAccountDeletionFailure& failure : failures) {
+        parts.push_back(failure.provider ? QStringLiteral("credenciais do ") +
+                                               ExternalTaskProviders::displayName(*failure.provider)
+                                         : QStringLiteral("agendamentos locais de Jira e Asana"));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+namespace ExternalTaskLocalAccountDeletion {
+
+namespace {
+
+// Deleted, and nothing of the provider reads back.
+bool sessionsRemoved(ExternalTaskOAuthSessionStoring& sessionStore, ExternalTaskProvider provider)
+{
+    if (!sessionStore.removeAll(provider).ok())
+        return false;
+    const auto remaining = sessionStore.sessions(provider);
+    return remaining.ok() && remaining.value().isEmpty();
+}
+
+} // namespace
+
+ExternalTaskLocalAccountDeletionReport perform(ExternalTaskOAuthSessionStoring& sessionStore,
+                                               ExternalTaskScheduleOverlayStoring& overlayStore)
+{
+    ExternalTaskLocalAccountDeletionReport report;
+    for (const ExternalTaskProvider provider : ExternalTaskProviders::allCases) {
+        if (!sessionsRemoved(sessionStore, provider))
+            report.failures.push_back(
+                ExternalTaskLocalAccountDeletionFailure::credentials(provider));
+    }
+    if (!overlayStore.removeAllStoredOverlays().ok())
+        report.failures.push_back(ExternalTaskLocalAccountDeletionFailure::planningOverlays());
+    return report;
+}
+
+} // namespace ExternalTaskLocalAccountDeletion
