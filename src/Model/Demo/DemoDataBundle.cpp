@@ -15,8 +15,8 @@ IssueTask* DemoDataBundle::primaryTask() const
 namespace {
 
 template <class T>
-void insertEach(std::vector<std::unique_ptr<T>>& records, Store::ModelContext& context,
-                QList<Store::PersistentModel*>& inserted)
+void insertDemoRecords(std::vector<std::unique_ptr<T>>& records, Store::ModelContext& context,
+                       QList<Store::PersistentModel*>& inserted)
 {
     for (auto& record : records)
         inserted.push_back(context.insert(std::move(record)));
@@ -28,14 +28,14 @@ void insertEach(std::vector<std::unique_ptr<T>>& records, Store::ModelContext& c
 QList<Store::PersistentModel*> DemoDataBundle::insertInto(Store::ModelContext& context) &&
 {
     QList<Store::PersistentModel*> inserted;
-    insertEach(projects, context, inserted);
-    insertEach(tasks, context, inserted);
-    insertEach(checklistItems, context, inserted);
-    insertEach(attributionRules, context, inserted);
-    insertEach(ruleTriggers, context, inserted);
-    insertEach(ruleActions, context, inserted);
-    insertEach(activitySegments, context, inserted);
-    insertEach(attributionCorrections, context, inserted);
-    insertEach(wellnessCheckIns, context, inserted);
+    insertDemoRecords(projects, context, inserted);
+    insertDemoRecords(tasks, context, inserted);
+    insertDemoRecords(checklistItems, context, inserted);
+    insertDemoRecords(attributionRules, context, inserted);
+    insertDemoRecords(ruleTriggers, context, inserted);
+    insertDemoRecords(ruleActions, context, inserted);
+    insertDemoRecords(activitySegments, context, inserted);
+    insertDemoRecords(attributionCorrections, context, inserted);
+    insertDemoRecords(wellnessCheckIns, context, inserted);
     return inserted;
 }

@@ -33,6 +33,17 @@ std::optional<QDateTime> demoOffsetFrom(const QDateTime& now, std::optional<qint
     return now.addSecs(*seconds);
 }
 
+// The sample's only branch and pull request, on the first task.
+void addDemoCodeHostingLinks(IssueTask::Fields& fields, const QDateTime& now)
+{
+    fields.branchName = QStringLiteral("feature/planejamento-diario");
+    fields.pullRequestURL = DemoDataFactory::repositoryURL + QStringLiteral("/pull/42");
+    fields.commitHash = QStringLiteral("a1b2c3d");
+    fields.pullRequestState = QStringLiteral("open");
+    fields.checksState = QStringLiteral("success");
+    fields.lastSyncedAt = now.addSecs(-900);
+}
+
 } // namespace
 
 namespace DemoWorkItems {
@@ -125,17 +136,11 @@ makeTasks(const QDateTime& now, const std::vector<std::unique_ptr<Project>>& pro
         fields.project = projects[size_t(row.projectIndex)].get();
         fields.createdAt = QDateTime::currentDateTimeUtc();
         fields.updatedAt = QDateTime::currentDateTimeUtc();
+        if (tasks.empty())
+            addDemoCodeHostingLinks(fields, now);
         tasks.push_back(std::make_unique<IssueTask>(fields));
     }
-    // Only the first task carries code-hosting links.
-    IssueTask& planning = *tasks[0];
-    planning.setBranchName(QStringLiteral("feature/planejamento-diario"));
-    planning.setPullRequestURL(DemoDataFactory::repositoryURL + QStringLiteral("/pull/42"));
-    planning.setCommitHash(QStringLiteral("a1b2c3d"));
-    planning.setPullRequestState(QStringLiteral("open"));
-    planning.setChecksState(QStringLiteral("success"));
-    planning.setLastSyncedAt(now.addSecs(-900));
-    tasks[2]->setBlockedBy(&planning);
+    tasks[2]->setBlockedBy(tasks[0].get());
     return tasks;
 }
 
