@@ -47,6 +47,12 @@ void TaskListModel::setTagColorNames(const QHash<QString, QString>& names)
         rowsChangedForAll();
 }
 
+void TaskListModel::setShowsCompletionDate(bool shows)
+{
+    if (std::exchange(m_showsCompletionDate, shows) != shows)
+        rowsChangedForAll();
+}
+
 void TaskListModel::setSelectedTask(const IssueTask* task)
 {
     const IssueTask* previous = std::exchange(m_selected, task);
@@ -69,6 +75,7 @@ TaskRowContent TaskListModel::rowContent(int row) const
     inputs.appearance = m_appearance;
     inputs.tagColorNames = m_tagColorNames;
     inputs.now = m_clock();
+    inputs.showsCompletionDate = m_showsCompletionDate;
     return TaskRowContent::make(*task, inputs);
 }
 

@@ -34,6 +34,8 @@ public:
     const TaskCardAppearance& appearance() const { return m_appearance; }
     void setAppearance(const TaskCardAppearance& appearance);
     void setTagColorNames(const QHash<QString, QString>& names);
+    // Rows of completed tasks may show their completion time.
+    void setShowsCompletionDate(bool shows);
     void setSelectedTask(const IssueTask* task);
     const IssueTask* selectedTask() const { return m_selected; }
     // The clock the deadline chips read.
@@ -56,5 +58,6 @@ private:
     const IssueTask* m_selected = nullptr;
     TaskCardAppearance m_appearance;
     QHash<QString, QString> m_tagColorNames;
+    bool m_showsCompletionDate = false;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };

@@ -8,7 +8,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Model/Tasks/TaskFilterChip.h"
-#include "Tasks/List/TodayVelmoReport.h"
+#include "Tasks/Widgets/List/TodayVelmoReportPopover.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,7 +22,6 @@ class TaskListEmptyState;
 class TaskListModel;
 class TaskListScreenModel;
 class TaskRowDelegate;
-class TodayVelmoReportPopover;
 class TodayViewModePicker;
 namespace DesignSystem {
 class ScreenHeader;
