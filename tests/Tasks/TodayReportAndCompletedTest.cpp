@@ -18,14 +18,12 @@ const QDateTime reportStamp = inSaoPaulo(2026, 12, 17, 7, 30);
 
 Routine reportRoutine(const QString& id, int hour, int minute, bool enabled = true)
 {
-    return Routine::make({.id = id, .name = id, .isEnabled = enabled, .startHour = hour,
-                          .startMinute = minute});
+    return Routine::make(
+        {.id = id, .name = id, .isEnabled = enabled, .startHour = hour, .startMinute = minute});
 }
 
-const TodayVelmoReport::RoutineOccurrence everyRoutineOccurs = [](const Routine&,
-                                                                  const TaskScheduleDay&) {
-    return true;
-};
+const TodayVelmoReport::RoutineOccurrence everyRoutineOccurs =
+    [](const Routine&, const TaskScheduleDay&) { return true; };
 
 class TodayReportAndCompletedTest : public ::testing::Test {
 protected:
@@ -102,7 +100,8 @@ TEST_F(TodayReportAndCompletedTest, DaysComeNewestFirstAndTheUndatedLast)
     };
     IssueTask* undated = completedTask(QStringLiteral("sem data"), std::nullopt);
     undated->setUpdatedAt(now);
-    IssueTask* lateYesterday = completedTask(QStringLiteral("23:59"), now.addDays(-1).addSecs(11 * 3600 + 59 * 60));
+    IssueTask* lateYesterday =
+        completedTask(QStringLiteral("23:59"), now.addDays(-1).addSecs(11 * 3600 + 59 * 60));
     IssueTask* earlyToday = completedTask(QStringLiteral("00:01"), now.addSecs(-12 * 3600 + 60));
     IssueTask* sameInstantA = completedTask(QStringLiteral("a"), now.addSecs(-3600));
     IssueTask* sameInstantB = completedTask(QStringLiteral("b"), now.addSecs(-3600));
@@ -119,7 +118,8 @@ TEST_F(TodayReportAndCompletedTest, DaysComeNewestFirstAndTheUndatedLast)
     EXPECT_EQ(sections[3].title, QStringLiteral("Sem data de conclusão"));
     EXPECT_EQ(sections[3].id(), QStringLiteral("legacy"));
     EXPECT_EQ(sections[3].tasks, QList<IssueTask*>{undated});
-    const QDateTime dayStart = QDateTime(QDate(2026, 12, 17), QTime(0, 0), QTimeZone::systemTimeZone());
+    const QDateTime dayStart =
+        QDateTime(QDate(2026, 12, 17), QTime(0, 0), QTimeZone::systemTimeZone());
     const QDateTime epoch(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
     EXPECT_EQ(sections[0].id(), QString::number(epoch.secsTo(dayStart)) + QStringLiteral(".0"));
 }

@@ -4,9 +4,9 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
-#include "App/MenuBar/MenuBarRecords.h"
 #include "App/MainWindow/MeetingSaveLock.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
+#include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
@@ -260,7 +260,8 @@ void MainWindow::refreshContent()
         return;
     }
     const AppSettings* settings = MenuBarRecords::settingsRecord(m_state->modelContext());
-    const QList<ActiveTaskSession*> timers = MenuBarRecords::activeSessions(m_state->modelContext());
+    const QList<ActiveTaskSession*> timers =
+        MenuBarRecords::activeSessions(m_state->modelContext());
     const TimelineMeetingSubmissionPhase phase = m_state->meetingPhase();
     m_taskList->configure(route.title, route.allowsBoardView, route.allowsProjectFilter);
     m_taskList->setAppearance(settings ? settings->cardAppearance() : TaskCardAppearance{});

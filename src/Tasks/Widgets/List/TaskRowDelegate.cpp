@@ -60,7 +60,7 @@ public:
     void text(const QString& text, const QFont& font, const QColor& color)
     {
         const QFontMetrics metrics(font);
-        const int width = std::min(metrics.horizontalAdvance(text), m_line.right() - m_x);
+        const int width = std::min(metrics.horizontalAdvance(text) + 1, m_line.right() - m_x);
         if (width <= 0)
             return;
         m_painter.setFont(font);
@@ -222,7 +222,7 @@ void TaskRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         right -= dotDiameter + itemSpacing;
     }
     if (row.checks) {
-        const int size = QFontMetrics(caption).height() - 2;
+        const int size = QFontMetrics(caption).height();
         paintSymbol(*painter, QRectF(right - size, centreY - size / 2.0, size, size),
                     row.checks->icon, tone(row.checks->color));
         right -= size + itemSpacing;

@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppPopoverSurface.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "DesignSystem/Theme/TextStyle.h"
@@ -37,12 +38,8 @@ QFont reportMono(qreal size, qreal tracking)
 QLabel* reportLabel(const QString& text, const QFont& font, const AdaptiveColor& color,
                     QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
+    auto* label = new TintedLabel(text, font, color, parent);
     label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color.resolve(parent));
-    label->setPalette(palette);
     return label;
 }
 
@@ -155,7 +152,9 @@ TodayVelmoReportPopover::TodayVelmoReportPopover(const QList<IssueTask*>& tasks,
     const std::optional<Routine> next =
         TodayVelmoReport::nextRoutine(routines, now, calendar, occurs);
 
+    constexpr int reportPadding = 22;
     auto* body = new QWidget;
+    body->setFixedWidth(popoverWidth - 2 * reportPadding);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
@@ -207,7 +206,7 @@ TodayVelmoReportPopover::TodayVelmoReportPopover(const QList<IssueTask*>& tasks,
     routine->addWidget(m_nextName);
     column->addLayout(routine);
 
-    auto* surface = new AppPopoverSurface(popoverWidth, 22, false, body, this);
+    auto* surface = new AppPopoverSurface(popoverWidth, reportPadding, false, body, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface);
