@@ -195,6 +195,7 @@ QWidget* MainWindow::makeBody()
     m_contentPage = new PlaceholderPage;
     m_contentPage->installEventFilter(new FreeSpaceClicks(*m_state, m_contentPage));
     m_taskList = new TaskListView(Platform::UserDefaults::standard());
+    m_taskList->installEventFilter(new FreeSpaceClicks(*m_state, m_taskList));
     connectTaskList();
     m_contentColumn = new QStackedWidget;
     m_contentColumn->addWidget(m_contentPage);
