@@ -64,6 +64,7 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setMouseTracking(true);
+    m_list->viewport()->setCursor(Qt::PointingHandCursor);
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_list->installEventFilter(this);
