@@ -299,3 +299,18 @@ TEST_F(TaskListViewTest, RenderOfTheCompletedSections)
         saveListRender(page, QStringLiteral("task-list-completed-") + schemeName(scheme));
     }
 }
+
+TEST_F(TaskListViewTest, TheSameRowsAgainKeepTheModelAndTheFocusedRow)
+{
+    const QList<IssueTask*> tasks = todayQueue();
+    const auto view = makeView(QStringLiteral("Hoje"), true);
+    QSignalSpy resets(&view->listModel(), &QAbstractItemModel::modelReset);
+    view->setTasks(tasks);
+    view->setSelectedTask(tasks[2]);
+    view->setTasks(tasks);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(view->listView()->currentIndex().row(), 2);
+    view->setTasks(tasks.mid(1));
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(view->listView()->currentIndex().row(), 1) << "the selected task keeps the focus";
+}

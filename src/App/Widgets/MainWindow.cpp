@@ -273,7 +273,8 @@ void MainWindow::refreshContent()
                                          : std::nullopt);
     m_taskList->setSearchText(m_state->taskSearchText());
     m_taskList->setActiveChips(m_state->activeChips());
-    m_taskList->setBoardTasks(m_state->todayPageTasks());
+    m_taskList->setBoardTasks(route.allowsBoardView ? m_state->todayPageTasks()
+                                                    : QList<IssueTask*>{});
     m_taskList->setTasks(m_state->visibleTasks());
     m_taskList->setSelectedTask(m_state->selectedTask());
     m_contentColumn->setCurrentWidget(m_taskList);

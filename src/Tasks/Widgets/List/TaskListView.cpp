@@ -199,6 +199,11 @@ QWidget* TaskListView::currentContent() const
 
 void TaskListView::setTasks(const QList<IssueTask*>& tasks)
 {
+    // The same rows again only repaint: their records may have changed, their order has not.
+    if (tasks == m_model->tasks()) {
+        m_list->viewport()->update();
+        return;
+    }
     m_model->setTasks(tasks);
     if (const QModelIndex selected = m_model->indexOf(m_model->selectedTask());
         selected.isValid()) {
