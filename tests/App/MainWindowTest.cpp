@@ -27,12 +27,15 @@
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
+#include "Tasks/List/TaskListModel.h"
+#include "Tasks/Widgets/List/TaskListView.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -399,4 +402,29 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
             window->newItemPopover()->window()->grab().save(QDir(folder).filePath(capture)));
         window->state().setNewTaskPresented(false);
     }
+}
+
+TEST_F(MainWindowTest, TheTaskListDestinationsShowTheTaskListScreen)
+{
+    IssueTask::Fields fields = records.taskFields(QStringLiteral("Revisar orçamento"));
+    fields.scheduledDayKey = todayKey();
+    IssueTask* today = records.task(fields);
+    records.task(QStringLiteral("Sem data"));
+    ASSERT_TRUE(store.context().save().ok());
+    auto window = showKeyWindow();
+
+    TaskListView* list = window->taskList();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->listModel().tasks(), QList<IssueTask*>{today});
+    EXPECT_NE(list->viewModePicker(), nullptr) << "Today offers the view modes";
+    QListView* rows = list->listView();
+    const QRect firstRow = rows->visualRect(list->listModel().index(0));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, firstRow.center());
+    EXPECT_EQ(window->state().selectedTask(), today);
+    EXPECT_TRUE(list->listModel().data(list->listModel().index(0), TaskListModel::SelectedRole)
+                    .toBool());
+
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(window->contentPage()->isVisible());
 }

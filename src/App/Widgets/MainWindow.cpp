@@ -6,6 +6,7 @@
 #include "App/MainWindow/MainWindowTaskCreation.h"
 #include "App/MainWindow/MeetingSaveLock.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
+#include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
@@ -22,13 +23,17 @@
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Tasks/Widgets/List/TaskListView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +43,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -188,9 +194,15 @@ QWidget* MainWindow::makeBody()
     m_sidebar = new MainWindowSidebar(*m_state, m_body);
     m_contentPage = new PlaceholderPage;
     m_contentPage->installEventFilter(new FreeSpaceClicks(*m_state, m_contentPage));
+    m_taskList = new TaskListView(Platform::UserDefaults::standard());
+    m_taskList->installEventFilter(new FreeSpaceClicks(*m_state, m_taskList));
+    connectTaskList();
+    m_contentColumn = new QStackedWidget;
+    m_contentColumn->addWidget(m_contentPage);
+    m_contentColumn->addWidget(m_taskList);
     m_detailPage = new PlaceholderPage;
     m_contentArea = new DesignSystem::AppDetailSplitView(m_state->detailIdealWidth(), false,
-                                                         m_contentPage, m_detailPage, m_body);
+                                                         m_contentColumn, m_detailPage, m_body);
     m_resizeHandle = new SidebarResizeHandle(*m_state, m_body);
 
     DesignSystem::AppIconButtonOptions close;
@@ -244,6 +256,42 @@ void MainWindow::refreshContent()
     const ContentRoute route = ContentRoute::forDestination(m_state->selectedFilter());
     if (route.title != m_contentPage->title())
         m_contentPage->present(route.title);
+    if (route.screen != ContentRoute::Screen::taskList) {
+        m_contentColumn->setCurrentWidget(m_contentPage);
+        return;
+    }
+    const AppSettings* settings = MenuBarRecords::settingsRecord(m_state->modelContext());
+    const QList<ActiveTaskSession*> timers =
+        MenuBarRecords::activeSessions(m_state->modelContext());
+    const TimelineMeetingSubmissionPhase phase = m_state->meetingPhase();
+    m_taskList->configure(route.title, route.allowsBoardView, route.allowsProjectFilter);
+    m_taskList->setAppearance(settings ? settings->cardAppearance() : TaskCardAppearance{});
+    m_taskList->setTagColorNames(m_state->tagColorNames());
+    m_taskList->setTimerTask(timers.isEmpty() ? nullptr : timers.first()->task());
+    m_taskList->setMeetingLockReason(MeetingSaveLock::isLocked(phase)
+                                         ? std::optional(MeetingSaveLock::reason(phase))
+                                         : std::nullopt);
+    m_taskList->setSearchText(m_state->taskSearchText());
+    m_taskList->setActiveChips(m_state->activeChips());
+    m_taskList->setBoardTasks(route.allowsBoardView ? m_state->todayPageTasks()
+                                                    : QList<IssueTask*>{});
+    m_taskList->setTasks(m_state->visibleTasks());
+    m_taskList->setSelectedTask(m_state->selectedTask());
+    m_contentColumn->setCurrentWidget(m_taskList);
+}
+
+// The list's intents that the window answers; completing, deleting and organising the day
+// wait for the window's task actions.
+void MainWindow::connectTaskList()
+{
+    connect(m_taskList, &TaskListView::selectionRequested, this,
+            [this](IssueTask* task) { m_state->setSelectedTask(task); });
+    connect(m_taskList, &TaskListView::searchTextEdited, this,
+            [this](const QString& text) { m_state->setTaskSearchText(text); });
+    connect(m_taskList, &TaskListView::chipsEdited, this,
+            [this](const QList<TaskFilterChip>& chips) { m_state->setActiveChips(chips); });
+    connect(m_taskList, &TaskListView::manualChipEdit, this,
+            [this] { m_state->setSelectedQuickFilterName(std::nullopt); });
 }
 
 void MainWindow::refreshDetail()

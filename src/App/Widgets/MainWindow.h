@@ -4,8 +4,9 @@
 // palette sheet and the two window commands. Its state, start-up work and task creation live
 // in MainWindowState, MainWindowLifecycle and MainWindowTaskCreation; this class draws them.
 //
-// Screens that come with later work show a placeholder page that names the destination, and
-// the detail column names the item it was given.
+// The task-list destinations show the task list screen; screens that come with later work show
+// a placeholder page that names the destination, and the detail column names the item it was
+// given.
 #pragma once
 
 #include "App/MainWindow/MainWindowServices.h"
@@ -28,6 +29,8 @@ class PlaceholderPage;
 class QAction;
 class QShortcut;
 class SidebarResizeHandle;
+class QStackedWidget;
+class TaskListView;
 class ToolbarPopoverActions;
 class ToolbarPopup;
 namespace DesignSystem {
@@ -56,6 +59,8 @@ public:
     MainWindowSidebar* sidebar() const { return m_sidebar; }
     MainWindowToolbar* toolbar() const { return m_toolbar; }
     PlaceholderPage* contentPage() const { return m_contentPage; }
+    // The task list screen, shown for the task-list destinations.
+    TaskListView* taskList() const { return m_taskList; }
     PlaceholderPage* detailPage() const { return m_detailPage; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
     DesignSystem::AppIconButton* detailCloseButton() const { return m_detailClose; }
@@ -81,6 +86,7 @@ private:
     void bridgeMessages();
     void refresh();
     void refreshContent();
+    void connectTaskList();
     void refreshDetail();
     void refreshPopovers();
     ToolbarPopup* openPopup(QWidget* content, QWidget* anchor, std::function<void()> closed);
@@ -99,7 +105,9 @@ private:
     SidebarResizeHandle* m_resizeHandle = nullptr;
     DesignSystem::AnimatedValue* m_sidebarPresence = nullptr;
     DesignSystem::AppDetailSplitView* m_contentArea = nullptr;
+    QStackedWidget* m_contentColumn = nullptr;
     PlaceholderPage* m_contentPage = nullptr;
+    TaskListView* m_taskList = nullptr;
     PlaceholderPage* m_detailPage = nullptr;
     DesignSystem::AppIconButton* m_detailClose = nullptr;
     QShortcut* m_escape = nullptr;

@@ -96,6 +96,7 @@ static const QHash<QString, QString>& table()
         {QStringLiteral("moon"), QStringLiteral("outline/moon.svg")},
         {QStringLiteral("number"), QStringLiteral("outline/hash.svg")},
         {QStringLiteral("paperplane.fill"), QStringLiteral("filled/send.svg")},
+        {QStringLiteral("pause"), QStringLiteral("outline/circle-pause.svg")},
         {QStringLiteral("pause.circle"), QStringLiteral("outline/circle-pause.svg")},
         {QStringLiteral("pencil"), QStringLiteral("outline/pencil.svg")},
         {QStringLiteral("pencil.circle"), QStringLiteral("outline/edit-circle.svg")},

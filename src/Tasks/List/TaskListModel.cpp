@@ -1,0 +1,123 @@
+#include "Tasks/List/TaskListModel.h"
+
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskChecklistItem.h"
+
+TaskListModel::TaskListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void TaskListModel::setTasks(const QList<IssueTask*>& tasks)
+{
+    beginResetModel();
+    m_tasks = tasks;
+    endResetModel();
+}
+
+IssueTask* TaskListModel::taskAt(int row) const
+{
+    return row >= 0 && row < m_tasks.size() ? m_tasks.at(row) : nullptr;
+}
+
+QModelIndex TaskListModel::indexOf(const IssueTask* task) const
+{
+    const qsizetype row = m_tasks.indexOf(task);
+    return row < 0 ? QModelIndex() : index(int(row));
+}
+
+void TaskListModel::rowsChangedForAll()
+{
+    if (!m_tasks.isEmpty())
+        emit dataChanged(index(0), index(int(m_tasks.size()) - 1));
+}
+
+void TaskListModel::setTimerTask(const IssueTask* task)
+{
+    if (std::exchange(m_timerTask, task) != task)
+        rowsChangedForAll();
+}
+
+void TaskListModel::setAppearance(const TaskCardAppearance& appearance)
+{
+    if (std::exchange(m_appearance, appearance) != appearance)
+        rowsChangedForAll();
+}
+
+void TaskListModel::setTagColorNames(const QHash<QString, QString>& names)
+{
+    if (std::exchange(m_tagColorNames, names) != names)
+        rowsChangedForAll();
+}
+
+void TaskListModel::setShowsCompletionDate(bool shows)
+{
+    if (std::exchange(m_showsCompletionDate, shows) != shows)
+        rowsChangedForAll();
+}
+
+void TaskListModel::setSelectedTask(const IssueTask* task)
+{
+    const IssueTask* previous = std::exchange(m_selected, task);
+    if (previous == task)
+        return;
+    for (const IssueTask* changed : {previous, task}) {
+        if (const QModelIndex at = indexOf(changed); at.isValid())
+            emit dataChanged(at, at, {SelectedRole});
+    }
+}
+
+TaskRowContent TaskListModel::rowContent(int row) const
+{
+    const IssueTask* task = taskAt(row);
+    if (!task)
+        return {};
+    TaskRowContent::Inputs inputs;
+    inputs.checklistItems = task->checklistItems();
+    inputs.isTimerActive = m_timerTask == task;
+    inputs.appearance = m_appearance;
+    inputs.tagColorNames = m_tagColorNames;
+    inputs.now = m_clock();
+    inputs.showsCompletionDate = m_showsCompletionDate;
+    return TaskRowContent::make(*task, inputs);
+}
+
+QString TaskListModel::accessibilityValue(int row) const
+{
+    const IssueTask* task = taskAt(row);
+    if (!task)
+        return {};
+    return title(task->executionStatus()) + QStringLiteral(". ") + title(task->priority()) +
+           QStringLiteral(". Item ") + QString::number(row + 1) + QStringLiteral(" de ") +
+           QString::number(m_tasks.size());
+}
+
+QString TaskListModel::toggleActionName(const IssueTask& task)
+{
+    return task.status() == TaskStatus::completed ? QStringLiteral("Reabrir tarefa")
+                                                  : QStringLiteral("Concluir tarefa");
+}
+
+int TaskListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_tasks.size());
+}
+
+QVariant TaskListModel::data(const QModelIndex& index, int role) const
+{
+    IssueTask* task = taskAt(index.row());
+    if (!task || index.parent().isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return task->title();
+    case Qt::AccessibleDescriptionRole:
+        return accessibilityValue(index.row());
+    case TaskRole:
+        return QVariant::fromValue(task);
+    case StableIDRole:
+        return task->stableID();
+    case SelectedRole:
+        return m_selected == task;
+    default:
+        return {};
+    }
+}

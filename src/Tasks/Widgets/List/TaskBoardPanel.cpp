@@ -1,0 +1,28 @@
+#include "Tasks/Widgets/List/TaskBoardPanel.h"
+
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+
+#include <QPainter>
+
+using namespace DesignSystem;
+
+TaskBoardPanel::TaskBoardPanel(QWidget* parent) : QWidget(parent)
+{
+    setAccessibleDescription(notBuiltYet);
+}
+
+void TaskBoardPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    constexpr qreal radius = 18;
+    fillRounded(painter, rect(), radius,
+                faded(BrandColor::sidebarChromeSurface().resolve(this), 0.3));
+    strokeInside(painter, rect(), radius, faded(SystemColor::separator().resolve(this), 0.35), 0.5);
+    painter.setFont(textFont(TextStyle::body));
+    painter.setPen(SystemColor::secondaryLabel().resolve(this));
+    painter.drawText(rect(), Qt::AlignCenter, notBuiltYet);
+}

@@ -1,0 +1,13 @@
+// What an empty task list shows: the tray symbol, "Sem tarefas" and the hint to capture a task.
+#pragma once
+
+#include <QWidget>
+
+class TaskListEmptyState : public QWidget {
+    Q_OBJECT
+public:
+    explicit TaskListEmptyState(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,317 @@
+#include "Tasks/Widgets/List/TaskListView.h"
+
+#include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/ScreenHeader.h"
+#include "DesignSystem/Controls/StyledButton.h"
+#include "Model/Routines/RoutineStore.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Tasks/List/TaskListModel.h"
+#include "Tasks/List/TaskListScreenModel.h"
+#include "Tasks/Widgets/List/TaskBoardPanel.h"
+#include "Tasks/Widgets/List/TaskFilterBar.h"
+#include "Tasks/Widgets/List/TaskListEmptyState.h"
+#include "Tasks/Widgets/List/TaskRowDelegate.h"
+#include "Tasks/Widgets/List/TodayVelmoReportPopover.h"
+#include "Tasks/Widgets/List/TodayViewModePicker.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListView>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace DesignSystem;
+
+namespace {
+
+constexpr int screenMargin = 20;
+
+QWidget* paddedPage(QWidget* content, QWidget*& page)
+{
+    page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(screenMargin, 0, screenMargin, screenMargin);
+    layout->addWidget(content);
+    return page;
+}
+
+} // namespace
+
+TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
+    : QWidget(parent), m_defaults(defaults), m_screen(new TaskListScreenModel(defaults, this)),
+      m_model(new TaskListModel(this)), m_delegate(new TaskRowDelegate(this))
+{
+    routines = [this] { return RoutineStore::all(m_defaults); };
+    m_model->setClock([this] { return clock(); });
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* top = new QVBoxLayout;
+    top->setContentsMargins(screenMargin, screenMargin, screenMargin, screenMargin);
+    top->setSpacing(12);
+    column->addLayout(top);
+    m_filterBar = new TaskFilterBar(this);
+    top->addWidget(m_filterBar);
+
+    m_list = new QListView;
+    m_list->setAccessibleName(QStringLiteral("Tarefas"));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setCursor(Qt::PointingHandCursor);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_list->installEventFilter(this);
+    m_empty = new TaskListEmptyState;
+    m_emptyPage = new QWidget;
+    (new QVBoxLayout(m_emptyPage))->addWidget(m_empty);
+    m_board = new TaskBoardPanel;
+
+    m_content = new QStackedWidget(this);
+    m_content->addWidget(paddedPage(m_list, m_listPage));
+    m_content->addWidget(m_emptyPage);
+    m_content->addWidget(paddedPage(m_board, m_boardPage));
+    column->addWidget(m_content, 1);
+
+    connect(m_delegate, &TaskRowDelegate::toggleRequested, this, &TaskListView::toggleRequested);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                IssueTask* task = m_model->taskAt(current.row());
+                if (!task)
+                    return;
+                m_list->scrollTo(current);
+                if (task != m_model->selectedTask())
+                    emit selectionRequested(task);
+            });
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (IssueTask* task = m_model->taskAt(index.row()); task && task != m_model->selectedTask())
+            emit selectionRequested(task);
+    });
+    connect(m_filterBar, &TaskFilterBar::searchTextEdited, this, &TaskListView::searchTextEdited);
+    connect(m_filterBar, &TaskFilterBar::chipsEdited, this, [this](const auto& chips) {
+        emit chipsEdited(chips);
+        emit manualChipEdit();
+    });
+    connect(m_screen, &TaskListScreenModel::changed, this, &TaskListView::refresh);
+    rebuildHeader();
+    refresh();
+}
+
+TaskListView::~TaskListView() = default;
+
+void TaskListView::configure(const QString& title, bool allowsBoardView, bool allowsProjectFilter)
+{
+    const bool rebuild = allowsBoardView != m_screen->allowsBoardView() || title != m_title;
+    m_title = title;
+    const QSignalBlocker quiet(m_screen);
+    m_screen->setAllowsBoardView(allowsBoardView);
+    m_screen->setAllowsProjectFilter(allowsProjectFilter);
+    if (rebuild)
+        rebuildHeader();
+    refresh();
+}
+
+void TaskListView::rebuildHeader()
+{
+    auto* top = static_cast<QVBoxLayout*>(layout()->itemAt(0)->layout());
+    if (m_header) {
+        top->removeWidget(m_header);
+        m_header->deleteLater();
+    }
+    m_reportButton = nullptr;
+    m_organize = nullptr;
+    m_picker = nullptr;
+    if (!m_screen->allowsBoardView()) {
+        m_header = new ScreenHeader(m_title);
+        top->insertWidget(0, m_header);
+        return;
+    }
+    auto* actions = new QWidget;
+    auto* row = new QHBoxLayout(actions);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    m_reportButton = new VelmoHeaderButton(
+        QStringLiteral("Relatório do Velmo"), QString(), false, true, std::nullopt, std::nullopt,
+        [this] { toggleReport(); }, actions);
+    row->addWidget(m_reportButton);
+    m_organize = new StyledButton(ButtonStyle::modernHover, actions);
+    m_organize->setText(QStringLiteral("Organizar dia"));
+    m_organize->setSymbol(QStringLiteral("wand.and.stars"), 13);
+    m_organize->setContentPadding(QMargins(9, 0, 9, 0));
+    m_organize->setFixedHeight(34);
+    m_organize->setAccessibleName(QStringLiteral("Organizar dia"));
+    connect(m_organize, &QAbstractButton::clicked, this, &TaskListView::organizeDayRequested);
+    row->addWidget(m_organize);
+    m_picker = new TodayViewModePicker(
+        {TaskViewMode::timeline, TaskViewMode::board, TaskViewMode::list}, actions);
+    connect(m_picker, &TodayViewModePicker::modePicked, this,
+            [this](TaskViewMode mode) { m_screen->setViewMode(mode); });
+    row->addWidget(m_picker);
+    m_header =
+        new ScreenHeader(m_title, std::nullopt, TaskListScreenModel::todayDateString(clock()),
+                         std::nullopt, actions);
+    top->insertWidget(0, m_header);
+}
+
+void TaskListView::refresh()
+{
+    if (m_screen->allowsBoardView()) {
+        m_header->setSubtitle(TaskListScreenModel::todayDateString(clock()));
+        m_picker->setSelection(m_screen->viewMode());
+        m_organize->setVisible(m_screen->showsDayOrganization());
+        const std::optional<QString>& lock = m_screen->meetingLockReason();
+        appDisabled(m_picker, lock.has_value(), lock.value_or(QString()));
+        appDisabled(m_organize, lock.has_value(), lock.value_or(QString()));
+    }
+    const TaskListContent content = m_screen->content(!m_model->tasks().isEmpty());
+    switch (content) {
+    case TaskListContent::board:
+    case TaskListContent::timeline:
+        m_content->setCurrentWidget(m_boardPage);
+        return;
+    case TaskListContent::list:
+        m_content->setCurrentWidget(m_listPage);
+        return;
+    case TaskListContent::emptyWithMargin:
+    case TaskListContent::empty:
+        const int margin = content == TaskListContent::emptyWithMargin ? screenMargin : 0;
+        m_emptyPage->layout()->setContentsMargins(margin, 0, margin, 0);
+        m_content->setCurrentWidget(m_emptyPage);
+        return;
+    }
+}
+
+QWidget* TaskListView::currentContent() const
+{
+    QWidget* page = m_content->currentWidget();
+    if (page == m_listPage)
+        return m_list;
+    if (page == m_boardPage)
+        return m_board;
+    return m_empty;
+}
+
+void TaskListView::setTasks(const QList<IssueTask*>& tasks)
+{
+    // The same rows again only repaint: their records may have changed, their order has not.
+    if (tasks == m_model->tasks()) {
+        m_list->viewport()->update();
+        return;
+    }
+    m_model->setTasks(tasks);
+    if (const QModelIndex selected = m_model->indexOf(m_model->selectedTask());
+        selected.isValid()) {
+        const QSignalBlocker quiet(m_list->selectionModel());
+        m_list->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::NoUpdate);
+    }
+    refresh();
+}
+
+void TaskListView::setSelectedTask(IssueTask* task)
+{
+    m_model->setSelectedTask(task);
+    const QSignalBlocker quiet(m_list->selectionModel());
+    m_list->selectionModel()->setCurrentIndex(m_model->indexOf(task),
+                                              QItemSelectionModel::NoUpdate);
+}
+
+void TaskListView::setSearchText(const QString& text)
+{
+    m_filterBar->setSearchText(text);
+}
+
+void TaskListView::setActiveChips(const QList<TaskFilterChip>& chips)
+{
+    m_filterBar->setChips(chips);
+}
+
+void TaskListView::setAppearance(const TaskCardAppearance& appearance)
+{
+    m_model->setAppearance(appearance);
+}
+
+void TaskListView::setTagColorNames(const QHash<QString, QString>& names)
+{
+    m_model->setTagColorNames(names);
+}
+
+void TaskListView::setTimerTask(const IssueTask* task)
+{
+    m_model->setTimerTask(task);
+}
+
+void TaskListView::setCanOrganizeDay(bool can)
+{
+    m_screen->setCanOrganizeDay(can);
+}
+
+void TaskListView::setMeetingLockReason(const std::optional<QString>& reason)
+{
+    m_screen->setMeetingLockReason(reason);
+}
+
+void TaskListView::toggleReport()
+{
+    if (m_report) {
+        m_report->close();
+        return;
+    }
+    const QDateTime now = clock();
+    m_report = new TodayVelmoReportPopover(
+        m_boardTasks, routines ? routines() : QList<Routine>{}, now, TaskCalendar::current(),
+        routineOccurs ? routineOccurs
+                      : [](const Routine&, const TaskScheduleDay&) { return false; },
+        this);
+    m_report->setWindowFlag(Qt::Popup);
+    m_report->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_report, &QObject::destroyed, this, [this] {
+        if (m_reportButton)
+            m_reportButton->setPresented(false);
+    });
+    m_report->adjustSize();
+    const QPoint anchor = m_reportButton->mapToGlobal(
+        QPoint(m_reportButton->width() / 2 - m_report->width() / 2, m_reportButton->height() + 6));
+    m_report->move(anchor);
+    m_report->show();
+    m_reportButton->setPresented(true);
+}
+
+void TaskListView::focusRow(int row)
+{
+    m_list->selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::NoUpdate);
+}
+
+bool TaskListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_list || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    IssueTask* task = m_model->taskAt(m_list->currentIndex().row());
+    if (!task)
+        return QWidget::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit selectionRequested(task);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        const int offset = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down ? 1 : -1;
+        if (const auto target = TaskListScreenModel::moveTarget(m_model->tasks(), task, offset))
+            focusRow(int(*target));
+        return true;
+    }
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        emit deleteRequested({task});
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}

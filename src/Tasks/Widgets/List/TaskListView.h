@@ -1,0 +1,114 @@
+// The task list screen of one sidebar destination: the header (on the Today page with the
+// date, the day report, the day organisation and the view-mode picker), the filter bar, and
+// the board, the timeline, the list or the empty state. The host hands in the tasks, already
+// filtered and ordered, and the selection; every user intent leaves as a signal, and the
+// screen writes nothing but the stored view mode.
+#pragma once
+
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCardAppearance.h"
+#include "Model/Tasks/TaskFilterChip.h"
+#include "Tasks/Widgets/List/TodayVelmoReportPopover.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QListView;
+class QStackedWidget;
+class TaskBoardPanel;
+class TaskFilterBar;
+class TaskListEmptyState;
+class TaskListModel;
+class TaskListScreenModel;
+class TaskRowDelegate;
+class TodayViewModePicker;
+namespace DesignSystem {
+class ScreenHeader;
+class StyledButton;
+class VelmoHeaderButton;
+} // namespace DesignSystem
+namespace Platform {
+class UserDefaults;
+}
+
+class TaskListView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TaskListView(Platform::UserDefaults& defaults, QWidget* parent = nullptr);
+    ~TaskListView() override;
+
+    // The destination: its title and whether it is the Today page.
+    void configure(const QString& title, bool allowsBoardView, bool allowsProjectFilter);
+    void setTasks(const QList<IssueTask*>& tasks);
+    // The Today page's tasks, for the day report (and the board when it comes).
+    void setBoardTasks(const QList<IssueTask*>& tasks) { m_boardTasks = tasks; }
+    void setSelectedTask(IssueTask* task);
+    void setSearchText(const QString& text);
+    void setActiveChips(const QList<TaskFilterChip>& chips);
+    void setAppearance(const TaskCardAppearance& appearance);
+    void setTagColorNames(const QHash<QString, QString>& names);
+    void setTimerTask(const IssueTask* task);
+    // Whether the host offers the day organisation.
+    void setCanOrganizeDay(bool can);
+    // Why new work waits for a timeline meeting; none while editing.
+    void setMeetingLockReason(const std::optional<QString>& reason);
+
+    // The clock, the routines and their occurrence rule of the dated header and the report.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    std::function<QList<Routine>()> routines;
+    TodayVelmoReport::RoutineOccurrence routineOccurs;
+
+    TaskListScreenModel& screenModel() const { return *m_screen; }
+    TaskListModel& listModel() const { return *m_model; }
+    QListView* listView() const { return m_list; }
+    TaskFilterBar* filterBar() const { return m_filterBar; }
+    DesignSystem::ScreenHeader* header() const { return m_header; }
+    TodayViewModePicker* viewModePicker() const { return m_picker; }
+    DesignSystem::StyledButton* organizeDayButton() const { return m_organize; }
+    DesignSystem::VelmoHeaderButton* reportButton() const { return m_reportButton; }
+    TodayVelmoReportPopover* reportPopover() const { return m_report; }
+    // The page shown now: the list, the empty state or the board panel.
+    QWidget* currentContent() const;
+    TaskListEmptyState* emptyState() const { return m_empty; }
+    TaskBoardPanel* boardPanel() const { return m_board; }
+
+signals:
+    void selectionRequested(IssueTask* task);
+    void toggleRequested(IssueTask* task);
+    void deleteRequested(const QList<IssueTask*>& tasks);
+    void organizeDayRequested();
+    void searchTextEdited(const QString& text);
+    void chipsEdited(const QList<TaskFilterChip>& chips);
+    // After every chip edit by the user: the host forgets the applied quick filter.
+    void manualChipEdit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rebuildHeader();
+    void refresh();
+    void toggleReport();
+    void focusRow(int row);
+
+    Platform::UserDefaults& m_defaults;
+    TaskListScreenModel* m_screen;
+    TaskListModel* m_model;
+    TaskRowDelegate* m_delegate;
+    QString m_title;
+    QList<IssueTask*> m_boardTasks;
+    DesignSystem::ScreenHeader* m_header = nullptr;
+    DesignSystem::VelmoHeaderButton* m_reportButton = nullptr;
+    DesignSystem::StyledButton* m_organize = nullptr;
+    TodayViewModePicker* m_picker = nullptr;
+    QPointer<TodayVelmoReportPopover> m_report;
+    TaskFilterBar* m_filterBar;
+    QStackedWidget* m_content;
+    QWidget* m_listPage;
+    QListView* m_list;
+    QWidget* m_emptyPage;
+    TaskListEmptyState* m_empty;
+    QWidget* m_boardPage;
+    TaskBoardPanel* m_board;
+};

@@ -1,0 +1,316 @@
+#include "Tasks/Widgets/List/TaskListView.h"
+
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Tasks/List/CompletedTaskSection.h"
+#include "Tasks/List/TaskListModel.h"
+#include "Tasks/List/TaskListScreenModel.h"
+#include "Tasks/Widgets/List/TaskBoardPanel.h"
+#include "Tasks/Widgets/List/TaskFilterBar.h"
+#include "Tasks/Widgets/List/TaskListEmptyState.h"
+#include "Tasks/Widgets/List/TaskRowDelegate.h"
+#include "Tasks/Widgets/List/TodayViewModeButton.h"
+#include "Tasks/Widgets/List/TodayViewModePicker.h"
+#include "TestCalendar.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+#include "TestTime.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using DesignSystem::ColorScheme;
+
+namespace {
+
+const QDateTime listViewNow = TestSupport::inSaoPaulo(2026, 12, 17, 10, 15);
+
+void saveListRender(QWidget& widget, const QString& name)
+{
+    QCoreApplication::processEvents();
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+}
+
+void paintIn(QWidget& widget, ColorScheme scheme)
+{
+    widget.setPalette(DesignSystem::appPalette(scheme));
+    widget.setAutoFillBackground(true);
+}
+
+QString schemeName(ColorScheme scheme)
+{
+    return scheme == ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+class TaskListViewTest : public ::testing::Test {
+protected:
+    // A working day of the demonstration studio: a queue in every state the row draws.
+    QList<IssueTask*> todayQueue()
+    {
+        Project* studio = records.project(QStringLiteral("Orv Studio"));
+        studio->setColorName(QStringLiteral("purple"));
+        Project* home = records.project(QStringLiteral("Casa"));
+        home->setColorName(QStringLiteral("green"));
+        IssueTask* review =
+            records.task(QStringLiteral("Revisar proposta do cliente Aurora"), studio);
+        review->setPriorityRawValue(rawValue(TaskPriority::high));
+        review->setDueAt(listViewNow.addSecs(5 * 3600));
+        review->setTagsText(QStringLiteral("cliente, proposta"));
+        IssueTask* deploy = records.task(QStringLiteral("Publicar a API de pagamentos"), studio);
+        deploy->setExecutionStatus(ExecutionStatus::doing);
+        deploy->setChecksState(QStringLiteral("success"));
+        deploy->setPullRequestState(QStringLiteral("open"));
+        deploy->setActualSeconds(5400);
+        IssueTask* design = records.task(QStringLiteral("Ajustar o layout do painel"), studio);
+        design->setPriorityRawValue(rawValue(TaskPriority::urgent));
+        design->setChecksState(QStringLiteral("failure"));
+        design->setPullRequestState(QStringLiteral("merged"));
+        store.insert<TaskChecklistItem>(
+            TaskChecklistItem::Fields{QStringLiteral("cores"), true, 0, design});
+        store.insert<TaskChecklistItem>(
+            TaskChecklistItem::Fields{QStringLiteral("ícones"), false, 1, design});
+        IssueTask* contract = records.task(QStringLiteral("Assinar contrato"), studio);
+        contract->setBlockedBy(review);
+        IssueTask* market = records.task(QStringLiteral("Compras da semana"), home);
+        market->setPriorityRawValue(rawValue(TaskPriority::low));
+        IssueTask* gym = records.task(QStringLiteral("Treino da manhã"), home);
+        gym->setExecutionStatus(ExecutionStatus::done);
+        gym->setCompletedAt(listViewNow.addSecs(-2 * 3600));
+        return {review, deploy, design, contract, market, gym};
+    }
+
+    std::unique_ptr<TaskListView> makeView(const QString& title, bool allowsBoardView)
+    {
+        auto view = std::make_unique<TaskListView>(*defaults);
+        view->clock = [] { return listViewNow; };
+        view->configure(title, allowsBoardView, true);
+        TaskCardAppearance appearance;
+        appearance.showTags = true;
+        view->setAppearance(appearance);
+        view->setTagColorNames({{QStringLiteral("cliente"), QStringLiteral("orange")}});
+        view->listModel().setClock([] { return listViewNow; });
+        view->resize(820, 620);
+        return view;
+    }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, listViewNow.addDays(-1)};
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+};
+
+} // namespace
+
+TEST_F(TaskListViewTest, ArrowsMoveTheSelectionWithoutWrappingAndDeleteTakesOneTask)
+{
+    const QList<IssueTask*> tasks = todayQueue();
+    const auto view = makeView(QStringLiteral("Hoje"), true);
+    view->setTasks(tasks);
+    view->show();
+    QSignalSpy selections(view.get(), &TaskListView::selectionRequested);
+    QSignalSpy deletions(view.get(), &TaskListView::deleteRequested);
+    view->setSelectedTask(tasks[0]);
+    view->listView()->setFocus();
+
+    QTest::keyClick(view->listView(), Qt::Key_Up);
+    EXPECT_EQ(selections.count(), 0) << "no row above the first";
+    QTest::keyClick(view->listView(), Qt::Key_Down);
+    ASSERT_EQ(selections.count(), 1);
+    EXPECT_EQ(selections.at(0).at(0).value<IssueTask*>(), tasks[1]);
+
+    view->setSelectedTask(tasks.last());
+    QTest::keyClick(view->listView(), Qt::Key_Down);
+    EXPECT_EQ(selections.count(), 1) << "no row below the last";
+    QTest::keyClick(view->listView(), Qt::Key_Delete);
+    ASSERT_EQ(deletions.count(), 1);
+    EXPECT_EQ(deletions.at(0).at(0).value<QList<IssueTask*>>(), QList<IssueTask*>{tasks.last()});
+}
+
+TEST_F(TaskListViewTest, AClickOnTheStatusGlyphAsksForTheToggle)
+{
+    const QList<IssueTask*> tasks = todayQueue();
+    const auto view = makeView(QStringLiteral("Hoje"), true);
+    view->setTasks(tasks);
+    view->show();
+    QSignalSpy toggles(view.get(), &TaskListView::toggleRequested);
+    QListView* list = view->listView();
+    const QRect row = list->visualRect(view->listModel().index(1));
+    const QRect glyph = TaskRowDelegate::glyphRect(row, view->listModel().rowContent(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, glyph.center());
+    ASSERT_EQ(toggles.count(), 1);
+    EXPECT_EQ(toggles.at(0).at(0).value<IssueTask*>(), tasks[1]);
+}
+
+TEST_F(TaskListViewTest, TheStoredModeDecidesTheTodayContentOnly)
+{
+    defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("board"));
+    const auto today = makeView(QStringLiteral("Hoje"), true);
+    EXPECT_EQ(today->currentContent(), today->boardPanel()) << "the board even without tasks";
+    ASSERT_TRUE(today->viewModePicker());
+    EXPECT_TRUE(today->viewModePicker()->button(TaskViewMode::board)->isSelected());
+
+    const auto project = makeView(QStringLiteral("Orv Studio"), false);
+    EXPECT_EQ(project->viewModePicker(), nullptr) << "a title-only header";
+    EXPECT_EQ(project->currentContent(), project->emptyState());
+    project->setTasks(todayQueue());
+    EXPECT_EQ(project->currentContent(), project->listView());
+
+    today->viewModePicker()->button(TaskViewMode::list)->click();
+    EXPECT_EQ(defaults->stringValue(TaskListScreenModel::viewModeKey), QStringLiteral("list"));
+    EXPECT_EQ(today->currentContent(), today->emptyState());
+}
+
+TEST_F(TaskListViewTest, AMeetingBeingSavedHoldsThePickerAndTheDayOrganisation)
+{
+    defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("timeline"));
+    const auto view = makeView(QStringLiteral("Hoje"), true);
+    view->setCanOrganizeDay(true);
+    view->show();
+    EXPECT_TRUE(view->organizeDayButton()->isVisible());
+    const QString reason = QStringLiteral(
+        "A reunião está sendo salva e os convites podem estar sendo enviados. Aguarde a "
+        "conclusão desta tentativa.");
+    view->setMeetingLockReason(reason);
+    EXPECT_FALSE(view->viewModePicker()->isEnabled());
+    EXPECT_FALSE(view->organizeDayButton()->isEnabled());
+    EXPECT_FALSE(view->screenModel().setViewMode(TaskViewMode::list));
+    EXPECT_EQ(defaults->stringValue(TaskListScreenModel::viewModeKey), QStringLiteral("timeline"));
+}
+
+TEST_F(TaskListViewTest, RemovingAChipReportsAManualEdit)
+{
+    const auto view = makeView(QStringLiteral("Entrada"), false);
+    const QList<TaskFilterChip> chips{{TaskFilterParameter::tag, QStringLiteral("cliente")},
+                                      {TaskFilterParameter::priority, QStringLiteral("Alta")}};
+    view->setActiveChips(chips);
+    view->show();
+    QSignalSpy edits(view.get(), &TaskListView::chipsEdited);
+    QSignalSpy manual(view.get(), &TaskListView::manualChipEdit);
+    TaskFilterBar* bar = view->filterBar();
+    const int chipX = 260 + 12 + 10;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(chipX, bar->height() / 2));
+    ASSERT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits.at(0).at(0).value<QList<TaskFilterChip>>(), chips.mid(1));
+    EXPECT_EQ(manual.count(), 1);
+}
+
+TEST_F(TaskListViewTest, TheReportButtonOpensTheDayReport)
+{
+    const QList<IssueTask*> tasks = todayQueue();
+    const auto view = makeView(QStringLiteral("Hoje"), true);
+    view->setBoardTasks(tasks);
+    view->routines = [] { return QList<Routine>{}; };
+    view->show();
+    view->reportButton()->click();
+    ASSERT_TRUE(view->reportPopover());
+    EXPECT_TRUE(view->reportButton()->isPresented());
+    EXPECT_EQ(view->reportPopover()->completedText(), QStringLiteral("1"));
+    EXPECT_EQ(view->reportPopover()->nextRoutineName(), QStringLiteral("O dia está guardado."));
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        paintIn(*view->reportPopover(), scheme);
+        saveListRender(*view->reportPopover(),
+                       QStringLiteral("task-list-day-report-") + schemeName(scheme));
+    }
+    view->reportButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->reportButton()->isPresented());
+}
+
+TEST_F(TaskListViewTest, RendersOfTheListScreens)
+{
+    const QList<IssueTask*> queue = todayQueue();
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(schemeName(scheme).toStdString());
+        const auto today = makeView(QStringLiteral("Hoje"), true);
+        paintIn(*today, scheme);
+        today->setTasks(queue);
+        today->setBoardTasks(queue);
+        today->setSelectedTask(queue[1]);
+        today->setTimerTask(queue[1]);
+        today->show();
+        saveListRender(*today, QStringLiteral("task-list-today-") + schemeName(scheme));
+
+        const auto inbox = makeView(QStringLiteral("Entrada"), false);
+        paintIn(*inbox, scheme);
+        inbox->setSearchText(QStringLiteral("contrato"));
+        inbox->setActiveChips({{TaskFilterParameter::tag, QStringLiteral("cliente")},
+                               {TaskFilterParameter::project, QStringLiteral("Orv Studio")}});
+        inbox->setTasks({queue[0], queue[3]});
+        inbox->show();
+        saveListRender(*inbox, QStringLiteral("task-list-inbox-chips-") + schemeName(scheme));
+
+        const auto empty = makeView(QStringLiteral("Hoje"), true);
+        paintIn(*empty, scheme);
+        empty->show();
+        EXPECT_EQ(empty->currentContent(), empty->emptyState());
+        saveListRender(*empty, QStringLiteral("task-list-empty-") + schemeName(scheme));
+    }
+}
+
+TEST_F(TaskListViewTest, RenderOfTheCompletedSections)
+{
+    const QList<IssueTask*> queue = todayQueue();
+    QList<IssueTask*> completed;
+    for (int i = 0; i < 4; ++i) {
+        IssueTask* task = queue[i];
+        task->setExecutionStatus(ExecutionStatus::done);
+        task->setCompletedAt(listViewNow.addSecs(-3600 * (i * 14 + 1)));
+        completed << task;
+    }
+    completed << queue[5];
+    IssueTask* legacy = records.task(QStringLiteral("Tarefa importada"));
+    legacy->setStatusRawValue(rawValue(TaskStatus::completed));
+    completed << legacy;
+    const QList<CompletedTaskSection> sections =
+        CompletedTaskSection::groups(completed, listViewNow, TestSupport::saoPauloCalendar);
+    ASSERT_EQ(sections.size(), 4);
+
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        QWidget page;
+        paintIn(page, scheme);
+        page.resize(720, 640);
+        auto* column = new QVBoxLayout(&page);
+        column->setContentsMargins(20, 20, 20, 20);
+        for (const CompletedTaskSection& section : sections) {
+            column->addWidget(new QLabel(section.title));
+            auto* model = new TaskListModel(&page);
+            model->setShowsCompletionDate(true);
+            model->setClock([] { return listViewNow; });
+            model->setTasks(section.tasks);
+            auto* list = new QListView;
+            list->setFrameShape(QFrame::NoFrame);
+            list->viewport()->setAutoFillBackground(false);
+            list->setModel(model);
+            list->setItemDelegate(new TaskRowDelegate(list));
+            list->setFixedHeight(list->sizeHintForRow(0) * int(section.tasks.size()));
+            column->addWidget(list);
+        }
+        column->addStretch();
+        page.show();
+        saveListRender(page, QStringLiteral("task-list-completed-") + schemeName(scheme));
+    }
+}
+
+TEST_F(TaskListViewTest, TheSameRowsAgainKeepTheModelAndTheFocusedRow)
+{
+    const QList<IssueTask*> tasks = todayQueue();
+    const auto view = makeView(QStringLiteral("Hoje"), true);
+    QSignalSpy resets(&view->listModel(), &QAbstractItemModel::modelReset);
+    view->setTasks(tasks);
+    view->setSelectedTask(tasks[2]);
+    view->setTasks(tasks);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(view->listView()->currentIndex().row(), 2);
+    view->setTasks(tasks.mid(1));
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(view->listView()->currentIndex().row(), 1) << "the selected task keeps the focus";
+}
