@@ -1,0 +1,51 @@
+#include "App/Upkeep/LegacyLocalizedContent.h"
+
+#include "App/Upkeep/LegacyCountTexts.h"
+#include "App/Upkeep/LegacySampleWorkspace.h"
+#include "Commands/AttributionRuleCommands.h"
+#include "Model/Activity/ActivityTrackingEvent.h"
+#include "Model/Notices/AppNotification.h"
+#include "Model/Projects/Project.h"
+#include "Model/Rules/AttributionRule.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Store/ModelContext.h"
+
+namespace {
+
+// The window's orders: projects by name, tasks newest first.
+template <class T> Store::FetchDescriptor<T> legacyContentOrder(const char* key, bool ascending)
+{
+    return {.sortBy = {{QString::fromLatin1(key), ascending}}};
+}
+
+} // namespace
+
+namespace LegacyLocalizedContent {
+
+std::optional<QString> migrate(Store::ModelContext& context)
+{
+    bool changed = LegacySampleWorkspace::localize(
+        context.fetch<Project>(legacyContentOrder<Project>("name", true)),
+        context.fetch<IssueTask>(legacyContentOrder<IssueTask>("createdAt", false)));
+    for (AttributionRule* rule : context.fetch<AttributionRule>()) {
+        if (const std::optional<QString> name =
+                IssueCommands::localizedLegacyLearnedRuleName(*rule)) {
+            rule->setName(*name);
+            changed = true;
+        }
+    }
+    for (AppNotification* notice : context.fetch<AppNotification>())
+        changed = LegacyCountTexts::localizeNotice(*notice) || changed;
+    for (ActivityTrackingEvent* event : context.fetch<ActivityTrackingEvent>())
+        changed = LegacyCountTexts::localizeTrackingEvent(*event) || changed;
+    if (!changed)
+        return std::nullopt;
+    if (auto saved = context.save(); !saved) {
+        context.rollback();
+        return QStringLiteral("Não foi possível concluir a migração de textos locais: ") +
+               saved.error().description();
+    }
+    return std::nullopt;
+}
+
+} // namespace LegacyLocalizedContent
