@@ -305,3 +305,21 @@ TEST_F(LegacyLocalizedContentTest, aFailedSaveUndoesEveryRewriteAndSaysSo)
     EXPECT_EQ(savesOfMigration(), 1) << "tried again at the next appearance";
     EXPECT_EQ(s.integrations->name(), QStringLiteral("Integrações"));
 }
+
+TEST_F(LegacyLocalizedContentTest, changesPendingBeforeTheRewriteAreNeverRolledBack)
+{
+    const LegacySample s = legacySample();
+    ASSERT_TRUE(store.context().save().ok());
+    IssueTask* unsaved = records.task(QStringLiteral("Ainda não salva"));
+
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    EXPECT_EQ(LegacyLocalizedContent::migrate(store.context()), std::nullopt);
+    EXPECT_TRUE(store.context().hasChanges()) << "the pending task waits for the autosave";
+    EXPECT_FALSE(unsaved->isDeleted());
+    EXPECT_EQ(s.integrations->name(), QStringLiteral("Integracoes"));
+
+    EXPECT_EQ(LegacyLocalizedContent::migrate(store.context()), std::nullopt);
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_EQ(s.integrations->name(), QStringLiteral("Integrações"));
+    EXPECT_EQ(store.context().fetch<IssueTask>().size(), 4);
+}

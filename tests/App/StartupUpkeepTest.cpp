@@ -1,6 +1,8 @@
 #include "App/Upkeep/StartupUpkeep.h"
+#include "App/MainWindow/MainWindowState.h"
 #include "App/Upkeep/AutomaticDayOrganization.h"
 #include "FileContents.h"
+#include "Model/Notices/AppNotification.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -216,4 +218,24 @@ TEST_F(StartupUpkeepTest, thePeriodicPassOrganisesWithoutADayStamp)
     work = hooks(false);
     EXPECT_FALSE(work.organizeDay);
     EXPECT_FALSE(work.maybeAutoOrganizeDay);
+}
+
+TEST_F(StartupUpkeepTest, theWindowsStateReceivesTheFailures)
+{
+    MainWindowState state(store.context(), nullptr);
+    const MainWindowStartupWork work = StartupUpkeep::work(
+        {store.context(),
+         Platform::UserDefaults::standard(),
+         flags,
+         [&state](const QString& message) { state.setSaveErrorMessage(message); },
+         [&state] { return state.persist(); },
+         {}});
+    store.insert<AppNotification>(
+        AppNotification::Fields{.title = QStringLiteral("Regras atribuíram 2 atividade(s)"),
+                                .sourceRawValue = QStringLiteral("rule")});
+    ASSERT_TRUE(store.context().save().ok());
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    work.migrateLegacyLocalizedContent();
+    EXPECT_EQ(state.saveErrorMessage(),
+              QStringLiteral("Não foi possível concluir a migração de textos locais: disco cheio"));
 }

@@ -24,6 +24,11 @@ namespace LegacyLocalizedContent {
 
 std::optional<QString> migrate(Store::ModelContext& context)
 {
+    // Changes of others are saved first, so that a failed save below rolls back only the
+    // rewrites. When they cannot be saved, the rewrite waits for a later appearance; the
+    // autosave reports that failure and keeps them.
+    if (context.hasChanges() && !context.save())
+        return std::nullopt;
     bool changed = LegacySampleWorkspace::localize(
         context.fetch<Project>(legacyContentOrder<Project>("name", true)),
         context.fetch<IssueTask>(legacyContentOrder<IssueTask>("createdAt", false)));

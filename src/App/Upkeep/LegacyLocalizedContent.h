@@ -1,7 +1,8 @@
 // Rewrites the texts that earlier versions stored without accents or in older wording: the
 // sample workspace, the names of learned domain rules, counted in-app notices and the
 // tracker's crash-recovery entries. It saves only when something was rewritten; a failed
-// save rolls the context back, so the rewrite is tried again next time.
+// save rolls the rewrites back, so they are tried again next time. Changes pending before
+// it ran are saved first and never rolled back.
 #pragma once
 
 #include <QString>
