@@ -9,7 +9,7 @@ namespace {
 const QString legacyPlannerCount = QStringLiteral(" tarefa(s) receberam horário");
 const QString legacyRecoveryCount = QStringLiteral(" segmento(s) fechado(s) no ultimo heartbeat");
 
-QString counted(qint64 count, const QString& one, const QString& prefix, const QString& many)
+QString countedText(qint64 count, const QString& one, const QString& prefix, const QString& many)
 {
     return count == 1 ? one : prefix + QString::number(count) + many;
 }
@@ -19,9 +19,9 @@ bool localizeCalendarNotice(AppNotification& notice)
     bool changed = false;
     if (const auto count = LegacyText::countBetween(notice.title(), QStringLiteral("Agenda criou "),
                                                     QStringLiteral(" issue(s)"))) {
-        notice.setTitle(counted(*count, QStringLiteral("Reuniões e Eventos criou 1 tarefa"),
-                                QStringLiteral("Reuniões e Eventos criou "),
-                                QStringLiteral(" tarefas")));
+        notice.setTitle(countedText(*count, QStringLiteral("Reuniões e Eventos criou 1 tarefa"),
+                                    QStringLiteral("Reuniões e Eventos criou "),
+                                    QStringLiteral(" tarefas")));
         changed = true;
     }
     if (LegacyText::same(
@@ -44,10 +44,10 @@ bool localizePlannerNotice(AppNotification& notice)
     if (!count)
         return false;
     const QString number = QString::number(*count);
-    notice.setBody(
-        QString(body).replace(number + legacyPlannerCount,
-                              counted(*count, QStringLiteral("1 tarefa recebeu horário"), QString(),
-                                      QStringLiteral(" tarefas receberam horário"))));
+    notice.setBody(QString(body).replace(
+        number + legacyPlannerCount,
+        countedText(*count, QStringLiteral("1 tarefa recebeu horário"), QString(),
+                    QStringLiteral(" tarefas receberam horário"))));
     return true;
 }
 
@@ -57,8 +57,9 @@ bool localizeRuleNotice(AppNotification& notice)
         notice.title(), QStringLiteral("Regras atribuíram "), QStringLiteral(" atividade(s)"));
     if (!count)
         return false;
-    notice.setTitle(counted(*count, QStringLiteral("Regras atribuíram 1 atividade"),
-                            QStringLiteral("Regras atribuíram "), QStringLiteral(" atividades")));
+    notice.setTitle(countedText(*count, QStringLiteral("Regras atribuíram 1 atividade"),
+                                QStringLiteral("Regras atribuíram "),
+                                QStringLiteral(" atividades")));
     return true;
 }
 
@@ -95,8 +96,9 @@ bool localizeTrackingEvent(ActivityTrackingEvent& event)
     const auto count = LegacyText::leadingCount(event.detail());
     if (!count)
         return false;
-    event.setDetail(counted(*count, QStringLiteral("1 segmento fechado no último heartbeat"),
-                            QString(), QStringLiteral(" segmentos fechados no último heartbeat")));
+    event.setDetail(countedText(*count, QStringLiteral("1 segmento fechado no último heartbeat"),
+                                QString(),
+                                QStringLiteral(" segmentos fechados no último heartbeat")));
     return true;
 }
 

@@ -2,23 +2,12 @@
 
 #include "App/Upkeep/LegacyCountTexts.h"
 #include "App/Upkeep/LegacySampleWorkspace.h"
+#include "App/Upkeep/WindowOrderFetches.h"
 #include "Commands/AttributionRuleCommands.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
 #include "Model/Notices/AppNotification.h"
-#include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionRule.h"
-#include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContext.h"
-
-namespace {
-
-// The window's orders: projects by name, tasks newest first.
-template <class T> Store::FetchDescriptor<T> legacyContentOrder(const char* key, bool ascending)
-{
-    return {.sortBy = {{QString::fromLatin1(key), ascending}}};
-}
-
-} // namespace
 
 namespace LegacyLocalizedContent {
 
@@ -29,9 +18,8 @@ std::optional<QString> migrate(Store::ModelContext& context)
     // autosave reports that failure and keeps them.
     if (context.hasChanges() && !context.save())
         return std::nullopt;
-    bool changed = LegacySampleWorkspace::localize(
-        context.fetch<Project>(legacyContentOrder<Project>("name", true)),
-        context.fetch<IssueTask>(legacyContentOrder<IssueTask>("createdAt", false)));
+    bool changed = LegacySampleWorkspace::localize(WindowOrderFetches::projects(context),
+                                                   WindowOrderFetches::tasks(context));
     for (AttributionRule* rule : context.fetch<AttributionRule>()) {
         if (const std::optional<QString> name =
                 IssueCommands::localizedLegacyLearnedRuleName(*rule)) {

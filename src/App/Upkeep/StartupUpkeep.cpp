@@ -2,29 +2,14 @@
 
 #include "App/Upkeep/AutomaticDayOrganization.h"
 #include "App/Upkeep/LegacyLocalizedContent.h"
+#include "App/Upkeep/WindowOrderFetches.h"
 #include "Commands/ProjectStructureCommands.h"
 #include "Commands/TagCommands.h"
-#include "Model/Projects/Project.h"
-#include "Model/Projects/ProjectRepository.h"
-#include "Model/Tasks/IssueTask.h"
-#include "Model/Tasks/TagDefinition.h"
-#include "Platform/Store/ModelContext.h"
 #include "Sync/LocalDataActions.h"
 
 namespace {
 
-// The orders of the window's queries.
-template <class T> Store::FetchDescriptor<T> upkeepOrder(const char* key, bool ascending)
-{
-    return {.sortBy = {{QString::fromLatin1(key), ascending}}};
-}
-
-QList<IssueTask*> upkeepTasks(Store::ModelContext& context)
-{
-    return context.fetch<IssueTask>(upkeepOrder<IssueTask>("createdAt", false));
-}
-
-void createAutomaticBackupIfNeeded(const StartupUpkeep::Inputs& in)
+void runAutomaticBackup(const StartupUpkeep::Inputs& in)
 {
     const AutomaticBackup backup = LocalDataActions(in.modelContext, in.defaults)
                                        .createAutomaticBackupIfNeeded(in.flags, in.now());
@@ -32,36 +17,34 @@ void createAutomaticBackupIfNeeded(const StartupUpkeep::Inputs& in)
         in.showSaveError(backup.message);
 }
 
-void migrateLegacyProjectStructure(const StartupUpkeep::Inputs& in)
+void runProjectStructureMigration(const StartupUpkeep::Inputs& in)
 {
     Store::ModelContext& context = in.modelContext;
     if (ProjectStructureCommands::materializeLegacyStructure(
-            context.fetch<Project>(upkeepOrder<Project>("name", true)),
-            context.fetch<ProjectRepository>(upkeepOrder<ProjectRepository>("sortOrder", true)),
-            upkeepTasks(context), context, in.now()))
+            WindowOrderFetches::projects(context), WindowOrderFetches::repositories(context),
+            WindowOrderFetches::tasks(context), context, in.now()))
         in.persist();
 }
 
-void synchronizeTagDefinitions(const StartupUpkeep::Inputs& in)
+void runTagSynchronization(const StartupUpkeep::Inputs& in)
 {
     Store::ModelContext& context = in.modelContext;
-    const QList<TagDefinition*> known =
-        context.fetch<TagDefinition>(upkeepOrder<TagDefinition>("name", true));
-    if (IssueCommands::ensureTagDefinitions(known, upkeepTasks(context), context).size() >
-        known.size())
+    const QList<TagDefinition*> known = WindowOrderFetches::tagDefinitions(context);
+    if (IssueCommands::ensureTagDefinitions(known, WindowOrderFetches::tasks(context), context)
+            .size() > known.size())
         in.persist();
 }
 
-void migrateLegacyLocalizedContent(const StartupUpkeep::Inputs& in)
+void runLocalizedContentMigration(const StartupUpkeep::Inputs& in)
 {
     if (const std::optional<QString> failure = LegacyLocalizedContent::migrate(in.modelContext))
         in.showSaveError(*failure);
 }
 
-void maybeAutoOrganizeDay(const StartupUpkeep::Inputs& in)
+void runAutomaticDayOrganization(const StartupUpkeep::Inputs& in)
 {
     if (const std::optional<QString> day = AutomaticDayOrganization::dayToOrganize(
-            in.defaults, upkeepTasks(in.modelContext), in.calendar(), in.now()))
+            in.defaults, WindowOrderFetches::tasks(in.modelContext), in.calendar(), in.now()))
         in.organizeDay(*day);
 }
 
@@ -72,12 +55,12 @@ namespace StartupUpkeep {
 MainWindowStartupWork work(const Inputs& inputs)
 {
     MainWindowStartupWork hooks;
-    hooks.createAutomaticBackupIfNeeded = [inputs] { createAutomaticBackupIfNeeded(inputs); };
-    hooks.migrateLegacyProjectStructure = [inputs] { migrateLegacyProjectStructure(inputs); };
-    hooks.synchronizeTagDefinitions = [inputs] { synchronizeTagDefinitions(inputs); };
-    hooks.migrateLegacyLocalizedContent = [inputs] { migrateLegacyLocalizedContent(inputs); };
+    hooks.createAutomaticBackupIfNeeded = [inputs] { runAutomaticBackup(inputs); };
+    hooks.migrateLegacyProjectStructure = [inputs] { runProjectStructureMigration(inputs); };
+    hooks.synchronizeTagDefinitions = [inputs] { runTagSynchronization(inputs); };
+    hooks.migrateLegacyLocalizedContent = [inputs] { runLocalizedContentMigration(inputs); };
     if (inputs.organizeDay) {
-        hooks.maybeAutoOrganizeDay = [inputs] { maybeAutoOrganizeDay(inputs); };
+        hooks.maybeAutoOrganizeDay = [inputs] { runAutomaticDayOrganization(inputs); };
         hooks.organizeDay = [organize = inputs.organizeDay] { organize(std::nullopt); };
     }
     return hooks;
