@@ -1,0 +1,28 @@
+#include "App/Upkeep/AppUpdateNotice.h"
+
+#include "App/Upkeep/AppUpdateNotificationSource.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Notices/AppNotification.h"
+#include "Platform/Store/ModelContext.h"
+
+namespace AppUpdateNotice {
+
+void recordAppUpdateNotificationIfNeeded(AppUpdateNotificationSource* updates,
+                                         Store::ModelContext& context, const QDateTime& now)
+{
+    if (LocalAccountLifecycle::isResetting() || !updates)
+        return;
+    const std::optional<AppReleaseInfo> release = updates->consumeNotificationIfNeeded();
+    if (!release)
+        return;
+    QString title = QStringLiteral("Atualização disponível: Orv-Velmo ") + release->version;
+    if (release->build)
+        title += QStringLiteral(" (build %1)").arg(*release->build);
+    const QString body =
+        QStringLiteral("Veja o que muda e atualize em Configurações > Atualizações do sistema.");
+    context.insert(std::make_unique<AppNotification>(title.trimmed(), body.trimmed(),
+                                                     AppNotificationSource::system, now, false));
+    (void)context.save();
+}
+
+} // namespace AppUpdateNotice

@@ -1,0 +1,241 @@
+#include "App/Upkeep/StartupUpkeep.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/Upkeep/AutomaticDayOrganization.h"
+#include "FileContents.h"
+#include "Model/Notices/AppNotification.h"
+#include "Model/Projects/ProjectRepository.h"
+#include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "ScopedEnvironment.h"
+#include "Sync/LocalDataActions.h"
+#include "TempFolder.h"
+#include "TestCalendar.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+#include "TestTime.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A Tuesday morning in São Paulo.
+const QDateTime upkeepMorning = TestSupport::inSaoPauloMarch2026(10, 9);
+const QString upkeepToday = QStringLiteral("2026-03-10");
+const QString upkeepBackupKey = QLatin1String(LocalDataActions::lastAutomaticBackupKey);
+
+class StartupUpkeepTest : public ::testing::Test {
+protected:
+    MainWindowStartupWork hooks(bool withOrganizer = true)
+    {
+        StartupUpkeep::Inputs inputs{
+            store.context(),
+            *defaults,
+            flags,
+            [this](const QString& message) { saveErrors << message; },
+            [this] {
+                ++persists;
+                return store.context().save().ok();
+            },
+            {},
+            [this] { return clock; },
+            [] { return TestSupport::saoPauloCalendar; },
+        };
+        if (withOrganizer)
+            inputs.organizeDay = [this](const std::optional<QString>& stamp) {
+                organized.push_back(stamp);
+            };
+        return StartupUpkeep::work(inputs);
+    }
+    qsizetype backupFiles() const
+    {
+        return QDir(home.file(QStringLiteral("Ov Velmo Beta/Backups")))
+            .entryList(QDir::Files)
+            .size();
+    }
+    IssueTask* todayTask(const QString& title)
+    {
+        IssueTask::Fields fields = records.taskFields(title);
+        fields.statusRawValue = QStringLiteral("Hoje");
+        fields.scheduledDayKey = upkeepToday;
+        return records.task(fields);
+    }
+
+    TestSupport::TempFolder home;
+    TestSupport::ScopedEnvironment dataHome{"XDG_DATA_HOME", home.path().toUtf8()};
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, upkeepMorning.addDays(-5)};
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    ProcessFlags flags;
+    QDateTime clock = upkeepMorning;
+    QStringList saveErrors;
+    int persists = 0;
+    std::vector<std::optional<QString>> organized;
+};
+
+} // namespace
+
+TEST_F(StartupUpkeepTest, anEmptyStoreGetsNoBackupUntilItHoldsData)
+{
+    const MainWindowStartupWork work = hooks();
+    work.createAutomaticBackupIfNeeded();
+    EXPECT_EQ(backupFiles(), 0);
+    EXPECT_FALSE(defaults->contains(upkeepBackupKey));
+
+    records.project(QStringLiteral("Primeiro"));
+    work.createAutomaticBackupIfNeeded();
+    EXPECT_EQ(backupFiles(), 1);
+    EXPECT_EQ(defaults->dateValue(upkeepBackupKey), upkeepMorning);
+    EXPECT_TRUE(saveErrors.isEmpty());
+}
+
+TEST_F(StartupUpkeepTest, aBackupIsWrittenOnceADay)
+{
+    records.task(QStringLiteral("T"));
+    const MainWindowStartupWork work = hooks();
+    defaults->setDate(upkeepBackupKey, upkeepMorning.addSecs(-86'399));
+    work.createAutomaticBackupIfNeeded();
+    EXPECT_EQ(backupFiles(), 0);
+
+    clock = upkeepMorning.addSecs(1);
+    work.createAutomaticBackupIfNeeded();
+    EXPECT_EQ(backupFiles(), 1);
+    EXPECT_EQ(defaults->dateValue(upkeepBackupKey), clock);
+
+    flags.isRunningForTests = true;
+    clock = clock.addDays(2);
+    work.createAutomaticBackupIfNeeded();
+    EXPECT_EQ(backupFiles(), 1);
+}
+
+TEST_F(StartupUpkeepTest, aFailedBackupBecomesTheSaveErrorAndKeepsTheStamp)
+{
+    records.task(QStringLiteral("T"));
+    ASSERT_TRUE(QDir().mkpath(home.file(QStringLiteral("Ov Velmo Beta"))));
+    ASSERT_TRUE(TestSupport::writeFile(home.file(QStringLiteral("Ov Velmo Beta/Backups")), "x"));
+    hooks().createAutomaticBackupIfNeeded();
+    ASSERT_EQ(saveErrors.size(), 1);
+    EXPECT_TRUE(
+        saveErrors.first().startsWith(QStringLiteral("Não foi possível criar backup local: ")))
+        << saveErrors.first().toStdString();
+    EXPECT_FALSE(defaults->contains(upkeepBackupKey));
+}
+
+TEST_F(StartupUpkeepTest, theLegacyRepositoryAddressBecomesARecordOnce)
+{
+    Project::Fields legacy = records.projectFields(QStringLiteral("Antigo"));
+    legacy.repositoryURL = QStringLiteral("https://example.org/antigo");
+    Project* project = records.project(legacy);
+    ASSERT_TRUE(store.context().save().ok());
+
+    const MainWindowStartupWork work = hooks();
+    work.migrateLegacyProjectStructure();
+    EXPECT_EQ(persists, 1);
+    ASSERT_EQ(project->repositories().size(), 1);
+    EXPECT_EQ(project->repositories().first()->remoteURL(), legacy.repositoryURL);
+    EXPECT_FALSE(store.context().hasChanges());
+
+    work.migrateLegacyProjectStructure();
+    EXPECT_EQ(persists, 1);
+}
+
+TEST_F(StartupUpkeepTest, everyTagOfATaskGetsADefinitionOnce)
+{
+    records.tag(QStringLiteral("casa"), QStringLiteral("green"));
+    records.task(QStringLiteral("Com etiquetas"))
+        ->setTags({QStringLiteral("casa"), QStringLiteral("foco")});
+    ASSERT_TRUE(store.context().save().ok());
+
+    const MainWindowStartupWork work = hooks();
+    work.synchronizeTagDefinitions();
+    EXPECT_EQ(persists, 1);
+    QStringList names;
+    for (const TagDefinition* tag : store.context().fetch<TagDefinition>())
+        names << tag->name() + QLatin1Char(' ') + tag->colorName();
+    names.sort();
+    EXPECT_EQ(names, QStringList({QStringLiteral("casa green"), QStringLiteral("foco blue")}));
+
+    work.synchronizeTagDefinitions();
+    EXPECT_EQ(persists, 1);
+}
+
+TEST_F(StartupUpkeepTest, theDayIsOrganisedWhenAnOpenTaskOfTodayHasNoTime)
+{
+    const MainWindowStartupWork work = hooks();
+    IssueTask* timed = todayTask(QStringLiteral("Reunião"));
+    timed->setScheduledAt(upkeepMorning.addSecs(3600));
+    IssueTask* done = todayTask(QStringLiteral("Feita"));
+    done->setStatusRawValue(QStringLiteral("Concluidos"));
+    records.task(QStringLiteral("Na Inbox"));
+    work.maybeAutoOrganizeDay();
+    EXPECT_TRUE(organized.empty()) << "nothing to place: no organisation and no stamp";
+    EXPECT_FALSE(defaults->contains(QLatin1String(AutomaticDayOrganization::lastDayKey)));
+
+    todayTask(QStringLiteral("Escrever relatório"));
+    work.maybeAutoOrganizeDay();
+    EXPECT_EQ(organized, (std::vector<std::optional<QString>>{upkeepToday}));
+}
+
+TEST_F(StartupUpkeepTest, theDailyOrganisationRunsOnceADayWhileSwitchedOn)
+{
+    todayTask(QStringLiteral("Escrever relatório"));
+    const MainWindowStartupWork work = hooks();
+    struct Case {
+        const char* what;
+        std::optional<bool> enabled;
+        std::optional<QString> lastDay;
+        bool organizes;
+    } cases[] = {
+        {"never organised", std::nullopt, std::nullopt, true},
+        {"organised yesterday", true, QStringLiteral("2026-03-09"), true},
+        {"organised today", true, upkeepToday, false},
+        {"switched off", false, QStringLiteral("2026-03-09"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        organized.clear();
+        defaults->remove(QLatin1String(AutomaticDayOrganization::enabledKey));
+        defaults->remove(QLatin1String(AutomaticDayOrganization::lastDayKey));
+        if (c.enabled)
+            defaults->setBool(QLatin1String(AutomaticDayOrganization::enabledKey), *c.enabled);
+        if (c.lastDay)
+            defaults->setString(QLatin1String(AutomaticDayOrganization::lastDayKey), *c.lastDay);
+        work.maybeAutoOrganizeDay();
+        EXPECT_EQ(organized.size(), c.organizes ? 1u : 0u);
+    }
+}
+
+TEST_F(StartupUpkeepTest, thePeriodicPassOrganisesWithoutADayStamp)
+{
+    MainWindowStartupWork work = hooks();
+    ASSERT_TRUE(work.organizeDay);
+    work.organizeDay();
+    EXPECT_EQ(organized, (std::vector<std::optional<QString>>{std::nullopt}));
+    EXPECT_FALSE(work.restoreRitualNotifications);
+    EXPECT_FALSE(work.synchronizeTaskNotifications);
+
+    work = hooks(false);
+    EXPECT_FALSE(work.organizeDay);
+    EXPECT_FALSE(work.maybeAutoOrganizeDay);
+}
+
+TEST_F(StartupUpkeepTest, theWindowsStateReceivesTheFailures)
+{
+    MainWindowState state(store.context(), nullptr);
+    const MainWindowStartupWork work = StartupUpkeep::work(
+        {store.context(),
+         Platform::UserDefaults::standard(),
+         flags,
+         [&state](const QString& message) { state.setSaveErrorMessage(message); },
+         [&state] { return state.persist(); },
+         {}});
+    store.insert<AppNotification>(
+        AppNotification::Fields{.title = QStringLiteral("Regras atribuíram 2 atividade(s)"),
+                                .sourceRawValue = QStringLiteral("rule")});
+    ASSERT_TRUE(store.context().save().ok());
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    work.migrateLegacyLocalizedContent();
+    EXPECT_EQ(state.saveErrorMessage(),
+              QStringLiteral("Não foi possível concluir a migração de textos locais: disco cheio"));
+}
