@@ -28,7 +28,7 @@ set(ORV_WIDGETS_PCH
 
 # Sources compile in unity batches: fewer compiler runs, each reading the precompiled header
 # once. A name at file scope must therefore be unique within its library.
-set(ORV_UNITY_BATCH 16)
+set(ORV_UNITY_BATCH 16 CACHE STRING "Sources per unity batch; a very large value checks that every file of a target compiles with every other")
 
 # AUTOMOC misses a new Q_OBJECT header in an already-built target; when the globbed source
 # list changes, drop the target's autogen stamp so moc runs over everything again.

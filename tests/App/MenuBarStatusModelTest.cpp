@@ -20,7 +20,7 @@ namespace {
 const QString automaticKey = QStringLiteral("tracker.automaticEnabled");
 const QString pausedKey = QStringLiteral("tracker.pausedTaskStableID");
 
-class CountingTracker : public ActivityTracking {
+class PulseRecordingTracker : public ActivityTracking {
 public:
     void start(Store::ModelContext&) override {}
     void stop() override {}
@@ -34,7 +34,7 @@ protected:
     {
         // The panel keeps the tracker's preferences in the standard suite.
         Platform::UserDefaults::useInMemoryStandardSuite();
-        auto tracker = std::make_unique<CountingTracker>();
+        auto tracker = std::make_unique<PulseRecordingTracker>();
         m_tracker = tracker.get();
         AppRuntimeServices::Parts parts;
         parts.tracker = std::move(tracker);
@@ -85,7 +85,7 @@ protected:
     TestSupport::TestStore store;
     AppNavigator navigator{defaults(), [] {}};
     Platform::RecordingNotificationCenter center;
-    CountingTracker* m_tracker = nullptr;
+    PulseRecordingTracker* m_tracker = nullptr;
     std::unique_ptr<AppRuntimeServices> m_services;
     std::unique_ptr<MenuBarStatusModel> m_model;
 };

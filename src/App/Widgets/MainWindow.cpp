@@ -8,6 +8,7 @@
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigator.h"
+#include "App/Upkeep/StartupUpkeep.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NewItemPopover.h"
@@ -111,7 +112,14 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1200, 800);
 
-    m_lifecycle = new MainWindowLifecycle(services, *m_state, *m_taskCreation, {}, this);
+    const auto upkeep = StartupUpkeep::work(
+        {services.modelContext,
+         Platform::UserDefaults::standard(),
+         services.flags,
+         [this](const QString& message) { m_state->setSaveErrorMessage(message); },
+         [this] { return m_state->persist(); },
+         {}});
+    m_lifecycle = new MainWindowLifecycle(services, *m_state, *m_taskCreation, upkeep, this);
     connect(m_lifecycle, &MainWindowLifecycle::commandPaletteRequested, this,
             &MainWindow::presentCommandPalette);
 
