@@ -1,6 +1,7 @@
 #include "App/Widgets/MainWindow.h"
 
 #include "App/MainWindow/ContentRoute.h"
+#include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
@@ -29,6 +30,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,6 +100,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_state(std::make_unique<MainWindowState>(services.modelContext, services.meetingSubmission)),
       m_taskCreation(std::make_unique<MainWindowTaskCreation>(
           *m_state, services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
+      m_actions(
+          std::make_unique<MainWindowActions>(*m_state, Platform::UserDefaults::standard(),
+                                              std::function<void(const QList<IssueTask*>&)>())),
       m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state))
 {
     setWindowTitle(QStringLiteral("Orv-Velmo"));
@@ -105,7 +110,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1200, 800);
 
-    m_lifecycle = new MainWindowLifecycle(services, *m_state, *m_taskCreation, {}, this);
+    m_lifecycle = new MainWindowLifecycle(services, *m_state, *m_taskCreation,
+                                          m_actions->startupWork(), this);
     connect(m_lifecycle, &MainWindowLifecycle::commandPaletteRequested, this,
             &MainWindow::presentCommandPalette);
 

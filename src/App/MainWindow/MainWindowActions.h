@@ -1,0 +1,25 @@
+// The actions one main window performs on the store for the screens it hosts, in one place:
+// the changes to tasks, projects, tags, checklists and dependencies, and the organisation of
+// the day, with the start-up hooks that run the latter.
+#pragma once
+
+#include "App/MainWindow/DayOrganizer.h"
+#include "App/MainWindow/MainWindowStartupWork.h"
+#include "App/MainWindow/MainWindowTaskActions.h"
+
+class MainWindowActions {
+public:
+    MainWindowActions(MainWindowState& state, Platform::UserDefaults& defaults,
+                      std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
+                      DayOrganizer::Sources dayOrganizerSources = {});
+
+    MainWindowTaskActions& tasks() { return m_tasks; }
+    DayOrganizer& dayOrganizer() { return m_dayOrganizer; }
+
+    // The start-up work these actions fill in: the daily and the periodic day organisation.
+    MainWindowStartupWork startupWork();
+
+private:
+    MainWindowTaskActions m_tasks;
+    DayOrganizer m_dayOrganizer;
+};
