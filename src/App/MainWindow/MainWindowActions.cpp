@@ -4,7 +4,7 @@ MainWindowActions::MainWindowActions(
     MainWindowState& state, Platform::UserDefaults& defaults,
     std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
     DayOrganizer::Sources dayOrganizerSources)
-    : m_tasks(state, std::move(synchronizeTaskReminders)),
+    : m_tasks(state, std::move(synchronizeTaskReminders)), m_quickFilters(state),
       m_dayOrganizer(state, defaults, std::move(dayOrganizerSources))
 {
 }

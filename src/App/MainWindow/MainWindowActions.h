@@ -1,11 +1,12 @@
 // The actions one main window performs on the store for the screens it hosts, in one place:
-// the changes to tasks, projects, tags, checklists and dependencies, and the organisation of
-// the day, with the start-up hooks that run the latter.
+// the changes to tasks, projects, tags, checklists and dependencies, the saved quick filters,
+// and the organisation of the day, with the start-up hooks that run the latter.
 #pragma once
 
 #include "App/MainWindow/DayOrganizer.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
 #include "App/MainWindow/MainWindowTaskActions.h"
+#include "App/MainWindow/QuickFilterActions.h"
 
 class MainWindowActions {
 public:
@@ -14,6 +15,7 @@ public:
                       DayOrganizer::Sources dayOrganizerSources = {});
 
     MainWindowTaskActions& tasks() { return m_tasks; }
+    QuickFilterActions& quickFilters() { return m_quickFilters; }
     DayOrganizer& dayOrganizer() { return m_dayOrganizer; }
 
     // The start-up work these actions fill in: the daily and the periodic day organisation.
@@ -21,5 +23,6 @@ public:
 
 private:
     MainWindowTaskActions m_tasks;
+    QuickFilterActions m_quickFilters;
     DayOrganizer m_dayOrganizer;
 };

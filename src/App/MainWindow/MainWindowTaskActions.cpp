@@ -8,7 +8,6 @@
 #include "Commands/ProjectStructureCommands.h"
 #include "Commands/TagCommands.h"
 #include "Commands/TaskCommands.h"
-#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Settings/AppSettings.h"
@@ -39,14 +38,6 @@ MainWindowTaskActions::MainWindowTaskActions(
 {
 }
 
-bool MainWindowTaskActions::permitsWrite()
-{
-    if (!LocalAccountLifecycle::isResetting())
-        return true;
-    m_state.setInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
-    return false;
-}
-
 void MainWindowTaskActions::synchronizeReminders(const QList<IssueTask*>& tasks)
 {
     if (!m_synchronizeTaskReminders)
@@ -57,7 +48,7 @@ void MainWindowTaskActions::synchronizeReminders(const QList<IssueTask*>& tasks)
 
 void MainWindowTaskActions::deleteTasks(const QList<IssueTask*>& tasks)
 {
-    if (!permitsWrite())
+    if (!m_state.permitStoreChange())
         return;
     QSet<QString> deletedIDs;
     for (const IssueTask* task : tasks)
@@ -97,7 +88,7 @@ void MainWindowTaskActions::deleteTaskFromProjectDetail(IssueTask* task)
 
 bool MainWindowTaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionStatus status)
 {
-    if (!permitsWrite())
+    if (!m_state.permitStoreChange())
         return false;
     if (task->executionStatus() == status)
         return true;
@@ -115,7 +106,7 @@ bool MainWindowTaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionS
 
 void MainWindowTaskActions::toggleTask(IssueTask* task)
 {
-    if (!permitsWrite())
+    if (!m_state.permitStoreChange())
         return;
     IssueCommands::setTaskList(
         *task, task->status() == TaskStatus::completed ? TaskStatus::today : TaskStatus::completed,
@@ -124,33 +115,33 @@ void MainWindowTaskActions::toggleTask(IssueTask* task)
 
 void MainWindowTaskActions::addChecklistItem(const QString& title, IssueTask* task)
 {
-    if (permitsWrite())
+    if (m_state.permitStoreChange())
         IssueCommands::insertChecklistItem(title, task, task->checklistItems(),
                                            m_state.modelContext());
 }
 
 void MainWindowTaskActions::toggleChecklistItem(TaskChecklistItem* item)
 {
-    if (permitsWrite())
+    if (m_state.permitStoreChange())
         IssueCommands::toggleChecklistItem(*item, QDateTime::currentDateTime());
 }
 
 void MainWindowTaskActions::deleteChecklistItem(TaskChecklistItem* item)
 {
-    if (permitsWrite())
+    if (m_state.permitStoreChange())
         IssueCommands::deleteChecklistItem(*item, m_state.modelContext(),
                                            QDateTime::currentDateTime());
 }
 
 void MainWindowTaskActions::setDependency(IssueTask* task, IssueTask* blockedBy)
 {
-    if (permitsWrite())
+    if (m_state.permitStoreChange())
         IssueCommands::setDependency(*task, blockedBy, QDateTime::currentDateTime());
 }
 
 void MainWindowTaskActions::createProject(const ProjectCreationDraft& draft)
 {
-    if (!permitsWrite())
+    if (!m_state.permitStoreChange())
         return;
     std::unique_ptr<Project> made = IssueCommands::makeProject(
         draft.name, m_state.projects(), draft.detail, draft.colorName, draft.repositoryURL, nullptr,
@@ -181,7 +172,7 @@ void MainWindowTaskActions::createProject(const ProjectCreationDraft& draft)
 
 void MainWindowTaskActions::deleteProject(Project* project)
 {
-    if (!permitsWrite())
+    if (!m_state.permitStoreChange())
         return;
     if (m_state.selectedProject() == project)
         m_state.setSelectedProject(nullptr);
@@ -199,7 +190,7 @@ void MainWindowTaskActions::deleteProject(Project* project)
 
 void MainWindowTaskActions::createTag(const TagEditorDraft& draft)
 {
-    if (!permitsWrite())
+    if (!m_state.permitStoreChange())
         return;
     std::unique_ptr<TagDefinition> made =
         IssueCommands::makeTag(draft.name, draft.colorName, m_state.tagDefinitions());
@@ -220,7 +211,7 @@ void MainWindowTaskActions::createTag(const TagEditorDraft& draft)
 
 void MainWindowTaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& draft)
 {
-    if (!permitsWrite())
+    if (!m_state.permitStoreChange())
         return;
     const QString oldName = tag->name();
     const QList<AppSettings*>& settings = m_state.appSettings();
@@ -242,7 +233,7 @@ void MainWindowTaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& 
 
 void MainWindowTaskActions::deleteTag(TagDefinition* tag)
 {
-    if (!permitsWrite())
+    if (!m_state.permitStoreChange())
         return;
     const QString name = tag->name();
     if (m_state.selectedTag() == tag)

@@ -63,8 +63,6 @@ public:
     void deleteTag(TagDefinition* tag);
 
 private:
-    // False, with the reason shown, during a local-account reset.
-    bool permitsWrite();
     void synchronizeReminders(const QList<IssueTask*>& tasks);
 
     MainWindowState& m_state;
