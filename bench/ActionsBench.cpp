@@ -1,4 +1,4 @@
-// links: App
+// links: AppWidgets
 // The main window's actions on a real store file of 10,000 tasks: each of the five ways to
 // create a task, and a status change from the board, as one action with its save, with the
 // fsyncs that save costs.
@@ -66,12 +66,15 @@ struct ActionsBenchWindow {
     {
         if (state.tasks().size() != 10'000)
             qFatal("wrong task count");
+        firstTasks = state.tasks().mid(0, 100);
     }
 
     std::unique_ptr<Store::ModelContainer> container;
     MainWindowState state{container->mainContext(), nullptr};
     MainWindowTaskCreation creation{state, true, {}};
     MainWindowTaskActions actions{state, {}};
+    // Tasks the status change cycles through, taken once so that no iteration reads the list.
+    QList<IssueTask*> firstTasks;
 };
 
 // Runs `action` once per iteration and reports the fsyncs per action.
@@ -151,7 +154,7 @@ BENCHMARK(BM_CreateFromNaturalLanguage)->Unit(benchmark::kMillisecond);
 void BM_ChangeTaskStatus(benchmark::State& benchState)
 {
     measureActions(benchState, "status", [](ActionsBenchWindow& window, int round) {
-        IssueTask* task = window.state.tasks().at(round % 100);
+        IssueTask* task = window.firstTasks.at(round % window.firstTasks.size());
         return window.actions.applyTaskExecutionStatus(
             task, task->executionStatus() == ExecutionStatus::todo ? ExecutionStatus::doing
                                                                    : ExecutionStatus::todo);

@@ -1,10 +1,11 @@
 #include "App/MainWindow/MainWindowActions.h"
 
 MainWindowActions::MainWindowActions(
-    MainWindowState& state, Platform::UserDefaults& defaults,
-    std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
+    MainWindowState& state, MainWindowTaskCreation& taskCreation, Platform::UserDefaults& defaults,
+    bool isIsolated, std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
     DayOrganizer::Sources dayOrganizerSources)
     : m_tasks(state, std::move(synchronizeTaskReminders)), m_quickFilters(state),
+      m_timelinePlacements(state, taskCreation, defaults, isIsolated),
       m_dayOrganizer(state, defaults, std::move(dayOrganizerSources))
 {
 }

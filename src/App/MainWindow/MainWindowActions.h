@@ -1,21 +1,26 @@
 // The actions one main window performs on the store for the screens it hosts, in one place:
 // the changes to tasks, projects, tags, checklists and dependencies, the saved quick filters,
-// and the organisation of the day, with the start-up hooks that run the latter.
+// the placements on the timeline, and the organisation of the day, with the start-up hooks
+// that run the latter.
 #pragma once
 
 #include "App/MainWindow/DayOrganizer.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
 #include "App/MainWindow/MainWindowTaskActions.h"
 #include "App/MainWindow/QuickFilterActions.h"
+#include "App/MainWindow/TimelinePlacementActions.h"
 
 class MainWindowActions {
 public:
-    MainWindowActions(MainWindowState& state, Platform::UserDefaults& defaults,
+    // `synchronizeTaskReminders` is run after deletions; `taskCreation` saves timeline blocks.
+    MainWindowActions(MainWindowState& state, MainWindowTaskCreation& taskCreation,
+                      Platform::UserDefaults& defaults, bool isIsolated,
                       std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
                       DayOrganizer::Sources dayOrganizerSources = {});
 
     MainWindowTaskActions& tasks() { return m_tasks; }
     QuickFilterActions& quickFilters() { return m_quickFilters; }
+    TimelinePlacementActions& timelinePlacements() { return m_timelinePlacements; }
     DayOrganizer& dayOrganizer() { return m_dayOrganizer; }
 
     // The start-up work these actions fill in: the daily and the periodic day organisation.
@@ -24,5 +29,6 @@ public:
 private:
     MainWindowTaskActions m_tasks;
     QuickFilterActions m_quickFilters;
+    TimelinePlacementActions m_timelinePlacements;
     DayOrganizer m_dayOrganizer;
 };

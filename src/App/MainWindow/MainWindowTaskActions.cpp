@@ -185,7 +185,10 @@ void MainWindowTaskActions::deleteProject(Project* project)
         return;
     }
     if (m_synchronizeTaskReminders)
-        QTimer::singleShot(0, &m_state, [this] { m_synchronizeTaskReminders(m_state.tasks()); });
+        QTimer::singleShot(0, &m_state,
+                           [state = &m_state, synchronize = m_synchronizeTaskReminders] {
+                               synchronize(state->tasks());
+                           });
 }
 
 void MainWindowTaskActions::createTag(const TagEditorDraft& draft)

@@ -214,12 +214,12 @@ bool MainWindowTaskCreation::persistCreatedTask(IssueTask* task,
         m_state.setSaveErrorMessage(createFailedPrefix + saved.error().description());
         return false;
     }
-    QList<IssueTask*> tasks = m_state.tasks();
-    if (!std::any_of(tasks.cbegin(), tasks.cend(), [task](const IssueTask* listed) {
-            return listed->stableID() == task->stableID();
-        }))
-        tasks.append(task);
-    synchronizeReminders(tasks);
+    // The saved task is in the tasks query by the time the list is read.
+    if (!m_isIsolated && m_synchronizeTaskReminders)
+        QTimer::singleShot(0, &m_state,
+                           [state = &m_state, synchronize = m_synchronizeTaskReminders] {
+                               synchronize(state->tasks());
+                           });
     return true;
 }
 

@@ -100,9 +100,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_state(std::make_unique<MainWindowState>(services.modelContext, services.meetingSubmission)),
       m_taskCreation(std::make_unique<MainWindowTaskCreation>(
           *m_state, services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
-      m_actions(
-          std::make_unique<MainWindowActions>(*m_state, Platform::UserDefaults::standard(),
-                                              std::function<void(const QList<IssueTask*>&)>())),
+      m_actions(std::make_unique<MainWindowActions>(
+          *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
+          services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
       m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state))
 {
     setWindowTitle(QStringLiteral("Orv-Velmo"));
