@@ -1,13 +1,14 @@
 // The actions one main window performs on the store for the screens it hosts, in one place:
 // the changes to tasks, projects, tags, checklists and dependencies, the saved quick filters,
-// the placements on the timeline, and the organisation of the day, with the start-up hooks
-// that run the latter.
+// the placements on the timeline, the save of a meeting drawn there, and the organisation of
+// the day, with the start-up hooks that run the latter.
 #pragma once
 
 #include "App/MainWindow/DayOrganizer.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
 #include "App/MainWindow/MainWindowTaskActions.h"
 #include "App/MainWindow/QuickFilterActions.h"
+#include "App/MainWindow/TimelineMeetingActions.h"
 #include "App/MainWindow/TimelinePlacementActions.h"
 
 class MainWindowActions {
@@ -21,6 +22,7 @@ public:
     MainWindowTaskActions& tasks() { return m_tasks; }
     QuickFilterActions& quickFilters() { return m_quickFilters; }
     TimelinePlacementActions& timelinePlacements() { return m_timelinePlacements; }
+    const TimelineMeetingActions& timelineMeetings() const { return m_timelineMeetings; }
     DayOrganizer& dayOrganizer() { return m_dayOrganizer; }
 
     // The start-up work these actions fill in: the daily and the periodic day organisation.
@@ -30,5 +32,6 @@ private:
     MainWindowTaskActions m_tasks;
     QuickFilterActions m_quickFilters;
     TimelinePlacementActions m_timelinePlacements;
+    TimelineMeetingActions m_timelineMeetings;
     DayOrganizer m_dayOrganizer;
 };
