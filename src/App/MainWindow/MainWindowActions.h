@@ -1,12 +1,14 @@
-// The actions one main window performs on the store for the screens it hosts, in one place:
-// the changes to tasks, projects, tags, checklists and dependencies, the saved quick filters,
-// the placements on the timeline, the save of a meeting drawn there, and the organisation of
-// the day, with the start-up hooks that run the latter.
+// The actions one main window performs for the screens it hosts, in one place: the openings
+// of the activity detail and the creation forms, the changes to tasks, projects, tags,
+// checklists and dependencies, the saved quick filters, the placements on the timeline, the
+// save of a meeting drawn there, and the organisation of the day, with the start-up hooks
+// that run the latter.
 #pragma once
 
 #include "App/MainWindow/DayOrganizer.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
 #include "App/MainWindow/MainWindowTaskActions.h"
+#include "App/MainWindow/NavigationOpenings.h"
 #include "App/MainWindow/QuickFilterActions.h"
 #include "App/MainWindow/TimelineMeetingActions.h"
 #include "App/MainWindow/TimelinePlacementActions.h"
@@ -20,6 +22,7 @@ public:
                       DayOrganizer::Sources dayOrganizerSources = {});
 
     MainWindowTaskActions& tasks() { return m_tasks; }
+    NavigationOpenings& openings() { return m_openings; }
     QuickFilterActions& quickFilters() { return m_quickFilters; }
     TimelinePlacementActions& timelinePlacements() { return m_timelinePlacements; }
     const TimelineMeetingActions& timelineMeetings() const { return m_timelineMeetings; }
@@ -30,6 +33,7 @@ public:
 
 private:
     MainWindowTaskActions m_tasks;
+    NavigationOpenings m_openings;
     QuickFilterActions m_quickFilters;
     TimelinePlacementActions m_timelinePlacements;
     TimelineMeetingActions m_timelineMeetings;
