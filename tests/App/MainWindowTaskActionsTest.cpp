@@ -2,6 +2,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/ProjectCreationDraft.h"
 #include "App/MainWindow/TagEditorDraft.h"
+#include "App/MainWindow/ToolbarPopoverActions.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
@@ -80,7 +81,6 @@ TEST_F(MainWindowTaskActionsTest, EveryActionRefusesDuringAResetAndChangesNothin
         [&] { actions.deleteProject(project); },
         [&] { actions.createTag({.name = QStringLiteral("nova")}); },
         [&] { actions.updateTag(tag, {.name = QStringLiteral("lar")}); },
-        [&] { actions.deleteTag(tag); },
     };
     const auto lease = LocalAccountLifecycle::beginReset();
     ASSERT_TRUE(lease);
@@ -185,7 +185,7 @@ TEST_F(MainWindowTaskActionsTest, TagsAreMadeRenamedWithTheirPageAndDeletedBackT
     EXPECT_EQ(task->tagsText(), QStringLiteral("lar"));
     EXPECT_FALSE(store.context().hasChanges());
 
-    actions.deleteTag(tag);
+    ToolbarPopoverActions(state).deleteTag(*tag);
     EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::today));
     EXPECT_TRUE(state.activeChips().isEmpty());
     EXPECT_TRUE(task->tagsText().isEmpty());

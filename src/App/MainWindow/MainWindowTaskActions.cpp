@@ -233,20 +233,3 @@ void MainWindowTaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& 
             ? tagTooLongMessage
             : tagSaveRefusedMessage);
 }
-
-void MainWindowTaskActions::deleteTag(TagDefinition* tag)
-{
-    if (!m_state.permitStoreChange())
-        return;
-    const QString name = tag->name();
-    if (m_state.selectedTag() == tag)
-        m_state.setSelectedTag(nullptr);
-    if (isTagPage(m_state.selectedFilter(), name))
-        m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
-    const QList<AppSettings*>& settings = m_state.appSettings();
-    IssueCommands::deleteTag(*tag, m_state.tasks(), settings.isEmpty() ? nullptr : settings.first(),
-                             m_state.savedTaskFilters(), m_state.modelContext(),
-                             QDateTime::currentDateTime());
-    m_state.setActiveChips(IssueCommands::removingTag(name, m_state.activeChips()));
-    m_state.persist();
-}

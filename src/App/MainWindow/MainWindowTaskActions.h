@@ -59,8 +59,8 @@ public:
     void createProject(const ProjectCreationDraft& draft);
     void deleteProject(Project* project);
     void createTag(const TagEditorDraft& draft);
+    // The deletion of a tag is the toolbar's (`ToolbarPopoverActions::deleteTag`).
     void updateTag(TagDefinition* tag, const TagEditorDraft& draft);
-    void deleteTag(TagDefinition* tag);
 
 private:
     void synchronizeReminders(const QList<IssueTask*>& tasks);
