@@ -63,11 +63,18 @@ int priorityWeight(TaskPriority priority)
     return 1;
 }
 
+// Midnight of the day of `now`, in the user's calendar.
+QDateTime startOfToday(const QDateTime& now)
+{
+    const QTimeZone zone = TaskCalendar::current().timeZone();
+    return now.toTimeZone(zone).date().startOfDay(zone);
+}
+
 // The start of the routine's timing today, when the routine is there and enabled.
 QDateTime routineTimeToday(const QList<Routine>& routines, const QString& id, int fallbackHour,
                            const QDateTime& now)
 {
-    const QDateTime midnight = now.date().startOfDay(now.timeZone());
+    const QDateTime midnight = startOfToday(now);
     int hour = fallbackHour;
     int minute = 0;
     const auto found = std::find_if(routines.cbegin(), routines.cend(),
@@ -85,7 +92,7 @@ std::optional<BusyInterval> mealInterval(qint64 startHour, qint64 endHour, const
 {
     if (startHour >= endHour)
         return std::nullopt;
-    const QDateTime midnight = now.date().startOfDay(now.timeZone());
+    const QDateTime midnight = startOfToday(now);
     const BusyInterval meal{midnight.addSecs(startHour * 3600), midnight.addSecs(endHour * 3600)};
     if (!meal.start.isValid() || !meal.end.isValid() || meal.end <= meal.start)
         return std::nullopt;
@@ -116,7 +123,7 @@ QDateTime DayOrganizer::now() const
 QString DayOrganizer::dayStamp(const QDateTime& now)
 {
     return QLocale(QStringLiteral("en_US_POSIX"))
-        .toString(now.date(), QStringLiteral("yyyy-MM-dd"));
+        .toString(startOfToday(now).date(), QStringLiteral("yyyy-MM-dd"));
 }
 
 void DayOrganizer::maybeAutoOrganizeDay()

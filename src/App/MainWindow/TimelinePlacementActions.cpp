@@ -28,6 +28,12 @@ qint64 intervalMinutes(const BusyInterval& interval)
     return std::max<qint64>(1, qRound64(double(interval.start.msecsTo(interval.end)) / 60000.0));
 }
 
+// The time of day of the instant in the user's calendar.
+QTime clockTime(const QDateTime& instant)
+{
+    return instant.toTimeZone(TaskCalendar::current().timeZone()).time();
+}
+
 bool isPositive(const BusyInterval& interval)
 {
     return interval.start.msecsTo(interval.end) > 0;
@@ -126,7 +132,7 @@ bool TimelinePlacementActions::createTimelineRoutine(const QString& name,
         !isPositive(interval))
         return false;
     Routine routine = Routine::newUserRoutine(trimmed);
-    const QTime start = interval.start.time();
+    const QTime start = clockTime(interval.start);
     routine.startHour = start.isValid() ? start.hour() : 9;
     routine.startMinute = start.isValid() ? start.minute() : 0;
     routine.durationMinutes = intervalMinutes(interval);
@@ -153,7 +159,7 @@ bool TimelinePlacementActions::placeTimelineRoutine(const QString& routineID,
     const TaskCalendar calendar = TaskCalendar::current();
 
     if (scope == TimelineRoutinePlacementScope::futurePattern) {
-        const QTime start = interval.start.time();
+        const QTime start = clockTime(interval.start);
         const RoutineTiming timing{
             .startHour =
                 std::clamp<qint64>(start.isValid() ? start.hour() : routine.startHour, 0, 23),
