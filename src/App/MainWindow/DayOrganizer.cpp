@@ -42,13 +42,13 @@ bool isOpenWithoutStart(const IssueTask& task)
     return !task.scheduledAt() && task.statusRawValue() != rawValue(TaskStatus::completed);
 }
 
-QList<IssueTask*> todayTasks(const MainWindowState& state, const QDateTime& now)
+QList<IssueTask*> todayListTasks(const MainWindowState& state, const QDateTime& now)
 {
     return TaskLogic::filteredTasks(state.tasks(), TaskFilter(TaskFilter::Kind::today), QString(),
                                     TaskCalendar::current(), now);
 }
 
-int priorityWeight(TaskPriority priority)
+int plannerPriorityWeight(TaskPriority priority)
 {
     switch (priority) {
     case TaskPriority::low:
@@ -64,7 +64,7 @@ int priorityWeight(TaskPriority priority)
 }
 
 // Midnight of the day of `now`, in the user's calendar.
-QDateTime startOfToday(const QDateTime& now)
+QDateTime startOfCalendarDay(const QDateTime& now)
 {
     const QTimeZone zone = TaskCalendar::current().timeZone();
     return now.toTimeZone(zone).date().startOfDay(zone);
@@ -74,7 +74,7 @@ QDateTime startOfToday(const QDateTime& now)
 QDateTime routineTimeToday(const QList<Routine>& routines, const QString& id, int fallbackHour,
                            const QDateTime& now)
 {
-    const QDateTime midnight = startOfToday(now);
+    const QDateTime midnight = startOfCalendarDay(now);
     int hour = fallbackHour;
     int minute = 0;
     const auto found = std::find_if(routines.cbegin(), routines.cend(),
@@ -92,14 +92,14 @@ std::optional<BusyInterval> mealInterval(qint64 startHour, qint64 endHour, const
 {
     if (startHour >= endHour)
         return std::nullopt;
-    const QDateTime midnight = startOfToday(now);
+    const QDateTime midnight = startOfCalendarDay(now);
     const BusyInterval meal{midnight.addSecs(startHour * 3600), midnight.addSecs(endHour * 3600)};
     if (!meal.start.isValid() || !meal.end.isValid() || meal.end <= meal.start)
         return std::nullopt;
     return meal;
 }
 
-QString countPhrase(int count)
+QString organizedCountPhrase(int count)
 {
     return count == 1 ? QStringLiteral("1 tarefa")
                       : QString::number(count) + QStringLiteral(" tarefas");
@@ -123,7 +123,7 @@ QDateTime DayOrganizer::now() const
 QString DayOrganizer::dayStamp(const QDateTime& now)
 {
     return QLocale(QStringLiteral("en_US_POSIX"))
-        .toString(startOfToday(now).date(), QStringLiteral("yyyy-MM-dd"));
+        .toString(startOfCalendarDay(now).date(), QStringLiteral("yyyy-MM-dd"));
 }
 
 void DayOrganizer::maybeAutoOrganizeDay()
@@ -134,7 +134,7 @@ void DayOrganizer::maybeAutoOrganizeDay()
     const QString today = dayStamp(now);
     if (m_defaults.stringValue(lastAutoDayKey) == today)
         return;
-    const QList<IssueTask*> tasks = todayTasks(m_state, now);
+    const QList<IssueTask*> tasks = todayListTasks(m_state, now);
     if (std::any_of(tasks.cbegin(), tasks.cend(),
                     [](const IssueTask* task) { return isOpenWithoutStart(*task); }))
         organizeDay(today);
@@ -145,7 +145,7 @@ void DayOrganizer::organizeDay(const std::optional<QString>& automaticDayStamp)
     auto run = std::make_shared<Run>();
     run->now = now();
     run->automaticDayStamp = automaticDayStamp;
-    const QList<IssueTask*> today = todayTasks(m_state, run->now);
+    const QList<IssueTask*> today = todayListTasks(m_state, run->now);
     for (const IssueTask* task : today) {
         if (task->scheduledAt()) {
             run->busy.append({*task->scheduledAt(),
@@ -155,7 +155,8 @@ void DayOrganizer::organizeDay(const std::optional<QString>& automaticDayStamp)
         if (!isOpenWithoutStart(*task))
             continue;
         const qint64 estimate = TaskDurations::estimateSeconds(*task);
-        run->candidates.append({task->stableID(), priorityWeight(task->priority()), estimate});
+        run->candidates.append(
+            {task->stableID(), plannerPriorityWeight(task->priority()), estimate});
         run->items.append(
             {task->stableID(), task->title(), rawValue(task->priority()), estimate / 60});
     }
@@ -277,9 +278,9 @@ void DayOrganizer::planAndApply(const std::shared_ptr<Run>& run,
     }
     m_state.setInfoMessage(
         order.preserveOrder
-            ? QStringLiteral("Dia organizado pelo Velmo: ") + countPhrase(count) +
+            ? QStringLiteral("Dia organizado pelo Velmo: ") + organizedCountPhrase(count) +
                   QStringLiteral(" com horário (pesadas cedo). Revise e ajuste.")
-            : QStringLiteral("Dia organizado: ") + countPhrase(count) +
+            : QStringLiteral("Dia organizado: ") + organizedCountPhrase(count) +
                   (count == 1 ? QStringLiteral(" recebeu") : QStringLiteral(" receberam")) +
                   QStringLiteral(" horário. Revise e ajuste."));
 }

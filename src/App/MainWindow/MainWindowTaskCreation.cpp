@@ -47,7 +47,7 @@ TaskFilter popoverListFor(const TaskSchedule& schedule, const QDateTime& now)
     return TaskFilter(isToday ? TaskFilter::Kind::today : TaskFilter::Kind::upcoming);
 }
 
-std::optional<QString> nonEmpty(const QString& text)
+std::optional<QString> nonEmptyLink(const QString& text)
 {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
@@ -157,8 +157,8 @@ bool MainWindowTaskCreation::createTaskFromEvent(const CalendarTaskDraft& draft)
         return false;
     task->setDueAt(draft.dueAt);
     task->setDetail(draft.detail);
-    task->setSourceLink(nonEmpty(draft.eventLink) ? nonEmpty(draft.eventLink)
-                                                  : nonEmpty(draft.meetLink));
+    task->setSourceLink(nonEmptyLink(draft.eventLink) ? nonEmptyLink(draft.eventLink)
+                                                      : nonEmptyLink(draft.meetLink));
     task->setUpdatedAt(now);
     if (!persistCreatedTask(task))
         return false;

@@ -18,35 +18,35 @@
 
 namespace {
 
-qint64 intervalSeconds(const BusyInterval& interval)
+qint64 blockSeconds(const BusyInterval& interval)
 {
     return qRound64(double(interval.start.msecsTo(interval.end)) / 1000.0);
 }
 
-qint64 intervalMinutes(const BusyInterval& interval)
+qint64 blockMinutes(const BusyInterval& interval)
 {
     return std::max<qint64>(1, qRound64(double(interval.start.msecsTo(interval.end)) / 60000.0));
 }
 
 // The time of day of the instant in the user's calendar.
-QTime clockTime(const QDateTime& instant)
+QTime calendarClockTime(const QDateTime& instant)
 {
     return instant.toTimeZone(TaskCalendar::current().timeZone()).time();
 }
 
-bool isPositive(const BusyInterval& interval)
+bool hasPositiveLength(const BusyInterval& interval)
 {
     return interval.start.msecsTo(interval.end) > 0;
 }
 
 // A task's plan as it was, to be written back.
-struct TaskScheduleSnapshot {
+struct TimelineTaskScheduleSnapshot {
     QString scheduledDayKey;
     std::optional<QDateTime> scheduledAt;
     qint64 plannedDurationSeconds;
     QDateTime updatedAt;
 
-    explicit TaskScheduleSnapshot(const IssueTask& task)
+    explicit TimelineTaskScheduleSnapshot(const IssueTask& task)
         : scheduledDayKey(task.scheduledDayKey()), scheduledAt(task.scheduledAt()),
           plannedDurationSeconds(task.plannedDurationSeconds()), updatedAt(task.updatedAt())
     {
@@ -78,13 +78,13 @@ bool TimelinePlacementActions::createTimelineTask(const QString& title,
     if (!m_state.permitStoreChange())
         return false;
     const QString trimmed = title.trimmed();
-    if (trimmed.isEmpty() || !isPositive(interval))
+    if (trimmed.isEmpty() || !hasPositiveLength(interval))
         return false;
     const QDateTime now = QDateTime::currentDateTime();
     IssueTask* task = m_state.modelContext().insert(std::make_unique<IssueTask>(
         IssueTask::Fields{.title = trimmed, .createdAt = now, .updatedAt = now}));
-    IssueCommands::setSchedule(TaskSchedule::timed(interval.start), intervalSeconds(interval),
-                               *task, now);
+    IssueCommands::setSchedule(TaskSchedule::timed(interval.start), blockSeconds(interval), *task,
+                               now);
     QList<IssueTask*> tasks = m_state.tasks();
     if (!std::any_of(tasks.cbegin(), tasks.cend(), [task](const IssueTask* listed) {
             return listed->stableID() == task->stableID();
@@ -100,7 +100,7 @@ bool TimelinePlacementActions::createTimelineTask(const QString& title,
 bool TimelinePlacementActions::assignTimelineTask(const QString& taskID,
                                                   const BusyInterval& interval)
 {
-    if (!m_state.permitStoreChange() || !isPositive(interval))
+    if (!m_state.permitStoreChange() || !hasPositiveLength(interval))
         return false;
     const QList<IssueTask*>& tasks = m_state.tasks();
     const auto found = std::find_if(tasks.cbegin(), tasks.cend(), [&](const IssueTask* task) {
@@ -112,9 +112,9 @@ bool TimelinePlacementActions::assignTimelineTask(const QString& taskID,
     if (task->statusRawValue() == rawValue(TaskStatus::completed) ||
         TaskLogic::isCalendarEventRepresentation(*task))
         return false;
-    const TaskScheduleSnapshot before(*task);
-    IssueCommands::setSchedule(TaskSchedule::timed(interval.start), intervalSeconds(interval),
-                               *task, QDateTime::currentDateTime());
+    const TimelineTaskScheduleSnapshot before(*task);
+    IssueCommands::setSchedule(TaskSchedule::timed(interval.start), blockSeconds(interval), *task,
+                               QDateTime::currentDateTime());
     if (!m_taskCreation.persistTimelineTasks(m_state.tasks(),
                                              [&before, task] { before.restore(*task); }))
         return false;
@@ -129,13 +129,13 @@ bool TimelinePlacementActions::createTimelineRoutine(const QString& name,
         return false;
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || Assistant::characterCount(trimmed) > maximumRoutineNameLength ||
-        !isPositive(interval))
+        !hasPositiveLength(interval))
         return false;
     Routine routine = Routine::newUserRoutine(trimmed);
-    const QTime start = clockTime(interval.start);
+    const QTime start = calendarClockTime(interval.start);
     routine.startHour = start.isValid() ? start.hour() : 9;
     routine.startMinute = start.isValid() ? start.minute() : 0;
-    routine.durationMinutes = intervalMinutes(interval);
+    routine.durationMinutes = blockMinutes(interval);
     routine.recurrenceStartDayKey = TaskCalendar::current().day(interval.start).rawValue();
     routine.extraDaily = ExtraDailyFrequency::everyDay;
     RoutineStore::upsert(routine, m_defaults);
@@ -147,7 +147,7 @@ bool TimelinePlacementActions::placeTimelineRoutine(const QString& routineID,
                                                     const BusyInterval& interval,
                                                     TimelineRoutinePlacementScope scope)
 {
-    if (!m_state.permitStoreChange() || !isPositive(interval))
+    if (!m_state.permitStoreChange() || !hasPositiveLength(interval))
         return false;
     const QList<Routine> routines = RoutineStore::all(m_defaults);
     const auto found =
@@ -159,13 +159,13 @@ bool TimelinePlacementActions::placeTimelineRoutine(const QString& routineID,
     const TaskCalendar calendar = TaskCalendar::current();
 
     if (scope == TimelineRoutinePlacementScope::futurePattern) {
-        const QTime start = clockTime(interval.start);
+        const QTime start = calendarClockTime(interval.start);
         const RoutineTiming timing{
             .startHour =
                 std::clamp<qint64>(start.isValid() ? start.hour() : routine.startHour, 0, 23),
             .startMinute =
                 std::clamp<qint64>(start.isValid() ? start.minute() : routine.startMinute, 0, 59),
-            .durationMinutes = intervalMinutes(interval)};
+            .durationMinutes = blockMinutes(interval)};
         routine.replaceTiming(timing, interval.start, calendar);
         RoutineStore::upsert(routine, m_defaults);
         synchronizeTimelineRoutines();
@@ -183,7 +183,7 @@ bool TimelinePlacementActions::placeTimelineRoutine(const QString& routineID,
         RoutineResponseArchive archive = RoutineResponseStore::archiveUnlocked(m_defaults);
         recorded = archive
                        .scheduleDayException(routine.id, routine.name, placements,
-                                             intervalMinutes(interval), calendar)
+                                             blockMinutes(interval), calendar)
                        .has_value();
         RoutineResponseStore::saveUnlocked(archive, m_defaults);
     }
