@@ -1,5 +1,6 @@
 #include "App/MainWindow/AttributionRuleActions.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 #include "TestStore.h"
@@ -20,6 +21,14 @@ TEST(AttributionRuleActionsTest, ARuleOpensAloneAndOnlyItsOwnDeletionClearsIt)
     actions.selectRule(shown);
     EXPECT_EQ(state.selectedRule(), shown);
     EXPECT_EQ(state.selectedTask(), nullptr);
+
+    {
+        const auto lease = LocalAccountLifecycle::beginReset();
+        actions.deleteAttributionRule(shown);
+        LocalAccountLifecycle::finishReset(*lease);
+    }
+    EXPECT_EQ(state.infoMessage(), LocalAccountLifecycle::resetInProgressMessage);
+    EXPECT_FALSE(store.context().hasChanges());
 
     actions.deleteAttributionRule(other);
     EXPECT_EQ(state.selectedRule(), shown);

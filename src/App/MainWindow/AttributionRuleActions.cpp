@@ -11,6 +11,8 @@ void AttributionRuleActions::selectRule(AttributionRule* rule)
 
 void AttributionRuleActions::deleteAttributionRule(AttributionRule* rule)
 {
+    if (!m_state.permitStoreChange())
+        return;
     if (m_state.selectedRule() == rule)
         m_state.setSelectedRule(nullptr);
     m_state.modelContext().remove(rule);

@@ -1,6 +1,6 @@
 // The window's actions on the automation rules that need nothing of the attribution engine:
-// showing a rule in the detail column and deleting one. Neither checks for a local-account
-// reset; the deletion is left to the automatic save.
+// showing a rule in the detail column and deleting one. The deletion refuses during a
+// local-account reset, saying why, and is otherwise left to the automatic save.
 #pragma once
 
 class AttributionRule;
