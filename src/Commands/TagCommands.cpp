@@ -82,10 +82,12 @@ void rewriteFilterChips(
     }
 }
 
+} // namespace
+
 // A name the tag may not take for its length. A name over the limit is accepted only when
 // the tag's name is already over it and the new one is shorter, so that an old long name can
 // be shortened step by step.
-bool isTooLong(const QString& newName, const QString& currentName)
+bool isTooLongTagName(const QString& newName, const QString& currentName)
 {
     if (newName == currentName)
         return false;
@@ -95,8 +97,6 @@ bool isTooLong(const QString& newName, const QString& currentName)
     const qsizetype currentLength = characterCount(currentName);
     return !(currentLength > maximumTagNameLength && length < currentLength);
 }
-
-} // namespace
 
 std::unique_ptr<TagDefinition> makeTag(const QString& name, const QString& colorName,
                                        const QList<TagDefinition*>& existingTags)
@@ -130,7 +130,7 @@ bool updateTag(TagDefinition& tag, const QString& name, const QString& colorName
 {
     const QString newName = TaskLogic::normalizedTag(name);
     const QString currentName = tag.name();
-    if (newName.isEmpty() || isTooLong(newName, currentName) ||
+    if (newName.isEmpty() || isTooLongTagName(newName, currentName) ||
         isDefinedBy(newName, existingTags, &tag))
         return false;
 

@@ -25,6 +25,10 @@ namespace IssueCommands {
 // The longest name, in user-perceived characters, that a typed tag name may have.
 inline constexpr int maximumTagNameLength = 20;
 
+// Whether a tag named `currentName` may not take `newName` for its length: over the limit,
+// unless an old name already over it is being shortened.
+bool isTooLongTagName(const QString& newName, const QString& currentName);
+
 // A new definition, not inserted, for the typed name trimmed and without leading "#"; none
 // when that is empty, longer than the limit or already defined. A colour outside the palette
 // becomes "blue".

@@ -1,9 +1,15 @@
 #include "App/MainWindow/MainWindowTaskCreation.h"
+#include "App/MainWindow/CalendarTaskDraft.h"
+#include "App/MainWindow/EmailTaskDraft.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MeetingSaveLock.h"
+#include "App/MainWindow/QuickTaskRequest.h"
 #include "FakeMeetingSubmission.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "TestStore.h"
@@ -31,6 +37,11 @@ ParsedTask proposal(const QString& title, std::optional<QString> projectStableID
     return ParsedTask(title, QString(), ParsedPriority::high, status, std::nullopt,
                       dayKey(daysFromToday), std::nullopt, 3600, {QStringLiteral("obra")},
                       std::move(projectName), std::move(projectStableID), std::nullopt, {});
+}
+
+TaskSchedule scheduleOnDay(int daysFromToday)
+{
+    return TaskSchedule::dateOnly(*TaskScheduleDay::fromRaw(dayKey(daysFromToday)));
 }
 
 class MainWindowTaskCreationTest : public ::testing::Test {
@@ -172,4 +183,189 @@ TEST_F(MainWindowTaskCreationTest, QuickCaptureClosesThePaletteAndOpensTheAssist
     meeting.setPhase(TimelineMeetingSubmissionPhase::retryable);
     creation.openRequestedQuickCapture();
     EXPECT_FALSE(state.isNewTaskPresented());
+}
+
+TEST_F(MainWindowTaskCreationTest, ThePaletteTaskTakesTheProjectOrTagPageShownAndNoOtherPage)
+{
+    Project* project = savedProject(QStringLiteral("Obra"));
+    struct Case {
+        const char* name;
+        std::optional<TaskFilter> shown;
+        Project* project;
+        QString tags;
+    };
+    const Case cases[] = {
+        {"project page", TaskFilter::project(project->stableID(), project->name()), project, {}},
+        {"tag page", TaskFilter::tag(QStringLiteral("casa")), nullptr, QStringLiteral("casa")},
+        {"inbox", TaskFilter(TaskFilter::Kind::inbox), nullptr, {}},
+        {"no destination", std::nullopt, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.setSelectedFilter(c.shown);
+        ASSERT_TRUE(creation.createTaskFromCommandPalette(QStringLiteral("Ligar"),
+                                                          TaskPriority::urgent, scheduleOnDay(2)));
+        IssueTask* task = state.selectedTask();
+        ASSERT_NE(task, nullptr);
+        EXPECT_FALSE(store.context().hasChanges());
+        EXPECT_EQ(task->project(), c.project);
+        EXPECT_EQ(task->tagsText(), c.tags);
+        EXPECT_EQ(task->priority(), TaskPriority::urgent);
+        EXPECT_EQ(task->scheduledDayKey(), dayKey(2));
+        EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::upcoming));
+    }
+    EXPECT_FALSE(creation.createTaskFromCommandPalette(QStringLiteral("  "), TaskPriority::low,
+                                                       TaskSchedule::none()));
+    EXPECT_EQ(store.context().fetchCount<IssueTask>(), 4);
+}
+
+TEST_F(MainWindowTaskCreationTest, ThePopoverTaskLandsOnTodayOnlyWhenPlannedForToday)
+{
+    Project* project = savedProject(QStringLiteral("Obra"));
+    const QDateTime due = QDateTime::currentDateTime().addDays(3);
+    struct Case {
+        const char* name;
+        TaskSchedule schedule;
+        std::optional<QString> projectID;
+        TaskFilter::Kind list;
+        Project* project;
+    };
+    const Case cases[] = {
+        {"no schedule", TaskSchedule::none(), project->stableID(), TaskFilter::Kind::upcoming,
+         project},
+        {"today's date", scheduleOnDay(0), QStringLiteral("gone"), TaskFilter::Kind::today,
+         nullptr},
+        {"a start today", TaskSchedule::timed(QDateTime::currentDateTime()), std::nullopt,
+         TaskFilter::Kind::today, nullptr},
+        {"tomorrow", scheduleOnDay(1), std::nullopt, TaskFilter::Kind::upcoming, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            creation.createTaskFromPopover(QuickTaskRequest{.title = QStringLiteral("Orçamento"),
+                                                            .detail = QStringLiteral("Pedir três"),
+                                                            .priority = TaskPriority::high,
+                                                            .schedule = c.schedule,
+                                                            .projectID = c.projectID,
+                                                            .dueAt = due}));
+        IssueTask* task = state.selectedTask();
+        EXPECT_EQ(state.selectedFilter(), TaskFilter(c.list));
+        EXPECT_EQ(task->project(), c.project);
+        EXPECT_EQ(task->detail(), QStringLiteral("Pedir três"));
+        EXPECT_EQ(task->dueAt(), due);
+        EXPECT_TRUE(task->tagsText().isEmpty());
+    }
+}
+
+TEST_F(MainWindowTaskCreationTest, MessagesAndEventsLeaveTheirLinkAndSayWhereTheTaskCameFrom)
+{
+    state.setSelectedFilter(TaskFilter::tag(QStringLiteral("casa")));
+    ASSERT_TRUE(creation.createTaskFromEmail(
+        EmailTaskDraft{.messageWebURL = QUrl(QStringLiteral("https://mail.google.com/mail/u/0/#a")),
+                       .title = QStringLiteral("Responder"),
+                       .detail = QStringLiteral("Da caixa"),
+                       .schedule = scheduleOnDay(0)}));
+    IssueTask* fromEmail = state.selectedTask();
+    EXPECT_EQ(fromEmail->sourceLink(), QStringLiteral("https://mail.google.com/mail/u/0/#a"));
+    EXPECT_TRUE(fromEmail->tagsText().isEmpty()) << "the tag page shown is not taken";
+    EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::today));
+    EXPECT_EQ(state.infoMessage(), MainWindowTaskCreation::createdFromEmailMessage);
+    ASSERT_TRUE(creation.createTaskFromEmail(EmailTaskDraft{.title = QStringLiteral("Sem link")}));
+    EXPECT_EQ(state.selectedTask()->sourceLink(), std::nullopt);
+
+    struct Case {
+        const char* name;
+        QString eventLink;
+        QString meetLink;
+        std::optional<QString> stored;
+    };
+    const Case cases[] = {
+        {"event link first", QStringLiteral("https://calendar.google.com/e"),
+         QStringLiteral("https://meet.google.com/x"),
+         QStringLiteral("https://calendar.google.com/e")},
+        {"meeting link else",
+         {},
+         QStringLiteral("https://meet.google.com/x"),
+         QStringLiteral("https://meet.google.com/x")},
+        {"none", {}, {}, std::nullopt},
+    };
+    const QDateTime due = QDateTime::currentDateTime().addDays(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(creation.createTaskFromEvent(CalendarTaskDraft{.eventLink = c.eventLink,
+                                                                   .meetLink = c.meetLink,
+                                                                   .title = QStringLiteral("Pauta"),
+                                                                   .dueAt = due}));
+        EXPECT_EQ(state.selectedTask()->sourceLink(), c.stored);
+        EXPECT_EQ(state.selectedTask()->dueAt(), due);
+        EXPECT_EQ(state.infoMessage(), MainWindowTaskCreation::createdFromEventMessage);
+    }
+    EXPECT_EQ(store.context().fetchCount<IssueEventLog>(), 0) << "no history for a new task";
+}
+
+TEST_F(MainWindowTaskCreationTest, EveryPathRefusesDuringAResetAndOnAFailedSaveKeepsNothing)
+{
+    const std::function<bool()> paths[] = {
+        [this] {
+            return creation.createTaskFromCommandPalette(QStringLiteral("A"), TaskPriority::low,
+                                                         TaskSchedule::none());
+        },
+        [this] { return creation.createTaskFromPopover({.title = QStringLiteral("B")}); },
+        [this] { return creation.createTaskFromEmail({.title = QStringLiteral("C")}); },
+        [this] { return creation.createTaskFromEvent({.title = QStringLiteral("D")}); },
+        [this] { return creation.addTaskFromNLCapture(proposal(QStringLiteral("E"))); },
+    };
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    for (const auto& path : paths) {
+        state.setInfoMessage(std::nullopt);
+        EXPECT_FALSE(path());
+        EXPECT_EQ(state.infoMessage(), LocalAccountLifecycle::resetInProgressMessage);
+        EXPECT_FALSE(store.context().hasChanges());
+    }
+    LocalAccountLifecycle::finishReset(*lease);
+
+    for (const auto& path : paths) {
+        store.context().failNextSave(QStringLiteral("disk full"));
+        EXPECT_FALSE(path());
+        EXPECT_EQ(state.saveErrorMessage(),
+                  QStringLiteral("Não foi possível criar a tarefa: disk full"));
+        EXPECT_EQ(store.context().fetchCount<IssueTask>(), 0);
+        EXPECT_EQ(state.selectedTask(), nullptr);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(synchronized.isEmpty());
+}
+
+TEST_F(MainWindowTaskCreationTest, ATimelineBlockSaveCompensatesWhenItCannotSave)
+{
+    auto* task = store.insert<IssueTask>(IssueTask::Fields{.title = QStringLiteral("Bloco")});
+    int compensations = 0;
+    const auto compensate = [&] {
+        ++compensations;
+        store.context().remove(task);
+    };
+
+    store.context().failNextSave(QStringLiteral("locked"));
+    EXPECT_FALSE(creation.persistTimelineTasks({task}, compensate));
+    EXPECT_EQ(state.saveErrorMessage(),
+              QStringLiteral("Não foi possível salvar o bloco na Timeline: locked"));
+    EXPECT_EQ(compensations, 1);
+
+    task = store.insert<IssueTask>(IssueTask::Fields{.title = QStringLiteral("Bloco")});
+    {
+        const auto lease = LocalAccountLifecycle::beginReset();
+        EXPECT_FALSE(creation.persistTimelineTasks({task}, compensate));
+        EXPECT_EQ(state.infoMessage(), LocalAccountLifecycle::resetInProgressMessage);
+        EXPECT_EQ(compensations, 2);
+        LocalAccountLifecycle::finishReset(*lease);
+    }
+
+    task = store.insert<IssueTask>(IssueTask::Fields{.title = QStringLiteral("Bloco")});
+    EXPECT_TRUE(creation.persistTimelineTasks({task}, compensate));
+    EXPECT_EQ(compensations, 2);
+    EXPECT_EQ(store.context().fetchCount<IssueTask>(), 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(synchronized.size(), 1);
+    EXPECT_EQ(synchronized.first(), QList<IssueTask*>{task});
 }

@@ -1,6 +1,5 @@
 #include "App/Upkeep/StartupUpkeep.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/Upkeep/AutomaticDayOrganization.h"
 #include "FileContents.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Projects/ProjectRepository.h"
@@ -10,7 +9,6 @@
 #include "ScopedEnvironment.h"
 #include "Sync/LocalDataActions.h"
 #include "TempFolder.h"
-#include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
@@ -22,14 +20,13 @@ namespace {
 
 // A Tuesday morning in São Paulo.
 const QDateTime upkeepMorning = TestSupport::inSaoPauloMarch2026(10, 9);
-const QString upkeepToday = QStringLiteral("2026-03-10");
 const QString upkeepBackupKey = QLatin1String(LocalDataActions::lastAutomaticBackupKey);
 
 class StartupUpkeepTest : public ::testing::Test {
 protected:
-    MainWindowStartupWork hooks(bool withOrganizer = true)
+    MainWindowStartupWork hooks()
     {
-        StartupUpkeep::Inputs inputs{
+        return StartupUpkeep::work({
             store.context(),
             *defaults,
             flags,
@@ -38,28 +35,14 @@ protected:
                 ++persists;
                 return store.context().save().ok();
             },
-            {},
             [this] { return clock; },
-            [] { return TestSupport::saoPauloCalendar; },
-        };
-        if (withOrganizer)
-            inputs.organizeDay = [this](const std::optional<QString>& stamp) {
-                organized.push_back(stamp);
-            };
-        return StartupUpkeep::work(inputs);
+        });
     }
     qsizetype backupFiles() const
     {
         return QDir(home.file(QStringLiteral("Ov Velmo Beta/Backups")))
             .entryList(QDir::Files)
             .size();
-    }
-    IssueTask* todayTask(const QString& title)
-    {
-        IssueTask::Fields fields = records.taskFields(title);
-        fields.statusRawValue = QStringLiteral("Hoje");
-        fields.scheduledDayKey = upkeepToday;
-        return records.task(fields);
     }
 
     TestSupport::TempFolder home;
@@ -71,7 +54,6 @@ protected:
     QDateTime clock = upkeepMorning;
     QStringList saveErrors;
     int persists = 0;
-    std::vector<std::optional<QString>> organized;
 };
 
 } // namespace
@@ -160,76 +142,13 @@ TEST_F(StartupUpkeepTest, everyTagOfATaskGetsADefinitionOnce)
     EXPECT_EQ(persists, 1);
 }
 
-TEST_F(StartupUpkeepTest, theDayIsOrganisedWhenAnOpenTaskOfTodayHasNoTime)
-{
-    const MainWindowStartupWork work = hooks();
-    IssueTask* timed = todayTask(QStringLiteral("Reunião"));
-    timed->setScheduledAt(upkeepMorning.addSecs(3600));
-    IssueTask* done = todayTask(QStringLiteral("Feita"));
-    done->setStatusRawValue(QStringLiteral("Concluidos"));
-    records.task(QStringLiteral("Na Inbox"));
-    work.maybeAutoOrganizeDay();
-    EXPECT_TRUE(organized.empty()) << "nothing to place: no organisation and no stamp";
-    EXPECT_FALSE(defaults->contains(QLatin1String(AutomaticDayOrganization::lastDayKey)));
-
-    todayTask(QStringLiteral("Escrever relatório"));
-    work.maybeAutoOrganizeDay();
-    EXPECT_EQ(organized, (std::vector<std::optional<QString>>{upkeepToday}));
-}
-
-TEST_F(StartupUpkeepTest, theDailyOrganisationRunsOnceADayWhileSwitchedOn)
-{
-    todayTask(QStringLiteral("Escrever relatório"));
-    const MainWindowStartupWork work = hooks();
-    struct Case {
-        const char* what;
-        std::optional<bool> enabled;
-        std::optional<QString> lastDay;
-        bool organizes;
-    } cases[] = {
-        {"never organised", std::nullopt, std::nullopt, true},
-        {"organised yesterday", true, QStringLiteral("2026-03-09"), true},
-        {"organised today", true, upkeepToday, false},
-        {"switched off", false, QStringLiteral("2026-03-09"), false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        organized.clear();
-        defaults->remove(QLatin1String(AutomaticDayOrganization::enabledKey));
-        defaults->remove(QLatin1String(AutomaticDayOrganization::lastDayKey));
-        if (c.enabled)
-            defaults->setBool(QLatin1String(AutomaticDayOrganization::enabledKey), *c.enabled);
-        if (c.lastDay)
-            defaults->setString(QLatin1String(AutomaticDayOrganization::lastDayKey), *c.lastDay);
-        work.maybeAutoOrganizeDay();
-        EXPECT_EQ(organized.size(), c.organizes ? 1u : 0u);
-    }
-}
-
-TEST_F(StartupUpkeepTest, thePeriodicPassOrganisesWithoutADayStamp)
-{
-    MainWindowStartupWork work = hooks();
-    ASSERT_TRUE(work.organizeDay);
-    work.organizeDay();
-    EXPECT_EQ(organized, (std::vector<std::optional<QString>>{std::nullopt}));
-    EXPECT_FALSE(work.restoreRitualNotifications);
-    EXPECT_FALSE(work.synchronizeTaskNotifications);
-
-    work = hooks(false);
-    EXPECT_FALSE(work.organizeDay);
-    EXPECT_FALSE(work.maybeAutoOrganizeDay);
-}
-
 TEST_F(StartupUpkeepTest, theWindowsStateReceivesTheFailures)
 {
     MainWindowState state(store.context(), nullptr);
     const MainWindowStartupWork work = StartupUpkeep::work(
-        {store.context(),
-         Platform::UserDefaults::standard(),
-         flags,
+        {store.context(), Platform::UserDefaults::standard(), flags,
          [&state](const QString& message) { state.setSaveErrorMessage(message); },
-         [&state] { return state.persist(); },
-         {}});
+         [&state] { return state.persist(); }});
     store.insert<AppNotification>(
         AppNotification::Fields{.title = QStringLiteral("Regras atribuíram 2 atividade(s)"),
                                 .sourceRawValue = QStringLiteral("rule")});

@@ -416,10 +416,8 @@ bool MainWindowState::persist()
 
 void MainWindowState::toggleTracking()
 {
-    if (LocalAccountLifecycle::isResetting()) {
-        setInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
+    if (!permitStoreChange())
         return;
-    }
     const QList<AppSettings*>& settings = appSettings();
     if (settings.isEmpty())
         return;
@@ -430,6 +428,14 @@ void MainWindowState::toggleTracking()
     else
         IssueCommands::resumeTracking(record, now);
     persist();
+}
+
+bool MainWindowState::permitStoreChange()
+{
+    if (!LocalAccountLifecycle::isResetting())
+        return true;
+    setInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
+    return false;
 }
 
 bool MainWindowState::permitGlobalActionDuringMeetingSave()

@@ -177,6 +177,8 @@ public:
     // nothing without a record, and only the reason during a reset.
     void toggleTracking();
 
+    // False, with the reason in `infoMessage`, while a local-account reset runs.
+    bool permitStoreChange();
     // True when a global action may run now; otherwise the reason is in `infoMessage`.
     bool permitGlobalActionDuringMeetingSave();
     // A click in the sidebar: guarded, and nothing happens for the destination shown.

@@ -1,8 +1,15 @@
 #include "App/MainWindow/MainWindowTaskCreation.h"
 
+#include "App/MainWindow/CalendarTaskDraft.h"
+#include "App/MainWindow/EmailTaskDraft.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/QuickTaskRequest.h"
 #include "Commands/CaptureTaskCommands.h"
 #include "Commands/ProjectCommands.h"
+#include "Commands/ProjectStructureCommands.h"
+#include "Commands/TaskCommands.h"
+#include "Commands/TaskScheduleCommands.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -16,6 +23,7 @@
 
 namespace {
 
+// The list a new task shows in: today, completed or, for any other plan, upcoming.
 TaskFilter listFor(const IssueTask& task)
 {
     switch (TaskLogic::scheduleRoute(task, TaskCalendar::current(), QDateTime::currentDateTime())) {
@@ -29,6 +37,21 @@ TaskFilter listFor(const IssueTask& task)
     return TaskFilter(TaskFilter::Kind::upcoming);
 }
 
+// The popover's shorter rule: planned for today's date, or anything else.
+TaskFilter popoverListFor(const TaskSchedule& schedule, const QDateTime& now)
+{
+    const TaskCalendar calendar = TaskCalendar::current();
+    const TaskScheduleDay today = calendar.day(now);
+    const bool isToday = (schedule.day() && *schedule.day() == today) ||
+                         (schedule.start() && calendar.day(*schedule.start()) == today);
+    return TaskFilter(isToday ? TaskFilter::Kind::today : TaskFilter::Kind::upcoming);
+}
+
+std::optional<QString> nonEmptyLink(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
 } // namespace
 
 MainWindowTaskCreation::MainWindowTaskCreation(
@@ -37,6 +60,111 @@ MainWindowTaskCreation::MainWindowTaskCreation(
     : m_state(state), m_isIsolated(isIsolated),
       m_synchronizeTaskReminders(std::move(synchronizeTaskReminders))
 {
+}
+
+IssueTask* MainWindowTaskCreation::insertUpcomingTask(const QString& title, TaskPriority priority,
+                                                      const TaskSchedule& schedule,
+                                                      const QDateTime& now)
+{
+    return insertTask(title, priority, TaskFilter(TaskFilter::Kind::upcoming), schedule, now);
+}
+
+IssueTask* MainWindowTaskCreation::insertTask(const QString& title, TaskPriority priority,
+                                              const TaskFilter& filter,
+                                              const TaskSchedule& schedule, const QDateTime& now)
+{
+    std::unique_ptr<IssueTask> made =
+        IssueCommands::makeTask(title, priority, filter, m_state.projects());
+    if (!made)
+        return nullptr;
+    IssueTask* task = m_state.modelContext().insert(std::move(made));
+    IssueCommands::setSchedule(schedule, std::nullopt, *task, now);
+    return task;
+}
+
+bool MainWindowTaskCreation::createTaskFromCommandPalette(const QString& title,
+                                                          TaskPriority priority,
+                                                          const TaskSchedule& schedule)
+{
+    if (!m_state.permitGlobalActionDuringMeetingSave())
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::optional<TaskFilter>& shown = m_state.selectedFilter();
+    const bool takesShownPage = shown && (shown->kind() == TaskFilter::Kind::project ||
+                                          shown->kind() == TaskFilter::Kind::tag);
+    IssueTask* task =
+        insertTask(title, priority,
+                   takesShownPage ? *shown : TaskFilter(TaskFilter::Kind::upcoming), schedule, now);
+    if (!task || !persistCreatedTask(task))
+        return false;
+    selectCreatedTask(task, listFor(*task));
+    return true;
+}
+
+bool MainWindowTaskCreation::createTaskFromPopover(const QuickTaskRequest& request)
+{
+    if (!m_state.permitGlobalActionDuringMeetingSave())
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    IssueTask* task = insertUpcomingTask(request.title, request.priority, request.schedule, now);
+    if (!task)
+        return false;
+    task->setDetail(request.detail);
+    Project* project = nullptr;
+    if (request.projectID) {
+        const QList<Project*>& projects = m_state.projects();
+        const auto found = std::find_if(projects.cbegin(), projects.cend(), [&](const Project* p) {
+            return p->stableID() == *request.projectID;
+        });
+        project = found == projects.cend() ? nullptr : *found;
+    }
+    ProjectStructureCommands::assignProject(project, *task, now);
+    task->setDueAt(request.dueAt);
+    task->setUpdatedAt(now);
+    if (!persistCreatedTask(task))
+        return false;
+    selectCreatedTask(task, popoverListFor(request.schedule, now));
+    return true;
+}
+
+bool MainWindowTaskCreation::createTaskFromEmail(const EmailTaskDraft& draft)
+{
+    if (!m_state.permitGlobalActionDuringMeetingSave())
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    IssueTask* task = insertUpcomingTask(draft.title, draft.priority, draft.schedule, now);
+    if (!task)
+        return false;
+    task->setSourceLink(draft.messageWebURL
+                            ? std::optional<QString>(draft.messageWebURL->toString())
+                            : std::nullopt);
+    task->setDetail(draft.detail);
+    task->setUpdatedAt(now);
+    if (!persistCreatedTask(task))
+        return false;
+    selectCreatedTask(task, listFor(*task));
+    m_state.setInfoMessage(createdFromEmailMessage);
+    return true;
+}
+
+bool MainWindowTaskCreation::createTaskFromEvent(const CalendarTaskDraft& draft)
+{
+    if (!m_state.permitGlobalActionDuringMeetingSave())
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    IssueTask* task = insertUpcomingTask(draft.title, draft.priority, draft.schedule, now);
+    if (!task)
+        return false;
+    task->setDueAt(draft.dueAt);
+    task->setDetail(draft.detail);
+    task->setSourceLink(nonEmptyLink(draft.eventLink) ? nonEmptyLink(draft.eventLink)
+                                                      : nonEmptyLink(draft.meetLink));
+    task->setUpdatedAt(now);
+    if (!persistCreatedTask(task))
+        return false;
+    selectCreatedTask(task, listFor(*task));
+    m_state.setInfoMessage(createdFromEventMessage);
+    return true;
 }
 
 bool MainWindowTaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed)
@@ -71,7 +199,7 @@ bool MainWindowTaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTas
     IssueTask* task = context.insert(std::move(made));
     if (!persistCreatedTask(task, dropMadeProject))
         return false;
-    selectCreatedTask(task);
+    selectCreatedTask(task, listFor(*task));
     return true;
 }
 
@@ -86,26 +214,51 @@ bool MainWindowTaskCreation::persistCreatedTask(IssueTask* task,
         m_state.setSaveErrorMessage(createFailedPrefix + saved.error().description());
         return false;
     }
-    if (!m_isIsolated && m_synchronizeTaskReminders) {
-        QList<IssueTask*> tasks = m_state.tasks();
-        if (!std::any_of(tasks.cbegin(), tasks.cend(), [task](const IssueTask* listed) {
-                return listed->stableID() == task->stableID();
-            }))
-            tasks.append(task);
-        QTimer::singleShot(
-            0, &m_state, [synchronize = m_synchronizeTaskReminders, tasks] { synchronize(tasks); });
-    }
+    // The saved task is in the tasks query by the time the list is read.
+    if (!m_isIsolated && m_synchronizeTaskReminders)
+        QTimer::singleShot(0, &m_state,
+                           [state = &m_state, synchronize = m_synchronizeTaskReminders] {
+                               synchronize(state->tasks());
+                           });
     return true;
 }
 
-void MainWindowTaskCreation::selectCreatedTask(IssueTask* task)
+bool MainWindowTaskCreation::persistTimelineTasks(const QList<IssueTask*>& tasks,
+                                                  const std::function<void()>& compensate)
+{
+    if (LocalAccountLifecycle::isResetting()) {
+        m_state.setInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
+        if (compensate)
+            compensate();
+        return false;
+    }
+    if (auto saved = m_state.modelContext().save(); !saved) {
+        if (compensate)
+            compensate();
+        m_state.setSaveErrorMessage(timelineSaveFailedPrefix + saved.error().description());
+        return false;
+    }
+    synchronizeReminders(tasks);
+    return true;
+}
+
+// Later on the main thread, never awaited; skipped under isolation.
+void MainWindowTaskCreation::synchronizeReminders(const QList<IssueTask*>& tasks)
+{
+    if (m_isIsolated || !m_synchronizeTaskReminders)
+        return;
+    QTimer::singleShot(0, &m_state,
+                       [synchronize = m_synchronizeTaskReminders, tasks] { synchronize(tasks); });
+}
+
+void MainWindowTaskCreation::selectCreatedTask(IssueTask* task, const TaskFilter& list)
 {
     {
         const QSignalBlocker batch(&m_state);
         m_state.setSelectedTask(task);
         m_state.setSelectedProject(nullptr);
         m_state.setSelectedActivitySegment(nullptr);
-        m_state.setSelectedFilter(listFor(*task));
+        m_state.setSelectedFilter(list);
     }
     emit m_state.changed();
 }

@@ -1,14 +1,24 @@
 // How a main window turns a capture into stored records and opens what the navigator asked
-// for: a task made from the assistant's capture form (with the project the sentence names,
-// made when it does not exist yet), saved at once and then selected in the list its schedule
-// belongs to; a requested task opened in the detail column; and the capture form opened from a
-// quick-capture request. A save that fails takes back what it made and says why.
+// for: a task made from the command palette, the quick-create popover, an e-mail, a calendar
+// event or the assistant's capture form (with the project the sentence names, made when it
+// does not exist yet), saved at once and then selected in the list its schedule belongs to; a
+// requested task opened in the detail column; and the capture form opened from a quick-capture
+// request. A save that fails takes back what it made and says why. Every path is a global
+// action: it refuses during a local-account reset or a meeting save, and then changes nothing.
 #pragma once
+
+#include "Model/Tasks/TaskFilter.h"
+#include "Model/Tasks/TaskPriority.h"
 
 #include <QList>
 #include <functional>
 
+struct CalendarTaskDraft;
+struct EmailTaskDraft;
+struct QuickTaskRequest;
 class IssueTask;
+class QDateTime;
+class TaskSchedule;
 class MainWindowState;
 namespace NLTaskParsing {
 struct ParsedTask;
@@ -18,16 +28,32 @@ class MainWindowTaskCreation {
 public:
     static inline const QString createFailedPrefix =
         QStringLiteral("Não foi possível criar a tarefa: ");
+    static inline const QString timelineSaveFailedPrefix =
+        QStringLiteral("Não foi possível salvar o bloco na Timeline: ");
+    static inline const QString createdFromEmailMessage =
+        QStringLiteral("Tarefa criada a partir do e-mail.");
+    static inline const QString createdFromEventMessage =
+        QStringLiteral("Tarefa criada a partir da reunião.");
 
     // `synchronizeTaskReminders` re-plans the reminders of the tasks after a task was made;
     // empty while there are no task reminders, and never called under isolation.
     MainWindowTaskCreation(MainWindowState& state, bool isIsolated,
                            std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders);
 
-    // True when the task was made and saved.
+    // Each true when the task was made and saved; the calling screen closes only then.
+    // The palette's task takes the project or tag page shown, if any.
+    bool createTaskFromCommandPalette(const QString& title, TaskPriority priority,
+                                      const TaskSchedule& schedule);
+    bool createTaskFromPopover(const QuickTaskRequest& request);
+    bool createTaskFromEmail(const EmailTaskDraft& draft);
+    bool createTaskFromEvent(const CalendarTaskDraft& draft);
     bool addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed);
     // Saves the inserted task; on failure removes it, runs `compensate` and reports.
     bool persistCreatedTask(IssueTask* task, const std::function<void()>& compensate = {});
+    // Saves a timeline block's task and re-plans the reminders of `tasks`; during a reset or
+    // on a failed save it runs `compensate` instead and says why.
+    bool persistTimelineTasks(const QList<IssueTask*>& tasks,
+                              const std::function<void()>& compensate);
 
     // A task request the window has claimed: the task, when one has the stable ID, opens in
     // the list its schedule belongs to.
@@ -37,7 +63,14 @@ public:
     void openRequestedQuickCapture();
 
 private:
-    void selectCreatedTask(IssueTask* task);
+    // The task made for `filter` (upcoming when not given), inserted and scheduled; none for
+    // a blank title.
+    IssueTask* insertTask(const QString& title, TaskPriority priority, const TaskFilter& filter,
+                          const TaskSchedule& schedule, const QDateTime& now);
+    IssueTask* insertUpcomingTask(const QString& title, TaskPriority priority,
+                                  const TaskSchedule& schedule, const QDateTime& now);
+    void synchronizeReminders(const QList<IssueTask*>& tasks);
+    void selectCreatedTask(IssueTask* task, const TaskFilter& list);
 
     MainWindowState& m_state;
     bool m_isIsolated;

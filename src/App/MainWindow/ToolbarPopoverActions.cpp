@@ -3,7 +3,6 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Notices/AppNotifications.h"
 #include "Commands/TagCommands.h"
-#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/ProjectPalette.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/TagDefinition.h"
@@ -11,21 +10,9 @@
 
 #include <QSignalBlocker>
 
-namespace {
-
-bool refusedDuringReset(MainWindowState& state)
-{
-    if (!LocalAccountLifecycle::isResetting())
-        return false;
-    state.setInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
-    return true;
-}
-
-} // namespace
-
 bool ToolbarPopoverActions::createTagFromToolbar(const QString& name, const QString& colorName)
 {
-    if (refusedDuringReset(m_state))
+    if (!m_state.permitStoreChange())
         return false;
     std::unique_ptr<TagDefinition> made =
         IssueCommands::makeTag(name, colorName, m_state.tagDefinitions());
@@ -43,7 +30,7 @@ bool ToolbarPopoverActions::createTagFromToolbar(const QString& name, const QStr
 
 void ToolbarPopoverActions::changeTagColorFromToolbar(TagDefinition& tag, const QString& colorName)
 {
-    if (refusedDuringReset(m_state) || !ProjectPalette::isPaletteName(colorName))
+    if (!m_state.permitStoreChange() || !ProjectPalette::isPaletteName(colorName))
         return;
     tag.setColorName(colorName);
     tag.setUpdatedAt(QDateTime::currentDateTimeUtc());
@@ -64,7 +51,7 @@ void ToolbarPopoverActions::selectTagFromToolbar(const TagDefinition& tag)
 
 void ToolbarPopoverActions::deleteTag(TagDefinition& tag)
 {
-    if (refusedDuringReset(m_state))
+    if (!m_state.permitStoreChange())
         return;
     const QString name = tag.name();
     {
@@ -87,7 +74,7 @@ void ToolbarPopoverActions::deleteTag(TagDefinition& tag)
 
 void ToolbarPopoverActions::markNotificationsReadAfterDismissal()
 {
-    if (refusedDuringReset(m_state) || m_state.unreadNotificationCount() == 0)
+    if (!m_state.permitStoreChange() || m_state.unreadNotificationCount() == 0)
         return;
     const auto marked =
         AppNotifications::markReadAfterViewing(m_state.appNotifications(), m_state.modelContext());

@@ -1,6 +1,5 @@
 #include "App/Upkeep/StartupUpkeep.h"
 
-#include "App/Upkeep/AutomaticDayOrganization.h"
 #include "App/Upkeep/LegacyLocalizedContent.h"
 #include "App/Upkeep/WindowOrderFetches.h"
 #include "Commands/ProjectStructureCommands.h"
@@ -41,13 +40,6 @@ void runLocalizedContentMigration(const StartupUpkeep::Inputs& in)
         in.showSaveError(*failure);
 }
 
-void runAutomaticDayOrganization(const StartupUpkeep::Inputs& in)
-{
-    if (const std::optional<QString> day = AutomaticDayOrganization::dayToOrganize(
-            in.defaults, WindowOrderFetches::tasks(in.modelContext), in.calendar(), in.now()))
-        in.organizeDay(*day);
-}
-
 } // namespace
 
 namespace StartupUpkeep {
@@ -59,10 +51,6 @@ MainWindowStartupWork work(const Inputs& inputs)
     hooks.migrateLegacyProjectStructure = [inputs] { runProjectStructureMigration(inputs); };
     hooks.synchronizeTagDefinitions = [inputs] { runTagSynchronization(inputs); };
     hooks.migrateLegacyLocalizedContent = [inputs] { runLocalizedContentMigration(inputs); };
-    if (inputs.organizeDay) {
-        hooks.maybeAutoOrganizeDay = [inputs] { runAutomaticDayOrganization(inputs); };
-        hooks.organizeDay = [organize = inputs.organizeDay] { organize(std::nullopt); };
-    }
     return hooks;
 }
 

@@ -5,12 +5,10 @@
 #pragma once
 
 #include "App/MainWindow/MainWindowStartupWork.h"
-#include "Model/Tasks/TaskCalendar.h"
 
 #include <QDateTime>
 #include <QString>
 #include <functional>
-#include <optional>
 
 struct ProcessFlags;
 namespace Platform {
@@ -24,23 +22,18 @@ namespace StartupUpkeep {
 
 struct Inputs {
     Store::ModelContext& modelContext;
-    // The standard suite: the backup's stamp, the routines and their responses, the
-    // planner's switches.
+    // The standard suite: the backup's stamp, the routines and their responses.
     Platform::UserDefaults& defaults;
     const ProcessFlags& flags;
     // Shows a failure as the window's save error.
     std::function<void(const QString&)> showSaveError;
     // The window's save, which reports its own failure.
     std::function<bool()> persist;
-    // The window's organisation of today's untimed tasks; given a day key, it writes that key
-    // under "planner.lastAutoDay" once its plan is saved. Absent: no organisation.
-    std::function<void(const std::optional<QString>& automaticDayStamp)> organizeDay;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    std::function<TaskCalendar()> calendar = [] { return TaskCalendar::current(); };
 };
 
-// The hooks, each reading the store afresh when it runs. The periodic organisation of the
-// day runs `organizeDay` without a day key.
+// The backup and migration hooks, each reading the store afresh when it runs; the day's
+// organisation comes from the window's actions.
 MainWindowStartupWork work(const Inputs& inputs);
 
 } // namespace StartupUpkeep

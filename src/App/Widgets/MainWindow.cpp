@@ -1,6 +1,7 @@
 #include "App/Widgets/MainWindow.h"
 
 #include "App/MainWindow/ContentRoute.h"
+#include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
@@ -105,6 +106,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_state(std::make_unique<MainWindowState>(services.modelContext, services.meetingSubmission)),
       m_taskCreation(std::make_unique<MainWindowTaskCreation>(
           *m_state, services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
+      m_actions(std::make_unique<MainWindowActions>(
+          *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
+          services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
       m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state))
 {
     setWindowTitle(QStringLiteral("Orv-Velmo"));
@@ -112,14 +116,13 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1200, 800);
 
-    const auto upkeep = StartupUpkeep::work(
-        {services.modelContext,
-         Platform::UserDefaults::standard(),
-         services.flags,
-         [this](const QString& message) { m_state->setSaveErrorMessage(message); },
-         [this] { return m_state->persist(); },
-         {}});
-    m_lifecycle = new MainWindowLifecycle(services, *m_state, *m_taskCreation, upkeep, this);
+    m_lifecycle = new MainWindowLifecycle(
+        services, *m_state, *m_taskCreation,
+        m_actions->startupWork(StartupUpkeep::work(
+            {services.modelContext, Platform::UserDefaults::standard(), services.flags,
+             [this](const QString& message) { m_state->setSaveErrorMessage(message); },
+             [this] { return m_state->persist(); }})),
+        this);
     connect(m_lifecycle, &MainWindowLifecycle::commandPaletteRequested, this,
             &MainWindow::presentCommandPalette);
 

@@ -22,6 +22,7 @@ class MainWindowLifecycle;
 class MainWindowNavigation;
 class MainWindowSidebar;
 class MainWindowState;
+class MainWindowActions;
 class MainWindowTaskCreation;
 class MainWindowToolbar;
 class NewItemPopover;
@@ -95,6 +96,7 @@ private:
     MainWindowServices m_services;
     std::unique_ptr<MainWindowState> m_state;
     std::unique_ptr<MainWindowTaskCreation> m_taskCreation;
+    std::unique_ptr<MainWindowActions> m_actions;
     std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
     MainWindowLifecycle* m_lifecycle = nullptr;
     QAction* m_commandPalette = nullptr;

@@ -1,0 +1,286 @@
+#include "App/MainWindow/DayOrganizer.h"
+
+#include "App/MainWindow/DayPlanner.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/PlannerTaskOrder.h"
+#include "App/MainWindow/TaskDurations.h"
+#include "Commands/TaskScheduleCommands.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Notices/AppNotification.h"
+#include "Model/Routines/Routine.h"
+#include "Model/Routines/RoutineResponseStore.h"
+#include "Model/Routines/RoutineStore.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Model/Tasks/TaskLogic.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+
+// Everything a run took when it started; it holds no record, only values.
+struct DayOrganizer::Run {
+    quint64 id = 0;
+    LocalAccountLifecycle::Snapshot generation;
+    std::optional<QString> automaticDayStamp;
+    QDateTime now;
+    QList<PlannerTask> candidates;
+    QList<PlannerItem> items;
+    QList<BusyInterval> busy;
+    QList<Routine> routines;
+    QDateTime workdayStart;
+    QDateTime workdayEnd;
+};
+
+namespace {
+
+bool isOpenWithoutStart(const IssueTask& task)
+{
+    return !task.scheduledAt() && task.statusRawValue() != rawValue(TaskStatus::completed);
+}
+
+QList<IssueTask*> todayListTasks(const MainWindowState& state, const QDateTime& now)
+{
+    return TaskLogic::filteredTasks(state.tasks(), TaskFilter(TaskFilter::Kind::today), QString(),
+                                    TaskCalendar::current(), now);
+}
+
+int plannerPriorityWeight(TaskPriority priority)
+{
+    switch (priority) {
+    case TaskPriority::low:
+        return 0;
+    case TaskPriority::medium:
+        return 1;
+    case TaskPriority::high:
+        return 2;
+    case TaskPriority::urgent:
+        return 3;
+    }
+    return 1;
+}
+
+// Midnight of the day of `now`, in the user's calendar.
+QDateTime startOfCalendarDay(const QDateTime& now)
+{
+    const QTimeZone zone = TaskCalendar::current().timeZone();
+    return now.toTimeZone(zone).date().startOfDay(zone);
+}
+
+// The start of the routine's timing today, when the routine is there and enabled.
+QDateTime routineTimeToday(const QList<Routine>& routines, const QString& id, int fallbackHour,
+                           const QDateTime& now)
+{
+    const QDateTime midnight = startOfCalendarDay(now);
+    int hour = fallbackHour;
+    int minute = 0;
+    const auto found = std::find_if(routines.cbegin(), routines.cend(),
+                                    [&](const Routine& routine) { return routine.id == id; });
+    if (found != routines.cend() && found->isEnabled) {
+        const RoutineTiming timing = found->timing(TaskCalendar::current().day(now));
+        hour = int(timing.startHour);
+        minute = int(timing.startMinute);
+    }
+    const QDateTime time = midnight.addSecs(qint64(hour) * 3600 + qint64(minute) * 60);
+    return time.isValid() ? time : now;
+}
+
+std::optional<BusyInterval> mealInterval(qint64 startHour, qint64 endHour, const QDateTime& now)
+{
+    if (startHour >= endHour)
+        return std::nullopt;
+    const QDateTime midnight = startOfCalendarDay(now);
+    const BusyInterval meal{midnight.addSecs(startHour * 3600), midnight.addSecs(endHour * 3600)};
+    if (!meal.start.isValid() || !meal.end.isValid() || meal.end <= meal.start)
+        return std::nullopt;
+    return meal;
+}
+
+QString organizedCountPhrase(int count)
+{
+    return count == 1 ? QStringLiteral("1 tarefa")
+                      : QString::number(count) + QStringLiteral(" tarefas");
+}
+
+} // namespace
+
+DayOrganizer::DayOrganizer(MainWindowState& state, Platform::UserDefaults& defaults,
+                           Sources sources, QObject* parent)
+    : QObject(parent), m_state(state), m_defaults(defaults), m_sources(std::move(sources))
+{
+}
+
+DayOrganizer::~DayOrganizer() = default;
+
+QDateTime DayOrganizer::now() const
+{
+    return m_sources.now ? m_sources.now() : QDateTime::currentDateTime();
+}
+
+QString DayOrganizer::dayStamp(const QDateTime& now)
+{
+    return QLocale(QStringLiteral("en_US_POSIX"))
+        .toString(startOfCalendarDay(now).date(), QStringLiteral("yyyy-MM-dd"));
+}
+
+void DayOrganizer::maybeAutoOrganizeDay()
+{
+    if (!m_defaults.boolValue(autoDailyKey).value_or(true))
+        return;
+    const QDateTime now = this->now();
+    const QString today = dayStamp(now);
+    if (m_defaults.stringValue(lastAutoDayKey) == today)
+        return;
+    const QList<IssueTask*> tasks = todayListTasks(m_state, now);
+    if (std::any_of(tasks.cbegin(), tasks.cend(),
+                    [](const IssueTask* task) { return isOpenWithoutStart(*task); }))
+        organizeDay(today);
+}
+
+void DayOrganizer::organizeDay(const std::optional<QString>& automaticDayStamp)
+{
+    auto run = std::make_shared<Run>();
+    run->now = now();
+    run->automaticDayStamp = automaticDayStamp;
+    const QList<IssueTask*> today = todayListTasks(m_state, run->now);
+    for (const IssueTask* task : today) {
+        if (task->scheduledAt()) {
+            run->busy.append({*task->scheduledAt(),
+                              task->scheduledAt()->addSecs(TaskDurations::workingSeconds(*task))});
+            continue;
+        }
+        if (!isOpenWithoutStart(*task))
+            continue;
+        const qint64 estimate = TaskDurations::estimateSeconds(*task);
+        run->candidates.append(
+            {task->stableID(), plannerPriorityWeight(task->priority()), estimate});
+        run->items.append(
+            {task->stableID(), task->title(), rawValue(task->priority()), estimate / 60});
+    }
+    if (run->candidates.isEmpty()) {
+        m_state.setInfoMessage(nothingToOrganizeMessage);
+        return;
+    }
+
+    run->routines = RoutineStore::all(m_defaults);
+    run->workdayStart = routineTimeToday(run->routines, QStringLiteral("workStart"), 9, run->now);
+    run->workdayEnd = routineTimeToday(run->routines, QStringLiteral("workEnd"), 18, run->now);
+    if (const QList<AppSettings*>& settings = m_state.appSettings(); !settings.isEmpty()) {
+        const AppSettings& record = *settings.first();
+        for (const auto& meal :
+             {mealInterval(record.lunchStartHour(), record.lunchEndHour(), run->now),
+              mealInterval(record.dinnerStartHour(), record.dinnerEndHour(), run->now)}) {
+            if (meal)
+                run->busy.append(*meal);
+        }
+    }
+
+    // The new run replaces the running one, whose results are then dropped.
+    run->id = ++m_lastRunID;
+    run->generation = LocalAccountLifecycle::snapshot();
+    m_running = run->id;
+
+    if (m_sources.routineIntervals)
+        run->busy.append(m_sources.routineIntervals(run->now, run->routines,
+                                                    RoutineResponseStore::archive(m_defaults)));
+    QFuture<CalendarDayEvents> events = m_sources.calendarEvents
+                                            ? m_sources.calendarEvents(run->now)
+                                            : QtFuture::makeReadyFuture(CalendarDayEvents{});
+    events.then(this,
+                [this, run](const CalendarDayEvents& read) { continueAfterCalendar(run, read); });
+}
+
+bool DayOrganizer::isCurrent(const Run& run) const
+{
+    return !LocalAccountLifecycle::isResetting() &&
+           LocalAccountLifecycle::isCurrent(run.generation) && m_running == run.id;
+}
+
+void DayOrganizer::finish(const Run& run)
+{
+    if (m_running == run.id)
+        m_running.reset();
+}
+
+void DayOrganizer::continueAfterCalendar(const std::shared_ptr<Run>& run,
+                                         const CalendarDayEvents& events)
+{
+    if (!isCurrent(*run))
+        return finish(*run);
+    if (!events.isComplete) {
+        m_state.setInfoMessage(incompleteCalendarMessage);
+        return finish(*run);
+    }
+    for (const CalendarDayEvent& event : events.events) {
+        if (!event.isAllDay && event.start && event.end && *event.end > *event.start)
+            run->busy.append({*event.start, *event.end});
+    }
+    if (!m_sources.orderTasks)
+        return planAndApply(run, std::nullopt);
+    m_sources.orderTasks(run->items)
+        .then(this, [this, run](const std::optional<QStringList>& answer) {
+            if (!isCurrent(*run))
+                return finish(*run);
+            planAndApply(run, answer);
+        });
+}
+
+void DayOrganizer::planAndApply(const std::shared_ptr<Run>& run,
+                                const std::optional<QStringList>& answer)
+{
+    finish(*run);
+    const PlannerTaskOrder order = PlannerTaskOrder::from(answer, run->candidates);
+    const QList<PlannedSlot> planned = DayPlanner::plan(
+        order.tasks, run->busy, run->workdayStart, run->workdayEnd, run->now, order.preserveOrder);
+    if (planned.isEmpty()) {
+        if (run->automaticDayStamp)
+            m_defaults.setString(lastAutoDayKey, *run->automaticDayStamp);
+        m_state.setInfoMessage(nothingFitsMessage);
+        return;
+    }
+
+    QHash<QString, QDateTime> startByID;
+    for (const PlannedSlot& slot : planned)
+        startByID.insert(slot.id, slot.start);
+    QSet<QString> candidateIDs;
+    for (const PlannerTask& candidate : run->candidates)
+        candidateIDs.insert(candidate.id);
+    int count = 0;
+    for (IssueTask* task : m_state.tasks()) {
+        const auto start = startByID.constFind(task->stableID());
+        if (!candidateIDs.contains(task->stableID()) || task->isDeleted() ||
+            !isOpenWithoutStart(*task) || start == startByID.cend())
+            continue;
+        IssueCommands::setSchedule(TaskSchedule::timed(*start), std::nullopt, *task, run->now);
+        ++count;
+    }
+
+    Store::ModelContext& context = m_state.modelContext();
+    if (auto saved = context.save(); !saved) {
+        m_state.setSaveErrorMessage(saveFailedPrefix + saved.error().description());
+        return;
+    }
+    if (count > 0) {
+        if (run->automaticDayStamp)
+            m_defaults.setString(lastAutoDayKey, *run->automaticDayStamp);
+        const QString tasksPhrase =
+            count == 1 ? QStringLiteral("1 tarefa recebeu horário")
+                       : QString::number(count) + QStringLiteral(" tarefas receberam horário");
+        context.insert(std::make_unique<AppNotification>(
+            QStringLiteral("O Velmo organizou seu dia"),
+            tasksPhrase + (order.preserveOrder ? QStringLiteral(" (pesadas cedo)") : QString()) +
+                QStringLiteral(", contornando reuniões e refeições."),
+            AppNotificationSource::planner, now(), false));
+        (void)context.save();
+    }
+    m_state.setInfoMessage(
+        order.preserveOrder
+            ? QStringLiteral("Dia organizado pelo Velmo: ") + organizedCountPhrase(count) +
+                  QStringLiteral(" com horário (pesadas cedo). Revise e ajuste.")
+            : QStringLiteral("Dia organizado: ") + organizedCountPhrase(count) +
+                  (count == 1 ? QStringLiteral(" recebeu") : QStringLiteral(" receberam")) +
+                  QStringLiteral(" horário. Revise e ajuste."));
+}

@@ -1,0 +1,85 @@
+// The organisation of the day: today's open tasks without a start time are given starts in
+// today's free working time (between the work start and end routines, around timed tasks,
+// meals, routines and calendar events), in the on-device model's order when it answers for
+// every task, else by priority and length. The outcome is told in `infoMessage` and, when
+// tasks got a start, in an in-app notice.
+//
+// One organisation runs at a time: a new one replaces the running one. After every wait the
+// run checks that no local-account reset began or happened and that it is still the current
+// run; otherwise it ends without writing or saying anything.
+#pragma once
+
+#include "App/MainWindow/BusyInterval.h"
+#include "App/MainWindow/CalendarDayEvents.h"
+#include "App/MainWindow/PlannerItem.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class MainWindowState;
+struct Routine;
+struct RoutineResponseArchive;
+namespace Platform {
+class UserDefaults;
+}
+
+class DayOrganizer : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString autoDailyKey = QStringLiteral("planner.autoDaily");
+    static inline const QString lastAutoDayKey = QStringLiteral("planner.lastAutoDay");
+    static inline const QString nothingToOrganizeMessage =
+        QStringLiteral("Nada para organizar: todas as tarefas de hoje já têm horário.");
+    static inline const QString incompleteCalendarMessage =
+        QStringLiteral("Agenda incompleta. Atualize as conexões antes de planejar horários.");
+    static inline const QString nothingFitsMessage =
+        QStringLiteral("Não coube nada no expediente de hoje (janela cheia).");
+    static inline const QString saveFailedPrefix =
+        QStringLiteral("Não foi possível salvar o planejamento: ");
+
+    // What the organisation reads from features of their own; an absent one reads as nothing
+    // busy, calendars read in full, no model to ask, and the system clock.
+    struct Sources {
+        std::function<QDateTime()> now;
+        // Today's routine items on the timeline, each as its busy time.
+        std::function<QList<BusyInterval>(const QDateTime& now, const QList<Routine>& routines,
+                                          const RoutineResponseArchive& archive)>
+            routineIntervals;
+        std::function<QFuture<CalendarDayEvents>(const QDateTime& now)> calendarEvents;
+        // The model's order of the items, best first; nothing when it gave none.
+        std::function<QFuture<std::optional<QStringList>>(const QList<PlannerItem>& items)>
+            orderTasks;
+    };
+
+    DayOrganizer(MainWindowState& state, Platform::UserDefaults& defaults, Sources sources,
+                 QObject* parent = nullptr);
+    ~DayOrganizer() override;
+
+    // A stamp ("yyyy-MM-dd") marks the once-a-day automatic run and is stored when it ends
+    // with a plan.
+    void organizeDay(const std::optional<QString>& automaticDayStamp = std::nullopt);
+    // The automatic run, when switched on, not yet done today and today has something to plan.
+    void maybeAutoOrganizeDay();
+    bool isRunning() const { return m_running.has_value(); }
+
+    // Today's stamp of the automatic run.
+    static QString dayStamp(const QDateTime& now);
+
+private:
+    struct Run;
+
+    void continueAfterCalendar(const std::shared_ptr<Run>& run, const CalendarDayEvents& events);
+    void planAndApply(const std::shared_ptr<Run>& run, const std::optional<QStringList>& answer);
+    QDateTime now() const;
+    bool isCurrent(const Run& run) const;
+    void finish(const Run& run);
+
+    MainWindowState& m_state;
+    Platform::UserDefaults& m_defaults;
+    Sources m_sources;
+    quint64 m_lastRunID = 0;
+    std::optional<quint64> m_running;
+};

@@ -1,0 +1,18 @@
+#include "App/MainWindow/MainWindowActions.h"
+
+MainWindowActions::MainWindowActions(
+    MainWindowState& state, MainWindowTaskCreation& taskCreation, Platform::UserDefaults& defaults,
+    bool isIsolated, std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
+    DayOrganizer::Sources dayOrganizerSources)
+    : m_tasks(state, std::move(synchronizeTaskReminders)), m_openings(state), m_rules(state),
+      m_quickFilters(state), m_timelinePlacements(state, taskCreation, defaults, isIsolated),
+      m_dayOrganizer(state, defaults, std::move(dayOrganizerSources))
+{
+}
+
+MainWindowStartupWork MainWindowActions::startupWork(MainWindowStartupWork work)
+{
+    work.maybeAutoOrganizeDay = [this] { m_dayOrganizer.maybeAutoOrganizeDay(); };
+    work.organizeDay = [this] { m_dayOrganizer.organizeDay(); };
+    return work;
+}

@@ -1,0 +1,44 @@
+// The actions one main window performs for the screens it hosts, in one place: the openings
+// of the activity detail and the creation forms, the choice and deletion of automation rules,
+// the changes to tasks, projects, tags, checklists and dependencies, the saved quick filters,
+// the placements on the timeline, the save of a meeting drawn there, and the organisation of
+// the day, with the start-up hooks that run the latter.
+#pragma once
+
+#include "App/MainWindow/AttributionRuleActions.h"
+#include "App/MainWindow/DayOrganizer.h"
+#include "App/MainWindow/MainWindowStartupWork.h"
+#include "App/MainWindow/MainWindowTaskActions.h"
+#include "App/MainWindow/NavigationOpenings.h"
+#include "App/MainWindow/QuickFilterActions.h"
+#include "App/MainWindow/TimelineMeetingActions.h"
+#include "App/MainWindow/TimelinePlacementActions.h"
+
+class MainWindowActions {
+public:
+    // `synchronizeTaskReminders` is run after deletions; `taskCreation` saves timeline blocks.
+    MainWindowActions(MainWindowState& state, MainWindowTaskCreation& taskCreation,
+                      Platform::UserDefaults& defaults, bool isIsolated,
+                      std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
+                      DayOrganizer::Sources dayOrganizerSources = {});
+
+    MainWindowTaskActions& tasks() { return m_tasks; }
+    NavigationOpenings& openings() { return m_openings; }
+    AttributionRuleActions& rules() { return m_rules; }
+    QuickFilterActions& quickFilters() { return m_quickFilters; }
+    TimelinePlacementActions& timelinePlacements() { return m_timelinePlacements; }
+    const TimelineMeetingActions& timelineMeetings() const { return m_timelineMeetings; }
+    DayOrganizer& dayOrganizer() { return m_dayOrganizer; }
+
+    // `work` with what these actions fill in: the daily and the periodic day organisation.
+    MainWindowStartupWork startupWork(MainWindowStartupWork work = {});
+
+private:
+    MainWindowTaskActions m_tasks;
+    NavigationOpenings m_openings;
+    AttributionRuleActions m_rules;
+    QuickFilterActions m_quickFilters;
+    TimelinePlacementActions m_timelinePlacements;
+    TimelineMeetingActions m_timelineMeetings;
+    DayOrganizer m_dayOrganizer;
+};

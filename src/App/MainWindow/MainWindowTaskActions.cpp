@@ -1,0 +1,235 @@
+#include "App/MainWindow/MainWindowTaskActions.h"
+
+#include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/ProjectCreationDraft.h"
+#include "App/MainWindow/TagEditorDraft.h"
+#include "Commands/ChecklistCommands.h"
+#include "Commands/ProjectCommands.h"
+#include "Commands/ProjectStructureCommands.h"
+#include "Commands/TagCommands.h"
+#include "Commands/TaskCommands.h"
+#include "Model/Projects/Project.h"
+#include "Model/Projects/ProjectStructurePolicy.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TagDefinition.h"
+#include "Model/Tasks/TaskLogic.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QUuid>
+
+namespace {
+
+bool isTagPage(const std::optional<TaskFilter>& filter, const QString& name)
+{
+    return filter && filter->kind() == TaskFilter::Kind::tag &&
+           filter->tagName().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+MainWindowTaskActions::MainWindowTaskActions(
+    MainWindowState& state, std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders)
+    : m_state(state), m_synchronizeTaskReminders(std::move(synchronizeTaskReminders))
+{
+}
+
+void MainWindowTaskActions::synchronizeReminders(const QList<IssueTask*>& tasks)
+{
+    if (!m_synchronizeTaskReminders)
+        return;
+    QTimer::singleShot(0, &m_state,
+                       [synchronize = m_synchronizeTaskReminders, tasks] { synchronize(tasks); });
+}
+
+void MainWindowTaskActions::deleteTasks(const QList<IssueTask*>& tasks)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    QSet<QString> deletedIDs;
+    for (const IssueTask* task : tasks)
+        deletedIDs.insert(task->stableID());
+    QList<IssueTask*> remaining;
+    for (IssueTask* task : m_state.tasks()) {
+        if (!deletedIDs.contains(task->stableID()))
+            remaining.append(task);
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    for (IssueTask* task : tasks) {
+        const QString title = task->title();
+        const bool wasSelected = m_state.selectedTask() == task;
+        if (IssueCommands::deleteTask(*task, m_state.modelContext(), now)) {
+            if (wasSelected)
+                m_state.setSelectedTask(nullptr);
+        } else {
+            m_state.setInfoMessage(QStringLiteral("Não foi possível excluir ") + title +
+                                   QStringLiteral(" sem arriscar referências locais."));
+            remaining.append(task);
+        }
+    }
+    synchronizeReminders(remaining);
+}
+
+void MainWindowTaskActions::deleteTaskFromProjectDetail(IssueTask* task)
+{
+    QList<IssueTask*> remaining = m_state.tasks();
+    remaining.removeAll(task);
+    if (m_state.selectedTask() == task)
+        m_state.setSelectedTask(nullptr);
+    if (IssueCommands::deleteTask(*task, m_state.modelContext(), QDateTime::currentDateTime()))
+        synchronizeReminders(remaining);
+    else
+        m_state.setInfoMessage(taskDeletionRefusedMessage);
+}
+
+bool MainWindowTaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionStatus status)
+{
+    if (!m_state.permitStoreChange())
+        return false;
+    if (task->executionStatus() == status)
+        return true;
+    if (IssueCommands::isOperationallyBlocked(*task) && status != ExecutionStatus::blocked &&
+        status != ExecutionStatus::done)
+        return false;
+    if (!IssueCommands::setExecutionStatus(*task, status, QDateTime::currentDateTime()))
+        return false;
+    m_state.modelContext().insert(std::make_unique<IssueEventLog>(
+        IssueLogKind::statusChanged, LogActor::user, QStringLiteral("Moveu para ") + title(status),
+        QDateTime::currentDateTime(), task));
+    m_state.persist();
+    return true;
+}
+
+void MainWindowTaskActions::toggleTask(IssueTask* task)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    IssueCommands::setTaskList(
+        *task, task->status() == TaskStatus::completed ? TaskStatus::today : TaskStatus::completed,
+        QDateTime::currentDateTime());
+}
+
+void MainWindowTaskActions::addChecklistItem(const QString& title, IssueTask* task)
+{
+    if (m_state.permitStoreChange())
+        IssueCommands::insertChecklistItem(title, task, task->checklistItems(),
+                                           m_state.modelContext());
+}
+
+void MainWindowTaskActions::toggleChecklistItem(TaskChecklistItem* item)
+{
+    if (m_state.permitStoreChange())
+        IssueCommands::toggleChecklistItem(*item, QDateTime::currentDateTime());
+}
+
+void MainWindowTaskActions::deleteChecklistItem(TaskChecklistItem* item)
+{
+    if (m_state.permitStoreChange())
+        IssueCommands::deleteChecklistItem(*item, m_state.modelContext(),
+                                           QDateTime::currentDateTime());
+}
+
+void MainWindowTaskActions::setDependency(IssueTask* task, IssueTask* blockedBy)
+{
+    if (m_state.permitStoreChange())
+        IssueCommands::setDependency(*task, blockedBy, QDateTime::currentDateTime());
+}
+
+void MainWindowTaskActions::createProject(const ProjectCreationDraft& draft)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    std::unique_ptr<Project> made = IssueCommands::makeProject(
+        draft.name, m_state.projects(), draft.detail, draft.colorName, draft.repositoryURL, nullptr,
+        ProjectRepositoryInheritance::ownOnly);
+    if (!made) {
+        m_state.setInfoMessage(projectNameRefusedMessage);
+        return;
+    }
+    Store::ModelContext& context = m_state.modelContext();
+    Project* project = context.insert(std::move(made));
+    if (!project->repositoryURL().isEmpty())
+        ProjectStructureCommands::insertRepository(
+            QString(), project->repositoryURL(), *project, {}, context,
+            QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+            QDateTime::currentDateTime());
+    {
+        const QSignalBlocker batch(&m_state);
+        m_state.setSelectedProject(project);
+        m_state.setCreatingProject(false);
+        m_state.setSelectedTask(nullptr);
+        m_state.setSelectedActivitySegment(nullptr);
+        m_state.setSelectedFilter(TaskFilter::project(
+            project->stableID(), ProjectStructurePolicy::displayPath(*project)));
+    }
+    emit m_state.changed();
+    m_state.persist();
+}
+
+void MainWindowTaskActions::deleteProject(Project* project)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    if (m_state.selectedProject() == project)
+        m_state.setSelectedProject(nullptr);
+    const std::optional<TaskFilter>& shown = m_state.selectedFilter();
+    if (shown && shown->id() == QStringLiteral("project:") + project->stableID())
+        m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::projectsOverview));
+    if (!IssueCommands::deleteProject(*project, m_state.tasks(), m_state.modelContext(),
+                                      QDateTime::currentDateTime())) {
+        m_state.setInfoMessage(projectDeletionRefusedMessage);
+        return;
+    }
+    if (m_synchronizeTaskReminders)
+        QTimer::singleShot(0, &m_state,
+                           [state = &m_state, synchronize = m_synchronizeTaskReminders] {
+                               synchronize(state->tasks());
+                           });
+}
+
+void MainWindowTaskActions::createTag(const TagEditorDraft& draft)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    std::unique_ptr<TagDefinition> made =
+        IssueCommands::makeTag(draft.name, draft.colorName, m_state.tagDefinitions());
+    if (!made) {
+        m_state.setInfoMessage(tagNameRefusedMessage);
+        return;
+    }
+    TagDefinition* tag = m_state.modelContext().insert(std::move(made));
+    {
+        const QSignalBlocker batch(&m_state);
+        m_state.setSelectedTag(tag);
+        m_state.setCreatingTag(false);
+        m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::tagsOverview));
+    }
+    emit m_state.changed();
+    m_state.persist();
+}
+
+void MainWindowTaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& draft)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    const QString oldName = tag->name();
+    const QList<AppSettings*>& settings = m_state.appSettings();
+    if (IssueCommands::updateTag(*tag, draft.name, draft.colorName, m_state.tagDefinitions(),
+                                 m_state.tasks(), settings.isEmpty() ? nullptr : settings.first(),
+                                 m_state.savedTaskFilters(), QDateTime::currentDateTime())) {
+        if (isTagPage(m_state.selectedFilter(), oldName))
+            m_state.setSelectedFilter(TaskFilter::tag(tag->name()));
+        m_state.setActiveChips(
+            IssueCommands::replacingTag(oldName, tag->name(), m_state.activeChips()));
+        m_state.persist();
+        return;
+    }
+    m_state.setInfoMessage(
+        IssueCommands::isTooLongTagName(TaskLogic::normalizedTag(draft.name), oldName)
+            ? tagTooLongMessage
+            : tagSaveRefusedMessage);
+}

@@ -1,0 +1,70 @@
+// The main window's changes to existing tasks, projects, tags, checklist items and
+// dependencies, done for the screens it hosts. Each action refuses during a local-account
+// reset (saying why in `infoMessage`) and then changes nothing, except the project detail's
+// task deletion. Actions that do not say they save leave their change to the context's
+// automatic saving. A deletion re-plans the reminders of the tasks that remain.
+#pragma once
+
+#include "Model/Tasks/ExecutionStatus.h"
+
+#include <QList>
+#include <functional>
+
+class IssueTask;
+class MainWindowState;
+class Project;
+class TagDefinition;
+class TaskChecklistItem;
+struct ProjectCreationDraft;
+struct TagEditorDraft;
+
+class MainWindowTaskActions {
+public:
+    static inline const QString blockedDoneMessage =
+        QStringLiteral("Esta tarefa concluída tem uma dependência aberta; reabra-a em Bloqueado.");
+    static inline const QString blockedOpenMessage =
+        QStringLiteral("Esta tarefa tem uma dependência aberta e permanece em Bloqueado.");
+    static inline const QString projectNameRefusedMessage =
+        QStringLiteral("Não foi possível criar o projeto. Confira se o nome já existe.");
+    static inline const QString projectDeletionRefusedMessage =
+        QStringLiteral("Não foi possível excluir o projeto sem arriscar referências locais.");
+    static inline const QString taskDeletionRefusedMessage =
+        QStringLiteral("Não foi possível excluir a tarefa sem arriscar referências locais.");
+    static inline const QString tagNameRefusedMessage =
+        QStringLiteral("Não foi possível criar a etiqueta. Confira se o nome já existe.");
+    static inline const QString tagSaveRefusedMessage =
+        QStringLiteral("Não foi possível salvar a etiqueta. Confira se o nome já existe.");
+    static inline const QString tagTooLongMessage = QStringLiteral("Use no máximo 20 caracteres.");
+
+    // `synchronizeTaskReminders` re-plans the reminders of the tasks given; may be empty.
+    MainWindowTaskActions(MainWindowState& state,
+                          std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders);
+
+    // Deletes each task that can go without risking references; names the last that cannot.
+    void deleteTasks(const QList<IssueTask*>& tasks);
+    // The project page's deletion of one of its tasks; not guarded.
+    void deleteTaskFromProjectDetail(IssueTask* task);
+    // Whether the task now has `status`; a change writes one history entry and saves.
+    bool applyTaskExecutionStatus(IssueTask* task, ExecutionStatus status);
+    // A completed task back to today; any other to completed.
+    void toggleTask(IssueTask* task);
+
+    void addChecklistItem(const QString& title, IssueTask* task);
+    void toggleChecklistItem(TaskChecklistItem* item);
+    void deleteChecklistItem(TaskChecklistItem* item);
+    // A null `blockedBy` clears the dependency.
+    void setDependency(IssueTask* task, IssueTask* blockedBy);
+
+    // Each saves on success and then shows what it made.
+    void createProject(const ProjectCreationDraft& draft);
+    void deleteProject(Project* project);
+    void createTag(const TagEditorDraft& draft);
+    // The deletion of a tag is the toolbar's (`ToolbarPopoverActions::deleteTag`).
+    void updateTag(TagDefinition* tag, const TagEditorDraft& draft);
+
+private:
+    void synchronizeReminders(const QList<IssueTask*>& tasks);
+
+    MainWindowState& m_state;
+    std::function<void(const QList<IssueTask*>&)> m_synchronizeTaskReminders;
+};

@@ -1,0 +1,38 @@
+#include "App/MainWindow/QuickFilterActions.h"
+
+#include "App/MainWindow/MainWindowState.h"
+#include "Commands/QuickFilterCommands.h"
+#include "Model/Tasks/SavedTaskFilter.h"
+#include "Platform/Store/ModelContext.h"
+
+void QuickFilterActions::applyQuickFilter(const SavedTaskFilter& filter)
+{
+    m_state.setActiveChips(TaskFilterChip::decode(filter.chipsData()));
+    m_state.setSelectedQuickFilterName(filter.name());
+}
+
+void QuickFilterActions::deselectQuickFilter()
+{
+    m_state.setActiveChips({});
+    m_state.setSelectedQuickFilterName(std::nullopt);
+}
+
+void QuickFilterActions::saveQuickFilter(const QString& name)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    if (const SavedTaskFilter* made = IssueCommands::insertQuickFilter(
+            name, m_state.activeChips(), m_state.savedTaskFilters(), m_state.modelContext()))
+        m_state.setSelectedQuickFilterName(made->name());
+    else
+        m_state.setInfoMessage(saveRefusedMessage);
+}
+
+void QuickFilterActions::deleteQuickFilter(SavedTaskFilter* filter)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    if (m_state.selectedQuickFilterName() == filter->name())
+        deselectQuickFilter();
+    m_state.modelContext().remove(filter);
+}

@@ -1,0 +1,9 @@
+// What the tag form hands the window, for a new tag or an edited one.
+#pragma once
+
+#include <QString>
+
+struct TagEditorDraft {
+    QString name;
+    QString colorName = QStringLiteral("blue");
+};

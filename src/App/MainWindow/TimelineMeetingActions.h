@@ -1,0 +1,24 @@
+// The window's save of a meeting drawn on a timeline into a calendar. No calendar here accepts
+// writes yet: no Google or Microsoft account is connected and Apple Calendar does not exist on
+// this system, so every draft is refused before anything is sent, with the reason, and a
+// local-account reset refuses first.
+#pragma once
+
+#include "App/MainWindow/TimelineMeetingDraft.h"
+#include "App/MainWindow/TimelineMeetingSaveResult.h"
+
+#include <QFuture>
+
+class TimelineMeetingActions {
+public:
+    static inline const QString resetMessage =
+        QStringLiteral("A reunião não foi enviada porque os dados locais estão sendo excluídos.");
+    static inline const QString notWritableMessage =
+        QStringLiteral("Nada foi salvo nem enviado: o calendário de destino não permite escrita.");
+    static inline const QString appleCalendarNotConnectedMessage =
+        QStringLiteral("Conecte o Calendário Apple com acesso completo antes de salvar.");
+    static inline const QString pinnedAppleCalendarPrefix = QStringLiteral("apple-calendar:");
+
+    // Never fails; every refusal is a result.
+    QFuture<TimelineMeetingSaveResult> saveTimelineMeeting(const TimelineMeetingDraft& draft) const;
+};

@@ -1,0 +1,55 @@
+// What a drag on a day timeline puts there: a new task with a timed start, an existing task
+// moved onto the interval, a new routine at that time, or a routine moved there for the day
+// only or from that day on. Each answers whether it changed something and refuses during a
+// local-account reset. A task block is saved at once and taken back when it cannot be; a
+// routine change is stored with the routines, and the routine notifications are then planned
+// again, except under isolation.
+#pragma once
+
+#include "App/MainWindow/BusyInterval.h"
+#include "Model/Routines/RoutineScheduleExceptionPlacement.h"
+
+#include <QList>
+#include <functional>
+
+class MainWindowState;
+class MainWindowTaskCreation;
+struct Routine;
+namespace Platform {
+class UserDefaults;
+}
+
+enum class TimelineRoutinePlacementScope { todayOnly, futurePattern };
+
+class TimelinePlacementActions {
+public:
+    // Longest accepted name of a routine made on the timeline.
+    static constexpr int maximumRoutineNameLength = 40;
+
+    struct Hooks {
+        // The routine's occurrences on the interval's day that a today-only move shifts.
+        std::function<QList<RoutineScheduleExceptionPlacement>(const Routine& routine,
+                                                               const BusyInterval& interval)>
+            dayPlacements;
+        // Plans the routine notifications again; never called under isolation.
+        std::function<void(const QList<Routine>& routines)> synchronizeRoutines;
+    };
+
+    TimelinePlacementActions(MainWindowState& state, MainWindowTaskCreation& taskCreation,
+                             Platform::UserDefaults& defaults, bool isIsolated, Hooks hooks = {});
+
+    bool createTimelineTask(const QString& title, const BusyInterval& interval);
+    bool assignTimelineTask(const QString& taskID, const BusyInterval& interval);
+    bool createTimelineRoutine(const QString& name, const BusyInterval& interval);
+    bool placeTimelineRoutine(const QString& routineID, const BusyInterval& interval,
+                              TimelineRoutinePlacementScope scope);
+
+private:
+    void synchronizeTimelineRoutines();
+
+    MainWindowState& m_state;
+    MainWindowTaskCreation& m_taskCreation;
+    Platform::UserDefaults& m_defaults;
+    bool m_isIsolated;
+    Hooks m_hooks;
+};

@@ -1,0 +1,48 @@
+#include "App/MainWindow/TimelineMeetingActions.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TimelineMeetingSaveResult savedTo(const QString& destinationID)
+{
+    const TimelineMeetingActions actions;
+    QFuture<TimelineMeetingSaveResult> result = actions.saveTimelineMeeting(
+        {.creationAttemptID = QUuid::createUuid(),
+         .title = QStringLiteral("Alinhamento"),
+         .interval = {QDateTime::currentDateTime(), QDateTime::currentDateTime().addSecs(1800)},
+         .destinationID = destinationID});
+    return result.result();
+}
+
+} // namespace
+
+TEST(TimelineMeetingActionsTest, NoDraftIsSentWhileNoCalendarAcceptsWrites)
+{
+    struct Case {
+        const char* name;
+        QString destinationID;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a Google account", QStringLiteral("google:ana@exemplo.com.br"),
+         TimelineMeetingActions::notWritableMessage},
+        {"a Microsoft account", QStringLiteral("microsoft:ana@exemplo.com.br"),
+         TimelineMeetingActions::notWritableMessage},
+        {"an Apple calendar with no identifier", QStringLiteral("apple-calendar:"),
+         TimelineMeetingActions::notWritableMessage},
+        {"a pinned Apple calendar", QStringLiteral("apple-calendar:ABC-123"),
+         TimelineMeetingActions::appleCalendarNotConnectedMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(savedTo(c.destinationID), TimelineMeetingSaveResult::unavailable(c.message));
+    }
+
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    EXPECT_EQ(savedTo(QStringLiteral("apple-calendar:ABC-123")),
+              TimelineMeetingSaveResult::unavailable(TimelineMeetingActions::resetMessage));
+    LocalAccountLifecycle::finishReset(*lease);
+}
