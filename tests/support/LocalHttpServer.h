@@ -1,5 +1,5 @@
-// A real HTTP/1.1 server on 127.0.0.1 for client tests: it records each request's line and
-// headers and answers with the reply scripted for it.
+// A real HTTP/1.1 server on 127.0.0.1 for client tests (suites that link Qt Network): it records
+// each request's line and headers and answers with the reply scripted for it.
 #pragma once
 
 #include <QHash>
