@@ -75,7 +75,7 @@ void TaskRepositorySync::syncRepository()
         return;
     }
     auto start = std::get<Start>(found);
-    const auto token = m_services.readToken();
+    const auto token = readToken();
     if (!token) {
         m_syncMessage = noTokenMessage;
         emit changed();
@@ -96,12 +96,19 @@ void TaskRepositorySync::autoSyncIfNeeded()
     if (task->lastSyncedAt() &&
         task->lastSyncedAt()->secsTo(m_services.now()) < automaticSyncPauseSeconds)
         return;
-    const auto token = m_services.readToken();
+    const auto token = readToken();
     if (!token)
         return;
     auto start = std::get<Start>(found);
     start.token = *token;
     run(start, true);
+}
+
+std::optional<QString> TaskRepositorySync::readToken() const
+{
+    if (!m_services.readToken || !m_services.makeClient)
+        return std::nullopt;
+    return m_services.readToken();
 }
 
 void TaskRepositorySync::cancelAutomaticSync()

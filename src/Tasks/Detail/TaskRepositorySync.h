@@ -42,6 +42,8 @@ public:
                        QObject* parent = nullptr);
 
     bool isSyncing() const { return m_isSyncing; }
+    // The process isolates itself: no Keychain, network or external links.
+    bool isolated() const { return m_services.flags.isIsolated(); }
     const std::optional<QString>& syncMessage() const { return m_syncMessage; }
 
     // The "Sincronizar" button: reports why it cannot start.
@@ -63,6 +65,8 @@ private:
         QString token;
     };
     IssueTask* currentTask() const;
+    // None without a token, or without the means to reach GitHub.
+    std::optional<QString> readToken() const;
     // The pull request to read, or why the task cannot be synced; the token is read apart.
     std::variant<QString, Start> target(const IssueTask& task) const;
     void run(const Start& start, bool automatic);

@@ -1,0 +1,64 @@
+// The task inspector: a fixed summary (execution status, priority, save indicator, title,
+// description, dedicated time) above a scrolling column with the state banner, the save
+// failure notice and the six collapsible sections. It draws its model and forwards edits; it
+// saves when it is shown and when it is hidden, through the model.
+#pragma once
+
+#include "Tasks/Detail/TaskDetailModel.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+class QVBoxLayout;
+class TaskDetailSaveIndicator;
+class TaskDetailSectionContents;
+class TaskDetailSectionFrame;
+
+class TaskDetailView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* parent = nullptr);
+    ~TaskDetailView() override;
+
+    TaskDetailModel& model() const { return *m_model; }
+    QLineEdit* titleField() const { return m_title; }
+    QPlainTextEdit* descriptionField() const { return m_description; }
+    TaskDetailSaveIndicator* saveIndicator() const { return m_saveIndicator; }
+    QWidget* failureNotice() const { return m_failureNotice; }
+    QWidget* banner() const { return m_banner; }
+    TaskDetailSectionFrame* section(TaskDetailModel::SectionID id) const;
+    TaskDetailSectionContents* contents() const { return m_contents; }
+
+    // Redraws everything from the model.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* buildSummary();
+    QWidget* buildFailureNotice();
+    void refreshBanner();
+    void refreshDedicatedTime();
+
+    std::unique_ptr<TaskDetailModel> m_model;
+    QComboBox* m_status = nullptr;
+    QWidget* m_priority = nullptr;
+    TaskDetailSaveIndicator* m_saveIndicator = nullptr;
+    QLineEdit* m_title = nullptr;
+    QPlainTextEdit* m_description = nullptr;
+    QLabel* m_dedicatedTime = nullptr;
+    QWidget* m_banner = nullptr;
+    QLabel* m_bannerTitle = nullptr;
+    QLabel* m_bannerText = nullptr;
+    QWidget* m_failureNotice = nullptr;
+    TaskDetailSectionContents* m_contents = nullptr;
+    QList<TaskDetailSectionFrame*> m_sections;
+    QTimer* m_ticker = nullptr;
+    bool m_shown = false;
+};
