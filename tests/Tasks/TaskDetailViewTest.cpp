@@ -82,7 +82,11 @@ protected:
 
     static void saveDetailRender(QWidget& widget, const QString& name, ColorScheme scheme)
     {
-        QCoreApplication::processEvents();
+        // Layout requests cascade from the sections up to the scroll area; let them all land.
+        for (int pass = 0; pass < 4; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
         const QString folder = QStringLiteral(ORV_RENDER_DIR);
         QDir().mkpath(folder);
         const QString suffix =

@@ -7,6 +7,7 @@
 #include "App/MainWindow/MeetingSaveLock.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/Navigation/AppNavigator.h"
+#include "App/Widgets/MainWindowInspector.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NewItemPopover.h"
@@ -189,8 +190,9 @@ QWidget* MainWindow::makeBody()
     m_contentPage = new PlaceholderPage;
     m_contentPage->installEventFilter(new FreeSpaceClicks(*m_state, m_contentPage));
     m_detailPage = new PlaceholderPage;
+    m_inspectorHost = new MainWindowInspector(m_services, *m_state, m_detailPage);
     m_contentArea = new DesignSystem::AppDetailSplitView(m_state->detailIdealWidth(), false,
-                                                         m_contentPage, m_detailPage, m_body);
+                                                         m_contentPage, m_inspectorHost, m_body);
     m_resizeHandle = new SidebarResizeHandle(*m_state, m_body);
 
     DesignSystem::AppIconButtonOptions close;
@@ -257,6 +259,7 @@ void MainWindow::refreshDetail()
         const DetailTitle title = detailTitle(*m_state);
         m_detailPage->present(title.title, title.kind);
     }
+    m_inspectorHost->refresh();
 }
 
 // The sidebar slides out to the left: it keeps its width, moves left by what is hidden, and

@@ -17,6 +17,7 @@
 #include <QUuid>
 #include <memory>
 
+class MainWindowInspector;
 class MainWindowLifecycle;
 class MainWindowNavigation;
 class MainWindowSidebar;
@@ -57,6 +58,7 @@ public:
     MainWindowToolbar* toolbar() const { return m_toolbar; }
     PlaceholderPage* contentPage() const { return m_contentPage; }
     PlaceholderPage* detailPage() const { return m_detailPage; }
+    MainWindowInspector* inspectorHost() const { return m_inspectorHost; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
     DesignSystem::AppIconButton* detailCloseButton() const { return m_detailClose; }
     DesignSystem::ToastHost* toasts() const { return m_toasts; }
@@ -101,6 +103,7 @@ private:
     DesignSystem::AppDetailSplitView* m_contentArea = nullptr;
     PlaceholderPage* m_contentPage = nullptr;
     PlaceholderPage* m_detailPage = nullptr;
+    MainWindowInspector* m_inspectorHost = nullptr;
     DesignSystem::AppIconButton* m_detailClose = nullptr;
     QShortcut* m_escape = nullptr;
     DesignSystem::ToastMessage* m_saveErrorToast = nullptr;

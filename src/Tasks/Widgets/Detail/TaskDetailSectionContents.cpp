@@ -17,6 +17,7 @@
 #include "Model/Tasks/TaskComment.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
+#include "Tasks/Widgets/Detail/DetailFilledPanel.h"
 #include "Tasks/Widgets/Detail/DetailWidgetParts.h"
 
 #include <QComboBox>
@@ -293,11 +294,7 @@ void TaskDetailSectionContents::refreshChecklist()
     if (items.isEmpty())
         m_checklistItems->addWidget(secondaryCaption(QStringLiteral("Nenhuma subtarefa.")));
     for (TaskChecklistItem* item : items) {
-        auto* card = new QWidget;
-        card->setAutoFillBackground(true);
-        QPalette palette = card->palette();
-        palette.setColor(QPalette::Window, BrandColor::topbarSurface().resolve(m_owner));
-        card->setPalette(palette);
+        auto* card = new DetailFilledPanel(BrandColor::topbarSurface(), 1.0, 8);
         auto* column = detailColumn(card, 9);
         column->setContentsMargins(10, 10, 10, 10);
         auto* top = detailLine(10);

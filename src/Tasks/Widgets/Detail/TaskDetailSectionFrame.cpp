@@ -45,6 +45,10 @@ TaskDetailSectionFrame::TaskDetailSectionFrame(const QString& title, const QStri
     m_header->setAutoRaise(true);
     m_header->setCheckable(true);
     m_header->setChecked(true);
+    // The expansion is the content's visibility, not a pressed look.
+    m_header->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_header->setFont(textFont(TextStyle::headline, QFont::DemiBold));
     m_header->setCursor(Qt::PointingHandCursor);
     connect(m_header, &QToolButton::toggled, this,

@@ -9,6 +9,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
+#include "Tasks/Widgets/Detail/DetailFilledPanel.h"
 #include "Tasks/Widgets/Detail/DetailWidgetParts.h"
 #include "Tasks/Widgets/Detail/TaskDetailSaveIndicator.h"
 #include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
@@ -87,7 +88,7 @@ TaskDetailView::TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* 
     stack->setContentsMargins(16, 12, 16, 18);
     stack->setSpacing(12);
 
-    m_banner = new QWidget;
+    m_banner = new DetailFilledPanel(SemanticColor::warning(), 0.14, 8);
     auto* bannerLine = new QHBoxLayout(m_banner);
     bannerLine->setContentsMargins(12, 10, 12, 10);
     bannerLine->setSpacing(8);
@@ -97,10 +98,10 @@ TaskDetailView::TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* 
     bannerText->addWidget(m_bannerTitle);
     bannerText->addWidget(m_bannerText);
     bannerLine->addLayout(bannerText, 1);
-    m_banner->setAutoFillBackground(true);
     stack->addWidget(m_banner);
 
     m_failureNotice = buildFailureNotice();
+    m_failureNotice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     stack->addWidget(m_failureNotice);
 
     m_contents = new TaskDetailSectionContents(*m_model, this);
@@ -270,11 +271,7 @@ void TaskDetailView::refreshBanner()
                                     m_model->task().blockedBy()->title()
                               : QString());
     m_bannerText->setVisible(!m_bannerText->text().isEmpty());
-    QPalette palette = m_banner->palette();
-    QColor fill = (blocked ? SemanticColor::warning() : SemanticColor::success()).resolve(this);
-    fill.setAlphaF(0.14);
-    palette.setColor(QPalette::Window, fill);
-    m_banner->setPalette(palette);
+    m_banner->setFill(blocked ? SemanticColor::warning() : SemanticColor::success());
 }
 
 void TaskDetailView::showEvent(QShowEvent* event)

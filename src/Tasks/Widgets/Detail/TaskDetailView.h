@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Tasks/Detail/TaskDetailModel.h"
+#include "Tasks/Widgets/Detail/DetailFilledPanel.h"
 
 #include <QWidget>
 
@@ -53,7 +54,7 @@ private:
     QLineEdit* m_title = nullptr;
     QPlainTextEdit* m_description = nullptr;
     QLabel* m_dedicatedTime = nullptr;
-    QWidget* m_banner = nullptr;
+    DetailFilledPanel* m_banner = nullptr;
     QLabel* m_bannerTitle = nullptr;
     QLabel* m_bannerText = nullptr;
     QWidget* m_failureNotice = nullptr;
