@@ -33,7 +33,7 @@ TaskDetailSectionFrame::TaskDetailSectionFrame(const QString& title, const QStri
                                                QWidget* content,
                                                std::function<void(bool)> setExpanded,
                                                QWidget* parent)
-    : QWidget(parent), m_header(new QToolButton), m_content(content)
+    : QWidget(parent), m_header(new QToolButton), m_content(content), m_systemImage(systemImage)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
@@ -67,6 +67,13 @@ void TaskDetailSectionFrame::setExpanded(bool expanded)
 bool TaskDetailSectionFrame::isExpanded() const
 {
     return m_header->isChecked();
+}
+
+void TaskDetailSectionFrame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        m_header->setIcon(sectionSymbolIcon(m_systemImage, *this));
 }
 
 void TaskDetailSectionFrame::paintEvent(QPaintEvent*)

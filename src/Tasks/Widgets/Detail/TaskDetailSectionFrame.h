@@ -18,9 +18,11 @@ public:
     QToolButton* header() const { return m_header; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QToolButton* m_header;
     QWidget* m_content;
+    QString m_systemImage;
 };

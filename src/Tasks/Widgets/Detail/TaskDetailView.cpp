@@ -81,10 +81,11 @@ TaskDetailView::TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* 
     layout->addWidget(new Divider);
 
     auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
+    m_scroll = scroll;
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto* column = new QWidget;
-    auto* stack = new QVBoxLayout(column);
+    m_column = new QWidget;
+    auto* stack = new QVBoxLayout(m_column);
     stack->setContentsMargins(16, 12, 16, 18);
     stack->setSpacing(12);
 
@@ -117,7 +118,7 @@ TaskDetailView::TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* 
         stack->addWidget(frame);
     }
     stack->addStretch(1);
-    scroll->setWidget(column);
+    scroll->setWidget(m_column);
     layout->addWidget(scroll, 1);
 
     connect(m_model.get(), &TaskDetailModel::changed, this, &TaskDetailView::refresh);
@@ -246,10 +247,41 @@ void TaskDetailView::refresh()
         m_sections[i]->setExpanded(m_model->isExpanded(id));
     }
     section(SectionID::repository)->setVisible(m_model->showsRepositorySection());
+    settleLayouts();
     if (m_model->inputs().activeSession)
         m_ticker->start();
     else
         m_ticker->stop();
+}
+
+// Rows were rebuilt: size every layout now, innermost first, so the scrolling column never
+// draws a frame at the height of its previous content.
+void TaskDetailView::settleLayouts()
+{
+    const QList<QWidget*> widgets = m_column->findChildren<QWidget*>();
+    // Rows added to a shown section would only show on the next event-loop turn, and count
+    // for no size until then; show them now unless they were hidden on purpose.
+    for (QWidget* widget : widgets)
+        if (widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            widget->show();
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it)
+        if (QLayout* layout = (*it)->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    m_column->layout()->invalidate();
+    m_column->layout()->activate();
+    // The column takes the viewport's width and the height its rows need at that width.
+    const int width = m_scroll->viewport()->width();
+    const int needed = m_column->hasHeightForWidth() ? m_column->heightForWidth(width)
+                                                     : m_column->sizeHint().height();
+    m_column->resize(width, std::max(needed, m_scroll->viewport()->height()));
+}
+
+void TaskDetailView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    settleLayouts();
 }
 
 void TaskDetailView::refreshDedicatedTime()

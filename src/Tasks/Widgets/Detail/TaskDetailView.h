@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class TaskDetailSaveIndicator;
@@ -40,12 +41,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* buildSummary();
     QWidget* buildFailureNotice();
     void refreshBanner();
     void refreshDedicatedTime();
+    void settleLayouts();
 
     std::unique_ptr<TaskDetailModel> m_model;
     QComboBox* m_status = nullptr;
@@ -58,6 +61,8 @@ private:
     QLabel* m_bannerTitle = nullptr;
     QLabel* m_bannerText = nullptr;
     QWidget* m_failureNotice = nullptr;
+    QWidget* m_column = nullptr;
+    QScrollArea* m_scroll = nullptr;
     TaskDetailSectionContents* m_contents = nullptr;
     QList<TaskDetailSectionFrame*> m_sections;
     QTimer* m_ticker = nullptr;
