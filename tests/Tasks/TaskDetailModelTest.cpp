@@ -268,3 +268,20 @@ TEST_F(TaskDetailModelTest, ANewInspectorStartsWithEverySectionExpanded)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TaskDetailModelTest, TheBannerNamesAnOpenBlockerFirstThenADoneTask)
+{
+    IssueTask* blocker = records.task(QStringLiteral("Antes"));
+    IssueTask* task = records.task(QStringLiteral("Depois"));
+    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::none);
+    IssueCommands::setDependency(*task, blocker, editClock);
+    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::openDependency);
+    IssueCommands::setExecutionStatus(*blocker, ExecutionStatus::done, editClock);
+    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::none);
+    IssueCommands::setExecutionStatus(*task, ExecutionStatus::done, editClock);
+    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::completed);
+}
+
+} // namespace

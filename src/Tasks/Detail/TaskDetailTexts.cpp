@@ -113,7 +113,7 @@ Banner banner(const IssueTask& task)
 {
     if (IssueCommands::isOperationallyBlocked(task))
         return Banner::openDependency;
-    if (task.status() == TaskStatus::completed)
+    if (task.executionStatus() == ExecutionStatus::done)
         return Banner::completed;
     return Banner::none;
 }

@@ -66,8 +66,10 @@ void showText(QPlainTextEdit& field, const QString& text)
 void clear(QLayout& layout)
 {
     while (QLayoutItem* item = layout.takeAt(0)) {
-        if (QWidget* widget = item->widget())
+        if (QWidget* widget = item->widget()) {
+            widget->hide(); // it stays a child until deleted; it must not draw meanwhile
             widget->deleteLater();
+        }
         if (QLayout* inner = item->layout())
             clear(*inner);
         delete item;

@@ -43,30 +43,25 @@ TaskDetailSectionFrame::TaskDetailSectionFrame(const QString& title, const QStri
     m_header->setIcon(sectionSymbolIcon(systemImage, *this));
     m_header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_header->setAutoRaise(true);
-    m_header->setCheckable(true);
-    m_header->setChecked(true);
-    // The expansion is the content's visibility, not a pressed look.
-    m_header->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: transparent; }"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_header->setFont(textFont(TextStyle::headline, QFont::DemiBold));
     m_header->setCursor(Qt::PointingHandCursor);
-    connect(m_header, &QToolButton::toggled, this,
-            [setExpanded = std::move(setExpanded)](bool expanded) { setExpanded(expanded); });
+    // The expansion shows as the content's visibility, not as a pressed button.
+    connect(m_header, &QToolButton::clicked, this, [this, setExpanded = std::move(setExpanded)] {
+        setExpanded(!m_content->isVisibleTo(this));
+    });
     layout->addWidget(m_header, 0, Qt::AlignLeft);
     layout->addWidget(content);
 }
 
 void TaskDetailSectionFrame::setExpanded(bool expanded)
 {
-    const QSignalBlocker blocker(m_header);
-    m_header->setChecked(expanded);
     m_content->setVisible(expanded);
 }
 
 bool TaskDetailSectionFrame::isExpanded() const
 {
-    return m_header->isChecked();
+    return m_content->isVisibleTo(this);
 }
 
 void TaskDetailSectionFrame::changeEvent(QEvent* event)

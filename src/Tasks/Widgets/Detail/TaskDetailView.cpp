@@ -7,6 +7,7 @@
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Model/Common/DateFormatting.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
 #include "Tasks/Widgets/Detail/DetailFilledPanel.h"
@@ -16,6 +17,7 @@
 #include "Tasks/Widgets/Detail/TaskDetailSectionFrame.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,6 +95,11 @@ TaskDetailView::TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* 
     auto* bannerLine = new QHBoxLayout(m_banner);
     bannerLine->setContentsMargins(12, 10, 12, 10);
     bannerLine->setSpacing(8);
+    m_bannerLock = new SymbolLabel(QStringLiteral("lock"), SemanticColor::danger(), 14);
+    m_bannerDone =
+        new SymbolLabel(QStringLiteral("checkmark.circle.fill"), SemanticColor::success(), 14);
+    bannerLine->addWidget(m_bannerLock, 0, Qt::AlignTop);
+    bannerLine->addWidget(m_bannerDone, 0, Qt::AlignTop);
     auto* bannerText = new QVBoxLayout;
     m_bannerTitle = caption({}, TextStyle::callout, SystemColor::primaryLabel(), QFont::DemiBold);
     m_bannerText = secondaryCaption({});
@@ -167,7 +174,6 @@ QWidget* TaskDetailView::buildSummary()
     m_title->setAccessibleName(QStringLiteral("Título da tarefa"));
     m_title->setFont(BrandFonts::serifTitle());
     m_title->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_title->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     connect(m_title, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_model->setTitle(text); });
     column->addWidget(m_title);
@@ -177,7 +183,6 @@ QWidget* TaskDetailView::buildSummary()
     m_description->setFrameShape(QFrame::NoFrame);
     m_description->setPlaceholderText(QStringLiteral("Adicione uma descrição útil..."));
     m_description->setFixedHeight(QFontMetrics(m_description->font()).lineSpacing() * 3 + 12);
-    m_description->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     connect(m_description, &QPlainTextEdit::textChanged, this, [this] {
         if (m_description->toPlainText() != m_model->task().detail())
             m_model->setDetail(m_description->toPlainText());
@@ -296,14 +301,31 @@ void TaskDetailView::refreshBanner()
     if (banner == TaskDetailTexts::Banner::none)
         return;
     const bool blocked = banner == TaskDetailTexts::Banner::openDependency;
+    const IssueTask& task = m_model->task();
     m_bannerTitle->setText(blocked ? QStringLiteral("Dependência aberta")
                                    : QStringLiteral("Tarefa concluída"));
-    m_bannerText->setText(blocked && m_model->task().blockedBy()
-                              ? QStringLiteral("Aguardando: ") +
-                                    m_model->task().blockedBy()->title()
-                              : QString());
-    m_bannerText->setVisible(!m_bannerText->text().isEmpty());
-    m_banner->setFill(blocked ? SemanticColor::warning() : SemanticColor::success());
+    QString detail;
+    if (blocked)
+        detail = task.blockedBy()->title();
+    else if (task.completedAt())
+        detail = formattedPTBR(*task.completedAt(), DateStyle::abbreviated, TimeStyle::shortened);
+    m_bannerText->setText(detail);
+    m_bannerText->setVisible(!detail.isEmpty());
+    m_bannerLock->setVisible(blocked);
+    m_bannerDone->setVisible(!blocked);
+    m_banner->setFill(blocked ? SemanticColor::danger() : SemanticColor::success());
+}
+
+void TaskDetailView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    // The summary's fields stand on the header's own background.
+    QPalette plain = palette();
+    plain.setColor(QPalette::Base, Qt::transparent);
+    m_title->setPalette(plain);
+    m_description->setPalette(plain);
 }
 
 void TaskDetailView::showEvent(QShowEvent* event)

@@ -17,6 +17,9 @@ class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class TaskDetailSaveIndicator;
+namespace DesignSystem {
+class SymbolLabel;
+}
 class TaskDetailSectionContents;
 class TaskDetailSectionFrame;
 
@@ -39,6 +42,7 @@ public:
     void refresh();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +62,8 @@ private:
     QPlainTextEdit* m_description = nullptr;
     QLabel* m_dedicatedTime = nullptr;
     DetailFilledPanel* m_banner = nullptr;
+    DesignSystem::SymbolLabel* m_bannerLock = nullptr;
+    DesignSystem::SymbolLabel* m_bannerDone = nullptr;
     QLabel* m_bannerTitle = nullptr;
     QLabel* m_bannerText = nullptr;
     QWidget* m_failureNotice = nullptr;
