@@ -285,3 +285,29 @@ TEST_F(TaskDetailModelTest, TheBannerNamesAnOpenBlockerFirstThenADoneTask)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TaskDetailModelTest, AChecklistItemIsDeletedOnlyAfterConfirmation)
+{
+    IssueTask* task = records.task();
+    auto* item =
+        IssueCommands::insertChecklistItem(QStringLiteral("Revisar"), task, {}, store.context());
+    QList<TaskChecklistItem*> deleted;
+    TaskDetailModel::HostActions actions;
+    actions.deleteChecklistItem = [&](TaskChecklistItem& chosen) { deleted.push_back(&chosen); };
+    TaskDetailModel::Services services;
+    services.waitForDebounce = clock.wait();
+    TaskDetailModel model(store.context(), *task, actions, services);
+    model.requestChecklistItemDeletion(*item);
+    EXPECT_EQ(model.checklistItemPendingDeletion(), item);
+    EXPECT_TRUE(deleted.isEmpty());
+    model.resolveChecklistItemDeletion(false);
+    EXPECT_EQ(model.checklistItemPendingDeletion(), nullptr);
+    EXPECT_TRUE(deleted.isEmpty());
+    model.requestChecklistItemDeletion(*item);
+    model.resolveChecklistItemDeletion(true);
+    EXPECT_EQ(deleted, QList<TaskChecklistItem*>{item});
+}
+
+} // namespace

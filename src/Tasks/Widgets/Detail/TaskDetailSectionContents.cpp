@@ -250,6 +250,7 @@ void TaskDetailSectionContents::refreshPlanning()
     m_planningRows->addWidget(fieldRow(QStringLiteral("Tempo de execução estimado"), estimate,
                                        m_model.isEstimateEnabled(),
                                        m_model.estimateBlockedReason()));
+    estimate->setEnabled(false); // shown only: estimates are written by the editing controls
     auto* actual = durationCombo(task.actualSeconds());
     connect(actual, &QComboBox::activated, this,
             [this, actual] { m_model.setActualSeconds(actual->currentData().toLongLong()); });
@@ -327,6 +328,7 @@ void TaskDetailSectionContents::refreshChecklist()
                 ? std::optional(QStringLiteral(
                       "Remova a estimativa da tarefa principal para estimar as subtarefas."))
                 : std::nullopt));
+        estimate->setEnabled(false); // shown only: estimates are written by the editing controls
         m_checklistItems->addWidget(card);
     }
 }
