@@ -33,7 +33,9 @@ MainWindowInspector::MainWindowInspector(MainWindowServices& services, MainWindo
         return task.executionStatus() == status;
     };
     connect(&m_services.modelContext, &Store::ModelContext::didSave, this, [this] {
-        if (m_inspector)
+        if (m_inspector && m_inspector->model().task().isDeleted())
+            refresh();
+        else if (m_inspector)
             m_inspector->model().noticeTaskChanged();
     });
 }
@@ -62,7 +64,7 @@ void MainWindowInspector::refreshOnce()
 {
     IssueTask* task =
         m_state.detailContent() == DetailContent::task ? m_state.selectedTask() : nullptr;
-    if (!task) {
+    if (!task || task->isDeleted()) {
         dismiss();
         m_placeholder->show();
         return;
