@@ -433,3 +433,20 @@ TEST_F(MainWindowTest, ASelectedTaskOpensItsOwnInspectorWhichSavesAsItGoes)
               QStringLiteral("Não foi possível salvar as alterações da tarefa neste Mac. Abra a "
                              "tarefa e tente salvar novamente."));
 }
+
+TEST_F(MainWindowTest, ClosingTheWindowSavesTheInspectorsPendingEdit)
+{
+    IssueTask* task = records.task(QStringLiteral("Ligar para o banco"));
+    ASSERT_TRUE(store.context().save());
+    for (const bool failing : {true, false}) {
+        SCOPED_TRACE(failing);
+        auto window = showKeyWindow();
+        window->state().setSelectedTask(task);
+        ASSERT_NE(window->inspectorHost()->inspector(), nullptr);
+        QTest::keyClicks(window->inspectorHost()->inspector()->titleField(), QStringLiteral("!"));
+        if (failing)
+            store.context().failNextSave(QStringLiteral("disco cheio"));
+        window.reset(); // a failed last save stays pending; nothing reaches the gone window
+        EXPECT_EQ(store.context().hasChanges(), failing);
+    }
+}

@@ -40,14 +40,19 @@ MainWindowInspector::MainWindowInspector(MainWindowServices& services, MainWindo
     });
 }
 
+// The window is going: its state may already be gone, so the last save reports to no one (a
+// failed one stays pending in the store, whose automatic saving retries it).
 MainWindowInspector::~MainWindowInspector()
 {
+    m_closing = true;
     dismiss();
 }
 
 void MainWindowInspector::refresh()
 {
     // An inspector that goes away may report a failed save, which refreshes the window again.
+    if (m_closing)
+        return;
     if (m_refreshing) {
         m_refreshAgain = true;
         return;
@@ -101,7 +106,8 @@ void MainWindowInspector::present(IssueTask& task)
         return changeExecutionStatus && changeExecutionStatus(owner, status);
     };
     actions.reportSaveFailure = [this](const QString& message) {
-        m_state.setSaveErrorMessage(message);
+        if (!m_closing)
+            m_state.setSaveErrorMessage(message);
     };
 
     TaskDetailModel::Services services;

@@ -44,4 +44,5 @@ private:
     QString m_shownStableID;
     bool m_refreshing = false;
     bool m_refreshAgain = false;
+    bool m_closing = false;
 };

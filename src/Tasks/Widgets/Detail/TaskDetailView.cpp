@@ -134,8 +134,11 @@ TaskDetailView::TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* 
     refresh();
 }
 
+// Going away is the last disappearance; nothing is drawn any more, as the window around the
+// view may be coming down too.
 TaskDetailView::~TaskDetailView()
 {
+    m_model->disconnect(this);
     if (m_shown)
         m_model->disappear();
 }
