@@ -1,5 +1,6 @@
 #include "App/Widgets/MainWindowInspector.h"
 
+#include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Widgets/PlaceholderPage.h"
@@ -7,6 +8,7 @@
 #include "Commands/ChecklistCommands.h"
 #include "Commands/TaskCommands.h"
 #include "Integrations/GitHub/GitHubTokenStore.h"
+#include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -75,10 +77,7 @@ void MainWindowInspector::refreshOnce()
         return;
     }
     if (m_inspector && task->stableID() == m_shownStableID) {
-        TaskDetailModel::Inputs inputs = m_inspector->model().inputs();
-        inputs.allTasks = m_services.modelContext.fetch<IssueTask>();
-        inputs.projects = m_services.modelContext.fetch<Project>();
-        m_inspector->model().setInputs(inputs);
+        m_inspector->model().setInputs(inputsFor(*task));
         return;
     }
     dismiss();
@@ -123,15 +122,25 @@ void MainWindowInspector::present(IssueTask& task)
     services.assistant.skills = &Assistant::VelmoSkillControl::shared();
 
     auto model = std::make_unique<TaskDetailModel>(context, task, actions, services);
-    TaskDetailModel::Inputs inputs;
-    inputs.allTasks = context.fetch<IssueTask>();
-    inputs.projects = context.fetch<Project>();
-    model->setInputs(inputs);
+    model->setInputs(inputsFor(task));
     m_shownStableID = task.stableID();
     m_placeholder->hide();
     m_inspector = new TaskDetailView(std::move(model), this);
     layout()->addWidget(m_inspector);
     m_inspector->show();
+}
+
+TaskDetailModel::Inputs MainWindowInspector::inputsFor(const IssueTask& task) const
+{
+    Store::ModelContext& context = m_services.modelContext;
+    TaskDetailModel::Inputs inputs;
+    inputs.automaticTracking = TrackerPreferences::automaticTrackingEnabled();
+    inputs.allTasks = context.fetch<IssueTask>();
+    inputs.projects = context.fetch<Project>();
+    for (ActiveTaskSession* session : context.fetch<ActiveTaskSession>())
+        if (session->task() == &task)
+            inputs.activeSession = session;
+    return inputs;
 }
 
 void MainWindowInspector::dismiss()

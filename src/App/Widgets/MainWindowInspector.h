@@ -34,6 +34,9 @@ public:
 private:
     void refreshOnce();
     void present(IssueTask& task);
+    // What the inspector reads besides its task: every task and project, the tracking switch
+    // and the task's running manual timer.
+    TaskDetailModel::Inputs inputsFor(const IssueTask& task) const;
     void dismiss();
 
     MainWindowServices& m_services;
