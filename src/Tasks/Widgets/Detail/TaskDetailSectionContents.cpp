@@ -419,8 +419,8 @@ void TaskDetailSectionContents::refreshRepository()
             if (repository == task.repository())
                 picker->setCurrentIndex(picker->count() - 1);
         }
-        picker->setEnabled(false); // chosen through the organisation's project rules
         m_repositoryPickerRow->addWidget(fieldRow(QStringLiteral("Repositório"), picker));
+        picker->setEnabled(false); // shown only: the repository is chosen by the editing controls
     }
     showText(*m_branch, task.branchName());
     showText(*m_pullRequest, task.pullRequestURL());
