@@ -3,6 +3,7 @@
 #include "App/MainWindow/MeetingSaveLock.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Widgets/MainWindowInspector.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NavigationTrackingControls.h"
@@ -421,10 +422,59 @@ TEST_F(MainWindowTest, TheTaskListDestinationsShowTheTaskListScreen)
     const QRect firstRow = rows->visualRect(list->listModel().index(0));
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, firstRow.center());
     EXPECT_EQ(window->state().selectedTask(), today);
-    EXPECT_TRUE(list->listModel().data(list->listModel().index(0), TaskListModel::SelectedRole)
-                    .toBool());
+    EXPECT_TRUE(
+        list->listModel().data(list->listModel().index(0), TaskListModel::SelectedRole).toBool());
 
     window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(window->contentPage()->isVisible());
+}
+
+TEST_F(MainWindowTest, ASelectedTaskOpensItsOwnInspectorWhichSavesAsItGoes)
+{
+    IssueTask* first = records.task(QStringLiteral("Ligar para o banco"));
+    IssueTask* second = records.task(QStringLiteral("Pagar o aluguel"));
+    ASSERT_TRUE(store.context().save());
+    auto window = showKeyWindow();
+    EXPECT_EQ(window->inspectorHost()->inspector(), nullptr);
+
+    window->state().setSelectedTask(first);
+    TaskDetailView* inspector = window->inspectorHost()->inspector();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_EQ(&inspector->model().task(), first);
+    EXPECT_TRUE(inspector->isVisible());
+    EXPECT_EQ(inspector->model().saveState().phase(), TaskDetailSaveState::Phase::saved);
+
+    QTest::keyClicks(inspector->titleField(), QStringLiteral(" hoje"));
+    EXPECT_TRUE(store.context().hasChanges());
+    window->state().setSelectedTask(second); // within the pause: the old inspector saves at once
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_EQ(first->title(), QStringLiteral("Ligar para o banco hoje"));
+    ASSERT_NE(window->inspectorHost()->inspector(), nullptr);
+    EXPECT_EQ(&window->inspectorHost()->inspector()->model().task(), second);
+
+    window->inspectorHost()->inspector()->model().setTitle(QStringLiteral("Pagar o aluguel já"));
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    window->state().clearDetailSelection();
+    EXPECT_EQ(window->inspectorHost()->inspector(), nullptr);
+    EXPECT_EQ(window->state().saveErrorMessage(),
+              QStringLiteral("Não foi possível salvar as alterações da tarefa neste Mac. Abra a "
+                             "tarefa e tente salvar novamente."));
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowSavesTheInspectorsPendingEdit)
+{
+    IssueTask* task = records.task(QStringLiteral("Ligar para o banco"));
+    ASSERT_TRUE(store.context().save());
+    for (const bool failing : {true, false}) {
+        SCOPED_TRACE(failing);
+        auto window = showKeyWindow();
+        window->state().setSelectedTask(task);
+        ASSERT_NE(window->inspectorHost()->inspector(), nullptr);
+        QTest::keyClicks(window->inspectorHost()->inspector()->titleField(), QStringLiteral("!"));
+        if (failing)
+            store.context().failNextSave(QStringLiteral("disco cheio"));
+        window.reset(); // a failed last save stays pending; nothing reaches the gone window
+        EXPECT_EQ(store.context().hasChanges(), failing);
+    }
 }

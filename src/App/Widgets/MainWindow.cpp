@@ -10,6 +10,7 @@
 #include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Upkeep/StartupUpkeep.h"
+#include "App/Widgets/MainWindowInspector.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NewItemPopover.h"
@@ -212,8 +213,9 @@ QWidget* MainWindow::makeBody()
     m_contentColumn->addWidget(m_contentPage);
     m_contentColumn->addWidget(m_taskList);
     m_detailPage = new PlaceholderPage;
+    m_inspectorHost = new MainWindowInspector(m_services, *m_state, m_detailPage);
     m_contentArea = new DesignSystem::AppDetailSplitView(m_state->detailIdealWidth(), false,
-                                                         m_contentColumn, m_detailPage, m_body);
+                                                         m_contentColumn, m_inspectorHost, m_body);
     m_resizeHandle = new SidebarResizeHandle(*m_state, m_body);
 
     DesignSystem::AppIconButtonOptions close;
@@ -316,6 +318,7 @@ void MainWindow::refreshDetail()
         const DetailTitle title = detailTitle(*m_state);
         m_detailPage->present(title.title, title.kind);
     }
+    m_inspectorHost->refresh();
 }
 
 // The sidebar slides out to the left: it keeps its width, moves left by what is hidden, and

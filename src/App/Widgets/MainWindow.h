@@ -18,6 +18,7 @@
 #include <QUuid>
 #include <memory>
 
+class MainWindowInspector;
 class MainWindowLifecycle;
 class MainWindowNavigation;
 class MainWindowSidebar;
@@ -63,6 +64,7 @@ public:
     // The task list screen, shown for the task-list destinations.
     TaskListView* taskList() const { return m_taskList; }
     PlaceholderPage* detailPage() const { return m_detailPage; }
+    MainWindowInspector* inspectorHost() const { return m_inspectorHost; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
     DesignSystem::AppIconButton* detailCloseButton() const { return m_detailClose; }
     DesignSystem::ToastHost* toasts() const { return m_toasts; }
@@ -111,6 +113,7 @@ private:
     PlaceholderPage* m_contentPage = nullptr;
     TaskListView* m_taskList = nullptr;
     PlaceholderPage* m_detailPage = nullptr;
+    MainWindowInspector* m_inspectorHost = nullptr;
     DesignSystem::AppIconButton* m_detailClose = nullptr;
     QShortcut* m_escape = nullptr;
     DesignSystem::ToastMessage* m_saveErrorToast = nullptr;

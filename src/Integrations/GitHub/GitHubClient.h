@@ -1,0 +1,38 @@
+// A read-only client of GitHub's REST API, authenticated with the user's access token. It keeps
+// nothing between calls; every call is one GET whose result arrives on the thread of the
+// network access manager. Names from outside (owner, repository, ref) are encoded as path
+// segments, so they can never change which resource is asked for.
+#pragma once
+
+#include "Integrations/GitHub/GitHubError.h"
+#include "Integrations/GitHub/GitHubReplies.h"
+#include "Platform/Core/Result.h"
+
+#include <QFuture>
+#include <QUrl>
+
+class QNetworkAccessManager;
+
+class GitHubClient {
+public:
+    template <class T> using Reply = QFuture<Platform::Result<T, GitHubError>>;
+
+    static QUrl defaultApiBase() { return QUrl(QStringLiteral("https://api.github.com")); }
+
+    GitHubClient(QString token, QNetworkAccessManager& session, QUrl apiBase = defaultApiBase());
+
+    Reply<GitHubUser> currentUser() const;
+    Reply<GitHubPullRequest> pullRequest(const QString& owner, const QString& repo,
+                                         qint64 number) const;
+    Reply<GitHubCombinedStatus> combinedStatus(const QString& owner, const QString& repo,
+                                               const QString& ref) const;
+
+private:
+    // The body of a 200 reply to `path` under the base, or the call's error; a refused path
+    // fails as an invalid address.
+    Reply<QByteArray> get(const std::optional<QString>& path) const;
+
+    QString m_token;
+    QNetworkAccessManager* m_session;
+    QUrl m_apiBase;
+};

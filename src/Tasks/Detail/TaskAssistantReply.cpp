@@ -1,0 +1,112 @@
+#include "Tasks/Detail/TaskAssistantReply.h"
+
+#include "Model/Notices/AppNotification.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskComment.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <chrono>
+
+using Assistant::VelmoSkill;
+
+namespace {
+
+constexpr std::chrono::seconds assistantReplyLimit{25};
+
+IssueTask* assistantLiveTask(Store::ModelContext* context, const QString& stableID)
+{
+    if (!context)
+        return nullptr;
+    Store::FetchDescriptor<IssueTask> descriptor;
+    descriptor.predicate = [&stableID](const IssueTask& task) {
+        return task.stableID() == stableID;
+    };
+    const auto found = context->fetch(descriptor);
+    return found.isEmpty() || found.front()->isDeleted() ? nullptr : found.front();
+}
+
+} // namespace
+
+TaskAssistantReply::TaskAssistantReply(Store::ModelContext& modelContext, Services services,
+                                       QObject* parent)
+    : QObject(parent), m_context(&modelContext), m_services(std::move(services))
+{
+    if (m_services.skills)
+        connect(m_services.skills, &Assistant::VelmoSkillControl::skillChanged, this,
+                &TaskAssistantReply::changed);
+}
+
+bool TaskAssistantReply::canReply() const
+{
+    return m_services.skills && m_services.generate &&
+           m_services.skills->isEnabled(VelmoSkill::taskComments) &&
+           m_services.skills->state(VelmoSkill::taskComments).kind() !=
+               Assistant::VelmoSkillState::Kind::unavailable;
+}
+
+QString TaskAssistantReply::statusLine() const
+{
+    if (!m_services.skills)
+        return Assistant::VelmoSkillState::unavailable().message();
+    return m_services.skills->state(VelmoSkill::taskComments).message();
+}
+
+void TaskAssistantReply::request(IssueTask& task, const QString& comment,
+                                 std::function<bool()> stillPresented)
+{
+    if (!canReply())
+        return;
+    m_cancel.cancel();
+    m_cancel = Platform::CancellationSource();
+    m_requestID = QUuid::createUuid();
+    const QUuid requestID = m_requestID;
+    const QUuid epoch = m_services.skills->snapshot(VelmoSkill::taskComments);
+    const QString stableID = task.stableID();
+    const Question question{task.title(), task.detail(), rawValue(task.executionStatus()), comment};
+    const auto generation = LocalAccountLifecycle::snapshot();
+    m_thinking = true;
+    emit changed();
+    const Platform::CancellationToken token = m_cancel.token();
+    m_services.skills
+        ->run<QString>(VelmoSkill::taskComments, std::nullopt, assistantReplyLimit,
+                       m_services.generate(question), token)
+        .then(this, [this, token, requestID, epoch, stableID, question, generation,
+                     stillPresented](const std::optional<QString>& reply) {
+            IssueTask* current = assistantLiveTask(m_context, stableID);
+            const bool usable =
+                !token.isCancelled() && stillPresented() && m_requestID == requestID && current &&
+                current->title() == question.title && current->detail() == question.detail &&
+                rawValue(current->executionStatus()) == question.status &&
+                !LocalAccountLifecycle::isResetting() &&
+                LocalAccountLifecycle::isCurrent(generation) &&
+                m_services.skills->isEnabled(VelmoSkill::taskComments) &&
+                m_services.skills->snapshot(VelmoSkill::taskComments) == epoch;
+            if (usable && reply) {
+                const QDateTime now = QDateTime::currentDateTimeUtc();
+                const QString text = reply->trimmed();
+                if (!text.isEmpty())
+                    m_context->insert(
+                        std::make_unique<TaskComment>(text, LogActor::assistant, now, current));
+                const QString title = (QStringLiteral("O Velmo respondeu em \"") +
+                                       current->title() + QLatin1Char('"'))
+                                          .trimmed();
+                m_context->insert(std::make_unique<AppNotification>(
+                    title, text, AppNotificationSource::velmo, now, false));
+                (void)m_context->save();
+            }
+            if (m_requestID == requestID) {
+                m_thinking = false;
+                emit changed();
+            }
+        });
+}
+
+void TaskAssistantReply::reset()
+{
+    m_requestID = QUuid::createUuid();
+    m_cancel.cancel();
+    if (m_thinking) {
+        m_thinking = false;
+        emit changed();
+    }
+}

@@ -1,0 +1,396 @@
+#include "Tasks/Detail/TaskDetailModel.h"
+
+#include "Commands/ChecklistCommands.h"
+#include "Commands/TaskCommands.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Projects/Project.h"
+#include "Model/Projects/ProjectStructurePolicy.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskChecklistItem.h"
+#include "Model/Tasks/TaskComment.h"
+#include "Model/Tasks/TaskLogic.h"
+#include "Platform/Store/ModelContext.h"
+#include "Tasks/Detail/TaskDetailTexts.h"
+
+#include <algorithm>
+
+namespace {
+
+bool hasText(const QString& text)
+{
+    return !text.trimmed().isEmpty();
+}
+
+} // namespace
+
+const QList<qint64>& TaskDetailModel::durationChoices()
+{
+    static const QList<qint64> choices{0, 300, 600, 900, 1200, 1800, 2700, 3600, 5400, 7200};
+    return choices;
+}
+
+TaskDetailModel::TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task,
+                                 HostActions actions, Services services, QObject* parent)
+    : QObject(parent), m_context(&modelContext), m_task(&task), m_actions(std::move(actions)),
+      m_services(std::move(services)), m_saveState(m_services.waitForDebounce),
+      m_repositorySync(modelContext, task.stableID(), m_services.repositorySync),
+      m_assistant(modelContext, m_services.assistant),
+      m_seenUpdatedAt(task.updatedAt()), m_expandedSections{
+                                             SectionID::organization, SectionID::planning,
+                                             SectionID::checklist,    SectionID::reference,
+                                             SectionID::repository,   SectionID::activity}
+{
+    connect(&m_saveState, &TaskDetailSaveState::phaseChanged, this, &TaskDetailModel::changed);
+    connect(&m_repositorySync, &TaskRepositorySync::changed, this, [this] {
+        noticeTaskChanged();
+        emit changed();
+    });
+    connect(&m_assistant, &TaskAssistantReply::changed, this, &TaskDetailModel::changed);
+}
+
+TaskDetailModel::~TaskDetailModel() = default;
+
+void TaskDetailModel::setInputs(Inputs inputs)
+{
+    m_inputs = std::move(inputs);
+    emit changed();
+}
+
+void TaskDetailModel::appear()
+{
+    m_isPresented = true;
+    persistEdits();
+    (void)m_saveState.flush();
+    m_repositorySync.autoSyncIfNeeded();
+}
+
+void TaskDetailModel::disappear()
+{
+    m_isPresented = false;
+    resetAssistantReply();
+    m_repositorySync.cancelAutomaticSync();
+    if (m_context && m_context->hasChanges() && !m_saveState.hasUnsavedChanges())
+        m_saveState.markChanged(makeTaskDetailSaveAction(*m_context, m_services.flags,
+                                                         m_services.synchronizeReminders));
+    if (m_saveState.flush() && m_actions.reportSaveFailure)
+        m_actions.reportSaveFailure(TaskDetailTexts::saveFailureText);
+    m_saveState.invalidate();
+}
+
+void TaskDetailModel::noticeTaskChanged()
+{
+    if (m_task->updatedAt() == m_seenUpdatedAt)
+        return;
+    m_seenUpdatedAt = m_task->updatedAt();
+    persistEdits();
+    emit changed();
+}
+
+void TaskDetailModel::persistEdits()
+{
+    if (!m_context)
+        return;
+    m_saveState.markChanged(
+        makeTaskDetailSaveAction(*m_context, m_services.flags, m_services.synchronizeReminders));
+    if (m_isPresented)
+        return;
+    if (m_saveState.flush() && m_actions.reportSaveFailure)
+        m_actions.reportSaveFailure(TaskDetailTexts::saveFailureText);
+}
+
+void TaskDetailModel::stamp()
+{
+    m_task->setUpdatedAt(m_services.now());
+    noticeTaskChanged();
+}
+
+void TaskDetailModel::setTitle(const QString& title)
+{
+    m_task->setTitle(title);
+    stamp();
+}
+
+void TaskDetailModel::setDetail(const QString& detail)
+{
+    m_task->setDetail(detail);
+    stamp();
+}
+
+bool TaskDetailModel::canSelectExecutionStatus(ExecutionStatus status) const
+{
+    if (!IssueCommands::isOperationallyBlocked(*m_task))
+        return true;
+    return status == ExecutionStatus::blocked || status == ExecutionStatus::done;
+}
+
+void TaskDetailModel::updateExecutionStatus(ExecutionStatus status)
+{
+    if (status == m_task->executionStatus() || !m_actions.changeExecutionStatus)
+        return;
+    if (m_actions.changeExecutionStatus(*m_task, status))
+        m_statusMessage.reset();
+    else if (IssueCommands::isOperationallyBlocked(*m_task))
+        m_statusMessage = m_task->status() == TaskStatus::completed ? blockedCompletedMessage
+                                                                    : resolveDependencyMessage;
+    noticeTaskChanged();
+    emit changed();
+}
+
+QString TaskDetailModel::dedicatedTimeText(const QDateTime& now) const
+{
+    qint64 seconds = m_task->actualSeconds();
+    if (m_inputs.activeSession)
+        seconds += std::max<qint64>(0, m_inputs.activeSession->startedAt().secsTo(now));
+    return TaskLogic::formatDuration(seconds);
+}
+
+void TaskDetailModel::retrySave()
+{
+    (void)m_saveState.flush();
+}
+
+void TaskDetailModel::setExpanded(SectionID section, bool expanded)
+{
+    if (expanded)
+        m_expandedSections.insert(section);
+    else
+        m_expandedSections.remove(section);
+    emit changed();
+}
+
+QList<ProjectRepository*> TaskDetailModel::repositoryCandidates() const
+{
+    if (!m_task->project())
+        return {};
+    return ProjectStructurePolicy::availableRepositories(*m_task->project());
+}
+
+bool TaskDetailModel::hasRepositoryMetadata() const
+{
+    return hasText(m_task->branchName()) || hasText(m_task->pullRequestURL()) ||
+           hasText(m_task->commitHash());
+}
+
+bool TaskDetailModel::showsRepositorySection() const
+{
+    return !repositoryCandidates().isEmpty() || m_task->repository() || hasRepositoryMetadata();
+}
+
+std::optional<QUrl> TaskDetailModel::pullRequestLink() const
+{
+    const QUrl url(m_task->pullRequestURL().trimmed(), QUrl::StrictMode);
+    // The scheme as written: QUrl lower-cases it, so compare the text itself.
+    const QString written = m_task->pullRequestURL().trimmed().section(QLatin1Char(':'), 0, 0);
+    if (!url.isValid() || (written != QLatin1String("http") && written != QLatin1String("https")))
+        return std::nullopt;
+    return url;
+}
+
+void TaskDetailModel::setPriorityRaw(const QString& priorityRawValue)
+{
+    m_task->setPriorityRawValue(priorityRawValue);
+    stamp();
+}
+
+QList<IssueTask*> TaskDetailModel::dependencyCandidates() const
+{
+    QList<IssueTask*> candidates;
+    for (IssueTask* other : m_inputs.allTasks) {
+        const bool current = other == m_task->blockedBy();
+        const bool open = other->statusRawValue() != rawValue(TaskStatus::completed) &&
+                          IssueCommands::canAssignDependency(*m_task, other);
+        if (current || open)
+            candidates.push_back(other);
+    }
+    return candidates;
+}
+
+void TaskDetailModel::selectDependency(const QString& stableID)
+{
+    if (!m_actions.setDependency)
+        return;
+    IssueTask* chosen = nullptr;
+    for (IssueTask* candidate : dependencyCandidates())
+        if (candidate->stableID() == stableID) {
+            chosen = candidate;
+            break;
+        }
+    m_actions.setDependency(*m_task, chosen);
+    noticeTaskChanged();
+    emit changed();
+}
+
+void TaskDetailModel::setDueAt(const std::optional<QDateTime>& dueAt)
+{
+    m_task->setDueAt(dueAt);
+    stamp();
+}
+
+void TaskDetailModel::updateDraftValidity(bool invalid, DateDraftField field)
+{
+    if (invalid)
+        m_invalidDateDrafts.insert(field);
+    else
+        m_invalidDateDrafts.remove(field);
+    emit changed();
+}
+
+std::optional<QString> TaskDetailModel::estimateBlockedReason() const
+{
+    const auto items = checklistItems();
+    const bool itemsEstimated = std::any_of(
+        items.begin(), items.end(), [](auto* item) { return item->originalEstimateSeconds() > 0; });
+    if (!itemsEstimated)
+        return std::nullopt;
+    return QStringLiteral("Remova as estimativas das subtarefas para estimar a tarefa principal.");
+}
+
+bool TaskDetailModel::isEstimateEnabled() const
+{
+    const auto items = checklistItems();
+    return m_task->originalEstimateSeconds() >= 1 ||
+           std::none_of(items.begin(), items.end(),
+                        [](auto* item) { return item->originalEstimateSeconds() >= 1; });
+}
+
+std::optional<QString> TaskDetailModel::actualBlockedReason() const
+{
+    if (m_inputs.automaticTracking)
+        return QStringLiteral("Desative o rastreador automático nas configurações para informar o "
+                              "tempo manualmente.");
+    if (m_inputs.activeSession)
+        return QStringLiteral("Pare o timer desta tarefa antes de ajustar o tempo realizado.");
+    return std::nullopt;
+}
+
+bool TaskDetailModel::isActualEnabled() const
+{
+    return !m_inputs.activeSession && !m_inputs.automaticTracking;
+}
+
+void TaskDetailModel::setActualSeconds(qint64 seconds)
+{
+    if (!isActualEnabled() || !durationChoices().contains(seconds))
+        return;
+    m_task->setActualSeconds(seconds);
+    stamp();
+}
+
+QList<TaskChecklistItem*> TaskDetailModel::checklistItems() const
+{
+    QList<TaskChecklistItem*> items = m_task->checklistItems();
+    std::stable_sort(items.begin(), items.end(),
+                     [](auto* a, auto* b) { return a->sortOrder() < b->sortOrder(); });
+    return items;
+}
+
+bool TaskDetailModel::canAddChecklistItem() const
+{
+    return hasText(m_newChecklistItemTitle);
+}
+
+void TaskDetailModel::addChecklistItemFromField()
+{
+    const QString title = m_newChecklistItemTitle.trimmed();
+    if (title.isEmpty() || !m_actions.addChecklistItem)
+        return;
+    m_actions.addChecklistItem(title, *m_task);
+    m_newChecklistItemTitle.clear();
+    noticeTaskChanged();
+    emit changed();
+}
+
+void TaskDetailModel::toggleChecklistItem(TaskChecklistItem& item)
+{
+    if (m_actions.toggleChecklistItem)
+        m_actions.toggleChecklistItem(item);
+    noticeTaskChanged();
+    emit changed();
+}
+
+void TaskDetailModel::requestChecklistItemDeletion(TaskChecklistItem& item)
+{
+    m_pendingDeletion = &item;
+    emit changed();
+}
+
+void TaskDetailModel::resolveChecklistItemDeletion(bool confirmed)
+{
+    TaskChecklistItem* item = std::exchange(m_pendingDeletion, nullptr);
+    if (confirmed && item && m_actions.deleteChecklistItem)
+        m_actions.deleteChecklistItem(*item);
+    noticeTaskChanged();
+    emit changed();
+}
+
+void TaskDetailModel::setSourceLink(const QString& text)
+{
+    m_task->setSourceLink(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+    stamp();
+}
+
+void TaskDetailModel::setBranchName(const QString& text)
+{
+    m_task->setBranchName(text);
+    stamp();
+}
+
+void TaskDetailModel::setPullRequestURL(const QString& text)
+{
+    m_task->setPullRequestURL(text);
+    stamp();
+}
+
+void TaskDetailModel::setCommitHash(const QString& text)
+{
+    m_task->setCommitHash(text);
+    stamp();
+}
+
+bool TaskDetailModel::canAddComment() const
+{
+    return hasText(m_newComment);
+}
+
+void TaskDetailModel::addCommentFromField()
+{
+    const QString typed = m_newComment;
+    const QString text = typed.trimmed();
+    if (text.isEmpty() || !m_context)
+        return;
+    m_context->insert(
+        std::make_unique<TaskComment>(text, LogActor::user, m_services.now(), m_task));
+    m_newComment.clear();
+    persistEdits();
+    m_assistant.request(*m_task, typed, [this] { return m_isPresented; });
+    emit changed();
+}
+
+QList<TaskComment*> TaskDetailModel::taskComments() const
+{
+    QList<TaskComment*> comments = m_task->comments();
+    std::stable_sort(comments.begin(), comments.end(),
+                     [](auto* a, auto* b) { return a->createdAt() > b->createdAt(); });
+    return comments;
+}
+
+QList<TaskDetailModel::HistoryRow> TaskDetailModel::historyRows() const
+{
+    QList<IssueEventLog*> logs = m_task->eventLogs();
+    std::stable_sort(logs.begin(), logs.end(),
+                     [](auto* a, auto* b) { return a->occurredAt() > b->occurredAt(); });
+    QList<HistoryRow> rows;
+    for (IssueEventLog* log : logs)
+        rows.push_back({TaskDetailTexts::kindSymbol(TaskDetailTexts::kindOf(log->kindRawValue())),
+                        TaskDetailTexts::actorOf(log->actorRawValue()), log->detail(),
+                        log->occurredAt()});
+    rows.push_back({QStringLiteral("plus.circle"), LogActor::user, QStringLiteral("Tarefa criada"),
+                    m_task->createdAt()});
+    return rows;
+}
+
+void TaskDetailModel::resetAssistantReply()
+{
+    m_assistant.reset();
+}

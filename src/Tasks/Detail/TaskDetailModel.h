@@ -1,0 +1,170 @@
+// The state of the task inspector for one task: it edits the task in place (each edit stamps
+// updatedAt and restarts the debounced save), decides which statuses may be chosen, keeps the
+// refused-status notice, the checklist and comment fields, the sections' expansion and the
+// invalid date drafts, and lists the task's comments and history. It never writes checklist
+// items, dependencies or statuses itself: the host's actions do.
+#pragma once
+
+#include "Model/Tasks/ExecutionStatus.h"
+#include "Model/Tasks/LogActor.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Tasks/Detail/TaskAssistantReply.h"
+#include "Tasks/Detail/TaskDetailSaveAction.h"
+#include "Tasks/Detail/TaskDetailSaveState.h"
+#include "Tasks/Detail/TaskRepositorySync.h"
+
+#include <QObject>
+#include <QSet>
+#include <QUrl>
+
+class ActiveTaskSession;
+class IssueEventLog;
+class IssueTask;
+class Project;
+class ProjectRepository;
+class TaskChecklistItem;
+class TaskComment;
+
+class TaskDetailModel final : public QObject {
+    Q_OBJECT
+public:
+    enum class SectionID { organization, planning, checklist, reference, repository, activity };
+    enum class DetailTab { comments, history };
+    enum class DateDraftField { deadline, execution };
+
+    struct HostActions {
+        std::function<void(const QString& title, IssueTask& task)> addChecklistItem;
+        std::function<void(TaskChecklistItem& item)> toggleChecklistItem;
+        std::function<void(TaskChecklistItem& item)> deleteChecklistItem;
+        std::function<void(IssueTask& task, IssueTask* blockedBy)> setDependency;
+        std::function<bool(IssueTask& task, ExecutionStatus status)> changeExecutionStatus;
+        std::function<void(const QString& message)> reportSaveFailure;
+    };
+    struct Inputs {
+        bool automaticTracking = true;
+        QList<Project*> projects;
+        QList<IssueTask*> allTasks;
+        ActiveTaskSession* activeSession = nullptr;
+    };
+    struct Services {
+        ProcessFlags flags;
+        DebounceWait waitForDebounce = defaultDebounceWait();
+        TaskReminderSync synchronizeReminders;
+        TaskRepositorySync::Services repositorySync;
+        TaskAssistantReply::Services assistant;
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+    };
+    struct HistoryRow {
+        QString symbol;
+        LogActor actor;
+        QString detail;
+        QDateTime date;
+    };
+
+    static inline const QString blockedCompletedMessage =
+        QStringLiteral("Esta tarefa concluída tem uma dependência aberta; reabra-a em Bloqueado.");
+    static inline const QString resolveDependencyMessage =
+        QStringLiteral("Resolva a dependência antes de mover a tarefa para este status.");
+    static const QList<qint64>& durationChoices();
+
+    TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task, HostActions actions,
+                    Services services, QObject* parent = nullptr);
+    ~TaskDetailModel() override;
+
+    IssueTask& task() const { return *m_task; }
+    const Inputs& inputs() const { return m_inputs; }
+    void setInputs(Inputs inputs);
+    TaskDetailSaveState& saveState() { return m_saveState; }
+    TaskRepositorySync& repositorySync() { return m_repositorySync; }
+    TaskAssistantReply& assistant() { return m_assistant; }
+
+    // The inspector's appearance and disappearance, and any change of the task made elsewhere.
+    void appear();
+    void disappear();
+    void noticeTaskChanged();
+    bool isPresented() const { return m_isPresented; }
+
+    // Summary.
+    void setTitle(const QString& title);
+    void setDetail(const QString& detail);
+    bool canSelectExecutionStatus(ExecutionStatus status) const;
+    void updateExecutionStatus(ExecutionStatus status);
+    const std::optional<QString>& statusMessage() const { return m_statusMessage; }
+    QString dedicatedTimeText(const QDateTime& now) const;
+    void retrySave();
+
+    // Sections.
+    bool isExpanded(SectionID section) const { return m_expandedSections.contains(section); }
+    void setExpanded(SectionID section, bool expanded);
+    bool showsRepositorySection() const;
+    QList<ProjectRepository*> repositoryCandidates() const;
+    bool hasRepositoryMetadata() const;
+    std::optional<QUrl> pullRequestLink() const;
+
+    // Organisation and planning.
+    void setPriorityRaw(const QString& priorityRawValue);
+    QList<IssueTask*> dependencyCandidates() const;
+    void selectDependency(const QString& stableID);
+    void setDueAt(const std::optional<QDateTime>& dueAt);
+    void updateDraftValidity(bool invalid, DateDraftField field);
+    bool hasInvalidDateDraft() const { return !m_invalidDateDrafts.isEmpty(); }
+    std::optional<QString> estimateBlockedReason() const;
+    bool isEstimateEnabled() const;
+    std::optional<QString> actualBlockedReason() const;
+    bool isActualEnabled() const;
+    void setActualSeconds(qint64 seconds);
+
+    // Checklist and reference.
+    QList<TaskChecklistItem*> checklistItems() const;
+    QString newChecklistItemTitle() const { return m_newChecklistItemTitle; }
+    void setNewChecklistItemTitle(const QString& title) { m_newChecklistItemTitle = title; }
+    bool canAddChecklistItem() const;
+    void addChecklistItemFromField();
+    void toggleChecklistItem(TaskChecklistItem& item);
+    void requestChecklistItemDeletion(TaskChecklistItem& item);
+    TaskChecklistItem* checklistItemPendingDeletion() const { return m_pendingDeletion; }
+    void resolveChecklistItemDeletion(bool confirmed);
+    void setSourceLink(const QString& text);
+
+    // Repository fields, each stored as typed.
+    void setBranchName(const QString& text);
+    void setPullRequestURL(const QString& text);
+    void setCommitHash(const QString& text);
+
+    // Comments and history.
+    DetailTab detailTab() const { return m_detailTab; }
+    void setDetailTab(DetailTab tab) { m_detailTab = tab; }
+    QString newComment() const { return m_newComment; }
+    void setNewComment(const QString& text) { m_newComment = text; }
+    bool canAddComment() const;
+    void addCommentFromField();
+    QList<TaskComment*> taskComments() const;
+    QList<HistoryRow> historyRows() const;
+
+signals:
+    // Anything the inspector draws may have changed.
+    void changed();
+
+private:
+    void stamp();
+    void persistEdits();
+    void resetAssistantReply();
+
+    QPointer<Store::ModelContext> m_context;
+    IssueTask* m_task;
+    HostActions m_actions;
+    Services m_services;
+    Inputs m_inputs;
+    TaskDetailSaveState m_saveState;
+    TaskRepositorySync m_repositorySync;
+    TaskAssistantReply m_assistant;
+    QDateTime m_seenUpdatedAt;
+    bool m_isPresented = false;
+    std::optional<QString> m_statusMessage;
+    QSet<DateDraftField> m_invalidDateDrafts;
+    QSet<SectionID> m_expandedSections;
+    QString m_newChecklistItemTitle;
+    TaskChecklistItem* m_pendingDeletion = nullptr;
+    DetailTab m_detailTab = DetailTab::comments;
+    QString m_newComment;
+};

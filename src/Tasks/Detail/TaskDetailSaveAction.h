@@ -1,0 +1,19 @@
+// The save behind every inspector edit: save the store's main context when it has changes,
+// then, outside the isolated processes, hand every task to the reminder planner on a later
+// turn of the event loop while no local-account reset has begun since the save.
+#pragma once
+
+#include "Platform/Core/ProcessFlags.h"
+#include "Tasks/Detail/TaskDetailSaveState.h"
+
+class IssueTask;
+namespace Store {
+class ModelContext;
+}
+
+// Re-plans the task reminders from all tasks; its result and errors are ignored.
+using TaskReminderSync = std::function<void(const QList<IssueTask*>& tasks, const QDateTime& now)>;
+
+TaskDetailSaveState::SaveAction makeTaskDetailSaveAction(Store::ModelContext& modelContext,
+                                                         const ProcessFlags& flags,
+                                                         TaskReminderSync synchronizeReminders);

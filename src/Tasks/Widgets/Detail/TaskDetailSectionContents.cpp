@@ -1,0 +1,543 @@
+#include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
+
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Fields/AppTaskTextField.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/SemanticColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+#include "Model/Common/DateFormatting.h"
+#include "Model/Projects/Project.h"
+#include "Model/Projects/ProjectRepository.h"
+#include "Model/Projects/ProjectStructurePolicy.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskChecklistItem.h"
+#include "Model/Tasks/TaskComment.h"
+#include "Model/Tasks/TaskLogic.h"
+#include "Tasks/Detail/TaskDetailTexts.h"
+#include "Tasks/Widgets/Detail/DetailFilledPanel.h"
+#include "Tasks/Widgets/Detail/DetailWidgetParts.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+using namespace DesignSystem;
+using namespace DetailWidgetParts;
+
+namespace {
+
+QVBoxLayout* detailColumn(QWidget* widget, int spacing)
+{
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QHBoxLayout* detailLine(int spacing)
+{
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QLineEdit* detailTextField(const QString& placeholder)
+{
+    auto* field = new AppTaskTextField;
+    field->setPlaceholderText(placeholder);
+    return field;
+}
+
+QComboBox* durationCombo(qint64 current)
+{
+    auto* combo = new QComboBox;
+    for (const qint64 seconds : TaskDetailModel::durationChoices())
+        combo->addItem(seconds == 0 ? QStringLiteral("—") : TaskLogic::formatDuration(seconds),
+                       seconds);
+    const int index = combo->findData(current);
+    if (index < 0)
+        combo->addItem(TaskLogic::formatDuration(current), current);
+    combo->setCurrentIndex(index < 0 ? combo->count() - 1 : index);
+    return combo;
+}
+
+QString detailDateText(const QDateTime& date)
+{
+    return QLocale(QStringLiteral("pt_BR"))
+        .toString(date.toLocalTime(), QStringLiteral("d MMM yyyy, HH:mm"));
+}
+
+// A small rounded badge in a colour, as the repository state row shows it.
+class DetailStateBadge final : public QLabel {
+public:
+    DetailStateBadge(const QString& text, AdaptiveColor color) : QLabel(text), m_color(color)
+    {
+        setFont(textFont(TextStyle::caption2, QFont::DemiBold));
+        setContentsMargins(7, 2, 7, 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = m_color.resolve(this);
+        fill.setAlphaF(0.16);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        painter.setPen(m_color.resolve(this));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    AdaptiveColor m_color;
+};
+
+AdaptiveColor pullRequestColor(const QString& state)
+{
+    if (state == QLatin1String("open"))
+        return SemanticColor::success();
+    if (state == QLatin1String("merged"))
+        return SemanticColor::purple();
+    if (state == QLatin1String("closed"))
+        return SemanticColor::danger();
+    return SemanticColor::neutral();
+}
+
+AdaptiveColor checksColor(const QString& state)
+{
+    if (state == QLatin1String("success"))
+        return SemanticColor::success();
+    if (state == QLatin1String("failure") || state == QLatin1String("error"))
+        return SemanticColor::danger();
+    if (state == QLatin1String("pending"))
+        return SemanticColor::warning();
+    return SemanticColor::neutral();
+}
+
+QWidget* actorLine(LogActor actor, const QDateTime& date, bool withDot)
+{
+    auto* line = new QWidget;
+    auto* layout = detailLine(4);
+    line->setLayout(layout);
+    const AdaptiveColor tint =
+        actor == LogActor::user ? BrandColor::inkText() : BrandColor::glory();
+    layout->addWidget(new SymbolLabel(TaskDetailTexts::actorSymbol(actor),
+                                      withDot ? SystemColor::secondaryLabel() : tint, 11));
+    layout->addWidget(withDot ? caption(TaskDetailTexts::actorLabel(actor), TextStyle::caption2,
+                                        SystemColor::secondaryLabel())
+                              : caption(TaskDetailTexts::actorLabel(actor), TextStyle::caption,
+                                        SystemColor::primaryLabel(), QFont::DemiBold));
+    if (withDot)
+        layout->addWidget(
+            caption(QStringLiteral("·"), TextStyle::caption2, SystemColor::secondaryLabel()));
+    else
+        layout->addStretch(1);
+    layout->addWidget(
+        caption(detailDateText(date), TextStyle::caption2, SystemColor::secondaryLabel()));
+    if (withDot)
+        layout->addStretch(1);
+    return line;
+}
+
+} // namespace
+
+TaskDetailSectionContents::TaskDetailSectionContents(TaskDetailModel& model, QWidget* owner)
+    : QObject(owner), m_model(model), m_owner(owner), m_organization(new QWidget),
+      m_planning(new QWidget), m_checklist(new QWidget), m_reference(new QWidget),
+      m_repository(new QWidget), m_activity(new QWidget)
+{
+    buildOrganization();
+    buildPlanning();
+    buildChecklist();
+    buildReference();
+    buildRepository();
+    buildActivity();
+}
+
+void TaskDetailSectionContents::refresh()
+{
+    refreshOrganization();
+    refreshPlanning();
+    refreshChecklist();
+    showText(*m_link, m_model.task().sourceLink().value_or(QString()));
+    refreshRepository();
+    refreshActivity();
+    if (m_model.checklistItemPendingDeletion() && !m_confirming)
+        confirmDeletion();
+}
+
+void TaskDetailSectionContents::buildOrganization()
+{
+    m_organizationRows = detailColumn(m_organization, 10);
+}
+
+void TaskDetailSectionContents::refreshOrganization()
+{
+    clear(*m_organizationRows);
+    IssueTask& task = m_model.task();
+    if (const auto& message = m_model.statusMessage()) {
+        auto* notice = new QWidget;
+        auto* line = detailLine(6);
+        notice->setLayout(line);
+        line->addWidget(new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"),
+                                        SystemColor::secondaryLabel(), 12),
+                        0, Qt::AlignTop);
+        line->addWidget(secondaryCaption(*message), 1);
+        notice->setAccessibleName(QStringLiteral("Mudança de status recusada: ") + *message);
+        m_organizationRows->addWidget(notice);
+    }
+    auto* priority = new QComboBox;
+    for (const TaskPriority level :
+         {TaskPriority::low, TaskPriority::medium, TaskPriority::high, TaskPriority::urgent})
+        priority->addItem(title(level), rawValue(level));
+    priority->setCurrentIndex(priority->findData(rawValue(task.priority())));
+    connect(priority, &QComboBox::activated, this,
+            [this, priority] { m_model.setPriorityRaw(priority->currentData().toString()); });
+    m_organizationRows->addWidget(fieldRow(QStringLiteral("Prioridade"), priority));
+    m_organizationRows->addWidget(fieldRow(
+        QStringLiteral("Projeto"),
+        secondaryCaption(task.project() ? ProjectStructurePolicy::displayPath(*task.project())
+                                        : QStringLiteral("Sem projeto"))));
+    auto* dependency = new QComboBox;
+    dependency->addItem(QStringLiteral("Nenhuma"), QString());
+    for (IssueTask* candidate : m_model.dependencyCandidates())
+        dependency->addItem(candidate->title(), candidate->stableID());
+    const int blocker = task.blockedBy() ? dependency->findData(task.blockedBy()->stableID()) : 0;
+    dependency->setCurrentIndex(std::max(0, blocker));
+    connect(dependency, &QComboBox::activated, this,
+            [this, dependency] { m_model.selectDependency(dependency->currentData().toString()); });
+    m_organizationRows->addWidget(fieldRow(QStringLiteral("Bloqueada por"), dependency));
+    m_organizationRows->addWidget(
+        fieldRow(QStringLiteral("Etiquetas"),
+                 secondaryCaption(task.tagsText().isEmpty() ? QStringLiteral("Sem etiquetas")
+                                                            : task.tagsText())));
+}
+
+void TaskDetailSectionContents::buildPlanning()
+{
+    m_planningRows = detailColumn(m_planning, 10);
+}
+
+void TaskDetailSectionContents::refreshPlanning()
+{
+    clear(*m_planningRows);
+    IssueTask& task = m_model.task();
+    const QLocale locale(QStringLiteral("pt_BR"));
+    m_planningRows->addWidget(
+        fieldRow(QStringLiteral("Prazo"),
+                 secondaryCaption(task.dueAt() ? locale.toString(task.dueAt()->toLocalTime().date(),
+                                                                 QStringLiteral("d MMM yyyy"))
+                                               : QStringLiteral("Sem prazo"))));
+    m_planningRows->addWidget(
+        fieldRow(QStringLiteral("Data de execução"),
+                 secondaryCaption(task.scheduledAt() ? detailDateText(*task.scheduledAt())
+                                  : task.scheduledDayKey().isEmpty() ? QStringLiteral("Sem data")
+                                                                     : task.scheduledDayKey())));
+    auto* estimate = durationCombo(task.originalEstimateSeconds());
+    m_planningRows->addWidget(fieldRow(QStringLiteral("Tempo de execução estimado"), estimate,
+                                       m_model.isEstimateEnabled(),
+                                       m_model.estimateBlockedReason()));
+    estimate->setEnabled(false); // shown only: estimates are written by the editing controls
+    auto* actual = durationCombo(task.actualSeconds());
+    connect(actual, &QComboBox::activated, this,
+            [this, actual] { m_model.setActualSeconds(actual->currentData().toLongLong()); });
+    m_planningRows->addWidget(fieldRow(QStringLiteral("Realizado"), actual,
+                                       m_model.isActualEnabled(), m_model.actualBlockedReason()));
+}
+
+void TaskDetailSectionContents::buildChecklist()
+{
+    auto* layout = detailColumn(m_checklist, 9);
+    auto* entry = detailLine(8);
+    m_newChecklistItem = detailTextField(QStringLiteral("Nova subtarefa"));
+    AppIconButtonOptions add;
+    add.hitTarget = 28;
+    add.glyphSize = 12;
+    add.disabledReason = QStringLiteral("Escreva uma subtarefa para adicionar");
+    m_addChecklistItem =
+        new AppIconButton(QStringLiteral("Adicionar subtarefa"), QStringLiteral("plus"), add,
+                          [this] { m_model.addChecklistItemFromField(); });
+    connect(m_newChecklistItem, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_model.setNewChecklistItemTitle(text);
+        refreshChecklist();
+    });
+    connect(m_newChecklistItem, &QLineEdit::returnPressed, this,
+            [this] { m_model.addChecklistItemFromField(); });
+    entry->addWidget(m_newChecklistItem, 1);
+    entry->addWidget(m_addChecklistItem);
+    layout->addLayout(entry);
+    m_checklistItems = new QVBoxLayout;
+    m_checklistItems->setSpacing(9);
+    layout->addLayout(m_checklistItems);
+}
+
+void TaskDetailSectionContents::refreshChecklist()
+{
+    showText(*m_newChecklistItem, m_model.newChecklistItemTitle());
+    AppIconButtonOptions add = m_addChecklistItem->options();
+    add.isEnabled = m_model.canAddChecklistItem();
+    m_addChecklistItem->setOptions(add);
+    clear(*m_checklistItems);
+    const auto items = m_model.checklistItems();
+    if (items.isEmpty())
+        m_checklistItems->addWidget(secondaryCaption(QStringLiteral("Nenhuma subtarefa.")));
+    for (TaskChecklistItem* item : items) {
+        auto* card = new DetailFilledPanel(BrandColor::topbarSurface(), 1.0, 8);
+        auto* column = detailColumn(card, 9);
+        column->setContentsMargins(10, 10, 10, 10);
+        auto* top = detailLine(10);
+        AppIconButtonOptions toggle;
+        toggle.hitTarget = 24;
+        toggle.glyphSize = 14;
+        top->addWidget(
+            new AppIconButton(item->isCompleted() ? QStringLiteral("Reabrir subtarefa")
+                                                  : QStringLiteral("Concluir subtarefa"),
+                              item->isCompleted() ? QStringLiteral("checkmark.circle.fill")
+                                                  : QStringLiteral("circle"),
+                              toggle, [this, item] { m_model.toggleChecklistItem(*item); }));
+        auto* title = caption(item->title(), TextStyle::body, SystemColor::primaryLabel());
+        QFont font = title->font();
+        font.setStrikeOut(item->isCompleted());
+        title->setFont(font);
+        top->addWidget(title, 1);
+        AppIconButtonOptions remove;
+        remove.hitTarget = 24;
+        remove.glyphSize = 12;
+        top->addWidget(
+            new AppIconButton(QStringLiteral("Excluir subtarefa"), QStringLiteral("trash"), remove,
+                              [this, item] { m_model.requestChecklistItemDeletion(*item); }));
+        column->addLayout(top);
+        auto* estimate = durationCombo(item->originalEstimateSeconds());
+        column->addWidget(fieldRow(
+            QStringLiteral("Tempo estimado"), estimate,
+            item->originalEstimateSeconds() >= 1 || m_model.task().originalEstimateSeconds() == 0,
+            m_model.task().originalEstimateSeconds() >= 1
+                ? std::optional(QStringLiteral(
+                      "Remova a estimativa da tarefa principal para estimar as subtarefas."))
+                : std::nullopt));
+        estimate->setEnabled(false); // shown only: estimates are written by the editing controls
+        m_checklistItems->addWidget(card);
+    }
+}
+
+void TaskDetailSectionContents::confirmDeletion()
+{
+    TaskChecklistItem* item = m_model.checklistItemPendingDeletion();
+    m_confirming = true;
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Excluir subtarefa?"),
+                                item->title(), QMessageBox::NoButton, m_owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* remove = box->addButton(QStringLiteral("Excluir"), QMessageBox::DestructiveRole);
+    box->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    connect(box, &QMessageBox::finished, this, [this, box, remove] {
+        m_confirming = false;
+        m_model.resolveChecklistItemDeletion(box->clickedButton() == remove);
+    });
+    box->open();
+}
+
+void TaskDetailSectionContents::buildReference()
+{
+    auto* layout = detailColumn(m_reference, 0);
+    m_link = detailTextField(QStringLiteral("E-mail, evento, mensagem ou documento"));
+    connect(m_link, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_model.setSourceLink(text); });
+    layout->addWidget(new AppLabeledField(QStringLiteral("Link"), std::nullopt, m_link));
+}
+
+void TaskDetailSectionContents::buildRepository()
+{
+    auto* layout = detailColumn(m_repository, 9);
+    m_repositoryPickerRow = new QVBoxLayout;
+    layout->addLayout(m_repositoryPickerRow);
+    m_branch = detailTextField(QStringLiteral("Nome da branch"));
+    m_pullRequest = detailTextField(QStringLiteral("URL"));
+    m_commit = detailTextField(QStringLiteral("Hash"));
+    connect(m_branch, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_model.setBranchName(t); });
+    connect(m_pullRequest, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_model.setPullRequestURL(t); });
+    connect(m_commit, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_model.setCommitHash(t); });
+    layout->addWidget(new AppLabeledField(QStringLiteral("Branch"), std::nullopt, m_branch));
+    layout->addWidget(
+        new AppLabeledField(QStringLiteral("Pull request"), std::nullopt, m_pullRequest));
+    layout->addWidget(new AppLabeledField(QStringLiteral("Commit"), std::nullopt, m_commit));
+    auto* actions = detailLine(8);
+    auto* open = new QPushButton(QStringLiteral("Abrir pull request"));
+    open->setFlat(true);
+    open->setCursor(Qt::PointingHandCursor);
+    QPalette palette = open->palette();
+    palette.setColor(QPalette::ButtonText, BrandAccent::color().resolve(m_owner));
+    open->setPalette(palette);
+    connect(open, &QPushButton::clicked, this, [this] {
+        if (const auto link = m_model.pullRequestLink())
+            QDesktopServices::openUrl(*link);
+    });
+    m_openPullRequest = open;
+    actions->addWidget(open);
+    actions->addStretch(1);
+    m_syncButton = new AppActionButton(
+        QStringLiteral("Sincronizar"), QStringLiteral("arrow.triangle.2.circlepath"),
+        AppActionButtonVariant::secondary, true, ControlSize::regular, std::nullopt,
+        QStringLiteral("A sincronização do repositório já está em andamento"),
+        [this] { m_model.repositorySync().syncRepository(); });
+    actions->addWidget(m_syncButton);
+    layout->addLayout(actions);
+    m_repositoryState = new QVBoxLayout;
+    m_repositoryState->setSpacing(6);
+    layout->addLayout(m_repositoryState);
+}
+
+void TaskDetailSectionContents::refreshRepository()
+{
+    IssueTask& task = m_model.task();
+    clear(*m_repositoryPickerRow);
+    const auto candidates = m_model.repositoryCandidates();
+    if (candidates.isEmpty()) {
+        m_repositoryPickerRow->addWidget(
+            fieldRow(QStringLiteral("Repositório"),
+                     secondaryCaption(QStringLiteral("Associe um repositório ao projeto"))));
+    } else {
+        auto* picker = new QComboBox;
+        picker->addItem(QStringLiteral("Nenhum"));
+        for (ProjectRepository* repository : candidates) {
+            picker->addItem(ProjectStructurePolicy::repositoryName(repository->remoteURL()));
+            if (repository == task.repository())
+                picker->setCurrentIndex(picker->count() - 1);
+        }
+        m_repositoryPickerRow->addWidget(fieldRow(QStringLiteral("Repositório"), picker));
+        picker->setEnabled(false); // shown only: the repository is chosen by the editing controls
+    }
+    showText(*m_branch, task.branchName());
+    showText(*m_pullRequest, task.pullRequestURL());
+    showText(*m_commit, task.commitHash());
+    const bool isolated = m_model.repositorySync().isolated();
+    m_openPullRequest->setVisible(m_model.pullRequestLink().has_value());
+    m_openPullRequest->setEnabled(!isolated);
+    m_openPullRequest->setToolTip(
+        isolated ? QStringLiteral("Links externos ficam isolados durante a automação.")
+                 : QString());
+    const bool syncing = m_model.repositorySync().isSyncing();
+    m_syncButton->setText(syncing ? QStringLiteral("Sincronizando...")
+                                  : QStringLiteral("Sincronizar"));
+    m_syncButton->setAvailability(
+        !syncing, std::nullopt,
+        QStringLiteral("A sincronização do repositório já está em andamento"));
+    clear(*m_repositoryState);
+    if (!task.pullRequestState().isEmpty() || !task.checksState().isEmpty() ||
+        task.lastSyncedAt()) {
+        auto* badges = detailLine(8);
+        if (!task.pullRequestState().isEmpty())
+            badges->addWidget(
+                new DetailStateBadge(TaskDetailTexts::pullRequestBadgeText(task.pullRequestState()),
+                                     pullRequestColor(task.pullRequestState())));
+        if (!task.checksState().isEmpty())
+            badges->addWidget(new DetailStateBadge(QStringLiteral("Checks: ") + task.checksState(),
+                                                   checksColor(task.checksState())));
+        badges->addStretch(1);
+        m_repositoryState->addLayout(badges);
+    }
+    if (const auto& message = m_model.repositorySync().syncMessage())
+        m_repositoryState->addWidget(secondaryCaption(*message));
+}
+
+void TaskDetailSectionContents::buildActivity()
+{
+    auto* layout = detailColumn(m_activity, 10);
+    m_tabs = new QTabBar;
+    m_tabs->addTab(QStringLiteral("Comentários"));
+    m_tabs->addTab(QStringLiteral("Histórico"));
+    m_tabs->setAccessibleName(QStringLiteral("Aba"));
+    m_tabs->setExpanding(true);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        m_model.setDetailTab(index == 1 ? TaskDetailModel::DetailTab::history
+                                        : TaskDetailModel::DetailTab::comments);
+        refreshActivity();
+    });
+    layout->addWidget(m_tabs);
+    auto* entry = new QWidget;
+    auto* entryLine = detailLine(8);
+    entry->setLayout(entryLine);
+    m_comment = new QPlainTextEdit;
+    m_comment->setPlaceholderText(QStringLiteral("Comente para salvar infos ou falar com a IA..."));
+    m_comment->setFixedHeight(QFontMetrics(m_comment->font()).lineSpacing() * 2 + 14);
+    connect(m_comment, &QPlainTextEdit::textChanged, this, [this] {
+        m_model.setNewComment(m_comment->toPlainText());
+        AppIconButtonOptions send = m_sendComment->options();
+        send.isEnabled = m_model.canAddComment();
+        m_sendComment->setOptions(send);
+    });
+    AppIconButtonOptions send;
+    send.isEnabled = false;
+    send.glyphSize = 12;
+    send.disabledReason = QStringLiteral("Escreva um comentário para enviar");
+    m_sendComment =
+        new AppIconButton(QStringLiteral("Enviar comentário"), QStringLiteral("paperplane.fill"),
+                          send, [this] { m_model.addCommentFromField(); });
+    entryLine->addWidget(m_comment, 1);
+    entryLine->addWidget(m_sendComment, 0, Qt::AlignBottom);
+    entry->setObjectName(QStringLiteral("commentEntry"));
+    layout->addWidget(entry);
+    m_activityRows = new QVBoxLayout;
+    m_activityRows->setSpacing(6);
+    layout->addLayout(m_activityRows);
+}
+
+void TaskDetailSectionContents::refreshActivity()
+{
+    const bool history = m_model.detailTab() == TaskDetailModel::DetailTab::history;
+    {
+        const QSignalBlocker blocker(m_tabs);
+        m_tabs->setCurrentIndex(history ? 1 : 0);
+    }
+    m_activity->findChild<QWidget*>(QStringLiteral("commentEntry"))->setVisible(!history);
+    showText(*m_comment, m_model.newComment());
+    clear(*m_activityRows);
+    if (history) {
+        for (const auto& row : m_model.historyRows()) {
+            auto* line = detailLine(8);
+            line->addWidget(new SymbolLabel(row.symbol, SystemColor::secondaryLabel(), 12), 0,
+                            Qt::AlignTop);
+            auto* text = new QVBoxLayout;
+            text->setSpacing(1);
+            text->addWidget(caption(row.detail, TextStyle::callout, SystemColor::primaryLabel()));
+            text->addWidget(actorLine(row.actor, row.date, true));
+            line->addLayout(text, 1);
+            m_activityRows->addLayout(line);
+        }
+        return;
+    }
+    if (m_model.assistant().isThinking()) {
+        auto* thinking = detailLine(6);
+        thinking->addWidget(new SymbolLabel(QStringLiteral("sparkles"), BrandColor::glory(), 12));
+        thinking->addWidget(secondaryCaption(QStringLiteral("IA pensando...")), 1);
+        m_activityRows->addLayout(thinking);
+    }
+    m_activityRows->addWidget(secondaryCaption(m_model.assistant().statusLine()));
+    const auto comments = m_model.taskComments();
+    if (comments.isEmpty())
+        m_activityRows->addWidget(secondaryCaption(QStringLiteral("Sem comentários ainda.")));
+    for (TaskComment* comment : comments) {
+        auto* block = new QVBoxLayout;
+        block->setSpacing(3);
+        block->setContentsMargins(0, 2, 0, 2);
+        block->addWidget(actorLine(TaskDetailTexts::actorOf(comment->authorRawValue()),
+                                   comment->createdAt(), false));
+        block->addWidget(caption(comment->text(), TextStyle::callout, SystemColor::primaryLabel()));
+        m_activityRows->addLayout(block);
+    }
+}

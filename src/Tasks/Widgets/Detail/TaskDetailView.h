@@ -1,0 +1,76 @@
+// The task inspector: a fixed summary (execution status, priority, save indicator, title,
+// description, dedicated time) above a scrolling column with the state banner, the save
+// failure notice and the six collapsible sections. It draws its model and forwards edits; it
+// saves when it is shown and when it is hidden, through the model.
+#pragma once
+
+#include "Tasks/Detail/TaskDetailModel.h"
+#include "Tasks/Widgets/Detail/DetailFilledPanel.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+class QTimer;
+class QVBoxLayout;
+class TaskDetailSaveIndicator;
+namespace DesignSystem {
+class SymbolLabel;
+}
+class TaskDetailSectionContents;
+class TaskDetailSectionFrame;
+
+class TaskDetailView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* parent = nullptr);
+    ~TaskDetailView() override;
+
+    TaskDetailModel& model() const { return *m_model; }
+    QLineEdit* titleField() const { return m_title; }
+    QPlainTextEdit* descriptionField() const { return m_description; }
+    TaskDetailSaveIndicator* saveIndicator() const { return m_saveIndicator; }
+    QWidget* failureNotice() const { return m_failureNotice; }
+    QWidget* banner() const { return m_banner; }
+    TaskDetailSectionFrame* section(TaskDetailModel::SectionID id) const;
+    TaskDetailSectionContents* contents() const { return m_contents; }
+
+    // Redraws everything from the model.
+    void refresh();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* buildSummary();
+    QWidget* buildFailureNotice();
+    void refreshBanner();
+    void refreshDedicatedTime();
+    void settleLayouts();
+
+    std::unique_ptr<TaskDetailModel> m_model;
+    QComboBox* m_status = nullptr;
+    QWidget* m_priority = nullptr;
+    TaskDetailSaveIndicator* m_saveIndicator = nullptr;
+    QLineEdit* m_title = nullptr;
+    QPlainTextEdit* m_description = nullptr;
+    QLabel* m_dedicatedTime = nullptr;
+    DetailFilledPanel* m_banner = nullptr;
+    DesignSystem::SymbolLabel* m_bannerLock = nullptr;
+    DesignSystem::SymbolLabel* m_bannerDone = nullptr;
+    QLabel* m_bannerTitle = nullptr;
+    QLabel* m_bannerText = nullptr;
+    QWidget* m_failureNotice = nullptr;
+    QWidget* m_column = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    TaskDetailSectionContents* m_contents = nullptr;
+    QList<TaskDetailSectionFrame*> m_sections;
+    QTimer* m_ticker = nullptr;
+    bool m_shown = false;
+};

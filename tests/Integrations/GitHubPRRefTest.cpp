@@ -1,0 +1,48 @@
+#include "Integrations/GitHub/GitHubPRRef.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GitHubPRRefTest, ParsesPullRequestAddresses)
+{
+    const GitHubPRRef expected{QStringLiteral("o"), QStringLiteral("r"), 42};
+    for (const QString& text : {
+             QStringLiteral("  https://github.com/o/r/pull/42/files\n"),
+             QStringLiteral("https://www.github.com/o/r/pull/42"),
+             QStringLiteral("https://github.com/o/r/pull/42?diff=split#top"),
+             QStringLiteral("http://github.com/o/r/pull/+42"),
+         }) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(GitHubPRRef::fromPullRequestURL(text), expected);
+    }
+}
+
+TEST(GitHubPRRefTest, RefusesWhatIsNotAPullRequestOnGitHub)
+{
+    for (const QString& text : {
+             QStringLiteral("https://github.com/o/r/pulls/42"),
+             QStringLiteral("https://github.com/o/r/pull/4x2"),
+             QStringLiteral("https://github.com/o/r/pull"),
+             QStringLiteral("https://github.com/o/r/pull/99999999999999999999"),
+             QStringLiteral("https://gitlab.com/o/r/pull/42"),
+             QStringLiteral("https://github.com.example.net/o/r/pull/42"),
+             QStringLiteral("https://notgithub.com/o/r/pull/42"),
+             QStringLiteral("github.com/o/r/pull/42"),
+             QStringLiteral("https://github.com/o/%2E%2E/pull/42"),
+             QStringLiteral("https://github.com/%2E/r/pull/42"),
+         }) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(GitHubPRRef::fromPullRequestURL(text), std::nullopt);
+    }
+}
+
+TEST(GitHubPRRefTest, KeepsDecodedNamesForTheClientToEncode)
+{
+    const auto ref =
+        GitHubPRRef::fromPullRequestURL(QStringLiteral("https://github.com/o/a%3Fb/pull/7"));
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->repo, QStringLiteral("a?b"));
+}
+
+} // namespace

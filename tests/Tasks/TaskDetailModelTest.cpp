@@ -1,0 +1,313 @@
+#include "Tasks/Detail/TaskDetailModel.h"
+#include "Commands/ChecklistCommands.h"
+#include "Commands/TaskCommands.h"
+#include "FakeDebounceClock.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/TaskChecklistItem.h"
+#include "Model/Tasks/TaskComment.h"
+#include "Tasks/Detail/TaskDetailTexts.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+#include "TestTime.h"
+
+#include <gtest/gtest.h>
+
+using Phase = TaskDetailSaveState::Phase;
+
+namespace {
+
+class TaskDetailModelTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TaskDetailModel> makeModel(IssueTask& shown)
+    {
+        TaskDetailModel::HostActions actions;
+        actions.addChecklistItem = [this](const QString& title, IssueTask& owner) {
+            IssueCommands::insertChecklistItem(title, &owner, owner.checklistItems(),
+                                               store.context());
+            owner.setUpdatedAt(editClock);
+        };
+        actions.setDependency = [this](IssueTask& owner, IssueTask* blocker) {
+            IssueCommands::setDependency(owner, blocker, editClock);
+        };
+        actions.changeExecutionStatus = [this](IssueTask& owner, ExecutionStatus status) {
+            ++statusCalls;
+            return hostAccepts && IssueCommands::setExecutionStatus(owner, status, editClock);
+        };
+        actions.reportSaveFailure = [this](const QString& message) { reported.push_back(message); };
+        TaskDetailModel::Services services;
+        services.waitForDebounce = clock.wait();
+        services.now = [this] { return editClock = editClock.addSecs(1); };
+        auto model = std::make_unique<TaskDetailModel>(store.context(), shown, actions, services);
+        TaskDetailModel::Inputs inputs;
+        inputs.allTasks = store.context().fetch<IssueTask>();
+        model->setInputs(inputs);
+        return model;
+    }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 9, 0)};
+    TestSupport::FakeDebounceClock clock;
+    QDateTime editClock = TestSupport::utc(2026, 3, 10, 10, 0);
+    QStringList reported;
+    int statusCalls = 0;
+    bool hostAccepts = true;
+};
+
+TEST_F(TaskDetailModelTest, OpeningSavesAtOnceAndEditsSaveAfterThePause)
+{
+    IssueTask* task = records.task(QStringLiteral("Escrever"));
+    auto model = makeModel(*task);
+    EXPECT_EQ(model->saveState().phase(), Phase::idle);
+    model->appear();
+    EXPECT_EQ(model->saveState().phase(), Phase::saved);
+    EXPECT_FALSE(store.context().hasChanges());
+    model->setTitle(QStringLiteral("  Escrever o relatório "));
+    EXPECT_EQ(task->title(), QStringLiteral("  Escrever o relatório ")); // stored as typed
+    EXPECT_EQ(model->saveState().phase(), Phase::pending);
+    clock.advance(300);
+    EXPECT_EQ(model->saveState().phase(), Phase::saved);
+    EXPECT_FALSE(store.context().hasChanges());
+}
+
+TEST_F(TaskDetailModelTest, ClosingRightAfterAFailedEditTellsTheHost)
+{
+    IssueTask* task = records.task();
+    auto model = makeModel(*task);
+    model->appear();
+    model->setDetail(QStringLiteral("mais"));
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    model->disappear();
+    EXPECT_EQ(reported, QStringList{TaskDetailTexts::saveFailureText});
+    EXPECT_TRUE(store.context().hasChanges());
+    EXPECT_EQ(clock.pendingWaits(), 0);
+}
+
+TEST_F(TaskDetailModelTest, AFailedSaveShowsNotSavedUntilARetrySucceeds)
+{
+    IssueTask* task = records.task();
+    auto model = makeModel(*task);
+    model->appear();
+    model->setTitle(QStringLiteral("novo"));
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    clock.advance(300);
+    EXPECT_EQ(model->saveState().phase(), Phase::failed);
+    EXPECT_EQ(TaskDetailTexts::saveIndicator(model->saveState().phase(), false).text,
+              QStringLiteral("Não salvo"));
+    EXPECT_TRUE(reported.isEmpty()); // shown by the indicator while presented
+    model->retrySave();
+    EXPECT_EQ(model->saveState().phase(), Phase::saved);
+}
+
+TEST_F(TaskDetailModelTest, AnInvalidDateDraftShowsNotSavedEvenWhenSaved)
+{
+    IssueTask* task = records.task();
+    auto model = makeModel(*task);
+    model->appear();
+    model->updateDraftValidity(true, TaskDetailModel::DateDraftField::deadline);
+    const auto indicator =
+        TaskDetailTexts::saveIndicator(model->saveState().phase(), model->hasInvalidDateDraft());
+    EXPECT_EQ(indicator.text, QStringLiteral("Não salvo"));
+    EXPECT_EQ(indicator.accessibilityLabel,
+              QStringLiteral("Data ou hora inválida; rascunho não salvo"));
+    model->updateDraftValidity(false, TaskDetailModel::DateDraftField::deadline);
+    EXPECT_FALSE(model->hasInvalidDateDraft());
+}
+
+TEST_F(TaskDetailModelTest, ABlockedTaskOffersOnlyBlockedAndDoneAndExplainsARefusal)
+{
+    IssueTask* blocker = records.task(QStringLiteral("Antes"));
+    IssueTask* task = records.task(QStringLiteral("Depois"));
+    IssueCommands::setDependency(*task, blocker, editClock);
+    auto model = makeModel(*task);
+    EXPECT_TRUE(model->canSelectExecutionStatus(ExecutionStatus::blocked));
+    EXPECT_TRUE(model->canSelectExecutionStatus(ExecutionStatus::done));
+    EXPECT_FALSE(model->canSelectExecutionStatus(ExecutionStatus::doing));
+    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::openDependency);
+
+    hostAccepts = false;
+    model->updateExecutionStatus(ExecutionStatus::done);
+    EXPECT_EQ(model->statusMessage(), TaskDetailModel::resolveDependencyMessage);
+    task->setStatusRawValue(rawValue(TaskStatus::completed));
+    model->updateExecutionStatus(ExecutionStatus::blocked);
+    EXPECT_EQ(model->statusMessage(), TaskDetailModel::blockedCompletedMessage);
+    const int calls = statusCalls;
+    model->updateExecutionStatus(task->executionStatus());
+    EXPECT_EQ(statusCalls, calls); // the current status calls no host action
+}
+
+TEST_F(TaskDetailModelTest, AnAcceptedStatusChangeClearsTheNotice)
+{
+    IssueTask* task = records.task();
+    IssueTask* unblocked = records.task(QStringLiteral("livre"));
+    auto model = makeModel(*task);
+    IssueCommands::setDependency(*task, unblocked, editClock);
+    hostAccepts = false;
+    model->updateExecutionStatus(ExecutionStatus::doing);
+    ASSERT_TRUE(model->statusMessage());
+    IssueCommands::setDependency(*task, nullptr, editClock);
+    hostAccepts = true;
+    model->updateExecutionStatus(ExecutionStatus::doing);
+    EXPECT_EQ(model->statusMessage(), std::nullopt);
+}
+
+TEST_F(TaskDetailModelTest, DependencyCandidatesLeaveOutTheTaskAndItsDependents)
+{
+    IssueTask* a = records.task(QStringLiteral("A"));
+    IssueTask* b = records.task(QStringLiteral("B"));
+    IssueTask* c = records.task(QStringLiteral("C"));
+    IssueTask* done = records.task(QStringLiteral("Feita"));
+    done->setStatusRawValue(rawValue(TaskStatus::completed));
+    IssueCommands::setDependency(*b, a, editClock);
+    IssueCommands::setDependency(*c, b, editClock);
+    EXPECT_TRUE(makeModel(*a)->dependencyCandidates().isEmpty());
+    EXPECT_EQ(makeModel(*c)->dependencyCandidates(), (QList<IssueTask*>{a, b}));
+
+    IssueCommands::setDependency(*c, done, editClock);
+    auto model = makeModel(*c);
+    EXPECT_TRUE(model->dependencyCandidates().contains(done)); // the current blocker stays
+    model->selectDependency(QStringLiteral("nenhuma"));
+    EXPECT_EQ(c->blockedBy(), nullptr);
+}
+
+TEST_F(TaskDetailModelTest, ChecklistTitlesAreTrimmedAndBlankOnesAddNothing)
+{
+    IssueTask* task = records.task();
+    auto model = makeModel(*task);
+    model->setNewChecklistItemTitle(QStringLiteral("   "));
+    EXPECT_FALSE(model->canAddChecklistItem());
+    model->addChecklistItemFromField();
+    EXPECT_TRUE(model->checklistItems().isEmpty());
+    EXPECT_EQ(model->newChecklistItemTitle(), QStringLiteral("   "));
+    model->setNewChecklistItemTitle(QStringLiteral("  Revisar \n"));
+    model->addChecklistItemFromField();
+    ASSERT_EQ(model->checklistItems().size(), 1);
+    EXPECT_EQ(model->checklistItems().front()->title(), QStringLiteral("Revisar"));
+    EXPECT_TRUE(model->newChecklistItemTitle().isEmpty());
+}
+
+TEST_F(TaskDetailModelTest, TheLinkIsStoredAsTypedAndClearedToNone)
+{
+    IssueTask* task = records.task();
+    auto model = makeModel(*task);
+    model->setSourceLink(QStringLiteral(" https://exemplo.com "));
+    EXPECT_EQ(task->sourceLink(), QStringLiteral(" https://exemplo.com "));
+    model->setSourceLink(QString());
+    EXPECT_EQ(task->sourceLink(), std::nullopt);
+}
+
+TEST_F(TaskDetailModelTest, TrackedTimeIsWrittenOnlyWhenTheRulesAllow)
+{
+    IssueTask* task = records.task();
+    auto model = makeModel(*task);
+    model->setActualSeconds(2700);
+    EXPECT_EQ(task->actualSeconds(), 0); // automatic tracking is on by default
+    EXPECT_EQ(model->actualBlockedReason(),
+              QStringLiteral("Desative o rastreador automático nas configurações para informar o "
+                             "tempo manualmente."));
+    TaskDetailModel::Inputs manual = model->inputs();
+    manual.automaticTracking = false;
+    model->setInputs(manual);
+    model->setActualSeconds(100);
+    EXPECT_EQ(task->actualSeconds(), 0);
+    model->setActualSeconds(2700);
+    EXPECT_EQ(task->actualSeconds(), 2700);
+    EXPECT_EQ(model->dedicatedTimeText(editClock), QStringLiteral("45m 0s"));
+}
+
+TEST_F(TaskDetailModelTest, CommentsAreTrimmedNewestFirstAndHistoryEndsWithTheCreation)
+{
+    IssueTask* task = records.task();
+    auto model = makeModel(*task);
+    model->appear();
+    model->setNewComment(QStringLiteral("  primeiro \n"));
+    model->addCommentFromField();
+    model->setNewComment(QStringLiteral("segundo"));
+    model->addCommentFromField();
+    ASSERT_EQ(model->taskComments().size(), 2);
+    EXPECT_EQ(model->taskComments().front()->text(), QStringLiteral("segundo"));
+    EXPECT_EQ(model->taskComments().back()->text(), QStringLiteral("primeiro"));
+    EXPECT_TRUE(model->newComment().isEmpty());
+    EXPECT_FALSE(model->assistant().isThinking()); // no model here: no request
+    EXPECT_EQ(model->saveState().phase(), Phase::pending);
+
+    store.insert<IssueEventLog>(IssueLogKind::statusChanged, LogActor::user,
+                                QStringLiteral("Moveu para Em progresso"), editClock, task);
+    auto* odd = store.insert<IssueEventLog>(IssueLogKind::note, LogActor::user, QStringLiteral("?"),
+                                            editClock.addSecs(-5), task);
+    odd->setKindRawValue(QStringLiteral("desconhecido"));
+    odd->setActorRawValue(QStringLiteral("robô"));
+    const auto rows = model->historyRows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].symbol, QStringLiteral("arrow.left.arrow.right.circle"));
+    EXPECT_EQ(rows[1].symbol, QStringLiteral("text.bubble"));
+    EXPECT_EQ(TaskDetailTexts::actorLabel(rows[1].actor), QStringLiteral("Orv-Velmo"));
+    EXPECT_EQ(rows[2].detail, QStringLiteral("Tarefa criada"));
+    EXPECT_EQ(rows[2].date, task->createdAt());
+}
+
+TEST_F(TaskDetailModelTest, TheRepositorySectionShowsOnlyWithSomethingToShow)
+{
+    IssueTask* task = records.task();
+    auto model = makeModel(*task);
+    EXPECT_FALSE(model->showsRepositorySection());
+    model->setBranchName(QStringLiteral("importada"));
+    EXPECT_TRUE(model->showsRepositorySection());
+    model->setPullRequestURL(QStringLiteral("HTTPS://github.com/o/r/pull/1"));
+    EXPECT_EQ(model->pullRequestLink(), std::nullopt);
+    model->setPullRequestURL(QStringLiteral(" https://github.com/o/r/pull/1 "));
+    EXPECT_TRUE(model->pullRequestLink());
+}
+
+TEST_F(TaskDetailModelTest, ANewInspectorStartsWithEverySectionExpanded)
+{
+    IssueTask* task = records.task();
+    auto model = makeModel(*task);
+    model->setExpanded(TaskDetailModel::SectionID::planning, false);
+    EXPECT_FALSE(model->isExpanded(TaskDetailModel::SectionID::planning));
+    EXPECT_TRUE(makeModel(*task)->isExpanded(TaskDetailModel::SectionID::planning));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaskDetailModelTest, TheBannerNamesAnOpenBlockerFirstThenADoneTask)
+{
+    IssueTask* blocker = records.task(QStringLiteral("Antes"));
+    IssueTask* task = records.task(QStringLiteral("Depois"));
+    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::none);
+    IssueCommands::setDependency(*task, blocker, editClock);
+    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::openDependency);
+    IssueCommands::setExecutionStatus(*blocker, ExecutionStatus::done, editClock);
+    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::none);
+    IssueCommands::setExecutionStatus(*task, ExecutionStatus::done, editClock);
+    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::completed);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaskDetailModelTest, AChecklistItemIsDeletedOnlyAfterConfirmation)
+{
+    IssueTask* task = records.task();
+    auto* item =
+        IssueCommands::insertChecklistItem(QStringLiteral("Revisar"), task, {}, store.context());
+    QList<TaskChecklistItem*> deleted;
+    TaskDetailModel::HostActions actions;
+    actions.deleteChecklistItem = [&](TaskChecklistItem& chosen) { deleted.push_back(&chosen); };
+    TaskDetailModel::Services services;
+    services.waitForDebounce = clock.wait();
+    TaskDetailModel model(store.context(), *task, actions, services);
+    model.requestChecklistItemDeletion(*item);
+    EXPECT_EQ(model.checklistItemPendingDeletion(), item);
+    EXPECT_TRUE(deleted.isEmpty());
+    model.resolveChecklistItemDeletion(false);
+    EXPECT_EQ(model.checklistItemPendingDeletion(), nullptr);
+    EXPECT_TRUE(deleted.isEmpty());
+    model.requestChecklistItemDeletion(*item);
+    model.resolveChecklistItemDeletion(true);
+    EXPECT_EQ(deleted, QList<TaskChecklistItem*>{item});
+}
+
+} // namespace

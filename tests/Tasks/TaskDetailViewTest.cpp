@@ -1,0 +1,191 @@
+#include "Tasks/Widgets/Detail/TaskDetailView.h"
+#include "Commands/ChecklistCommands.h"
+#include "Commands/TaskCommands.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
+#include "FakeDebounceClock.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/TaskChecklistItem.h"
+#include "Model/Tasks/TaskComment.h"
+#include "Tasks/Widgets/Detail/TaskDetailSaveIndicator.h"
+#include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
+#include "Tasks/Widgets/Detail/TaskDetailSectionFrame.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+#include "TestTime.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using DesignSystem::ColorScheme;
+using SectionID = TaskDetailModel::SectionID;
+
+namespace {
+
+class TaskDetailViewTest : public ::testing::Test {
+protected:
+    TaskDetailViewTest()
+    {
+        Project* project = records.project(QStringLiteral("Orv-Velmo"));
+        ProjectRepository* repository =
+            records.repository(project, QStringLiteral("git@github.com:ana/orv-velmo.git"));
+        blocker = records.task(QStringLiteral("Aprovar o layout com o time"));
+        task = records.task(QStringLiteral("Publicar a versão 1.2"), project, repository);
+        task->setDetail(QStringLiteral("Revisar notas de versão e subir o pacote."));
+        task->setPriority(TaskPriority::high);
+        task->setActualSeconds(5400);
+        task->setBranchName(QStringLiteral("release/1.2"));
+        task->setPullRequestURL(QStringLiteral("https://github.com/ana/orv-velmo/pull/42"));
+        task->setCommitHash(QStringLiteral("0123456"));
+        task->setPullRequestState(QStringLiteral("open"));
+        task->setChecksState(QStringLiteral("success"));
+        task->setSourceLink(QStringLiteral("https://mail.exemplo.com/mensagem/88"));
+        const QDateTime moment = records.stamp();
+        IssueCommands::insertChecklistItem(QStringLiteral("Atualizar o changelog"), task, {},
+                                           store.context());
+        auto* done = IssueCommands::insertChecklistItem(QStringLiteral("Rodar os testes"), task,
+                                                        task->checklistItems(), store.context());
+        IssueCommands::toggleChecklistItem(*done, moment);
+        store.insert<TaskComment>(QStringLiteral("Falta só o changelog."), LogActor::user,
+                                  moment.addSecs(600), task);
+        store.insert<TaskComment>(QStringLiteral("Posso resumir as mudanças para você."),
+                                  LogActor::assistant, moment.addSecs(900), task);
+        store.insert<IssueEventLog>(IssueLogKind::statusChanged, LogActor::user,
+                                    QStringLiteral("Moveu para Em progresso"), moment.addSecs(300),
+                                    task);
+        EXPECT_TRUE(store.context().save().ok());
+    }
+
+    std::unique_ptr<TaskDetailView> makeView(IssueTask& shown, ColorScheme scheme)
+    {
+        TaskDetailModel::HostActions actions;
+        actions.setDependency = [this](IssueTask& owner, IssueTask* chosen) {
+            IssueCommands::setDependency(owner, chosen, records.stamp());
+        };
+        actions.changeExecutionStatus = [this](IssueTask& owner, ExecutionStatus status) {
+            return IssueCommands::setExecutionStatus(owner, status, records.stamp());
+        };
+        TaskDetailModel::Services services;
+        services.waitForDebounce = clock.wait();
+        auto model = std::make_unique<TaskDetailModel>(store.context(), shown, actions, services);
+        TaskDetailModel::Inputs inputs;
+        inputs.allTasks = store.context().fetch<IssueTask>();
+        model->setInputs(inputs);
+        auto view = std::make_unique<TaskDetailView>(std::move(model));
+        view->setPalette(DesignSystem::appPalette(scheme));
+        view->resize(440, 1900);
+        return view;
+    }
+
+    static void saveDetailRender(QWidget& widget, const QString& name, ColorScheme scheme)
+    {
+        // Layout requests cascade from the sections up to the scroll area; let them all land.
+        for (int pass = 0; pass < 4; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        const QString suffix =
+            scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+        EXPECT_TRUE(
+            widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+    }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 12, 0)};
+    TestSupport::FakeDebounceClock clock;
+    IssueTask* task = nullptr;
+    IssueTask* blocker = nullptr;
+};
+
+TEST_F(TaskDetailViewTest, ShowsEverySectionAndSavesOnOpening)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        auto view = makeView(*task, scheme);
+        view->show();
+        EXPECT_EQ(view->saveIndicator()->indicator().text, QStringLiteral("Salvo"));
+        for (const SectionID id :
+             {SectionID::organization, SectionID::planning, SectionID::checklist,
+              SectionID::reference, SectionID::repository, SectionID::activity})
+            EXPECT_TRUE(view->section(id)->isVisibleTo(view.get()));
+        EXPECT_FALSE(view->failureNotice()->isVisibleTo(view.get()));
+        EXPECT_FALSE(view->banner()->isVisibleTo(view.get()));
+        saveDetailRender(*view, QStringLiteral("task-detail-sections"), scheme);
+        view->model().setDetailTab(TaskDetailModel::DetailTab::history);
+        view->refresh();
+        saveDetailRender(*view, QStringLiteral("task-detail-history"), scheme);
+    }
+}
+
+TEST_F(TaskDetailViewTest, ABlockedTaskShowsTheBannerAndNoRepositorySection)
+{
+    IssueTask* plain = records.task(QStringLiteral("Enviar o convite da reunião"));
+    IssueCommands::setDependency(*plain, blocker, records.stamp());
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        auto view = makeView(*plain, scheme);
+        view->resize(440, 1100);
+        view->show();
+        EXPECT_TRUE(view->banner()->isVisibleTo(view.get()));
+        EXPECT_FALSE(view->section(SectionID::repository)->isVisibleTo(view.get()));
+        view->model().updateExecutionStatus(ExecutionStatus::doing); // offered disabled; refused
+        saveDetailRender(*view, QStringLiteral("task-detail-blocked"), scheme);
+    }
+}
+
+TEST_F(TaskDetailViewTest, AFailedSaveShowsNotSavedAndTheRetryNotice)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        auto view = makeView(*task, scheme);
+        view->resize(440, 700);
+        view->show();
+        QTest::keyClicks(view->titleField(), QStringLiteral(" final"));
+        EXPECT_EQ(task->title(), QStringLiteral("Publicar a versão 1.2 final"));
+        EXPECT_EQ(view->saveIndicator()->indicator().text, QStringLiteral("Salvando"));
+        store.context().failNextSave(QStringLiteral("disco cheio"));
+        clock.advance(300);
+        EXPECT_EQ(view->saveIndicator()->indicator().text, QStringLiteral("Não salvo"));
+        EXPECT_TRUE(view->failureNotice()->isVisibleTo(view.get()));
+        saveDetailRender(*view, QStringLiteral("task-detail-unsaved"), scheme);
+        view->model().retrySave();
+        EXPECT_FALSE(view->failureNotice()->isVisibleTo(view.get()));
+        task->setTitle(QStringLiteral("Publicar a versão 1.2"));
+    }
+}
+
+TEST_F(TaskDetailViewTest, CollapsingASectionHidesItsContentForThisInspectorOnly)
+{
+    auto view = makeView(*task, ColorScheme::light);
+    view->show();
+    view->section(SectionID::planning)->header()->click();
+    EXPECT_FALSE(view->model().isExpanded(SectionID::planning));
+    EXPECT_FALSE(view->contents()->planning()->isVisibleTo(view.get()));
+    auto fresh = makeView(*task, ColorScheme::light);
+    fresh->show();
+    EXPECT_TRUE(fresh->contents()->planning()->isVisibleTo(fresh.get()));
+}
+
+TEST_F(TaskDetailViewTest, ReturnInTheChecklistFieldAddsThroughTheHost)
+{
+    int added = 0;
+    TaskDetailModel::HostActions actions;
+    actions.addChecklistItem = [&](const QString& title, IssueTask& owner) {
+        ++added;
+        IssueCommands::insertChecklistItem(title, &owner, owner.checklistItems(), store.context());
+    };
+    TaskDetailModel::Services services;
+    services.waitForDebounce = clock.wait();
+    TaskDetailView view(
+        std::make_unique<TaskDetailModel>(store.context(), *task, actions, services));
+    view.show();
+    QTest::keyClicks(view.contents()->newChecklistField(), QStringLiteral("  Avisar o suporte "));
+    QTest::keyClick(view.contents()->newChecklistField(), Qt::Key_Return);
+    EXPECT_EQ(added, 1);
+    EXPECT_TRUE(view.contents()->newChecklistField()->text().isEmpty());
+    EXPECT_EQ(view.model().checklistItems().back()->title(), QStringLiteral("Avisar o suporte"));
+}
+
+} // namespace
