@@ -45,11 +45,13 @@ function(orv_refresh_autogen_when_sources_change name sources)
     endif()
 endfunction()
 
-# orv_add_library(NAME [DIRS dir ...] [LINKS ...])
+# orv_add_library(NAME [OWN_PRECOMPILED_HEADER] [DIRS dir ...] [LINKS ...])
 # One static library from the sources under the current folder, or only under the DIRS named;
-# src is the include root.
+# src is the include root. OWN_PRECOMPILED_HEADER: the library's flags differ from the other
+# libraries' in a way that makes their shared header unusable, so it builds its own.
 function(orv_add_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_PRECOMPILED_HEADER" "" "DIRS;LINKS" ${ARGN})
+    set(ORV_OWN_PCH ${ARG_OWN_PRECOMPILED_HEADER})
     set(roots ${CMAKE_CURRENT_SOURCE_DIR})
     if(ARG_DIRS)
         list(TRANSFORM ARG_DIRS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" OUTPUT_VARIABLE roots)
@@ -62,6 +64,18 @@ function(orv_add_library name)
     orv_add_sources_library(${name} "${sources}" ${ARG_LINKS})
 endfunction()
 
+# orv_share_precompiled_header(TARGET HOST_PROPERTY HEADERS): the first target of a kind
+# precompiles HEADERS and every later one reuses that header, so each kind builds it once.
+function(orv_share_precompiled_header name host_property headers)
+    get_property(host GLOBAL PROPERTY ${host_property})
+    if(host)
+        target_precompile_headers(${name} REUSE_FROM ${host})
+    else()
+        target_precompile_headers(${name} PRIVATE ${headers})
+        set_property(GLOBAL PROPERTY ${host_property} ${name})
+    endif()
+endfunction()
+
 # orv_add_sources_library(NAME SOURCES LINKS...): one static library from a list of sources;
 # one that links QtWidgets precompiles the widget headers too.
 function(orv_add_sources_library name sources)
@@ -70,10 +84,12 @@ function(orv_add_sources_library name sources)
     target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    if("Qt6::Widgets" IN_LIST ARGN)
-        target_precompile_headers(${name} PRIVATE ${ORV_WIDGETS_PCH})
-    else()
+    if(ORV_OWN_PCH)
         target_precompile_headers(${name} PRIVATE ${ORV_QT_PCH})
+    elseif("Qt6::Widgets" IN_LIST ARGN)
+        orv_share_precompiled_header(${name} ORV_WIDGETS_PCH_HOST "${ORV_WIDGETS_PCH}")
+    else()
+        orv_share_precompiled_header(${name} ORV_CORE_PCH_HOST "${ORV_QT_PCH}")
     endif()
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORV_UNITY_BATCH})
 endfunction()
@@ -127,8 +143,8 @@ function(orv_add_test_suite name)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} TestSupport GTest::gtest GTest::gmock)
-    # Kept small: every test file reads it, and a larger one cost more than it saved.
-    target_precompile_headers(${name} PRIVATE ${ORV_QT_PCH} <gtest/gtest.h>)
+    # One precompiled header for every suite, built once with the test support library.
+    target_precompile_headers(${name} REUSE_FROM TestSupport)
     # Batched like the libraries; a batch includes test files into one another, so GCC would
     # take each file's fixtures in the anonymous namespace for a header's.
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORV_UNITY_BATCH})
