@@ -214,6 +214,9 @@ QWidget* MainWindow::makeBody()
     m_contentColumn->addWidget(m_taskList);
     m_detailPage = new PlaceholderPage;
     m_inspectorHost = new MainWindowInspector(m_services, *m_state, m_detailPage);
+    m_inspectorHost->changeExecutionStatus = [this](IssueTask& task, ExecutionStatus status) {
+        return m_actions->tasks().applyTaskExecutionStatus(&task, status);
+    };
     m_contentArea = new DesignSystem::AppDetailSplitView(m_state->detailIdealWidth(), false,
                                                          m_contentColumn, m_inspectorHost, m_body);
     m_resizeHandle = new SidebarResizeHandle(*m_state, m_body);
@@ -305,6 +308,10 @@ void MainWindow::connectTaskList()
             [this](const QList<TaskFilterChip>& chips) { m_state->setActiveChips(chips); });
     connect(m_taskList, &TaskListView::manualChipEdit, this,
             [this] { m_state->setSelectedQuickFilterName(std::nullopt); });
+    connect(m_taskList, &TaskListView::toggleRequested, this,
+            [this](IssueTask* task) { m_actions->tasks().toggleTask(task); });
+    connect(m_taskList, &TaskListView::deleteRequested, this,
+            [this](const QList<IssueTask*>& tasks) { m_actions->tasks().deleteTasks(tasks); });
 }
 
 void MainWindow::refreshDetail()

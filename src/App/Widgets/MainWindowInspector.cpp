@@ -27,13 +27,6 @@ MainWindowInspector::MainWindowInspector(MainWindowServices& services, MainWindo
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(placeholder);
-    changeExecutionStatus = [this](IssueTask& task, ExecutionStatus status) {
-        const bool changed =
-            IssueCommands::setExecutionStatus(task, status, QDateTime::currentDateTimeUtc());
-        if (changed && !m_services.modelContext.save().ok())
-            return false;
-        return task.executionStatus() == status;
-    };
     connect(&m_services.modelContext, &Store::ModelContext::didSave, this, [this] {
         if (m_inspector && m_inspector->model().task().isDeleted())
             refresh();

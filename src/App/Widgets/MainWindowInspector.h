@@ -27,8 +27,7 @@ public:
     void refresh();
     TaskDetailView* inspector() const { return m_inspector; }
 
-    // The window's status action: true when the task has the status afterwards. Until the
-    // window connects its own, the command runs and the store is saved.
+    // The window's status action: true when the task has the status afterwards.
     std::function<bool(IssueTask& task, ExecutionStatus status)> changeExecutionStatus;
 
 private:
