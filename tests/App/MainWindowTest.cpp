@@ -1,4 +1,5 @@
 #include "App/Widgets/MainWindow.h"
+#include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MeetingSaveLock.h"
 #include "App/Navigation/AppNavigator.h"
@@ -476,5 +477,47 @@ TEST_F(MainWindowTest, ClosingTheWindowSavesTheInspectorsPendingEdit)
             store.context().failNextSave(QStringLiteral("disco cheio"));
         window.reset(); // a failed last save stays pending; nothing reaches the gone window
         EXPECT_EQ(store.context().hasChanges(), failing);
+    }
+}
+
+TEST_F(MainWindowTest, RendersTheDemonstrationWorkspaceOnEachBuiltDestination)
+{
+    const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
+    ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
+    Project* horavist = nullptr;
+    for (Project* project : store.context().fetch<Project>())
+        if (project->name() == QStringLiteral("Horavist"))
+            horavist = project;
+    ASSERT_NE(horavist, nullptr);
+    IssueTask* planning = seeded.selectedTask.value_or(nullptr);
+    ASSERT_NE(planning, nullptr);
+
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    auto window = showKeyWindow();
+    window->resize(1280, 880);
+    const struct Destination {
+        const char* name;
+        TaskFilter filter;
+        IssueTask* selected;
+    } destinations[] = {
+        {"today", TaskFilter(TaskFilter::Kind::today), nullptr},
+        {"today-detail", TaskFilter(TaskFilter::Kind::today), planning},
+        {"inbox", TaskFilter(TaskFilter::Kind::inbox), nullptr},
+        {"project", TaskFilter::project(horavist->stableID(), horavist->name()), nullptr},
+    };
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        for (const Destination& destination : destinations) {
+            const QString name =
+                QStringLiteral("demo-%1-%2.png")
+                    .arg(QLatin1String(destination.name),
+                         scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+            SCOPED_TRACE(name.toStdString());
+            window->state().navigateFromSidebar(destination.filter);
+            window->state().setSelectedTask(destination.selected);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+        }
     }
 }

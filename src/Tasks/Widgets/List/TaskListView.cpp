@@ -121,6 +121,8 @@ void TaskListView::rebuildHeader()
 {
     auto* top = static_cast<QVBoxLayout*>(layout()->itemAt(0)->layout());
     if (m_header) {
+        // Hidden at once: until it is deleted it would still paint over its successor.
+        m_header->hide();
         top->removeWidget(m_header);
         m_header->deleteLater();
     }
