@@ -7,6 +7,7 @@
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "PointerEvents.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -17,22 +18,8 @@
 #include <gtest/gtest.h>
 
 using namespace DesignSystem;
+using TestSupport::send;
 using Focus = AppTaskFieldFocusAppearance;
-
-namespace {
-
-void send(QWidget& widget, QEvent::Type type)
-{
-    if (type == QEvent::Enter) {
-        QEnterEvent event(QPointF(3, 3), QPointF(3, 3), widget.mapToGlobal(QPointF(3, 3)));
-        QApplication::sendEvent(&widget, &event);
-        return;
-    }
-    QEvent event(type);
-    QApplication::sendEvent(&widget, &event);
-}
-
-} // namespace
 
 TEST(AppTaskFieldsTest, SurfaceStates)
 {

@@ -1,4 +1,5 @@
 #include "DesignSystem/Controls/PointerCursor.h"
+#include "PointerEvents.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,16 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace DesignSystem;
-
-namespace {
-
-void send(QWidget& widget, QEvent::Type type)
-{
-    QEvent event(type);
-    QApplication::sendEvent(&widget, &event);
-}
-
-} // namespace
+using TestSupport::send;
 
 TEST(PointerCursorTest, ClickableCursorFollowsTheEnabledAndBlockedFlags)
 {

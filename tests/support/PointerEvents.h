@@ -13,4 +13,15 @@ inline void enter(QWidget& widget)
     QApplication::sendEvent(&widget, &event);
 }
 
+// An event of `type` without details; an enter comes with a pointer position, as widgets expect.
+inline void send(QWidget& widget, QEvent::Type type)
+{
+    if (type == QEvent::Enter) {
+        enter(widget);
+        return;
+    }
+    QEvent event(type);
+    QApplication::sendEvent(&widget, &event);
+}
+
 } // namespace TestSupport
