@@ -9,7 +9,7 @@ namespace {
 
 const QString id = QLatin1String(Platform::ApplicationIdentity::id);
 // The XDG data folder the build lays out for ./scripts/run.
-const QDir dataFolder(QStringLiteral(ORV_XDG_DATA_DIR));
+const QDir dataFolder(QDir::current().absoluteFilePath(QStringLiteral(ORV_XDG_DATA_DIR)));
 
 QString entryPath()
 {
@@ -41,7 +41,9 @@ TEST(DesktopEntry, IsNamedAfterTheApplicationIdAndRunsTheBuiltProgram)
     EXPECT_EQ(keys.value("Name"), QLatin1String(Platform::ApplicationIdentity::name));
     EXPECT_EQ(keys.value("Icon"), id);
     // The build folder's path holds none of the characters that need escaping.
-    EXPECT_EQ(keys.value("Exec"), QStringLiteral("\"%1\"").arg(ORV_PROGRAM_PATH));
+    const QString program =
+        QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral(ORV_PROGRAM_PATH)));
+    EXPECT_EQ(keys.value("Exec"), QStringLiteral("\"%1\"").arg(program));
 }
 
 TEST(DesktopEntry, TheIconIsOfTheSameName)
