@@ -8,6 +8,7 @@
 #include "App/MainWindow/MainWindowTaskActions.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
 #include "App/MainWindow/QuickTaskRequest.h"
+#include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
@@ -167,9 +168,5 @@ BENCHMARK(BM_ChangeTaskStatus)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     installCountingVfs();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

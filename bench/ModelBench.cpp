@@ -1,6 +1,7 @@
 // links: Model PlatformCore Qt6::Core
 // The task list rules over many tasks, and opening the full schema on a large store to the
 // first task list.
+#include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Schema/StoreSchema.h"
@@ -115,9 +116,5 @@ BENCHMARK(BM_OpenFullSchemaToTheFirstTaskList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
+#include "BenchMain.h"
 #include "BenchStore.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Theme/BrandFonts.h"
@@ -159,9 +160,5 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--first-frame") == 0)
         return showFirstFrame(1, argv, QString::fromLocal8Bit(argv[2]));
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

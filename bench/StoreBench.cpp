@@ -2,6 +2,7 @@
 // The object store on a real file: opening and fetching a large store, saving one edit
 // (with the fsyncs it costs), a bulk insert, the memory a loaded task takes, and what a live
 // list of every task pays to follow one saved edit.
+#include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Schema/StoreSchema.h"
@@ -156,9 +157,5 @@ BENCHMARK(BM_ResidentMemoryPerLoadedTask)->Iterations(1)->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     installCountingVfs();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // The local data document of a large store: the export (building the document from loaded
 // records and encoding it) and the import (decoding it and merging it into an empty store on
 // a file, saved).
+#include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
@@ -113,9 +114,5 @@ BENCHMARK(BM_ImportTenThousandTasksIntoAnEmptyStore)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // The task list screen over 10,000 tasks: what one filter change and one keystroke of search
 // cost until the rows on screen are painted (the list's rules, the model's reset, the paint of
 // the visible rows).
+#include "BenchMain.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -114,9 +115,5 @@ BENCHMARK(BM_SearchKeystrokeResetAndPaint)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }
