@@ -9,11 +9,13 @@
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "TestRecords.h"
 #include "TestStore.h"
 
 #include <QCoreApplication>
@@ -269,4 +271,26 @@ TEST_F(MainWindowLifecycleTest, TrackingSwitchesWakeTheTrackerAndAResumeChecksFo
         });
     };
     EXPECT_TRUE(QTest::qWaitFor(resumeChecked, 2000));
+}
+
+TEST_F(MainWindowLifecycleTest, ANewTagNameOnATaskSynchronisesTheDefinitionsOnce)
+{
+    TestSupport::TestRecords records(store, QDateTime::currentDateTime());
+    IssueTask* task = records.task(QStringLiteral("Pintar a sala"));
+    ASSERT_TRUE(store.context().save().ok());
+    Window window(*this, isolated());
+    window.lifecycle.windowShown(true);
+    steps.clear();
+
+    task->setTagsText(QStringLiteral("casa"));
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(steps, QStringList{"tags"});
+    task->setDetail(QStringLiteral("Duas demãos"));
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(steps, QStringList{"tags"}) << "the same names ask for nothing";
+
+    window.lifecycle.windowClosed();
+    task->setTagsText(QStringLiteral("casa, obra"));
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(steps, QStringList{"tags"}) << "a closed window follows nothing";
 }

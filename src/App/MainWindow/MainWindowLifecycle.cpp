@@ -12,6 +12,7 @@
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Model/Tasks/TaskLogic.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -61,6 +62,7 @@ MainWindowLifecycle::MainWindowLifecycle(const MainWindowServices& services, Mai
                     resumeAfterAccountReset();
             });
     connect(&state, &MainWindowState::changed, this, &MainWindowLifecycle::followTrackingSwitches);
+    connect(&state, &MainWindowState::tasksChanged, this, &MainWindowLifecycle::followTaskTagNames);
     connect(&Platform::UserDefaults::standard(), &Platform::UserDefaults::valueChanged, this,
             [this](const QString& key) {
                 if (key == TrackerPreferences::automaticEnabledKey)
@@ -100,6 +102,7 @@ void MainWindowLifecycle::windowShown(bool isKey)
     runIfPresent(m_work.migrateLegacyProjectStructure);
     runIfPresent(m_work.synchronizeTagDefinitions);
     runIfPresent(m_work.migrateLegacyLocalizedContent);
+    m_taskTagNames = TaskLogic::allTags(m_state.tasks());
     if (!m_services.flags.isIsolated()) {
         startRuntimeServices();
         runIfPresent(m_work.maybeAutoOrganizeDay);
@@ -130,6 +133,7 @@ void MainWindowLifecycle::windowKeyChanged(bool isKey)
 void MainWindowLifecycle::windowClosed()
 {
     m_isShown = false;
+    m_taskTagNames.reset();
     if (m_periodicOrganizer)
         m_periodicOrganizer->cancel();
     cancelBackgroundWork();
@@ -234,6 +238,20 @@ MainWindowLifecycle::TrackingSwitches MainWindowLifecycle::currentTrackingSwitch
 }
 
 // Changes seen after the window was shown; the first value is no change.
+// A tag name that appears on a task gets its definition; the names the window first shows
+// with were settled by the start-up chain.
+void MainWindowLifecycle::followTaskTagNames()
+{
+    if (!m_taskTagNames)
+        return;
+    QStringList names = TaskLogic::allTags(m_state.tasks());
+    if (names == *m_taskTagNames)
+        return;
+    m_taskTagNames = std::move(names);
+    if (m_work.synchronizeTagDefinitions)
+        m_work.synchronizeTagDefinitions();
+}
+
 void MainWindowLifecycle::followTrackingSwitches()
 {
     if (!m_isShown)

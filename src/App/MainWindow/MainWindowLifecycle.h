@@ -69,6 +69,7 @@ private:
     void meetingPhaseChanged(TimelineMeetingSubmissionPhase from,
                              TimelineMeetingSubmissionPhase to);
     void followTrackingSwitches();
+    void followTaskTagNames();
 
     // The switches the tracker reads, as last seen, to tell the tracker when one changed.
     struct TrackingSwitches {
@@ -89,4 +90,6 @@ private:
     bool m_isKey = false;
     bool m_isShown = false;
     TrackingSwitches m_trackingSwitches;
+    // The distinct tag names of the tasks when last looked at; none before the window shows.
+    std::optional<QStringList> m_taskTagNames;
 };

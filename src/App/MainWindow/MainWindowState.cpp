@@ -43,6 +43,7 @@ MainWindowState::MainWindowState(Store::ModelContext& modelContext,
              &m_tasks, &m_projects, &m_tagDefinitions, &m_projectRepositories, &m_appSettings,
              &m_appNotifications, &m_savedTaskFilters})
         connect(query, &Store::LiveQueryBase::changed, this, &MainWindowState::changed);
+    connect(&m_tasks, &Store::LiveQueryBase::changed, this, &MainWindowState::tasksChanged);
     connect(&m_projects, &Store::LiveQueryBase::changed, this,
             &MainWindowState::followSelectedProjectPath);
     connect(&modelContext, &Store::ModelContext::didSave, this,

@@ -195,6 +195,8 @@ public:
 
 signals:
     void changed();
+    // The tasks' query has new results (also announced by `changed`).
+    void tasksChanged();
 
 private:
     template <class T> bool assign(T& member, const T& value);
