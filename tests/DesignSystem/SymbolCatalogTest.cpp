@@ -10,12 +10,14 @@ using namespace DesignSystem;
 
 namespace {
 
-int coveredPixels(const QString& symbolName)
+int coveredPixels(const QString& symbolName, qreal rotation = 0)
 {
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    paintSymbol(painter, QRectF(0, 0, 32, 32), symbolName, Qt::red);
+    painter.translate(16, 16);
+    painter.rotate(rotation);
+    paintSymbol(painter, QRectF(-16, -16, 32, 32), symbolName, Qt::red);
     painter.end();
     int covered = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -60,4 +62,17 @@ TEST(SymbolCatalogTest, AnUnknownNameDrawsTheFallbackGlyphNeverABlank)
 {
     EXPECT_FALSE(SymbolCatalog::iconFile(QStringLiteral("no.such.symbol")));
     EXPECT_GT(coveredPixels(QStringLiteral("no.such.symbol")), 0);
+}
+
+// A disclosure chevron turns by a quarter when its section opens; it keeps its crisp strokes
+// instead of collapsing to a blot.
+TEST(SymbolCatalogTest, ARotatedSymbolKeepsItsSize)
+{
+    const int upright = coveredPixels(QStringLiteral("chevron.right"));
+    for (const qreal rotation : {90.0, 45.0, 180.0}) {
+        SCOPED_TRACE(rotation);
+        const int turned = coveredPixels(QStringLiteral("chevron.right"), rotation);
+        EXPECT_GT(turned, upright / 2);
+        EXPECT_LT(turned, upright * 2);
+    }
 }

@@ -9,7 +9,7 @@
 #include "Model/Tasks/TaskComment.h"
 #include "Tasks/Widgets/Detail/TaskDetailSaveIndicator.h"
 #include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
-#include "Tasks/Widgets/Detail/TaskDetailSectionFrame.h"
+#include "Tasks/Widgets/List/TaskDetailSection.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
@@ -160,7 +160,7 @@ TEST_F(TaskDetailViewTest, CollapsingASectionHidesItsContentForThisInspectorOnly
 {
     auto view = makeView(*task, ColorScheme::light);
     view->show();
-    view->section(SectionID::planning)->header()->click();
+    view->section(SectionID::planning)->headerButton()->click();
     EXPECT_FALSE(view->model().isExpanded(SectionID::planning));
     EXPECT_FALSE(view->contents()->planning()->isVisibleTo(view.get()));
     auto fresh = makeView(*task, ColorScheme::light);

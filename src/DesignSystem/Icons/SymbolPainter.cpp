@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace DesignSystem {
@@ -34,7 +35,10 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const QString& symbolNam
         return;
     // Rendered at the size it lands on screen, so a scaled button keeps crisp strokes.
     const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const qreal ratio = deviceRatio * std::max(painter.worldTransform().m11(), 0.01);
+    // The transform's scale is the length of its x axis, so a rotated symbol keeps its size.
+    const QTransform& transform = painter.worldTransform();
+    const qreal ratio =
+        deviceRatio * std::max(std::hypot(transform.m11(), transform.m12()), qreal(0.01));
     QImage image((rect.size() * ratio).toSize().expandedTo(QSize(1, 1)),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

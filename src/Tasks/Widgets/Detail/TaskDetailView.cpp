@@ -14,7 +14,7 @@
 #include "Tasks/Widgets/Detail/DetailWidgetParts.h"
 #include "Tasks/Widgets/Detail/TaskDetailSaveIndicator.h"
 #include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
-#include "Tasks/Widgets/Detail/TaskDetailSectionFrame.h"
+#include "Tasks/Widgets/List/TaskDetailSection.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -118,11 +118,12 @@ TaskDetailView::TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* 
                                    m_contents->repository(),   m_contents->activity()};
     for (qsizetype i = 0; i < detailSectionSpecs().size(); ++i) {
         const DetailSectionSpec& spec = detailSectionSpecs()[i];
-        auto* frame = new TaskDetailSectionFrame(
-            spec.title, spec.systemImage, contents[i],
-            [this, id = spec.id](bool expanded) { m_model->setExpanded(id, expanded); });
-        m_sections.push_back(frame);
-        stack->addWidget(frame);
+        auto* section = new TaskDetailSection(spec.title, spec.systemImage,
+                                              m_model->isExpanded(spec.id), contents[i]);
+        connect(section, &TaskDetailSection::expandedChanged, this,
+                [this, id = spec.id](bool expanded) { m_model->setExpanded(id, expanded); });
+        m_sections.push_back(section);
+        stack->addWidget(section);
     }
     stack->addStretch(1);
     scroll->setWidget(m_column);
@@ -223,7 +224,7 @@ QWidget* TaskDetailView::buildFailureNotice()
     return notice;
 }
 
-TaskDetailSectionFrame* TaskDetailView::section(SectionID id) const
+TaskDetailSection* TaskDetailView::section(SectionID id) const
 {
     return m_sections.value(qsizetype(id));
 }

@@ -21,7 +21,7 @@ namespace DesignSystem {
 class SymbolLabel;
 }
 class TaskDetailSectionContents;
-class TaskDetailSectionFrame;
+class TaskDetailSection;
 
 class TaskDetailView final : public QWidget {
     Q_OBJECT
@@ -35,7 +35,7 @@ public:
     TaskDetailSaveIndicator* saveIndicator() const { return m_saveIndicator; }
     QWidget* failureNotice() const { return m_failureNotice; }
     QWidget* banner() const { return m_banner; }
-    TaskDetailSectionFrame* section(TaskDetailModel::SectionID id) const;
+    TaskDetailSection* section(TaskDetailModel::SectionID id) const;
     TaskDetailSectionContents* contents() const { return m_contents; }
 
     // Redraws everything from the model.
@@ -70,7 +70,7 @@ private:
     QWidget* m_column = nullptr;
     QScrollArea* m_scroll = nullptr;
     TaskDetailSectionContents* m_contents = nullptr;
-    QList<TaskDetailSectionFrame*> m_sections;
+    QList<TaskDetailSection*> m_sections;
     QTimer* m_ticker = nullptr;
     bool m_shown = false;
 };
