@@ -122,7 +122,6 @@ TEST_F(TaskDetailModelTest, ABlockedTaskOffersOnlyBlockedAndDoneAndExplainsARefu
     EXPECT_TRUE(model->canSelectExecutionStatus(ExecutionStatus::blocked));
     EXPECT_TRUE(model->canSelectExecutionStatus(ExecutionStatus::done));
     EXPECT_FALSE(model->canSelectExecutionStatus(ExecutionStatus::doing));
-    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::openDependency);
 
     hostAccepts = false;
     model->updateExecutionStatus(ExecutionStatus::done);
@@ -265,23 +264,6 @@ TEST_F(TaskDetailModelTest, ANewInspectorStartsWithEverySectionExpanded)
     model->setExpanded(TaskDetailModel::SectionID::planning, false);
     EXPECT_FALSE(model->isExpanded(TaskDetailModel::SectionID::planning));
     EXPECT_TRUE(makeModel(*task)->isExpanded(TaskDetailModel::SectionID::planning));
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(TaskDetailModelTest, TheBannerNamesAnOpenBlockerFirstThenADoneTask)
-{
-    IssueTask* blocker = records.task(QStringLiteral("Antes"));
-    IssueTask* task = records.task(QStringLiteral("Depois"));
-    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::none);
-    IssueCommands::setDependency(*task, blocker, editClock);
-    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::openDependency);
-    IssueCommands::setExecutionStatus(*blocker, ExecutionStatus::done, editClock);
-    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::none);
-    IssueCommands::setExecutionStatus(*task, ExecutionStatus::done, editClock);
-    EXPECT_EQ(TaskDetailTexts::banner(*task), TaskDetailTexts::Banner::completed);
 }
 
 } // namespace

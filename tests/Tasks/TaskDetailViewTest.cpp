@@ -10,6 +10,7 @@
 #include "Tasks/Widgets/Detail/TaskDetailSaveIndicator.h"
 #include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
 #include "Tasks/Widgets/List/TaskDetailSection.h"
+#include "Tasks/Widgets/List/TaskStateBanner.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"

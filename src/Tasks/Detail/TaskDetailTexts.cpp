@@ -1,8 +1,5 @@
 #include "Tasks/Detail/TaskDetailTexts.h"
 
-#include "Commands/TaskCommands.h"
-#include "Model/Tasks/IssueTask.h"
-
 namespace TaskDetailTexts {
 
 SaveIndicator saveIndicator(TaskDetailSaveState::Phase phase, bool hasInvalidDateDraft)
@@ -107,15 +104,6 @@ QString pullRequestBadgeText(const QString& state)
     if (state == QLatin1String("closed"))
         return QStringLiteral("PR fechado");
     return state;
-}
-
-Banner banner(const IssueTask& task)
-{
-    if (IssueCommands::isOperationallyBlocked(task))
-        return Banner::openDependency;
-    if (task.executionStatus() == ExecutionStatus::done)
-        return Banner::completed;
-    return Banner::none;
 }
 
 } // namespace TaskDetailTexts

@@ -8,8 +8,6 @@
 
 #include <QString>
 
-class IssueTask;
-
 namespace TaskDetailTexts {
 
 inline const QString saveFailureText =
@@ -38,9 +36,5 @@ QString kindSymbol(IssueLogKind kind);
 
 // "PR aberto", "PR merged", "PR fechado", or the stored text itself.
 QString pullRequestBadgeText(const QString& state);
-
-enum class Banner { none, openDependency, completed };
-// An open blocking task first, then a completed task.
-Banner banner(const IssueTask& task);
 
 } // namespace TaskDetailTexts

@@ -7,14 +7,13 @@
 #include "DesignSystem/Theme/BrandFonts.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
-#include "Model/Common/DateFormatting.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
-#include "Tasks/Widgets/Detail/DetailFilledPanel.h"
 #include "Tasks/Widgets/Detail/DetailWidgetParts.h"
 #include "Tasks/Widgets/Detail/TaskDetailSaveIndicator.h"
 #include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
 #include "Tasks/Widgets/List/TaskDetailSection.h"
+#include "Tasks/Widgets/List/TaskStateBanner.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -91,21 +90,7 @@ TaskDetailView::TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* 
     stack->setContentsMargins(16, 12, 16, 18);
     stack->setSpacing(12);
 
-    m_banner = new DetailFilledPanel(SemanticColor::warning(), 0.14, 8);
-    auto* bannerLine = new QHBoxLayout(m_banner);
-    bannerLine->setContentsMargins(12, 10, 12, 10);
-    bannerLine->setSpacing(8);
-    m_bannerLock = new SymbolLabel(QStringLiteral("lock"), SemanticColor::danger(), 14);
-    m_bannerDone =
-        new SymbolLabel(QStringLiteral("checkmark.circle.fill"), SemanticColor::success(), 14);
-    bannerLine->addWidget(m_bannerLock, 0, Qt::AlignTop);
-    bannerLine->addWidget(m_bannerDone, 0, Qt::AlignTop);
-    auto* bannerText = new QVBoxLayout;
-    m_bannerTitle = caption({}, TextStyle::callout, SystemColor::primaryLabel(), QFont::DemiBold);
-    m_bannerText = secondaryCaption({});
-    bannerText->addWidget(m_bannerTitle);
-    bannerText->addWidget(m_bannerText);
-    bannerLine->addLayout(bannerText, 1);
+    m_banner = new TaskStateBanner({});
     stack->addWidget(m_banner);
 
     m_failureNotice = buildFailureNotice();
@@ -300,24 +285,11 @@ void TaskDetailView::refreshDedicatedTime()
 
 void TaskDetailView::refreshBanner()
 {
-    const auto banner = TaskDetailTexts::banner(m_model->task());
-    m_banner->setVisible(banner != TaskDetailTexts::Banner::none);
-    if (banner == TaskDetailTexts::Banner::none)
-        return;
-    const bool blocked = banner == TaskDetailTexts::Banner::openDependency;
-    const IssueTask& task = m_model->task();
-    m_bannerTitle->setText(blocked ? QStringLiteral("Dependência aberta")
-                                   : QStringLiteral("Tarefa concluída"));
-    QString detail;
-    if (blocked)
-        detail = task.blockedBy()->title();
-    else if (task.completedAt())
-        detail = formattedPTBR(*task.completedAt(), DateStyle::abbreviated, TimeStyle::shortened);
-    m_bannerText->setText(detail);
-    m_bannerText->setVisible(!detail.isEmpty());
-    m_bannerLock->setVisible(blocked);
-    m_bannerDone->setVisible(!blocked);
-    m_banner->setFill(blocked ? SemanticColor::danger() : SemanticColor::success());
+    const std::optional<TaskStateBannerContent> content =
+        TaskStateBannerContent::forTask(m_model->task());
+    m_banner->setVisible(content.has_value());
+    if (content)
+        m_banner->setContent(*content);
 }
 
 void TaskDetailView::changeEvent(QEvent* event)

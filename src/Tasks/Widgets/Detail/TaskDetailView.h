@@ -5,7 +5,6 @@
 #pragma once
 
 #include "Tasks/Detail/TaskDetailModel.h"
-#include "Tasks/Widgets/Detail/DetailFilledPanel.h"
 
 #include <QWidget>
 
@@ -17,11 +16,9 @@ class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class TaskDetailSaveIndicator;
-namespace DesignSystem {
-class SymbolLabel;
-}
 class TaskDetailSectionContents;
 class TaskDetailSection;
+class TaskStateBanner;
 
 class TaskDetailView final : public QWidget {
     Q_OBJECT
@@ -34,7 +31,7 @@ public:
     QPlainTextEdit* descriptionField() const { return m_description; }
     TaskDetailSaveIndicator* saveIndicator() const { return m_saveIndicator; }
     QWidget* failureNotice() const { return m_failureNotice; }
-    QWidget* banner() const { return m_banner; }
+    TaskStateBanner* banner() const { return m_banner; }
     TaskDetailSection* section(TaskDetailModel::SectionID id) const;
     TaskDetailSectionContents* contents() const { return m_contents; }
 
@@ -61,11 +58,7 @@ private:
     QLineEdit* m_title = nullptr;
     QPlainTextEdit* m_description = nullptr;
     QLabel* m_dedicatedTime = nullptr;
-    DetailFilledPanel* m_banner = nullptr;
-    DesignSystem::SymbolLabel* m_bannerLock = nullptr;
-    DesignSystem::SymbolLabel* m_bannerDone = nullptr;
-    QLabel* m_bannerTitle = nullptr;
-    QLabel* m_bannerText = nullptr;
+    TaskStateBanner* m_banner = nullptr;
     QWidget* m_failureNotice = nullptr;
     QWidget* m_column = nullptr;
     QScrollArea* m_scroll = nullptr;

@@ -6,6 +6,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QPainter>
+#include <algorithm>
 
 using namespace DesignSystem;
 
@@ -27,20 +28,40 @@ QFont bannerDetailFont()
 
 } // namespace
 
-TaskStateBanner::TaskStateBanner(TaskStateBannerContent content, QWidget* parent)
-    : QWidget(parent), m_content(std::move(content))
+TaskStateBanner::TaskStateBanner(TaskStateBannerContent content, QWidget* parent) : QWidget(parent)
 {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setContent(std::move(content));
+}
+
+void TaskStateBanner::setContent(TaskStateBannerContent content)
+{
+    m_content = std::move(content);
     setAccessibleName(m_content.title);
     setAccessibleDescription(m_content.detail.value_or(QString()));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    updateGeometry();
+    update();
 }
 
 QSize TaskStateBanner::sizeHint() const
 {
+    constexpr int preferredWidth = 240;
+    return {preferredWidth, heightForWidth(width() > 0 ? width() : preferredWidth)};
+}
+
+int TaskStateBanner::heightForWidth(int width) const
+{
     int height = QFontMetrics(bannerTitleFont()).height();
-    if (showsDetail())
-        height += 2 + QFontMetrics(bannerDetailFont()).height() * 2;
-    return {240, height + bannerPaddingY * 2};
+    if (showsDetail()) {
+        const QFontMetrics detail(bannerDetailFont());
+        const int textWidth =
+            std::max(1, width - 2 * bannerPaddingX - bannerIconWidth - bannerSpacing);
+        const int wrapped =
+            detail.boundingRect(QRect(0, 0, textWidth, 10'000), Qt::TextWordWrap, *m_content.detail)
+                .height();
+        height += 2 + std::min(wrapped, detail.height() * 2);
+    }
+    return height + bannerPaddingY * 2;
 }
 
 void TaskStateBanner::paintEvent(QPaintEvent*)

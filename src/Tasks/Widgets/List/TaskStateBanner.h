@@ -12,9 +12,13 @@ public:
     explicit TaskStateBanner(TaskStateBannerContent content, QWidget* parent = nullptr);
 
     const TaskStateBannerContent& content() const { return m_content; }
+    void setContent(TaskStateBannerContent content);
     // The detail line is drawn only when present and not empty.
     bool showsDetail() const { return m_content.detail && !m_content.detail->isEmpty(); }
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    // The detail wraps to at most two lines at the width given.
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
