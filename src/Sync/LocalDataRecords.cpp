@@ -2,6 +2,7 @@
 
 #include "Model/Bible/BibleStudyNote.h"
 #include "Model/Bible/BibleVerseHighlight.h"
+#include "Model/Common/WindowQueryOrders.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Tasks/IssueTask.h"
@@ -12,10 +13,10 @@
 namespace {
 
 template <class T>
-bool fetchSorted(Store::ModelContext& context, QList<T*>& into, const char* key, bool ascending,
-                 Store::StoreError& error)
+bool fetchInto(Store::ModelContext& context, QList<T*>& into,
+               const Store::FetchDescriptor<T>& descriptor, Store::StoreError& error)
 {
-    auto found = context.tryFetch<T>({.sortBy = {{QString::fromLatin1(key), ascending}}});
+    auto found = context.tryFetch<T>(descriptor);
     if (!found) {
         error = found.error();
         return false;
@@ -31,13 +32,15 @@ LocalDataRecords::fetch(Store::ModelContext& context)
 {
     LocalDataRecords r;
     Store::StoreError error;
-    const bool fetched = fetchSorted(context, r.projects, "name", true, error) &&
-                         fetchSorted(context, r.repositories, "sortOrder", true, error) &&
-                         fetchSorted(context, r.tags, "name", true, error) &&
-                         fetchSorted(context, r.tasks, "createdAt", false, error) &&
-                         fetchSorted(context, r.checklistItems, "sortOrder", true, error) &&
-                         fetchSorted(context, r.bibleStudyNotes, "createdAt", false, error) &&
-                         fetchSorted(context, r.bibleVerseHighlights, "updatedAt", false, error);
+    namespace Orders = WindowQueryOrders;
+    const bool fetched =
+        fetchInto(context, r.projects, Orders::projects(), error) &&
+        fetchInto(context, r.repositories, Orders::repositories(), error) &&
+        fetchInto(context, r.tags, Orders::tagDefinitions(), error) &&
+        fetchInto(context, r.tasks, Orders::tasks(), error) &&
+        fetchInto(context, r.checklistItems, Orders::checklistItems(), error) &&
+        fetchInto(context, r.bibleStudyNotes, Orders::bibleStudyNotes(), error) &&
+        fetchInto(context, r.bibleVerseHighlights, Orders::bibleVerseHighlights(), error);
     if (!fetched)
         return Platform::failure(error);
     return r;

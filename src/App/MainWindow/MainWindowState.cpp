@@ -5,6 +5,7 @@
 #include "Commands/TimerCommands.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/WindowQueryOrders.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
@@ -19,25 +20,16 @@
 
 #include <algorithm>
 
-namespace {
-
-template <class T> Store::FetchDescriptor<T> sortedBy(const char* key, bool ascending)
-{
-    return {.sortBy = {{QString::fromLatin1(key), ascending}}};
-}
-
-} // namespace
-
 MainWindowState::MainWindowState(Store::ModelContext& modelContext,
                                  TimelineMeetingSubmission* meetingSubmission, QObject* parent)
     : QObject(parent), m_modelContext(modelContext), m_meetingSubmission(meetingSubmission),
-      m_tasks(modelContext, sortedBy<IssueTask>("createdAt", false)),
-      m_projects(modelContext, sortedBy<Project>("name", true)),
-      m_tagDefinitions(modelContext, sortedBy<TagDefinition>("name", true)),
-      m_projectRepositories(modelContext, sortedBy<ProjectRepository>("sortOrder", true)),
-      m_appSettings(modelContext, sortedBy<AppSettings>("createdAt", true)),
-      m_appNotifications(modelContext, sortedBy<AppNotification>("createdAt", false)),
-      m_savedTaskFilters(modelContext, sortedBy<SavedTaskFilter>("name", true))
+      m_tasks(modelContext, WindowQueryOrders::tasks()),
+      m_projects(modelContext, WindowQueryOrders::projects()),
+      m_tagDefinitions(modelContext, WindowQueryOrders::tagDefinitions()),
+      m_projectRepositories(modelContext, WindowQueryOrders::repositories()),
+      m_appSettings(modelContext, WindowQueryOrders::appSettings()),
+      m_appNotifications(modelContext, WindowQueryOrders::appNotifications()),
+      m_savedTaskFilters(modelContext, WindowQueryOrders::savedTaskFilters())
 {
     for (Store::LiveQueryBase* query : std::initializer_list<Store::LiveQueryBase*>{
              &m_tasks, &m_projects, &m_tagDefinitions, &m_projectRepositories, &m_appSettings,

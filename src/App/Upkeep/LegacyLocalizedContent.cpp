@@ -2,11 +2,13 @@
 
 #include "App/Upkeep/LegacyCountTexts.h"
 #include "App/Upkeep/LegacySampleWorkspace.h"
-#include "App/Upkeep/WindowOrderFetches.h"
 #include "Commands/AttributionRuleCommands.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
+#include "Model/Common/WindowQueryOrders.h"
 #include "Model/Notices/AppNotification.h"
+#include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContext.h"
 
 namespace LegacyLocalizedContent {
@@ -18,8 +20,8 @@ std::optional<QString> migrate(Store::ModelContext& context)
     // autosave reports that failure and keeps them.
     if (context.hasChanges() && !context.save())
         return std::nullopt;
-    bool changed = LegacySampleWorkspace::localize(WindowOrderFetches::projects(context),
-                                                   WindowOrderFetches::tasks(context));
+    bool changed = LegacySampleWorkspace::localize(context.fetch(WindowQueryOrders::projects()),
+                                                   context.fetch(WindowQueryOrders::tasks()));
     for (AttributionRule* rule : context.fetch<AttributionRule>()) {
         if (const std::optional<QString> name =
                 IssueCommands::localizedLegacyLearnedRuleName(*rule)) {

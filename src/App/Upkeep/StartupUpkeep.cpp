@@ -1,9 +1,14 @@
 #include "App/Upkeep/StartupUpkeep.h"
 
 #include "App/Upkeep/LegacyLocalizedContent.h"
-#include "App/Upkeep/WindowOrderFetches.h"
 #include "Commands/ProjectStructureCommands.h"
 #include "Commands/TagCommands.h"
+#include "Model/Common/WindowQueryOrders.h"
+#include "Model/Projects/Project.h"
+#include "Model/Projects/ProjectRepository.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TagDefinition.h"
+#include "Platform/Store/ModelContext.h"
 #include "Sync/LocalDataActions.h"
 
 namespace {
@@ -20,16 +25,18 @@ void runProjectStructureMigration(const StartupUpkeep::Inputs& in)
 {
     Store::ModelContext& context = in.modelContext;
     if (ProjectStructureCommands::materializeLegacyStructure(
-            WindowOrderFetches::projects(context), WindowOrderFetches::repositories(context),
-            WindowOrderFetches::tasks(context), context, in.now()))
+            context.fetch(WindowQueryOrders::projects()),
+            context.fetch(WindowQueryOrders::repositories()),
+            context.fetch(WindowQueryOrders::tasks()), context, in.now()))
         in.persist();
 }
 
 void runTagSynchronization(const StartupUpkeep::Inputs& in)
 {
     Store::ModelContext& context = in.modelContext;
-    const QList<TagDefinition*> known = WindowOrderFetches::tagDefinitions(context);
-    if (IssueCommands::ensureTagDefinitions(known, WindowOrderFetches::tasks(context), context)
+    const QList<TagDefinition*> known = context.fetch(WindowQueryOrders::tagDefinitions());
+    if (IssueCommands::ensureTagDefinitions(known, context.fetch(WindowQueryOrders::tasks()),
+                                            context)
             .size() > known.size())
         in.persist();
 }
