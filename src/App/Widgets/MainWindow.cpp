@@ -214,9 +214,16 @@ QWidget* MainWindow::makeBody()
     m_contentColumn->addWidget(m_taskList);
     m_detailPage = new PlaceholderPage;
     m_inspectorHost = new MainWindowInspector(m_services, *m_state, m_detailPage);
-    m_inspectorHost->changeExecutionStatus = [this](IssueTask& task, ExecutionStatus status) {
-        return m_actions->tasks().applyTaskExecutionStatus(&task, status);
-    };
+    MainWindowTaskActions& tasks = m_actions->tasks();
+    m_inspectorHost->taskActions = {
+        [&tasks](const QString& title, IssueTask& task) { tasks.addChecklistItem(title, &task); },
+        [&tasks](TaskChecklistItem& item) { tasks.toggleChecklistItem(&item); },
+        [&tasks](TaskChecklistItem& item) { tasks.deleteChecklistItem(&item); },
+        [&tasks](IssueTask& task, IssueTask* blockedBy) { tasks.setDependency(&task, blockedBy); },
+        [&tasks](IssueTask& task, ExecutionStatus status) {
+            return tasks.applyTaskExecutionStatus(&task, status);
+        },
+        {}};
     m_contentArea = new DesignSystem::AppDetailSplitView(m_state->detailIdealWidth(), false,
                                                          m_contentColumn, m_inspectorHost, m_body);
     m_resizeHandle = new SidebarResizeHandle(*m_state, m_body);

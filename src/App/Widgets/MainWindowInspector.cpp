@@ -5,8 +5,6 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Widgets/PlaceholderPage.h"
 #include "Assistant/VelmoSkillControl.h"
-#include "Commands/ChecklistCommands.h"
-#include "Commands/TaskCommands.h"
 #include "Integrations/GitHub/GitHubTokenStore.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Projects/Project.h"
@@ -80,23 +78,7 @@ void MainWindowInspector::refreshOnce()
 void MainWindowInspector::present(IssueTask& task)
 {
     Store::ModelContext& context = m_services.modelContext;
-    TaskDetailModel::HostActions actions;
-    actions.addChecklistItem = [&context](const QString& title, IssueTask& owner) {
-        if (IssueCommands::insertChecklistItem(title, &owner, owner.checklistItems(), context))
-            owner.setUpdatedAt(QDateTime::currentDateTimeUtc());
-    };
-    actions.toggleChecklistItem = [](TaskChecklistItem& item) {
-        IssueCommands::toggleChecklistItem(item, QDateTime::currentDateTimeUtc());
-    };
-    actions.deleteChecklistItem = [&context](TaskChecklistItem& item) {
-        IssueCommands::deleteChecklistItem(item, context, QDateTime::currentDateTimeUtc());
-    };
-    actions.setDependency = [](IssueTask& owner, IssueTask* blocker) {
-        IssueCommands::setDependency(owner, blocker, QDateTime::currentDateTimeUtc());
-    };
-    actions.changeExecutionStatus = [this](IssueTask& owner, ExecutionStatus status) {
-        return changeExecutionStatus && changeExecutionStatus(owner, status);
-    };
+    TaskDetailModel::HostActions actions = taskActions;
     actions.reportSaveFailure = [this](const QString& message) {
         if (!m_closing)
             m_state.setSaveErrorMessage(message);

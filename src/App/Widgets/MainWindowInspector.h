@@ -3,12 +3,10 @@
 // and hands it the window's actions. Other detail kinds keep the placeholder.
 #pragma once
 
-#include "Model/Tasks/ExecutionStatus.h"
 #include "Tasks/Widgets/Detail/TaskDetailView.h"
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 class IssueTask;
 class MainWindowState;
@@ -27,8 +25,9 @@ public:
     void refresh();
     TaskDetailView* inspector() const { return m_inspector; }
 
-    // The window's status action: true when the task has the status afterwards.
-    std::function<bool(IssueTask& task, ExecutionStatus status)> changeExecutionStatus;
+    // The window's task actions every inspector edits through (checklist, dependency,
+    // status); the save-failure report is the host's own.
+    TaskDetailModel::HostActions taskActions;
 
 private:
     void refreshOnce();
