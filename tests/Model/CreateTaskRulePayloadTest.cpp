@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-TEST(CreateTaskRulePayload, DecodesAnObjectWithTheThreeKeysAndTakesAnythingElseAsATitle)
+TEST(CreateTaskRulePayload, DecodesAnObjectKeyByKeyAndTakesPlainTextAsATitle)
 {
     struct Case {
         const char* name;
         QString text;
         CreateTaskRulePayload expected;
+        bool readable = true;
     };
     const QString partial = R"({"title":"Relatório","priorityRawValue":"Alta"})";
     const QList<Case> cases{
@@ -15,11 +16,14 @@ TEST(CreateTaskRulePayload, DecodesAnObjectWithTheThreeKeysAndTakesAnythingElseA
          R"( {"executionStatusRawValue":"Em progresso","title":" Revisar ","priorityRawValue":"Alta","x":1} )",
          {" Revisar ", "Alta", "Em progresso"}},
         {"plain title", "  Ligar para o cliente\n", {"Ligar para o cliente"}},
-        {"missing key", partial, {partial}},
+        {"missing key takes its default", partial, {"Relatório", "Alta", "A fazer"}},
+        {"missing title", R"({"priorityRawValue":"Baixa"})", {"", "Baixa", "A fazer"}},
         {"value not a string",
          R"({"title":7,"priorityRawValue":"Alta","executionStatusRawValue":"A fazer"})",
-         {R"({"title":7,"priorityRawValue":"Alta","executionStatusRawValue":"A fazer"})"}},
-        {"JSON array", R"(["a"])", {R"(["a"])"}},
+         {R"({"title":7,"priorityRawValue":"Alta","executionStatusRawValue":"A fazer"})"},
+         false},
+        {"broken object", R"( {"title":"Relatório" )", {R"({"title":"Relatório")"}, false},
+        {"JSON array is a plain title", R"(["a"])", {R"(["a"])"}},
         {"empty", "", {""}},
     };
     for (const auto& c : cases) {
@@ -28,6 +32,7 @@ TEST(CreateTaskRulePayload, DecodesAnObjectWithTheThreeKeysAndTakesAnythingElseA
         EXPECT_EQ(decoded.title, c.expected.title);
         EXPECT_EQ(decoded.priorityRawValue, c.expected.priorityRawValue);
         EXPECT_EQ(decoded.executionStatusRawValue, c.expected.executionStatusRawValue);
+        EXPECT_EQ(CreateTaskRulePayload::read(c.text).has_value(), c.readable);
     }
 }
 

@@ -1,0 +1,86 @@
+#include "Commands/RuleExecutionAudit.h"
+
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Rules/AttributionRule.h"
+#include "Model/Rules/RuleExecutionEvent.h"
+
+namespace IssueCommands {
+
+namespace {
+
+QString actionStepTitle(RuleActionKind kind)
+{
+    switch (kind) {
+    case RuleActionKind::assign:
+        return QStringLiteral("Atribuir tarefa/projeto");
+    case RuleActionKind::setReviewStatus:
+        return QStringLiteral("Definir status de revisão");
+    case RuleActionKind::addTag:
+        return QStringLiteral("Adicionar etiqueta");
+    case RuleActionKind::createTask:
+        return QStringLiteral("Criar tarefa");
+    case RuleActionKind::notify:
+        return QStringLiteral("Notificar");
+    }
+    return {};
+}
+
+std::unique_ptr<RuleExecutionEvent> stepRow(const RuleExecution& execution, int step,
+                                            RuleExecutionStage stage, RuleExecutionOutcome outcome,
+                                            const QString& title, const QString& detail)
+{
+    RuleExecutionEvent::Fields fields;
+    fields.executionID = execution.executionID;
+    fields.ruleStableID = execution.rule.stableID();
+    fields.occurredAt = execution.runAt.addMSecs(step);
+    fields.stageRawValue = rawValue(stage);
+    fields.outcomeRawValue = rawValue(outcome);
+    fields.title = title;
+    fields.detail = detail;
+    fields.appName = execution.segment.appName();
+    fields.appBundleID = execution.segment.appBundleId();
+    fields.sortOrder = step;
+    return std::make_unique<RuleExecutionEvent>(fields);
+}
+
+RuleExecutionOutcome outcome(bool succeeded)
+{
+    return succeeded ? RuleExecutionOutcome::success : RuleExecutionOutcome::failure;
+}
+
+} // namespace
+
+std::unique_ptr<RuleExecutionEvent> triggerStepRow(const RuleExecution& execution,
+                                                   int matchedTriggers)
+{
+    const QString detail = QString::number(matchedTriggers) +
+                           (matchedTriggers == 1 ? QStringLiteral(" gatilho correspondeu.")
+                                                 : QStringLiteral(" gatilhos corresponderam."));
+    return stepRow(execution, 0, RuleExecutionStage::trigger, RuleExecutionOutcome::success,
+                   QStringLiteral("Gatilhos reconhecidos"), detail);
+}
+
+std::unique_ptr<RuleExecutionEvent> actionStepRow(const RuleExecution& execution, int step,
+                                                  RuleActionKind kind, bool succeeded,
+                                                  const QString& detail)
+{
+    auto row = stepRow(execution, step, RuleExecutionStage::action, outcome(succeeded),
+                       actionStepTitle(kind), detail);
+    row->setActionKindRawValue(rawValue(kind));
+    return row;
+}
+
+std::unique_ptr<RuleExecutionEvent> resultStepRow(const RuleExecution& execution, int step,
+                                                  bool succeeded, bool isAssigningRule)
+{
+    if (succeeded)
+        return stepRow(execution, step, RuleExecutionStage::result, RuleExecutionOutcome::success,
+                       QStringLiteral("Execução concluída"),
+                       QStringLiteral("Todas as etapas aplicáveis foram processadas."));
+    return stepRow(execution, step, RuleExecutionStage::result, RuleExecutionOutcome::failure,
+                   QStringLiteral("Execução com erro"),
+                   isAssigningRule ? QStringLiteral("Nenhum destino válido recebeu a atividade.")
+                                   : QStringLiteral("Nenhuma ação pôde ser executada."));
+}
+
+} // namespace IssueCommands

@@ -1,0 +1,49 @@
+// Rules learned from the user's manual assignments: recent corrections that sent the same
+// kind of activity (by domain, bundle, app or browser profile) to the same task and project
+// are grouped, groups seen often enough that no rule covers yet are proposed, best first.
+// Nothing here changes a record.
+#pragma once
+
+#include "Model/Rules/AttributionRuleField.h"
+#include "Model/Rules/AttributionRuleSuggestion.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+#include <QTimeZone>
+#include <functional>
+#include <optional>
+
+class ActivitySegment;
+class AttributionCorrection;
+class AttributionRule;
+
+namespace IssueCommands {
+
+// 25 per occurrence up to 70, plus 30 less 3 per whole day (in `timeZone`) from the latest
+// correction to `clockNow`, while that is positive; no bonus without a date.
+int suggestionScore(int occurrenceCount, const std::optional<QDateTime>& latestCorrectionAt,
+                    const QDateTime& clockNow,
+                    const QTimeZone& timeZone = QTimeZone::systemTimeZone());
+
+struct SuggestionCandidate {
+    AttributionRuleField field;
+    QString matchText;
+};
+
+// The trimmed domain; else the bundle identifier or the app name as stored, when not blank;
+// else the trimmed browser profile; else none.
+std::optional<SuggestionCandidate> preferredSuggestionCandidate(const ActivitySegment& segment);
+
+// Appends the trimmed domain (or app name), with " - " and the trimmed title when there is one,
+// unless that text is empty or already listed.
+void appendEvidenceSample(const ActivitySegment& segment, QStringList& samples);
+
+// Corrections created at or after `now` less `retentionDays` days count; scores read `clock`.
+QList<AttributionRuleSuggestion> suggestAttributionRules(
+    const QList<AttributionCorrection*>& corrections, const QList<AttributionRule*>& existingRules,
+    int minimumOccurrences, int retentionDays, const QDateTime& now,
+    const std::function<QDateTime()>& clock = [] { return QDateTime::currentDateTimeUtc(); },
+    const QTimeZone& timeZone = QTimeZone::systemTimeZone());
+
+} // namespace IssueCommands
