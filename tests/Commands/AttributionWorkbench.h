@@ -54,7 +54,8 @@ public:
     ActivitySegment* segment() { return segment(segmentFields()); }
 
     AttributionRule* rule(const QString& name, const QList<RuleTrigger::Fields>& triggers,
-                          const QList<RuleAction::Fields>& actions, RuleLogic logic = RuleLogic::all)
+                          const QList<RuleAction::Fields>& actions,
+                          RuleLogic logic = RuleLogic::all)
     {
         AttributionRule::Fields fields;
         fields.name = name;
@@ -77,7 +78,12 @@ public:
     static RuleAction::Fields assignTo(IssueTask* task, Project* project = nullptr,
                                        double confidence = 0.95, qint64 sortOrder = 0)
     {
-        return {rawValue(RuleActionKind::assign), task, project, confidence, std::nullopt, {},
+        return {rawValue(RuleActionKind::assign),
+                task,
+                project,
+                confidence,
+                std::nullopt,
+                {},
                 sortOrder};
     }
     static RuleAction::Fields actionOf(RuleActionKind kind, const QString& tagValue = {},
@@ -96,9 +102,8 @@ public:
     QList<RuleExecutionEvent*> rowsOf(const AttributionRule* rule)
     {
         QList<RuleExecutionEvent*> rows = store.context().fetch<RuleExecutionEvent>();
-        rows.removeIf([&](const RuleExecutionEvent* row) {
-            return row->ruleStableID() != rule->stableID();
-        });
+        rows.removeIf(
+            [&](const RuleExecutionEvent* row) { return row->ruleStableID() != rule->stableID(); });
         std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
             return a->occurredAt() < b->occurredAt();
         });

@@ -1,5 +1,5 @@
-#include "AttributionWorkbench.h"
 #include "Commands/RuleActions.h"
+#include "AttributionWorkbench.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
@@ -49,11 +49,10 @@ protected:
 TEST_F(RuleActionsTest, ActionsRunInPositionOrderAndAFailureDoesNotStopTheNext)
 {
     bench.defaults->setString(RuleNotificationScheduler::styleKey, QStringLiteral("off"));
-    AttributionRule* rule =
-        ruleWith({AttributionWorkbench::actionOf(RuleActionKind::notify, {}, 2),
-                  AttributionWorkbench::assignTo(bench.records.task(), nullptr, 0.95, 0),
-                  AttributionWorkbench::actionOf(RuleActionKind::addTag, QStringLiteral(" foco "),
-                                                 1)});
+    AttributionRule* rule = ruleWith(
+        {AttributionWorkbench::actionOf(RuleActionKind::notify, {}, 2),
+         AttributionWorkbench::assignTo(bench.records.task(), nullptr, 0.95, 0),
+         AttributionWorkbench::actionOf(RuleActionKind::addTag, QStringLiteral(" foco "), 1)});
     ActivitySegment* segment = bench.segment();
 
     EXPECT_TRUE(run(rule, segment));
@@ -113,7 +112,8 @@ TEST_F(RuleActionsTest, FailuresChangeNothingAndSayWhy)
     Project* goneProject = bench.records.project(QStringLiteral("Sumiu"));
     bench.store.context().remove(goneTask);
     bench.store.context().remove(goneProject);
-    RuleAction::Fields unknownStatus = AttributionWorkbench::actionOf(RuleActionKind::setReviewStatus);
+    RuleAction::Fields unknownStatus =
+        AttributionWorkbench::actionOf(RuleActionKind::setReviewStatus);
     unknownStatus.reviewStatusRawValue = QStringLiteral("aceito");
     RuleAction::Fields noStatus = AttributionWorkbench::actionOf(RuleActionKind::setReviewStatus);
     noStatus.reviewStatusRawValue = std::nullopt;
@@ -128,8 +128,8 @@ TEST_F(RuleActionsTest, FailuresChangeNothingAndSayWhy)
         {"no review status", noStatus, "Nenhum status de revisão foi configurado."},
         {"blank tag", AttributionWorkbench::actionOf(RuleActionKind::addTag, QStringLiteral("  ")),
          "A etiqueta está vazia."},
-        {"tag without a task", AttributionWorkbench::actionOf(RuleActionKind::addTag,
-                                                              QStringLiteral("foco")),
+        {"tag without a task",
+         AttributionWorkbench::actionOf(RuleActionKind::addTag, QStringLiteral("foco")),
          "A atividade não tem tarefa ou já possui essa etiqueta."},
         {"unreadable create-task payload",
          AttributionWorkbench::actionOf(RuleActionKind::createTask,
@@ -193,14 +193,15 @@ TEST_F(RuleActionsTest, CreateTaskMakesALinkedTaskFromThePayload)
         {"missing key takes defaults, not the JSON as title",
          QStringLiteral(R"({"title":"Relatório","priorityRawValue":"Urgente"})"), "Relatório",
          "Urgente", "A fazer", "Inbox"},
-        {"unknown values", QStringLiteral(R"({"priorityRawValue":"x","executionStatusRawValue":"y"})"),
+        {"unknown values",
+         QStringLiteral(R"({"priorityRawValue":"x","executionStatusRawValue":"y"})"),
          "Google Docs - Privacidade", "Media", "A fazer", "Inbox"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ActivitySegment* segment = bench.segment();
-        RuleAction::Fields action = AttributionWorkbench::actionOf(RuleActionKind::createTask,
-                                                                   c.tagValue);
+        RuleAction::Fields action =
+            AttributionWorkbench::actionOf(RuleActionKind::createTask, c.tagValue);
         action.project = project;
         action.confidence = 1.0;
         EXPECT_TRUE(run(ruleWith({action}), segment));
@@ -221,12 +222,12 @@ TEST_F(RuleActionsTest, CreateTaskMakesALinkedTaskFromThePayload)
         EXPECT_EQ(task->scheduledAt(), segment->startedAt());
         EXPECT_EQ(task->scheduledDayKey(), "");
         EXPECT_EQ(task->sourceLink(), "ov://activity/1773061200-com.google.Chrome");
-        EXPECT_EQ(task->detail(),
-                  "Criada automaticamente por regra a partir de atividade.\nApp: Google Chrome\n"
-                  "Janela: Google Docs - Privacidade\nDomínio: docs.google.com\n"
-                  "Caminho: /document/d\nInício: " +
-                      formattedPTBR(segment->startedAt(), DateStyle::abbreviated,
-                                    TimeStyle::shortened));
+        EXPECT_EQ(
+            task->detail(),
+            "Criada automaticamente por regra a partir de atividade.\nApp: Google Chrome\n"
+            "Janela: Google Docs - Privacidade\nDomínio: docs.google.com\n"
+            "Caminho: /document/d\nInício: " +
+                formattedPTBR(segment->startedAt(), DateStyle::abbreviated, TimeStyle::shortened));
         EXPECT_EQ(task->createdAt(), runAt);
         bench.store.context().remove(task);
     }
@@ -240,16 +241,16 @@ TEST_F(RuleActionsTest, CreateTaskTitlesFallBackAndRefuseATimedSegment)
     fields.domain = std::nullopt;
     fields.pathSanitized = std::nullopt;
     ActivitySegment* untitled = bench.segment(fields);
-    EXPECT_TRUE(run(ruleWith({AttributionWorkbench::actionOf(RuleActionKind::createTask)}),
-                    untitled));
+    EXPECT_TRUE(
+        run(ruleWith({AttributionWorkbench::actionOf(RuleActionKind::createTask)}), untitled));
     ASSERT_NE(createdTask(), nullptr);
     EXPECT_EQ(createdTask()->title(), "Zoom");
     EXPECT_EQ(createdTask()->project(), nullptr);
     EXPECT_FALSE(createdTask()->detail().contains("Janela:"));
     EXPECT_FALSE(createdTask()->detail().contains("Domínio:"));
 
-    EXPECT_FALSE(run(ruleWith({AttributionWorkbench::actionOf(RuleActionKind::createTask)}),
-                     untitled));
+    EXPECT_FALSE(
+        run(ruleWith({AttributionWorkbench::actionOf(RuleActionKind::createTask)}), untitled));
     EXPECT_EQ(steps.first().detail, "A atividade já possui uma tarefa.");
 }
 
@@ -288,8 +289,8 @@ TEST_F(RuleActionsTest, ARuleFailureIsChargedToTheFirstRuleThatMadeTheAttributio
 {
     Project* project = bench.records.project(QStringLiteral("Horavist"));
     IssueTask* task = bench.records.task(QStringLiteral("Privacidade"), project);
-    AttributionRule* tagger = ruleWith({AttributionWorkbench::actionOf(RuleActionKind::addTag,
-                                                                       QStringLiteral("x"))});
+    AttributionRule* tagger =
+        ruleWith({AttributionWorkbench::actionOf(RuleActionKind::addTag, QStringLiteral("x"))});
     AttributionRule* firstAssigner = ruleWith({AttributionWorkbench::assignTo(task)});
     AttributionRule* secondAssigner = ruleWith({AttributionWorkbench::assignTo(task)});
     AttributionRule* projectOnly = ruleWith({AttributionWorkbench::assignTo(nullptr, project)});
@@ -307,8 +308,8 @@ TEST_F(RuleActionsTest, ARuleFailureIsChargedToTheFirstRuleThatMadeTheAttributio
     segment->setTask(task);
     segment->setProject(project);
     segment->setAttributionMethodRawValue(rawValue(AttributionMethod::deterministicRule));
-    segment->setAppliedAttributionRuleIDs({tagger->stableID(), firstAssigner->stableID(),
-                                           secondAssigner->stableID()});
+    segment->setAppliedAttributionRuleIDs(
+        {tagger->stableID(), firstAssigner->stableID(), secondAssigner->stableID()});
     recordRuleFailure(*segment, rules);
     EXPECT_EQ(failures(), (QList<qint64>{0, 0, 1, 0, 0}));
 

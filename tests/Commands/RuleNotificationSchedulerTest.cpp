@@ -1,5 +1,5 @@
-#include "AttributionWorkbench.h"
 #include "Commands/RuleNotificationScheduler.h"
+#include "AttributionWorkbench.h"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +65,8 @@ TEST(RuleNotificationFire, PostsTheRuleRequestInASecondWithTheStylesSound)
         EXPECT_EQ(request.content.sound, c.sound);
         EXPECT_EQ(request.content.threadIdentifier, "ovvelmo.rule");
         EXPECT_EQ(request.content.categoryIdentifier, "ovvelmo.rule");
-        EXPECT_EQ(request.content.userInfo,
-                  (QVariantMap{{"ovvelmo.category", "ovvelmo.rule"},
-                               {"ovvelmo.source.id", identifier}}));
+        EXPECT_EQ(request.content.userInfo, (QVariantMap{{"ovvelmo.category", "ovvelmo.rule"},
+                                                         {"ovvelmo.source.id", identifier}}));
         ASSERT_TRUE(request.trigger);
         EXPECT_EQ(request.trigger->kind(), Platform::NotificationTrigger::Kind::TimeInterval);
         EXPECT_DOUBLE_EQ(request.trigger->intervalSeconds(), 1);

@@ -24,8 +24,7 @@ TEST(AttributionRuleSuggestion, DescribesItsMatchTargetAndEvidence)
     suggestion.project = project;
     suggestion.evidenceSamples = {QStringLiteral("github.com - PR 1"), QStringLiteral("github.com"),
                                   QStringLiteral("terceira")};
-    EXPECT_EQ(suggestion.id(),
-              "domain|github.com|" + task->stableID() + "|" + project->stableID());
+    EXPECT_EQ(suggestion.id(), "domain|github.com|" + task->stableID() + "|" + project->stableID());
     EXPECT_EQ(suggestion.targetDescription(), "Revisar PRs / Horavist");
     EXPECT_EQ(suggestion.evidenceDescription(), "github.com - PR 1 | github.com");
 }
@@ -34,10 +33,14 @@ TEST(AttributionRuleSuggestion, NamesEveryFieldByItsLabel)
 {
     using F = AttributionRuleField;
     const std::pair<F, const char*> labels[] = {
-        {F::appName, "App"},           {F::bundleID, "Bundle"},
-        {F::windowTitle, "Título da janela"}, {F::domain, "Domínio"},
-        {F::path, "Caminho/URL"},      {F::browserProfile, "Perfil do navegador"},
-        {F::timeWindow, "Horário"},    {F::duration, "Duração (min)"},
+        {F::appName, "App"},
+        {F::bundleID, "Bundle"},
+        {F::windowTitle, "Título da janela"},
+        {F::domain, "Domínio"},
+        {F::path, "Caminho/URL"},
+        {F::browserProfile, "Perfil do navegador"},
+        {F::timeWindow, "Horário"},
+        {F::duration, "Duração (min)"},
     };
     for (const auto& [field, label] : labels)
         EXPECT_EQ(attributionRuleFieldLabel(field), QString::fromUtf8(label));

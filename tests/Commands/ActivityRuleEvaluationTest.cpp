@@ -1,0 +1,246 @@
+#include "Commands/ActivityRuleEvaluation.h"
+#include "AttributionWorkbench.h"
+#include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/IssueTask.h"
+
+#include <gtest/gtest.h>
+
+using namespace IssueCommands;
+using TestSupport::AttributionWorkbench;
+
+namespace {
+
+class RuleEvaluationTest : public ::testing::Test {
+protected:
+    int runRules(const QList<ActivitySegment*>& segments, const QList<AttributionRule*>& rules)
+    {
+        return applyAttributionRules(segments, rules, bench.store.context(), runAt,
+                                     *bench.notifications, TestSupport::saoPaulo);
+    }
+    AttributionRule* assigning(const QString& name, IssueTask* task,
+                               const QString& domain = QStringLiteral("docs.google.com"))
+    {
+        return bench.rule(name,
+                          {AttributionWorkbench::textTrigger(AttributionRuleField::domain, domain)},
+                          {AttributionWorkbench::assignTo(task)});
+    }
+    AttributionRule* reviewing(const QString& name)
+    {
+        return bench.rule(name, {},
+                          {AttributionWorkbench::actionOf(RuleActionKind::setReviewStatus)});
+    }
+    QStringList stages(const AttributionRule* rule)
+    {
+        QStringList rows;
+        for (const RuleExecutionEvent* row : bench.rowsOf(rule))
+            rows.append(row->stageRawValue() + ':' + row->outcomeRawValue());
+        return rows;
+    }
+
+    AttributionWorkbench bench;
+    const QDateTime runAt = AttributionWorkbench::workbenchStart.addSecs(7200);
+};
+
+} // namespace
+
+TEST_F(RuleEvaluationTest, OnlyUnassignedOrRuleAttributedSegmentsAreConsidered)
+{
+    AttributionRule* rule = reviewing(QStringLiteral("todas"));
+    const struct {
+        const char* what;
+        const char* method;
+        bool withProject;
+        bool considered;
+    } cases[] = {
+        {"unassigned", "unassigned", false, true},
+        {"by a rule with nothing assigned", "deterministic_rule", false, true},
+        {"unknown method", "por_acaso", false, true},
+        {"manual timer", "manual_timer", false, false},
+        {"with a project", "unassigned", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActivitySegment::Fields fields = bench.segmentFields();
+        fields.attributionMethodRawValue = QString::fromUtf8(c.method);
+        if (c.withProject)
+            fields.project = bench.records.project(QStringLiteral("P"));
+        ActivitySegment* segment = bench.segment(fields);
+        EXPECT_EQ(runRules({segment}, {rule}), c.considered ? 1 : 0);
+        EXPECT_EQ(segment->appliedAttributionRuleIDs().contains(rule->stableID()), c.considered);
+        EXPECT_EQ(segment->updatedAt(),
+                  c.considered ? runAt : AttributionWorkbench::workbenchStart);
+    }
+}
+
+TEST_F(RuleEvaluationTest, NoTriggersMatchUnderAllAndNeverUnderAny)
+{
+    AttributionRule* all = reviewing(QStringLiteral("all"));
+    AttributionRule* any = bench.rule(
+        QStringLiteral("any"), {},
+        {AttributionWorkbench::actionOf(RuleActionKind::setReviewStatus)}, RuleLogic::any);
+    EXPECT_EQ(runRules({bench.segment()}, {all, any}), 1);
+    EXPECT_EQ(stages(all), (QStringList{"trigger:success", "action:success", "result:success"}));
+    EXPECT_EQ(bench.rowsOf(all).first()->detail(), "0 gatilhos corresponderam.");
+    EXPECT_TRUE(bench.rowsOf(any).isEmpty());
+}
+
+TEST_F(RuleEvaluationTest, TheFirstSuccessfulAssigningRuleWinsAndSideRulesRunToo)
+{
+    Project* project = bench.records.project(QStringLiteral("Horavist"));
+    IssueTask* gone = bench.records.task(QStringLiteral("Apagada"));
+    IssueTask* target = bench.records.task(QStringLiteral("Privacidade"), project);
+    IssueTask* later = bench.records.task(QStringLiteral("Depois"));
+    AttributionRule* broken = assigning(QStringLiteral("a quebrada"), gone);
+    AttributionRule* winner = assigning(QStringLiteral("b certa"), target);
+    AttributionRule* unreached = assigning(QStringLiteral("c depois"), later);
+    AttributionRule* side = reviewing(QStringLiteral("d revisão"));
+    bench.store.context().remove(gone);
+    ActivitySegment* segment = bench.segment();
+
+    EXPECT_EQ(runRules({segment}, {broken, winner, unreached, side}), 1);
+    EXPECT_EQ(segment->task(), target);
+    EXPECT_EQ(segment->project(), project);
+    EXPECT_EQ(stages(broken), (QStringList{"trigger:success", "action:failure", "result:failure"}));
+    EXPECT_EQ(bench.rowsOf(broken).last()->detail(), "Nenhum destino válido recebeu a atividade.");
+    EXPECT_EQ(broken->matchCount(), 0);
+    EXPECT_EQ(broken->lastAppliedAt(), std::nullopt);
+    EXPECT_EQ(stages(winner), (QStringList{"trigger:success", "action:success", "result:success"}));
+    EXPECT_EQ(winner->matchCount(), 1);
+    EXPECT_EQ(winner->lastAppliedAt(), runAt);
+    EXPECT_TRUE(bench.rowsOf(unreached).isEmpty());
+    EXPECT_EQ(side->matchCount(), 1);
+    EXPECT_EQ(segment->appliedAttributionRuleIDs(),
+              (QSet<QString>{winner->stableID(), side->stableID()}));
+
+    const QList<IssueEventLog*> history = bench.store.context().fetch<IssueEventLog>();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.first()->task(), target);
+    EXPECT_EQ(history.first()->kind(), IssueLogKind::trackedTime);
+    EXPECT_EQ(history.first()->actor(), LogActor::aiAttribution);
+    EXPECT_EQ(history.first()->detail(), "Google Chrome: 5m 0s (regra automática)");
+    EXPECT_EQ(history.first()->occurredAt(), runAt);
+}
+
+TEST_F(RuleEvaluationTest, ASecondRunRetriesOnlyWhatFailed)
+{
+    bench.defaults->setString(RuleNotificationScheduler::styleKey, QStringLiteral("off"));
+    AttributionRule* notifier = bench.rule(
+        QStringLiteral("avisar"), {}, {AttributionWorkbench::actionOf(RuleActionKind::notify)});
+    AttributionRule* side = reviewing(QStringLiteral("revisar"));
+    ActivitySegment* segment = bench.segment();
+
+    EXPECT_EQ(runRules({segment}, {notifier, side}), 1);
+    EXPECT_EQ(bench.rowsOf(notifier).last()->detail(), "Nenhuma ação pôde ser executada.");
+    EXPECT_EQ(runRules({segment}, {notifier, side}), 0);
+    EXPECT_EQ(bench.rowsOf(side).size(), 3) << "an applied rule does not run again";
+    EXPECT_EQ(bench.rowsOf(notifier).size(), 6) << "a failed one runs again, with new rows";
+    EXPECT_NE(bench.rowsOf(notifier)[0]->executionID(), bench.rowsOf(notifier)[3]->executionID());
+}
+
+TEST_F(RuleEvaluationTest, TheCountIsOfSegmentsAndDisabledRulesNeverRun)
+{
+    AttributionRule* first = reviewing(QStringLiteral("um"));
+    AttributionRule* second = reviewing(QStringLiteral("dois"));
+    AttributionRule* disabled = reviewing(QStringLiteral("desligada"));
+    disabled->setIsEnabled(false);
+    EXPECT_EQ(runRules({bench.segment(), bench.segment()}, {first, second, disabled}), 2);
+    EXPECT_EQ(first->matchCount(), 2);
+    EXPECT_TRUE(bench.rowsOf(disabled).isEmpty());
+}
+
+TEST_F(RuleEvaluationTest, AuditRowsCarryTheExecutionAndFollowTheSteps)
+{
+    AttributionRule* rule = bench.rule(
+        QStringLiteral("três"),
+        {AttributionWorkbench::textTrigger(AttributionRuleField::domain, QStringLiteral("docs")),
+         AttributionWorkbench::textTrigger(AttributionRuleField::appName, QStringLiteral("Zoom")),
+         AttributionWorkbench::textTrigger(AttributionRuleField::path, QStringLiteral("nada"))},
+        {AttributionWorkbench::actionOf(RuleActionKind::setReviewStatus, {}, 2),
+         AttributionWorkbench::actionOf(RuleActionKind::addTag, QStringLiteral("x"), 0)},
+        RuleLogic::any);
+    runRules({bench.segment()}, {rule});
+
+    const QList<RuleExecutionEvent*> rows = bench.rowsOf(rule);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0]->title(), "Gatilhos reconhecidos");
+    EXPECT_EQ(rows[0]->detail(), "1 gatilho correspondeu.");
+    EXPECT_EQ(rows[1]->title(), "Adicionar etiqueta");
+    EXPECT_EQ(rows[1]->actionKindRawValue(), "add_tag");
+    EXPECT_EQ(rows[2]->title(), "Definir status de revisão");
+    EXPECT_EQ(rows[3]->title(), "Execução concluída");
+    EXPECT_EQ(rows[3]->detail(), "Todas as etapas aplicáveis foram processadas.");
+    for (int step = 0; step < rows.size(); ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(rows[step]->sortOrder(), step);
+        EXPECT_EQ(rows[step]->occurredAt(), runAt.addMSecs(step));
+        EXPECT_EQ(rows[step]->executionID(), rows[0]->executionID());
+        EXPECT_EQ(rows[step]->appName(), "Google Chrome");
+        EXPECT_EQ(rows[step]->appBundleID(), "com.google.Chrome");
+        EXPECT_NE(rows[step]->stableID(), step ? rows[0]->stableID() : QString());
+    }
+    EXPECT_FALSE(QUuid::fromString(rows[0]->executionID()).isNull());
+}
+
+TEST(RuleTriggerEvaluation, TextsWindowsAndDurationsMatchAsTheyShould)
+{
+    using F = AttributionRuleField;
+    using O = MatchOperator;
+    ActivitySegment::Fields fields = AttributionWorkbench().segmentFields();
+    fields.appName = QStringLiteral("Safari");
+    fields.windowTitleSanitized = QStringLiteral("Relatório de VENDAS");
+    fields.browserProfileName = std::nullopt;
+    const auto trigger = [](F field, O op, const QString& value, int start = 9, int end = 18) {
+        return RuleTrigger(
+            RuleTrigger::Fields{rawValue(field), rawValue(op), value, start, end, 0});
+    };
+    const auto startingAt = [&](int hour, int minute, qint64 duration = 300'000) {
+        ActivitySegment::Fields at = fields;
+        at.startedAt = TestSupport::inSaoPauloMarch2026(9, hour, minute);
+        at.durationMilliseconds = duration;
+        return at;
+    };
+    const struct {
+        const char* what;
+        RuleTrigger trigger;
+        ActivitySegment::Fields segment;
+        bool holds;
+    } cases[] = {
+        {"contains, trimmed, other case", trigger(F::windowTitle, O::contains, "  vendas "), fields,
+         true},
+        {"equals in other case", trigger(F::appName, O::equals, "safari"), fields, true},
+        {"equals is not contains", trigger(F::appName, O::equals, "Safar"), fields, false},
+        {"blank value", trigger(F::appName, O::contains, "  "), fields, false},
+        {"text by minutes", trigger(F::appName, O::atLeast, "Safari"), fields, false},
+        {"absent profile reads empty", trigger(F::browserProfile, O::contains, "Pessoal"), fields,
+         false},
+        {"bundle", trigger(F::bundleID, O::contains, "google"), fields, true},
+        {"path", trigger(F::path, O::equals, "/DOCUMENT/D"), fields, true},
+        {"window over midnight, late", trigger(F::timeWindow, O::equals, "x", 22, 6),
+         startingAt(23, 30), true},
+        {"window over midnight, early", trigger(F::timeWindow, O::contains, "", 22, 6),
+         startingAt(5, 10), true},
+        {"window over midnight, noon", trigger(F::timeWindow, O::contains, "", 22, 6),
+         startingAt(12, 0), false},
+        {"window end hour inclusive", trigger(F::timeWindow, O::contains, "", 9, 17),
+         startingAt(17, 59), true},
+        {"start hour above 23", trigger(F::timeWindow, O::contains, "", 30, 23), startingAt(23, 0),
+         true},
+        {"end hour below 0", trigger(F::timeWindow, O::contains, "", 0, -1), startingAt(0, 30),
+         true},
+        {"end hour below 0, later", trigger(F::timeWindow, O::contains, "", 0, -1),
+         startingAt(1, 0), false},
+        {"nine minutes", trigger(F::duration, O::atLeast, "10"), startingAt(10, 0, 599'999), false},
+        {"ten minutes", trigger(F::duration, O::atLeast, " 10 "), startingAt(10, 0, 600'000), true},
+        {"at most", trigger(F::duration, O::atMost, "+5"), startingAt(10, 0, 300'000), true},
+        {"not a number", trigger(F::duration, O::atLeast, "abc"), startingAt(10, 0, 600'000),
+         false},
+        {"duration by equals", trigger(F::duration, O::equals, "5"), startingAt(10, 0, 300'000),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(evaluateTrigger(c.trigger, ActivitySegment(c.segment), TestSupport::saoPaulo),
+                  c.holds);
+    }
+}
