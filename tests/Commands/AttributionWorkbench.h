@@ -98,14 +98,15 @@ public:
         return fields;
     }
 
-    // The audit rows of one rule, in step order.
+    // The audit rows of one rule, execution by execution, each in step order.
     QList<RuleExecutionEvent*> rowsOf(const AttributionRule* rule)
     {
         QList<RuleExecutionEvent*> rows = store.context().fetch<RuleExecutionEvent>();
         rows.removeIf(
             [&](const RuleExecutionEvent* row) { return row->ruleStableID() != rule->stableID(); });
         std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
-            return a->occurredAt() < b->occurredAt();
+            return std::pair(a->executionID(), a->sortOrder()) <
+                   std::pair(b->executionID(), b->sortOrder());
         });
         return rows;
     }
