@@ -1,8 +1,14 @@
 #include "App/MainWindow/AttributionRuleActions.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Commands/RuleNotificationScheduler.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Notices/AppNotification.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Model/Rules/RuleAction.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>
@@ -36,4 +42,32 @@ TEST(AttributionRuleActionsTest, ARuleOpensAloneAndOnlyItsOwnDeletionClearsIt)
     EXPECT_EQ(state.selectedRule(), nullptr);
     ASSERT_TRUE(store.context().save().ok());
     EXPECT_EQ(store.context().fetchCount<AttributionRule>(), 0);
+}
+
+TEST(AttributionRuleActionsTest, ApplyingTheRulesAssignsSegmentsAndLeavesANotice)
+{
+    TestSupport::TestStore store;
+    MainWindowState state{store.context(), nullptr};
+    AttributionRuleActions actions{state};
+    Platform::RecordingNotificationCenter center;
+    const auto defaults = Platform::UserDefaults::makeInMemory();
+    RuleNotificationScheduler notifications(center, *defaults);
+    auto* task = store.insert<IssueTask>(IssueTask::Fields{.title = QStringLiteral("Ligar")});
+    auto* rule =
+        store.insert<AttributionRule>(AttributionRule::Fields{.name = QStringLiteral("Tudo")});
+    store.insert<RuleAction>(RuleAction::Fields{.task = task})->setRule(rule);
+    auto* segment = store.insert<ActivitySegment>();
+
+    {
+        const auto lease = LocalAccountLifecycle::beginReset();
+        EXPECT_EQ(actions.applyAttributionRules(notifications), 0);
+        LocalAccountLifecycle::finishReset(*lease);
+    }
+    EXPECT_EQ(segment->task(), nullptr) << "nothing runs during a reset";
+
+    EXPECT_EQ(actions.applyAttributionRules(notifications), 1);
+    EXPECT_EQ(segment->task(), task);
+    ASSERT_TRUE(store.context().save().ok());
+    ASSERT_EQ(state.appNotifications().size(), 1);
+    EXPECT_EQ(state.appNotifications().first()->title(), "Regras atribuíram 1 atividade");
 }

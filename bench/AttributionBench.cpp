@@ -1,0 +1,204 @@
+// links: Commands
+// One run of 50 automation rules (text, time-window and duration triggers, all and any
+// logic, assigning and side rules) over 10,000 unassigned segments of a real store file,
+// with the segments, counters, history entries and audit rows it writes going out in one
+// save. Each iteration starts from a fresh copy of the store; the counter run_ms is the
+// rules' own share, without the save.
+#include "BenchMain.h"
+#include "BenchStore.h"
+#include "Commands/ActivityRuleEvaluation.h"
+#include "Commands/RuleNotificationScheduler.h"
+#include "Model/Rules/AttributionRule.h"
+#include "Model/Rules/RuleAction.h"
+#include "Model/Rules/RuleExecutionEvent.h"
+#include "Model/Rules/RuleTrigger.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int benchSegmentCount = 10'000;
+constexpr int benchRuleCount = 50;
+
+const QStringList benchDomains = [] {
+    QStringList domains;
+    for (int i = 0; i < 20; ++i)
+        domains << QStringLiteral("site%1.example.com").arg(i);
+    return domains;
+}();
+const QStringList benchApps{QStringLiteral("Google Chrome"), QStringLiteral("Safari"),
+                            QStringLiteral("Editor"),        QStringLiteral("Terminal"),
+                            QStringLiteral("Zoom"),          QStringLiteral("Slack")};
+
+QTemporaryDir& attributionBenchFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+void addRule(Store::ModelContext& context, const QString& name, RuleLogic logic,
+             const QList<RuleTrigger::Fields>& triggers, const QList<RuleAction::Fields>& actions)
+{
+    auto* rule = context.insert(std::make_unique<AttributionRule>(
+        AttributionRule::Fields{.name = name, .logicRawValue = rawValue(logic)}));
+    for (const RuleTrigger::Fields& trigger : triggers)
+        context.insert(std::make_unique<RuleTrigger>(trigger))->setRule(rule);
+    for (const RuleAction::Fields& action : actions)
+        context.insert(std::make_unique<RuleAction>(action))->setRule(rule);
+}
+
+RuleTrigger::Fields benchTrigger(AttributionRuleField field, MatchOperator op, const QString& value,
+                                 int startHour = 9, int endHour = 18)
+{
+    return {rawValue(field), rawValue(op), value, startHour, endHour, 0};
+}
+
+// Ten app rules, twenty domain rules and ten title rules that assign, and ten side rules that
+// set a review status or tag the task. Every segment has an app rule that assigns it, so each
+// run writes one execution per segment and a few more for the side rules that also match.
+void addBenchRules(Store::ModelContext& context, const QList<IssueTask*>& tasks)
+{
+    using F = AttributionRuleField;
+    using O = MatchOperator;
+    const auto assign = [&](int i) {
+        return RuleAction::Fields{.task = tasks[i % tasks.size()], .confidence = 0.9};
+    };
+    for (int i = 0; i < 20; ++i)
+        addRule(context, QStringLiteral("Domínio %1").arg(i, 2, 10, QLatin1Char('0')),
+                RuleLogic::all,
+                {benchTrigger(F::domain, O::equals, benchDomains[i]),
+                 benchTrigger(F::timeWindow, O::contains, {}, 7, 21)},
+                {assign(i)});
+    for (int i = 0; i < 10; ++i)
+        addRule(context, QStringLiteral("App %1").arg(i), RuleLogic::any,
+                {benchTrigger(F::appName, O::contains, benchApps[i % benchApps.size()]),
+                 benchTrigger(F::windowTitle, O::contains, QStringLiteral("Relatório %1").arg(i))},
+                {assign(i)});
+    for (int i = 0; i < 10; ++i)
+        addRule(context, QStringLiteral("Título %1").arg(i), RuleLogic::all,
+                {benchTrigger(F::windowTitle, O::contains, QStringLiteral("Documento %1").arg(i)),
+                 benchTrigger(F::duration, O::atLeast, QStringLiteral("%1").arg(i))},
+                {assign(i)});
+    for (int i = 0; i < 10; ++i) {
+        RuleAction::Fields side{.kindRawValue = rawValue(i % 2 ? RuleActionKind::addTag
+                                                               : RuleActionKind::setReviewStatus),
+                                .reviewStatusRawValue = rawValue(ActivityReviewStatus::accepted),
+                                .tagValue = QStringLiteral("revisar")};
+        if (i % 2)
+            addRule(
+                context, QStringLiteral("Lado %1").arg(i), RuleLogic::any,
+                {benchTrigger(F::windowTitle, O::equals, QStringLiteral("Documento 3%1").arg(i)),
+                 benchTrigger(F::duration, O::atLeast, QStringLiteral("59"))},
+                {side});
+        else
+            addRule(context, QStringLiteral("Lado %1").arg(i), RuleLogic::all,
+                    {benchTrigger(F::duration, O::atLeast, QString::number(55 + i / 2)),
+                     benchTrigger(F::timeWindow, O::contains, {}, 9, 17)},
+                    {side});
+    }
+}
+
+void addBenchSegments(Store::ModelContext& context)
+{
+    const QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(0, 0), QTimeZone::utc());
+    for (int i = 0; i < benchSegmentCount; ++i) {
+        ActivitySegment::Fields f;
+        f.startedAt = start.addSecs(qint64(i) * 97 * 60);
+        f.durationMilliseconds = qint64(i % 60) * 60'000 + 30'000;
+        f.endedAt = f.startedAt.addMSecs(f.durationMilliseconds);
+        f.appName = benchApps[i % benchApps.size()];
+        f.appBundleId = QStringLiteral("org.example.app%1").arg(i % benchApps.size());
+        f.windowTitleSanitized = QStringLiteral("Documento %1 - rascunho").arg(i % 37);
+        if (i % 3 != 2)
+            f.domain = benchDomains[i % 23 % benchDomains.size()];
+        f.appliedAttributionRuleIDsRawValue = QStringLiteral("[]");
+        f.createdAt = f.startedAt;
+        f.updatedAt = f.startedAt;
+        context.insert(std::make_unique<ActivitySegment>(f));
+    }
+}
+
+QString attributionSeedPath()
+{
+    static const QString seed = [] {
+        const QString file = attributionBenchFolder().filePath(QStringLiteral("seed.store"));
+        auto container = openBenchStore(file);
+        auto& context = container->mainContext();
+        QList<IssueTask*> tasks;
+        for (int i = 0; i < 40; ++i)
+            tasks << context.insert(std::make_unique<IssueTask>(
+                IssueTask::Fields{.title = QStringLiteral("Tarefa %1").arg(i)}));
+        addBenchRules(context, tasks);
+        addBenchSegments(context);
+        if (!context.save().ok())
+            qFatal("could not fill the store");
+        return file;
+    }();
+    return seed;
+}
+
+void BM_ApplyRulesAndSaveTheAudit(benchmark::State& benchState)
+{
+    Platform::RecordingNotificationCenter center;
+    center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
+    const auto defaults = Platform::UserDefaults::makeInMemory();
+    RuleNotificationScheduler notifications(center, *defaults);
+    const QString copy = attributionBenchFolder().filePath(QStringLiteral("run.store"));
+    qint64 applied = 0;
+    qint64 auditRows = 0;
+    qint64 runNanoseconds = 0;
+    for (auto _ : benchState) {
+        benchState.PauseTiming();
+        QFile::remove(copy);
+        QFile::remove(copy + "-wal");
+        if (!QFile::copy(attributionSeedPath(), copy))
+            qFatal("could not copy the store");
+        {
+            auto container = openBenchStore(copy);
+            auto& context = container->mainContext();
+            Store::FetchDescriptor<ActivitySegment> newestFirst;
+            newestFirst.sortBy = {{QStringLiteral("startedAt"), false}};
+            const QList<ActivitySegment*> segments = context.fetch(newestFirst);
+            Store::FetchDescriptor<AttributionRule> byName;
+            byName.sortBy = {{QStringLiteral("name"), true}};
+            const QList<AttributionRule*> rules = context.fetch(byName);
+            if (segments.size() != benchSegmentCount || rules.size() != benchRuleCount)
+                qFatal("wrong record counts");
+            for (AttributionRule* rule : rules)
+                (void)rule->triggers(), (void)rule->actions();
+            benchState.ResumeTiming();
+
+            QElapsedTimer phase;
+            phase.start();
+            applied = IssueCommands::applyAttributionRules(segments, rules, context,
+                                                           QDateTime::currentDateTimeUtc(),
+                                                           notifications, QTimeZone::utc());
+            runNanoseconds += phase.nsecsElapsed();
+            if (!context.save().ok())
+                benchState.SkipWithError("the save failed");
+
+            benchState.PauseTiming();
+            auditRows = context.fetchCount<RuleExecutionEvent>();
+        }
+        benchState.ResumeTiming();
+    }
+    benchState.counters["segments_attributed"] = double(applied);
+    benchState.counters["audit_rows"] = double(auditRows);
+    // The share of the time the rules themselves take; the rest is the save.
+    benchState.counters["run_ms"] =
+        double(runNanoseconds) / 1e6 / double(std::max<qint64>(1, benchState.iterations()));
+}
+BENCHMARK(BM_ApplyRulesAndSaveTheAudit)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runBenchmarks<QCoreApplication>(argc, argv);
+}
