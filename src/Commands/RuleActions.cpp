@@ -210,8 +210,6 @@ bool madeAttribution(const RuleAction& action, const ActivitySegment& segment)
     }
 }
 
-} // namespace
-
 QList<RuleAction*> orderedActions(const AttributionRule& rule)
 {
     QList<RuleAction*> actions = rule.actions();
@@ -220,6 +218,8 @@ QList<RuleAction*> orderedActions(const AttributionRule& rule)
     });
     return actions;
 }
+
+} // namespace
 
 bool applyActions(const AttributionRule& rule, ActivitySegment& segment,
                   Store::ModelContext& modelContext, const QDateTime& now,

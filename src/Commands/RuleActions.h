@@ -22,11 +22,9 @@ namespace IssueCommands {
 using RuleStepRecorder =
     std::function<void(const RuleAction& action, bool succeeded, const QString& detail)>;
 
-// The rule's actions sorted by position, the stored order kept among equal positions.
-QList<RuleAction*> orderedActions(const AttributionRule& rule);
-
-// Runs every action on the segment and reports each to `recordStep` after it ran. True when
-// at least one succeeded; false for a rule without actions.
+// Runs every action on the segment, by position (the stored order among equal positions), and
+// reports each to `recordStep` after it ran. True when at least one succeeded; false for a
+// rule without actions.
 bool applyActions(const AttributionRule& rule, ActivitySegment& segment,
                   Store::ModelContext& modelContext, const QDateTime& now,
                   RuleNotificationScheduler& notifications,

@@ -244,3 +244,27 @@ TEST(RuleTriggerEvaluation, TextsWindowsAndDurationsMatchAsTheyShould)
                   c.holds);
     }
 }
+
+TEST_F(RuleEvaluationTest, ANotificationThatMayNotBePostedIsAuditedAsFailed)
+{
+    Platform::RecordingNotificationCenter deniedCenter;
+    deniedCenter.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Denied);
+    RuleNotificationScheduler denied(deniedCenter, *bench.defaults);
+    AttributionRule* rule = bench.rule(QStringLiteral("avisar"), {},
+                                       {AttributionWorkbench::actionOf(RuleActionKind::notify)});
+    ActivitySegment* segment = bench.segment();
+
+    EXPECT_EQ(applyAttributionRules({segment}, {rule}, bench.store.context(), runAt, denied,
+                                    TestSupport::saoPaulo),
+              0);
+    QStringList rows;
+    for (const RuleExecutionEvent* row : bench.rowsOf(rule))
+        rows.append(row->outcomeRawValue() + " | " + row->detail());
+    EXPECT_EQ(rows, (QStringList{"success | 0 gatilhos corresponderam.",
+                                 "failure | A notificação não foi entregue; verifique a "
+                                 "permissão do macOS.",
+                                 "failure | Nenhuma ação pôde ser executada."}));
+    EXPECT_TRUE(deniedCenter.addedRequests().isEmpty());
+    EXPECT_EQ(rule->matchCount(), 0);
+    EXPECT_TRUE(segment->appliedAttributionRuleIDs().isEmpty()) << "it is tried again next run";
+}

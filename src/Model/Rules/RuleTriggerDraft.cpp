@@ -9,11 +9,6 @@ bool comparesMinutes(MatchOperator matchOperator)
 }
 } // namespace
 
-bool isTextRuleField(AttributionRuleField field)
-{
-    return field != AttributionRuleField::timeWindow && field != AttributionRuleField::duration;
-}
-
 bool RuleTriggerDraft::isValid() const
 {
     if (field == AttributionRuleField::timeWindow)

@@ -8,9 +8,6 @@
 #include <QString>
 #include <QUuid>
 
-// The six fields compared as text; the time window and the duration are not.
-bool isTextRuleField(AttributionRuleField field);
-
 struct RuleTriggerDraft {
     QUuid id = QUuid::createUuid();
     AttributionRuleField field = AttributionRuleField::appName;
