@@ -6,18 +6,24 @@
 
 #include <QRandomGenerator>
 #include <QString>
-#include <QUuid>
 
 inline QString newStableID()
 {
     quint32 words[4];
     QRandomGenerator::global()->fillRange(words);
-    QUuid id;
-    id.data1 = words[0];
-    id.data2 = ushort(words[1] >> 16);
-    id.data3 = ushort((words[1] & 0x0fffu) | 0x4000u);       // version 4
-    id.data4[0] = uchar(((words[2] >> 24) & 0x3fu) | 0x80u); // RFC 4122 variant
-    for (int i = 1; i < 8; ++i)
-        id.data4[i] = uchar(i < 4 ? words[2] >> (8 * (3 - i)) : words[3] >> (8 * (7 - i)));
-    return id.toString(QUuid::WithoutBraces).toUpper();
+    uchar bytes[16];
+    for (int i = 0; i < 16; ++i)
+        bytes[i] = uchar(words[i / 4] >> (8 * (3 - i % 4)));
+    bytes[6] = uchar((bytes[6] & 0x0f) | 0x40); // version 4
+    bytes[8] = uchar((bytes[8] & 0x3f) | 0x80); // RFC 4122 variant
+    static constexpr char digits[] = "0123456789ABCDEF";
+    QString text(36, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            *out++ = u'-';
+        *out++ = QLatin1Char(digits[bytes[i] >> 4]);
+        *out++ = QLatin1Char(digits[bytes[i] & 0x0f]);
+    }
+    return text;
 }
