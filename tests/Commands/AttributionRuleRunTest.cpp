@@ -14,7 +14,7 @@ namespace {
 
 const QDateTime demoOpenedAt = TestSupport::utc(2026, 3, 10, 14);
 
-template <class T> T* named(const QList<T*>& records, const QString& name)
+template <class T> T* sampleRecordNamed(const QList<T*>& records, const QString& name)
 {
     for (T* record : records) {
         if constexpr (std::is_same_v<T, IssueTask>) {
@@ -36,10 +36,11 @@ TEST(AttributionRuleRun, TheSampleRuleAttributesTheSamplesPrivacyDocuments)
     (void)std::move(DemoDataFactory::makeFoundationSample(demoOpenedAt)).insertInto(context);
     ASSERT_TRUE(context.save().ok());
     AttributionRule* rule =
-        named(context.fetch<AttributionRule>(), QStringLiteral("Docs de privacidade"));
-    IssueTask* privacyTask = named(context.fetch<IssueTask>(),
-                                   QStringLiteral("Modelar regras de privacidade por domínio"));
-    Project* privacyProject = named(context.fetch<Project>(), QStringLiteral("Privacidade"));
+        sampleRecordNamed(context.fetch<AttributionRule>(), QStringLiteral("Docs de privacidade"));
+    IssueTask* privacyTask = sampleRecordNamed(
+        context.fetch<IssueTask>(), QStringLiteral("Modelar regras de privacidade por domínio"));
+    Project* privacyProject =
+        sampleRecordNamed(context.fetch<Project>(), QStringLiteral("Privacidade"));
     ASSERT_TRUE(rule && privacyTask && privacyProject);
     const QDateTime runAt = demoOpenedAt.addSecs(60);
 
