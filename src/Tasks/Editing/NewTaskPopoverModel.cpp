@@ -1,5 +1,6 @@
 #include "Tasks/Editing/NewTaskPopoverModel.h"
 
+#include "DesignSystem/Tokens/ProjectPalette.h"
 #include "Model/Projects/Project.h"
 
 #include <algorithm>
@@ -56,6 +57,20 @@ void NewTaskPopoverModel::setPriority(TaskPriority priority)
 {
     m_priority = priority;
     emit changed();
+}
+
+QList<DesignSystem::AppTaskMenuEntry> NewTaskPopoverModel::projectEntries() const
+{
+    QList<DesignSystem::AppTaskMenuEntry> entries{{QString(), QStringLiteral("Sem projeto")}};
+    for (const Project* project : m_projects) {
+        DesignSystem::AppTaskMenuEntry entry;
+        entry.id = project->stableID();
+        entry.title = project->name();
+        entry.systemImage = QStringLiteral("folder");
+        entry.imageColor = DesignSystem::ProjectPalette::color(project->colorName());
+        entries.push_back(entry);
+    }
+    return entries;
 }
 
 void NewTaskPopoverModel::selectProject(const QString& id)

@@ -4,6 +4,7 @@
 // action answers whether it made the task, and only then does the popover close.
 #pragma once
 
+#include "DesignSystem/Rules/TaskMenuEntry.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "Model/Tasks/TaskSchedule.h"
 #include "Tasks/Editing/QuickTaskRequest.h"
@@ -57,6 +58,8 @@ public:
     TaskPriority priority() const { return m_priority; }
     void setPriority(TaskPriority priority);
     QString projectID() const { return m_projectID; }
+    // "Sem projeto", then the projects in the given order with their coloured folder.
+    QList<DesignSystem::AppTaskMenuEntry> projectEntries() const;
     // The empty id or a project's; any other id changes nothing.
     void selectProject(const QString& id);
     bool hasScheduledDate() const { return m_hasScheduledDate; }
