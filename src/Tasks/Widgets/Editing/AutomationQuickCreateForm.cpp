@@ -53,6 +53,7 @@ AutomationQuickCreateForm::AutomationQuickCreateForm(AutomationQuickCreateFormMo
                                  m_model.selectField(id);
                                  refresh();
                              });
+    m_field->setMinimumWidth(200);
     column->addWidget(m_field, 0, Qt::AlignLeft);
     m_match->setPlaceholderText(QStringLiteral("Contém o texto..."));
     m_match->setAccessibleName(QStringLiteral("Contém o texto..."));

@@ -9,7 +9,6 @@
 #include "Tasks/Widgets/Editing/EditingWidgetParts.h"
 #include "Tasks/Widgets/Editing/QuickTaskManualForm.h"
 
-#include <QStackedLayout>
 #include <QTimer>
 
 using namespace DesignSystem;
@@ -45,13 +44,15 @@ NewTaskPopover::NewTaskPopover(NewTaskPopoverModel& model, CreateRule createRule
     connect(m_tabs, &AppHeaderTabs::selectionChanged, this,
             [this](const QVariant& kind) { m_model.setItemKind(ItemKind(kind.toInt())); });
     column->addWidget(m_tabs);
-    m_forms = new QStackedLayout;
+    m_forms = new QVBoxLayout;
+    m_forms->setContentsMargins(0, 0, 0, 0);
     m_manual = new QuickTaskManualForm(m_model);
     m_forms->addWidget(m_manual);
     column->addLayout(m_forms);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    content->setFixedWidth(480 - 2 * 18);
     outer->addWidget(new AppPopoverSurface(480, 18, false, content));
     connect(&m_model, &NewTaskPopoverModel::finished, this, &NewTaskPopover::finished);
     connect(&m_model, &NewTaskPopoverModel::changed, this, &NewTaskPopover::refresh);
@@ -94,8 +95,13 @@ void NewTaskPopover::refresh()
             [this] { QTimer::singleShot(0, this, [this] { m_model.showManualForm(); }); });
         m_forms->addWidget(m_capture);
     }
+    // Only the form shown counts for the popover's size.
     QWidget* shown = automation ? m_automation : assistant && m_capture ? m_capture : m_manual;
-    m_forms->setCurrentWidget(shown);
+    for (QWidget* form :
+         {static_cast<QWidget*>(m_manual), static_cast<QWidget*>(m_automation), m_capture})
+        if (form)
+            form->setVisible(form == shown);
     m_manual->refresh();
-    adjustSize();
+    // The window holding the popover follows the size of the form shown, once laid out.
+    QTimer::singleShot(0, this, [this] { window()->adjustSize(); });
 }

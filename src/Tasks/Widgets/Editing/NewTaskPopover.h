@@ -11,7 +11,7 @@
 
 class AutomationQuickCreateForm;
 class QuickTaskManualForm;
-class QStackedLayout;
+class QVBoxLayout;
 namespace DesignSystem {
 class AppHeaderTabs;
 }
@@ -44,7 +44,7 @@ private:
     CreateRule m_createRule;
     MakeCaptureForm m_makeCaptureForm;
     DesignSystem::AppHeaderTabs* m_tabs;
-    QStackedLayout* m_forms;
+    QVBoxLayout* m_forms;
     QuickTaskManualForm* m_manual;
     AutomationQuickCreateForm* m_automation = nullptr;
     QWidget* m_capture = nullptr;

@@ -57,8 +57,13 @@ QuickTaskManualForm::QuickTaskManualForm(NewTaskPopoverModel& model, QWidget* pa
         m_model.setDetail(m_detail->toPlainText());
         fitDetailHeight();
     });
+    // Drawn on the task-field surface like the title, without a frame of its own.
+    m_detail->setFrameShape(QFrame::NoFrame);
+    m_detail->viewport()->setAutoFillBackground(false);
+    m_detail->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    m_detail->document()->setDocumentMargin(0);
     fitDetailHeight();
-    column->addWidget(m_detail);
+    column->addWidget(new AppTaskFieldContainer(m_detail));
     column->addWidget(makeSchedule());
     column->addWidget(makeChoices());
     m_hasDue = EditingWidgetParts::pointerSwitch(QStringLiteral("Definir prazo"));
@@ -164,7 +169,7 @@ void QuickTaskManualForm::fitDetailHeight()
 {
     const int lines = std::clamp(m_detail->document()->lineCount(), 2, 4);
     const int lineHeight = QFontMetrics(m_detail->font()).lineSpacing();
-    m_detail->setFixedHeight(lines * lineHeight + 14);
+    m_detail->setFixedHeight(lines * lineHeight + 4);
 }
 
 void QuickTaskManualForm::refresh()

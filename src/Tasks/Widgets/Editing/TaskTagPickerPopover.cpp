@@ -109,6 +109,7 @@ TaskTagPickerPopover::TaskTagPickerPopover(TaskTagPickerModel& model, QWidget* p
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    content->setFixedWidth(300 - 2 * 12);
     outer->addWidget(new AppPopoverSurface(300, 12, false, content));
     connect(&m_model, &TaskTagPickerModel::changed, this, &TaskTagPickerPopover::refresh);
     refresh();
