@@ -31,6 +31,8 @@ StyledButton* tagRow(TaskTagPickerModel& model, const QString& name)
                                                  model.color(name), QFont::Medium);
     label->setWordWrap(true);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Inside a button a label would take the button's text role, not its own tint.
+    label->setForegroundRole(QPalette::WindowText);
     layout->addWidget(label, 1);
     const bool carried = model.contains(name);
     if (carried) {
