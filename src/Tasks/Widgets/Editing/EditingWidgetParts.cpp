@@ -25,6 +25,12 @@ AppTaskFieldMenu::Values fieldMenuValues(const QString& title,
             usesMonospacedDigits};
 }
 
+void showValues(AppTaskFieldMenu& menu, AppTaskFieldMenu::Values values)
+{
+    if (menu.values() != values)
+        menu.setValues(std::move(values));
+}
+
 StyledButton* popoverAction(const QString& text, const QString& systemImage)
 {
     auto* button = new StyledButton(ButtonStyle::popoverAction);

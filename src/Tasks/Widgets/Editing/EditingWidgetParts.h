@@ -17,6 +17,10 @@ namespace EditingWidgetParts {
 DesignSystem::AppTaskFieldMenu::Values
 fieldMenuValues(const QString& title, const QList<DesignSystem::AppTaskMenuEntry>& entries,
                 const QString& selectedID, bool usesMonospacedDigits = false);
+// Hands the menu new values only when they differ, so that a long menu is not rebuilt on
+// every refresh of its screen.
+void showValues(DesignSystem::AppTaskFieldMenu& menu,
+                DesignSystem::AppTaskFieldMenu::Values values);
 // A popover action: symbol and text, 10 points of inset, 34 high, in the primary colour.
 DesignSystem::StyledButton* popoverAction(const QString& text, const QString& systemImage);
 QCheckBox* pointerSwitch(const QString& text);

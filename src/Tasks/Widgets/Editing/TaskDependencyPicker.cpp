@@ -21,7 +21,8 @@ TaskDependencyPicker::TaskDependencyPicker(std::function<void(const QString&)> s
 void TaskDependencyPicker::setSelection(const QString& stableID, QList<IssueTask*> candidates)
 {
     m_candidates = std::move(candidates);
-    setValues(EditingWidgetParts::fieldMenuValues(
-        QStringLiteral("Bloqueada por"), TaskOrganizationChoices::dependencyEntries(m_candidates),
-        stableID));
+    EditingWidgetParts::showValues(
+        *this, EditingWidgetParts::fieldMenuValues(
+                   QStringLiteral("Bloqueada por"),
+                   TaskOrganizationChoices::dependencyEntries(m_candidates), stableID));
 }

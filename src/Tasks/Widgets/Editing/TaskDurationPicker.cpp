@@ -19,8 +19,9 @@ TaskDurationPicker::TaskDurationPicker(std::function<void(qint64)> write, QWidge
 void TaskDurationPicker::setChoices(TaskDurationChoices choices)
 {
     m_choices = std::move(choices);
-    setValues(EditingWidgetParts::fieldMenuValues(m_choices.title, m_choices.entries(),
-                                                  m_choices.selectedID(), true));
+    EditingWidgetParts::showValues(
+        *this, EditingWidgetParts::fieldMenuValues(m_choices.title, m_choices.entries(),
+                                                   m_choices.selectedID(), true));
     DesignSystem::appDisabled(this, m_choices.isDisabled(),
                               m_choices.blockedReason.value_or(QString()));
 }

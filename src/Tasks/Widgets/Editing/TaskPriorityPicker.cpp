@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Editing/TaskPriorityPicker.h"
 
 #include "Tasks/Editing/TaskOrganizationChoices.h"
+#include "Tasks/Widgets/Editing/EditingWidgetParts.h"
 
 namespace {
 
@@ -33,5 +34,5 @@ TaskPriorityPicker::TaskPriorityPicker(std::function<void(TaskPriority)> select,
 
 void TaskPriorityPicker::setSelection(TaskPriority priority)
 {
-    setValues(priorityMenuValues(priority));
+    EditingWidgetParts::showValues(*this, priorityMenuValues(priority));
 }

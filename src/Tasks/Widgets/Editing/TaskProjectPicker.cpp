@@ -13,6 +13,8 @@ TaskProjectPicker::TaskProjectPicker(std::function<void(const QString&)> select,
 
 void TaskProjectPicker::setSelection(const QString& projectID, const QList<Project*>& projects)
 {
-    setValues(EditingWidgetParts::fieldMenuValues(
-        QStringLiteral("Projeto"), TaskOrganizationChoices::projectEntries(projects), projectID));
+    EditingWidgetParts::showValues(*this, EditingWidgetParts::fieldMenuValues(
+                                              QStringLiteral("Projeto"),
+                                              TaskOrganizationChoices::projectEntries(projects),
+                                              projectID));
 }

@@ -15,7 +15,8 @@ TaskRepositoryPicker::TaskRepositoryPicker(std::function<void(const QString&)> s
 void TaskRepositoryPicker::setSelection(const QString& repositoryID,
                                         const QList<ProjectRepository*>& repositories)
 {
-    setValues(EditingWidgetParts::fieldMenuValues(
-        QStringLiteral("Repositório"), TaskOrganizationChoices::repositoryEntries(repositories),
-        repositoryID));
+    EditingWidgetParts::showValues(
+        *this, EditingWidgetParts::fieldMenuValues(
+                   QStringLiteral("Repositório"),
+                   TaskOrganizationChoices::repositoryEntries(repositories), repositoryID));
 }
