@@ -5,8 +5,10 @@
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "DesignSystem/Tokens/SystemColor.h"
 #include "FakeDebounceClock.h"
 #include "Model/Demo/DemoDataFactory.h"
 #include "Model/Projects/Project.h"
@@ -149,6 +151,7 @@ TEST_F(TaskEditingWidgetsTest, ARefusedTypedDateKeepsTheSavedScheduleAndSaysSo)
     view->show();
     QApplication::setActiveWindow(view.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no field's menu opens by itself";
     TaskScheduleField* field = view->contents()->scheduleField();
     DesignSystem::AppTaskTextField* date = field->dateField();
     EXPECT_EQ(date->text(), QStringLiteral("20/03/2026"));
@@ -225,6 +228,36 @@ TEST_F(TaskEditingWidgetsTest, EstimatesAreWrittenThroughTheCommandAndBlockedWit
         QStringLiteral("Remova as estimativas das subtarefas para estimar a tarefa principal."));
     estimate->nativeMenu().selectItem(7);
     EXPECT_EQ(task->originalEstimateSeconds(), 0);
+}
+
+TEST_F(TaskEditingWidgetsTest, MenuChoicesWriteTheTaskAndTheInspectorSavesThem)
+{
+    ASSERT_NE(task->project(), nullptr);
+    auto view = makeInspector(*task);
+    view->show();
+    TaskDetailSectionContents* contents = view->contents();
+    contents->priorityPicker()->nativeMenu().selectItem(4); // Urgente: the title is item 0
+    EXPECT_EQ(task->priority(), TaskPriority::urgent);
+    EXPECT_EQ(contents->priorityPicker()->faceText(), QStringLiteral("Urgente"));
+    contents->projectPicker()->nativeMenu().selectItem(1); // the blank clearing item
+    EXPECT_EQ(task->project(), nullptr);
+    EXPECT_EQ(task->repository(), nullptr);
+    EXPECT_EQ(task->updatedAt(), editingDemoNow.addSecs(60));
+    EXPECT_FALSE(contents->repositoryPicker()->isVisibleTo(view.get()));
+    clock.advance(300);
+    EXPECT_FALSE(store.context().hasChanges());
+}
+
+TEST(TaskDetailFieldRow, ADisabledRowOnlyDimsItsTitle)
+{
+    auto* control = new TaskPriorityPicker([](TaskPriority) {});
+    TaskDetailFieldRow row(QStringLiteral("Prioridade"), false, control);
+    EXPECT_EQ(row.titleLabel()->color(), DesignSystem::SystemColor::primaryLabel().withOpacity(
+                                             TaskDetailFieldRow::disabledOpacity));
+    EXPECT_TRUE(control->isEnabled());
+    EXPECT_LE(control->maximumWidth(), 210);
+    row.setRowEnabled(true);
+    EXPECT_EQ(row.titleLabel()->color(), DesignSystem::SystemColor::primaryLabel());
 }
 
 TEST_F(TaskEditingWidgetsTest, TheManualFormHandsTheRequestOverAndStaysOpenOnARefusal)
