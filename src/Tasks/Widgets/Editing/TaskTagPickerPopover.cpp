@@ -100,8 +100,6 @@ TaskTagPickerPopover::TaskTagPickerPopover(TaskTagPickerModel& model, QWidget* p
     connect(m_newTag, &QAbstractButton::clicked, this, [this] {
         m_model.startAdding();
         m_name->setText(QString());
-        // The field takes the focus once it is on screen.
-        QTimer::singleShot(0, m_name->field(), [this] { m_name->field()->setFocus(); });
     });
     column->addWidget(m_newTag);
     m_error =
@@ -149,7 +147,10 @@ void TaskTagPickerPopover::refresh()
         m_rows.push_back(row);
     }
     m_list->setFixedHeight(m_model.listHeight());
+    const bool appears = m_model.isAdding() && m_creation->isHidden();
     m_creation->setVisible(m_model.isAdding());
+    if (appears) // the name field takes the focus once it is on screen
+        QTimer::singleShot(0, m_name->field(), [this] { m_name->field()->setFocus(); });
     m_newTag->setVisible(!m_model.isAdding());
     m_name->setText(m_model.newName());
     m_error->setText(m_model.error().value_or(QString()));
