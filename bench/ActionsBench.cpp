@@ -7,13 +7,13 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskActions.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
-#include "App/MainWindow/QuickTaskRequest.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "SyncCountingVfs.h"
+#include "Tasks/Editing/QuickTaskRequest.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "App/MainWindow/EmailTaskDraft.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MeetingSaveLock.h"
-#include "App/MainWindow/QuickTaskRequest.h"
+#include "Tasks/Editing/QuickTaskRequest.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/Project.h"

@@ -3,7 +3,7 @@
 #include "App/MainWindow/CalendarTaskDraft.h"
 #include "App/MainWindow/EmailTaskDraft.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/QuickTaskRequest.h"
+#include "Tasks/Editing/QuickTaskRequest.h"
 #include "Commands/CaptureTaskCommands.h"
 #include "Commands/ProjectCommands.h"
 #include "Commands/ProjectStructureCommands.h"

@@ -1,7 +1,7 @@
 #include "App/MainWindow/TaskDurations.h"
 
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Tasks/TaskChecklistItem.h"
+#include "Model/Tasks/TaskDurationOptions.h"
 
 #include <algorithm>
 
@@ -9,12 +9,7 @@ namespace TaskDurations {
 
 qint64 effectiveEstimateSeconds(const IssueTask& task)
 {
-    if (task.originalEstimateSeconds() > 0)
-        return task.originalEstimateSeconds();
-    qint64 sum = 0;
-    for (const TaskChecklistItem* item : task.checklistItems())
-        sum += std::max<qint64>(item->originalEstimateSeconds(), 0);
-    return sum;
+    return TaskDurationOptions::effectiveEstimateSeconds(task);
 }
 
 qint64 estimateSeconds(const IssueTask& task)

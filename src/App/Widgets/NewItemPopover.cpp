@@ -2,11 +2,12 @@
 
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
-#include "App/Widgets/ToolbarPopup.h"
+#include "App/MainWindow/QuickRuleCreation.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/Widgets/AskVelmoTaskForm.h"
+#include "Tasks/Widgets/Editing/NewTaskPopover.h"
 
 #include <QVBoxLayout>
 
@@ -14,21 +15,39 @@ NewItemPopover::NewItemPopover(MainWindowState& state, MainWindowTaskCreation& t
                                Platform::LanguageModel& languageModel, QWidget* parent)
     : QWidget(parent)
 {
+    const QList<Project*> projects = ProjectStructurePolicy::orderedProjects(state.projects());
+    m_model = new NewTaskPopoverModel(
+        projects,
+        state.quickCreateInitialMode() == QuickCreateInitialMode::askVelmo
+            ? NewTaskPopoverModel::TaskMode::askVelmo
+            : NewTaskPopoverModel::TaskMode::manual,
+        [&taskCreation](const QuickTaskRequest& request) {
+            return taskCreation.createTaskFromPopover(request);
+        },
+        {}, this);
+    auto makeCaptureForm = [this, projects, &taskCreation,
+                            &languageModel](std::function<void()> back) -> QWidget* {
+        m_captureModel = new AskVelmoTaskFormModel(
+            projects,
+            [this, &taskCreation](const NLTaskParsing::ParsedTask& parsed) {
+                if (taskCreation.addTaskFromNLCapture(parsed))
+                    emit finished();
+            },
+            std::move(back),
+            AskVelmoTaskFormModel::Services{Assistant::VelmoSkillControl::shared(), languageModel});
+        auto* form = new AskVelmoTaskForm(*m_captureModel);
+        m_captureModel->setParent(form);
+        m_captureModel->start();
+        return form;
+    };
+    m_popover = new NewTaskPopover(
+        *m_model,
+        [&state](const QString& name, AttributionRuleField field, const QString& text) {
+            return QuickRuleCreation::createRuleFromPopover(state, name, field, text);
+        },
+        makeCaptureForm, this);
+    connect(m_popover, &NewTaskPopover::finished, this, &NewItemPopover::finished);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (state.quickCreateInitialMode() != QuickCreateInitialMode::askVelmo) {
-        layout->addWidget(ToolbarPopup::placeholder(QStringLiteral("Novo item")));
-        return;
-    }
-    m_captureModel = new AskVelmoTaskFormModel(
-        ProjectStructurePolicy::orderedProjects(state.projects()),
-        [this, &taskCreation](const NLTaskParsing::ParsedTask& parsed) {
-            if (taskCreation.addTaskFromNLCapture(parsed))
-                emit finished();
-        },
-        [this] { emit finished(); },
-        AskVelmoTaskFormModel::Services{Assistant::VelmoSkillControl::shared(), languageModel},
-        this);
-    layout->addWidget(new AskVelmoTaskForm(*m_captureModel, this));
-    m_captureModel->start();
+    layout->addWidget(m_popover);
 }

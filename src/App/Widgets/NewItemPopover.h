@@ -1,15 +1,17 @@
-// The toolbar's "Novo item" popover. In its assistant mode it holds the natural-language
-// capture form, whose reviewed task the window makes (and the popover closes when it did); the
-// manual task form comes with the task editing screens, and until then that mode says so.
-// Every opening is a new popover, so the form starts empty.
+// The toolbar's "Novo item" popover: the quick-create popover, whose task, capture and rule
+// actions are the window's own; it closes when one of them made something. Every opening is a
+// new popover, so every form starts from its initial values.
 #pragma once
 
-#include <QWidget>
-#include <functional>
+#include "Tasks/Capture/AskVelmoTaskFormModel.h"
 
-class AskVelmoTaskFormModel;
+#include <QPointer>
+#include <QWidget>
+
 class MainWindowState;
 class MainWindowTaskCreation;
+class NewTaskPopover;
+class NewTaskPopoverModel;
 namespace Platform {
 class LanguageModel;
 }
@@ -20,12 +22,15 @@ public:
     NewItemPopover(MainWindowState& state, MainWindowTaskCreation& taskCreation,
                    Platform::LanguageModel& languageModel, QWidget* parent = nullptr);
 
-    // The capture form's model in the assistant mode; none in the manual mode.
+    NewTaskPopover* popover() const { return m_popover; }
+    // The capture form's model while the assistant form shows; none otherwise.
     AskVelmoTaskFormModel* captureModel() const { return m_captureModel; }
 
 signals:
     void finished();
 
 private:
-    AskVelmoTaskFormModel* m_captureModel = nullptr;
+    NewTaskPopoverModel* m_model;
+    NewTaskPopover* m_popover;
+    QPointer<AskVelmoTaskFormModel> m_captureModel;
 };

@@ -53,11 +53,14 @@ public:
         AdaptiveColor background;
         AdaptiveColor foreground;
         bool usesMonospacedDigits = false;
+
+        bool operator==(const Values&) const = default;
     };
 
     AppTaskFieldMenu(Values values, std::function<void(const QString& id)> onSelect,
                      QWidget* parent = nullptr);
     void setValues(Values values);
+    const Values& values() const { return m_values; }
     bool isPresented() const { return m_isPresented; }
     // The face: the chosen entry's symbol, if any, and the text shown for the choice.
     QString faceText() const;

@@ -2,6 +2,8 @@
 
 #include "Commands/ChecklistCommands.h"
 #include "Commands/TaskCommands.h"
+#include "Commands/TaskEstimateCommands.h"
+#include "Commands/TaskScheduleCommands.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
@@ -9,9 +11,11 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
+#include "Model/Tasks/TaskDurationOptions.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
+#include "Tasks/Editing/TaskOrganizationChoices.h"
 
 #include <algorithm>
 
@@ -23,12 +27,6 @@ bool hasText(const QString& text)
 }
 
 } // namespace
-
-const QList<qint64>& TaskDetailModel::durationChoices()
-{
-    static const QList<qint64> choices{0, 300, 600, 900, 1200, 1800, 2700, 3600, 5400, 7200};
-    return choices;
-}
 
 TaskDetailModel::TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task,
                                  HostActions actions, Services services, QObject* parent)
@@ -193,6 +191,28 @@ void TaskDetailModel::setPriorityRaw(const QString& priorityRawValue)
     stamp();
 }
 
+void TaskDetailModel::chooseProject(const QString& id)
+{
+    TaskOrganizationChoices::chooseProject(id, *m_task, m_inputs.projects, m_services.now());
+    noticeTaskChanged();
+    emit changed();
+}
+
+void TaskDetailModel::chooseRepository(const QString& id)
+{
+    TaskOrganizationChoices::chooseRepository(id, *m_task, repositoryCandidates(),
+                                              m_services.now());
+    noticeTaskChanged();
+    emit changed();
+}
+
+void TaskDetailModel::setSchedule(const TaskSchedule& schedule)
+{
+    IssueCommands::setSchedule(schedule, std::nullopt, *m_task, m_services.now());
+    noticeTaskChanged();
+    emit changed();
+}
+
 QList<IssueTask*> TaskDetailModel::dependencyCandidates() const
 {
     QList<IssueTask*> candidates;
@@ -246,6 +266,36 @@ std::optional<QString> TaskDetailModel::estimateBlockedReason() const
     return QStringLiteral("Remova as estimativas das subtarefas para estimar a tarefa principal.");
 }
 
+TaskDurationChoices TaskDetailModel::estimateChoices() const
+{
+    return {QStringLiteral("Tempo de execução estimado"), m_task->originalEstimateSeconds(),
+            estimateBlockedReason(), true};
+}
+
+TaskDurationChoices TaskDetailModel::checklistEstimateChoices(const TaskChecklistItem& item) const
+{
+    std::optional<QString> reason;
+    if (m_task->originalEstimateSeconds() >= 1)
+        reason =
+            QStringLiteral("Remova a estimativa da tarefa principal para estimar as subtarefas.");
+    return {QStringLiteral("Tempo estimado da subtarefa"), item.originalEstimateSeconds(), reason,
+            true};
+}
+
+void TaskDetailModel::setEstimate(qint64 seconds)
+{
+    (void)IssueCommands::setEstimate(seconds, *m_task, m_services.now());
+    noticeTaskChanged();
+    emit changed();
+}
+
+void TaskDetailModel::setChecklistItemEstimate(TaskChecklistItem& item, qint64 seconds)
+{
+    (void)IssueCommands::setEstimate(seconds, item, m_services.now());
+    noticeTaskChanged();
+    emit changed();
+}
+
 bool TaskDetailModel::isEstimateEnabled() const
 {
     const auto items = checklistItems();
@@ -271,7 +321,7 @@ bool TaskDetailModel::isActualEnabled() const
 
 void TaskDetailModel::setActualSeconds(qint64 seconds)
 {
-    if (!isActualEnabled() || !durationChoices().contains(seconds))
+    if (!isActualEnabled() || !TaskDurationOptions::options().contains(seconds))
         return;
     m_task->setActualSeconds(seconds);
     stamp();

@@ -7,11 +7,15 @@
 
 #include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/LogActor.h"
+#include "Model/Tasks/TaskPriority.h"
+#include "Model/Tasks/TaskSchedule.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Store/ModelContext.h"
 #include "Tasks/Detail/TaskAssistantReply.h"
 #include "Tasks/Detail/TaskDetailSaveAction.h"
 #include "Tasks/Detail/TaskDetailSaveState.h"
 #include "Tasks/Detail/TaskRepositorySync.h"
+#include "Tasks/Editing/TaskDurationChoices.h"
 
 #include <QObject>
 #include <QSet>
@@ -65,7 +69,6 @@ public:
         QStringLiteral("Esta tarefa concluída tem uma dependência aberta; reabra-a em Bloqueado.");
     static inline const QString resolveDependencyMessage =
         QStringLiteral("Resolva a dependência antes de mover a tarefa para este status.");
-    static const QList<qint64>& durationChoices();
 
     TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task, HostActions actions,
                     Services services, QObject* parent = nullptr);
@@ -83,6 +86,8 @@ public:
     void disappear();
     void noticeTaskChanged();
     bool isPresented() const { return m_isPresented; }
+    QDateTime now() const { return m_services.now(); }
+    Store::ModelContext* modelContext() const { return m_context; }
 
     // Summary.
     void setTitle(const QString& title);
@@ -103,6 +108,11 @@ public:
 
     // Organisation and planning.
     void setPriorityRaw(const QString& priorityRawValue);
+    void setPriority(TaskPriority priority) { setPriorityRaw(rawValue(priority)); }
+    // The project and repository menus' chosen entry ids.
+    void chooseProject(const QString& id);
+    void chooseRepository(const QString& id);
+    void setSchedule(const TaskSchedule& schedule);
     QList<IssueTask*> dependencyCandidates() const;
     void selectDependency(const QString& stableID);
     void setDueAt(const std::optional<QDateTime>& dueAt);
@@ -110,6 +120,11 @@ public:
     bool hasInvalidDateDraft() const { return !m_invalidDateDrafts.isEmpty(); }
     std::optional<QString> estimateBlockedReason() const;
     bool isEstimateEnabled() const;
+    TaskDurationChoices estimateChoices() const;
+    TaskDurationChoices checklistEstimateChoices(const TaskChecklistItem& item) const;
+    // Through setEstimate; a refused value changes nothing.
+    void setEstimate(qint64 seconds);
+    void setChecklistItemEstimate(TaskChecklistItem& item, qint64 seconds);
     std::optional<QString> actualBlockedReason() const;
     bool isActualEnabled() const;
     void setActualSeconds(qint64 seconds);

@@ -2,8 +2,8 @@
 
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Tasks/Widgets/Editing/TaskDetailFieldRow.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,16 +29,7 @@ QLabel* secondaryCaption(const QString& text)
 QWidget* fieldRow(const QString& title, QWidget* editor, bool enabled,
                   const std::optional<QString>& blockedReason)
 {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    auto* label = caption(title, TextStyle::callout,
-                          enabled ? SystemColor::primaryLabel() : SystemColor::tertiaryLabel());
-    label->setWordWrap(false);
-    layout->addWidget(label);
-    layout->addStretch(1);
-    layout->addWidget(editor);
+    auto* row = new TaskDetailFieldRow(title, enabled, editor);
     editor->setEnabled(enabled && !blockedReason);
     if (blockedReason) {
         row->setToolTip(*blockedReason);

@@ -19,7 +19,8 @@ namespace DetailWidgetParts {
 QLabel* caption(const QString& text, DesignSystem::TextStyle style,
                 const DesignSystem::AdaptiveColor& color, QFont::Weight weight = QFont::Normal);
 QLabel* secondaryCaption(const QString& text);
-// A row with `title` on the leading side, dimmed when the row is not enabled.
+// A field row whose editor is also disabled when the row is not enabled or is blocked, the
+// reason then being the row's tooltip.
 QWidget* fieldRow(const QString& title, QWidget* editor, bool enabled = true,
                   const std::optional<QString>& blockedReason = std::nullopt);
 // Replaces the text unless it is already there, without emitting an edit.

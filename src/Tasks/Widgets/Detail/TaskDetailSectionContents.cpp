@@ -15,10 +15,23 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
+#include "Model/Tasks/TaskDurationOptions.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
+#include "Tasks/Editing/TaskOrganizationChoices.h"
+#include "Tasks/List/RepoStatusStyle.h"
 #include "Tasks/Widgets/Detail/DetailFilledPanel.h"
 #include "Tasks/Widgets/Detail/DetailWidgetParts.h"
+#include "Tasks/Widgets/Editing/TaskDateTimeField.h"
+#include "Tasks/Widgets/Editing/TaskDependencyPicker.h"
+#include "Tasks/Widgets/Editing/TaskDetailFieldRow.h"
+#include "Tasks/Widgets/Editing/TaskDurationPicker.h"
+#include "Tasks/Widgets/Editing/TaskPriorityPicker.h"
+#include "Tasks/Widgets/Editing/TaskProjectPicker.h"
+#include "Tasks/Widgets/Editing/TaskRepositoryPicker.h"
+#include "Tasks/Widgets/Editing/TaskScheduleField.h"
+#include "Tasks/Widgets/Editing/TaskTagPicker.h"
+#include "Tasks/Widgets/List/RepoBadge.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -62,7 +75,7 @@ QLineEdit* detailTextField(const QString& placeholder)
 QComboBox* durationCombo(qint64 current)
 {
     auto* combo = new QComboBox;
-    for (const qint64 seconds : TaskDetailModel::durationChoices())
+    for (const qint64 seconds : TaskDurationOptions::options())
         combo->addItem(seconds == 0 ? QStringLiteral("—") : TaskLogic::formatDuration(seconds),
                        seconds);
     const int index = combo->findData(current);
@@ -76,55 +89,6 @@ QString detailDateText(const QDateTime& date)
 {
     return QLocale(QStringLiteral("pt_BR"))
         .toString(date.toLocalTime(), QStringLiteral("d MMM yyyy, HH:mm"));
-}
-
-// A small rounded badge in a colour, as the repository state row shows it.
-class DetailStateBadge final : public QLabel {
-public:
-    DetailStateBadge(const QString& text, AdaptiveColor color) : QLabel(text), m_color(color)
-    {
-        setFont(textFont(TextStyle::caption2, QFont::DemiBold));
-        setContentsMargins(7, 2, 7, 2);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = m_color.resolve(this);
-        fill.setAlphaF(0.16);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        painter.setPen(m_color.resolve(this));
-        painter.drawText(rect(), Qt::AlignCenter, text());
-    }
-
-private:
-    AdaptiveColor m_color;
-};
-
-AdaptiveColor pullRequestColor(const QString& state)
-{
-    if (state == QLatin1String("open"))
-        return SemanticColor::success();
-    if (state == QLatin1String("merged"))
-        return SemanticColor::purple();
-    if (state == QLatin1String("closed"))
-        return SemanticColor::danger();
-    return SemanticColor::neutral();
-}
-
-AdaptiveColor checksColor(const QString& state)
-{
-    if (state == QLatin1String("success"))
-        return SemanticColor::success();
-    if (state == QLatin1String("failure") || state == QLatin1String("error"))
-        return SemanticColor::danger();
-    if (state == QLatin1String("pending"))
-        return SemanticColor::warning();
-    return SemanticColor::neutral();
 }
 
 QWidget* actorLine(LogActor actor, const QDateTime& date, bool withDot)
@@ -181,12 +145,38 @@ void TaskDetailSectionContents::refresh()
 
 void TaskDetailSectionContents::buildOrganization()
 {
-    m_organizationRows = detailColumn(m_organization, 10);
+    auto* rows = detailColumn(m_organization, 10);
+    m_statusNotice = new QVBoxLayout;
+    rows->addLayout(m_statusNotice);
+    const QPointer<TaskDetailModel> model(&m_model);
+    m_priority = new TaskPriorityPicker([model](TaskPriority priority) {
+        if (model)
+            model->setPriority(priority);
+    });
+    rows->addWidget(fieldRow(QStringLiteral("Prioridade"), m_priority));
+    m_project = new TaskProjectPicker([model](const QString& id) {
+        if (model)
+            model->chooseProject(id);
+    });
+    rows->addWidget(fieldRow(QStringLiteral("Projeto"), m_project));
+    m_dependency = new TaskDependencyPicker([model](const QString& stableID) {
+        if (model)
+            model->selectDependency(stableID);
+    });
+    rows->addWidget(fieldRow(QStringLiteral("Bloqueada por"), m_dependency));
+    m_tags = new TaskTagPicker(
+        *m_model.modelContext(), m_model.task(),
+        [model] { return model ? model->now() : QDateTime(); },
+        [model] {
+            if (model)
+                model->noticeTaskChanged();
+        });
+    rows->addWidget(fieldRow(QStringLiteral("Etiquetas"), m_tags));
 }
 
 void TaskDetailSectionContents::refreshOrganization()
 {
-    clear(*m_organizationRows);
+    clear(*m_statusNotice);
     IssueTask& task = m_model.task();
     if (const auto& message = m_model.statusMessage()) {
         auto* notice = new QWidget;
@@ -197,65 +187,69 @@ void TaskDetailSectionContents::refreshOrganization()
                         0, Qt::AlignTop);
         line->addWidget(secondaryCaption(*message), 1);
         notice->setAccessibleName(QStringLiteral("Mudança de status recusada: ") + *message);
-        m_organizationRows->addWidget(notice);
+        m_statusNotice->addWidget(notice);
     }
-    auto* priority = new QComboBox;
-    for (const TaskPriority level :
-         {TaskPriority::low, TaskPriority::medium, TaskPriority::high, TaskPriority::urgent})
-        priority->addItem(title(level), rawValue(level));
-    priority->setCurrentIndex(priority->findData(rawValue(task.priority())));
-    connect(priority, &QComboBox::activated, this,
-            [this, priority] { m_model.setPriorityRaw(priority->currentData().toString()); });
-    m_organizationRows->addWidget(fieldRow(QStringLiteral("Prioridade"), priority));
-    m_organizationRows->addWidget(fieldRow(
-        QStringLiteral("Projeto"),
-        secondaryCaption(task.project() ? ProjectStructurePolicy::displayPath(*task.project())
-                                        : QStringLiteral("Sem projeto"))));
-    auto* dependency = new QComboBox;
-    dependency->addItem(QStringLiteral("Nenhuma"), QString());
-    for (IssueTask* candidate : m_model.dependencyCandidates())
-        dependency->addItem(candidate->title(), candidate->stableID());
-    const int blocker = task.blockedBy() ? dependency->findData(task.blockedBy()->stableID()) : 0;
-    dependency->setCurrentIndex(std::max(0, blocker));
-    connect(dependency, &QComboBox::activated, this,
-            [this, dependency] { m_model.selectDependency(dependency->currentData().toString()); });
-    m_organizationRows->addWidget(fieldRow(QStringLiteral("Bloqueada por"), dependency));
-    m_organizationRows->addWidget(
-        fieldRow(QStringLiteral("Etiquetas"),
-                 secondaryCaption(task.tagsText().isEmpty() ? QStringLiteral("Sem etiquetas")
-                                                            : task.tagsText())));
+    m_priority->setSelection(task.priority());
+    m_project->setSelection(TaskOrganizationChoices::selectedProjectID(task),
+                            m_model.inputs().projects);
+    m_dependency->setSelection(task.blockedBy() ? task.blockedBy()->stableID() : QString(),
+                               m_model.dependencyCandidates());
+    m_tags->refresh();
 }
 
 void TaskDetailSectionContents::buildPlanning()
 {
-    m_planningRows = detailColumn(m_planning, 10);
+    auto* rows = detailColumn(m_planning, 10);
+    const QPointer<TaskDetailModel> model(&m_model);
+    IssueTask* task = &m_model.task();
+    m_deadline = new TaskDateTimeField(
+        QStringLiteral("Prazo"),
+        {[task] { return task->dueAt(); },
+         [model](const std::optional<QDateTime>& due) {
+             if (model)
+                 model->setDueAt(due);
+         }},
+        false, [model](bool invalid) {
+            if (model)
+                model->updateDraftValidity(invalid, TaskDetailModel::DateDraftField::deadline);
+        });
+    rows->addWidget(fieldRow(QStringLiteral("Prazo"), m_deadline));
+    m_schedule = new TaskScheduleField(
+        QStringLiteral("Execução"),
+        {[task] { return task->taskSchedule(); },
+         [model](const TaskSchedule& schedule) {
+             if (model)
+                 model->setSchedule(schedule);
+         }},
+        [model](bool invalid) {
+            if (model)
+                model->updateDraftValidity(invalid, TaskDetailModel::DateDraftField::execution);
+        });
+    rows->addWidget(fieldRow(QStringLiteral("Data de execução"), m_schedule));
+    m_estimate = new TaskDurationPicker([model](qint64 seconds) {
+        if (model)
+            model->setEstimate(seconds);
+    });
+    m_estimateRow =
+        new TaskDetailFieldRow(QStringLiteral("Tempo de execução estimado"), true, m_estimate);
+    rows->addWidget(m_estimateRow);
+    m_actualRow = new QVBoxLayout;
+    rows->addLayout(m_actualRow);
 }
 
 void TaskDetailSectionContents::refreshPlanning()
 {
-    clear(*m_planningRows);
     IssueTask& task = m_model.task();
-    const QLocale locale(QStringLiteral("pt_BR"));
-    m_planningRows->addWidget(
-        fieldRow(QStringLiteral("Prazo"),
-                 secondaryCaption(task.dueAt() ? locale.toString(task.dueAt()->toLocalTime().date(),
-                                                                 QStringLiteral("d MMM yyyy"))
-                                               : QStringLiteral("Sem prazo"))));
-    m_planningRows->addWidget(
-        fieldRow(QStringLiteral("Data de execução"),
-                 secondaryCaption(task.scheduledAt() ? detailDateText(*task.scheduledAt())
-                                  : task.scheduledDayKey().isEmpty() ? QStringLiteral("Sem data")
-                                                                     : task.scheduledDayKey())));
-    auto* estimate = durationCombo(task.originalEstimateSeconds());
-    m_planningRows->addWidget(fieldRow(QStringLiteral("Tempo de execução estimado"), estimate,
-                                       m_model.isEstimateEnabled(),
-                                       m_model.estimateBlockedReason()));
-    estimate->setEnabled(false); // shown only: estimates are written by the editing controls
+    m_deadline->model().boundValueChanged();
+    m_schedule->model().boundValueChanged();
+    m_estimate->setChoices(m_model.estimateChoices());
+    m_estimateRow->setRowEnabled(m_model.isEstimateEnabled());
+    clear(*m_actualRow);
     auto* actual = durationCombo(task.actualSeconds());
     connect(actual, &QComboBox::activated, this,
             [this, actual] { m_model.setActualSeconds(actual->currentData().toLongLong()); });
-    m_planningRows->addWidget(fieldRow(QStringLiteral("Realizado"), actual,
-                                       m_model.isActualEnabled(), m_model.actualBlockedReason()));
+    m_actualRow->addWidget(fieldRow(QStringLiteral("Realizado"), actual, m_model.isActualEnabled(),
+                                    m_model.actualBlockedReason()));
 }
 
 void TaskDetailSectionContents::buildChecklist()
@@ -320,15 +314,10 @@ void TaskDetailSectionContents::refreshChecklist()
             new AppIconButton(QStringLiteral("Excluir subtarefa"), QStringLiteral("trash"), remove,
                               [this, item] { m_model.requestChecklistItemDeletion(*item); }));
         column->addLayout(top);
-        auto* estimate = durationCombo(item->originalEstimateSeconds());
-        column->addWidget(fieldRow(
-            QStringLiteral("Tempo estimado"), estimate,
-            item->originalEstimateSeconds() >= 1 || m_model.task().originalEstimateSeconds() == 0,
-            m_model.task().originalEstimateSeconds() >= 1
-                ? std::optional(QStringLiteral(
-                      "Remova a estimativa da tarefa principal para estimar as subtarefas."))
-                : std::nullopt));
-        estimate->setEnabled(false); // shown only: estimates are written by the editing controls
+        auto* estimate = new TaskDurationPicker(
+            [this, item](qint64 seconds) { m_model.setChecklistItemEstimate(*item, seconds); });
+        estimate->setChoices(m_model.checklistEstimateChoices(*item));
+        column->addWidget(new TaskDetailFieldRow(QStringLiteral("Tempo estimado"), true, estimate));
         m_checklistItems->addWidget(card);
     }
 }
@@ -361,8 +350,16 @@ void TaskDetailSectionContents::buildReference()
 void TaskDetailSectionContents::buildRepository()
 {
     auto* layout = detailColumn(m_repository, 9);
-    m_repositoryPickerRow = new QVBoxLayout;
-    layout->addLayout(m_repositoryPickerRow);
+    const QPointer<TaskDetailModel> model(&m_model);
+    m_repositoryPicker = new TaskRepositoryPicker([model](const QString& id) {
+        if (model)
+            model->chooseRepository(id);
+    });
+    m_repositoryPickerRow = fieldRow(QStringLiteral("Repositório"), m_repositoryPicker);
+    layout->addWidget(m_repositoryPickerRow);
+    m_repositoryHint = caption(QStringLiteral("Associe um repositório ao projeto"),
+                               TextStyle::caption, SystemColor::secondaryLabel());
+    layout->addWidget(m_repositoryHint);
     m_branch = detailTextField(QStringLiteral("Nome da branch"));
     m_pullRequest = detailTextField(QStringLiteral("URL"));
     m_commit = detailTextField(QStringLiteral("Hash"));
@@ -405,23 +402,11 @@ void TaskDetailSectionContents::buildRepository()
 void TaskDetailSectionContents::refreshRepository()
 {
     IssueTask& task = m_model.task();
-    clear(*m_repositoryPickerRow);
     const auto candidates = m_model.repositoryCandidates();
-    if (candidates.isEmpty()) {
-        m_repositoryPickerRow->addWidget(
-            fieldRow(QStringLiteral("Repositório"),
-                     secondaryCaption(QStringLiteral("Associe um repositório ao projeto"))));
-    } else {
-        auto* picker = new QComboBox;
-        picker->addItem(QStringLiteral("Nenhum"));
-        for (ProjectRepository* repository : candidates) {
-            picker->addItem(ProjectStructurePolicy::repositoryName(repository->remoteURL()));
-            if (repository == task.repository())
-                picker->setCurrentIndex(picker->count() - 1);
-        }
-        m_repositoryPickerRow->addWidget(fieldRow(QStringLiteral("Repositório"), picker));
-        picker->setEnabled(false); // shown only: the repository is chosen by the editing controls
-    }
+    m_repositoryPickerRow->setVisible(!candidates.isEmpty());
+    m_repositoryHint->setVisible(candidates.isEmpty());
+    m_repositoryPicker->setSelection(TaskOrganizationChoices::selectedRepositoryID(task),
+                                     candidates);
     showText(*m_branch, task.branchName());
     showText(*m_pullRequest, task.pullRequestURL());
     showText(*m_commit, task.commitHash());
@@ -443,11 +428,11 @@ void TaskDetailSectionContents::refreshRepository()
         auto* badges = detailLine(8);
         if (!task.pullRequestState().isEmpty())
             badges->addWidget(
-                new DetailStateBadge(TaskDetailTexts::pullRequestBadgeText(task.pullRequestState()),
-                                     pullRequestColor(task.pullRequestState())));
+                new RepoBadge(TaskDetailTexts::pullRequestBadgeText(task.pullRequestState()),
+                              RepoStatusStyle::prColor(task.pullRequestState())));
         if (!task.checksState().isEmpty())
-            badges->addWidget(new DetailStateBadge(QStringLiteral("Checks: ") + task.checksState(),
-                                                   checksColor(task.checksState())));
+            badges->addWidget(new RepoBadge(QStringLiteral("Checks: ") + task.checksState(),
+                                            RepoStatusStyle::checksColor(task.checksState())));
         badges->addStretch(1);
         m_repositoryState->addLayout(badges);
     }

@@ -8,6 +8,15 @@
 #include <QWidget>
 
 class QComboBox;
+class TaskDateTimeField;
+class TaskDependencyPicker;
+class TaskDetailFieldRow;
+class TaskDurationPicker;
+class TaskPriorityPicker;
+class TaskProjectPicker;
+class TaskRepositoryPicker;
+class TaskScheduleField;
+class TaskTagPicker;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,6 +44,14 @@ public:
     QLineEdit* newChecklistField() const { return m_newChecklistItem; }
     QPlainTextEdit* commentField() const { return m_comment; }
     DesignSystem::AppActionButton* syncButton() const { return m_syncButton; }
+    TaskPriorityPicker* priorityPicker() const { return m_priority; }
+    TaskProjectPicker* projectPicker() const { return m_project; }
+    TaskDependencyPicker* dependencyPicker() const { return m_dependency; }
+    TaskTagPicker* tagPicker() const { return m_tags; }
+    TaskRepositoryPicker* repositoryPicker() const { return m_repositoryPicker; }
+    TaskScheduleField* scheduleField() const { return m_schedule; }
+    TaskDateTimeField* deadlineField() const { return m_deadline; }
+    TaskDurationPicker* estimatePicker() const { return m_estimate; }
 
 private:
     void buildOrganization();
@@ -58,8 +75,16 @@ private:
     QWidget* m_reference;
     QWidget* m_repository;
     QWidget* m_activity;
-    QVBoxLayout* m_organizationRows = nullptr;
-    QVBoxLayout* m_planningRows = nullptr;
+    QVBoxLayout* m_statusNotice = nullptr;
+    QVBoxLayout* m_actualRow = nullptr;
+    TaskPriorityPicker* m_priority = nullptr;
+    TaskProjectPicker* m_project = nullptr;
+    TaskDependencyPicker* m_dependency = nullptr;
+    TaskTagPicker* m_tags = nullptr;
+    TaskScheduleField* m_schedule = nullptr;
+    TaskDateTimeField* m_deadline = nullptr;
+    TaskDurationPicker* m_estimate = nullptr;
+    TaskDetailFieldRow* m_estimateRow = nullptr;
     QVBoxLayout* m_checklistItems = nullptr;
     QVBoxLayout* m_repositoryState = nullptr;
     QVBoxLayout* m_activityRows = nullptr;
@@ -69,8 +94,9 @@ private:
     QLineEdit* m_branch = nullptr;
     QLineEdit* m_pullRequest = nullptr;
     QLineEdit* m_commit = nullptr;
-    QWidget* m_repositoryPicker = nullptr;
-    QVBoxLayout* m_repositoryPickerRow = nullptr;
+    TaskRepositoryPicker* m_repositoryPicker = nullptr;
+    QWidget* m_repositoryPickerRow = nullptr;
+    QWidget* m_repositoryHint = nullptr;
     DesignSystem::AppActionButton* m_syncButton = nullptr;
     QWidget* m_openPullRequest = nullptr;
     QTabBar* m_tabs = nullptr;

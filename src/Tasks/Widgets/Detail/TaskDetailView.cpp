@@ -254,9 +254,11 @@ void TaskDetailView::settleLayouts()
 {
     const QList<QWidget*> widgets = m_column->findChildren<QWidget*>();
     // Rows added to a shown section would only show on the next event-loop turn, and count
-    // for no size until then; show them now unless they were hidden on purpose.
+    // for no size until then; show them now unless they were hidden on purpose. A child that
+    // is a window of its own (a field's menu) shows only when it is opened.
     for (QWidget* widget : widgets)
-        if (widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        if (widget->isHidden() && !widget->isWindow() &&
+            !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
             widget->show();
     for (auto it = widgets.crbegin(); it != widgets.crend(); ++it)
         if (QLayout* layout = (*it)->layout()) {

@@ -1,4 +1,5 @@
-// What the toolbar's quick-create popover hands the window to make a task.
+// What the quick-create popover hands the window to make a task: the title trimmed (never
+// empty), the description trimmed, and the project and deadline only when chosen.
 #pragma once
 
 #include "Model/Tasks/TaskPriority.h"

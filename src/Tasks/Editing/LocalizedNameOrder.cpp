@@ -1,0 +1,20 @@
+#include "Tasks/Editing/LocalizedNameOrder.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+namespace LocalizedNameOrder {
+
+QStringList sorted(QStringList names)
+{
+    QCollator collator{QLocale(QStringLiteral("pt_BR"))};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
+    return names;
+}
+
+} // namespace LocalizedNameOrder

@@ -1,0 +1,171 @@
+#include "Tasks/Editing/NewTaskPopoverModel.h"
+
+#include "DesignSystem/Tokens/ProjectPalette.h"
+#include "Model/Projects/Project.h"
+
+#include <algorithm>
+
+QString NewTaskPopoverModel::title(ItemKind kind)
+{
+    return kind == ItemKind::task ? QStringLiteral("Tarefa") : QStringLiteral("Automação");
+}
+
+NewTaskPopoverModel::NewTaskPopoverModel(QList<Project*> projects, TaskMode initialMode,
+                                         std::function<bool(const QuickTaskRequest&)> createTask,
+                                         Services services, QObject* parent)
+    : QObject(parent), m_projects(std::move(projects)), m_createTask(std::move(createTask)),
+      m_services(std::move(services)), m_taskMode(initialMode)
+{
+    m_scheduledDate = m_services.now().toTimeZone(m_services.timeZone);
+    const QDateTime tomorrow = m_scheduledDate.addDays(1);
+    m_dueAt = tomorrow.isValid() ? tomorrow : m_scheduledDate;
+}
+
+void NewTaskPopoverModel::setItemKind(ItemKind kind)
+{
+    if (kind == m_itemKind)
+        return;
+    m_itemKind = kind;
+    if (kind == ItemKind::automation) {
+        m_isTitleFocused = false;
+    } else {
+        m_taskMode = TaskMode::manual;
+        m_isTitleFocused = true;
+    }
+    emit changed();
+}
+
+void NewTaskPopoverModel::askVelmo()
+{
+    m_isTitleFocused = false;
+    setTaskMode(TaskMode::askVelmo);
+}
+
+void NewTaskPopoverModel::setTaskMode(TaskMode mode)
+{
+    m_taskMode = mode;
+    emit changed();
+}
+
+void NewTaskPopoverModel::setTaskTitle(const QString& title)
+{
+    m_title = title;
+    emit changed();
+}
+
+void NewTaskPopoverModel::setPriority(TaskPriority priority)
+{
+    m_priority = priority;
+    emit changed();
+}
+
+QList<DesignSystem::AppTaskMenuEntry> NewTaskPopoverModel::projectEntries() const
+{
+    QList<DesignSystem::AppTaskMenuEntry> entries{{QString(), QStringLiteral("Sem projeto")}};
+    for (const Project* project : m_projects) {
+        DesignSystem::AppTaskMenuEntry entry;
+        entry.id = project->stableID();
+        entry.title = project->name();
+        entry.systemImage = QStringLiteral("folder");
+        entry.imageColor = DesignSystem::ProjectPalette::color(project->colorName());
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+void NewTaskPopoverModel::selectProject(const QString& id)
+{
+    if (!id.isEmpty() && std::none_of(m_projects.begin(), m_projects.end(),
+                                      [&](const Project* p) { return p->stableID() == id; }))
+        return;
+    m_projectID = id;
+    emit changed();
+}
+
+void NewTaskPopoverModel::setHasScheduledDate(bool on)
+{
+    m_hasScheduledDate = on;
+    if (!on)
+        m_hasScheduledTime = false;
+    emit changed();
+}
+
+void NewTaskPopoverModel::setHasScheduledTime(bool on)
+{
+    m_hasScheduledTime = on && m_hasScheduledDate;
+    emit changed();
+}
+
+void NewTaskPopoverModel::setScheduledDate(const QDateTime& date)
+{
+    m_scheduledDate = date.toTimeZone(m_services.timeZone);
+    emit changed();
+}
+
+void NewTaskPopoverModel::setHasDueDate(bool on)
+{
+    m_hasDueDate = on;
+    emit changed();
+}
+
+void NewTaskPopoverModel::setDueAt(const QDateTime& date)
+{
+    m_dueAt = std::max(date, earliestDueAt());
+    emit changed();
+}
+
+QDateTime NewTaskPopoverModel::earliestDueAt() const
+{
+    return m_services.now().toTimeZone(m_services.timeZone).date().startOfDay(m_services.timeZone);
+}
+
+void NewTaskPopoverModel::setTitleFocused(bool focused)
+{
+    m_isTitleFocused = focused;
+}
+
+TaskSchedule NewTaskPopoverModel::schedule() const
+{
+    if (!m_hasScheduledDate)
+        return TaskSchedule::none();
+    if (!m_hasScheduledTime)
+        return TaskSchedule::dateOnly(TaskScheduleDay(m_scheduledDate, m_services.timeZone));
+    const QTime clock = m_scheduledDate.time();
+    const QDateTime start(m_scheduledDate.date(), QTime(clock.hour(), clock.minute()),
+                          m_services.timeZone);
+    return TaskSchedule::timed(start.isValid() ? start : m_scheduledDate);
+}
+
+QString NewTaskPopoverModel::scheduleHelpText() const
+{
+    const TaskSchedule current = schedule();
+    const TaskScheduleDay today(m_services.now(), m_services.timeZone);
+    switch (current.kind()) {
+    case TaskSchedule::Kind::none:
+        return undatedHelp;
+    case TaskSchedule::Kind::dateOnly:
+        return *current.day() == today ? todayHelp : upcomingHelp;
+    case TaskSchedule::Kind::timed:
+        return TaskScheduleDay(*current.start(), m_services.timeZone) == today ? todayHelp
+                                                                               : upcomingHelp;
+    }
+    return upcomingHelp;
+}
+
+void NewTaskPopoverModel::submit()
+{
+    const QString trimmed = m_title.trimmed();
+    if (trimmed.isEmpty() || !m_createTask)
+        return;
+    QuickTaskRequest request;
+    request.title = trimmed;
+    request.detail = m_detail.trimmed();
+    request.priority = m_priority;
+    request.schedule = schedule();
+    if (!m_projectID.isEmpty())
+        request.projectID = m_projectID;
+    if (m_hasDueDate)
+        request.dueAt = m_dueAt;
+    if (m_createTask(request))
+        emit finished();
+}

@@ -1,0 +1,123 @@
+#include "Tasks/Editing/TaskTagPickerModel.h"
+
+#include "Commands/TagCommands.h"
+#include "DesignSystem/Tokens/ProjectPalette.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TagDefinition.h"
+#include "Model/Tasks/TaskLogic.h"
+#include "Platform/Store/ModelContext.h"
+#include "Tasks/Editing/LocalizedNameOrder.h"
+
+#include <algorithm>
+
+TaskTagPickerModel::TaskTagPickerModel(Store::ModelContext& modelContext, IssueTask& task,
+                                       std::function<QDateTime()> now, QObject* parent)
+    : QObject(parent), m_context(&modelContext), m_task(&task), m_now(std::move(now))
+{
+}
+
+QList<TagDefinition*> TaskTagPickerModel::definitions() const
+{
+    if (!m_context)
+        return {};
+    QList<TagDefinition*> found = m_context->fetch<TagDefinition>();
+    std::stable_sort(found.begin(), found.end(),
+                     [](auto* a, auto* b) { return a->name() < b->name(); });
+    return found;
+}
+
+QStringList TaskTagPickerModel::taskTags() const
+{
+    return TaskLogic::tags(m_task->tagsText());
+}
+
+QStringList TaskTagPickerModel::names() const
+{
+    QStringList offered;
+    for (const TagDefinition* definition : definitions())
+        offered.push_back(definition->name());
+    offered += taskTags();
+    offered.removeDuplicates();
+    return LocalizedNameOrder::sorted(offered);
+}
+
+bool TaskTagPickerModel::contains(const QString& name) const
+{
+    const QStringList tags = taskTags();
+    return std::any_of(tags.begin(), tags.end(), [&](const QString& tag) {
+        return tag.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void TaskTagPickerModel::toggle(const QString& name)
+{
+    QStringList tags = taskTags();
+    if (contains(name))
+        tags.removeIf(
+            [&](const QString& tag) { return tag.compare(name, Qt::CaseInsensitive) == 0; });
+    else
+        tags.push_back(name);
+    m_task->setTags(tags);
+    m_task->setUpdatedAt(m_now());
+    emit taskEdited();
+    emit changed();
+}
+
+DesignSystem::AdaptiveColor TaskTagPickerModel::color(const QString& name) const
+{
+    for (const TagDefinition* definition : definitions())
+        if (definition->name().compare(name, Qt::CaseInsensitive) == 0)
+            return DesignSystem::ProjectPalette::color(definition->colorName());
+    return DesignSystem::ProjectPalette::color(QStringLiteral("blue"));
+}
+
+int TaskTagPickerModel::listHeight() const
+{
+    return std::clamp(int(names().size()) * 36, 36, 240);
+}
+
+void TaskTagPickerModel::setPresented(bool presented)
+{
+    if (m_isPresented == presented)
+        return;
+    m_isPresented = presented;
+    emit changed();
+}
+
+void TaskTagPickerModel::startAdding()
+{
+    m_newName.clear();
+    m_isAdding = true;
+    emit changed();
+}
+
+void TaskTagPickerModel::cancelAdding()
+{
+    m_isAdding = false;
+    m_error.reset();
+    emit changed();
+}
+
+void TaskTagPickerModel::create()
+{
+    if (!m_context)
+        return;
+    auto made = IssueCommands::makeTag(m_newName, QStringLiteral("blue"), definitions());
+    if (!made) {
+        m_error = invalidNameMessage;
+        emit changed();
+        return;
+    }
+    TagDefinition* definition = m_context->insert(std::move(made));
+    if (!m_context->save().ok()) {
+        m_context->remove(definition);
+        m_error = saveFailedMessage;
+        emit changed();
+        return;
+    }
+    if (!contains(definition->name()))
+        toggle(definition->name());
+    m_error.reset();
+    m_isAdding = false;
+    emit changed();
+}

@@ -1,0 +1,70 @@
+// The inspector's tag field for one task: the names it offers (every definition and the task's
+// own tags, in name order), which of them the task carries, toggling one on the task, and a
+// new definition made inline. Toggling only rewrites the task's tags and stamps updatedAt (the
+// inspector saves); creating a definition saves the context at once, and takes the definition
+// back out when that save fails.
+#pragma once
+
+#include "DesignSystem/Tokens/AdaptiveColor.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class IssueTask;
+class TagDefinition;
+namespace Store {
+class ModelContext;
+}
+
+class TaskTagPickerModel final : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString invalidNameMessage =
+        QStringLiteral("Informe um nome novo e não vazio.");
+    static inline const QString saveFailedMessage =
+        QStringLiteral("Não foi possível salvar. Tente novamente.");
+
+    TaskTagPickerModel(Store::ModelContext& modelContext, IssueTask& task,
+                       std::function<QDateTime()> now, QObject* parent = nullptr);
+
+    // Every definition, by name.
+    QList<TagDefinition*> definitions() const;
+    // The task's tags as its chips show them.
+    QStringList taskTags() const;
+    QStringList names() const;
+    bool contains(const QString& name) const;
+    void toggle(const QString& name);
+    // The colour of the first definition of that name in any letter case, else blue.
+    DesignSystem::AdaptiveColor color(const QString& name) const;
+    // The list's height: 36 points per name, between 36 and 240.
+    int listHeight() const;
+
+    bool isPresented() const { return m_isPresented; }
+    void setPresented(bool presented);
+    bool isAdding() const { return m_isAdding; }
+    // "Nova etiqueta": an empty name field, the error kept.
+    void startAdding();
+    void cancelAdding();
+    QString newName() const { return m_newName; }
+    void setNewName(const QString& name) { m_newName = name; }
+    const std::optional<QString>& error() const { return m_error; }
+    void create();
+
+signals:
+    void changed();
+    // The task's tags changed in memory: the host runs its save.
+    void taskEdited();
+
+private:
+    QPointer<Store::ModelContext> m_context;
+    IssueTask* m_task;
+    std::function<QDateTime()> m_now;
+    bool m_isPresented = false;
+    bool m_isAdding = false;
+    QString m_newName;
+    std::optional<QString> m_error;
+};
