@@ -1,0 +1,73 @@
+#include "Tasks/Board/TaskBoardCardContent.h"
+
+#include "DesignSystem/Rules/TaskCardRules.h"
+#include "DesignSystem/Tokens/DomainColors.h"
+#include "Model/Common/DateFormatting.h"
+#include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskChecklistItem.h"
+#include "Model/Tasks/TaskLogic.h"
+#include "Tasks/List/TaskRowContent.h"
+
+namespace {
+
+std::optional<TaskBoardCardContent::DateChip> cardDateChip(const IssueTask& task,
+                                                           const QDateTime& now)
+{
+    TaskBoardCardContent::DateChip chip;
+    QDateTime date;
+    if (task.dueAt()) {
+        date = *task.dueAt();
+        chip.icon = QStringLiteral("calendar");
+        chip.text = formattedPTBR(date, DateStyle::abbreviated, TimeStyle::shortened);
+    } else if (task.scheduledAt()) {
+        date = *task.scheduledAt();
+        chip.icon = QStringLiteral("calendar.badge.clock");
+        chip.text = formattedPTBR(date, DateStyle::omitted, TimeStyle::shortened);
+    } else {
+        return std::nullopt;
+    }
+    // The dates of a completed task never take a tint.
+    if (task.status() != TaskStatus::completed)
+        chip.tint = DesignSystem::DeadlineTint::color(date, now);
+    return chip;
+}
+
+} // namespace
+
+TaskBoardCardContent TaskBoardCardContent::make(const IssueTask& task,
+                                                const QList<TaskChecklistItem*>& checklistItems,
+                                                const Inputs& inputs)
+{
+    const TaskCardAppearance& appearance = inputs.appearance;
+    TaskBoardCardContent card;
+    card.status = task.executionStatus();
+    card.title = task.title();
+    card.isDone = card.status == ExecutionStatus::done;
+    card.accentColor = DesignSystem::TaskCardRules::accentColor(
+        appearance, TaskRowContent::cardFacts(task, checklistItems));
+    card.padding = appearance.density == CardDensity::comfortable ? 12 : 8;
+    if (appearance.showDueDate)
+        card.date = cardDateChip(task, inputs.now);
+    if (const Project* project = task.project(); project && appearance.showProject) {
+        card.projectName = project->name();
+        card.projectColorName = project->colorName();
+    }
+    if (appearance.showChecklist && !checklistItems.isEmpty()) {
+        const auto done =
+            std::count_if(checklistItems.cbegin(), checklistItems.cend(),
+                          [](const TaskChecklistItem* item) { return item->isCompleted(); });
+        card.checklistText =
+            QStringLiteral("%1/%2 subtarefas").arg(done).arg(checklistItems.size());
+    }
+    if (appearance.showTags) {
+        for (const QString& name : TaskLogic::tags(task.tagsText()).mid(0, shownTagCount))
+            card.tags.append({QLatin1Char('#') + name,
+                              inputs.tagColorNames.value(name.toLower(), QStringLiteral("blue"))});
+    }
+    card.showsLock = task.blockedBy() != nullptr;
+    card.showsFocus = inputs.isTimerActive;
+    if (appearance.showTime && task.actualSeconds() >= 1)
+        card.trackedTime = TaskLogic::formatDuration(task.actualSeconds());
+    return card;
+}
