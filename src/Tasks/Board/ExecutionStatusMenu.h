@@ -56,7 +56,8 @@ public:
     // The trigger's accessibility value.
     QString accessibilityValue() const { return title(m_status); }
     // Glyph, optional title and chevron sit this far apart in the trigger.
-    int triggerSpacing() const { return displaysTitle ? 7 : 2; }
+    int triggerSpacing() const { return triggerSpacing(displaysTitle); }
+    static int triggerSpacing(bool displaysTitle) { return displaysTitle ? 7 : 2; }
 
     // One row per status, in the order todo, doing, blocked, done; each row asks the predicate
     // once.
