@@ -14,6 +14,7 @@
 #include "App/Widgets/ToolbarTagsPopover.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "DesignSystem/Theme/AppPalette.h"
@@ -27,7 +28,6 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
-#include "DesignSystem/Feedback/ToastMessage.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/List/TaskListModel.h"
@@ -568,9 +568,8 @@ TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARe
 
         // A card halfway to the next column, then back to its own slot.
         const QPointF from = canvas->cardFrames().value(planning->stableID()).center();
-        const QPointF over = canvas->columnFrames()
-                                 .value(rawValue(ExecutionStatus::doing))
-                                 .center();
+        const QPointF over =
+            canvas->columnFrames().value(rawValue(ExecutionStatus::doing)).center();
         QTest::mousePress(canvas, Qt::LeftButton, {}, from.toPoint());
         QTest::mouseMove(canvas, (from + QPointF(20, 4)).toPoint());
         QTest::mouseMove(canvas, QPoint(int(over.x()), int(from.y()) + 60));
@@ -583,8 +582,9 @@ TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARe
         QTest::mousePress(canvas, Qt::LeftButton, {}, waitingAt.toPoint());
         QTest::mouseMove(canvas, (waitingAt - QPointF(30, 0)).toPoint());
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(int(over.x()), int(over.y())));
-        EXPECT_EQ(board->dropMessage()->message(),
-                  QStringLiteral("Esta tarefa tem uma dependência aberta e permanece em Bloqueado."));
+        EXPECT_EQ(
+            board->dropMessage()->message(),
+            QStringLiteral("Esta tarefa tem uma dependência aberta e permanece em Bloqueado."));
         EXPECT_EQ(blocked->executionStatus(), ExecutionStatus::blocked);
         QTest::qWait(400); // the toast fades in
         save("refused", scheme);

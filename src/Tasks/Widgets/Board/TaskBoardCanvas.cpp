@@ -11,6 +11,7 @@
 #include "Tasks/Board/TaskBoardDrop.h"
 #include "Tasks/Widgets/Board/ExecutionStatusGlyph.h"
 #include "Tasks/Widgets/Board/ExecutionStatusPopover.h"
+#include "Tasks/Widgets/Board/TaskBoardAccessible.h"
 #include "Tasks/Widgets/Board/TaskBoardCardPainter.h"
 
 #include <QFontMetricsF>
@@ -42,6 +43,7 @@ QFont boardHeaderCountFont()
 TaskBoardCanvas::TaskBoardCanvas(QWidget* parent)
     : QWidget(parent), m_floatingPresence(new AnimatedValue(0, floatingFadeMs, this))
 {
+    TaskBoardAccessible::install();
     setMouseTracking(true);
     setAccessibleName(QStringLiteral("Quadro"));
     connect(m_floatingPresence, &AnimatedValue::changed, this, [this] {

@@ -6,6 +6,7 @@
 // through `dropRefused`.
 #pragma once
 
+#include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Tasks/Board/ExecutionStatusMenu.h"
 #include "Tasks/Board/TaskBoardCardContent.h"

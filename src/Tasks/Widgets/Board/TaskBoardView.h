@@ -4,6 +4,7 @@
 // changes, with the desktop's reduce-motion choice deciding whether scrolling animates.
 #pragma once
 
+#include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Tasks/Board/TaskBoardLayout.h"
 
@@ -13,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-class IssueTask;
 class QPropertyAnimation;
 class QScrollArea;
 class TaskBoardCanvas;
