@@ -321,10 +321,10 @@ void MainWindow::connectTaskList()
     connect(m_taskList, &TaskListView::deleteRequested, this,
             [this](const QList<IssueTask*>& tasks) { m_actions->tasks().deleteTasks(tasks); });
     TaskBoardView* board = m_taskList->boardView();
-    board->setReorder([this](IssueTask* task, ExecutionStatus status,
-                             const QList<IssueTask*>& ordered) {
-        return m_actions->tasks().reorderBoard(task, status, ordered);
-    });
+    board->setReorder(
+        [this](IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered) {
+            return m_actions->tasks().reorderBoard(task, status, ordered);
+        });
     board->setStatusAction([this](IssueTask* task, ExecutionStatus status) {
         m_actions->tasks().applyTaskExecutionStatus(task, status);
     });
