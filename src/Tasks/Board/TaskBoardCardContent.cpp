@@ -15,25 +15,29 @@ std::optional<TaskBoardCardContent::DateChip> cardDateChip(const IssueTask& task
                                                            const QDateTime& now)
 {
     TaskBoardCardContent::DateChip chip;
-    QDateTime date;
     if (task.dueAt()) {
-        date = *task.dueAt();
+        chip.date = *task.dueAt();
         chip.icon = QStringLiteral("calendar");
-        chip.text = formattedPTBR(date, DateStyle::abbreviated, TimeStyle::shortened);
     } else if (task.scheduledAt()) {
-        date = *task.scheduledAt();
+        chip.date = *task.scheduledAt();
         chip.icon = QStringLiteral("calendar.badge.clock");
-        chip.text = formattedPTBR(date, DateStyle::omitted, TimeStyle::shortened);
+        chip.includesDay = false;
     } else {
         return std::nullopt;
     }
     // The dates of a completed task never take a tint.
     if (task.status() != TaskStatus::completed)
-        chip.tint = DesignSystem::DeadlineTint::color(date, now);
+        chip.tint = DesignSystem::DeadlineTint::color(chip.date, now);
     return chip;
 }
 
 } // namespace
+
+QString TaskBoardCardContent::DateChip::text() const
+{
+    return formattedPTBR(date, includesDay ? DateStyle::abbreviated : DateStyle::omitted,
+                         TimeStyle::shortened);
+}
 
 TaskBoardCardContent TaskBoardCardContent::make(const IssueTask& task,
                                                 const QList<TaskChecklistItem*>& checklistItems,

@@ -24,9 +24,14 @@ struct TaskBoardCardContent {
 
     struct DateChip {
         QString icon;
-        QString text;
+        QDateTime date;
+        // A deadline shows its day and time, a schedule its time alone.
+        bool includesDay = true;
         // The tinted capsule's colour; none draws the plain row.
         std::optional<DesignSystem::AdaptiveColor> tint;
+
+        // Formatted when drawn: only the cards on screen pay for it.
+        QString text() const;
     };
     struct Tag {
         QString text; // "#" and the tag

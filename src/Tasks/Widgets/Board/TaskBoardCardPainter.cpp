@@ -84,6 +84,40 @@ QStringList cardTitleLines(const QString& title, const QFont& font, qreal width)
     return lines;
 }
 
+// A title wraps to a second line exactly when it is wider than its room, and never to a third;
+// so the count needs only the title's width. Summing the characters' own widths (kept per
+// character for the current font) settles most titles; only one within a few points of its
+// room is shaped, and its width kept.
+int cardTitleLineCount(const QString& title, const QFont& font, qreal width)
+{
+    static QFont measuredFont;
+    static QHash<char16_t, qreal> characters;
+    static QHash<QString, qreal> shaped;
+    constexpr qsizetype keptTitles = 20000;
+    if (!(font == measuredFont) || shaped.size() > keptTitles) {
+        measuredFont = font;
+        characters.clear();
+        shaped.clear();
+    }
+    const QFontMetricsF metrics(font);
+    qreal estimate = 0;
+    for (const QChar character : title) {
+        auto found = characters.constFind(character.unicode());
+        if (found == characters.constEnd())
+            found = characters.insert(character.unicode(), metrics.horizontalAdvance(character));
+        estimate += *found;
+    }
+    const qreal slack = 2 + estimate * 0.05;
+    if (estimate + slack <= width)
+        return 1;
+    if (estimate - slack > width)
+        return cardTitleLineLimit;
+    auto exact = shaped.constFind(title);
+    if (exact == shaped.constEnd())
+        exact = shaped.insert(title, metrics.horizontalAdvance(title));
+    return *exact <= width ? 1 : cardTitleLineLimit;
+}
+
 int cardMetadataRowCount(const TaskBoardCardContent& card)
 {
     return int(card.date.has_value()) + int(card.projectName.has_value()) +
@@ -93,7 +127,7 @@ int cardMetadataRowCount(const TaskBoardCardContent& card)
 qreal cardTitleRowHeight(const TaskBoardCardContent& card, qreal width)
 {
     const CardFonts& fonts = cardFonts();
-    const qreal lines = cardTitleLines(card.title, fonts.title, cardTitleWidth(card, width)).size();
+    const qreal lines = cardTitleLineCount(card.title, fonts.title, cardTitleWidth(card, width));
     return std::max(cardTriggerSize().height(), lines * fonts.titleLine);
 }
 
@@ -195,10 +229,11 @@ void paintCardDateRow(QPainter& painter, const QRectF& row,
     if (!chip.tint) {
         line.icon(chip.icon, colors.on(colors.secondary), cardIconFrame);
         line.skip(6);
-        line.text(chip.text, fonts.caption, colors.on(colors.secondary));
+        line.text(chip.text(), fonts.caption, colors.on(colors.secondary));
         return;
     }
-    const qreal textWidth = QFontMetricsF(fonts.captionBold).horizontalAdvance(chip.text) + 1;
+    const QString text = chip.text();
+    const qreal textWidth = QFontMetricsF(fonts.captionBold).horizontalAdvance(text) + 1;
     const qreal width = std::min(7 + 10 + 4 + textWidth + 7, row.width());
     line.capsule(QRectF(row.left(), row.top(), width, row.height()),
                  colors.emphasised ? faded(colors.selected, 0.15)
@@ -207,7 +242,7 @@ void paintCardDateRow(QPainter& painter, const QRectF& row,
     line.skip(7);
     line.icon(chip.icon, foreground, 10);
     line.skip(4);
-    line.text(chip.text, fonts.captionBold, foreground, width - 7 - 10 - 4 - 7);
+    line.text(text, fonts.captionBold, foreground, width - 7 - 10 - 4 - 7);
 }
 
 void paintCardLabelRow(QPainter& painter, const QRectF& row, const QString& icon,
@@ -287,7 +322,7 @@ QRectF titleRect(const TaskBoardCardContent& card, const QRectF& frame)
 {
     const CardFonts& fonts = cardFonts();
     const qreal width = cardTitleWidth(card, frame.width());
-    const qreal lines = cardTitleLines(card.title, fonts.title, width).size();
+    const qreal lines = cardTitleLineCount(card.title, fonts.title, width);
     const qreal offset = std::max<qreal>((cardTriggerSize().height() - fonts.titleLine) / 2, 0);
     return {frame.left() + card.padding + cardTriggerSize().width() + cardTitleSpacing,
             frame.top() + card.padding + offset, width, lines * fonts.titleLine};
