@@ -416,7 +416,7 @@ void TaskBoardCanvas::paintColumn(QPainter& painter, int index, const QRect& exp
         look.isMenuPresented = m_menuTaskID == task->stableID();
         look.isEmphasised = task == m_selected || look.isMenuPresented;
         look.isTriggerHovered = m_hoveredTriggerID == task->stableID();
-        TaskBoardCardPainter::paint(painter, frame, m_contents[task->stableID()], look);
+        TaskBoardCardPainter::paint(painter, frame, *m_contents.constFind(task->stableID()), look);
     }
     if (insertion) {
         painter.setPen(Qt::NoPen);
