@@ -227,7 +227,8 @@ TEST_F(TaskBoardViewTest, AssistiveTechnologySeesColumnsCardsAndTriggers)
 TEST_F(TaskBoardViewTest, ScrollButtonsShowWhereThereIsMoreAndFollowTheSelection)
 {
     IssueTask* done = task("feita", ExecutionStatus::done);
-    show({task("a fazer"), done}, {1000, 600});
+    IssueTask* todo = task("a fazer");
+    show({todo, done}, {1000, 600});
     EXPECT_FALSE(board.previousButton()->isVisible());
     EXPECT_TRUE(board.nextButton()->isVisible());
     EXPECT_EQ(board.previousButton()->accessibleName(), "Coluna anterior");
@@ -250,6 +251,11 @@ TEST_F(TaskBoardViewTest, ScrollButtonsShowWhereThereIsMoreAndFollowTheSelection
     EXPECT_EQ(bar->value(), 0);
     board.setSelectedTask(done);
     EXPECT_EQ(bar->value(), bar->maximum()) << "the selected task's column comes into view";
+    board.setSelectedTask(todo);
+    EXPECT_EQ(bar->value(), 0);
+    todo->setExecutionStatus(ExecutionStatus::blocked); // as the inspector would
+    board.setTasks({todo, done});
+    EXPECT_GT(bar->value(), 0) << "its new column comes into view";
 
     show({done}, {1600, 600});
     EXPECT_FALSE(board.previousButton()->isVisible());

@@ -18,19 +18,19 @@ QString motionPortalInterface()
     return QString::fromLatin1(DesignSystem::DesktopColorSchemePortal::settingsInterface);
 }
 
-QString motionPortalService()
+} // namespace
+
+QString BoardMotionPreference::motionPortalServiceName()
 {
     return QString::fromLatin1(DesignSystem::DesktopColorSchemePortal::portalService);
 }
 
-} // namespace
-
-BoardMotionPreference::BoardMotionPreference(QDBusConnection bus, QObject* parent)
-    : QObject(parent), m_bus(std::move(bus))
+BoardMotionPreference::BoardMotionPreference(QDBusConnection bus, QString service, QObject* parent)
+    : QObject(parent), m_bus(std::move(bus)), m_service(std::move(service))
 {
     if (!m_bus.isConnected())
         return;
-    m_bus.connect(motionPortalService(), motionPortalPath(), motionPortalInterface(),
+    m_bus.connect(m_service, motionPortalPath(), motionPortalInterface(),
                   QStringLiteral("SettingChanged"), this, SLOT(onSettingChanged(QDBusMessage)));
     read(QStringLiteral("ReadOne"));
 }
@@ -46,7 +46,7 @@ bool BoardMotionPreference::reducesMotionFor(const QVariant& value)
 // ReadOne is the current call; portals older than version 2 only know Read.
 void BoardMotionPreference::read(const QString& method)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(motionPortalService(), motionPortalPath(),
+    QDBusMessage call = QDBusMessage::createMethodCall(m_service, motionPortalPath(),
                                                        motionPortalInterface(), method);
     call << QString::fromLatin1(interfaceNamespace) << QString::fromLatin1(animationsKey);
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);

@@ -13,8 +13,11 @@ public:
     static constexpr const char* interfaceNamespace = "org.gnome.desktop.interface";
     static constexpr const char* animationsKey = "enable-animations";
 
+    // `service` is the portal's bus name; tests give their own.
     explicit BoardMotionPreference(QDBusConnection bus = QDBusConnection::sessionBus(),
+                                   QString service = motionPortalServiceName(),
                                    QObject* parent = nullptr);
+    static QString motionPortalServiceName();
 
     bool reducesMotion() const { return m_reducesMotion; }
     // A portal value: false switches animations off; anything unreadable leaves them on.
@@ -31,5 +34,6 @@ private:
     void update(bool reduces);
 
     QDBusConnection m_bus;
+    QString m_service;
     bool m_reducesMotion = false;
 };

@@ -57,7 +57,8 @@ TaskBoardView::TaskBoardView(QWidget* parent)
       m_previous(new BoardScrollButton(QStringLiteral("chevron.left"), previousColumnLabel, this)),
       m_next(new BoardScrollButton(QStringLiteral("chevron.right"), nextColumnLabel, this)),
       m_dropMessage(new ToastMessage(this)), m_scrollAnimation(new QPropertyAnimation(this)),
-      m_motion(new BoardMotionPreference(QDBusConnection::sessionBus(), this))
+      m_motion(new BoardMotionPreference(QDBusConnection::sessionBus(),
+                                         BoardMotionPreference::motionPortalServiceName(), this))
 {
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
