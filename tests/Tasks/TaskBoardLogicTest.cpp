@@ -49,7 +49,7 @@ protected:
     TestSupport::TestRecords records{store, boardStamp};
 };
 
-QStringList titles(const QList<IssueTask*>& tasks)
+QStringList boardTitles(const QList<IssueTask*>& tasks)
 {
     QStringList names;
     for (const IssueTask* task : tasks)
@@ -72,9 +72,9 @@ TEST_F(TaskBoardLogicTest, ColumnsFollowTheDerivedStatusAndTheBoardOrder)
     unknown->setExecutionStatusRawValue(QStringLiteral("Talvez"));
 
     const TaskBoardColumns columns(store.context().fetch<IssueTask>());
-    EXPECT_EQ(titles(columns.columnTasks(ExecutionStatus::todo)).mid(0, 3),
+    EXPECT_EQ(boardTitles(columns.columnTasks(ExecutionStatus::todo)).mid(0, 3),
               (QStringList{"estranha", "às 11", "às 10"}));
-    EXPECT_EQ(titles(columns.columnTasks(ExecutionStatus::todo)).last(), "na ordem 2");
+    EXPECT_EQ(boardTitles(columns.columnTasks(ExecutionStatus::todo)).last(), "na ordem 2");
     EXPECT_EQ(columns.columnTasks(ExecutionStatus::done), QList<IssueTask*>{completed});
     EXPECT_EQ(columns.columnTasks(ExecutionStatus::blocked), QList<IssueTask*>{blocked});
     EXPECT_TRUE(columns.columnTasks(ExecutionStatus::doing).isEmpty());
@@ -197,7 +197,7 @@ TEST_F(TaskBoardLogicTest, ADropInsertsTheDraggedTaskWhereThePointerIs)
             continue;
         EXPECT_EQ(drop->task, test.dragged);
         EXPECT_EQ(drop->target, *test.target);
-        EXPECT_EQ(titles(drop->ordered), titles(test.ordered));
+        EXPECT_EQ(boardTitles(drop->ordered), boardTitles(test.ordered));
     }
     EXPECT_FALSE(TaskBoardDropPlan::plan(columns, QStringLiteral("sumiu"), {100, 90},
                                          twoColumnFrames(), cards));

@@ -13,7 +13,7 @@ using DesignSystem::ColorScheme;
 
 namespace {
 
-QList<bool> enabledFlags(const ExecutionStatusMenu& menu)
+QList<bool> statusMenuEnabledFlags(const ExecutionStatusMenu& menu)
 {
     QList<bool> flags;
     for (const ExecutionStatusChoice& choice : menu.choices())
@@ -64,7 +64,7 @@ TEST(ExecutionStatusMenuTest, ATaskBlockedByAnOpenTaskOffersOnlyBlockedAndDone)
         SCOPED_TRACE(c.task->title().toStdString());
         const ExecutionStatusMenu menu(c.task->executionStatus(),
                                        ExecutionStatusMenu::statusesAllowedFor(*c.task), {});
-        EXPECT_EQ(enabledFlags(menu), c.enabled);
+        EXPECT_EQ(statusMenuEnabledFlags(menu), c.enabled);
     }
 }
 

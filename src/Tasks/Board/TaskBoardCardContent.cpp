@@ -11,8 +11,8 @@
 
 namespace {
 
-std::optional<TaskBoardCardContent::DateChip> cardDateChip(const IssueTask& task,
-                                                           const QDateTime& now)
+std::optional<TaskBoardCardContent::DateChip> boardCardDateChip(const IssueTask& task,
+                                                                const QDateTime& now)
 {
     TaskBoardCardContent::DateChip chip;
     if (task.dueAt()) {
@@ -52,7 +52,7 @@ TaskBoardCardContent TaskBoardCardContent::make(const IssueTask& task,
         appearance, TaskRowContent::cardFacts(task, checklistItems));
     card.padding = appearance.density == CardDensity::comfortable ? 12 : 8;
     if (appearance.showDueDate)
-        card.date = cardDateChip(task, inputs.now);
+        card.date = boardCardDateChip(task, inputs.now);
     if (const Project* project = task.project(); project && appearance.showProject) {
         card.projectName = project->name();
         card.projectColorName = project->colorName();

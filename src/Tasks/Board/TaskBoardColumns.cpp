@@ -7,7 +7,7 @@
 
 namespace {
 
-std::size_t columnSlot(ExecutionStatus status)
+std::size_t boardColumnSlot(ExecutionStatus status)
 {
     return static_cast<std::size_t>(status);
 }
@@ -39,7 +39,7 @@ TaskBoardColumns::TaskBoardColumns(const QList<IssueTask*>& tasks)
             continue;
         m_byStableID.insert(task->stableID(), task);
         m_tasks.append(task);
-        m_columns[columnSlot(task->executionStatus())].append(task);
+        m_columns[boardColumnSlot(task->executionStatus())].append(task);
     }
     for (QList<IssueTask*>& column : m_columns)
         std::stable_sort(column.begin(), column.end(), comesBeforeOnBoard);
@@ -47,7 +47,7 @@ TaskBoardColumns::TaskBoardColumns(const QList<IssueTask*>& tasks)
 
 const QList<IssueTask*>& TaskBoardColumns::columnTasks(ExecutionStatus status) const
 {
-    return m_columns[columnSlot(status)];
+    return m_columns[boardColumnSlot(status)];
 }
 
 int TaskBoardColumns::completedDayTaskCount() const

@@ -25,8 +25,8 @@ namespace {
 constexpr qreal boardHeaderSpacing = 8;
 constexpr qreal boardPlaceholderRadius = 8;
 // Room around a floating card for its shadow.
-constexpr qreal floatingShadowMargin = 10;
-constexpr int floatingFadeMs = 300;
+constexpr qreal boardFloatingShadowMargin = 10;
+constexpr int boardFloatingFadeMs = 300;
 
 QFont boardHeaderTitleFont()
 {
@@ -41,15 +41,15 @@ QFont boardHeaderCountFont()
 } // namespace
 
 TaskBoardCanvas::TaskBoardCanvas(QWidget* parent)
-    : QWidget(parent), m_floatingPresence(new AnimatedValue(0, floatingFadeMs, this))
+    : QWidget(parent), m_floatingPresence(new AnimatedValue(0, boardFloatingFadeMs, this))
 {
     TaskBoardAccessible::install();
     setMouseTracking(true);
     setAccessibleName(QStringLiteral("Quadro"));
     connect(m_floatingPresence, &AnimatedValue::changed, this, [this] {
         update(m_floatingRect
-                   .adjusted(-floatingShadowMargin, -floatingShadowMargin, floatingShadowMargin,
-                             floatingShadowMargin)
+                   .adjusted(-boardFloatingShadowMargin, -boardFloatingShadowMargin,
+                             boardFloatingShadowMargin, boardFloatingShadowMargin)
                    .toAlignedRect());
         if (m_floatingPresence->value() == 0 && !m_gesture.dragID())
             m_floatingContent.reset();
@@ -210,8 +210,8 @@ QRegion TaskBoardCanvas::dragRepaintRegion() const
     QRegion region;
     if (m_floatingContent)
         region += m_floatingRect
-                      .adjusted(-floatingShadowMargin, -floatingShadowMargin, floatingShadowMargin,
-                                floatingShadowMargin)
+                      .adjusted(-boardFloatingShadowMargin, -boardFloatingShadowMargin,
+                                boardFloatingShadowMargin, boardFloatingShadowMargin)
                       .toAlignedRect();
     if (const std::optional<ExecutionStatus> target = dragTargetStatus()) {
         const int column = int(TaskBoardColumns::kanbanColumns().indexOf(*target));
@@ -279,8 +279,8 @@ void TaskBoardCanvas::mouseMoveEvent(QMouseEvent* event)
         m_floatingPresence->animateTo(1);
         if (m_reducesMotion)
             m_floatingPresence->finish();
-        update(slot.adjusted(-floatingShadowMargin, -floatingShadowMargin, floatingShadowMargin,
-                             floatingShadowMargin)
+        update(slot.adjusted(-boardFloatingShadowMargin, -boardFloatingShadowMargin,
+                             boardFloatingShadowMargin, boardFloatingShadowMargin)
                    .toAlignedRect());
     }
     const qreal width = m_gesture.dragCardWidth();
@@ -404,9 +404,9 @@ void TaskBoardCanvas::paintColumn(QPainter& painter, int index, const QRect& exp
     const QList<IssueTask*>& tasks = m_columns.columnTasks(column.status);
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const QRectF& frame = column.cards[i];
-        if (frame.top() > exposed.bottom() + floatingShadowMargin)
+        if (frame.top() > exposed.bottom() + boardFloatingShadowMargin)
             break;
-        if (frame.bottom() + floatingShadowMargin < exposed.top())
+        if (frame.bottom() + boardFloatingShadowMargin < exposed.top())
             continue;
         const IssueTask* task = tasks[i];
         if (m_gesture.dragID() == task->stableID())

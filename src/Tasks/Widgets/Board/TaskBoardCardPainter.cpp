@@ -17,15 +17,15 @@ using namespace DesignSystem;
 
 namespace {
 
-constexpr qreal cardSectionSpacing = 8;
-constexpr qreal cardRowSpacing = 4;
-constexpr qreal cardTitleSpacing = 8;
-constexpr qreal cardIconFrame = 12;
-constexpr qreal cardAccentBarWidth = 5;
-constexpr qreal cardAccentBarInset = 10;
-constexpr int cardTitleLineLimit = 2;
+constexpr qreal boardCardSectionSpacing = 8;
+constexpr qreal boardCardRowSpacing = 4;
+constexpr qreal boardCardTitleSpacing = 8;
+constexpr qreal boardCardIconFrame = 12;
+constexpr qreal boardCardAccentBarWidth = 5;
+constexpr qreal boardCardAccentBarInset = 10;
+constexpr int boardCardTitleLineLimit = 2;
 
-struct CardFonts {
+struct BoardCardFonts {
     QFont title = textFont(TextStyle::callout, QFont::DemiBold);
     QFont caption = textFont(TextStyle::caption);
     QFont captionBold = textFont(TextStyle::caption, QFont::DemiBold);
@@ -37,31 +37,31 @@ struct CardFonts {
 };
 
 // Fonts follow the application font, which tests and the theme may change at run time.
-const CardFonts& cardFonts()
+const BoardCardFonts& boardCardFonts()
 {
     static QFont forFont;
-    static CardFonts fonts;
+    static BoardCardFonts fonts;
     if (QFont current = textFont(TextStyle::callout, QFont::DemiBold); !(current == forFont)) {
         forFont = current;
-        fonts = CardFonts{};
+        fonts = BoardCardFonts{};
     }
     return fonts;
 }
 
-QSizeF cardTriggerSize()
+QSizeF boardCardTriggerSize()
 {
     static const QSizeF size = ExecutionStatusTrigger::size({});
     return size;
 }
 
-qreal cardTitleWidth(const TaskBoardCardContent& card, qreal width)
+qreal boardCardTitleWidth(const TaskBoardCardContent& card, qreal width)
 {
-    return std::max<qreal>(width - 2 * card.padding - cardTriggerSize().width() - cardTitleSpacing,
-                           1);
+    return std::max<qreal>(
+        width - 2 * card.padding - boardCardTriggerSize().width() - boardCardTitleSpacing, 1);
 }
 
 // The title's lines at `width`: at most two, the second elided when more would follow.
-QStringList cardTitleLines(const QString& title, const QFont& font, qreal width)
+QStringList boardCardTitleLines(const QString& title, const QFont& font, qreal width)
 {
     QTextLayout layout(title, font);
     QTextOption option;
@@ -71,7 +71,7 @@ QStringList cardTitleLines(const QString& title, const QFont& font, qreal width)
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        if (lines.size() == cardTitleLineLimit - 1) {
+        if (lines.size() == boardCardTitleLineLimit - 1) {
             const QString rest = title.mid(line.textStart());
             lines << QFontMetricsF(font).elidedText(rest.simplified(), Qt::ElideRight, width);
             break;
@@ -88,7 +88,7 @@ QStringList cardTitleLines(const QString& title, const QFont& font, qreal width)
 // so the count needs only the title's width. Summing the characters' own widths (kept per
 // character for the current font) settles most titles; only one within a few points of its
 // room is shaped, and its width kept.
-int cardTitleLineCount(const QString& title, const QFont& font, qreal width)
+int boardCardTitleLineCount(const QString& title, const QFont& font, qreal width)
 {
     static QFont measuredFont;
     static QHash<char16_t, qreal> characters;
@@ -111,30 +111,31 @@ int cardTitleLineCount(const QString& title, const QFont& font, qreal width)
     if (estimate + slack <= width)
         return 1;
     if (estimate - slack > width)
-        return cardTitleLineLimit;
+        return boardCardTitleLineLimit;
     auto exact = shaped.constFind(title);
     if (exact == shaped.constEnd())
         exact = shaped.insert(title, metrics.horizontalAdvance(title));
-    return *exact <= width ? 1 : cardTitleLineLimit;
+    return *exact <= width ? 1 : boardCardTitleLineLimit;
 }
 
-int cardMetadataRowCount(const TaskBoardCardContent& card)
+int boardCardMetadataRowCount(const TaskBoardCardContent& card)
 {
     return int(card.date.has_value()) + int(card.projectName.has_value()) +
            int(card.checklistText.has_value());
 }
 
-qreal cardTitleRowHeight(const TaskBoardCardContent& card, qreal width)
+qreal boardCardTitleRowHeight(const TaskBoardCardContent& card, qreal width)
 {
-    const CardFonts& fonts = cardFonts();
-    const qreal lines = cardTitleLineCount(card.title, fonts.title, cardTitleWidth(card, width));
-    return std::max(cardTriggerSize().height(), lines * fonts.titleLine);
+    const BoardCardFonts& fonts = boardCardFonts();
+    const qreal lines =
+        boardCardTitleLineCount(card.title, fonts.title, boardCardTitleWidth(card, width));
+    return std::max(boardCardTriggerSize().height(), lines * fonts.titleLine);
 }
 
 // Paints left to right along a row and says how far it got.
-class CardRowPainter {
+class BoardCardRowPainter {
 public:
-    CardRowPainter(QPainter& painter, const QRectF& row) : m_painter(painter), m_row(row) {}
+    BoardCardRowPainter(QPainter& painter, const QRectF& row) : m_painter(painter), m_row(row) {}
 
     qreal x() const { return m_x; }
     qreal right() const { return m_row.right(); }
@@ -176,8 +177,8 @@ private:
     qreal m_x = m_row.left();
 };
 
-struct CardColors {
-    explicit CardColors(const TaskBoardCardLook& look)
+struct BoardCardColors {
+    explicit BoardCardColors(const TaskBoardCardLook& look)
         : scheme(look.scheme), emphasised(look.isEmphasised),
           selected(TaskCardSurfaceColor::selectedForeground().resolve(look.scheme)),
           secondary(SystemColor::secondaryLabel().resolve(look.scheme))
@@ -194,7 +195,7 @@ struct CardColors {
 };
 
 void paintBoardCardSurface(QPainter& painter, const QRectF& frame, const TaskBoardCardContent& card,
-                           const CardColors& colors)
+                           const BoardCardColors& colors)
 {
     using TaskBoardCardPainter::cornerRadius;
     if (colors.emphasised) {
@@ -213,21 +214,23 @@ void paintBoardCardSurface(QPainter& painter, const QRectF& frame, const TaskBoa
         TaskCardSurfaceColor::wash(0x3478F6, 0x5697F8, colors.emphasised).resolve(colors.scheme));
     fillRounded(painter, frame, cornerRadius, wash);
     if (card.accentColor) {
-        const QRectF bar(frame.left(), frame.top() + cardAccentBarInset, cardAccentBarWidth,
-                         std::max<qreal>(frame.height() - 2 * cardAccentBarInset, 0));
+        const QRectF bar(frame.left(), frame.top() + boardCardAccentBarInset,
+                         boardCardAccentBarWidth,
+                         std::max<qreal>(frame.height() - 2 * boardCardAccentBarInset, 0));
         painter.setPen(Qt::NoPen);
         painter.setBrush(colors.on(*card.accentColor));
         painter.drawPath(capsulePath(bar));
     }
 }
 
-void paintCardDateRow(QPainter& painter, const QRectF& row,
-                      const TaskBoardCardContent::DateChip& chip, const CardColors& colors)
+void paintBoardCardDateRow(QPainter& painter, const QRectF& row,
+                           const TaskBoardCardContent::DateChip& chip,
+                           const BoardCardColors& colors)
 {
-    const CardFonts& fonts = cardFonts();
-    CardRowPainter line(painter, row);
+    const BoardCardFonts& fonts = boardCardFonts();
+    BoardCardRowPainter line(painter, row);
     if (!chip.tint) {
-        line.icon(chip.icon, colors.on(colors.secondary), cardIconFrame);
+        line.icon(chip.icon, colors.on(colors.secondary), boardCardIconFrame);
         line.skip(6);
         line.text(chip.text(), fonts.caption, colors.on(colors.secondary));
         return;
@@ -245,19 +248,20 @@ void paintCardDateRow(QPainter& painter, const QRectF& row,
     line.text(text, fonts.captionBold, foreground, width - 7 - 10 - 4 - 7);
 }
 
-void paintCardLabelRow(QPainter& painter, const QRectF& row, const QString& icon,
-                       const QColor& iconColor, const QString& text, const CardColors& colors)
+void paintBoardCardLabelRow(QPainter& painter, const QRectF& row, const QString& icon,
+                            const QColor& iconColor, const QString& text,
+                            const BoardCardColors& colors)
 {
-    CardRowPainter line(painter, row);
-    line.icon(icon, colors.on(iconColor), cardIconFrame);
+    BoardCardRowPainter line(painter, row);
+    line.icon(icon, colors.on(iconColor), boardCardIconFrame);
     line.skip(6);
-    line.text(text, cardFonts().caption, colors.on(colors.secondary));
+    line.text(text, boardCardFonts().caption, colors.on(colors.secondary));
 }
 
-void paintCardFooter(QPainter& painter, const QRectF& row, const TaskBoardCardContent& card,
-                     const CardColors& colors)
+void paintBoardCardFooter(QPainter& painter, const QRectF& row, const TaskBoardCardContent& card,
+                          const BoardCardColors& colors)
 {
-    const CardFonts& fonts = cardFonts();
+    const BoardCardFonts& fonts = boardCardFonts();
     const QFontMetricsF chipMetrics(fonts.caption2Medium);
     qreal trailing = row.right();
     if (card.trackedTime) {
@@ -269,8 +273,8 @@ void paintCardFooter(QPainter& painter, const QRectF& row, const TaskBoardCardCo
                          Qt::AlignVCenter | Qt::AlignRight, *card.trackedTime);
         trailing -= 6;
     }
-    CardRowPainter line(painter,
-                        QRectF(row.left(), row.top(), trailing - row.left(), row.height()));
+    BoardCardRowPainter line(painter,
+                             QRectF(row.left(), row.top(), trailing - row.left(), row.height()));
     for (const TaskBoardCardContent::Tag& tag : card.tags) {
         const qreal width = chipMetrics.horizontalAdvance(tag.text) + 12 + 1;
         if (line.x() + width > line.right())
@@ -301,38 +305,40 @@ namespace TaskBoardCardPainter {
 
 qreal height(const TaskBoardCardContent& card, qreal width)
 {
-    const CardFonts& fonts = cardFonts();
-    qreal total = 2 * card.padding + cardTitleRowHeight(card, width);
-    if (const int rows = cardMetadataRowCount(card); rows > 0)
-        total += cardSectionSpacing + rows * fonts.metadataRow + (rows - 1) * cardRowSpacing;
+    const BoardCardFonts& fonts = boardCardFonts();
+    qreal total = 2 * card.padding + boardCardTitleRowHeight(card, width);
+    if (const int rows = boardCardMetadataRowCount(card); rows > 0)
+        total +=
+            boardCardSectionSpacing + rows * fonts.metadataRow + (rows - 1) * boardCardRowSpacing;
     if (card.hasFooter())
-        total += cardSectionSpacing + fonts.footerRow;
+        total += boardCardSectionSpacing + fonts.footerRow;
     return std::ceil(total);
 }
 
 QRectF triggerRect(const TaskBoardCardContent& card, const QRectF& frame)
 {
-    const QSizeF size = cardTriggerSize();
-    const qreal lineOffset = std::max<qreal>((cardFonts().titleLine - size.height()) / 2, 0);
+    const QSizeF size = boardCardTriggerSize();
+    const qreal lineOffset = std::max<qreal>((boardCardFonts().titleLine - size.height()) / 2, 0);
     return {frame.left() + card.padding, frame.top() + card.padding + lineOffset, size.width(),
             size.height()};
 }
 
 QRectF titleRect(const TaskBoardCardContent& card, const QRectF& frame)
 {
-    const CardFonts& fonts = cardFonts();
-    const qreal width = cardTitleWidth(card, frame.width());
-    const qreal lines = cardTitleLineCount(card.title, fonts.title, width);
-    const qreal offset = std::max<qreal>((cardTriggerSize().height() - fonts.titleLine) / 2, 0);
-    return {frame.left() + card.padding + cardTriggerSize().width() + cardTitleSpacing,
+    const BoardCardFonts& fonts = boardCardFonts();
+    const qreal width = boardCardTitleWidth(card, frame.width());
+    const qreal lines = boardCardTitleLineCount(card.title, fonts.title, width);
+    const qreal offset =
+        std::max<qreal>((boardCardTriggerSize().height() - fonts.titleLine) / 2, 0);
+    return {frame.left() + card.padding + boardCardTriggerSize().width() + boardCardTitleSpacing,
             frame.top() + card.padding + offset, width, lines * fonts.titleLine};
 }
 
 void paint(QPainter& painter, const QRectF& frame, const TaskBoardCardContent& card,
            const TaskBoardCardLook& look)
 {
-    const CardFonts& fonts = cardFonts();
-    const CardColors colors(look);
+    const BoardCardFonts& fonts = boardCardFonts();
+    const BoardCardColors colors(look);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     paintBoardCardSurface(painter, frame, card, colors);
@@ -352,34 +358,34 @@ void paint(QPainter& painter, const QRectF& frame, const TaskBoardCardContent& c
     painter.setPen(
         colors.on(card.isDone ? SystemColor::secondaryLabel() : SystemColor::primaryLabel()));
     qreal lineTop = title.top();
-    for (const QString& line : cardTitleLines(card.title, fonts.title, title.width())) {
+    for (const QString& line : boardCardTitleLines(card.title, fonts.title, title.width())) {
         painter.drawText(QRectF(title.left(), lineTop, title.width(), fonts.titleLine),
                          Qt::AlignLeft | Qt::AlignVCenter, line);
         lineTop += fonts.titleLine;
     }
 
     const qreal inner = frame.width() - 2 * card.padding;
-    qreal y =
-        frame.top() + card.padding + cardTitleRowHeight(card, frame.width()) + cardSectionSpacing;
+    qreal y = frame.top() + card.padding + boardCardTitleRowHeight(card, frame.width()) +
+              boardCardSectionSpacing;
     const auto nextRow = [&] {
         const QRectF row(frame.left() + card.padding, y, inner, fonts.metadataRow);
-        y += fonts.metadataRow + cardRowSpacing;
+        y += fonts.metadataRow + boardCardRowSpacing;
         return row;
     };
     if (card.date)
-        paintCardDateRow(painter, nextRow(), *card.date, colors);
+        paintBoardCardDateRow(painter, nextRow(), *card.date, colors);
     if (card.projectName)
-        paintCardLabelRow(painter, nextRow(), QStringLiteral("folder"),
-                          ProjectPalette::color(card.projectColorName).resolve(look.scheme),
-                          *card.projectName, colors);
+        paintBoardCardLabelRow(painter, nextRow(), QStringLiteral("folder"),
+                               ProjectPalette::color(card.projectColorName).resolve(look.scheme),
+                               *card.projectName, colors);
     if (card.checklistText)
-        paintCardLabelRow(painter, nextRow(), QStringLiteral("checklist"), colors.secondary,
-                          *card.checklistText, colors);
+        paintBoardCardLabelRow(painter, nextRow(), QStringLiteral("checklist"), colors.secondary,
+                               *card.checklistText, colors);
     if (card.hasFooter()) {
-        if (cardMetadataRowCount(card) > 0)
-            y += cardSectionSpacing - cardRowSpacing;
-        paintCardFooter(painter, QRectF(frame.left() + card.padding, y, inner, fonts.footerRow),
-                        card, colors);
+        if (boardCardMetadataRowCount(card) > 0)
+            y += boardCardSectionSpacing - boardCardRowSpacing;
+        paintBoardCardFooter(
+            painter, QRectF(frame.left() + card.padding, y, inner, fonts.footerRow), card, colors);
     }
     painter.restore();
 }
