@@ -1,10 +1,13 @@
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Tasks/Board/ExecutionStatusMenu.h"
 #include "Tasks/Widgets/Board/ExecutionStatusGlyph.h"
+#include "Tasks/Widgets/Board/ExecutionStatusMenuButton.h"
+#include "Tasks/Widgets/Board/ExecutionStatusPopover.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -170,4 +173,42 @@ TEST(ExecutionStatusGlyphTest, EachStatusDrawsItsOwnShape)
         EXPECT_EQ(alphaAt(ring, 0) > 200, c.rightStrong);
         EXPECT_EQ(alphaAt(-ring, 0) > 200, c.leftStrong);
     }
+}
+
+TEST(ExecutionStatusMenuButtonTest, TheTriggerOpensItsPopoverAndCarriesTheStatus)
+{
+    QList<ExecutionStatus> selected;
+    QList<bool> presentations;
+    auto menu = std::make_unique<ExecutionStatusMenu>(
+        ExecutionStatus::blocked,
+        [](ExecutionStatus status) {
+            return status == ExecutionStatus::blocked || status == ExecutionStatus::done;
+        },
+        [&](ExecutionStatus status) { selected.append(status); },
+        [&](bool isPresented) { presentations.append(isPresented); });
+    menu->displaysTitle = true;
+    auto button = std::make_unique<ExecutionStatusMenuButton>(std::move(menu));
+    button->show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button.get());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Alterar estado");
+    EXPECT_EQ(accessible->text(QAccessible::Value), "Bloqueado");
+    EXPECT_GT(button->sizeHint().width(), 60) << "the title shows beside the glyph";
+
+    button->click();
+    ExecutionStatusPopover* popover = button->popover();
+    ASSERT_NE(popover, nullptr);
+    EXPECT_EQ(presentations, QList<bool>{true});
+    EXPECT_FALSE(popover->rows()[1]->isEnabled());
+    popover->rows()[3]->click();
+    EXPECT_EQ(selected, QList<ExecutionStatus>{ExecutionStatus::done});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button->popover(), nullptr);
+    EXPECT_EQ(presentations, (QList<bool>{true, false}));
+
+    button->setStatus(ExecutionStatus::done);
+    EXPECT_EQ(accessible->text(QAccessible::Value), "Concluído");
+    button->click();
+    button.reset(); // going away while open tells the host once
+    EXPECT_EQ(presentations, (QList<bool>{true, false, true, false}));
 }

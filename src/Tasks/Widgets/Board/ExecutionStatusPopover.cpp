@@ -104,6 +104,8 @@ ExecutionStatusPopover::ExecutionStatusPopover(ExecutionStatusMenu& menu, QWidge
     : QWidget(parent, Qt::Popup), m_menu(menu)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A click on the trigger only closes the popover; the trigger does not open it again.
+    setAttribute(Qt::WA_NoMouseReplay);
     setAccessibleName(ExecutionStatusMenu::accessibilityLabel);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

@@ -2,6 +2,7 @@
 
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/Board/ExecutionStatusMenu.h"
+#include "Tasks/Widgets/Board/ExecutionStatusMenuButton.h"
 #include "Tasks/Widgets/Board/TaskBoardCanvas.h"
 
 #include <QHash>
@@ -289,10 +290,34 @@ QAccessibleInterface* BoardSurfaceAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
+// The status menu's own trigger: a button whose value is the status it shows.
+class StatusMenuButtonAccessible : public QAccessibleWidget {
+public:
+    explicit StatusMenuButtonAccessible(ExecutionStatusMenuButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return title(static_cast<ExecutionStatusMenuButton*>(widget())->menu().status());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.hasPopup = true;
+        return state;
+    }
+};
+
 QAccessibleInterface* boardAccessibleFactory(const QString&, QObject* object)
 {
     if (auto* canvas = qobject_cast<TaskBoardCanvas*>(object))
         return new BoardSurfaceAccessible(canvas);
+    if (auto* button = qobject_cast<ExecutionStatusMenuButton*>(object))
+        return new StatusMenuButtonAccessible(button);
     return nullptr;
 }
 

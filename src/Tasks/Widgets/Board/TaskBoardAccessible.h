@@ -2,7 +2,7 @@
 // named by its status with its task count; a column holds its cards, named by their titles,
 // selectable and pressed to open the task's details; a card holds its status menu trigger
 // ("Alterar estado", with the status as its value) and, on a card whose task waits on
-// another, the lock ("Bloqueada").
+// another, the lock ("Bloqueada"). The status menu's own button carries its status as its value.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -11,7 +11,7 @@ class TaskBoardCanvas;
 
 namespace TaskBoardAccessible {
 
-// Makes the board's interface for every board surface created from now on.
+// Makes these interfaces for every board surface and status menu button created from now on.
 void install();
 
 } // namespace TaskBoardAccessible
