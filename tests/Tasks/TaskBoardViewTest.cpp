@@ -162,6 +162,13 @@ TEST_F(TaskBoardViewTest, TheStatusTriggerOpensTheMenuAndHandsTheChoiceOn)
     QCoreApplication::processEvents();
     EXPECT_EQ(canvas->statusPopover(), nullptr);
     EXPECT_EQ(canvas->menuTaskID(), std::nullopt);
+
+    canvas->openStatusMenu(shown->stableID());
+    ASSERT_NE(canvas->statusPopover(), nullptr);
+    board.setTasks({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas->statusPopover(), nullptr) << "the card went away with its menu";
+    EXPECT_EQ(canvas->menuTaskID(), std::nullopt);
 }
 
 TEST_F(TaskBoardViewTest, ADisabledStatusRowSaysWhy)

@@ -67,6 +67,9 @@ TaskBoardCanvas::~TaskBoardCanvas()
 void TaskBoardCanvas::setTasks(const QList<IssueTask*>& tasks)
 {
     m_columns = TaskBoardColumns(tasks);
+    // A card that leaves the board takes its open status menu with it.
+    if (m_popover && m_menuTaskID && !m_columns.task(*m_menuTaskID))
+        m_popover->close();
     relayout();
 }
 
