@@ -74,6 +74,7 @@ TEST_F(MainWindowTaskActionsTest, EveryActionRefusesDuringAResetAndChangesNothin
     const std::function<void()> writes[] = {
         [&] { actions.deleteTasks({task}); },
         [&] { EXPECT_FALSE(actions.applyTaskExecutionStatus(task, ExecutionStatus::done)); },
+        [&] { EXPECT_FALSE(actions.reorderBoard(task, ExecutionStatus::done, {task})); },
         [&] { actions.toggleTask(task); },
         [&] { actions.addChecklistItem(QStringLiteral("Lixar"), task); },
         [&] { actions.setDependency(task, nullptr); },
@@ -93,6 +94,51 @@ TEST_F(MainWindowTaskActionsTest, EveryActionRefusesDuringAResetAndChangesNothin
     LocalAccountLifecycle::finishReset(*lease);
     EXPECT_EQ(task->status(), TaskStatus::inbox);
     EXPECT_EQ(tag->name(), QStringLiteral("casa"));
+}
+
+TEST_F(MainWindowTaskActionsTest, ABoardDropMovesTheTaskAndRenumbersOnlyWhatDiffers)
+{
+    const QDateTime before = QDateTime::currentDateTime().addDays(-1);
+    IssueTask* moved = savedTask(QStringLiteral("Mover"), {.updatedAt = before});
+    IssueTask* first = savedTask(
+        QStringLiteral("Primeira"),
+        {.executionStatusRawValue = rawValue(ExecutionStatus::doing), .updatedAt = before});
+    IssueTask* last = savedTask(QStringLiteral("Última"),
+                                {.executionStatusRawValue = rawValue(ExecutionStatus::doing),
+                                 .boardOrder = 7,
+                                 .updatedAt = before});
+
+    EXPECT_TRUE(actions.reorderBoard(moved, ExecutionStatus::doing, {first, moved, last}));
+    EXPECT_FALSE(store.context().hasChanges());
+    ASSERT_EQ(history().size(), 1);
+    EXPECT_EQ(history().first()->detail(), QStringLiteral("Moveu para Em progresso"));
+    EXPECT_EQ(moved->executionStatus(), ExecutionStatus::doing);
+    EXPECT_EQ((QList<double>{first->boardOrder(), moved->boardOrder(), last->boardOrder()}),
+              (QList<double>{0, 1, 2}));
+    EXPECT_EQ(first->updatedAt(), before) << "an order already right is not stamped";
+    EXPECT_GT(last->updatedAt(), before);
+
+    // The same column again in the same order writes nothing at all.
+    const QDateTime stamped = last->updatedAt();
+    EXPECT_TRUE(actions.reorderBoard(moved, ExecutionStatus::doing, {first, moved, last}));
+    EXPECT_EQ(history().size(), 1);
+    EXPECT_EQ(last->updatedAt(), stamped);
+}
+
+TEST_F(MainWindowTaskActionsTest, ARefusedBoardDropChangesNothing)
+{
+    IssueTask* blocker = savedTask(QStringLiteral("Comprar"));
+    IssueTask* task = savedTask(QStringLiteral("Pintar"), {.boardOrder = 5, .blockedBy = blocker});
+    EXPECT_FALSE(actions.reorderBoard(task, ExecutionStatus::doing, {task}));
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_EQ(task->boardOrder(), 5);
+    EXPECT_TRUE(history().isEmpty());
+
+    IssueTask* free = savedTask(QStringLiteral("Lixar"));
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    EXPECT_FALSE(actions.reorderBoard(free, ExecutionStatus::done, {free}))
+        << "a failed save is not reported as a move";
+    EXPECT_TRUE(state.saveErrorMessage().has_value());
 }
 
 TEST_F(MainWindowTaskActionsTest, DeletingTasksKeepsTheOneThatCannotGoInTheReminders)

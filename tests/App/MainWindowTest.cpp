@@ -14,6 +14,7 @@
 #include "App/Widgets/ToolbarTagsPopover.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "DesignSystem/Theme/AppPalette.h"
@@ -30,6 +31,9 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/List/TaskListModel.h"
+#include "Tasks/List/TaskListScreenModel.h"
+#include "Tasks/Widgets/Board/TaskBoardCanvas.h"
+#include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -519,5 +523,71 @@ TEST_F(MainWindowTest, RendersTheDemonstrationWorkspaceOnEachBuiltDestination)
             QCoreApplication::processEvents();
             EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
         }
+    }
+}
+
+TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARefusedDrop)
+{
+    const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
+    ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
+    IssueTask* planning = seeded.selectedTask.value_or(nullptr);
+    ASSERT_NE(planning, nullptr);
+    IssueTask::Fields waiting = records.taskFields(QStringLiteral("Publicar notas da versão"));
+    waiting.statusRawValue = rawValue(TaskStatus::today);
+    waiting.scheduledDayKey = todayKey();
+    waiting.blockedBy = planning;
+    IssueTask* blocked = records.task(waiting);
+    ASSERT_TRUE(store.context().save().ok());
+    Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
+                                                 QStringLiteral("board"));
+
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    auto window = showKeyWindow();
+    window->resize(1440, 900);
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+    TaskBoardView* board = window->taskList()->boardView();
+    board->setReducesMotion(true);
+    TaskBoardCanvas* canvas = board->canvas();
+    const auto save = [&](const char* name, DesignSystem::ColorScheme scheme) {
+        QCoreApplication::processEvents();
+        const QString file = QStringLiteral("demo-board-%1-%2.png")
+                                 .arg(QLatin1String(name),
+                                      scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file)));
+    };
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        SCOPED_TRACE(int(scheme));
+        window->setPalette(DesignSystem::appPalette(scheme));
+        window->state().setSelectedTask(nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(board->isVisible());
+        ASSERT_EQ(canvas->columns().columnTasks(ExecutionStatus::blocked),
+                  QList<IssueTask*>{blocked});
+        save("columns", scheme);
+
+        // A card halfway to the next column, then back to its own slot.
+        const QPointF from = canvas->cardFrames().value(planning->stableID()).center();
+        const QPointF over =
+            canvas->columnFrames().value(rawValue(ExecutionStatus::doing)).center();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from.toPoint());
+        QTest::mouseMove(canvas, (from + QPointF(20, 4)).toPoint());
+        QTest::mouseMove(canvas, QPoint(int(over.x()), int(from.y()) + 60));
+        ASSERT_EQ(canvas->dragID(), planning->stableID());
+        save("drag", scheme);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, from.toPoint());
+
+        // The waiting task cannot leave the blocked column.
+        const QPointF waitingAt = canvas->cardFrames().value(blocked->stableID()).center();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, waitingAt.toPoint());
+        QTest::mouseMove(canvas, (waitingAt - QPointF(30, 0)).toPoint());
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(int(over.x()), int(over.y())));
+        EXPECT_EQ(
+            board->dropMessage()->message(),
+            QStringLiteral("Esta tarefa tem uma dependência aberta e permanece em Bloqueado."));
+        EXPECT_EQ(blocked->executionStatus(), ExecutionStatus::blocked);
+        QTest::qWait(400); // the toast fades in
+        save("refused", scheme);
+        board->dropMessage()->setMessage(std::nullopt);
     }
 }

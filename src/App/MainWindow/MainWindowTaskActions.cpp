@@ -104,6 +104,29 @@ bool MainWindowTaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionS
     return true;
 }
 
+bool MainWindowTaskActions::reorderBoard(IssueTask* task, ExecutionStatus status,
+                                         const QList<IssueTask*>& ordered)
+{
+    if (!m_state.permitStoreChange())
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (task->executionStatus() != status) {
+        if (!IssueCommands::setExecutionStatus(*task, status, now))
+            return false;
+        m_state.modelContext().insert(std::make_unique<IssueEventLog>(
+            IssueLogKind::statusChanged, LogActor::user,
+            QStringLiteral("Moveu para ") + title(status), now, task));
+    }
+    for (qsizetype position = 0; position < ordered.size(); ++position) {
+        IssueTask* member = ordered[position];
+        if (member->boardOrder() == double(position))
+            continue;
+        member->setBoardOrder(double(position));
+        member->setUpdatedAt(now);
+    }
+    return m_state.persist();
+}
+
 void MainWindowTaskActions::toggleTask(IssueTask* task)
 {
     if (!m_state.permitStoreChange())

@@ -46,6 +46,11 @@ public:
     void deleteTaskFromProjectDetail(IssueTask* task);
     // Whether the task now has `status`; a change writes one history entry and saves.
     bool applyTaskExecutionStatus(IssueTask* task, ExecutionStatus status);
+    // The board's drop: `task` into the column of `status`, whose tasks in their new order are
+    // `ordered`. A status change writes one history entry; the column is renumbered 0, 1, 2 …
+    // where a board order differs, and saved. False when the status change or the save is
+    // refused.
+    bool reorderBoard(IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered);
     // A completed task back to today; any other to completed.
     void toggleTask(IssueTask* task);
 

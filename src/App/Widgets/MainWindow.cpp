@@ -36,6 +36,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 
 #include <QAction>
@@ -319,6 +320,14 @@ void MainWindow::connectTaskList()
             [this](IssueTask* task) { m_actions->tasks().toggleTask(task); });
     connect(m_taskList, &TaskListView::deleteRequested, this,
             [this](const QList<IssueTask*>& tasks) { m_actions->tasks().deleteTasks(tasks); });
+    TaskBoardView* board = m_taskList->boardView();
+    board->setReorder(
+        [this](IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered) {
+            return m_actions->tasks().reorderBoard(task, status, ordered);
+        });
+    board->setStatusAction([this](IssueTask* task, ExecutionStatus status) {
+        m_actions->tasks().applyTaskExecutionStatus(task, status);
+    });
 }
 
 void MainWindow::refreshDetail()

@@ -2,12 +2,12 @@
 
 #include "DesignSystem/Rules/TaskCardRules.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
-#include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Tasks/Board/ExecutionStatusMenu.h"
 #include "Tasks/List/RepoStatusStyle.h"
 
 using DesignSystem::AdaptiveColor;
@@ -30,21 +30,6 @@ DesignSystem::PriorityLevel priorityLevel(TaskPriority priority)
         return DesignSystem::PriorityLevel::urgent;
     }
     return DesignSystem::PriorityLevel::medium;
-}
-
-AdaptiveColor statusGlyphTint(ExecutionStatus status)
-{
-    switch (status) {
-    case ExecutionStatus::todo:
-        break;
-    case ExecutionStatus::doing:
-        return SemanticColor::info();
-    case ExecutionStatus::blocked:
-        return SemanticColor::danger();
-    case ExecutionStatus::done:
-        return SemanticColor::success();
-    }
-    return DesignSystem::SystemColor::secondaryLabel();
 }
 
 QString cardDate(const QDateTime& date, bool includesDate)
@@ -88,7 +73,7 @@ TaskRowContent TaskRowContent::make(const IssueTask& task, const Inputs& inputs)
     row.isComfortable = appearance.density == CardDensity::comfortable;
     row.accentColor = DesignSystem::TaskCardRules::accentColor(appearance, facts);
     row.status = task.executionStatus();
-    row.glyphTint = statusGlyphTint(row.status);
+    row.glyphTint = ExecutionStatusMenu::statusColor(row.status);
     row.title = task.title();
     row.isStruckThrough = task.status() == TaskStatus::completed;
     row.priority = facts.priority;

@@ -1,5 +1,5 @@
 // The panel the board and the timeline of the Today page sit on: a rounded surface in the
-// sidebar chrome colour with a faint rim. Until those views are built it says so.
+// sidebar chrome colour with a faint rim. Without a view on it, it says it is not there yet.
 #pragma once
 
 #include <QWidget>
@@ -11,7 +11,14 @@ public:
         QStringLiteral("Esta área ainda não está disponível nesta versão.");
 
     explicit TaskBoardPanel(QWidget* parent = nullptr);
+    // Shows `content` on the panel in place of the one before (which stays the panel's, hidden);
+    // null shows the notice again.
+    void setContent(QWidget* content);
+    QWidget* content() const { return m_content; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* m_content = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
+#include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskBoardPanel.h"
 #include "Tasks/Widgets/List/TaskFilterBar.h"
 #include "Tasks/Widgets/List/TaskListEmptyState.h"
@@ -72,6 +73,8 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
     m_emptyPage = new QWidget;
     (new QVBoxLayout(m_emptyPage))->addWidget(m_empty);
     m_board = new TaskBoardPanel;
+    m_kanban = new TaskBoardView(m_board);
+    m_kanban->hide();
 
     m_content = new QStackedWidget(this);
     m_content->addWidget(paddedPage(m_list, m_listPage));
@@ -91,6 +94,10 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
             });
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) {
         if (IssueTask* task = m_model->taskAt(index.row()); task && task != m_model->selectedTask())
+            emit selectionRequested(task);
+    });
+    connect(m_kanban, &TaskBoardView::selectionRequested, this, [this](IssueTask* task) {
+        if (task != m_model->selectedTask())
             emit selectionRequested(task);
     });
     connect(m_filterBar, &TaskFilterBar::searchTextEdited, this, &TaskListView::searchTextEdited);
@@ -175,6 +182,7 @@ void TaskListView::refresh()
     switch (content) {
     case TaskListContent::board:
     case TaskListContent::timeline:
+        m_board->setContent(content == TaskListContent::board ? m_kanban : nullptr);
         m_content->setCurrentWidget(m_boardPage);
         return;
     case TaskListContent::list:
@@ -218,6 +226,7 @@ void TaskListView::setTasks(const QList<IssueTask*>& tasks)
 void TaskListView::setSelectedTask(IssueTask* task)
 {
     m_model->setSelectedTask(task);
+    m_kanban->setSelectedTask(task);
     const QSignalBlocker quiet(m_list->selectionModel());
     m_list->selectionModel()->setCurrentIndex(m_model->indexOf(task),
                                               QItemSelectionModel::NoUpdate);
@@ -236,16 +245,25 @@ void TaskListView::setActiveChips(const QList<TaskFilterChip>& chips)
 void TaskListView::setAppearance(const TaskCardAppearance& appearance)
 {
     m_model->setAppearance(appearance);
+    m_kanban->setAppearance(appearance);
 }
 
 void TaskListView::setTagColorNames(const QHash<QString, QString>& names)
 {
     m_model->setTagColorNames(names);
+    m_kanban->setTagColorNames(names);
 }
 
 void TaskListView::setTimerTask(const IssueTask* task)
 {
     m_model->setTimerTask(task);
+    m_kanban->setTimerTask(task);
+}
+
+void TaskListView::setBoardTasks(const QList<IssueTask*>& tasks)
+{
+    m_boardTasks = tasks;
+    m_kanban->setTasks(tasks);
 }
 
 void TaskListView::setCanOrganizeDay(bool can)

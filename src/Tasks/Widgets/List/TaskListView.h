@@ -17,6 +17,7 @@
 class QListView;
 class QStackedWidget;
 class TaskBoardPanel;
+class TaskBoardView;
 class TaskFilterBar;
 class TaskListEmptyState;
 class TaskListModel;
@@ -41,8 +42,8 @@ public:
     // The destination: its title and whether it is the Today page.
     void configure(const QString& title, bool allowsBoardView, bool allowsProjectFilter);
     void setTasks(const QList<IssueTask*>& tasks);
-    // The Today page's tasks, for the day report (and the board when it comes).
-    void setBoardTasks(const QList<IssueTask*>& tasks) { m_boardTasks = tasks; }
+    // The Today page's tasks, for the day report and the board.
+    void setBoardTasks(const QList<IssueTask*>& tasks);
     void setSelectedTask(IssueTask* task);
     void setSearchText(const QString& text);
     void setActiveChips(const QList<TaskFilterChip>& chips);
@@ -72,6 +73,8 @@ public:
     QWidget* currentContent() const;
     TaskListEmptyState* emptyState() const { return m_empty; }
     TaskBoardPanel* boardPanel() const { return m_board; }
+    // The kanban board of the "board" mode; its writes are the host's to set.
+    TaskBoardView* boardView() const { return m_kanban; }
 
 signals:
     void selectionRequested(IssueTask* task);
@@ -111,4 +114,5 @@ private:
     TaskListEmptyState* m_empty;
     QWidget* m_boardPage;
     TaskBoardPanel* m_board;
+    TaskBoardView* m_kanban;
 };

@@ -8,6 +8,7 @@
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/List/TaskListModel.h"
+#include "Tasks/Widgets/Board/ExecutionStatusGlyph.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -106,34 +107,6 @@ private:
     int m_x;
 };
 
-void paintGlyph(QPainter& painter, const QRectF& at, ExecutionStatus status, const QColor& tint)
-{
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(tint, 1.5));
-    const QRectF circle = at.adjusted(0.75, 0.75, -0.75, -0.75);
-    switch (status) {
-    case ExecutionStatus::todo:
-        painter.drawEllipse(circle);
-        return;
-    case ExecutionStatus::doing: {
-        painter.drawEllipse(circle);
-        QPainterPath half;
-        half.moveTo(circle.center());
-        half.arcTo(circle, 90, 180);
-        painter.fillPath(half, tint);
-        return;
-    }
-    case ExecutionStatus::blocked:
-        painter.drawEllipse(circle);
-        painter.drawLine(QPointF(circle.left() + 3.5, circle.center().y()),
-                         QPointF(circle.right() - 3.5, circle.center().y()));
-        return;
-    case ExecutionStatus::done:
-        paintSymbol(painter, at, QStringLiteral("checkmark.circle.fill"), tint);
-        return;
-    }
-}
-
 void paintCardSurface(QPainter& painter, const QRectF& card, bool isSelected, ColorScheme scheme)
 {
     if (isSelected) {
@@ -198,7 +171,10 @@ void TaskRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                     tone(*row.accentColor));
         left += accentWidth + itemSpacing;
     }
-    paintGlyph(*painter, glyphRect(option.rect, row), row.status, tone(row.glyphTint));
+    ExecutionStatusGlyph::paint(
+        *painter,
+        ExecutionStatusGlyph::frame(QRectF(glyphRect(option.rect, row)).center(), glyphDiameter),
+        row.status, scheme, tone(row.glyphTint));
     left += glyphDiameter + itemSpacing;
 
     // The trailing markers, right to left.

@@ -1,0 +1,39 @@
+// Whether the desktop wants animations: the portal's org.gnome.desktop.interface
+// "enable-animations" setting, read at start and followed as it changes. Where no portal
+// answers, or the desktop has no such setting, the board animates.
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QObject>
+
+class BoardMotionPreference : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* interfaceNamespace = "org.gnome.desktop.interface";
+    static constexpr const char* animationsKey = "enable-animations";
+
+    // `service` is the portal's bus name; tests give their own.
+    explicit BoardMotionPreference(QDBusConnection bus = QDBusConnection::sessionBus(),
+                                   QString service = motionPortalServiceName(),
+                                   QObject* parent = nullptr);
+    static QString motionPortalServiceName();
+
+    bool reducesMotion() const { return m_reducesMotion; }
+    // A portal value: false switches animations off; anything unreadable leaves them on.
+    static bool reducesMotionFor(const QVariant& value);
+
+signals:
+    void changed(bool reducesMotion);
+
+private slots:
+    void onSettingChanged(const QDBusMessage& message);
+
+private:
+    void read(const QString& method);
+    void update(bool reduces);
+
+    QDBusConnection m_bus;
+    QString m_service;
+    bool m_reducesMotion = false;
+};
