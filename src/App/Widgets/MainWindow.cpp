@@ -36,7 +36,9 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "App/MainWindow/TaskDurations.h"
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -300,6 +302,8 @@ void MainWindow::refreshContent()
                                                     : QList<IssueTask*>{});
     m_taskList->setTasks(m_state->visibleTasks());
     m_taskList->setSelectedTask(m_state->selectedTask());
+    m_taskList->timelineView()->board().setLocalAccountResetInProgress(
+        m_state->localAccountResetInProgress());
     m_contentColumn->setCurrentWidget(m_taskList);
 }
 
@@ -319,6 +323,16 @@ void MainWindow::connectTaskList()
             [this](IssueTask* task) { m_actions->tasks().toggleTask(task); });
     connect(m_taskList, &TaskListView::deleteRequested, this,
             [this](const QList<IssueTask*>& tasks) { m_actions->tasks().deleteTasks(tasks); });
+    TodayTimelineBoard& timeline = m_taskList->timelineView()->board();
+    timeline.estimateSeconds = &TaskDurations::effectiveEstimateSeconds;
+    TimelinePlacementActions& placements = m_actions->timelinePlacements();
+    timeline.writers.assignTimelineTask = [&placements](const QString& id, const TimelineInterval& at) {
+        return placements.assignTimelineTask(id, {at.start, at.end});
+    };
+    timeline.writers.placeTimelineRoutine = [&placements](const QString& id, const TimelineInterval& at) {
+        return placements.placeTimelineRoutine(id, {at.start, at.end},
+                                               TimelineRoutinePlacementScope::todayOnly);
+    };
 }
 
 void MainWindow::refreshDetail()

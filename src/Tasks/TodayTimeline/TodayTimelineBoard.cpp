@@ -40,6 +40,8 @@ void TodayTimelineBoard::setIntegrationMarkers(const QList<TimelineMarker>& mark
 
 void TodayTimelineBoard::setLocalAccountResetInProgress(bool inProgress)
 {
+    if (inProgress == m_localAccountResetInProgress)
+        return;
     m_localAccountResetInProgress = inProgress;
     if (inProgress) {
         m_draft.reset();

@@ -14,6 +14,9 @@
 #include "Tasks/Widgets/List/TaskRowDelegate.h"
 #include "Tasks/Widgets/List/TodayVelmoReportPopover.h"
 #include "Tasks/Widgets/List/TodayViewModePicker.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "Timeline/TimelineEngagementFilter.h"
+#include "Platform/Defaults/UserDefaults.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -77,6 +80,10 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
     m_content->addWidget(paddedPage(m_list, m_listPage));
     m_content->addWidget(m_emptyPage);
     m_content->addWidget(paddedPage(m_board, m_boardPage));
+    m_timeline = new TodayTimelineView(defaults);
+    m_timeline->board().clock = [this] { return clock(); };
+    m_content->addWidget(paddedPage(m_timeline, m_timelinePage));
+    connect(m_timeline, &TodayTimelineView::selectionRequested, this, &TaskListView::selectionRequested);
     column->addWidget(m_content, 1);
 
     connect(m_delegate, &TaskRowDelegate::toggleRequested, this, &TaskListView::toggleRequested);
@@ -174,8 +181,13 @@ void TaskListView::refresh()
     const TaskListContent content = m_screen->content(!m_model->tasks().isEmpty());
     switch (content) {
     case TaskListContent::board:
-    case TaskListContent::timeline:
         m_content->setCurrentWidget(m_boardPage);
+        return;
+    case TaskListContent::timeline:
+        m_timeline->board().setEngagementKinds(TimelineEngagementFilter::decode(
+            m_defaults.stringValue(QString::fromLatin1(TimelineEngagementFilter::todayStorageKey))
+                .value_or(QString())));
+        m_content->setCurrentWidget(m_timelinePage);
         return;
     case TaskListContent::list:
         m_content->setCurrentWidget(m_listPage);
@@ -196,6 +208,8 @@ QWidget* TaskListView::currentContent() const
         return m_list;
     if (page == m_boardPage)
         return m_board;
+    if (page == m_timelinePage)
+        return m_timeline;
     return m_empty;
 }
 
@@ -215,9 +229,16 @@ void TaskListView::setTasks(const QList<IssueTask*>& tasks)
     refresh();
 }
 
+void TaskListView::setBoardTasks(const QList<IssueTask*>& tasks)
+{
+    m_boardTasks = tasks;
+    m_timeline->setTasks(tasks);
+}
+
 void TaskListView::setSelectedTask(IssueTask* task)
 {
     m_model->setSelectedTask(task);
+    m_timeline->setSelectedTask(task);
     const QSignalBlocker quiet(m_list->selectionModel());
     m_list->selectionModel()->setCurrentIndex(m_model->indexOf(task),
                                               QItemSelectionModel::NoUpdate);
@@ -236,6 +257,7 @@ void TaskListView::setActiveChips(const QList<TaskFilterChip>& chips)
 void TaskListView::setAppearance(const TaskCardAppearance& appearance)
 {
     m_model->setAppearance(appearance);
+    m_timeline->setAppearance(appearance);
 }
 
 void TaskListView::setTagColorNames(const QHash<QString, QString>& names)
@@ -246,6 +268,7 @@ void TaskListView::setTagColorNames(const QHash<QString, QString>& names)
 void TaskListView::setTimerTask(const IssueTask* task)
 {
     m_model->setTimerTask(task);
+    m_timeline->setTimerTask(task);
 }
 
 void TaskListView::setCanOrganizeDay(bool can)

@@ -22,6 +22,7 @@ class TaskListEmptyState;
 class TaskListModel;
 class TaskListScreenModel;
 class TaskRowDelegate;
+class TodayTimelineView;
 class TodayViewModePicker;
 namespace DesignSystem {
 class ScreenHeader;
@@ -41,8 +42,8 @@ public:
     // The destination: its title and whether it is the Today page.
     void configure(const QString& title, bool allowsBoardView, bool allowsProjectFilter);
     void setTasks(const QList<IssueTask*>& tasks);
-    // The Today page's tasks, for the day report (and the board when it comes).
-    void setBoardTasks(const QList<IssueTask*>& tasks) { m_boardTasks = tasks; }
+    // The Today page's tasks, for the day report, the board and the timeline.
+    void setBoardTasks(const QList<IssueTask*>& tasks);
     void setSelectedTask(IssueTask* task);
     void setSearchText(const QString& text);
     void setActiveChips(const QList<TaskFilterChip>& chips);
@@ -72,6 +73,7 @@ public:
     QWidget* currentContent() const;
     TaskListEmptyState* emptyState() const { return m_empty; }
     TaskBoardPanel* boardPanel() const { return m_board; }
+    TodayTimelineView* timelineView() const { return m_timeline; }
 
 signals:
     void selectionRequested(IssueTask* task);
@@ -111,4 +113,6 @@ private:
     TaskListEmptyState* m_empty;
     QWidget* m_boardPage;
     TaskBoardPanel* m_board;
+    QWidget* m_timelinePage;
+    TodayTimelineView* m_timeline;
 };

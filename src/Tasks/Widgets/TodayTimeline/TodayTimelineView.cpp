@@ -1,0 +1,214 @@
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+
+#include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/DomainColors.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineTray.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace DesignSystem;
+
+namespace {
+
+QWidget* timelineHeader(const QString& title, const QString& symbol, QLabel*& count,
+                        QLabel** completion)
+{
+    auto* header = new QWidget;
+    header->setFixedHeight(20);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* icon = new SymbolLabel(symbol, BrandAccent::color(), 14);
+    row->addWidget(icon);
+    auto* name = new QLabel(title);
+    name->setFont(textFont(TextStyle::subheadline, QFont::DemiBold));
+    name->setForegroundRole(QPalette::PlaceholderText);
+    row->addWidget(name);
+    count = new QLabel;
+    count->setFont(textFont(TextStyle::caption, QFont::Medium));
+    count->setForegroundRole(QPalette::PlaceholderText);
+    count->setContentsMargins(6, 1, 6, 1);
+    count->setStyleSheet(QStringLiteral("background: rgba(128,128,128,0.14); border-radius: 8px;"));
+    row->addWidget(count);
+    if (completion) {
+        *completion = new QLabel;
+        (*completion)->setFont(textFont(TextStyle::caption, QFont::DemiBold));
+        row->addWidget(*completion);
+    }
+    row->addStretch(1);
+    return header;
+}
+
+} // namespace
+
+TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, QWidget* parent)
+    : QWidget(parent), m_board(new TodayTimelineBoard(defaults, this))
+{
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+
+    m_dayColumn = new QWidget;
+    auto* day = new QVBoxLayout(m_dayColumn);
+    day->setContentsMargins(0, 0, 0, 0);
+    day->setSpacing(10);
+    QWidget* header = timelineHeader(QStringLiteral("Timeline do meu dia"), QStringLiteral("sun.horizon"),
+                                     m_dayCount, &m_dayCompletion);
+    header->setContentsMargins(64, 0, 0, 0);
+    day->addWidget(header);
+    auto* allDay = new QWidget;
+    allDay->setMinimumHeight(34);
+    auto* allDayRow = new QHBoxLayout(allDay);
+    allDayRow->setContentsMargins(0, 0, 0, 0);
+    allDayRow->setSpacing(8);
+    auto* allDayLabel = new QLabel(QStringLiteral("Dia inteiro"));
+    allDayLabel->setFont(textFont(TextStyle::caption2, QFont::DemiBold));
+    allDayLabel->setForegroundRole(QPalette::PlaceholderText);
+    allDayLabel->setFixedWidth(56);
+    allDayLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    allDayRow->addWidget(allDayLabel, 0, Qt::AlignTop);
+    auto* allDayContent = new QLabel(allDayPlaceholder);
+    allDayContent->setFont(textFont(TextStyle::caption2));
+    allDayContent->setForegroundRole(QPalette::PlaceholderText);
+    allDayRow->addWidget(allDayContent, 1, Qt::AlignTop);
+    day->addWidget(allDay);
+    m_message = new QLabel;
+    m_message->setFont(textFont(TextStyle::caption));
+    m_message->setWordWrap(true);
+    m_message->hide();
+    day->addWidget(m_message);
+    m_ruler = new TodayTimelineRuler(*m_board);
+    m_scroll = new QScrollArea;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setWidget(m_ruler);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    day->addWidget(m_scroll, 1);
+    columns->addWidget(m_dayColumn, 0);
+
+    auto* divider = new QWidget;
+    divider->setFixedWidth(TodayTimelineBoard::dividerWidth);
+    auto* dividerLayout = new QHBoxLayout(divider);
+    dividerLayout->setContentsMargins(0, 30, 16, 8);
+    auto* line = new QWidget;
+    line->setFixedWidth(1);
+    line->setAutoFillBackground(true);
+    QPalette linePalette = line->palette();
+    linePalette.setColor(QPalette::Window, TimelineChromeColor::edgeAndGuide().resolve(this));
+    line->setPalette(linePalette);
+    dividerLayout->addWidget(line);
+    columns->addWidget(divider);
+
+    auto* trayColumn = new QWidget;
+    trayColumn->setFixedWidth(int(TodayTimelineBoard::trayWidth));
+    auto* tray = new QVBoxLayout(trayColumn);
+    tray->setContentsMargins(0, 0, 0, 0);
+    tray->setSpacing(10);
+    tray->addWidget(timelineHeader(QStringLiteral("Sem horário"), QStringLiteral("alarm"), m_trayCount, nullptr));
+    m_tray = new TodayTimelineTray;
+    auto* trayScroll = new QScrollArea;
+    trayScroll->setFrameShape(QFrame::NoFrame);
+    trayScroll->setWidgetResizable(true);
+    trayScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    trayScroll->setWidget(m_tray);
+    trayScroll->viewport()->setAutoFillBackground(false);
+    tray->addWidget(trayScroll, 1);
+    columns->addWidget(trayColumn);
+    columns->addStretch(1);
+
+    connect(m_board, &TodayTimelineBoard::changed, this, &TodayTimelineView::refreshChrome);
+    connect(m_board, &TodayTimelineBoard::taskSelectionRequested, this, &TodayTimelineView::selectionRequested);
+    connect(m_tray, &TodayTimelineTray::taskSelected, this, &TodayTimelineView::selectionRequested);
+    connect(m_board, &TodayTimelineBoard::dropMessageChanged, this, [this] {
+        const auto& message = m_board->dropMessage();
+        m_message->setText(message.value_or(QString()));
+        m_message->setVisible(message.has_value());
+        if (message)
+            QTimer::singleShot(4000, m_board, &TodayTimelineBoard::clearDropMessage);
+    });
+    m_board->reloadRoutineResponses();
+}
+
+void TodayTimelineView::setTasks(const QList<IssueTask*>& tasks)
+{
+    m_allTasks = tasks;
+    QList<IssueTask*> open;
+    for (IssueTask* task : tasks) {
+        if (task->executionStatus() != ExecutionStatus::done)
+            open.append(task);
+    }
+    m_board->setTasks(open);
+}
+
+void TodayTimelineView::setSelectedTask(IssueTask* task)
+{
+    m_board->setSelectedTask(task);
+}
+
+void TodayTimelineView::setAppearance(const TaskCardAppearance& appearance)
+{
+    m_appearance = appearance;
+    m_ruler->setAppearance(appearance);
+    refreshChrome();
+}
+
+void TodayTimelineView::setTimerTask(const IssueTask* task)
+{
+    m_timerTask = task;
+    m_ruler->setTimerTask(task);
+    refreshChrome();
+}
+
+double TodayTimelineView::initialScrollY() const
+{
+    const TodayTimelineBoard::Day& day = m_board->day();
+    return day.scale.y(day.window.start.addSecs(7 * 3600));
+}
+
+void TodayTimelineView::refreshChrome()
+{
+    qsizetype done = 0;
+    for (const IssueTask* task : m_allTasks)
+        done += task->executionStatus() == ExecutionStatus::done ? 1 : 0;
+    m_dayCount->setText(QStringLiteral("%1/%2").arg(done).arg(m_allTasks.size()));
+    const qint64 percent = m_allTasks.isEmpty() ? 0 : std::llround(100.0 * done / m_allTasks.size());
+    m_dayCompletion->setText(QString::number(percent) + QLatin1Char('%'));
+    QPalette accent = m_dayCompletion->palette();
+    accent.setColor(QPalette::WindowText, BrandAccent::color().resolve(this));
+    m_dayCompletion->setPalette(accent);
+    const TodayTimelineBoard::Day& day = m_board->day();
+    m_trayCount->setText(QString::number(day.unscheduledTasks.size()));
+    m_tray->setTasks(day.unscheduledTasks, m_board->selectedTask(), m_timerTask, m_appearance,
+                     m_board->calendar().timeZone());
+}
+
+void TodayTimelineView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const double lane = TodayTimelineBoard::laneWidth(width() - TodayTimelineBoard::rulerColumnWidth);
+    m_dayColumn->setFixedWidth(int(lane + TodayTimelineBoard::rulerColumnWidth) +
+                               m_scroll->verticalScrollBar()->sizeHint().width());
+    m_ruler->setLaneWidth(lane);
+}
+
+void TodayTimelineView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_didScrollToSeven)
+        return;
+    m_didScrollToSeven = true;
+    QTimer::singleShot(100, this, [this] {
+        m_scroll->verticalScrollBar()->setValue(int(std::lround(initialScrollY())));
+    });
+}
