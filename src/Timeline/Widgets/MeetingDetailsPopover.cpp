@@ -15,8 +15,8 @@ MeetingDetailsPopover::MeetingDetailsPopover(const MeetingDetailsContent& conten
                                              bool offersMoreDetails, QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     auto* body = new QWidget;
+    body->setFixedWidth(340 - 2 * 18);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -50,6 +50,6 @@ MeetingDetailsPopover::MeetingDetailsPopover(const MeetingDetailsContent& conten
         column->addWidget(more);
     }
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(AppPopoverSurface::shadowMargins());
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppPopoverSurface(340, 18, false, body));
 }

@@ -16,8 +16,8 @@ RoutineTimelineActionsPopover::RoutineTimelineActionsPopover(const TimelineMarke
                                                              const QTimeZone& zone, QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     auto* content = new QWidget;
+    content->setFixedWidth(290 - 2 * 16);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
@@ -38,8 +38,9 @@ RoutineTimelineActionsPopover::RoutineTimelineActionsPopover(const TimelineMarke
         auto* button = new StyledButton(ButtonStyle::popoverAction);
         button->setText(title);
         if (!symbol.isEmpty())
-            button->setSymbol(symbol, 12);
-        button->setContentPadding(QMargins(6, 4, 6, 4));
+            button->setSymbol(symbol, 11);
+        button->setLabelFont(textFont(TextStyle::caption, QFont::Medium));
+        button->setContentPadding(QMargins(4, 4, 4, 4));
         appDisabled(button, done, RoutineTimelinePopoverContent::doneReason);
         connect(button, &QAbstractButton::clicked, this, [this, action] { emit actionChosen(action); });
         row->addWidget(button);
@@ -52,6 +53,6 @@ RoutineTimelineActionsPopover::RoutineTimelineActionsPopover(const TimelineMarke
               RoutineTimelineAction::complete());
     column->addLayout(row);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(AppPopoverSurface::shadowMargins());
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppPopoverSurface(290, 16, false, content));
 }

@@ -47,8 +47,6 @@ TodayTimelineRuler::TodayTimelineRuler(TodayTimelineBoard& board, QWidget* paren
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     installTodayTimelineRulerAccessibility();
-    m_timelineStart = m_board.clock();
-    m_lineTime = m_timelineStart;
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &TodayTimelineRuler::advanceClock);
     m_clockTimer->start();
@@ -80,6 +78,9 @@ void TodayTimelineRuler::setTimerTask(const IssueTask* task)
 void TodayTimelineRuler::advanceClock()
 {
     const QDateTime now = m_board.clock();
+    // The schedule counts from the first time the line is drawn.
+    if (!m_timelineStart.isValid())
+        m_timelineStart = now;
     const qint64 periods = std::max<qint64>(m_timelineStart.secsTo(now) / 60, 0);
     const QDateTime tick = m_timelineStart.addSecs(periods * 60);
     if (tick != m_lineTime) {
@@ -98,6 +99,14 @@ void TodayTimelineRuler::relayout()
     setAccessibleName(TimelineRulerPainter::rulerAccessibilityLabel(day.window, m_board.calendar().timeZone()));
     updateTodayTimelineRulerAccessibility(this);
     update();
+}
+
+QPalette TodayTimelineRuler::windowPalette() const
+{
+    // An inherited palette carries no resolve mask; set every role so the window keeps them.
+    QPalette copy = palette();
+    copy.setResolveMask(~QPalette::ResolveMask(0));
+    return copy;
 }
 
 QSize TodayTimelineRuler::sizeHint() const
@@ -183,6 +192,8 @@ QList<TodayTimelineRuler::AccessibleElement> TodayTimelineRuler::accessibleEleme
 
 void TodayTimelineRuler::paintEvent(QPaintEvent*)
 {
+    if (!m_timelineStart.isValid())
+        advanceClock();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -357,6 +368,8 @@ void TodayTimelineRuler::openCardPopover(const QString& key)
         return;
     }
     m_popover->setAttribute(Qt::WA_DeleteOnClose);
+    // A window takes no palette from its parent; the popover follows the ruler's appearance.
+    m_popover->setPalette(windowPalette());
     const QString id = marker.id;
     connect(m_popover, &QObject::destroyed, this, [this, id] { m_board.clearTimelineSelectionIf(id); });
     m_popover->adjustSize();
@@ -374,6 +387,7 @@ void TodayTimelineRuler::askMoveConfirmation()
         m_moveConfirmation->deleteLater();
     auto* box = new QMessageBox(QMessageBox::NoIcon, TimelineMoveProposal::dialogTitle,
                                 proposal->question(m_board.calendar().timeZone()), QMessageBox::NoButton, this);
+    box->setPalette(windowPalette());
     QPushButton* move = box->addButton(TimelineMoveProposal::confirmTitle, QMessageBox::AcceptRole);
     box->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -395,6 +409,7 @@ void TodayTimelineRuler::showLinkConfirmation()
         return;
     auto* sheet = new MeetingLinkConfirmation(
         {meeting->label, meeting->link, ProcessFlags::current().isIsolated()}, this);
+    sheet->setPalette(windowPalette());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &QDialog::finished, this, [this] { m_board.selectMeeting(std::nullopt); });
     m_linkConfirmation = sheet;

@@ -5,6 +5,7 @@
 // six points or more proposes a move; a click opens the card or its popover.
 #pragma once
 
+#include "Model/Tasks/TaskCardAppearance.h"
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 #include "Timeline/TimelineCardRegion.h"
 
@@ -69,6 +70,8 @@ private:
     void askMoveConfirmation();
     void showLinkConfirmation();
     void paintCurrentTime(QPainter& painter);
+    // The ruler's palette for the windows it opens, which inherit none.
+    QPalette windowPalette() const;
     void paintDraft(QPainter& painter);
 
     TodayTimelineBoard& m_board;

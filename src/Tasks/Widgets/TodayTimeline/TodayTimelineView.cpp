@@ -4,6 +4,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/DomainColors.h"
+#include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineTray.h"
@@ -36,9 +37,8 @@ QWidget* timelineHeader(const QString& title, const QString& symbol, QLabel*& co
     row->addWidget(name);
     count = new QLabel;
     count->setFont(textFont(TextStyle::caption, QFont::Medium));
-    count->setForegroundRole(QPalette::PlaceholderText);
     count->setContentsMargins(6, 1, 6, 1);
-    count->setStyleSheet(QStringLiteral("background: rgba(128,128,128,0.14); border-radius: 8px;"));
+    count->setAutoFillBackground(false);
     row->addWidget(count);
     if (completion) {
         *completion = new QLabel;
@@ -187,10 +187,22 @@ void TodayTimelineView::refreshChrome()
     QPalette accent = m_dayCompletion->palette();
     accent.setColor(QPalette::WindowText, BrandAccent::color().resolve(this));
     m_dayCompletion->setPalette(accent);
+    for (QLabel* count : {m_dayCount, m_trayCount}) {
+        QPalette tint = count->palette();
+        tint.setColor(QPalette::WindowText, SystemColor::secondaryLabel().resolve(this));
+        count->setPalette(tint);
+    }
     const TodayTimelineBoard::Day& day = m_board->day();
     m_trayCount->setText(QString::number(day.unscheduledTasks.size()));
     m_tray->setTasks(day.unscheduledTasks, m_board->selectedTask(), m_timerTask, m_appearance,
                      m_board->calendar().timeZone());
+}
+
+void TodayTimelineView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        refreshChrome();
 }
 
 void TodayTimelineView::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,7 @@
 // and the tray of tasks without a time. The board's logic lives in TodayTimelineBoard.
 #pragma once
 
+#include "Model/Tasks/TaskCardAppearance.h"
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 
 #include <QWidget>
@@ -40,6 +41,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
