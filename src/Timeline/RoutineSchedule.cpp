@@ -19,8 +19,9 @@ TimelineMarker occurrenceMarker(const Routine& routine, const QString& occurrenc
     marker.id = QStringLiteral("routine:") + occurrence;
     marker.date = start;
     marker.endDate = start.addSecs(std::max<qint64>(minutes, 1) * 60);
-    marker.tone = Routine::spiritualIDs().contains(routine.id) ? TimelineMarkerTone::spiritualRoutine
-                                                               : TimelineMarkerTone::routine;
+    marker.tone = Routine::spiritualIDs().contains(routine.id)
+                      ? TimelineMarkerTone::spiritualRoutine
+                      : TimelineMarkerTone::routine;
     marker.label = routine.name;
     marker.routineID = routine.id;
     marker.occurrenceID = occurrence;
@@ -45,7 +46,8 @@ namespace RoutineSchedule {
 bool occurs(const Routine& routine, const QDateTime& date, const TaskCalendar& calendar)
 {
     const TaskScheduleDay day(date, calendar.timeZone());
-    if (const auto first = TaskScheduleDay::fromRaw(routine.recurrenceStartDayKey); first && day < *first)
+    if (const auto first = TaskScheduleDay::fromRaw(routine.recurrenceStartDayKey);
+        first && day < *first)
         return false;
     const QDate local(int(day.year()), int(day.month()), int(day.day()));
     const qint64 weekdayNumber = local.dayOfWeek() % 7 + 1;
@@ -100,18 +102,21 @@ QList<TimelineMarker> timelineItems(const QDateTime& day, const QList<Routine>& 
                 const qint64 minutes = record && record->currentDurationMinutes
                                            ? *record->currentDurationMinutes
                                            : timing.durationMinutes;
-                markers.append(occurrenceMarker(routine, occurrence, current, minutes, start,
-                                                record ? std::optional(record->state) : std::nullopt));
+                markers.append(
+                    occurrenceMarker(routine, occurrence, current, minutes, start,
+                                     record ? std::optional(record->state) : std::nullopt));
             }
         }
         for (const RoutineNotificationRecord& record : responseArchive.records) {
             if (record.routineID != routine.id || !wasRescheduled(record) ||
-                !today.contains(record.currentScheduledAt) || configured.contains(record.occurrenceID))
+                !today.contains(record.currentScheduledAt) ||
+                configured.contains(record.occurrenceID))
                 continue;
             const qint64 minutes =
                 record.currentDurationMinutes
                     ? *record.currentDurationMinutes
-                    : routine.timing(TaskScheduleDay(record.originalScheduledAt, calendar.timeZone()))
+                    : routine
+                          .timing(TaskScheduleDay(record.originalScheduledAt, calendar.timeZone()))
                           .durationMinutes;
             markers.append(occurrenceMarker(routine, record.occurrenceID, record.currentScheduledAt,
                                             minutes, record.originalScheduledAt, record.state));

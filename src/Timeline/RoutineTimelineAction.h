@@ -14,6 +14,7 @@ struct RoutineTimelineAction {
 
     bool operator==(const RoutineTimelineAction& other) const
     {
-        return kind == other.kind && (kind == Kind::complete || snoozeSeconds == other.snoozeSeconds);
+        return kind == other.kind &&
+               (kind == Kind::complete || snoozeSeconds == other.snoozeSeconds);
     }
 };

@@ -17,7 +17,8 @@ QString snoozeTitle(double seconds)
 
 QString timeText(const TimelineMarker& marker, const QTimeZone& zone)
 {
-    const QString start = formattedPTBR(marker.date, DateStyle::omitted, TimeStyle::shortened, zone);
+    const QString start =
+        formattedPTBR(marker.date, DateStyle::omitted, TimeStyle::shortened, zone);
     if (marker.routineID == QStringLiteral("water"))
         return start;
     return start + QStringLiteral(" – ") +

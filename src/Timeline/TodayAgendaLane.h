@@ -67,6 +67,5 @@ namespace TodayAgendaLaneLayoutLogic {
 QList<TodayAgendaLanePlacement> placements(const QList<TodayAgendaLaneMeasurement>& measurements);
 bool rankOrder(const TodayAgendaLaneMeasurement& a, const TodayAgendaLaneMeasurement& b);
 // The placements by id; of placements sharing an id the first wins.
-QHash<QString, TodayAgendaLanePlacement>
-byID(const QList<TodayAgendaLanePlacement>& placements);
+QHash<QString, TodayAgendaLanePlacement> byID(const QList<TodayAgendaLanePlacement>& placements);
 } // namespace TodayAgendaLaneLayoutLogic

@@ -47,15 +47,16 @@ QList<TimelineInterval> busyIntervals(const QList<TodayQueueTaskSnapshot>& tasks
     for (const TodayQueueTaskSnapshot& task : tasks) {
         if (excluding.contains(task.id) || !task.scheduledAt)
             continue;
-        busy.append({*task.scheduledAt, task.scheduledAt->addSecs(queueDuration(task.estimateSeconds))});
+        busy.append(
+            {*task.scheduledAt, task.scheduledAt->addSecs(queueDuration(task.estimateSeconds))});
     }
     sortByStart(busy);
     return busy;
 }
 
 QList<TodayQueueSlot> queueSlots(const QList<TodayQueueItem>& items, const QDateTime& start,
-                            const QList<TimelineInterval>& busy,
-                            const QHash<QString, QDateTime>& notBefore)
+                                 const QList<TimelineInterval>& busy,
+                                 const QHash<QString, QDateTime>& notBefore)
 {
     QList<TimelineInterval> blocking;
     for (const TimelineInterval& interval : busy) {

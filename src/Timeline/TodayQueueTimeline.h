@@ -38,6 +38,6 @@ QDateTime queueStart(const std::optional<QDateTime>& firstScheduledAt, const QDa
 QList<TimelineInterval> busyIntervals(const QList<TodayQueueTaskSnapshot>& tasks,
                                       const QSet<QString>& excluding);
 QList<TodayQueueSlot> queueSlots(const QList<TodayQueueItem>& items, const QDateTime& start,
-                            const QList<TimelineInterval>& busy,
-                            const QHash<QString, QDateTime>& notBefore);
+                                 const QList<TimelineInterval>& busy,
+                                 const QHash<QString, QDateTime>& notBefore);
 } // namespace TodayQueueTimeline

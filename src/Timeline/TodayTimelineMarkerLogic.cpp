@@ -145,9 +145,8 @@ QList<TimelineMarker> deduplicatedIntegrationItems(const QList<TimelineMarker>& 
     sortMarkers(sorted);
     QList<TimelineMarker> kept;
     for (const TimelineMarker& current : sorted) {
-        const auto duplicate = std::find_if(kept.begin(), kept.end(), [&](const auto& k) {
-            return isDuplicate(k, current);
-        });
+        const auto duplicate = std::find_if(kept.begin(), kept.end(),
+                                            [&](const auto& k) { return isDuplicate(k, current); });
         if (duplicate == kept.end())
             kept.append(current);
         else
@@ -212,7 +211,8 @@ QString normalizedTitle(const QString& title)
         if (c.category() != QChar::Mark_NonSpacing)
             folded.append(c);
     }
-    return folded.toCaseFolded().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+    return folded.toCaseFolded()
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
         .join(QLatin1Char(' '));
 }
 

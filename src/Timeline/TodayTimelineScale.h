@@ -19,7 +19,8 @@ public:
     static constexpr double unscaledHourHeight = 84;
     static constexpr int bisectionSteps = 48;
 
-    TodayTimelineScale(const TimelineInterval& window, const QList<TimelineInterval>& cardIntervals);
+    TodayTimelineScale(const TimelineInterval& window,
+                       const QList<TimelineInterval>& cardIntervals);
 
     const TimelineInterval& window() const { return m_window; }
     // Hours from the window's start; absent when no card overlaps the window.

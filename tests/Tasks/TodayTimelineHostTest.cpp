@@ -59,7 +59,8 @@ TEST(TimelineMoves, TurnsTheDragIntoQuarterHourSteps)
         {"stops at the day start", hostMarker(T::meeting, hostTime(0, 10), 30), -84, hostTime(0)},
         {"stops at the day end", hostMarker(T::routine, hostTime(23), 60), 42, std::nullopt},
         {"off the grid", hostMarker(T::routine, hostTime(10, 7), 30), 21, hostTime(10, 22)},
-        {"routine without id", hostMarker(T::routine, hostTime(10), 30, std::nullopt), 42, std::nullopt},
+        {"routine without id", hostMarker(T::routine, hostTime(10), 30, std::nullopt), 42,
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,15 +68,18 @@ TEST(TimelineMoves, TurnsTheDragIntoQuarterHourSteps)
         ASSERT_EQ(proposal.has_value(), c.start.has_value());
         if (proposal) {
             EXPECT_EQ(proposal->interval.start, *c.start);
-            EXPECT_EQ(proposal->interval.start.secsTo(proposal->interval.end), c.marker.date.secsTo(c.marker.endDate));
+            EXPECT_EQ(proposal->interval.start.secsTo(proposal->interval.end),
+                      c.marker.date.secsTo(c.marker.endDate));
         }
     }
-    const auto lunch = TimelineMoves::forMarker(hostMarker(T::routine, hostTime(12), 60), 21, hostDay);
+    const auto lunch =
+        TimelineMoves::forMarker(hostMarker(T::routine, hostTime(12), 60), 21, hostDay);
     ASSERT_TRUE(lunch);
     EXPECT_EQ(lunch->source.kind, TimelineMoveSource::Kind::routine);
     EXPECT_EQ(lunch->source.id, QStringLiteral("lunch"));
     EXPECT_EQ(lunch->question(saoPaulo),
-              QStringLiteral("Tem certeza que deseja mudar rotina \u201CAlmoço\u201D para o horário 12:15?"));
+              QStringLiteral(
+                  "Tem certeza que deseja mudar rotina \u201CAlmoço\u201D para o horário 12:15?"));
 }
 
 TEST(TimelineMoves, BoardTasksMoveAsBlocksOfAtLeastAQuarterHour)
@@ -83,17 +87,21 @@ TEST(TimelineMoves, BoardTasksMoveAsBlocksOfAtLeastAQuarterHour)
     const QString id = QStringLiteral("t1");
     EXPECT_FALSE(TimelineMoves::forTask(id, QStringLiteral("A"), hostTime(10), 0, 10, hostDay));
     EXPECT_FALSE(TimelineMoves::forTask(id, QStringLiteral("A"), std::nullopt, 0, 84, hostDay));
-    const auto later = TimelineMoves::forTask(id, QStringLiteral("A"), hostTime(10), 600, 11, hostDay);
+    const auto later =
+        TimelineMoves::forTask(id, QStringLiteral("A"), hostTime(10), 600, 11, hostDay);
     ASSERT_TRUE(later);
     EXPECT_EQ(later->interval.start, hostTime(10, 15));
     EXPECT_EQ(later->interval.start.secsTo(later->interval.end), 900);
-    const auto earlier = TimelineMoves::forTask(id, QStringLiteral("A"), hostTime(10), 1800, -32, hostDay);
+    const auto earlier =
+        TimelineMoves::forTask(id, QStringLiteral("A"), hostTime(10), 1800, -32, hostDay);
     ASSERT_TRUE(earlier);
     EXPECT_EQ(earlier->interval.start, hostTime(9, 30));
-    const auto pastTheEnd = TimelineMoves::forTask(id, QStringLiteral("A"), hostTime(23), 1800, 840, hostDay);
+    const auto pastTheEnd =
+        TimelineMoves::forTask(id, QStringLiteral("A"), hostTime(23), 1800, 840, hostDay);
     ASSERT_TRUE(pastTheEnd);
     EXPECT_EQ(pastTheEnd->interval.end, hostDay.end);
-    EXPECT_TRUE(pastTheEnd->question(saoPaulo).startsWith(QStringLiteral("Tem certeza que deseja mudar tarefa \u201CA\u201D")));
+    EXPECT_TRUE(pastTheEnd->question(saoPaulo).startsWith(
+        QStringLiteral("Tem certeza que deseja mudar tarefa \u201CA\u201D")));
 }
 
 TEST(RoutineTimelineResponses, RecordsAnswersOnTheOccurrence)
@@ -102,14 +110,16 @@ TEST(RoutineTimelineResponses, RecordsAnswersOnTheOccurrence)
     RoutineResponseArchive archive;
     TimelineMarker card = hostMarker(TimelineMarkerTone::routine, hostTime(10, 20), 15);
     card.originalDate = hostTime(10);
-    ASSERT_TRUE(RoutineTimelineResponses::apply(archive, RoutineTimelineAction::complete(), card, at));
+    ASSERT_TRUE(
+        RoutineTimelineResponses::apply(archive, RoutineTimelineAction::complete(), card, at));
     ASSERT_EQ(archive.records.size(), 1);
     EXPECT_EQ(archive.records[0].originalScheduledAt, hostTime(10));
     EXPECT_EQ(archive.records[0].currentScheduledAt, hostTime(10));
     EXPECT_EQ(archive.records[0].state, RoutineResponseState::done);
     EXPECT_EQ(archive.records[0].completedAt, at);
 
-    ASSERT_TRUE(RoutineTimelineResponses::apply(archive, RoutineTimelineAction::snooze(600), card, at));
+    ASSERT_TRUE(
+        RoutineTimelineResponses::apply(archive, RoutineTimelineAction::snooze(600), card, at));
     EXPECT_EQ(archive.records[0].state, RoutineResponseState::pending);
     EXPECT_FALSE(archive.records[0].completedAt);
     EXPECT_EQ(archive.records[0].currentScheduledAt, hostTime(10, 30));
@@ -118,13 +128,15 @@ TEST(RoutineTimelineResponses, RecordsAnswersOnTheOccurrence)
 
     archive.records[0].state = RoutineResponseState::ignored;
     archive.records[0].ignoredAt = at;
-    ASSERT_TRUE(RoutineTimelineResponses::apply(archive, RoutineTimelineAction::complete(), card, at));
+    ASSERT_TRUE(
+        RoutineTimelineResponses::apply(archive, RoutineTimelineAction::complete(), card, at));
     EXPECT_EQ(archive.records[0].state, RoutineResponseState::done);
     EXPECT_FALSE(archive.records[0].ignoredAt);
 
     TimelineMarker anonymous = card;
     anonymous.occurrenceID.reset();
-    EXPECT_FALSE(RoutineTimelineResponses::apply(archive, RoutineTimelineAction::complete(), anonymous, at));
+    EXPECT_FALSE(
+        RoutineTimelineResponses::apply(archive, RoutineTimelineAction::complete(), anonymous, at));
 }
 
 TEST(RoutineTimelineResponses, AnAnswerWhoseNewRecordTheBoundDropsChangesNothing)
@@ -140,9 +152,11 @@ TEST(RoutineTimelineResponses, AnAnswerWhoseNewRecordTheBoundDropsChangesNothing
     RoutineResponseStore::save(full, *defaults);
     const TimelineMarker oldest = hostMarker(TimelineMarkerTone::routine, hostTime(8), 15);
     RoutineResponseArchive copy = full;
-    EXPECT_FALSE(RoutineTimelineResponses::apply(copy, RoutineTimelineAction::complete(), oldest, hostTime(9)));
+    EXPECT_FALSE(RoutineTimelineResponses::apply(copy, RoutineTimelineAction::complete(), oldest,
+                                                 hostTime(9)));
     EXPECT_EQ(copy, full);
-    EXPECT_FALSE(RoutineTimelineResponses::record(*defaults, RoutineTimelineAction::complete(), oldest, hostTime(9)));
+    EXPECT_FALSE(RoutineTimelineResponses::record(*defaults, RoutineTimelineAction::complete(),
+                                                  oldest, hostTime(9)));
     EXPECT_EQ(RoutineResponseStore::archive(*defaults), full);
 }
 
@@ -196,7 +210,8 @@ TEST_F(TodayTimelineBoardTest, LaysOutTheDayFromTasksAndRoutines)
     IssueTask* timed = records.task(QStringLiteral("Revisar"));
     timed->setScheduledAt(hostTime(10));
     IssueTask* loose = records.task(QStringLiteral("Sem hora"));
-    routineList = {routine(QStringLiteral("workStart"), 9, 1), routine(QStringLiteral("tea"), 10, 5)};
+    routineList = {routine(QStringLiteral("workStart"), 9, 1),
+                   routine(QStringLiteral("tea"), 10, 5)};
     // The same task twice must not give the lane two cards under one key.
     board.setTasks({timed, loose, timed});
     const TodayTimelineBoard::Day& day = board.day();

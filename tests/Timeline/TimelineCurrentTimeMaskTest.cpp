@@ -24,9 +24,15 @@ TEST(TimelineCurrentTimeMask, TheTopmostCardDecidesWhereTheLineShows)
     const Case cases[] = {
         {"none", {}, {true, true, true, true}},
         {"none selected", {{back, false, 0, 8}, {front, false, 1, 8}}, {true, true, true, true}},
-        {"selected under an unselected card", {{back, true, 0, 8}, {front, false, 1, 8}}, {false, true, true, true}},
-        {"selected over an unselected card", {{back, false, 1, 8}, {front, true, 2, 8}}, {true, false, false, true}},
-        {"equal ranks, the later paints last", {{back, true, 0, 8}, {front, false, 0, 8}}, {false, true, true, true}},
+        {"selected under an unselected card",
+         {{back, true, 0, 8}, {front, false, 1, 8}},
+         {false, true, true, true}},
+        {"selected over an unselected card",
+         {{back, false, 1, 8}, {front, true, 2, 8}},
+         {true, false, false, true}},
+        {"equal ranks, the later paints last",
+         {{back, true, 0, 8}, {front, false, 0, 8}},
+         {false, true, true, true}},
         {"both selected", {{back, true, 0, 8}, {front, true, 1, 8}}, {false, false, false, true}},
     };
     for (const Case& c : cases) {

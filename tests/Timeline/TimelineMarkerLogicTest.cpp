@@ -10,10 +10,10 @@ using namespace TestSupport;
 
 namespace {
 
-ExternalCalendarEvent externalMeeting(ExternalCalendarProvider provider, const QString& id,
-                                      const QString& title, const QString& link,
-                                      CalendarParticipationStatus status =
-                                          CalendarParticipationStatus::accepted)
+ExternalCalendarEvent
+externalMeeting(ExternalCalendarProvider provider, const QString& id, const QString& title,
+                const QString& link,
+                CalendarParticipationStatus status = CalendarParticipationStatus::accepted)
 {
     CalendarEventSummary summary;
     summary.id = id;
@@ -25,19 +25,27 @@ ExternalCalendarEvent externalMeeting(ExternalCalendarProvider provider, const Q
     return {summary, provider};
 }
 
-AppleTimelineItem appleMeeting(const QString& title, CalendarParticipationStatus status =
-                                                         CalendarParticipationStatus::accepted)
+AppleTimelineItem
+appleMeeting(const QString& title,
+             CalendarParticipationStatus status = CalendarParticipationStatus::accepted)
 {
-    return {QStringLiteral("a1"), title, inSaoPauloMarch2026(10, 9), inSaoPauloMarch2026(10, 10),
-            false, AppleTimelineItem::Kind::event, std::nullopt, status};
+    return {QStringLiteral("a1"),
+            title,
+            inSaoPauloMarch2026(10, 9),
+            inSaoPauloMarch2026(10, 10),
+            false,
+            AppleTimelineItem::Kind::event,
+            std::nullopt,
+            status};
 }
 
 } // namespace
 
 TEST(TodayTimelineMarkerLogic, ExternalEventsBecomeMeetingMarkers)
 {
-    ExternalCalendarEvent blank = externalMeeting(ExternalCalendarProvider::microsoft, QStringLiteral("m1"),
-                                                  QStringLiteral("   "), QStringLiteral(" "));
+    ExternalCalendarEvent blank =
+        externalMeeting(ExternalCalendarProvider::microsoft, QStringLiteral("m1"),
+                        QStringLiteral("   "), QStringLiteral(" "));
     blank.summary.end = blank.summary.start;
     const auto marker = TodayTimelineMarkerLogic::timelineItem(blank);
     ASSERT_TRUE(marker);
@@ -62,19 +70,23 @@ TEST(TodayTimelineMarkerLogic, MergesDuplicatesAcrossSources)
     const Case cases[] = {
         {"apple without link and google with one",
          {appleMeeting(QStringLiteral("Reunião  de Time"))},
-         {externalMeeting(P::google, QStringLiteral("g1"), QStringLiteral("reuniao de time"), link)},
+         {externalMeeting(P::google, QStringLiteral("g1"), QStringLiteral("reuniao de time"),
+                          link)},
          {QStringLiteral("external:google:g1")}},
-        {"google and microsoft without links stay apart", {},
+        {"google and microsoft without links stay apart",
+         {},
          {externalMeeting(P::google, QStringLiteral("g1"), QStringLiteral("Sync"), QString()),
           externalMeeting(P::microsoft, QStringLiteral("m1"), QStringLiteral("Sync"), QString())},
          {QStringLiteral("external:google:g1"), QStringLiteral("external:microsoft:m1")}},
-        {"links equal after normalising", {},
+        {"links equal after normalising",
+         {},
          {externalMeeting(P::google, QStringLiteral("g1"), QStringLiteral("Sync"),
                           QStringLiteral("HTTPS://Meet.Example.com/abc/?b=2&a=1#x")),
           externalMeeting(P::microsoft, QStringLiteral("m1"), QStringLiteral("Sync"),
                           QStringLiteral("https://meet.example.com/abc?a=1&b=2"))},
          {QStringLiteral("external:google:g1")}},
-        {"two google events never merge", {},
+        {"two google events never merge",
+         {},
          {externalMeeting(P::google, QStringLiteral("g1"), QStringLiteral("Sync"), link),
           externalMeeting(P::google, QStringLiteral("g2"), QStringLiteral("Sync"), link)},
          {QStringLiteral("external:google:g1"), QStringLiteral("external:google:g2")}},
@@ -87,7 +99,8 @@ TEST(TodayTimelineMarkerLogic, MergesDuplicatesAcrossSources)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList ids;
-        for (const TimelineMarker& marker : TodayTimelineMarkerLogic::integrationItems(c.apple, c.external))
+        for (const TimelineMarker& marker :
+             TodayTimelineMarkerLogic::integrationItems(c.apple, c.external))
             ids.append(marker.id);
         EXPECT_EQ(ids, c.ids);
     }
@@ -104,10 +117,12 @@ TEST(TodayTimelineMarkerLogic, ClipsToTheDayAndKeepsTheOriginalStart)
     touching.id = QStringLiteral("routine:y");
     touching.date = inSaoPauloMarch2026(9, 20);
     touching.endDate = inSaoPauloMarch2026(10, 0);
-    const auto first = TodayTimelineMarkerLogic::clippedToDay({late, touching}, inSaoPauloMarch2026(9, 12), saoPauloCalendar);
+    const auto first = TodayTimelineMarkerLogic::clippedToDay(
+        {late, touching}, inSaoPauloMarch2026(9, 12), saoPauloCalendar);
     ASSERT_EQ(first.size(), 2);
     EXPECT_EQ(first[1].endDate, inSaoPauloMarch2026(10, 0));
-    const auto second = TodayTimelineMarkerLogic::clippedToDay({late, touching}, inSaoPauloMarch2026(10, 12), saoPauloCalendar);
+    const auto second = TodayTimelineMarkerLogic::clippedToDay(
+        {late, touching}, inSaoPauloMarch2026(10, 12), saoPauloCalendar);
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(second[0].date, inSaoPauloMarch2026(10, 0));
     EXPECT_EQ(second[0].originalDate, inSaoPauloMarch2026(9, 22));

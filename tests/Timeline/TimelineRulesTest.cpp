@@ -63,20 +63,25 @@ TEST(TimelineCardContent, HeightsRadiusAndForm)
 
 TEST(TimelineCardContent, SpokenLabelsAndTimes)
 {
-    const std::pair<int, const char*> minutes[] = {{30, "1"}, {90, "2"}, {150, "3"}, {0, "1"}, {-60, "1"}};
+    const std::pair<int, const char*> minutes[] = {
+        {30, "1"}, {90, "2"}, {150, "3"}, {0, "1"}, {-60, "1"}};
     for (const auto& [seconds, n] : minutes) {
         SCOPED_TRACE(seconds);
-        EXPECT_EQ(TimelineCardContent::accessibilityLabel(ruleMarker(TimelineMarkerTone::meeting, seconds), saoPaulo),
-                  QStringLiteral("Reunião ou evento: Leitura, 09:00, %1 minutos").arg(QLatin1String(n)));
+        EXPECT_EQ(
+            TimelineCardContent::accessibilityLabel(
+                ruleMarker(TimelineMarkerTone::meeting, seconds), saoPaulo),
+            QStringLiteral("Reunião ou evento: Leitura, 09:00, %1 minutos").arg(QLatin1String(n)));
     }
     TimelineMarker done = ruleMarker(TimelineMarkerTone::routine, 1800);
     done.routineState = RoutineResponseState::done;
     EXPECT_EQ(TimelineCardContent::accessibilityLabel(done, saoPaulo),
               QStringLiteral("Rotina: Leitura, 09:00, 30 minutos, concluída"));
     EXPECT_EQ(TimelineCardContent::timeRange(done, saoPaulo), QStringLiteral("09:00 – 09:30"));
-    EXPECT_EQ(TimelineCardContent::timeRange(ruleMarker(TimelineMarkerTone::routine, 600, "water"), saoPaulo),
+    EXPECT_EQ(TimelineCardContent::timeRange(ruleMarker(TimelineMarkerTone::routine, 600, "water"),
+                                             saoPaulo),
               QStringLiteral("09:00"));
-    EXPECT_EQ(RoutineTimelinePopoverContent::timeText(ruleMarker(TimelineMarkerTone::routine, 600, "water"), saoPaulo),
+    EXPECT_EQ(RoutineTimelinePopoverContent::timeText(
+                  ruleMarker(TimelineMarkerTone::routine, 600, "water"), saoPaulo),
               QStringLiteral("09:00"));
     EXPECT_TRUE(RoutineTimelinePopoverContent::buttonsDisabled(done));
     EXPECT_EQ(RoutineTimelinePopoverContent::snoozeTitle(600), QStringLiteral("Adiar 10 min"));
@@ -93,10 +98,13 @@ TEST(MeetingLinkConfirmationContent, QuestionAndConfirmFollowTheLinkAndIsolation
     };
     const Case cases[] = {
         {QStringLiteral("https://meet.example.com/a"), false, true,
-         "Deseja abrir o link de Daily em uma nova janela?", "O aplicativo de origem não informou um destino válido"},
+         "Deseja abrir o link de Daily em uma nova janela?",
+         "O aplicativo de origem não informou um destino válido"},
         {QStringLiteral("https://meet.example.com/a"), true, false,
-         "Deseja abrir o link de Daily em uma nova janela?", "Abertura externa desativada durante automação"},
-        {QStringLiteral("ftp://meet.example.com/a"), false, false, "Daily não possui um link disponível.",
+         "Deseja abrir o link de Daily em uma nova janela?",
+         "Abertura externa desativada durante automação"},
+        {QStringLiteral("ftp://meet.example.com/a"), false, false,
+         "Daily não possui um link disponível.",
          "O aplicativo de origem não informou um destino válido"},
         {std::nullopt, false, false, "Daily não possui um link disponível.",
          "O aplicativo de origem não informou um destino válido"},
@@ -124,7 +132,8 @@ TEST(TimelineEngagementFilter, DecodesAndEncodesTheStoredText)
         SCOPED_TRACE(text);
         EXPECT_EQ(TimelineEngagementFilter::decode(QString::fromUtf8(text)), kinds);
     }
-    EXPECT_EQ(TimelineEngagementFilter::encode({K::meeting, K::task}), QStringLiteral("Tarefas,Reuniões"));
+    EXPECT_EQ(TimelineEngagementFilter::encode({K::meeting, K::task}),
+              QStringLiteral("Tarefas,Reuniões"));
     EXPECT_EQ(TimelineEngagementFilter::encode({K::meeting, K::task, K::routine}),
               QStringLiteral("Tarefas,Rotinas,Reuniões"));
     EXPECT_EQ(TimelineEngagementFilter::encode({}), QString());
@@ -149,7 +158,8 @@ TEST(TodayTimelineDraftLogic, SnapsToQuarterHours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.anchor.toString().toStdString());
-        const TimelineInterval got = TodayTimelineDraftLogic::interval(c.anchor, c.current, day, c.down);
+        const TimelineInterval got =
+            TodayTimelineDraftLogic::interval(c.anchor, c.current, day, c.down);
         EXPECT_EQ(got.start, c.start);
         EXPECT_EQ(got.end, c.end);
     }
@@ -157,25 +167,30 @@ TEST(TodayTimelineDraftLogic, SnapsToQuarterHours)
 
 TEST(TodayQueueTimeline, StartsOnFiveMinuteMarksAndStepsAroundBusyTime)
 {
-    const std::pair<QDateTime, QDateTime> starts[] = {
-        {ruleTime(10, 7), ruleTime(10, 10)}, {ruleTime(10, 5), ruleTime(10, 5)},
-        {ruleTime(10, 5, 30), ruleTime(10, 10)}, {ruleTime(10, 57), ruleTime(11)}};
+    const std::pair<QDateTime, QDateTime> starts[] = {{ruleTime(10, 7), ruleTime(10, 10)},
+                                                      {ruleTime(10, 5), ruleTime(10, 5)},
+                                                      {ruleTime(10, 5, 30), ruleTime(10, 10)},
+                                                      {ruleTime(10, 57), ruleTime(11)}};
     for (const auto& [now, start] : starts)
         EXPECT_EQ(TodayQueueTimeline::queueStart(std::nullopt, now, saoPauloCalendar), start);
-    EXPECT_EQ(TodayQueueTimeline::queueStart(ruleTime(12, 1), ruleTime(10), saoPauloCalendar), ruleTime(12, 5));
+    EXPECT_EQ(TodayQueueTimeline::queueStart(ruleTime(12, 1), ruleTime(10), saoPauloCalendar),
+              ruleTime(12, 5));
 
     namespace Q = TodayQueueTimeline;
-    EXPECT_EQ(Q::queueSlots({{QStringLiteral("a"), 1800}}, ruleTime(9, 40), {{ruleTime(10), ruleTime(11)}}, {}),
+    EXPECT_EQ(Q::queueSlots({{QStringLiteral("a"), 1800}}, ruleTime(9, 40),
+                            {{ruleTime(10), ruleTime(11)}}, {}),
               (QList<TodayQueueSlot>{{QStringLiteral("a"), ruleTime(11), ruleTime(11, 30)}}));
     EXPECT_EQ(Q::queueSlots({{QStringLiteral("a"), 900}}, ruleTime(10, 15),
-                            {{ruleTime(10, 30), ruleTime(11)}, {ruleTime(10), ruleTime(10, 30)}}, {}),
+                            {{ruleTime(10, 30), ruleTime(11)}, {ruleTime(10), ruleTime(10, 30)}},
+                            {}),
               (QList<TodayQueueSlot>{{QStringLiteral("a"), ruleTime(11), ruleTime(11, 15)}}));
     EXPECT_EQ(Q::queueSlots({{QStringLiteral("a"), 0}, {QStringLiteral("b"), 600}}, ruleTime(9),
                             {{ruleTime(8), ruleTime(9)}, {ruleTime(9, 40), ruleTime(9, 40)}},
                             {{QStringLiteral("b"), ruleTime(9, 50)}}),
               (QList<TodayQueueSlot>{{QStringLiteral("a"), ruleTime(9), ruleTime(9, 30)},
                                      {QStringLiteral("b"), ruleTime(9, 50), ruleTime(10)}}));
-    EXPECT_TRUE(Q::busyIntervals({{QStringLiteral("a"), ruleTime(9), 0}, {QStringLiteral("b"), std::nullopt, 60}},
+    EXPECT_TRUE(Q::busyIntervals({{QStringLiteral("a"), ruleTime(9), 0},
+                                  {QStringLiteral("b"), std::nullopt, 60}},
                                  {QStringLiteral("a")})
                     .isEmpty());
 }

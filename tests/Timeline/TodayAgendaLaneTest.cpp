@@ -1,5 +1,5 @@
-#include "Timeline/TimelineCardRegion.h"
 #include "Timeline/TodayAgendaLane.h"
+#include "Timeline/TimelineCardRegion.h"
 
 #include "TestCalendar.h"
 #include "TestTime.h"
@@ -40,8 +40,9 @@ TEST(TodayAgendaLaneLayoutLogic, CascadesOverlappingCards)
 {
     const QDateTime early = inSaoPauloMarch2026(1, 8);
     const QDateTime later = inSaoPauloMarch2026(1, 9);
-    expectLanes({laneCard("A", 0, 100, early), laneCard("B", 50, 100, later), laneCard("C", 120, 50)},
-                {{0, 1, 0}, {1.0 / 3, 2.0 / 3, 1}, {0.5, 0.5, 1}});
+    expectLanes(
+        {laneCard("A", 0, 100, early), laneCard("B", 50, 100, later), laneCard("C", 120, 50)},
+        {{0, 1, 0}, {1.0 / 3, 2.0 / 3, 1}, {0.5, 0.5, 1}});
     expectLanes({laneCard("A", 0, 42), laneCard("B", 42, 42)}, {{0, 1, 0}, {0, 1, 0}});
     expectLanes({laneCard("A", 0, 42), laneCard("B", 0, 42, early)}, {{0.5, 0.5, 1}, {0, 1, 0}});
     expectLanes({laneCard("A", 0, 100), laneCard("Z", 20, 0)}, {{0, 1, 0}, {0, 1, 0}});
@@ -72,8 +73,8 @@ TEST(TodayAgendaLaneLogic, OrdersTheAgendaTopToBottom)
         {QStringLiteral("a"), std::nullopt, 1.5, 0, std::nullopt},
         {QStringLiteral("ten"), inSaoPauloMarch2026(10, 10), 0, 0, std::nullopt},
     };
-    const auto entries = TodayAgendaLaneLogic::entries(tasks, {meeting}, inSaoPauloMarch2026(10, 12),
-                                                       saoPauloCalendar);
+    const auto entries = TodayAgendaLaneLogic::entries(
+        tasks, {meeting}, inSaoPauloMarch2026(10, 12), saoPauloCalendar);
     QStringList ids;
     for (const TodayAgendaEntry& entry : entries)
         ids.append(entry.id());
@@ -87,7 +88,9 @@ TEST(TodayAgendaLaneLogic, OrdersTheAgendaTopToBottom)
 
 TEST(TimelineCardRegion, PaintsByRankThenPosition)
 {
-    const QList<TimelineCardRegion> regions = {
-        {QRectF(), true, 2, 8}, {QRectF(), false, 0, 8}, {QRectF(), false, 1, 8}, {QRectF(), true, 0, 8}};
+    const QList<TimelineCardRegion> regions = {{QRectF(), true, 2, 8},
+                                               {QRectF(), false, 0, 8},
+                                               {QRectF(), false, 1, 8},
+                                               {QRectF(), true, 0, 8}};
     EXPECT_EQ(TimelineCardRegion::paintOrder(regions), (QList<int>{1, 3, 2, 0}));
 }

@@ -1,3 +1,4 @@
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Model/Demo/DemoDataBundle.h"
@@ -5,7 +6,6 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
-#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 #include "Timeline/Widgets/MeetingDetailsPopover.h"
 #include "Timeline/Widgets/MeetingLinkConfirmation.h"
 #include "Timeline/Widgets/RoutineTimelineActionsPopover.h"
@@ -109,8 +109,10 @@ protected:
     {
         const QString folder = QStringLiteral(ORV_RENDER_DIR);
         QDir().mkpath(folder);
-        const QString suffix = scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
-        EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+        const QString suffix =
+            scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+        EXPECT_TRUE(
+            widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
     }
 
     TestStore store;
@@ -131,7 +133,8 @@ TEST_F(TodayTimelineViewTest, RendersTheBusyMorning)
         settle();
         TodayTimelineBoard& board = view->board();
         board.selectRow(rowTitled(board, QStringLiteral("Preparar pauta da reunião")).key);
-        view->scrollArea()->verticalScrollBar()->setValue(int(board.day().scale.y(viewTime(8, 30))));
+        view->scrollArea()->verticalScrollBar()->setValue(
+            int(board.day().scale.y(viewTime(8, 30))));
         settle();
         save(*view, QStringLiteral("today-timeline"), scheme);
 
@@ -186,12 +189,14 @@ TEST_F(TodayTimelineViewTest, DragsOutABlockAndMovesACardWithConfirmation)
     QMessageBox* confirmation = ruler.moveConfirmation();
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->windowTitle(), QStringLiteral("Mudar horário?"));
-    EXPECT_EQ(confirmation->text(), QStringLiteral("Tem certeza que deseja mudar tarefa \u201CResponder "
-                                                   "e-mails urgentes\u201D para o horário 10:00?"));
+    EXPECT_EQ(confirmation->text(),
+              QStringLiteral("Tem certeza que deseja mudar tarefa \u201CResponder "
+                             "e-mails urgentes\u201D para o horário 10:00?"));
     EXPECT_FALSE(assigned);
     const auto buttons = confirmation->buttons();
-    const auto yes = std::find_if(buttons.cbegin(), buttons.cend(),
-                                  [](auto* b) { return b->text() == QStringLiteral("Mudar horário"); });
+    const auto yes = std::find_if(buttons.cbegin(), buttons.cend(), [](auto* b) {
+        return b->text() == QStringLiteral("Mudar horário");
+    });
     ASSERT_NE(yes, buttons.cend());
     (*yes)->click();
     ASSERT_TRUE(assigned);
@@ -204,14 +209,16 @@ TEST_F(TodayTimelineViewTest, CardsSpeakTheirLabels)
     auto view = makeView(ColorScheme::light);
     QAccessibleInterface* ruler = QAccessible::queryAccessibleInterface(view->ruler());
     ASSERT_TRUE(ruler);
-    EXPECT_EQ(ruler->text(QAccessible::Name), QStringLiteral("Régua de horário, de 00:00 até 00:00"));
+    EXPECT_EQ(ruler->text(QAccessible::Name),
+              QStringLiteral("Régua de horário, de 00:00 até 00:00"));
     QStringList names;
     QStringList hints;
     for (int i = 0; i < ruler->childCount(); ++i) {
         names.append(ruler->child(i)->text(QAccessible::Name));
         hints.append(ruler->child(i)->text(QAccessible::Description));
     }
-    EXPECT_TRUE(names.contains(QStringLiteral("Reunião ou evento: Daily da equipe, 11:00, 30 minutos")));
+    EXPECT_TRUE(
+        names.contains(QStringLiteral("Reunião ou evento: Daily da equipe, 11:00, 30 minutos")));
     EXPECT_TRUE(names.contains(QStringLiteral("Revisar proposta do cliente")));
     EXPECT_TRUE(names.contains(QStringLiteral("Início do expediente, 09:00")));
     EXPECT_TRUE(names.contains(QStringLiteral("Agora, 10:40")));

@@ -29,7 +29,8 @@ inline void send(QWidget& widget, QEvent::Type type)
 // them to the widget under it.
 inline void drag(QWidget& widget, QPointF from, QPointF to, int steps = 4)
 {
-    auto deliver = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    auto deliver = [&](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                       Qt::MouseButtons held) {
         QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(&widget, &event);
     };

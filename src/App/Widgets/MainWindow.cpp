@@ -6,6 +6,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
 #include "App/MainWindow/MeetingSaveLock.h"
+#include "App/MainWindow/TaskDurations.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigator.h"
@@ -36,7 +37,6 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "App/MainWindow/TaskDurations.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 
@@ -326,10 +326,12 @@ void MainWindow::connectTaskList()
     TodayTimelineBoard& timeline = m_taskList->timelineView()->board();
     timeline.estimateSeconds = &TaskDurations::effectiveEstimateSeconds;
     TimelinePlacementActions& placements = m_actions->timelinePlacements();
-    timeline.writers.assignTimelineTask = [&placements](const QString& id, const TimelineInterval& at) {
+    timeline.writers.assignTimelineTask = [&placements](const QString& id,
+                                                        const TimelineInterval& at) {
         return placements.assignTimelineTask(id, {at.start, at.end});
     };
-    timeline.writers.placeTimelineRoutine = [&placements](const QString& id, const TimelineInterval& at) {
+    timeline.writers.placeTimelineRoutine = [&placements](const QString& id,
+                                                          const TimelineInterval& at) {
         return placements.placeTimelineRoutine(id, {at.start, at.end},
                                                TimelineRoutinePlacementScope::todayOnly);
     };

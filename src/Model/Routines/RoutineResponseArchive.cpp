@@ -37,8 +37,8 @@ std::optional<qsizetype> indexOfOccurrence(const ResponseRecords& records,
 // The index of the occurrence's record, made pending when missing. None when a new record
 // is the earliest of a full archive, which the bound then drops at once.
 std::optional<qsizetype> ensureRecordIn(ResponseRecords& records, const QString& occurrenceID,
-                                      const QString& routineID, const QString& routineName,
-                                      const QDateTime& scheduledAt)
+                                        const QString& routineID, const QString& routineName,
+                                        const QDateTime& scheduledAt)
 {
     if (const auto existing = indexOfOccurrence(records, occurrenceID))
         return existing;
@@ -213,7 +213,7 @@ std::optional<ResponseRecords> RoutineResponseArchive::scheduleDayException(
                 return std::nullopt;
         }
         const auto index = ensureRecordIn(working, placement.occurrenceID, routineID, routineName,
-                                        placement.originalScheduledAt);
+                                          placement.originalScheduledAt);
         // A full archive drops a new record earlier than all it holds: nothing to move then.
         if (!index)
             return std::nullopt;

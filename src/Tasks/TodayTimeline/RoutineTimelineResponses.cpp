@@ -11,8 +11,8 @@ bool apply(RoutineResponseArchive& archive, const RoutineTimelineAction& action,
     if (!item.routineID || !item.occurrenceID)
         return false;
     RoutineResponseArchive changed = archive;
-    const std::optional<qsizetype> index = changed.ensureRecord(
-        *item.occurrenceID, *item.routineID, item.label, item.originalDate);
+    const std::optional<qsizetype> index =
+        changed.ensureRecord(*item.occurrenceID, *item.routineID, item.label, item.originalDate);
     if (!index)
         return false;
     RoutineNotificationRecord& record = changed.records[*index];
@@ -34,8 +34,7 @@ bool apply(RoutineResponseArchive& archive, const RoutineTimelineAction& action,
 
 std::optional<RoutineResponseArchive> record(Platform::UserDefaults& defaults,
                                              const RoutineTimelineAction& action,
-                                             const TimelineMarker& item,
-                                             const QDateTime& actionAt)
+                                             const TimelineMarker& item, const QDateTime& actionAt)
 {
     {
         const std::lock_guard lock(RoutineResponseStore::storageLock());

@@ -19,6 +19,5 @@ bool apply(RoutineResponseArchive& archive, const RoutineTimelineAction& action,
 // The same on the stored history, under its lock; returns the history as stored afterwards.
 std::optional<RoutineResponseArchive> record(Platform::UserDefaults& defaults,
                                              const RoutineTimelineAction& action,
-                                             const TimelineMarker& item,
-                                             const QDateTime& actionAt);
+                                             const TimelineMarker& item, const QDateTime& actionAt);
 } // namespace RoutineTimelineResponses

@@ -25,8 +25,8 @@ QDateTime keptInside(const QDateTime& start, qint64 offsetSeconds, qint64 length
 
 QString TimelineMoveProposal::question(const QTimeZone& zone) const
 {
-    return QStringLiteral("Tem certeza que deseja mudar ") + kindName.toLower() +
-           QLatin1Char(' ') + title + QStringLiteral(" para o horário ") +
+    return QStringLiteral("Tem certeza que deseja mudar ") + kindName.toLower() + QLatin1Char(' ') +
+           title + QStringLiteral(" para o horário ") +
            formattedPTBR(interval.start, DateStyle::omitted, TimeStyle::shortened, zone) +
            QLatin1Char('?');
 }
@@ -49,8 +49,8 @@ std::optional<TimelineMoveProposal> forMarker(const TimelineMarker& marker, doub
     const QDateTime start = keptInside(marker.date, offsetSeconds(translationY), length, window);
     if (start == marker.date)
         return std::nullopt;
-    TimelineMoveProposal proposal{QUuid::createUuid(), {}, {}, quoted(marker.label),
-                                  {start, start.addMSecs(length)}};
+    TimelineMoveProposal proposal{
+        QUuid::createUuid(), {}, {}, quoted(marker.label), {start, start.addMSecs(length)}};
     switch (marker.tone) {
     case TimelineMarkerTone::task:
         proposal.source = {TimelineMoveSource::Kind::externalTask, marker.id, std::nullopt};
@@ -78,16 +78,16 @@ std::optional<TimelineMoveProposal> forTask(const QString& stableID, const QStri
 {
     if (!scheduledAt)
         return std::nullopt;
-    const qint64 duration = std::max<qint64>(durationSeconds >= 1 ? durationSeconds : stepSeconds,
-                                             stepSeconds) *
-                            1000;
+    const qint64 duration =
+        std::max<qint64>(durationSeconds >= 1 ? durationSeconds : stepSeconds, stepSeconds) * 1000;
     const qint64 length = std::min(duration, window.start.msecsTo(window.end));
     const QDateTime start = keptInside(*scheduledAt, offsetSeconds(translationY), length, window);
     if (start == *scheduledAt)
         return std::nullopt;
     return TimelineMoveProposal{QUuid::createUuid(),
                                 {TimelineMoveSource::Kind::localTask, stableID, std::nullopt},
-                                QStringLiteral("Tarefa"), quoted(title),
+                                QStringLiteral("Tarefa"),
+                                quoted(title),
                                 {start, start.addMSecs(length)}};
 }
 

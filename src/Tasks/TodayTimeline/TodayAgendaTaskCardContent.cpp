@@ -4,7 +4,6 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskPriority.h"
 
-
 namespace TodayAgendaTaskCardContent {
 
 int titleLines(double height)

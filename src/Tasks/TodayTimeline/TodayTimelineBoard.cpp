@@ -76,8 +76,8 @@ void TodayTimelineBoard::refresh()
     Day day;
     day.window = TodayTimelineItems::window(now, m_calendar);
     day.items = TodayTimelineItems::timelineItems(m_inputs, now, m_calendar);
-    const bool showsTasks =
-        TimelineEngagementFilter::shows(m_inputs.visibleEngagementKinds, TimelineEngagementKind::task);
+    const bool showsTasks = TimelineEngagementFilter::shows(m_inputs.visibleEngagementKinds,
+                                                            TimelineEngagementKind::task);
     QList<TodayAgendaTask> agendaTasks;
     QHash<QString, IssueTask*> byID;
     if (showsTasks) {
@@ -109,8 +109,8 @@ void TodayTimelineBoard::refresh()
             entry.marker() ? entry.marker()->createdAt : entry.task()->createdAt;
         measurements.append({entry.id(), y, TodayTimelineItems::agendaHeight(entry), created});
     }
-    const auto placements = TodayAgendaLaneLayoutLogic::byID(
-        TodayAgendaLaneLayoutLogic::placements(measurements));
+    const auto placements =
+        TodayAgendaLaneLayoutLogic::byID(TodayAgendaLaneLayoutLogic::placements(measurements));
     QSet<QString> placed;
     for (const TodayAgendaEntry& entry : entries) {
         const QString key = entry.id();
@@ -211,9 +211,9 @@ void TodayTimelineBoard::finishCardDrag(const QString& key, double translationY)
         const qint64 planned = row->task->plannedDurationSeconds();
         const qint64 duration =
             planned > 0 ? planned : (estimateSeconds ? estimateSeconds(*row->task) : 0);
-        proposal = TimelineMoves::forTask(row->task->stableID(), row->task->title(),
-                                          row->task->scheduledAt(), duration, translationY,
-                                          m_day.window);
+        proposal =
+            TimelineMoves::forTask(row->task->stableID(), row->task->title(),
+                                   row->task->scheduledAt(), duration, translationY, m_day.window);
     }
     if (!proposal)
         return;

@@ -27,8 +27,9 @@ public:
     static constexpr double rulerColumnWidth = 64;
     static constexpr double minimumLaneWidth = 420;
     static constexpr double trailingSpace = 12;
-    static inline const QString resetMessage = QStringLiteral(
-        "A exclusão dos dados locais está em andamento. Aguarde a conclusão antes de fazer alterações.");
+    static inline const QString resetMessage =
+        QStringLiteral("A exclusão dos dados locais está em andamento. Aguarde a conclusão antes "
+                       "de fazer alterações.");
 
     struct Writers {
         std::function<bool(const QString& taskID, const TimelineInterval&)> assignTimelineTask;

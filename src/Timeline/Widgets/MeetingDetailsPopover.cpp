@@ -46,7 +46,8 @@ MeetingDetailsPopover::MeetingDetailsPopover(const MeetingDetailsContent& conten
     if (offersMoreDetails) {
         auto* more = new StyledButton(ButtonStyle::popoverAction);
         more->setText(QStringLiteral("Mais detalhes"));
-        connect(more, &QAbstractButton::clicked, this, &MeetingDetailsPopover::moreDetailsRequested);
+        connect(more, &QAbstractButton::clicked, this,
+                &MeetingDetailsPopover::moreDetailsRequested);
         column->addWidget(more);
     }
     auto* layout = new QVBoxLayout(this);

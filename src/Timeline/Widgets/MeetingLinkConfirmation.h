@@ -14,7 +14,8 @@ class StyledButton;
 class MeetingLinkConfirmation : public QDialog {
     Q_OBJECT
 public:
-    MeetingLinkConfirmation(const MeetingLinkConfirmationContent& content, QWidget* parent = nullptr);
+    MeetingLinkConfirmation(const MeetingLinkConfirmationContent& content,
+                            QWidget* parent = nullptr);
     DesignSystem::StyledButton* confirmButton() const { return m_confirm; }
     // Opens the URL; the default hands it to QDesktopServices.
     std::function<void(const QUrl&)> openURL;

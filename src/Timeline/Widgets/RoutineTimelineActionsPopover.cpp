@@ -34,7 +34,8 @@ RoutineTimelineActionsPopover::RoutineTimelineActionsPopover(const TimelineMarke
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     const bool done = RoutineTimelinePopoverContent::buttonsDisabled(item);
-    auto addButton = [&](const QString& title, const QString& symbol, RoutineTimelineAction action) {
+    auto addButton = [&](const QString& title, const QString& symbol,
+                         RoutineTimelineAction action) {
         auto* button = new StyledButton(ButtonStyle::popoverAction);
         button->setText(title);
         if (!symbol.isEmpty())
@@ -42,7 +43,8 @@ RoutineTimelineActionsPopover::RoutineTimelineActionsPopover(const TimelineMarke
         button->setLabelFont(textFont(TextStyle::caption, QFont::Medium));
         button->setContentPadding(QMargins(4, 4, 4, 4));
         appDisabled(button, done, RoutineTimelinePopoverContent::doneReason);
-        connect(button, &QAbstractButton::clicked, this, [this, action] { emit actionChosen(action); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, action] { emit actionChosen(action); });
         row->addWidget(button);
         m_buttons.append(button);
     };

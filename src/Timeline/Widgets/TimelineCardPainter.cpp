@@ -21,8 +21,10 @@ QBrush cardFill(const TimelineMarker& marker, const QRectF& surface, bool isSele
     switch (marker.tone) {
     case TimelineMarkerTone::task: {
         QLinearGradient gradient(surface.topLeft(), surface.topRight());
-        gradient.setColorAt(0, TaskCardSurfaceColor::wash(0x5697F8, 0x3478F6, isSelected).resolve(scheme));
-        gradient.setColorAt(1, TaskCardSurfaceColor::wash(0x3478F6, 0x5697F8, isSelected).resolve(scheme));
+        gradient.setColorAt(
+            0, TaskCardSurfaceColor::wash(0x5697F8, 0x3478F6, isSelected).resolve(scheme));
+        gradient.setColorAt(
+            1, TaskCardSurfaceColor::wash(0x3478F6, 0x5697F8, isSelected).resolve(scheme));
         return gradient;
     }
     case TimelineMarkerTone::meeting:
@@ -50,7 +52,8 @@ void drawCheck(QPainter& painter, const QPointF& topLeft, ColorScheme scheme)
     painter.setPen(Qt::NoPen);
     painter.setBrush(SemanticColor::success().resolve(scheme));
     painter.drawEllipse(box);
-    paintSymbol(painter, box.adjusted(2.5, 2.5, -2.5, -2.5), QStringLiteral("checkmark"), Qt::white);
+    paintSymbol(painter, box.adjusted(2.5, 2.5, -2.5, -2.5), QStringLiteral("checkmark"),
+                Qt::white);
 }
 
 } // namespace
@@ -84,23 +87,24 @@ void paintShadow(QPainter& painter, const QRectF& surface, double radius, double
         QColor shade = color;
         shade.setAlphaF(color.alphaF() / (layers + 1));
         painter.setBrush(shade);
-        painter.drawPath(roundedPath(surface.translated(0, 2).adjusted(-spread / 2, -spread / 2,
-                                                                        spread / 2, spread / 2),
-                                     radius + spread / 2));
+        painter.drawPath(roundedPath(
+            surface.translated(0, 2).adjusted(-spread / 2, -spread / 2, spread / 2, spread / 2),
+            radius + spread / 2));
     }
     painter.restore();
 }
 
-void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot,
-           double visualHeight, bool isSelected, int overlapRank, const QTimeZone& zone,
-           ColorScheme scheme)
+void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
+           bool isSelected, int overlapRank, const QTimeZone& zone, ColorScheme scheme)
 {
     const QRectF surface(slot.left(), slot.top(), slot.width(), visualHeight);
     const double radius = TimelineCardContent::cornerRadius(visualHeight);
     if (overlapRank >= 1)
-        paintShadow(painter, surface, radius, 5, TaskCardSurfaceColor::overlapShadow().resolve(scheme));
+        paintShadow(painter, surface, radius, 5,
+                    TaskCardSurfaceColor::overlapShadow().resolve(scheme));
     if (isSelected)
-        paintShadow(painter, surface, radius, 12, TaskCardSurfaceColor::selectionShadow().resolve(scheme));
+        paintShadow(painter, surface, radius, 12,
+                    TaskCardSurfaceColor::selectionShadow().resolve(scheme));
     painter.setPen(Qt::NoPen);
     painter.setBrush(cardFill(marker, surface, isSelected, scheme));
     painter.drawPath(roundedPath(surface, radius));
@@ -128,9 +132,11 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot,
                          Qt::AlignLeft | Qt::AlignVCenter, timeText);
         x += timeWidth + 4;
         painter.setFont(title);
-        const QRectF titleBox(x, content.top(), std::max(0.0, content.right() - x), content.height());
-        painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetricsF(title).elidedText(marker.label, Qt::ElideRight, titleBox.width()));
+        const QRectF titleBox(x, content.top(), std::max(0.0, content.right() - x),
+                              content.height());
+        painter.drawText(
+            titleBox, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(title).elidedText(marker.label, Qt::ElideRight, titleBox.width()));
     } else {
         const QFont time = cardFont(8.5, QFont::Medium, true);
         const double titleHeight = QFontMetricsF(title).height();
@@ -144,8 +150,9 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot,
         painter.setPen(text);
         painter.setFont(title);
         const QRectF titleBox(x, top, std::max(0.0, content.right() - x), titleHeight);
-        painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetricsF(title).elidedText(marker.label, Qt::ElideRight, titleBox.width()));
+        painter.drawText(
+            titleBox, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(title).elidedText(marker.label, Qt::ElideRight, titleBox.width()));
         painter.setFont(time);
         painter.setPen(faded(text, 0.82));
         painter.drawText(QRectF(content.left(), top + titleHeight + 5, content.width(), timeHeight),

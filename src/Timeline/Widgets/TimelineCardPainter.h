@@ -14,8 +14,8 @@ namespace TimelineCardPainter {
 QColor textColor(const TimelineMarker& marker, bool isSelected, DesignSystem::ColorScheme scheme);
 // `slot` is the card's frame (full lane width, interaction height); the surface is drawn
 // `visualHeight` tall at its top.
-void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot,
-           double visualHeight, bool isSelected, int overlapRank, const QTimeZone& zone,
+void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
+           bool isSelected, int overlapRank, const QTimeZone& zone,
            DesignSystem::ColorScheme scheme);
 // The soft shadow under a card surface.
 void paintShadow(QPainter& painter, const QRectF& surface, double radius, double blur,

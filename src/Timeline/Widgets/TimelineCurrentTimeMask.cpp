@@ -26,15 +26,14 @@ QImage render(const QSize& size, const QList<TimelineCardRegion>& regions)
     return mask;
 }
 
-void paintMasked(QPainter& painter, const QImage& line, const QList<TimelineCardRegion>& regions)
+QImage masked(QImage line, const QList<TimelineCardRegion>& regions)
 {
-    QImage masked = line;
-    {
-        QPainter stencil(&masked);
-        stencil.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        stencil.drawImage(0, 0, render(line.size(), regions));
-    }
-    painter.drawImage(0, 0, masked);
+    const QImage stencil = render(line.size(), regions);
+    QPainter apply(&line);
+    apply.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    apply.drawImage(0, 0, stencil);
+    apply.end();
+    return line;
 }
 
 } // namespace TimelineCurrentTimeMask

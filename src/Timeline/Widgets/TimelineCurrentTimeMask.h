@@ -9,6 +9,6 @@
 
 namespace TimelineCurrentTimeMask {
 QImage render(const QSize& size, const QList<TimelineCardRegion>& regions);
-// Paints `line` (an image of the line alone) through the mask onto `painter`.
-void paintMasked(class QPainter& painter, const QImage& line, const QList<TimelineCardRegion>& regions);
+// `line` (an image of the line alone) kept only where the mask of `regions` is opaque.
+QImage masked(QImage line, const QList<TimelineCardRegion>& regions);
 } // namespace TimelineCurrentTimeMask

@@ -58,9 +58,9 @@ void paintGuides(QPainter& painter, double width, const TimelineInterval& window
     const QColor chrome = TimelineChromeColor::edgeAndGuide().resolve(scheme);
     const double guideWidth = std::max(0.0, width - ruleX);
     for (const QDateTime& tick : TodayRulerLayout::hourTicks(window, calendar)) {
-        painter.fillRect(QRectF(ruleX, TodayTimelineCardLayout::yPosition(tick, window, scale),
-                                guideWidth, 1),
-                         faded(chrome, 0.45));
+        painter.fillRect(
+            QRectF(ruleX, TodayTimelineCardLayout::yPosition(tick, window, scale), guideWidth, 1),
+            faded(chrome, 0.45));
     }
 }
 

@@ -32,6 +32,7 @@ void paintGuides(QPainter& painter, double width, const TimelineInterval& window
                  DesignSystem::ColorScheme scheme);
 // The 9-point dot at `origin.x()` and a 1.5-point line from 4.5 points on to `width`, centred
 // on `origin.y()`.
-void paintEdgeIndicator(QPainter& painter, const QPointF& origin, double width, const QColor& color);
+void paintEdgeIndicator(QPainter& painter, const QPointF& origin, double width,
+                        const QColor& color);
 
 } // namespace TimelineRulerPainter

@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/StyledButton.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
 #include "Tasks/Widgets/List/TaskBoardPanel.h"
@@ -16,7 +17,6 @@
 #include "Tasks/Widgets/List/TodayViewModePicker.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 #include "Timeline/TimelineEngagementFilter.h"
-#include "Platform/Defaults/UserDefaults.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -83,7 +83,8 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
     m_timeline = new TodayTimelineView(defaults);
     m_timeline->board().clock = [this] { return clock(); };
     m_content->addWidget(paddedPage(m_timeline, m_timelinePage));
-    connect(m_timeline, &TodayTimelineView::selectionRequested, this, &TaskListView::selectionRequested);
+    connect(m_timeline, &TodayTimelineView::selectionRequested, this,
+            &TaskListView::selectionRequested);
     column->addWidget(m_content, 1);
 
     connect(m_delegate, &TaskRowDelegate::toggleRequested, this, &TaskListView::toggleRequested);

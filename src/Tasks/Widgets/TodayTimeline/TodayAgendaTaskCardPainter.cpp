@@ -7,8 +7,8 @@
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
-#include "Model/Tasks/IssueTask.h"
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Tasks/TodayTimeline/TodayAgendaTaskCardContent.h"
 #include "Tasks/Widgets/Board/ExecutionStatusGlyph.h"
 #include "Timeline/Widgets/TimelineCardPainter.h"
@@ -21,7 +21,8 @@ using namespace DesignSystem;
 
 namespace {
 
-std::optional<AdaptiveColor> agendaAccent(const IssueTask& task, const TaskCardAppearance& appearance)
+std::optional<AdaptiveColor> agendaAccent(const IssueTask& task,
+                                          const TaskCardAppearance& appearance)
 {
     TaskCardFacts facts;
     facts.priority = PriorityLevel(int(task.priority()));
@@ -68,7 +69,8 @@ void paint(QPainter& painter, const IssueTask& task, const QRectF& card, const L
     const auto accent = agendaAccent(task, look.appearance);
     if (accent) {
         painter.setBrush(emphasised ? selected : accent->resolve(scheme));
-        painter.drawPath(capsulePath(QRectF(card.left() + 1, card.top() + 1, 3, card.height() - 2)));
+        painter.drawPath(
+            capsulePath(QRectF(card.left() + 1, card.top() + 1, 3, card.height() - 2)));
     }
     if (card.height() <= 0)
         return;
@@ -100,20 +102,23 @@ void paint(QPainter& painter, const IssueTask& task, const QRectF& card, const L
                    : done     ? SystemColor::secondaryLabel().resolve(scheme)
                               : SystemColor::primaryLabel().resolve(scheme));
     const int lines = TodayAgendaTaskCardContent::titleLines(card.height());
-    const double titleTop = padding > 0 ? inner.top() + 2 : card.center().y() - metrics.height() / 2;
+    const double titleTop =
+        padding > 0 ? inner.top() + 2 : card.center().y() - metrics.height() / 2;
     const QRectF titleBox(textLeft, titleTop, textWidth, metrics.height() * lines);
     QString title = task.title();
     if (lines == 1)
         title = metrics.elidedText(title, Qt::ElideRight, textWidth);
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
-    const auto schedule = TodayAgendaTaskCardContent::scheduleLabel(task, look.estimateSeconds, zone);
+    const auto schedule =
+        TodayAgendaTaskCardContent::scheduleLabel(task, look.estimateSeconds, zone);
     if (schedule && TodayAgendaTaskCardContent::showsScheduleLine(card.height())) {
         QFont time = monospacedFont(8.5 * 96.0 / 72.0, QFont::Medium);
         painter.setFont(time);
         painter.setPen(emphasised ? selected : SystemColor::secondaryLabel().resolve(scheme));
         const double usedLines = std::min<double>(
             lines, std::ceil(metrics.horizontalAdvance(task.title()) / std::max(textWidth, 1.0)));
-        painter.drawText(QRectF(textLeft, titleTop + metrics.height() * std::max(usedLines, 1.0) + 3,
+        painter.drawText(QRectF(textLeft,
+                                titleTop + metrics.height() * std::max(usedLines, 1.0) + 3,
                                 textWidth, QFontMetricsF(time).height()),
                          Qt::AlignLeft | Qt::AlignTop,
                          QFontMetricsF(time).elidedText(*schedule, Qt::ElideRight, textWidth));

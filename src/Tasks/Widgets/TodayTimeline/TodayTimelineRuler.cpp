@@ -96,7 +96,8 @@ void TodayTimelineRuler::relayout()
     for (const TodayTimelineBoard::Row& row : day.rows)
         bottom = std::max(bottom, cardFrame(row).bottom() + 8);
     setFixedSize(int(std::ceil(m_laneWidth + laneOriginX)), int(std::ceil(bottom)));
-    setAccessibleName(TimelineRulerPainter::rulerAccessibilityLabel(day.window, m_board.calendar().timeZone()));
+    setAccessibleName(
+        TimelineRulerPainter::rulerAccessibilityLabel(day.window, m_board.calendar().timeZone()));
     updateTodayTimelineRulerAccessibility(this);
     update();
 }
@@ -117,11 +118,13 @@ QSize TodayTimelineRuler::sizeHint() const
 QRectF TodayTimelineRuler::cardFrame(const TodayTimelineBoard::Row& row) const
 {
     const TodayAgendaLanePlacement& placement = row.placement;
-    const double height = row.entry.marker() ? TimelineCardContent::interactionHeight(*row.entry.marker())
-                                             : placement.height;
-    return QRectF(laneOriginX + placement.leftFraction * m_laneWidth, placement.y,
-                  std::max(0.0, placement.widthFraction * m_laneWidth - TodayTimelineBoard::trailingSpace),
-                  height);
+    const double height = row.entry.marker()
+                              ? TimelineCardContent::interactionHeight(*row.entry.marker())
+                              : placement.height;
+    return QRectF(
+        laneOriginX + placement.leftFraction * m_laneWidth, placement.y,
+        std::max(0.0, placement.widthFraction * m_laneWidth - TodayTimelineBoard::trailingSpace),
+        height);
 }
 
 QRectF TodayTimelineRuler::cardSurface(const TodayTimelineBoard::Row& row) const
@@ -135,7 +138,8 @@ QList<TimelineCardRegion> TodayTimelineRuler::cardRegions() const
 {
     QList<TimelineCardRegion> regions;
     for (const TodayTimelineBoard::Row& row : m_board.day().rows) {
-        const double radius = row.entry.marker() ? TimelineCardContent::cornerRadius(row.cardHeight) : 8;
+        const double radius =
+            row.entry.marker() ? TimelineCardContent::cornerRadius(row.cardHeight) : 8;
         regions.append({cardSurface(row), m_board.isSelected(row), row.placement.rank, radius});
     }
     return regions;
@@ -159,8 +163,8 @@ QList<TodayTimelineRuler::AccessibleElement> TodayTimelineRuler::accessibleEleme
     const TodayTimelineBoard::Day& day = m_board.day();
     QList<AccessibleElement> elements;
     for (const TodayTimelineBoard::Row& row : day.rows) {
-        AccessibleElement element{row.key, {}, {}, cardFrame(row).toAlignedRect(), true,
-                                  m_board.isSelected(row)};
+        AccessibleElement element{
+            row.key, {}, {}, cardFrame(row).toAlignedRect(), true, m_board.isSelected(row)};
         if (const TimelineMarker* marker = row.entry.marker()) {
             element.label = TimelineCardContent::accessibilityLabel(*marker, zone);
             element.hint = TimelineCardContent::accessibilityHint(marker->tone);
@@ -176,16 +180,23 @@ QList<TodayTimelineRuler::AccessibleElement> TodayTimelineRuler::accessibleEleme
             .toAlignedRect();
     };
     for (const TimelineMarker& marker : day.workBoundaries) {
-        elements.append({QStringLiteral("boundary:") + marker.id,
-                         workBoundaryTitle(marker) + QStringLiteral(", ") +
-                             formattedPTBR(marker.date, DateStyle::omitted, TimeStyle::shortened, zone),
-                         {}, indicatorRect(marker.date), false, false});
+        elements.append(
+            {QStringLiteral("boundary:") + marker.id,
+             workBoundaryTitle(marker) + QStringLiteral(", ") +
+                 formattedPTBR(marker.date, DateStyle::omitted, TimeStyle::shortened, zone),
+             {},
+             indicatorRect(marker.date),
+             false,
+             false});
     }
     if (m_lineTime >= day.window.start && m_lineTime <= day.window.end) {
         elements.append({QStringLiteral("now"),
-                         QStringLiteral("Agora, ") +
-                             formattedPTBR(m_lineTime, DateStyle::omitted, TimeStyle::shortened, zone),
-                         {}, indicatorRect(m_lineTime), false, false});
+                         QStringLiteral("Agora, ") + formattedPTBR(m_lineTime, DateStyle::omitted,
+                                                                   TimeStyle::shortened, zone),
+                         {},
+                         indicatorRect(m_lineTime),
+                         false,
+                         false});
     }
     return elements;
 }
@@ -200,7 +211,8 @@ void TodayTimelineRuler::paintEvent(QPaintEvent*)
     const ColorScheme scheme = colorSchemeOf(this);
     const TodayTimelineBoard::Day& day = m_board.day();
     const std::optional<TodayTimelineScale> scale = day.scale;
-    TimelineRulerPainter::paintGuides(painter, width(), day.window, scale, m_board.calendar(), scheme);
+    TimelineRulerPainter::paintGuides(painter, width(), day.window, scale, m_board.calendar(),
+                                      scheme);
     TimelineRulerPainter::paintRuler(painter, day.window, scale, m_board.calendar(), scheme);
 
     const QList<TimelineCardRegion> regions = cardRegions();
@@ -218,13 +230,15 @@ void TodayTimelineRuler::paintEvent(QPaintEvent*)
             look.overlapRank = row.placement.rank;
             look.estimateSeconds = row.entry.task()->estimateSeconds;
             look.appearance = m_appearance;
-            TodayAgendaTaskCardPainter::paint(painter, *row.task, cardSurface(row), look, zone, scheme);
+            TodayAgendaTaskCardPainter::paint(painter, *row.task, cardSurface(row), look, zone,
+                                              scheme);
         }
     }
     for (const TimelineMarker& marker : day.workBoundaries) {
         TimelineRulerPainter::paintEdgeIndicator(
             painter, QPointF(TimelineRulerPainter::lineOriginX, day.scale.y(marker.date)),
-            std::max(width() - TimelineRulerPainter::lineOriginX, 0.0), BrandAccent::color().resolve(scheme));
+            std::max(width() - TimelineRulerPainter::lineOriginX, 0.0),
+            BrandAccent::color().resolve(scheme));
     }
     paintDraft(painter);
     paintCurrentTime(painter);
@@ -247,10 +261,11 @@ void TodayTimelineRuler::paintDraft(QPainter& painter)
     const QTimeZone zone = m_board.calendar().timeZone();
     painter.setPen(accent);
     painter.setFont(monospacedFont(12, QFont::DemiBold));
-    painter.drawText(block.adjusted(10, 4, -10, -4), Qt::AlignLeft | Qt::AlignTop,
-                     formattedPTBR(draft->interval.start, DateStyle::omitted, TimeStyle::shortened, zone) +
-                         QStringLiteral(" – ") +
-                         formattedPTBR(draft->interval.end, DateStyle::omitted, TimeStyle::shortened, zone));
+    painter.drawText(
+        block.adjusted(10, 4, -10, -4), Qt::AlignLeft | Qt::AlignTop,
+        formattedPTBR(draft->interval.start, DateStyle::omitted, TimeStyle::shortened, zone) +
+            QStringLiteral(" – ") +
+            formattedPTBR(draft->interval.end, DateStyle::omitted, TimeStyle::shortened, zone));
 }
 
 void TodayTimelineRuler::paintCurrentTime(QPainter& painter)
@@ -258,33 +273,35 @@ void TodayTimelineRuler::paintCurrentTime(QPainter& painter)
     const TimelineInterval& window = m_board.day().window;
     if (m_lineTime < window.start || m_lineTime > window.end)
         return;
+    // Only the band the line covers is drawn and masked, in device pixels.
+    const double lineY = m_board.day().scale.y(m_lineTime);
+    const QRectF band(0, std::floor(lineY - TimelineRulerPainter::indicatorHeight), width(),
+                      2 * TimelineRulerPainter::indicatorHeight);
     const qreal ratio = devicePixelRatioF();
-    QImage line((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    line.setDevicePixelRatio(ratio);
+    QImage line((band.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     line.fill(Qt::transparent);
     {
         QPainter linePainter(&line);
         linePainter.setRenderHint(QPainter::Antialiasing);
+        linePainter.scale(ratio, ratio);
+        linePainter.translate(-band.topLeft());
         TimelineRulerPainter::paintEdgeIndicator(
-            linePainter, QPointF(TimelineRulerPainter::lineOriginX, m_board.day().scale.y(m_lineTime)),
+            linePainter, QPointF(TimelineRulerPainter::lineOriginX, lineY),
             std::max(width() - TimelineRulerPainter::lineOriginX, 0.0),
             TimelineIndicatorColor::currentTime().resolve(colorSchemeOf(this)));
     }
-    QList<TimelineCardRegion> regions = cardRegions();
-    for (TimelineCardRegion& region : regions)
-        region.frame = QRectF(region.frame.topLeft() * ratio, region.frame.size() * ratio);
-    for (TimelineCardRegion& region : regions)
+    QList<TimelineCardRegion> regions;
+    for (TimelineCardRegion region : cardRegions()) {
+        if (!region.frame.intersects(band))
+            continue;
+        region.frame =
+            QRectF((region.frame.topLeft() - band.topLeft()) * ratio, region.frame.size() * ratio);
         region.cornerRadius *= ratio;
-    QImage masked = line;
-    masked.setDevicePixelRatio(1);
-    QImage stencil = TimelineCurrentTimeMask::render(masked.size(), regions);
-    {
-        QPainter apply(&masked);
-        apply.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        apply.drawImage(0, 0, stencil);
+        regions.append(region);
     }
-    masked.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(0, 0), masked);
+    QImage shown = TimelineCurrentTimeMask::masked(std::move(line), regions);
+    shown.setDevicePixelRatio(ratio);
+    painter.drawImage(band.topLeft(), shown);
 }
 
 void TodayTimelineRuler::mousePressEvent(QMouseEvent* event)
@@ -339,7 +356,8 @@ void TodayTimelineRuler::openCardPopover(const QString& key)
 {
     m_board.selectRow(key);
     const auto& rows = m_board.day().rows;
-    const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const auto& r) { return r.key == key; });
+    const auto row =
+        std::find_if(rows.cbegin(), rows.cend(), [&](const auto& r) { return r.key == key; });
     if (row == rows.cend() || !row->entry.marker())
         return;
     const TimelineMarker marker = *row->entry.marker();
@@ -355,7 +373,8 @@ void TodayTimelineRuler::openCardPopover(const QString& key)
                 });
         m_popover = popover;
     } else if (marker.tone == TimelineMarkerTone::meeting) {
-        auto* popover = new MeetingDetailsPopover(MeetingDetailsContent::forMarker(marker, zone), false, this);
+        auto* popover =
+            new MeetingDetailsPopover(MeetingDetailsContent::forMarker(marker, zone), false, this);
         connect(popover, &MeetingDetailsPopover::joinRequested, this, [this, popover, marker] {
             popover->close();
             QTimer::singleShot(0, this, [this, marker] {
@@ -371,7 +390,8 @@ void TodayTimelineRuler::openCardPopover(const QString& key)
     // A window takes no palette from its parent; the popover follows the ruler's appearance.
     m_popover->setPalette(windowPalette());
     const QString id = marker.id;
-    connect(m_popover, &QObject::destroyed, this, [this, id] { m_board.clearTimelineSelectionIf(id); });
+    connect(m_popover, &QObject::destroyed, this,
+            [this, id] { m_board.clearTimelineSelectionIf(id); });
     m_popover->adjustSize();
     const QRectF frame = cardFrame(*row);
     m_popover->move(mapToGlobal(QPoint(int(frame.left()), int(frame.top() + row->cardHeight))));
@@ -386,7 +406,8 @@ void TodayTimelineRuler::askMoveConfirmation()
     if (m_moveConfirmation)
         m_moveConfirmation->deleteLater();
     auto* box = new QMessageBox(QMessageBox::NoIcon, TimelineMoveProposal::dialogTitle,
-                                proposal->question(m_board.calendar().timeZone()), QMessageBox::NoButton, this);
+                                proposal->question(m_board.calendar().timeZone()),
+                                QMessageBox::NoButton, this);
     box->setPalette(windowPalette());
     QPushButton* move = box->addButton(TimelineMoveProposal::confirmTitle, QMessageBox::AcceptRole);
     box->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
@@ -428,12 +449,14 @@ bool TodayTimelineRuler::event(QEvent* event)
     };
     for (const TimelineMarker& marker : day.workBoundaries) {
         if (near(marker.date)) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), workBoundaryTitle(marker), this);
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               workBoundaryTitle(marker), this);
             return true;
         }
     }
     if (near(m_lineTime)) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), QStringLiteral("Horário ao vivo"), this);
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           QStringLiteral("Horário ao vivo"), this);
         return true;
     }
     QToolTip::hideText();

@@ -21,12 +21,21 @@ std::optional<TodayTimelineRuler::AccessibleElement> elementOf(const TodayTimeli
 
 class RulerElementAccessible : public QAccessibleInterface {
 public:
-    RulerElementAccessible(TodayTimelineRuler* ruler, QString key) : m_ruler(ruler), m_key(std::move(key)) {}
+    RulerElementAccessible(TodayTimelineRuler* ruler, QString key)
+        : m_ruler(ruler), m_key(std::move(key))
+    {
+    }
 
     bool isValid() const override { return elementOf(m_ruler, m_key).has_value(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_ruler ? m_ruler->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_ruler); }
+    QWindow* window() const override
+    {
+        return m_ruler ? m_ruler->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_ruler);
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -72,7 +81,10 @@ private:
 
 class RulerAccessible : public QAccessibleWidget {
 public:
-    explicit RulerAccessible(TodayTimelineRuler* ruler) : QAccessibleWidget(ruler, QAccessible::Pane) {}
+    explicit RulerAccessible(TodayTimelineRuler* ruler)
+        : QAccessibleWidget(ruler, QAccessible::Pane)
+    {
+    }
 
     int childCount() const override { return int(ruler()->accessibleElements().size()); }
     QAccessibleInterface* child(int index) const override

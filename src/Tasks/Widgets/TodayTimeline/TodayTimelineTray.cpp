@@ -42,8 +42,8 @@ void TodayTimelineTray::paintEvent(QPaintEvent*)
     if (m_tasks.isEmpty()) {
         painter.setFont(textFont(TextStyle::callout));
         painter.setPen(SystemColor::secondaryLabel().resolve(scheme));
-        painter.drawText(rect().adjusted(0, 8, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         emptyText);
+        painter.drawText(rect().adjusted(0, 8, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, emptyText);
         return;
     }
     for (int i = 0; i < m_tasks.size(); ++i) {

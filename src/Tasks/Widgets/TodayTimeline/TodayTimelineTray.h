@@ -14,7 +14,8 @@ class TodayTimelineTray : public QWidget {
 public:
     static constexpr int cardHeight = 56;
     static constexpr int spacing = 10;
-    static inline const QString emptyText = QStringLiteral("As tarefas sem horário aparecerão aqui.");
+    static inline const QString emptyText =
+        QStringLiteral("As tarefas sem horário aparecerão aqui.");
 
     explicit TodayTimelineTray(QWidget* parent = nullptr);
     void setTasks(const QList<IssueTask*>& tasks, IssueTask* selected, const IssueTask* timerTask,

@@ -62,8 +62,8 @@ TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, QWidget* 
     auto* day = new QVBoxLayout(m_dayColumn);
     day->setContentsMargins(0, 0, 0, 0);
     day->setSpacing(10);
-    QWidget* header = timelineHeader(QStringLiteral("Timeline do meu dia"), QStringLiteral("sun.horizon"),
-                                     m_dayCount, &m_dayCompletion);
+    QWidget* header = timelineHeader(QStringLiteral("Timeline do meu dia"),
+                                     QStringLiteral("sun.horizon"), m_dayCount, &m_dayCompletion);
     header->setContentsMargins(64, 0, 0, 0);
     day->addWidget(header);
     auto* allDay = new QWidget;
@@ -115,7 +115,8 @@ TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, QWidget* 
     auto* tray = new QVBoxLayout(trayColumn);
     tray->setContentsMargins(0, 0, 0, 0);
     tray->setSpacing(10);
-    tray->addWidget(timelineHeader(QStringLiteral("Sem horário"), QStringLiteral("alarm"), m_trayCount, nullptr));
+    tray->addWidget(timelineHeader(QStringLiteral("Sem horário"), QStringLiteral("alarm"),
+                                   m_trayCount, nullptr));
     m_tray = new TodayTimelineTray;
     auto* trayScroll = new QScrollArea;
     trayScroll->setFrameShape(QFrame::NoFrame);
@@ -128,7 +129,8 @@ TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, QWidget* 
     columns->addStretch(1);
 
     connect(m_board, &TodayTimelineBoard::changed, this, &TodayTimelineView::refreshChrome);
-    connect(m_board, &TodayTimelineBoard::taskSelectionRequested, this, &TodayTimelineView::selectionRequested);
+    connect(m_board, &TodayTimelineBoard::taskSelectionRequested, this,
+            &TodayTimelineView::selectionRequested);
     connect(m_tray, &TodayTimelineTray::taskSelected, this, &TodayTimelineView::selectionRequested);
     connect(m_board, &TodayTimelineBoard::dropMessageChanged, this, [this] {
         const auto& message = m_board->dropMessage();
@@ -182,7 +184,8 @@ void TodayTimelineView::refreshChrome()
     for (const IssueTask* task : m_allTasks)
         done += task->executionStatus() == ExecutionStatus::done ? 1 : 0;
     m_dayCount->setText(QStringLiteral("%1/%2").arg(done).arg(m_allTasks.size()));
-    const qint64 percent = m_allTasks.isEmpty() ? 0 : std::llround(100.0 * done / m_allTasks.size());
+    const qint64 percent =
+        m_allTasks.isEmpty() ? 0 : std::llround(100.0 * done / m_allTasks.size());
     m_dayCompletion->setText(QString::number(percent) + QLatin1Char('%'));
     QPalette accent = m_dayCompletion->palette();
     accent.setColor(QPalette::WindowText, BrandAccent::color().resolve(this));
@@ -208,7 +211,8 @@ void TodayTimelineView::changeEvent(QEvent* event)
 void TodayTimelineView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const double lane = TodayTimelineBoard::laneWidth(width() - TodayTimelineBoard::rulerColumnWidth);
+    const double lane =
+        TodayTimelineBoard::laneWidth(width() - TodayTimelineBoard::rulerColumnWidth);
     m_dayColumn->setFixedWidth(int(lane + TodayTimelineBoard::rulerColumnWidth) +
                                m_scroll->verticalScrollBar()->sizeHint().width());
     m_ruler->setLaneWidth(lane);

@@ -19,7 +19,8 @@ class AppToast;
 class TodayTimelineView : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString allDayPlaceholder = QStringLiteral("Sem compromissos de dia inteiro");
+    static inline const QString allDayPlaceholder =
+        QStringLiteral("Sem compromissos de dia inteiro");
 
     explicit TodayTimelineView(Platform::UserDefaults& defaults, QWidget* parent = nullptr);
 
