@@ -77,6 +77,28 @@ void BM_FullRulerPaint(benchmark::State& state)
 }
 BENCHMARK(BM_FullRulerPaint)->Unit(benchmark::kMillisecond);
 
+// What one frame of the window paints: the 900 points of the day in view, around 10:00.
+void BM_ViewportRulerPaint(benchmark::State& state)
+{
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    TodayTimelineBoard board(*defaults);
+    board.clock = [] { return timelineBenchDay.addSecs(10 * 3600 + 1800); };
+    board.routines = [] { return QList<Routine>{}; };
+    board.setCalendar(TaskCalendar(timelineBenchZone, Qt::Sunday));
+    board.setIntegrationMarkers(crowdedDay());
+    TodayTimelineRuler ruler(board);
+    ruler.setLaneWidth(900);
+    ruler.advanceClock();
+    const QRect view(0, int(board.day().scale.y(timelineBenchDay.addSecs(9 * 3600))), ruler.width(),
+                     900);
+    QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        ruler.render(&painter, QPoint(), QRegion(view));
+    }
+}
+BENCHMARK(BM_ViewportRulerPaint)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -8,8 +8,11 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Timeline/TimelineCardContent.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
+#include <cmath>
 
 using namespace DesignSystem;
 
@@ -36,14 +39,22 @@ QBrush cardFill(const TimelineMarker& marker, const QRectF& surface, bool isSele
     return {};
 }
 
-QFont cardFont(qreal size, QFont::Weight weight, bool monospaced)
+// The card's three faces, made once: looking a face up costs more than drawing the text.
+struct CardFonts {
+    QFont title;
+    QFont compactTime;
+    QFont tallTime;
+};
+
+const CardFonts& cardFonts()
 {
-    QFont font = textFont(TextStyle::body, weight);
-    font.setPixelSize(int(std::lround(size * 1.0)));
-    font.setPointSizeF(size);
-    if (monospaced)
-        font = monospacedFont(size * 96.0 / 72.0, weight);
-    return font;
+    static const CardFonts fonts = [] {
+        QFont title = textFont(TextStyle::body, QFont::DemiBold);
+        title.setPointSizeF(11);
+        return CardFonts{title, monospacedFont(10 * 96.0 / 72.0, QFont::Medium),
+                         monospacedFont(8.5 * 96.0 / 72.0, QFont::Medium)};
+    }();
+    return fonts;
 }
 
 void drawCheck(QPainter& painter, const QPointF& topLeft, ColorScheme scheme)
@@ -79,19 +90,60 @@ QColor textColor(const TimelineMarker& marker, bool isSelected, ColorScheme sche
 void paintShadow(QPainter& painter, const QRectF& surface, double radius, double blur,
                  const QColor& color)
 {
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    const int layers = 4;
-    for (int layer = layers; layer >= 1; --layer) {
-        const double spread = blur * layer / layers;
-        QColor shade = color;
-        shade.setAlphaF(color.alphaF() / (layers + 1));
-        painter.setBrush(shade);
-        painter.drawPath(roundedPath(
-            surface.translated(0, 2).adjusted(-spread / 2, -spread / 2, spread / 2, spread / 2),
-            radius + spread / 2));
+    // The soft edge is drawn once per look into a small tile and stretched around the card
+    // from it: its middle is one flat colour, so a card of any size takes four corners, four
+    // edges and one fill.
+    const int margin = int(std::ceil(blur / 2 + radius + 1));
+    const int side = 2 * margin + 1;
+    const QString key =
+        QStringLiteral("timeline-shadow:%1:%2:%3").arg(radius).arg(blur).arg(color.rgba(), 0, 16);
+    static QHash<QString, QPixmap> tiles;
+    auto tile = tiles.constFind(key);
+    if (tile == tiles.cend()) {
+        QImage image(side + 2 * margin, side + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter tilePainter(&image);
+        tilePainter.setRenderHint(QPainter::Antialiasing);
+        tilePainter.setPen(Qt::NoPen);
+        const QRectF core(margin, margin, side, side);
+        const int layers = 4;
+        for (int layer = layers; layer >= 1; --layer) {
+            const double spread = blur * layer / layers;
+            QColor shade = color;
+            shade.setAlphaF(color.alphaF() / (layers + 1));
+            tilePainter.setBrush(shade);
+            tilePainter.drawPath(
+                roundedPath(core.adjusted(-spread / 2, -spread / 2, spread / 2, spread / 2),
+                            radius + spread / 2));
+        }
+        tilePainter.end();
+        tile = tiles.insert(key, QPixmap::fromImage(image));
     }
-    painter.restore();
+    const QRect target =
+        surface.translated(0, 2).adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    const int edge = 2 * margin;
+    // A card shorter or narrower than two corners takes smaller ones. The middle lies under
+    // the card's own opaque surface and is not drawn.
+    const int across = std::min(edge, target.width() / 2);
+    const int down = std::min(edge, target.height() / 2);
+    const int sourceSide = tile->width();
+    const int columns[] = {target.left(), target.left() + across, target.right() + 1 - across,
+                           target.right() + 1};
+    const int rows[] = {target.top(), target.top() + down, target.bottom() + 1 - down,
+                        target.bottom() + 1};
+    const int sourceCuts[] = {0, edge, sourceSide - edge, sourceSide};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1)
+                continue;
+            const QRect to(QPoint(columns[column], rows[row]),
+                           QPoint(columns[column + 1] - 1, rows[row + 1] - 1));
+            const QRect from(QPoint(sourceCuts[column], sourceCuts[row]),
+                             QPoint(sourceCuts[column + 1] - 1, sourceCuts[row + 1] - 1));
+            if (!to.isEmpty())
+                painter.drawPixmap(to, *tile, from);
+        }
+    }
 }
 
 void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
@@ -112,7 +164,7 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
     const QColor text = textColor(marker, isSelected, scheme);
     const QRectF content = surface.adjusted(8, 0, -8, 0);
     const bool done = TimelineCardContent::isDone(marker);
-    QFont title = cardFont(11, QFont::DemiBold, false);
+    QFont title = cardFonts().title;
     title.setStrikeOut(done);
     const QString range = TimelineCardContent::timeRange(marker, zone);
     painter.save();
@@ -123,7 +175,7 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
             drawCheck(painter, QPointF(x, content.center().y() - 6), scheme);
             x += 16;
         }
-        const QFont time = cardFont(10, QFont::Medium, true);
+        const QFont& time = cardFonts().compactTime;
         const QString timeText = range + QStringLiteral(" ·");
         painter.setFont(time);
         painter.setPen(text);
@@ -138,7 +190,7 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
             titleBox, Qt::AlignLeft | Qt::AlignVCenter,
             QFontMetricsF(title).elidedText(marker.label, Qt::ElideRight, titleBox.width()));
     } else {
-        const QFont time = cardFont(8.5, QFont::Medium, true);
+        const QFont& time = cardFonts().tallTime;
         const double titleHeight = QFontMetricsF(title).height();
         const double timeHeight = QFontMetricsF(time).height();
         const double top = content.center().y() - (titleHeight + 5 + timeHeight) / 2;

@@ -21,6 +21,7 @@
 #include <QHelpEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -201,7 +202,7 @@ QList<TodayTimelineRuler::AccessibleElement> TodayTimelineRuler::accessibleEleme
     return elements;
 }
 
-void TodayTimelineRuler::paintEvent(QPaintEvent*)
+void TodayTimelineRuler::paintEvent(QPaintEvent* event)
 {
     if (!m_timelineStart.isValid())
         advanceClock();
@@ -217,8 +218,12 @@ void TodayTimelineRuler::paintEvent(QPaintEvent*)
 
     const QList<TimelineCardRegion> regions = cardRegions();
     const QTimeZone zone = m_board.calendar().timeZone();
+    // Cards and their shadows outside the region being painted are skipped.
+    const QRectF exposed = QRectF(event->rect()).adjusted(0, -16, 0, 16);
     for (int index : TimelineCardRegion::paintOrder(regions)) {
         const TodayTimelineBoard::Row& row = day.rows[index];
+        if (!regions[index].frame.intersects(exposed))
+            continue;
         const bool selected = m_board.isSelected(row);
         if (const TimelineMarker* marker = row.entry.marker()) {
             TimelineCardPainter::paint(painter, *marker, cardFrame(row), row.cardHeight, selected,
