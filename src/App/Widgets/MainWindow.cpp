@@ -298,6 +298,10 @@ void MainWindow::refreshContent()
                                          : std::nullopt);
     m_taskList->setSearchText(m_state->taskSearchText());
     m_taskList->setActiveChips(m_state->activeChips());
+    QStringList projectNames;
+    for (const Project* project : m_state->projects())
+        projectNames.append(project->name());
+    m_taskList->setFilterOptions(projectNames, m_state->availableTags());
     m_taskList->setBoardTasks(route.allowsBoardView ? m_state->todayPageTasks()
                                                     : QList<IssueTask*>{});
     m_taskList->setTasks(m_state->visibleTasks());

@@ -106,6 +106,12 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
         emit chipsEdited(chips);
         emit manualChipEdit();
     });
+    connect(m_filterBar, &TaskFilterBar::engagementKindsEdited, this, [this](const auto& kinds) {
+        m_defaults.setString(QString::fromLatin1(TimelineEngagementFilter::todayStorageKey),
+                             TimelineEngagementFilter::encode(kinds));
+        m_timeline->board().setEngagementKinds(kinds);
+        emit manualChipEdit();
+    });
     connect(m_screen, &TaskListScreenModel::changed, this, &TaskListView::refresh);
     rebuildHeader();
     refresh();
@@ -179,15 +185,18 @@ void TaskListView::refresh()
         appDisabled(m_picker, lock.has_value(), lock.value_or(QString()));
         appDisabled(m_organize, lock.has_value(), lock.value_or(QString()));
     }
+    const bool showsEngagement =
+        m_screen->allowsBoardView() && m_screen->viewMode() == TaskViewMode::timeline;
+    m_filterBar->setEngagementKinds(showsEngagement ? std::optional(engagementKinds())
+                                                    : std::nullopt);
+    m_filterBar->setProjects(m_screen->allowsProjectFilter() ? m_projectNames : QStringList());
     const TaskListContent content = m_screen->content(!m_model->tasks().isEmpty());
     switch (content) {
     case TaskListContent::board:
         m_content->setCurrentWidget(m_boardPage);
         return;
     case TaskListContent::timeline:
-        m_timeline->board().setEngagementKinds(TimelineEngagementFilter::decode(
-            m_defaults.stringValue(QString::fromLatin1(TimelineEngagementFilter::todayStorageKey))
-                .value_or(QString())));
+        m_timeline->board().setEngagementKinds(engagementKinds());
         m_content->setCurrentWidget(m_timelinePage);
         return;
     case TaskListContent::list:
@@ -253,6 +262,20 @@ void TaskListView::setSearchText(const QString& text)
 void TaskListView::setActiveChips(const QList<TaskFilterChip>& chips)
 {
     m_filterBar->setChips(chips);
+}
+
+void TaskListView::setFilterOptions(const QStringList& projectNames, const QStringList& tags)
+{
+    m_projectNames = projectNames;
+    m_filterBar->setProjects(m_screen->allowsProjectFilter() ? projectNames : QStringList());
+    m_filterBar->setAvailableTags(tags);
+}
+
+QSet<TimelineEngagementKind> TaskListView::engagementKinds() const
+{
+    return TimelineEngagementFilter::decode(
+        m_defaults.stringValue(QString::fromLatin1(TimelineEngagementFilter::todayStorageKey))
+            .value_or(QString()));
 }
 
 void TaskListView::setAppearance(const TaskCardAppearance& appearance)

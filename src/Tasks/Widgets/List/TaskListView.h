@@ -9,6 +9,7 @@
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Model/Tasks/TaskFilterChip.h"
 #include "Tasks/Widgets/List/TodayVelmoReportPopover.h"
+#include "Timeline/TimelineEngagementFilter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -47,6 +48,9 @@ public:
     void setSelectedTask(IssueTask* task);
     void setSearchText(const QString& text);
     void setActiveChips(const QList<TaskFilterChip>& chips);
+    // The options of the filter bar's project and tag menus; the projects only where the
+    // destination allows a project filter.
+    void setFilterOptions(const QStringList& projectNames, const QStringList& tags);
     void setAppearance(const TaskCardAppearance& appearance);
     void setTagColorNames(const QHash<QString, QString>& names);
     void setTimerTask(const IssueTask* task);
@@ -90,6 +94,8 @@ protected:
 
 private:
     void rebuildHeader();
+    // The timeline's engagement kinds, stored under "today.engagementKinds".
+    QSet<TimelineEngagementKind> engagementKinds() const;
     void refresh();
     void toggleReport();
     void focusRow(int row);
@@ -100,6 +106,7 @@ private:
     TaskRowDelegate* m_delegate;
     QString m_title;
     QList<IssueTask*> m_boardTasks;
+    QStringList m_projectNames;
     DesignSystem::ScreenHeader* m_header = nullptr;
     DesignSystem::VelmoHeaderButton* m_reportButton = nullptr;
     DesignSystem::StyledButton* m_organize = nullptr;
