@@ -1,3 +1,4 @@
+#include "Timeline/IntegrationMarkersLoad.h"
 #include "Timeline/MeetingLinkPolicy.h"
 #include "Timeline/TodayTimelineMarkerLogic.h"
 
@@ -145,4 +146,51 @@ TEST(MeetingLinkPolicy, AcceptsOnlyWebLinksWithAHost)
     }
     EXPECT_NE(TodayTimelineMarkerLogic::normalizedLink(QStringLiteral("https://a.com/")),
               TodayTimelineMarkerLogic::normalizedLink(QStringLiteral("https://a.com")));
+}
+
+namespace {
+
+class ScriptedCalendarDay : public CalendarDaySource {
+public:
+    bool complete = true;
+    bool apple = true;
+    QList<AppleTimelineItem> items;
+    Snapshot snapshot;
+
+    bool configuredCalendarReadIsComplete() const override { return complete; }
+    bool showsAppleCalendar() const override { return apple; }
+    QList<AppleTimelineItem> todayEvents(const QDateTime&) const override { return items; }
+    Snapshot todaySnapshot(const QDateTime&) const override { return snapshot; }
+};
+
+} // namespace
+
+TEST(IntegrationMarkers, LoadsTheDayAndWordsItsCoverage)
+{
+    const QDateTime now = inSaoPauloMarch2026(10, 8);
+    const IntegrationMarkers none = IntegrationMarkers::load(nullptr, now, false, false, {});
+    EXPECT_TRUE(none.markers.isEmpty());
+    EXPECT_FALSE(none.coverageWarning);
+
+    ScriptedCalendarDay day;
+    AppleTimelineItem holiday = appleMeeting(QStringLiteral(" Feriado "));
+    holiday.isAllDay = true;
+    day.items = {appleMeeting(QStringLiteral("Sync")), holiday};
+    ExternalCalendarEvent allDay =
+        externalMeeting(ExternalCalendarProvider::google, QStringLiteral("g9"),
+                        QStringLiteral("Feriado"), QString());
+    allDay.summary.isAllDay = true;
+    day.snapshot.events = {allDay};
+    IntegrationMarkers loaded = IntegrationMarkers::load(&day, now, false, false, {});
+    ASSERT_EQ(loaded.markers.size(), 1);
+    EXPECT_EQ(loaded.allDayTitles, QStringList{QStringLiteral("Feriado")});
+    EXPECT_FALSE(loaded.coverageWarning);
+
+    day.snapshot.truncatedCalendarCount = 1;
+    EXPECT_EQ(IntegrationMarkers::load(&day, now, false, false, {}).coverageWarning,
+              IntegrationMarkers::incompleteText);
+    const IntegrationMarkers during = IntegrationMarkers::load(&day, now, true, false, loaded);
+    EXPECT_EQ(during.markers, loaded.markers);
+    EXPECT_EQ(during.coverageWarning, IntegrationMarkers::resetText);
+    EXPECT_TRUE(IntegrationMarkers::load(&day, now, false, true, loaded).markers.isEmpty());
 }

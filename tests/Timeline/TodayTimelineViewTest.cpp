@@ -1,4 +1,5 @@
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Model/Demo/DemoDataBundle.h"
@@ -33,6 +34,33 @@ QDateTime viewTime(int hour, int minute = 0)
 {
     return inSaoPauloMarch2026(10, hour, minute);
 }
+
+// A connected calendar with the morning's meeting and a holiday.
+class DemoCalendarDay : public CalendarDaySource {
+public:
+    bool configuredCalendarReadIsComplete() const override { return true; }
+    bool showsAppleCalendar() const override { return false; }
+    QList<AppleTimelineItem> todayEvents(const QDateTime&) const override { return {}; }
+    Snapshot todaySnapshot(const QDateTime&) const override
+    {
+        CalendarEventSummary daily;
+        daily.id = QStringLiteral("daily");
+        daily.title = QStringLiteral("Daily da equipe");
+        daily.start = viewTime(11);
+        daily.end = viewTime(11, 30);
+        daily.meetLink = QStringLiteral("https://meet.example.com/daily");
+        daily.participationStatus = CalendarParticipationStatus::accepted;
+        CalendarEventSummary holiday;
+        holiday.id = QStringLiteral("holiday");
+        holiday.title = QStringLiteral("Aniversário da cidade");
+        holiday.start = viewTime(0);
+        holiday.isAllDay = true;
+        Snapshot snapshot;
+        snapshot.events = {{daily, ExternalCalendarProvider::google},
+                           {holiday, ExternalCalendarProvider::google}};
+        return snapshot;
+    }
+};
 
 // The sample workspace on a busy morning: three overlapping blocks, the sample's own tasks, a
 // meeting with a link and the built-in routines.
@@ -69,15 +97,9 @@ protected:
             assigned = std::pair{id, at};
             return true;
         };
-        TimelineMarker daily;
-        daily.id = QStringLiteral("external:google:daily");
-        daily.tone = TimelineMarkerTone::meeting;
-        daily.label = QStringLiteral("Daily da equipe");
-        daily.date = viewTime(11);
-        daily.endDate = viewTime(11, 30);
-        daily.originalDate = daily.date;
-        daily.link = QStringLiteral("https://meet.example.com/daily");
-        board.setIntegrationMarkers({daily});
+        board.calendarSource = &calendar;
+        board.isIsolated = false;
+        board.loadIntegrationMarkers();
         view->setPalette(DesignSystem::appPalette(scheme));
         QObject::connect(view.get(), &TodayTimelineView::selectionRequested, view.get(),
                          [raw = view.get()](IssueTask* task) { raw->setSelectedTask(task); });
@@ -120,6 +142,7 @@ protected:
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     QList<IssueTask*> tasks;
     std::optional<std::pair<QString, TimelineInterval>> assigned;
+    DemoCalendarDay calendar;
 };
 
 } // namespace
@@ -271,4 +294,22 @@ TEST(MeetingLinkConfirmation, OpensOnlyValidLinksOutsideIsolation)
         sheet.confirm();
         EXPECT_EQ(opened.has_value(), c.opens);
     }
+}
+
+TEST_F(TodayTimelineViewTest, TheOverdueButtonLeadsDownToYesterdaysTasks)
+{
+    IssueTask::Fields fields = records.taskFields(QStringLiteral("Enviar relatório de ontem"));
+    fields.scheduledAt = inSaoPauloMarch2026(9, 10);
+    tasks.append(records.task(fields));
+    auto view = makeView(ColorScheme::light);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    settle();
+    view->scrollArea()->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(view->overdueButton()->isVisible());
+    view->overdueButton()->click();
+    EXPECT_FALSE(view->overdueButton()->isVisible());
+    const TodayTimelineBoard::Row& late =
+        rowTitled(view->board(), QStringLiteral("Enviar relatório de ontem"));
+    EXPECT_GT(late.placement.y, view->board().day().timelineHeight);
 }

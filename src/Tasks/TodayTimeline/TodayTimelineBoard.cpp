@@ -38,6 +38,13 @@ void TodayTimelineBoard::setIntegrationMarkers(const QList<TimelineMarker>& mark
     refresh();
 }
 
+void TodayTimelineBoard::loadIntegrationMarkers()
+{
+    m_integration = IntegrationMarkers::load(calendarSource, clock(), m_localAccountResetInProgress,
+                                             isIsolated, m_integration);
+    setIntegrationMarkers(m_integration.markers);
+}
+
 void TodayTimelineBoard::setLocalAccountResetInProgress(bool inProgress)
 {
     if (inProgress == m_localAccountResetInProgress)
@@ -47,7 +54,7 @@ void TodayTimelineBoard::setLocalAccountResetInProgress(bool inProgress)
         m_draft.reset();
         setDropMessage(resetMessage);
     }
-    emit changed();
+    loadIntegrationMarkers();
 }
 
 void TodayTimelineBoard::setSelectedTask(IssueTask* task)

@@ -8,6 +8,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Tasks/TodayTimeline/TimelineMoveProposal.h"
 #include "Tasks/TodayTimeline/TodayTimelineItems.h"
+#include "Timeline/IntegrationMarkersLoad.h"
 #include "Timeline/RoutineTimelineAction.h"
 #include "Timeline/TodayTimelineDraftLogic.h"
 
@@ -66,6 +67,9 @@ public:
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     std::function<QList<Routine>()> routines;
     std::function<qint64(const IssueTask&)> estimateSeconds;
+    // The day's calendars; none exists on this system yet.
+    const CalendarDaySource* calendarSource = nullptr;
+    bool isIsolated = false;
     Writers writers;
 
     void setCalendar(const TaskCalendar& calendar);
@@ -73,6 +77,9 @@ public:
     void setTasks(const QList<IssueTask*>& tasks);
     void setEngagementKinds(const QSet<TimelineEngagementKind>& kinds);
     void setIntegrationMarkers(const QList<TimelineMarker>& markers);
+    // Reads the day's calendars again: their markers, all-day titles and coverage warning.
+    void loadIntegrationMarkers();
+    const IntegrationMarkers& integration() const { return m_integration; }
     void setLocalAccountResetInProgress(bool inProgress);
     void setSelectedTask(IssueTask* task);
     IssueTask* selectedTask() const { return m_selectedTask; }
@@ -121,6 +128,7 @@ private:
     TaskCalendar m_calendar;
     QList<IssueTask*> m_tasks;
     TodayTimelineInputs m_inputs;
+    IntegrationMarkers m_integration;
     bool m_localAccountResetInProgress = false;
     IssueTask* m_selectedTask = nullptr;
     Day m_day;

@@ -1,14 +1,19 @@
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 
+#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/DomainColors.h"
+#include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/ProcessFlags.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineTray.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -54,6 +59,7 @@ QWidget* timelineHeader(const QString& title, const QString& symbol, QLabel*& co
 TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, QWidget* parent)
     : QWidget(parent), m_board(new TodayTimelineBoard(defaults, this))
 {
+    m_board->isIsolated = ProcessFlags::current().isIsolated();
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
@@ -77,10 +83,19 @@ TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, QWidget* 
     allDayLabel->setFixedWidth(56);
     allDayLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     allDayRow->addWidget(allDayLabel, 0, Qt::AlignTop);
-    auto* allDayContent = new QLabel(allDayPlaceholder);
-    allDayContent->setFont(textFont(TextStyle::caption2));
-    allDayContent->setForegroundRole(QPalette::PlaceholderText);
-    allDayRow->addWidget(allDayContent, 1, Qt::AlignTop);
+    m_allDayEmpty = new QLabel(allDayPlaceholder);
+    m_allDayEmpty->setFont(textFont(TextStyle::caption2));
+    m_allDayEmpty->setForegroundRole(QPalette::PlaceholderText);
+    allDayRow->addWidget(m_allDayEmpty, 1, Qt::AlignTop);
+    m_allDayChips = new QWidget;
+    new FlowLayout(6, m_allDayChips);
+    allDayRow->addWidget(m_allDayChips, 1, Qt::AlignTop);
+    m_coverage = new QLabel;
+    m_coverage->setFont(textFont(TextStyle::caption));
+    m_coverage->setWordWrap(true);
+    m_coverage->setContentsMargins(8, 6, 8, 6);
+    m_coverage->hide();
+    day->addWidget(m_coverage);
     day->addWidget(allDay);
     m_message = new QLabel;
     m_message->setFont(textFont(TextStyle::caption));
@@ -95,6 +110,15 @@ TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, QWidget* 
     m_scroll->setWidget(m_ruler);
     m_scroll->viewport()->setAutoFillBackground(false);
     day->addWidget(m_scroll, 1);
+    AppIconButtonOptions overdue;
+    overdue.hitTarget = 36;
+    overdue.glyphSize = 16;
+    overdue.accessibilityHint = QStringLiteral("Rola a timeline para tarefas de dias anteriores");
+    m_overdue = new AppIconButton(QStringLiteral("Ir para tarefas atrasadas"),
+                                  QStringLiteral("arrow.down"), overdue, {}, m_scroll);
+    m_overdue->hide();
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TodayTimelineView::refreshOverdue);
     columns->addWidget(m_dayColumn, 0);
 
     auto* divider = new QWidget;
@@ -139,7 +163,41 @@ TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, QWidget* 
         if (message)
             QTimer::singleShot(4000, m_board, &TodayTimelineBoard::clearDropMessage);
     });
+    // Coming back to the application, or a new day, reads the day again.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive)
+                    return;
+                m_board->reloadRoutineResponses();
+                m_board->loadIntegrationMarkers();
+            });
     m_board->reloadRoutineResponses();
+    m_board->loadIntegrationMarkers();
+}
+
+void TodayTimelineView::refreshAllDay()
+{
+    const IntegrationMarkers& integration = m_board->integration();
+    m_coverage->setText(integration.coverageWarning.value_or(QString()));
+    m_coverage->setVisible(integration.coverageWarning.has_value());
+    QPalette warning = m_coverage->palette();
+    warning.setColor(QPalette::WindowText, SemanticColor::warning().resolve(this));
+    m_coverage->setPalette(warning);
+    QLayout* chips = m_allDayChips->layout();
+    while (QLayoutItem* item = chips->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const QString& title : integration.allDayTitles) {
+        auto* chip = new QLabel(title);
+        chip->setFont(textFont(TextStyle::caption2, QFont::Medium));
+        chip->setStyleSheet(
+            QStringLiteral("QLabel { background: palette(button); border-radius: 6px; }"));
+        chip->setContentsMargins(7, 4, 7, 4);
+        chips->addWidget(chip);
+    }
+    m_allDayEmpty->setVisible(integration.allDayTitles.isEmpty());
+    m_allDayChips->setVisible(!integration.allDayTitles.isEmpty());
 }
 
 void TodayTimelineView::setTasks(const QList<IssueTask*>& tasks)
@@ -199,6 +257,41 @@ void TodayTimelineView::refreshChrome()
     m_trayCount->setText(QString::number(day.unscheduledTasks.size()));
     m_tray->setTasks(day.unscheduledTasks, m_board->selectedTask(), m_timerTask, m_appearance,
                      m_board->calendar().timeZone());
+    refreshAllDay();
+    refreshOverdue();
+}
+
+void TodayTimelineView::refreshOverdue()
+{
+    // Overdue: timed tasks planned before today, whose cards stand below the day.
+    const TodayTimelineBoard::Day& day = m_board->day();
+    const QRect inView(0, m_scroll->verticalScrollBar()->value(), m_ruler->width(),
+                       m_scroll->viewport()->height());
+    std::optional<QRectF> target;
+    bool anyInView = false;
+    for (const IssueTask* task : day.timedTasks) {
+        if (*task->scheduledAt() >= day.window.start)
+            continue;
+        for (const auto& row : day.rows) {
+            if (row.task != task)
+                continue;
+            const QRectF frame = m_ruler->cardFrame(row);
+            anyInView = anyInView || frame.intersects(inView);
+            if (!target)
+                target = frame;
+        }
+    }
+    m_overdue->setVisible(target && !anyInView);
+    if (!target || anyInView)
+        return;
+    m_overdue->disconnect(this);
+    const int bottom = int(std::ceil(target->bottom()));
+    connect(m_overdue, &QAbstractButton::clicked, this, [this, bottom] {
+        m_scroll->verticalScrollBar()->setValue(bottom - m_scroll->viewport()->height());
+    });
+    m_overdue->move((m_scroll->width() - m_overdue->width()) / 2,
+                    m_scroll->height() - m_overdue->height() - 12);
+    m_overdue->raise();
 }
 
 void TodayTimelineView::changeEvent(QEvent* event)
@@ -216,6 +309,7 @@ void TodayTimelineView::resizeEvent(QResizeEvent* event)
     m_dayColumn->setFixedWidth(int(lane + TodayTimelineBoard::rulerColumnWidth) +
                                m_scroll->verticalScrollBar()->sizeHint().width());
     m_ruler->setLaneWidth(lane);
+    refreshOverdue();
 }
 
 void TodayTimelineView::showEvent(QShowEvent* event)

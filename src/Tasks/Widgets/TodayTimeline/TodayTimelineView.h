@@ -9,6 +9,9 @@
 #include <QWidget>
 
 class QLabel;
+namespace DesignSystem {
+class AppIconButton;
+}
 class QScrollArea;
 class TodayTimelineRuler;
 class TodayTimelineTray;
@@ -36,6 +39,8 @@ public:
     void setTimerTask(const IssueTask* task);
     // The ruler's position of 07:00 of the window's day.
     double initialScrollY() const;
+    // Leads down to the cards of tasks planned for an earlier day while none is in view.
+    DesignSystem::AppIconButton* overdueButton() const { return m_overdue; }
 
 signals:
     void selectionRequested(IssueTask* task);
@@ -47,6 +52,8 @@ protected:
 
 private:
     void refreshChrome();
+    void refreshAllDay();
+    void refreshOverdue();
 
     TodayTimelineBoard* m_board;
     QList<IssueTask*> m_allTasks;
@@ -60,5 +67,9 @@ private:
     TodayTimelineRuler* m_ruler;
     TodayTimelineTray* m_tray;
     QLabel* m_message;
+    QLabel* m_coverage;
+    DesignSystem::AppIconButton* m_overdue;
+    QLabel* m_allDayEmpty;
+    QWidget* m_allDayChips;
     bool m_didScrollToSeven = false;
 };
