@@ -1,6 +1,7 @@
 // links: TasksWidgets Model PlatformCore Qt6::Widgets
 // The Today timeline on a crowded day of 200 cards: the scale and the lane layout of the day,
-// and one full paint of the day ruler (hours, guides, cards, the masked current-time line).
+// and one full paint of the day ruler (hours, guides, cards, the masked current-time line):
+// repainted as scrolling and the clock do, right after a change, and one frame's viewport.
 #include "BenchMain.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -76,6 +77,27 @@ void BM_FullRulerPaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullRulerPaint)->Unit(benchmark::kMillisecond);
+
+// The same paint right after the board changed, every card drawn afresh.
+void BM_FirstRulerPaint(benchmark::State& state)
+{
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    TodayTimelineBoard board(*defaults);
+    board.clock = [] { return timelineBenchDay.addSecs(10 * 3600 + 1800); };
+    board.routines = [] { return QList<Routine>{}; };
+    board.setCalendar(TaskCalendar(timelineBenchZone, Qt::Sunday));
+    board.setIntegrationMarkers(crowdedDay());
+    TodayTimelineRuler ruler(board);
+    ruler.setLaneWidth(900);
+    ruler.advanceClock();
+    QImage canvas(ruler.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        ruler.setAppearance({});
+        QPainter painter(&canvas);
+        ruler.render(&painter);
+    }
+}
+BENCHMARK(BM_FirstRulerPaint)->Unit(benchmark::kMillisecond);
 
 // What one frame of the window paints: the 900 points of the day in view, around 10:00.
 void BM_ViewportRulerPaint(benchmark::State& state)

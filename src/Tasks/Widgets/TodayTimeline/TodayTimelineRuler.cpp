@@ -67,12 +67,14 @@ void TodayTimelineRuler::setLaneWidth(double laneWidth)
 void TodayTimelineRuler::setAppearance(const TaskCardAppearance& appearance)
 {
     m_appearance = appearance;
+    m_cardCache.clear();
     update();
 }
 
 void TodayTimelineRuler::setTimerTask(const IssueTask* task)
 {
     m_timerTask = task;
+    m_cardCache.clear();
     update();
 }
 
@@ -92,6 +94,8 @@ void TodayTimelineRuler::advanceClock()
 
 void TodayTimelineRuler::relayout()
 {
+    // Any change of the board may change what a card shows.
+    m_cardCache.clear();
     const TodayTimelineBoard::Day& day = m_board.day();
     double bottom = day.timelineHeight;
     for (const TodayTimelineBoard::Row& row : day.rows)
@@ -217,27 +221,19 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
     TimelineRulerPainter::paintRuler(painter, day.window, scale, m_board.calendar(), scheme);
 
     const QList<TimelineCardRegion> regions = cardRegions();
-    const QTimeZone zone = m_board.calendar().timeZone();
     // Cards and their shadows outside the region being painted are skipped.
     const QRectF exposed = QRectF(event->rect()).adjusted(0, -16, 0, 16);
+    if (m_cardCacheScheme != scheme) {
+        m_cardCache.clear();
+        m_cardCacheScheme = scheme;
+    }
     for (int index : TimelineCardRegion::paintOrder(regions)) {
         const TodayTimelineBoard::Row& row = day.rows[index];
         if (!regions[index].frame.intersects(exposed))
             continue;
-        const bool selected = m_board.isSelected(row);
-        if (const TimelineMarker* marker = row.entry.marker()) {
-            TimelineCardPainter::paint(painter, *marker, cardFrame(row), row.cardHeight, selected,
-                                       row.placement.rank, zone, scheme);
-        } else if (row.task) {
-            TodayAgendaTaskCardPainter::Look look;
-            look.isSelected = selected;
-            look.isTimerActive = row.task == m_timerTask;
-            look.overlapRank = row.placement.rank;
-            look.estimateSeconds = row.entry.task()->estimateSeconds;
-            look.appearance = m_appearance;
-            TodayAgendaTaskCardPainter::paint(painter, *row.task, cardSurface(row), look, zone,
-                                              scheme);
-        }
+        const QRectF frame = cardFrame(row);
+        painter.drawPixmap(frame.topLeft() - QPointF(cardCacheMargin, cardCacheMargin),
+                           cardPicture(row, scheme));
     }
     for (const TimelineMarker& marker : day.workBoundaries) {
         TimelineRulerPainter::paintEdgeIndicator(
@@ -247,6 +243,43 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
     }
     paintDraft(painter);
     paintCurrentTime(painter);
+}
+
+const QPixmap& TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& row,
+                                               ColorScheme scheme)
+{
+    const bool selected = m_board.isSelected(row);
+    const QRectF frame = cardFrame(row);
+    const QString key = row.key + QLatin1Char('|') + QString::number(frame.width()) +
+                        QLatin1Char('x') + QString::number(frame.height()) +
+                        (selected ? QStringLiteral("|selected") : QString());
+    if (const auto cached = m_cardCache.constFind(key); cached != m_cardCache.cend())
+        return *cached;
+    // The picture holds the card and its shadows, which reach past its frame.
+    const qreal ratio = devicePixelRatioF();
+    const QSizeF size = frame.size() + QSizeF(2 * cardCacheMargin, 2 * cardCacheMargin);
+    QPixmap picture((size * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(QPointF(cardCacheMargin, cardCacheMargin) - frame.topLeft());
+    const QTimeZone zone = m_board.calendar().timeZone();
+    if (const TimelineMarker* marker = row.entry.marker()) {
+        TimelineCardPainter::paint(painter, *marker, frame, row.cardHeight, selected,
+                                   row.placement.rank, zone, scheme);
+    } else if (row.task) {
+        TodayAgendaTaskCardPainter::Look look;
+        look.isSelected = selected;
+        look.isTimerActive = row.task == m_timerTask;
+        look.overlapRank = row.placement.rank;
+        look.estimateSeconds = row.entry.task()->estimateSeconds;
+        look.appearance = m_appearance;
+        TodayAgendaTaskCardPainter::paint(painter, *row.task, cardSurface(row), look, zone, scheme);
+    }
+    painter.end();
+    return *m_cardCache.insert(key, picture);
 }
 
 void TodayTimelineRuler::paintDraft(QPainter& painter)

@@ -5,13 +5,16 @@
 // six points or more proposes a move; a click opens the card or its popover.
 #pragma once
 
+#include "DesignSystem/Tokens/ColorScheme.h"
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 #include "Timeline/TimelineCardRegion.h"
 
 #include "Timeline/Widgets/MeetingLinkConfirmation.h"
 
+#include <QHash>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -70,6 +73,10 @@ private:
     void askMoveConfirmation();
     void showLinkConfirmation();
     void paintCurrentTime(QPainter& painter);
+    // A card as drawn, kept until the board, the appearance or the scheme changes: scrolling
+    // and the clock's repaints then copy pictures instead of laying out text again.
+    const QPixmap& cardPicture(const TodayTimelineBoard::Row& row,
+                               DesignSystem::ColorScheme scheme);
     // The ruler's palette for the windows it opens, which inherit none.
     QPalette windowPalette() const;
     void paintDraft(QPainter& painter);
@@ -89,4 +96,7 @@ private:
     QPointer<QWidget> m_popover;
     QPointer<QMessageBox> m_moveConfirmation;
     QPointer<MeetingLinkConfirmation> m_linkConfirmation;
+    static constexpr double cardCacheMargin = 16;
+    QHash<QString, QPixmap> m_cardCache;
+    DesignSystem::ColorScheme m_cardCacheScheme = DesignSystem::ColorScheme::light;
 };

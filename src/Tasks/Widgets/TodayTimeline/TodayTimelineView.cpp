@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 
 #include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Theme/TextStyle.h"
@@ -191,9 +192,14 @@ void TodayTimelineView::refreshAllDay()
     for (const QString& title : integration.allDayTitles) {
         auto* chip = new QLabel(title);
         chip->setFont(textFont(TextStyle::caption2, QFont::Medium));
-        chip->setStyleSheet(
-            QStringLiteral("QLabel { background: palette(button); border-radius: 6px; }"));
-        chip->setContentsMargins(7, 4, 7, 4);
+        const QColor fill = faded(SystemColor::secondaryLabel().resolve(this), 0.16);
+        chip->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1, %2, %3, %4); color: %5; "
+                                           "border-radius: 6px; padding: 4px 7px; }")
+                                .arg(fill.red())
+                                .arg(fill.green())
+                                .arg(fill.blue())
+                                .arg(fill.alpha())
+                                .arg(SystemColor::primaryLabel().resolve(this).name()));
         chips->addWidget(chip);
     }
     m_allDayEmpty->setVisible(integration.allDayTitles.isEmpty());
