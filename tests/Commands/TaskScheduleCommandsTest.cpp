@@ -45,3 +45,17 @@ TEST(TaskScheduleCommands, SetScheduleWritesOneShapeWithItsPlannedDuration)
         EXPECT_EQ(task.updatedAt(), now);
     }
 }
+
+TEST(TaskScheduleCommands, SetScheduleWritesZeroPaddedDayKeys)
+{
+    const QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    const std::pair<TaskScheduleDay, const char*> days[] = {
+        {TaskScheduleDay(2026, 3, 7), "2026-03-07"}, {TaskScheduleDay(987, 1, 2), "0987-01-02"}};
+    for (const auto& [day, key] : days) {
+        IssueTask task(IssueTask::Fields{});
+        setSchedule(TaskSchedule::dateOnly(day), 600, task, now);
+        EXPECT_EQ(task.scheduledDayKey(), QString::fromLatin1(key));
+        EXPECT_EQ(task.plannedDurationSeconds(), 0);
+        EXPECT_EQ(task.updatedAt(), now);
+    }
+}

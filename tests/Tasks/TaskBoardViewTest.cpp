@@ -300,7 +300,7 @@ TEST(BoardMotionPreferenceTest, OnlyAnExplicitNoSwitchesAnimationsOff)
     }
 }
 
-TEST(TaskBoardHostTest, TheBoardModeShowsTheBoardAndTheTimelineModeTheNotice)
+TEST(TaskBoardHostTest, TheBoardModeShowsTheBoardAndTheTimelineModeTheTimeline)
 {
     TestSupport::TestStore hostStore;
     TestSupport::TestRecords hostRecords(hostStore, TestSupport::inSaoPaulo(2026, 12, 17, 9, 0));
@@ -324,6 +324,5 @@ TEST(TaskBoardHostTest, TheBoardModeShowsTheBoardAndTheTimelineModeTheNotice)
 
     defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("timeline"));
     view.screenModel().setViewMode(TaskViewMode::timeline);
-    EXPECT_EQ(view.boardPanel()->content(), nullptr);
-    EXPECT_EQ(view.boardPanel()->accessibleDescription(), TaskBoardPanel::notBuiltYet);
+    EXPECT_EQ(view.currentContent(), view.timelineView());
 }

@@ -196,8 +196,7 @@ TEST_F(TaskListViewTest, RemovingAChipReportsAManualEdit)
     QSignalSpy edits(view.get(), &TaskListView::chipsEdited);
     QSignalSpy manual(view.get(), &TaskListView::manualChipEdit);
     TaskFilterBar* bar = view->filterBar();
-    const int chipX = 260 + 12 + 10;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(chipX, bar->height() / 2));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->chipRect(0).center().toPoint());
     ASSERT_EQ(edits.count(), 1);
     EXPECT_EQ(edits.at(0).at(0).value<QList<TaskFilterChip>>(), chips.mid(1));
     EXPECT_EQ(manual.count(), 1);

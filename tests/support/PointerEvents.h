@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace TestSupport {
@@ -22,6 +23,26 @@ inline void send(QWidget& widget, QEvent::Type type)
     }
     QEvent event(type);
     QApplication::sendEvent(&widget, &event);
+}
+
+// A left-button press, moves in `steps` even steps and a release, as a pointer drag delivers
+// them to the widget under it.
+inline void drag(QWidget& widget, QPointF from, QPointF to, int steps = 4)
+{
+    auto deliver = [&](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                       Qt::MouseButtons held) {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    };
+    deliver(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= steps; ++step)
+        deliver(QEvent::MouseMove, from + (to - from) * step / steps, Qt::NoButton, Qt::LeftButton);
+    deliver(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+inline void click(QWidget& widget, QPointF at)
+{
+    drag(widget, at, at, 0);
 }
 
 } // namespace TestSupport

@@ -6,6 +6,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
 #include "App/MainWindow/MeetingSaveLock.h"
+#include "App/MainWindow/TaskDurations.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigator.h"
@@ -38,6 +39,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -297,10 +299,16 @@ void MainWindow::refreshContent()
                                          : std::nullopt);
     m_taskList->setSearchText(m_state->taskSearchText());
     m_taskList->setActiveChips(m_state->activeChips());
+    QStringList projectNames;
+    for (const Project* project : m_state->projects())
+        projectNames.append(project->name());
+    m_taskList->setFilterOptions(projectNames, m_state->availableTags());
     m_taskList->setBoardTasks(route.allowsBoardView ? m_state->todayPageTasks()
                                                     : QList<IssueTask*>{});
     m_taskList->setTasks(m_state->visibleTasks());
     m_taskList->setSelectedTask(m_state->selectedTask());
+    m_taskList->timelineView()->board().setLocalAccountResetInProgress(
+        m_state->localAccountResetInProgress());
     m_contentColumn->setCurrentWidget(m_taskList);
 }
 
@@ -328,6 +336,18 @@ void MainWindow::connectTaskList()
     board->setStatusAction([this](IssueTask* task, ExecutionStatus status) {
         m_actions->tasks().applyTaskExecutionStatus(task, status);
     });
+    TodayTimelineBoard& timeline = m_taskList->timelineView()->board();
+    timeline.estimateSeconds = &TaskDurations::effectiveEstimateSeconds;
+    TimelinePlacementActions& placements = m_actions->timelinePlacements();
+    timeline.writers.assignTimelineTask = [&placements](const QString& id,
+                                                        const TimelineInterval& at) {
+        return placements.assignTimelineTask(id, {at.start, at.end});
+    };
+    timeline.writers.placeTimelineRoutine = [&placements](const QString& id,
+                                                          const TimelineInterval& at) {
+        return placements.placeTimelineRoutine(id, {at.start, at.end},
+                                               TimelineRoutinePlacementScope::todayOnly);
+    };
 }
 
 void MainWindow::refreshDetail()

@@ -36,9 +36,9 @@ std::optional<qsizetype> indexOfOccurrence(const ResponseRecords& records,
 
 // The index of the occurrence's record, made pending when missing. None when a new record
 // is the earliest of a full archive, which the bound then drops at once.
-std::optional<qsizetype> ensureRecord(ResponseRecords& records, const QString& occurrenceID,
-                                      const QString& routineID, const QString& routineName,
-                                      const QDateTime& scheduledAt)
+std::optional<qsizetype> ensureRecordIn(ResponseRecords& records, const QString& occurrenceID,
+                                        const QString& routineID, const QString& routineName,
+                                        const QDateTime& scheduledAt)
 {
     if (const auto existing = indexOfOccurrence(records, occurrenceID))
         return existing;
@@ -98,6 +98,14 @@ void RoutineResponseArchive::register_(const ResponseRecords& newRecords)
             records.append(record);
     }
     sortAndTrim(records);
+}
+
+std::optional<qsizetype> RoutineResponseArchive::ensureRecord(const QString& occurrenceID,
+                                                              const QString& routineID,
+                                                              const QString& routineName,
+                                                              const QDateTime& scheduledAt)
+{
+    return ensureRecordIn(records, occurrenceID, routineID, routineName, scheduledAt);
 }
 
 std::optional<ResponseRecord> RoutineResponseArchive::record(const QString& occurrenceID) const
@@ -204,8 +212,8 @@ std::optional<ResponseRecords> RoutineResponseArchive::scheduleDayException(
             if (record.state != RoutineResponseState::pending || record.correctedAt)
                 return std::nullopt;
         }
-        const auto index = ensureRecord(working, placement.occurrenceID, routineID, routineName,
-                                        placement.originalScheduledAt);
+        const auto index = ensureRecordIn(working, placement.occurrenceID, routineID, routineName,
+                                          placement.originalScheduledAt);
         // A full archive drops a new record earlier than all it holds: nothing to move then.
         if (!index)
             return std::nullopt;

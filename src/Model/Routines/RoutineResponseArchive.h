@@ -28,6 +28,12 @@ struct RoutineResponseArchive {
     // `register` is a C++ keyword, hence the trailing underscore.
     void register_(const QList<RoutineNotificationRecord>& newRecords);
 
+    // The index of the occurrence's record, appended as pending at `scheduledAt` (both times)
+    // when missing. None when that new record is the earliest of a full archive and the bound
+    // drops it at once.
+    std::optional<qsizetype> ensureRecord(const QString& occurrenceID, const QString& routineID,
+                                          const QString& routineName, const QDateTime& scheduledAt);
+
     // The first record with that occurrence id.
     std::optional<RoutineNotificationRecord> record(const QString& occurrenceID) const;
 

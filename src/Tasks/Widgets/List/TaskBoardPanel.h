@@ -1,5 +1,5 @@
-// The panel the board and the timeline of the Today page sit on: a rounded surface in the
-// sidebar chrome colour with a faint rim. Without a view on it, it says it is not there yet.
+// The panel the board of the Today page sits on: a rounded surface in the
+// sidebar chrome colour with a faint rim.
 #pragma once
 
 #include <QWidget>
@@ -7,12 +7,8 @@
 class TaskBoardPanel : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString notBuiltYet =
-        QStringLiteral("Esta área ainda não está disponível nesta versão.");
-
     explicit TaskBoardPanel(QWidget* parent = nullptr);
-    // Shows `content` on the panel in place of the one before (which stays the panel's, hidden);
-    // null shows the notice again.
+    // Shows `content` on the panel, which takes it.
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
 

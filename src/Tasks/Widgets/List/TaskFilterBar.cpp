@@ -1,12 +1,16 @@
 #include "Tasks/Widgets/List/TaskFilterBar.h"
 
+#include "DesignSystem/Controls/AppMenuButtons.h"
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Timeline/TodayFilterBarLogic.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,7 +18,9 @@ using namespace DesignSystem;
 
 namespace {
 
-constexpr int searchWidth = 260;
+constexpr int searchWidth = 220;
+constexpr int searchHeight = 32;
+constexpr int barSpacing = 8;
 constexpr int chipGap = 6;
 constexpr int chipPadding = 8;
 constexpr int chipCloseSize = 8;
@@ -25,17 +31,49 @@ QFont chipFont()
     return textFont(TextStyle::caption, QFont::Medium);
 }
 
+constexpr TimelineEngagementKind engagementMenuKinds[] = {
+    TimelineEngagementKind::task, TimelineEngagementKind::routine, TimelineEngagementKind::meeting};
+
 } // namespace
 
 TaskFilterBar::TaskFilterBar(QWidget* parent) : QWidget(parent)
 {
     AppSearchField::Options options;
+    options.appearance = AppSearchFieldAppearance::toolbar;
     options.fixedWidth = searchWidth;
-    m_search = new AppSearchField(QStringLiteral("Buscar tarefas"), options, {}, this);
+    options.height = searchHeight;
+    m_search = new AppSearchField(TodayFilterBarLogic::searchPlaceholder, options, {}, this);
     connect(m_search, &AppSearchField::textChanged, this, &TaskFilterBar::searchTextEdited);
-    setFixedHeight(std::max(m_search->sizeHint().height(), chipHeight));
-    m_search->move(0, (height() - m_search->sizeHint().height()) / 2);
-    m_search->resize(m_search->sizeHint());
+    const QList<TodayFilterBarLogic::ChipMenu> chipMenus = TodayFilterBarLogic::chipMenus();
+    for (int i = 0; i < chipMenus.size(); ++i) {
+        auto* menu = new QMenu(this);
+        auto* button = new AppFilterMenu(chipMenus[i].title, chipMenus[i].symbol, std::nullopt,
+                                         std::nullopt, true, menu, this);
+        connect(menu, &QMenu::aboutToShow, this, [this, i] { rebuildMenu(i); });
+        m_chipMenus.append(button);
+    }
+    auto* engagement = new QMenu(this);
+    m_engagementMenu = new AppFilterMenu(TodayFilterBarLogic::engagementTitle,
+                                         QStringLiteral("calendar.badge.clock"), std::nullopt,
+                                         std::nullopt, true, engagement, this);
+    connect(engagement, &QMenu::aboutToShow, this,
+            [this] { rebuildMenu(int(m_chipMenus.size())); });
+    m_clear = new StyledButton(ButtonStyle::content, this);
+    m_clear->setText(TodayFilterBarLogic::clearAllTitle);
+    m_clear->setSymbol(QStringLiteral("xmark.circle"), 11);
+    m_clear->setLabelFont(textFont(TextStyle::caption));
+    m_clear->setForeground(SystemColor::secondaryLabel());
+    m_clear->setCursor(Qt::PointingHandCursor);
+    connect(m_clear, &QAbstractButton::clicked, this, [this] { editChips({}); });
+    refreshControls();
+}
+
+QList<AppFilterMenu*> TaskFilterBar::menus() const
+{
+    QList<AppFilterMenu*> all = m_chipMenus;
+    if (m_engagementKinds)
+        all.append(m_engagementMenu);
+    return all;
 }
 
 void TaskFilterBar::setSearchText(const QString& text)
@@ -49,7 +87,146 @@ void TaskFilterBar::setChips(const QList<TaskFilterChip>& chips)
     if (m_chips == chips)
         return;
     m_chips = chips;
+    refreshControls();
+}
+
+void TaskFilterBar::setProjects(const QStringList& projectNames)
+{
+    m_projects = projectNames;
+}
+
+void TaskFilterBar::setAvailableTags(const QStringList& tags)
+{
+    m_tags = tags;
+}
+
+void TaskFilterBar::setEngagementKinds(const std::optional<QSet<TimelineEngagementKind>>& kinds)
+{
+    if (m_engagementKinds == kinds)
+        return;
+    m_engagementKinds = kinds;
+    refreshControls();
+}
+
+void TaskFilterBar::editChips(const QList<TaskFilterChip>& chips)
+{
+    setChips(chips);
+    emit chipsEdited(chips);
+}
+
+void TaskFilterBar::rebuildMenu(int menuIndex)
+{
+    if (menuIndex == m_chipMenus.size()) {
+        QMenu* menu = m_engagementMenu->menu();
+        menu->clear();
+        const QSet<TimelineEngagementKind> kinds =
+            m_engagementKinds.value_or(QSet<TimelineEngagementKind>{});
+        for (const TimelineEngagementKind kind : engagementMenuKinds) {
+            QAction* action = menu->addAction(TimelineEngagementFilter::rawValue(kind));
+            action->setCheckable(true);
+            action->setChecked(kinds.contains(kind));
+            connect(action, &QAction::triggered, this, [this, kinds, kind] {
+                const auto next = TodayFilterBarLogic::toggled(kinds, kind);
+                setEngagementKinds(next);
+                emit engagementKindsEdited(next);
+            });
+        }
+        if (!kinds.isEmpty()) {
+            menu->addSeparator();
+            connect(menu->addAction(
+                        TodayFilterBarLogic::clearTitle(TodayFilterBarLogic::engagementTitle)),
+                    &QAction::triggered, this, [this] {
+                        setEngagementKinds(QSet<TimelineEngagementKind>{});
+                        emit engagementKindsEdited({});
+                    });
+        }
+        return;
+    }
+    const TodayFilterBarLogic::ChipMenu spec = TodayFilterBarLogic::chipMenus()[menuIndex];
+    QMenu* menu = m_chipMenus[menuIndex]->menu();
+    menu->clear();
+    const QStringList options = spec.parameter == TaskFilterParameter::project ? m_projects
+                                : spec.parameter == TaskFilterParameter::tag
+                                    ? m_tags
+                                    : TodayFilterBarLogic::priorityOptions();
+    if (options.isEmpty()) {
+        menu->addAction(TodayFilterBarLogic::nothingAvailable)->setEnabled(false);
+        return;
+    }
+    const QStringList selected = TodayFilterBarLogic::selectedValues(m_chips, spec.parameter);
+    for (const QString& option : options) {
+        QAction* action = menu->addAction(option);
+        action->setCheckable(true);
+        action->setChecked(selected.contains(option));
+        connect(action, &QAction::triggered, this, [this, spec, option] {
+            editChips(TodayFilterBarLogic::toggled(m_chips, {spec.parameter, option}));
+        });
+    }
+    if (!selected.isEmpty()) {
+        menu->addSeparator();
+        connect(menu->addAction(TodayFilterBarLogic::clearTitle(spec.title)), &QAction::triggered,
+                this,
+                [this, spec] { editChips(TodayFilterBarLogic::cleared(m_chips, spec.parameter)); });
+    }
+}
+
+void TaskFilterBar::refreshControls()
+{
+    const QList<TodayFilterBarLogic::ChipMenu> specs = TodayFilterBarLogic::chipMenus();
+    for (int i = 0; i < m_chipMenus.size(); ++i) {
+        const qsizetype count =
+            TodayFilterBarLogic::selectedValues(m_chips, specs[i].parameter).size();
+        m_chipMenus[i]->setSelection(TodayFilterBarLogic::selectionSummary(count),
+                                     TodayFilterBarLogic::accessibilitySelectionSummary(count));
+    }
+    const qsizetype kinds = m_engagementKinds ? m_engagementKinds->size() : 0;
+    m_engagementMenu->setSelection(TodayFilterBarLogic::selectionSummary(kinds),
+                                   TodayFilterBarLogic::accessibilitySelectionSummary(kinds));
+    m_engagementMenu->setVisible(m_engagementKinds.has_value());
+    m_clear->setVisible(!m_chips.isEmpty());
+    arrange();
     update();
+}
+
+void TaskFilterBar::arrange()
+{
+    QList<QWidget*> menus;
+    for (AppFilterMenu* menu : this->menus())
+        menus.append(menu);
+    int rowWidth = searchWidth;
+    for (QWidget* menu : menus)
+        rowWidth += barSpacing + menu->sizeHint().width();
+    const bool showsClear = !m_chips.isEmpty();
+    if (showsClear)
+        rowWidth += barSpacing + m_clear->sizeHint().width();
+    const int lineHeight = searchHeight;
+    const bool oneRow = width() == 0 || rowWidth <= width();
+    m_search->setGeometry(0, 0, searchWidth, searchHeight);
+    int x = oneRow ? searchWidth + barSpacing : 0;
+    int y = oneRow ? 0 : lineHeight + barSpacing;
+    for (QWidget* menu : menus) {
+        const QSize hint = menu->sizeHint();
+        menu->setGeometry(x, y + (lineHeight - hint.height()) / 2, hint.width(), hint.height());
+        x += hint.width() + barSpacing;
+    }
+    if (!oneRow && showsClear) {
+        x = 0;
+        y += lineHeight + barSpacing;
+    }
+    if (showsClear) {
+        const QSize hint = m_clear->sizeHint();
+        m_clear->setGeometry(x, y + (lineHeight - hint.height()) / 2, hint.width(), hint.height());
+        x += hint.width() + barSpacing;
+    }
+    m_chipsLeft = x + 4;
+    m_chipsTop = y + (lineHeight - chipHeight) / 2.0;
+    setFixedHeight(y + lineHeight);
+}
+
+void TaskFilterBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
 }
 
 QString TaskFilterBar::chipText(const TaskFilterChip& chip)
@@ -61,14 +238,20 @@ QList<QRectF> TaskFilterBar::chipRects() const
 {
     QList<QRectF> rects;
     const QFontMetrics metrics(chipFont());
-    qreal x = searchWidth + 12;
+    qreal x = m_chipsLeft;
     for (const TaskFilterChip& chip : m_chips) {
         const qreal width =
             chipPadding * 2 + metrics.horizontalAdvance(chipText(chip)) + 6 + chipCloseSize;
-        rects << QRectF(x, (height() - chipHeight) / 2.0, width, chipHeight);
+        rects << QRectF(x, m_chipsTop, width, chipHeight);
         x += width + chipGap;
     }
     return rects;
+}
+
+QRectF TaskFilterBar::chipRect(qsizetype index) const
+{
+    const QList<QRectF> rects = chipRects();
+    return index >= 0 && index < rects.size() ? rects[index] : QRectF();
 }
 
 void TaskFilterBar::paintEvent(QPaintEvent*)
@@ -104,8 +287,7 @@ void TaskFilterBar::mouseReleaseEvent(QMouseEvent* event)
             continue;
         QList<TaskFilterChip> left = m_chips;
         left.removeAt(i);
-        setChips(left);
-        emit chipsEdited(left);
+        editChips(left);
         return;
     }
     QWidget::mouseReleaseEvent(event);

@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/StyledButton.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
 #include "Tasks/Widgets/Board/TaskBoardView.h"
@@ -15,6 +16,8 @@
 #include "Tasks/Widgets/List/TaskRowDelegate.h"
 #include "Tasks/Widgets/List/TodayVelmoReportPopover.h"
 #include "Tasks/Widgets/List/TodayViewModePicker.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "Timeline/TimelineEngagementFilter.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -73,13 +76,18 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
     m_emptyPage = new QWidget;
     (new QVBoxLayout(m_emptyPage))->addWidget(m_empty);
     m_board = new TaskBoardPanel;
-    m_kanban = new TaskBoardView(m_board);
-    m_kanban->hide();
+    m_kanban = new TaskBoardView;
+    m_board->setContent(m_kanban);
 
     m_content = new QStackedWidget(this);
     m_content->addWidget(paddedPage(m_list, m_listPage));
     m_content->addWidget(m_emptyPage);
     m_content->addWidget(paddedPage(m_board, m_boardPage));
+    m_timeline = new TodayTimelineView(defaults);
+    m_timeline->board().clock = [this] { return clock(); };
+    m_content->addWidget(paddedPage(m_timeline, m_timelinePage));
+    connect(m_timeline, &TodayTimelineView::selectionRequested, this,
+            &TaskListView::selectionRequested);
     column->addWidget(m_content, 1);
 
     connect(m_delegate, &TaskRowDelegate::toggleRequested, this, &TaskListView::toggleRequested);
@@ -103,6 +111,12 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
     connect(m_filterBar, &TaskFilterBar::searchTextEdited, this, &TaskListView::searchTextEdited);
     connect(m_filterBar, &TaskFilterBar::chipsEdited, this, [this](const auto& chips) {
         emit chipsEdited(chips);
+        emit manualChipEdit();
+    });
+    connect(m_filterBar, &TaskFilterBar::engagementKindsEdited, this, [this](const auto& kinds) {
+        m_defaults.setString(QString::fromLatin1(TimelineEngagementFilter::todayStorageKey),
+                             TimelineEngagementFilter::encode(kinds));
+        m_timeline->board().setEngagementKinds(kinds);
         emit manualChipEdit();
     });
     connect(m_screen, &TaskListScreenModel::changed, this, &TaskListView::refresh);
@@ -178,12 +192,19 @@ void TaskListView::refresh()
         appDisabled(m_picker, lock.has_value(), lock.value_or(QString()));
         appDisabled(m_organize, lock.has_value(), lock.value_or(QString()));
     }
+    const bool showsEngagement =
+        m_screen->allowsBoardView() && m_screen->viewMode() == TaskViewMode::timeline;
+    m_filterBar->setEngagementKinds(showsEngagement ? std::optional(engagementKinds())
+                                                    : std::nullopt);
+    m_filterBar->setProjects(m_screen->allowsProjectFilter() ? m_projectNames : QStringList());
     const TaskListContent content = m_screen->content(!m_model->tasks().isEmpty());
     switch (content) {
     case TaskListContent::board:
-    case TaskListContent::timeline:
-        m_board->setContent(content == TaskListContent::board ? m_kanban : nullptr);
         m_content->setCurrentWidget(m_boardPage);
+        return;
+    case TaskListContent::timeline:
+        m_timeline->board().setEngagementKinds(engagementKinds());
+        m_content->setCurrentWidget(m_timelinePage);
         return;
     case TaskListContent::list:
         m_content->setCurrentWidget(m_listPage);
@@ -204,6 +225,8 @@ QWidget* TaskListView::currentContent() const
         return m_list;
     if (page == m_boardPage)
         return m_board;
+    if (page == m_timelinePage)
+        return m_timeline;
     return m_empty;
 }
 
@@ -223,10 +246,17 @@ void TaskListView::setTasks(const QList<IssueTask*>& tasks)
     refresh();
 }
 
+void TaskListView::setBoardTasks(const QList<IssueTask*>& tasks)
+{
+    m_boardTasks = tasks;
+    m_timeline->setTasks(tasks);
+}
+
 void TaskListView::setSelectedTask(IssueTask* task)
 {
     m_model->setSelectedTask(task);
     m_kanban->setSelectedTask(task);
+    m_timeline->setSelectedTask(task);
     const QSignalBlocker quiet(m_list->selectionModel());
     m_list->selectionModel()->setCurrentIndex(m_model->indexOf(task),
                                               QItemSelectionModel::NoUpdate);
@@ -242,10 +272,25 @@ void TaskListView::setActiveChips(const QList<TaskFilterChip>& chips)
     m_filterBar->setChips(chips);
 }
 
+void TaskListView::setFilterOptions(const QStringList& projectNames, const QStringList& tags)
+{
+    m_projectNames = projectNames;
+    m_filterBar->setProjects(m_screen->allowsProjectFilter() ? projectNames : QStringList());
+    m_filterBar->setAvailableTags(tags);
+}
+
+QSet<TimelineEngagementKind> TaskListView::engagementKinds() const
+{
+    return TimelineEngagementFilter::decode(
+        m_defaults.stringValue(QString::fromLatin1(TimelineEngagementFilter::todayStorageKey))
+            .value_or(QString()));
+}
+
 void TaskListView::setAppearance(const TaskCardAppearance& appearance)
 {
     m_model->setAppearance(appearance);
     m_kanban->setAppearance(appearance);
+    m_timeline->setAppearance(appearance);
 }
 
 void TaskListView::setTagColorNames(const QHash<QString, QString>& names)
@@ -258,12 +303,7 @@ void TaskListView::setTimerTask(const IssueTask* task)
 {
     m_model->setTimerTask(task);
     m_kanban->setTimerTask(task);
-}
-
-void TaskListView::setBoardTasks(const QList<IssueTask*>& tasks)
-{
-    m_boardTasks = tasks;
-    m_kanban->setTasks(tasks);
+    m_timeline->setTimerTask(task);
 }
 
 void TaskListView::setCanOrganizeDay(bool can)

@@ -9,6 +9,7 @@
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Model/Tasks/TaskFilterChip.h"
 #include "Tasks/Widgets/List/TodayVelmoReportPopover.h"
+#include "Timeline/TimelineEngagementFilter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,6 +24,7 @@ class TaskListEmptyState;
 class TaskListModel;
 class TaskListScreenModel;
 class TaskRowDelegate;
+class TodayTimelineView;
 class TodayViewModePicker;
 namespace DesignSystem {
 class ScreenHeader;
@@ -42,11 +44,14 @@ public:
     // The destination: its title and whether it is the Today page.
     void configure(const QString& title, bool allowsBoardView, bool allowsProjectFilter);
     void setTasks(const QList<IssueTask*>& tasks);
-    // The Today page's tasks, for the day report and the board.
+    // The Today page's tasks, for the day report, the board and the timeline.
     void setBoardTasks(const QList<IssueTask*>& tasks);
     void setSelectedTask(IssueTask* task);
     void setSearchText(const QString& text);
     void setActiveChips(const QList<TaskFilterChip>& chips);
+    // The options of the filter bar's project and tag menus; the projects only where the
+    // destination allows a project filter.
+    void setFilterOptions(const QStringList& projectNames, const QStringList& tags);
     void setAppearance(const TaskCardAppearance& appearance);
     void setTagColorNames(const QHash<QString, QString>& names);
     void setTimerTask(const IssueTask* task);
@@ -75,6 +80,7 @@ public:
     TaskBoardPanel* boardPanel() const { return m_board; }
     // The kanban board of the "board" mode; its writes are the host's to set.
     TaskBoardView* boardView() const { return m_kanban; }
+    TodayTimelineView* timelineView() const { return m_timeline; }
 
 signals:
     void selectionRequested(IssueTask* task);
@@ -91,6 +97,8 @@ protected:
 
 private:
     void rebuildHeader();
+    // The timeline's engagement kinds, stored under "today.engagementKinds".
+    QSet<TimelineEngagementKind> engagementKinds() const;
     void refresh();
     void toggleReport();
     void focusRow(int row);
@@ -101,6 +109,7 @@ private:
     TaskRowDelegate* m_delegate;
     QString m_title;
     QList<IssueTask*> m_boardTasks;
+    QStringList m_projectNames;
     DesignSystem::ScreenHeader* m_header = nullptr;
     DesignSystem::VelmoHeaderButton* m_reportButton = nullptr;
     DesignSystem::StyledButton* m_organize = nullptr;
@@ -115,4 +124,6 @@ private:
     QWidget* m_boardPage;
     TaskBoardPanel* m_board;
     TaskBoardView* m_kanban;
+    QWidget* m_timelinePage;
+    TodayTimelineView* m_timeline;
 };

@@ -1,0 +1,129 @@
+// links: TasksWidgets Model PlatformCore Qt6::Widgets
+// The Today timeline on a crowded day of 200 cards: the scale and the lane layout of the day,
+// and one full paint of the day ruler (hours, guides, cards, the masked current-time line):
+// repainted as scrolling and the clock do, right after a change, and one frame's viewport.
+#include "BenchMain.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
+#include "Timeline/TimelineCardContent.h"
+#include "Timeline/TodayAgendaLane.h"
+#include "Timeline/TodayTimelineScale.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTimeZone>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int timelineBenchItems = 200;
+const QTimeZone timelineBenchZone("America/Sao_Paulo");
+const QDateTime timelineBenchDay(QDate(2026, 12, 17), QTime(0, 0), timelineBenchZone);
+
+QList<TimelineMarker> crowdedDay()
+{
+    QList<TimelineMarker> markers;
+    for (int i = 0; i < timelineBenchItems; ++i) {
+        TimelineMarker marker;
+        marker.id = QStringLiteral("external:google:%1").arg(i);
+        marker.tone = i % 3 == 0 ? TimelineMarkerTone::meeting : TimelineMarkerTone::task;
+        marker.label = QStringLiteral("Compromisso %1").arg(i);
+        marker.date = timelineBenchDay.addSecs(6 * 3600 + (i * 331) % (15 * 3600));
+        marker.endDate = marker.date.addSecs(900 + (i % 5) * 600);
+        marker.originalDate = marker.date;
+        markers.append(marker);
+    }
+    return markers;
+}
+
+void BM_ScaleAndLaneLayout(benchmark::State& state)
+{
+    const QList<TimelineMarker> markers = crowdedDay();
+    const TimelineInterval window{timelineBenchDay, timelineBenchDay.addDays(1)};
+    for (auto _ : state) {
+        QList<TimelineInterval> cards;
+        cards.reserve(markers.size());
+        for (const TimelineMarker& marker : markers)
+            cards.append({marker.date, marker.endDate});
+        const TodayTimelineScale scale(window, cards);
+        QList<TodayAgendaLaneMeasurement> measurements;
+        measurements.reserve(markers.size());
+        for (const TimelineMarker& marker : markers)
+            measurements.append({marker.id, scale.y(marker.date),
+                                 TimelineCardContent::interactionHeight(marker), std::nullopt});
+        benchmark::DoNotOptimize(TodayAgendaLaneLayoutLogic::placements(measurements));
+    }
+}
+BENCHMARK(BM_ScaleAndLaneLayout)->Unit(benchmark::kMicrosecond);
+
+void BM_FullRulerPaint(benchmark::State& state)
+{
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    TodayTimelineBoard board(*defaults);
+    board.clock = [] { return timelineBenchDay.addSecs(10 * 3600 + 1800); };
+    board.routines = [] { return QList<Routine>{}; };
+    board.setCalendar(TaskCalendar(timelineBenchZone, Qt::Sunday));
+    board.setIntegrationMarkers(crowdedDay());
+    board.selectRow(board.day().rows[7].key);
+    TodayTimelineRuler ruler(board);
+    ruler.setLaneWidth(900);
+    ruler.advanceClock();
+    QImage canvas(ruler.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        ruler.render(&painter);
+    }
+}
+BENCHMARK(BM_FullRulerPaint)->Unit(benchmark::kMillisecond);
+
+// The same paint right after the board changed, every card drawn afresh.
+void BM_FirstRulerPaint(benchmark::State& state)
+{
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    TodayTimelineBoard board(*defaults);
+    board.clock = [] { return timelineBenchDay.addSecs(10 * 3600 + 1800); };
+    board.routines = [] { return QList<Routine>{}; };
+    board.setCalendar(TaskCalendar(timelineBenchZone, Qt::Sunday));
+    board.setIntegrationMarkers(crowdedDay());
+    TodayTimelineRuler ruler(board);
+    ruler.setLaneWidth(900);
+    ruler.advanceClock();
+    QImage canvas(ruler.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        ruler.setAppearance({});
+        QPainter painter(&canvas);
+        ruler.render(&painter);
+    }
+}
+BENCHMARK(BM_FirstRulerPaint)->Unit(benchmark::kMillisecond);
+
+// What one frame of the window paints: the 900 points of the day in view, around 10:00.
+void BM_ViewportRulerPaint(benchmark::State& state)
+{
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    TodayTimelineBoard board(*defaults);
+    board.clock = [] { return timelineBenchDay.addSecs(10 * 3600 + 1800); };
+    board.routines = [] { return QList<Routine>{}; };
+    board.setCalendar(TaskCalendar(timelineBenchZone, Qt::Sunday));
+    board.setIntegrationMarkers(crowdedDay());
+    TodayTimelineRuler ruler(board);
+    ruler.setLaneWidth(900);
+    ruler.advanceClock();
+    const QRect view(0, int(board.day().scale.y(timelineBenchDay.addSecs(9 * 3600))), ruler.width(),
+                     900);
+    QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        ruler.render(&painter, QPoint(), QRegion(view));
+    }
+}
+BENCHMARK(BM_ViewportRulerPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runBenchmarks<QApplication>(argc, argv);
+}

@@ -1,0 +1,140 @@
+// The Today timeline's state and decisions, apart from its drawing: the day laid out from the
+// board's open tasks, routines and calendar markers; the selection; the block drawn by a drag
+// on free space; card moves awaiting confirmation; and the answers to routine cards. Writes go
+// out through the host's writers, which answer whether they stored the change.
+#pragma once
+
+#include "Model/Routines/Routine.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Tasks/TodayTimeline/TimelineMoveProposal.h"
+#include "Tasks/TodayTimeline/TodayTimelineItems.h"
+#include "Timeline/IntegrationMarkersLoad.h"
+#include "Timeline/RoutineTimelineAction.h"
+#include "Timeline/TodayTimelineDraftLogic.h"
+
+#include <QObject>
+#include <functional>
+
+class IssueTask;
+namespace Platform {
+class UserDefaults;
+}
+
+class TodayTimelineBoard : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double trayWidth = 300;
+    static constexpr double dividerWidth = 17;
+    static constexpr double rulerColumnWidth = 64;
+    static constexpr double minimumLaneWidth = 420;
+    static constexpr double trailingSpace = 12;
+    static inline const QString resetMessage =
+        QStringLiteral("A exclusão dos dados locais está em andamento. Aguarde a conclusão antes "
+                       "de fazer alterações.");
+
+    struct Writers {
+        std::function<bool(const QString& taskID, const TimelineInterval&)> assignTimelineTask;
+        // Moves today's occurrence only.
+        std::function<bool(const QString& routineID, const TimelineInterval&)> placeTimelineRoutine;
+        std::function<bool(const TimelineMarker&, const TimelineInterval&)> moveTimelineMeeting;
+        // Plans the routine notifications again after an answer.
+        std::function<void(const QList<Routine>&, const QDateTime& now)> synchronizeRoutines;
+    };
+
+    // One card of the lane: its key, entry, slot and lane.
+    struct Row {
+        TodayAgendaEntry entry;
+        QString key;
+        IssueTask* task = nullptr;
+        TodayAgendaLanePlacement placement;
+        // The drawn height: two points inside the slot, at least 16.
+        double cardHeight = 0;
+    };
+
+    struct Day {
+        TimelineInterval window;
+        TodayTimelineScale scale{{}, {}};
+        QList<TimelineMarker> items;
+        QList<Row> rows;
+        QList<TimelineMarker> workBoundaries;
+        QList<IssueTask*> timedTasks;
+        QList<IssueTask*> unscheduledTasks;
+        double timelineHeight = 0;
+    };
+
+    explicit TodayTimelineBoard(Platform::UserDefaults& defaults, QObject* parent = nullptr);
+
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    std::function<QList<Routine>()> routines;
+    std::function<qint64(const IssueTask&)> estimateSeconds;
+    // The day's calendars; none exists on this system yet.
+    const CalendarDaySource* calendarSource = nullptr;
+    bool isIsolated = false;
+    Writers writers;
+
+    void setCalendar(const TaskCalendar& calendar);
+    const TaskCalendar& calendar() const { return m_calendar; }
+    void setTasks(const QList<IssueTask*>& tasks);
+    void setEngagementKinds(const QSet<TimelineEngagementKind>& kinds);
+    void setIntegrationMarkers(const QList<TimelineMarker>& markers);
+    // Reads the day's calendars again: their markers, all-day titles and coverage warning.
+    void loadIntegrationMarkers();
+    const IntegrationMarkers& integration() const { return m_integration; }
+    void setLocalAccountResetInProgress(bool inProgress);
+    void setSelectedTask(IssueTask* task);
+    IssueTask* selectedTask() const { return m_selectedTask; }
+    // Reads the routine response history again.
+    void reloadRoutineResponses();
+    // Lays the day out again from the inputs and the clock.
+    void refresh();
+
+    const Day& day() const { return m_day; }
+    static double laneWidth(double totalTaskWidth);
+
+    const std::optional<QString>& selectedTimelineItemID() const { return m_selectedItemID; }
+    const std::optional<TimelineMarker>& selectedMeeting() const { return m_selectedMeeting; }
+    bool isSelected(const Row& row) const;
+    void selectRow(const QString& key);
+    void selectMeeting(const std::optional<TimelineMarker>& meeting);
+    void clearTimelineSelectionIf(const QString& markerID);
+
+    const std::optional<TimelineDraftInterval>& draft() const { return m_draft; }
+    // A drag on free space, from its start y to its current y in the ruler's content.
+    void dragDraft(double anchorY, double currentY);
+    void finishDraft(double anchorY, double currentY);
+    void discardDraft();
+
+    const std::optional<TimelineMoveProposal>& pendingMove() const { return m_pendingMove; }
+    // The end of a card's drag, by its key and vertical travel.
+    void finishCardDrag(const QString& key, double translationY);
+    void applyPendingMove();
+    void cancelPendingMove();
+
+    void handleRoutineAction(const RoutineTimelineAction& action, const TimelineMarker& item);
+
+    const std::optional<QString>& dropMessage() const { return m_dropMessage; }
+    void clearDropMessage();
+
+signals:
+    void changed();
+    void taskSelectionRequested(IssueTask* task);
+    void dropMessageChanged();
+
+private:
+    bool isResetting() const;
+    void setDropMessage(const QString& message);
+
+    Platform::UserDefaults& m_defaults;
+    TaskCalendar m_calendar;
+    QList<IssueTask*> m_tasks;
+    TodayTimelineInputs m_inputs;
+    IntegrationMarkers m_integration;
+    bool m_localAccountResetInProgress = false;
+    IssueTask* m_selectedTask = nullptr;
+    Day m_day;
+    std::optional<QString> m_selectedItemID;
+    std::optional<TimelineMarker> m_selectedMeeting;
+    std::optional<TimelineDraftInterval> m_draft;
+    std::optional<TimelineMoveProposal> m_pendingMove;
+    std::optional<QString> m_dropMessage;
+};

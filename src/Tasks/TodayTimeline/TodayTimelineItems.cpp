@@ -1,0 +1,91 @@
+#include "Tasks/TodayTimeline/TodayTimelineItems.h"
+
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Timeline/RoutineSchedule.h"
+#include "Timeline/TimelineCardContent.h"
+#include "Timeline/TodayTimelineMarkerLogic.h"
+
+#include <algorithm>
+
+namespace TodayTimelineItems {
+
+QList<TimelineMarker> timelineItems(const TodayTimelineInputs& inputs, const QDateTime& now,
+                                    const TaskCalendar& calendar)
+{
+    QList<TimelineMarker> markers =
+        RoutineSchedule::timelineItems(now, inputs.routines, calendar, inputs.routineResponses);
+    markers += inputs.integrationMarkers;
+    markers += inputs.externalTaskMarkers;
+    QList<TimelineMarker> clipped = TodayTimelineMarkerLogic::clippedToDay(markers, now, calendar);
+    clipped.removeIf([&](const TimelineMarker& marker) {
+        return !marker.isWorkBoundary() &&
+               !TimelineEngagementFilter::shows(inputs.visibleEngagementKinds,
+                                                TimelineEngagementFilter::kindOf(marker.tone));
+    });
+    return clipped;
+}
+
+TodayAgendaTask agendaTask(const IssueTask& task,
+                           const std::function<qint64(const IssueTask&)>& estimateSeconds)
+{
+    const qint64 estimate = task.plannedDurationSeconds() >= 1
+                                ? task.plannedDurationSeconds()
+                                : std::max<qint64>(estimateSeconds ? estimateSeconds(task) : 0, 0);
+    return {task.stableID(), task.scheduledAt(), task.boardOrder(), estimate, task.createdAt()};
+}
+
+QList<TodayAgendaEntry> agendaEntries(const QList<TodayAgendaTask>& tasks,
+                                      const QList<TimelineMarker>& items, const QDateTime& now,
+                                      const TaskCalendar& calendar)
+{
+    return TodayAgendaLaneLogic::entries(tasks, items, now, calendar);
+}
+
+QList<TimelineInterval> busyIntervals(const QList<TimelineMarker>& items)
+{
+    QList<TimelineInterval> busy;
+    busy.reserve(items.size());
+    for (const TimelineMarker& marker : items)
+        busy.append({marker.date, marker.endDate});
+    return busy;
+}
+
+TimelineInterval window(const QDateTime& now, const TaskCalendar& calendar)
+{
+    const TaskCalendar::Day day = calendar.dayContaining(now);
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(day.startMs, calendar.timeZone());
+    const QDateTime end = day.endMs > day.startMs
+                              ? QDateTime::fromMSecsSinceEpoch(day.endMs, calendar.timeZone())
+                              : start;
+    return {start, end};
+}
+
+double agendaHeight(const TodayAgendaEntry& entry)
+{
+    if (const TimelineMarker* marker = entry.marker()) {
+        const double height = std::max(marker->durationSeconds(), 0.0) / 3600.0 * pointsPerHour;
+        return marker->isRoutine() ? std::max(height, TimelineCardContent::routineMinimumHeight)
+                                   : height;
+    }
+    const qint64 seconds =
+        entry.task()->estimateSeconds > 0 ? entry.task()->estimateSeconds : defaultTaskSeconds;
+    return seconds / 3600.0 * pointsPerHour;
+}
+
+TodayTimelineScale scale(const TimelineInterval& window, const QList<TodayAgendaEntry>& entries)
+{
+    QList<TimelineInterval> cards;
+    for (const TodayAgendaEntry& entry : entries) {
+        if (entry.marker() && entry.marker()->isWorkBoundary())
+            continue;
+        const std::optional<QDateTime> start = entry.start();
+        if (!start)
+            continue;
+        const double seconds = std::max(agendaHeight(entry) / pointsPerHour * 3600.0, 0.0);
+        cards.append({*start, start->addMSecs(qint64(seconds * 1000.0))});
+    }
+    return TodayTimelineScale(window, cards);
+}
+
+} // namespace TodayTimelineItems

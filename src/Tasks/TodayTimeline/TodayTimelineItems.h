@@ -1,0 +1,47 @@
+// What the Today timeline draws, derived afresh from its inputs on every read: the day's
+// markers (routine occurrences, calendar events, planned imported tasks) clipped to today and
+// filtered by engagement kind, the agenda, the busy intervals, the window (midnight to
+// midnight) and the scale, whose occupied span follows the cards at 84 points an hour.
+#pragma once
+
+#include "Model/Routines/Routine.h"
+#include "Model/Routines/RoutineResponseArchive.h"
+#include "Timeline/TimelineEngagementFilter.h"
+#include "Timeline/TodayAgendaLane.h"
+#include "Timeline/TodayTimelineScale.h"
+
+#include <functional>
+
+class IssueTask;
+class TaskCalendar;
+
+struct TodayTimelineInputs {
+    QList<Routine> routines;
+    RoutineResponseArchive routineResponses;
+    // The calendar events of the day as last loaded.
+    QList<TimelineMarker> integrationMarkers;
+    // Imported tasks planned for today.
+    QList<TimelineMarker> externalTaskMarkers;
+    QSet<TimelineEngagementKind> visibleEngagementKinds;
+};
+
+namespace TodayTimelineItems {
+
+inline constexpr double pointsPerHour = 84;
+inline constexpr qint64 defaultTaskSeconds = 1800;
+
+QList<TimelineMarker> timelineItems(const TodayTimelineInputs& inputs, const QDateTime& now,
+                                    const TaskCalendar& calendar);
+// `estimateSeconds` gives a task's planned duration or estimate, 0 when it has neither.
+TodayAgendaTask agendaTask(const IssueTask& task,
+                           const std::function<qint64(const IssueTask&)>& estimateSeconds);
+QList<TodayAgendaEntry> agendaEntries(const QList<TodayAgendaTask>& tasks,
+                                      const QList<TimelineMarker>& items, const QDateTime& now,
+                                      const TaskCalendar& calendar);
+QList<TimelineInterval> busyIntervals(const QList<TimelineMarker>& items);
+TimelineInterval window(const QDateTime& now, const TaskCalendar& calendar);
+double agendaHeight(const TodayAgendaEntry& entry);
+// The tasks count only when the engagement filter shows tasks.
+TodayTimelineScale scale(const TimelineInterval& window, const QList<TodayAgendaEntry>& entries);
+
+} // namespace TodayTimelineItems

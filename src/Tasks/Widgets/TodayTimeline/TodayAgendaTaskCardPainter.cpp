@@ -1,0 +1,129 @@
+#include "Tasks/Widgets/TodayTimeline/TodayAgendaTaskCardPainter.h"
+
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Icons/SymbolPainter.h"
+#include "DesignSystem/Rules/TaskCardRules.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/DomainColors.h"
+#include "DesignSystem/Tokens/SemanticColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+#include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Tasks/TodayTimeline/TodayAgendaTaskCardContent.h"
+#include "Tasks/Widgets/Board/ExecutionStatusGlyph.h"
+#include "Timeline/Widgets/TimelineCardPainter.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTextLayout>
+
+using namespace DesignSystem;
+
+namespace {
+
+std::optional<AdaptiveColor> agendaAccent(const IssueTask& task,
+                                          const TaskCardAppearance& appearance)
+{
+    TaskCardFacts facts;
+    facts.priority = PriorityLevel(int(task.priority()));
+    if (const Project* project = task.project()) {
+        facts.hasProject = true;
+        facts.projectName = project->name();
+        facts.projectColorName = project->colorName();
+    }
+    facts.dueAt = task.dueAt();
+    facts.scheduledAt = task.scheduledAt();
+    facts.isCompleted = task.executionStatus() == ExecutionStatus::done;
+    return TaskCardRules::accentColor(appearance, facts);
+}
+
+} // namespace
+
+namespace TodayAgendaTaskCardPainter {
+
+QRectF glyphFrame(const QRectF& card)
+{
+    const double top = TodayAgendaTaskCardContent::verticalPadding(card.height());
+    const double glyph = ExecutionStatusGlyph::frameSide(14);
+    const double y = top > 0 ? card.top() + top : card.center().y() - glyph / 2;
+    return QRectF(card.left() + 8, y, glyph, glyph);
+}
+
+void paint(QPainter& painter, const IssueTask& task, const QRectF& card, const Look& look,
+           const QTimeZone& zone, ColorScheme scheme)
+{
+    const bool emphasised = look.isSelected;
+    if (look.overlapRank >= 1)
+        TimelineCardPainter::paintShadow(painter, card, look.cornerRadius, 5,
+                                         TaskCardSurfaceColor::overlapShadow().resolve(scheme));
+    if (emphasised)
+        TimelineCardPainter::paintShadow(painter, card, look.cornerRadius, 12,
+                                         TaskCardSurfaceColor::selectionShadow().resolve(scheme));
+    QLinearGradient wash(card.topLeft(), card.topRight());
+    wash.setColorAt(0, TaskCardSurfaceColor::wash(0x5697F8, 0x3478F6, emphasised).resolve(scheme));
+    wash.setColorAt(1, TaskCardSurfaceColor::wash(0x3478F6, 0x5697F8, emphasised).resolve(scheme));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(wash);
+    painter.drawPath(roundedPath(card, look.cornerRadius));
+    const QColor selected = TaskCardSurfaceColor::selectedForeground().resolve(scheme);
+    const auto accent = agendaAccent(task, look.appearance);
+    if (accent) {
+        painter.setBrush(emphasised ? selected : accent->resolve(scheme));
+        painter.drawPath(
+            capsulePath(QRectF(card.left() + 1, card.top() + 1, 3, card.height() - 2)));
+    }
+    if (card.height() <= 0)
+        return;
+
+    painter.save();
+    painter.setClipPath(roundedPath(card, look.cornerRadius));
+    const double leading = accent ? 10 : 8;
+    const double padding = TodayAgendaTaskCardContent::verticalPadding(card.height());
+    const QRectF inner = card.adjusted(leading, padding, -8, -padding);
+    const bool done = task.executionStatus() == ExecutionStatus::done;
+    const QRectF glyph(inner.left(), padding > 0 ? inner.top() : card.center().y() - 10, 20, 20);
+    ExecutionStatusGlyph::paint(painter, glyph, task.executionStatus(), scheme,
+                                emphasised ? std::optional(selected) : std::nullopt);
+    double right = inner.right();
+    if (look.isTimerActive) {
+        const QRectF timer(right - 9, glyph.center().y() - 4.5, 9, 9);
+        paintSymbol(painter, timer, QStringLiteral("timer"),
+                    emphasised ? selected : SemanticColor::success().resolve(scheme));
+        right -= 13;
+    }
+    QFont titleFont = textFont(TextStyle::body, QFont::DemiBold);
+    titleFont.setPointSizeF(11);
+    titleFont.setStrikeOut(done);
+    const QFontMetricsF metrics(titleFont);
+    const double textLeft = glyph.right() + 7;
+    const double textWidth = std::max(0.0, right - textLeft);
+    painter.setFont(titleFont);
+    painter.setPen(emphasised ? selected
+                   : done     ? SystemColor::secondaryLabel().resolve(scheme)
+                              : SystemColor::primaryLabel().resolve(scheme));
+    const int lines = TodayAgendaTaskCardContent::titleLines(card.height());
+    const double titleTop =
+        padding > 0 ? inner.top() + 2 : card.center().y() - metrics.height() / 2;
+    const QRectF titleBox(textLeft, titleTop, textWidth, metrics.height() * lines);
+    QString title = task.title();
+    if (lines == 1)
+        title = metrics.elidedText(title, Qt::ElideRight, textWidth);
+    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
+    const auto schedule =
+        TodayAgendaTaskCardContent::scheduleLabel(task, look.estimateSeconds, zone);
+    if (schedule && TodayAgendaTaskCardContent::showsScheduleLine(card.height())) {
+        QFont time = monospacedFont(8.5 * 96.0 / 72.0, QFont::Medium);
+        painter.setFont(time);
+        painter.setPen(emphasised ? selected : SystemColor::secondaryLabel().resolve(scheme));
+        const double usedLines = std::min<double>(
+            lines, std::ceil(metrics.horizontalAdvance(task.title()) / std::max(textWidth, 1.0)));
+        painter.drawText(QRectF(textLeft,
+                                titleTop + metrics.height() * std::max(usedLines, 1.0) + 3,
+                                textWidth, QFontMetricsF(time).height()),
+                         Qt::AlignLeft | Qt::AlignTop,
+                         QFontMetricsF(time).elidedText(*schedule, Qt::ElideRight, textWidth));
+    }
+    painter.restore();
+}
+
+} // namespace TodayAgendaTaskCardPainter

@@ -1,0 +1,502 @@
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
+
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/DomainColors.h"
+#include "Model/Common/DateFormatting.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Tasks/TodayTimeline/TodayAgendaTaskCardContent.h"
+#include "Tasks/Widgets/TodayTimeline/TodayAgendaTaskCardPainter.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineRulerAccessible.h"
+#include "Timeline/TimelineCardContent.h"
+#include "Timeline/Widgets/MeetingDetailsPopover.h"
+#include "Timeline/Widgets/MeetingLinkConfirmation.h"
+#include "Timeline/Widgets/RoutineTimelineActionsPopover.h"
+#include "Timeline/Widgets/TimelineCardPainter.h"
+#include "Timeline/Widgets/TimelineCurrentTimeMask.h"
+#include "Timeline/Widgets/TimelineRulerPainter.h"
+
+#include <QHelpEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
+
+using namespace DesignSystem;
+
+namespace {
+
+constexpr double laneOriginX = TodayTimelineBoard::rulerColumnWidth;
+
+QString workBoundaryTitle(const TimelineMarker& marker)
+{
+    return marker.routineID == QStringLiteral("workStart") ? QStringLiteral("Início do expediente")
+                                                           : QStringLiteral("Fim do expediente");
+}
+
+} // namespace
+
+TodayTimelineRuler::TodayTimelineRuler(TodayTimelineBoard& board, QWidget* parent)
+    : QWidget(parent), m_board(board), m_clockTimer(new QTimer(this)),
+      m_refreshTimer(new QTimer(this))
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    installTodayTimelineRulerAccessibility();
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &TodayTimelineRuler::advanceClock);
+    m_clockTimer->start();
+    m_refreshTimer->setInterval(60 * 1000);
+    connect(m_refreshTimer, &QTimer::timeout, &m_board, &TodayTimelineBoard::refresh);
+    m_refreshTimer->start();
+    connect(&m_board, &TodayTimelineBoard::changed, this, &TodayTimelineRuler::relayout);
+    relayout();
+}
+
+void TodayTimelineRuler::setLaneWidth(double laneWidth)
+{
+    m_laneWidth = laneWidth;
+    relayout();
+}
+
+void TodayTimelineRuler::setAppearance(const TaskCardAppearance& appearance)
+{
+    m_appearance = appearance;
+    m_cardCache.clear();
+    update();
+}
+
+void TodayTimelineRuler::setTimerTask(const IssueTask* task)
+{
+    m_timerTask = task;
+    m_cardCache.clear();
+    update();
+}
+
+void TodayTimelineRuler::advanceClock()
+{
+    const QDateTime now = m_board.clock();
+    // The schedule counts from the first time the line is drawn.
+    if (!m_timelineStart.isValid())
+        m_timelineStart = now;
+    const qint64 periods = std::max<qint64>(m_timelineStart.secsTo(now) / 60, 0);
+    const QDateTime tick = m_timelineStart.addSecs(periods * 60);
+    if (tick != m_lineTime) {
+        m_lineTime = tick;
+        update();
+    }
+}
+
+void TodayTimelineRuler::relayout()
+{
+    // Any change of the board may change what a card shows.
+    m_cardCache.clear();
+    const TodayTimelineBoard::Day& day = m_board.day();
+    double bottom = day.timelineHeight;
+    for (const TodayTimelineBoard::Row& row : day.rows)
+        bottom = std::max(bottom, cardFrame(row).bottom() + 8);
+    setFixedSize(int(std::ceil(m_laneWidth + laneOriginX)), int(std::ceil(bottom)));
+    setAccessibleName(
+        TimelineRulerPainter::rulerAccessibilityLabel(day.window, m_board.calendar().timeZone()));
+    updateTodayTimelineRulerAccessibility(this);
+    update();
+}
+
+QPalette TodayTimelineRuler::windowPalette() const
+{
+    // An inherited palette carries no resolve mask; set every role so the window keeps them.
+    QPalette copy = palette();
+    copy.setResolveMask(~QPalette::ResolveMask(0));
+    return copy;
+}
+
+QSize TodayTimelineRuler::sizeHint() const
+{
+    return size();
+}
+
+QRectF TodayTimelineRuler::cardFrame(const TodayTimelineBoard::Row& row) const
+{
+    const TodayAgendaLanePlacement& placement = row.placement;
+    const double height = row.entry.marker()
+                              ? TimelineCardContent::interactionHeight(*row.entry.marker())
+                              : placement.height;
+    return QRectF(
+        laneOriginX + placement.leftFraction * m_laneWidth, placement.y,
+        std::max(0.0, placement.widthFraction * m_laneWidth - TodayTimelineBoard::trailingSpace),
+        height);
+}
+
+QRectF TodayTimelineRuler::cardSurface(const TodayTimelineBoard::Row& row) const
+{
+    QRectF frame = cardFrame(row);
+    frame.setHeight(row.cardHeight);
+    return frame;
+}
+
+QList<TimelineCardRegion> TodayTimelineRuler::cardRegions() const
+{
+    QList<TimelineCardRegion> regions;
+    for (const TodayTimelineBoard::Row& row : m_board.day().rows) {
+        const double radius =
+            row.entry.marker() ? TimelineCardContent::cornerRadius(row.cardHeight) : 8;
+        regions.append({cardSurface(row), m_board.isSelected(row), row.placement.rank, radius});
+    }
+    return regions;
+}
+
+const TodayTimelineBoard::Row* TodayTimelineRuler::rowAt(const QPointF& point) const
+{
+    const QList<TodayTimelineBoard::Row>& rows = m_board.day().rows;
+    const QList<TimelineCardRegion> regions = cardRegions();
+    const QList<int> order = TimelineCardRegion::paintOrder(regions);
+    for (auto it = order.crbegin(); it != order.crend(); ++it) {
+        if (roundedPath(cardFrame(rows[*it]), 6).contains(point))
+            return &rows[*it];
+    }
+    return nullptr;
+}
+
+QList<TodayTimelineRuler::AccessibleElement> TodayTimelineRuler::accessibleElements() const
+{
+    const QTimeZone zone = m_board.calendar().timeZone();
+    const TodayTimelineBoard::Day& day = m_board.day();
+    QList<AccessibleElement> elements;
+    for (const TodayTimelineBoard::Row& row : day.rows) {
+        AccessibleElement element{
+            row.key, {}, {}, cardFrame(row).toAlignedRect(), true, m_board.isSelected(row)};
+        if (const TimelineMarker* marker = row.entry.marker()) {
+            element.label = TimelineCardContent::accessibilityLabel(*marker, zone);
+            element.hint = TimelineCardContent::accessibilityHint(marker->tone);
+        } else if (row.task) {
+            element.label = row.task->title();
+            element.hint = TodayAgendaTaskCardContent::accessibilityHint;
+        }
+        elements.append(element);
+    }
+    const double indicatorWidth = std::max(width() - TimelineRulerPainter::lineOriginX, 0.0);
+    auto indicatorRect = [&](const QDateTime& time) {
+        return QRectF(TimelineRulerPainter::lineOriginX, day.scale.y(time) - 4.5, indicatorWidth, 9)
+            .toAlignedRect();
+    };
+    for (const TimelineMarker& marker : day.workBoundaries) {
+        elements.append(
+            {QStringLiteral("boundary:") + marker.id,
+             workBoundaryTitle(marker) + QStringLiteral(", ") +
+                 formattedPTBR(marker.date, DateStyle::omitted, TimeStyle::shortened, zone),
+             {},
+             indicatorRect(marker.date),
+             false,
+             false});
+    }
+    if (m_lineTime >= day.window.start && m_lineTime <= day.window.end) {
+        elements.append({QStringLiteral("now"),
+                         QStringLiteral("Agora, ") + formattedPTBR(m_lineTime, DateStyle::omitted,
+                                                                   TimeStyle::shortened, zone),
+                         {},
+                         indicatorRect(m_lineTime),
+                         false,
+                         false});
+    }
+    return elements;
+}
+
+void TodayTimelineRuler::paintEvent(QPaintEvent* event)
+{
+    if (!m_timelineStart.isValid())
+        advanceClock();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const ColorScheme scheme = colorSchemeOf(this);
+    const TodayTimelineBoard::Day& day = m_board.day();
+    const std::optional<TodayTimelineScale> scale = day.scale;
+    TimelineRulerPainter::paintGuides(painter, width(), day.window, scale, m_board.calendar(),
+                                      scheme);
+    TimelineRulerPainter::paintRuler(painter, day.window, scale, m_board.calendar(), scheme);
+
+    const QList<TimelineCardRegion> regions = cardRegions();
+    // Cards and their shadows outside the region being painted are skipped.
+    const QRectF exposed = QRectF(event->rect()).adjusted(0, -16, 0, 16);
+    if (m_cardCacheScheme != scheme) {
+        m_cardCache.clear();
+        m_cardCacheScheme = scheme;
+    }
+    for (int index : TimelineCardRegion::paintOrder(regions)) {
+        const TodayTimelineBoard::Row& row = day.rows[index];
+        if (!regions[index].frame.intersects(exposed))
+            continue;
+        const QRectF frame = cardFrame(row);
+        painter.drawPixmap(frame.topLeft() - QPointF(cardCacheMargin, cardCacheMargin),
+                           cardPicture(row, scheme));
+    }
+    for (const TimelineMarker& marker : day.workBoundaries) {
+        TimelineRulerPainter::paintEdgeIndicator(
+            painter, QPointF(TimelineRulerPainter::lineOriginX, day.scale.y(marker.date)),
+            std::max(width() - TimelineRulerPainter::lineOriginX, 0.0),
+            BrandAccent::color().resolve(scheme));
+    }
+    paintDraft(painter);
+    paintCurrentTime(painter);
+}
+
+const QPixmap& TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& row,
+                                               ColorScheme scheme)
+{
+    const bool selected = m_board.isSelected(row);
+    const QRectF frame = cardFrame(row);
+    const QString key = row.key + QLatin1Char('|') + QString::number(frame.width()) +
+                        QLatin1Char('x') + QString::number(frame.height()) +
+                        (selected ? QStringLiteral("|selected") : QString());
+    if (const auto cached = m_cardCache.constFind(key); cached != m_cardCache.cend())
+        return *cached;
+    // The picture holds the card and its shadows, which reach past its frame.
+    const qreal ratio = devicePixelRatioF();
+    const QSizeF size = frame.size() + QSizeF(2 * cardCacheMargin, 2 * cardCacheMargin);
+    QPixmap picture((size * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(QPointF(cardCacheMargin, cardCacheMargin) - frame.topLeft());
+    const QTimeZone zone = m_board.calendar().timeZone();
+    if (const TimelineMarker* marker = row.entry.marker()) {
+        TimelineCardPainter::paint(painter, *marker, frame, row.cardHeight, selected,
+                                   row.placement.rank, zone, scheme);
+    } else if (row.task) {
+        TodayAgendaTaskCardPainter::Look look;
+        look.isSelected = selected;
+        look.isTimerActive = row.task == m_timerTask;
+        look.overlapRank = row.placement.rank;
+        look.estimateSeconds = row.entry.task()->estimateSeconds;
+        look.appearance = m_appearance;
+        TodayAgendaTaskCardPainter::paint(painter, *row.task, cardSurface(row), look, zone, scheme);
+    }
+    painter.end();
+    return *m_cardCache.insert(key, picture);
+}
+
+void TodayTimelineRuler::paintDraft(QPainter& painter)
+{
+    const auto& draft = m_board.draft();
+    if (!draft)
+        return;
+    const TodayTimelineScale& scale = m_board.day().scale;
+    const double top = scale.y(draft->interval.start);
+    const double height = std::max(scale.y(draft->interval.end) - top, 30.0);
+    const QRectF block(laneOriginX, top, std::max(m_laneWidth - 12, 1.0), height);
+    const ColorScheme scheme = colorSchemeOf(this);
+    const QColor accent = BrandAccent::color().resolve(scheme);
+    painter.setPen(QPen(accent, 1.5, Qt::DashLine));
+    painter.setBrush(faded(accent, 0.16));
+    painter.drawPath(roundedPath(block.adjusted(0.75, 0.75, -0.75, -0.75), 8));
+    const QTimeZone zone = m_board.calendar().timeZone();
+    painter.setPen(accent);
+    painter.setFont(monospacedFont(12, QFont::DemiBold));
+    painter.drawText(
+        block.adjusted(10, 4, -10, -4), Qt::AlignLeft | Qt::AlignTop,
+        formattedPTBR(draft->interval.start, DateStyle::omitted, TimeStyle::shortened, zone) +
+            QStringLiteral(" – ") +
+            formattedPTBR(draft->interval.end, DateStyle::omitted, TimeStyle::shortened, zone));
+}
+
+void TodayTimelineRuler::paintCurrentTime(QPainter& painter)
+{
+    const TimelineInterval& window = m_board.day().window;
+    if (m_lineTime < window.start || m_lineTime > window.end)
+        return;
+    // Only the band the line covers is drawn and masked, in device pixels.
+    const double lineY = m_board.day().scale.y(m_lineTime);
+    const QRectF band(0, std::floor(lineY - TimelineRulerPainter::indicatorHeight), width(),
+                      2 * TimelineRulerPainter::indicatorHeight);
+    const qreal ratio = devicePixelRatioF();
+    QImage line((band.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::transparent);
+    {
+        QPainter linePainter(&line);
+        linePainter.setRenderHint(QPainter::Antialiasing);
+        linePainter.scale(ratio, ratio);
+        linePainter.translate(-band.topLeft());
+        TimelineRulerPainter::paintEdgeIndicator(
+            linePainter, QPointF(TimelineRulerPainter::lineOriginX, lineY),
+            std::max(width() - TimelineRulerPainter::lineOriginX, 0.0),
+            TimelineIndicatorColor::currentTime().resolve(colorSchemeOf(this)));
+    }
+    QList<TimelineCardRegion> regions;
+    for (TimelineCardRegion region : cardRegions()) {
+        if (!region.frame.intersects(band))
+            continue;
+        region.frame =
+            QRectF((region.frame.topLeft() - band.topLeft()) * ratio, region.frame.size() * ratio);
+        region.cornerRadius *= ratio;
+        regions.append(region);
+    }
+    QImage shown = TimelineCurrentTimeMask::masked(std::move(line), regions);
+    shown.setDevicePixelRatio(ratio);
+    painter.drawImage(band.topLeft(), shown);
+}
+
+void TodayTimelineRuler::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_pressAt = event->position();
+    const TodayTimelineBoard::Row* row = rowAt(event->position());
+    m_pressedKey = row ? row->key : QString();
+    m_draggingCard = false;
+    m_draggingDraft = false;
+}
+
+void TodayTimelineRuler::mouseMoveEvent(QMouseEvent* event)
+{
+    const TodayTimelineBoard::Row* hovered = rowAt(event->position());
+    setCursor(hovered ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (!m_pressAt)
+        return;
+    const QPointF travel = event->position() - *m_pressAt;
+    const double distance = std::hypot(travel.x(), travel.y());
+    if (!m_pressedKey.isEmpty()) {
+        m_draggingCard = m_draggingCard || distance >= cardDragDistance;
+        return;
+    }
+    if (m_draggingDraft || distance >= draftDragDistance) {
+        m_draggingDraft = true;
+        m_board.dragDraft(m_pressAt->y(), event->position().y());
+    }
+}
+
+void TodayTimelineRuler::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressAt)
+        return QWidget::mouseReleaseEvent(event);
+    const QPointF start = *m_pressAt;
+    m_pressAt.reset();
+    if (!m_pressedKey.isEmpty()) {
+        if (m_draggingCard) {
+            m_board.finishCardDrag(m_pressedKey, event->position().y() - start.y());
+            askMoveConfirmation();
+        } else {
+            openCardPopover(m_pressedKey);
+        }
+        return;
+    }
+    if (m_draggingDraft)
+        m_board.finishDraft(start.y(), event->position().y());
+}
+
+void TodayTimelineRuler::openCardPopover(const QString& key)
+{
+    m_board.selectRow(key);
+    const auto& rows = m_board.day().rows;
+    const auto row =
+        std::find_if(rows.cbegin(), rows.cend(), [&](const auto& r) { return r.key == key; });
+    if (row == rows.cend() || !row->entry.marker())
+        return;
+    const TimelineMarker marker = *row->entry.marker();
+    const QTimeZone zone = m_board.calendar().timeZone();
+    if (m_popover)
+        m_popover->close();
+    if (marker.isRoutine()) {
+        auto* popover = new RoutineTimelineActionsPopover(marker, zone, this);
+        connect(popover, &RoutineTimelineActionsPopover::actionChosen, this,
+                [this, popover, marker](const RoutineTimelineAction& action) {
+                    popover->close();
+                    m_board.handleRoutineAction(action, marker);
+                });
+        m_popover = popover;
+    } else if (marker.tone == TimelineMarkerTone::meeting) {
+        auto* popover =
+            new MeetingDetailsPopover(MeetingDetailsContent::forMarker(marker, zone), false, this);
+        connect(popover, &MeetingDetailsPopover::joinRequested, this, [this, popover, marker] {
+            popover->close();
+            QTimer::singleShot(0, this, [this, marker] {
+                m_board.selectMeeting(marker);
+                showLinkConfirmation();
+            });
+        });
+        m_popover = popover;
+    } else {
+        return;
+    }
+    m_popover->setAttribute(Qt::WA_DeleteOnClose);
+    // A window takes no palette from its parent; the popover follows the ruler's appearance.
+    m_popover->setPalette(windowPalette());
+    const QString id = marker.id;
+    connect(m_popover, &QObject::destroyed, this,
+            [this, id] { m_board.clearTimelineSelectionIf(id); });
+    m_popover->adjustSize();
+    const QRectF frame = cardFrame(*row);
+    m_popover->move(mapToGlobal(QPoint(int(frame.left()), int(frame.top() + row->cardHeight))));
+    m_popover->show();
+}
+
+void TodayTimelineRuler::askMoveConfirmation()
+{
+    const auto& proposal = m_board.pendingMove();
+    if (!proposal)
+        return;
+    if (m_moveConfirmation)
+        m_moveConfirmation->deleteLater();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, TimelineMoveProposal::dialogTitle,
+                                proposal->question(m_board.calendar().timeZone()),
+                                QMessageBox::NoButton, this);
+    box->setPalette(windowPalette());
+    QPushButton* move = box->addButton(TimelineMoveProposal::confirmTitle, QMessageBox::AcceptRole);
+    box->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QMessageBox::finished, this, [this, box, move] {
+        if (box->clickedButton() == move)
+            m_board.applyPendingMove();
+        else
+            m_board.cancelPendingMove();
+    });
+    m_moveConfirmation = box;
+    box->open();
+}
+
+void TodayTimelineRuler::showLinkConfirmation()
+{
+    const auto& meeting = m_board.selectedMeeting();
+    if (!meeting)
+        return;
+    auto* sheet = new MeetingLinkConfirmation(
+        {meeting->label, meeting->link, ProcessFlags::current().isIsolated()}, this);
+    sheet->setPalette(windowPalette());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::finished, this, [this] { m_board.selectMeeting(std::nullopt); });
+    m_linkConfirmation = sheet;
+    sheet->open();
+}
+
+bool TodayTimelineRuler::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const QPointF at = static_cast<QHelpEvent*>(event)->pos();
+    const TodayTimelineBoard::Day& day = m_board.day();
+    auto near = [&](const QDateTime& time) {
+        const QPointF dot(TimelineRulerPainter::lineOriginX + 4.5, day.scale.y(time));
+        return std::hypot(at.x() - dot.x(), at.y() - dot.y()) <= 10.5;
+    };
+    for (const TimelineMarker& marker : day.workBoundaries) {
+        if (near(marker.date)) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               workBoundaryTitle(marker), this);
+            return true;
+        }
+    }
+    if (near(m_lineTime)) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           QStringLiteral("Horário ao vivo"), this);
+        return true;
+    }
+    QToolTip::hideText();
+    return true;
+}

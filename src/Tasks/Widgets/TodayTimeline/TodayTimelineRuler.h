@@ -1,0 +1,102 @@
+// The day ruler of the Today timeline, one painted widget: the hour column, the hour guides,
+// the cards of the day in their lanes (task cards and marker cards), the work-boundary
+// indicators, the block being dragged out, and the current-time line above the cards, which a
+// selected card hides. A press on free space drags out a block in quarter hours; a card dragged
+// six points or more proposes a move; a click opens the card or its popover.
+#pragma once
+
+#include "DesignSystem/Tokens/ColorScheme.h"
+#include "Model/Tasks/TaskCardAppearance.h"
+#include "Tasks/TodayTimeline/TodayTimelineBoard.h"
+#include "Timeline/TimelineCardRegion.h"
+
+#include "Timeline/Widgets/MeetingLinkConfirmation.h"
+
+#include <QHash>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+class QTimer;
+
+class TodayTimelineRuler : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double cardDragDistance = 6;
+    static constexpr double draftDragDistance = 2;
+
+    TodayTimelineRuler(TodayTimelineBoard& board, QWidget* parent = nullptr);
+
+    TodayTimelineBoard& board() const { return m_board; }
+    void setLaneWidth(double laneWidth);
+    double laneWidth() const { return m_laneWidth; }
+    void setAppearance(const TaskCardAppearance& appearance);
+    void setTimerTask(const IssueTask* task);
+
+    // The frame and drawn surface of a row's card, in the widget.
+    QRectF cardFrame(const TodayTimelineBoard::Row& row) const;
+    QRectF cardSurface(const TodayTimelineBoard::Row& row) const;
+    QList<TimelineCardRegion> cardRegions() const;
+    // When the current-time line was last moved: every 60 s from its first showing.
+    QDateTime lineTime() const { return m_lineTime; }
+    void advanceClock();
+    // What assistive technology reads: each card (a button), each work boundary and the
+    // current-time line, top to bottom as drawn.
+    struct AccessibleElement {
+        QString key;
+        QString label;
+        QString hint;
+        QRect rect;
+        bool isButton = false;
+        bool isSelected = false;
+    };
+    QList<AccessibleElement> accessibleElements() const;
+
+    QWidget* openPopover() const { return m_popover; }
+    QMessageBox* moveConfirmation() const { return m_moveConfirmation; }
+    MeetingLinkConfirmation* linkConfirmation() const { return m_linkConfirmation; }
+    void openCardPopover(const QString& key);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    const TodayTimelineBoard::Row* rowAt(const QPointF& point) const;
+    void relayout();
+    void askMoveConfirmation();
+    void showLinkConfirmation();
+    void paintCurrentTime(QPainter& painter);
+    // A card as drawn, kept until the board, the appearance or the scheme changes: scrolling
+    // and the clock's repaints then copy pictures instead of laying out text again.
+    const QPixmap& cardPicture(const TodayTimelineBoard::Row& row,
+                               DesignSystem::ColorScheme scheme);
+    // The ruler's palette for the windows it opens, which inherit none.
+    QPalette windowPalette() const;
+    void paintDraft(QPainter& painter);
+
+    TodayTimelineBoard& m_board;
+    double m_laneWidth = TodayTimelineBoard::minimumLaneWidth;
+    TaskCardAppearance m_appearance;
+    const IssueTask* m_timerTask = nullptr;
+    QDateTime m_timelineStart;
+    QDateTime m_lineTime;
+    QTimer* m_clockTimer;
+    QTimer* m_refreshTimer;
+    std::optional<QPointF> m_pressAt;
+    QString m_pressedKey;
+    bool m_draggingCard = false;
+    bool m_draggingDraft = false;
+    QPointer<QWidget> m_popover;
+    QPointer<QMessageBox> m_moveConfirmation;
+    QPointer<MeetingLinkConfirmation> m_linkConfirmation;
+    static constexpr double cardCacheMargin = 16;
+    QHash<QString, QPixmap> m_cardCache;
+    DesignSystem::ColorScheme m_cardCacheScheme = DesignSystem::ColorScheme::light;
+};

@@ -1,0 +1,76 @@
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineTray.h"
+
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+#include "Tasks/Widgets/TodayTimeline/TodayAgendaTaskCardPainter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace DesignSystem;
+
+TodayTimelineTray::TodayTimelineTray(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAccessibleName(QStringLiteral("Sem horário"));
+}
+
+void TodayTimelineTray::setTasks(const QList<IssueTask*>& tasks, IssueTask* selected,
+                                 const IssueTask* timerTask, const TaskCardAppearance& appearance,
+                                 const QTimeZone& zone)
+{
+    m_tasks = tasks;
+    m_selected = selected;
+    m_timerTask = timerTask;
+    m_appearance = appearance;
+    m_zone = zone;
+    const int rows = int(tasks.size());
+    setMinimumHeight(rows == 0 ? 40 : rows * (cardHeight + spacing) + 4);
+    update();
+}
+
+QRectF TodayTimelineTray::cardRect(int index) const
+{
+    return QRectF(0, 8 + index * (cardHeight + spacing), width(), cardHeight);
+}
+
+void TodayTimelineTray::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ColorScheme scheme = colorSchemeOf(this);
+    if (m_tasks.isEmpty()) {
+        painter.setFont(textFont(TextStyle::callout));
+        painter.setPen(SystemColor::secondaryLabel().resolve(scheme));
+        painter.drawText(rect().adjusted(0, 8, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, emptyText);
+        return;
+    }
+    for (int i = 0; i < m_tasks.size(); ++i) {
+        TodayAgendaTaskCardPainter::Look look;
+        look.isSelected = m_tasks[i] == m_selected;
+        look.isTimerActive = m_tasks[i] == m_timerTask;
+        look.cornerRadius = 12;
+        look.appearance = m_appearance;
+        TodayAgendaTaskCardPainter::paint(painter, *m_tasks[i], cardRect(i).adjusted(2, 0, -2, 0),
+                                          look, m_zone, scheme);
+    }
+}
+
+void TodayTimelineTray::mouseMoveEvent(QMouseEvent* event)
+{
+    bool over = false;
+    for (int i = 0; i < m_tasks.size(); ++i)
+        over = over || cardRect(i).contains(event->position());
+    setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TodayTimelineTray::mouseReleaseEvent(QMouseEvent* event)
+{
+    for (int i = 0; i < m_tasks.size(); ++i) {
+        if (cardRect(i).contains(event->position())) {
+            emit taskSelected(m_tasks[i]);
+            return;
+        }
+    }
+}

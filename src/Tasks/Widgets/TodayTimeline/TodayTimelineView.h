@@ -1,0 +1,75 @@
+// The Today timeline presentation of the task list: the day column (its header with the day's
+// progress, the all-day row and the scrolling day ruler, first scrolled to 07:00), a divider
+// and the tray of tasks without a time. The board's logic lives in TodayTimelineBoard.
+#pragma once
+
+#include "Model/Tasks/TaskCardAppearance.h"
+#include "Tasks/TodayTimeline/TodayTimelineBoard.h"
+
+#include <QWidget>
+
+class QLabel;
+namespace DesignSystem {
+class AppIconButton;
+}
+class QScrollArea;
+class TodayTimelineRuler;
+class TodayTimelineTray;
+namespace DesignSystem {
+class AppToast;
+}
+
+class TodayTimelineView : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString allDayPlaceholder =
+        QStringLiteral("Sem compromissos de dia inteiro");
+
+    explicit TodayTimelineView(Platform::UserDefaults& defaults, QWidget* parent = nullptr);
+
+    TodayTimelineBoard& board() const { return *m_board; }
+    TodayTimelineRuler* ruler() const { return m_ruler; }
+    TodayTimelineTray* tray() const { return m_tray; }
+    QScrollArea* scrollArea() const { return m_scroll; }
+
+    // The board's tasks: the open ones go on the ruler or in the tray; all count in the header.
+    void setTasks(const QList<IssueTask*>& tasks);
+    void setSelectedTask(IssueTask* task);
+    void setAppearance(const TaskCardAppearance& appearance);
+    void setTimerTask(const IssueTask* task);
+    // The ruler's position of 07:00 of the window's day.
+    double initialScrollY() const;
+    // Leads down to the cards of tasks planned for an earlier day while none is in view.
+    DesignSystem::AppIconButton* overdueButton() const { return m_overdue; }
+
+signals:
+    void selectionRequested(IssueTask* task);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refreshChrome();
+    void refreshAllDay();
+    void refreshOverdue();
+
+    TodayTimelineBoard* m_board;
+    QList<IssueTask*> m_allTasks;
+    const IssueTask* m_timerTask = nullptr;
+    TaskCardAppearance m_appearance;
+    QLabel* m_dayCount;
+    QLabel* m_dayCompletion;
+    QLabel* m_trayCount;
+    QWidget* m_dayColumn;
+    QScrollArea* m_scroll;
+    TodayTimelineRuler* m_ruler;
+    TodayTimelineTray* m_tray;
+    QLabel* m_message;
+    QLabel* m_coverage;
+    DesignSystem::AppIconButton* m_overdue;
+    QLabel* m_allDayEmpty;
+    QWidget* m_allDayChips;
+    bool m_didScrollToSeven = false;
+};

@@ -1,0 +1,48 @@
+#include "Timeline/IntegrationMarkersLoad.h"
+
+#include "Timeline/TodayTimelineMarkerLogic.h"
+
+#include <algorithm>
+
+IntegrationMarkers IntegrationMarkers::load(const CalendarDaySource* source, const QDateTime& now,
+                                            bool isResetting, bool isIsolated,
+                                            const IntegrationMarkers& previous)
+{
+    if (isResetting) {
+        IntegrationMarkers kept = previous;
+        kept.coverageWarning = resetText;
+        return kept;
+    }
+    if (isIsolated || !source)
+        return {};
+    const bool readIsComplete = source->configuredCalendarReadIsComplete();
+    QList<AppleTimelineItem> apple = source->todayEvents(now);
+    std::stable_sort(apple.begin(), apple.end(),
+                     [](const auto& a, const auto& b) { return a.date < b.date; });
+    const CalendarDaySource::Snapshot snapshot = source->todaySnapshot(now);
+    const bool showsApple = source->showsAppleCalendar();
+    IntegrationMarkers result;
+    result.markers = TodayTimelineMarkerLogic::integrationItems(
+        showsApple ? apple : QList<AppleTimelineItem>{}, snapshot.events);
+    auto addTitle = [&](const QString& title) {
+        const QString trimmed = title.trimmed();
+        if (!trimmed.isEmpty() && !result.allDayTitles.contains(trimmed))
+            result.allDayTitles.append(trimmed);
+    };
+    if (showsApple) {
+        for (const AppleTimelineItem& item : apple) {
+            if (item.isAllDay && item.kind == AppleTimelineItem::Kind::event)
+                addTitle(item.title);
+        }
+    }
+    for (const ExternalCalendarEvent& event : snapshot.events) {
+        if (event.summary.isAllDay)
+            addTitle(event.summary.title);
+    }
+    const bool covered = readIsComplete && snapshot.failedSourceCount == 0 &&
+                         snapshot.failedCalendarCount == 0 &&
+                         snapshot.truncatedCalendarCount == 0 && snapshot.truncatedSourceCount == 0;
+    if (!covered)
+        result.coverageWarning = incompleteText;
+    return result;
+}

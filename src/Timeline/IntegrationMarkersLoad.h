@@ -1,0 +1,46 @@
+// The day's connected-calendar picture: the timed events as markers, the all-day titles and the
+// coverage warning. The calendars are read through CalendarDaySource; no provider exists on this
+// system yet, so without one there are no markers and the day counts as read in full.
+#pragma once
+
+#include "Timeline/TimelineMarker.h"
+
+#include <QList>
+#include <QStringList>
+
+// One read of the day's calendars.
+class CalendarDaySource {
+public:
+    struct Snapshot {
+        QList<ExternalCalendarEvent> events;
+        int failedSourceCount = 0;
+        int failedCalendarCount = 0;
+        int truncatedCalendarCount = 0;
+        int truncatedSourceCount = 0;
+    };
+
+    virtual ~CalendarDaySource() = default;
+    // False only when Apple Calendar is to be shown without full access.
+    virtual bool configuredCalendarReadIsComplete() const = 0;
+    virtual bool showsAppleCalendar() const = 0;
+    virtual QList<AppleTimelineItem> todayEvents(const QDateTime& now) const = 0;
+    virtual Snapshot todaySnapshot(const QDateTime& now) const = 0;
+};
+
+struct IntegrationMarkers {
+    static inline const QString loadingText = QStringLiteral("Carregando compromissos conectados…");
+    static inline const QString incompleteText =
+        QStringLiteral("Agenda incompleta. Atualize as conexões antes de planejar horários.");
+    static inline const QString resetText =
+        QStringLiteral("A exclusão dos dados locais está em andamento. Aguarde a conclusão antes "
+                       "de fazer alterações.");
+
+    QList<TimelineMarker> markers;
+    QStringList allDayTitles;
+    std::optional<QString> coverageWarning;
+
+    // During a reset only the warning changes; isolated, or without a source, nothing is read.
+    static IntegrationMarkers load(const CalendarDaySource* source, const QDateTime& now,
+                                   bool isResetting, bool isIsolated,
+                                   const IntegrationMarkers& previous);
+};

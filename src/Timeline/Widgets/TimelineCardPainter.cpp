@@ -1,0 +1,216 @@
+#include "Timeline/Widgets/TimelineCardPainter.h"
+
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Icons/SymbolPainter.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/DomainColors.h"
+#include "DesignSystem/Tokens/SemanticColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+#include "Timeline/TimelineCardContent.h"
+
+#include <QHash>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <cmath>
+
+using namespace DesignSystem;
+
+namespace {
+
+QBrush cardFill(const TimelineMarker& marker, const QRectF& surface, bool isSelected,
+                ColorScheme scheme)
+{
+    switch (marker.tone) {
+    case TimelineMarkerTone::task: {
+        QLinearGradient gradient(surface.topLeft(), surface.topRight());
+        gradient.setColorAt(
+            0, TaskCardSurfaceColor::wash(0x5697F8, 0x3478F6, isSelected).resolve(scheme));
+        gradient.setColorAt(
+            1, TaskCardSurfaceColor::wash(0x3478F6, 0x5697F8, isSelected).resolve(scheme));
+        return gradient;
+    }
+    case TimelineMarkerTone::meeting:
+        return TaskCardSurfaceColor::wash(0x18766F, 0x62D7CC, isSelected).resolve(scheme);
+    case TimelineMarkerTone::routine:
+    case TimelineMarkerTone::spiritualRoutine:
+        return RoutineCardSurfaceColor::fill(marker.routineID, isSelected, scheme);
+    }
+    return {};
+}
+
+// The card's three faces, made once: looking a face up costs more than drawing the text.
+struct CardFonts {
+    QFont title;
+    QFont compactTime;
+    QFont tallTime;
+};
+
+const CardFonts& cardFonts()
+{
+    static const CardFonts fonts = [] {
+        QFont title = textFont(TextStyle::body, QFont::DemiBold);
+        title.setPointSizeF(11);
+        return CardFonts{title, monospacedFont(10 * 96.0 / 72.0, QFont::Medium),
+                         monospacedFont(8.5 * 96.0 / 72.0, QFont::Medium)};
+    }();
+    return fonts;
+}
+
+void drawCheck(QPainter& painter, const QPointF& topLeft, ColorScheme scheme)
+{
+    const QRectF box(topLeft, QSizeF(12, 12));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SemanticColor::success().resolve(scheme));
+    painter.drawEllipse(box);
+    paintSymbol(painter, box.adjusted(2.5, 2.5, -2.5, -2.5), QStringLiteral("checkmark"),
+                Qt::white);
+}
+
+} // namespace
+
+namespace TimelineCardPainter {
+
+QColor textColor(const TimelineMarker& marker, bool isSelected, ColorScheme scheme)
+{
+    switch (marker.tone) {
+    case TimelineMarkerTone::task:
+        return isSelected ? TaskCardSurfaceColor::selectedForeground().resolve(scheme)
+                          : SystemColor::primaryLabel().resolve(scheme);
+    case TimelineMarkerTone::meeting:
+        return isSelected ? SemanticColor::onFill().resolve(scheme)
+                          : timelineMarkerForeground(TimelineMarkerTone::meeting, scheme);
+    case TimelineMarkerTone::routine:
+    case TimelineMarkerTone::spiritualRoutine:
+        return RoutineCardSurfaceColor::foreground(isSelected, scheme);
+    }
+    return {};
+}
+
+void paintShadow(QPainter& painter, const QRectF& surface, double radius, double blur,
+                 const QColor& color)
+{
+    // The soft edge is drawn once per look into a small tile and stretched around the card
+    // from it: its middle is one flat colour, so a card of any size takes four corners, four
+    // edges and one fill.
+    const int margin = int(std::ceil(blur / 2 + radius + 1));
+    const int side = 2 * margin + 1;
+    const QString key =
+        QStringLiteral("timeline-shadow:%1:%2:%3").arg(radius).arg(blur).arg(color.rgba(), 0, 16);
+    static QHash<QString, QPixmap> tiles;
+    auto tile = tiles.constFind(key);
+    if (tile == tiles.cend()) {
+        QImage image(side + 2 * margin, side + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter tilePainter(&image);
+        tilePainter.setRenderHint(QPainter::Antialiasing);
+        tilePainter.setPen(Qt::NoPen);
+        const QRectF core(margin, margin, side, side);
+        const int layers = 4;
+        for (int layer = layers; layer >= 1; --layer) {
+            const double spread = blur * layer / layers;
+            QColor shade = color;
+            shade.setAlphaF(color.alphaF() / (layers + 1));
+            tilePainter.setBrush(shade);
+            tilePainter.drawPath(
+                roundedPath(core.adjusted(-spread / 2, -spread / 2, spread / 2, spread / 2),
+                            radius + spread / 2));
+        }
+        tilePainter.end();
+        tile = tiles.insert(key, QPixmap::fromImage(image));
+    }
+    const QRect target =
+        surface.translated(0, 2).adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    const int edge = 2 * margin;
+    // A card shorter or narrower than two corners takes smaller ones. The middle lies under
+    // the card's own opaque surface and is not drawn.
+    const int across = std::min(edge, target.width() / 2);
+    const int down = std::min(edge, target.height() / 2);
+    const int sourceSide = tile->width();
+    const int columns[] = {target.left(), target.left() + across, target.right() + 1 - across,
+                           target.right() + 1};
+    const int rows[] = {target.top(), target.top() + down, target.bottom() + 1 - down,
+                        target.bottom() + 1};
+    const int sourceCuts[] = {0, edge, sourceSide - edge, sourceSide};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1)
+                continue;
+            const QRect to(QPoint(columns[column], rows[row]),
+                           QPoint(columns[column + 1] - 1, rows[row + 1] - 1));
+            const QRect from(QPoint(sourceCuts[column], sourceCuts[row]),
+                             QPoint(sourceCuts[column + 1] - 1, sourceCuts[row + 1] - 1));
+            if (!to.isEmpty())
+                painter.drawPixmap(to, *tile, from);
+        }
+    }
+}
+
+void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
+           bool isSelected, int overlapRank, const QTimeZone& zone, ColorScheme scheme)
+{
+    const QRectF surface(slot.left(), slot.top(), slot.width(), visualHeight);
+    const double radius = TimelineCardContent::cornerRadius(visualHeight);
+    if (overlapRank >= 1)
+        paintShadow(painter, surface, radius, 5,
+                    TaskCardSurfaceColor::overlapShadow().resolve(scheme));
+    if (isSelected)
+        paintShadow(painter, surface, radius, 12,
+                    TaskCardSurfaceColor::selectionShadow().resolve(scheme));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cardFill(marker, surface, isSelected, scheme));
+    painter.drawPath(roundedPath(surface, radius));
+
+    const QColor text = textColor(marker, isSelected, scheme);
+    const QRectF content = surface.adjusted(8, 0, -8, 0);
+    const bool done = TimelineCardContent::isDone(marker);
+    QFont title = cardFonts().title;
+    title.setStrikeOut(done);
+    const QString range = TimelineCardContent::timeRange(marker, zone);
+    painter.save();
+    painter.setClipRect(surface);
+    if (TimelineCardContent::isCompact(visualHeight)) {
+        double x = content.left();
+        if (done) {
+            drawCheck(painter, QPointF(x, content.center().y() - 6), scheme);
+            x += 16;
+        }
+        const QFont& time = cardFonts().compactTime;
+        const QString timeText = range + QStringLiteral(" ·");
+        painter.setFont(time);
+        painter.setPen(text);
+        const double timeWidth = QFontMetricsF(time).horizontalAdvance(timeText);
+        painter.drawText(QRectF(x, content.top(), timeWidth + 1, content.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, timeText);
+        x += timeWidth + 4;
+        painter.setFont(title);
+        const QRectF titleBox(x, content.top(), std::max(0.0, content.right() - x),
+                              content.height());
+        painter.drawText(
+            titleBox, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(title).elidedText(marker.label, Qt::ElideRight, titleBox.width()));
+    } else {
+        const QFont& time = cardFonts().tallTime;
+        const double titleHeight = QFontMetricsF(title).height();
+        const double timeHeight = QFontMetricsF(time).height();
+        const double top = content.center().y() - (titleHeight + 5 + timeHeight) / 2;
+        double x = content.left();
+        if (done) {
+            drawCheck(painter, QPointF(x, top + titleHeight / 2 - 6), scheme);
+            x += 17;
+        }
+        painter.setPen(text);
+        painter.setFont(title);
+        const QRectF titleBox(x, top, std::max(0.0, content.right() - x), titleHeight);
+        painter.drawText(
+            titleBox, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(title).elidedText(marker.label, Qt::ElideRight, titleBox.width()));
+        painter.setFont(time);
+        painter.setPen(faded(text, 0.82));
+        painter.drawText(QRectF(content.left(), top + titleHeight + 5, content.width(), timeHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, range);
+    }
+    painter.restore();
+}
+
+} // namespace TimelineCardPainter

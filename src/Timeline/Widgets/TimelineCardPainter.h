@@ -1,0 +1,23 @@
+// Drawing of one marker card on the ruler: the washed surface by tone, its shadows, the compact
+// one-line or two-row content with the time range, and the completion mark of a done routine.
+#pragma once
+
+#include "DesignSystem/Tokens/ColorScheme.h"
+#include "Timeline/TimelineMarker.h"
+
+#include <QRectF>
+#include <QTimeZone>
+
+class QPainter;
+
+namespace TimelineCardPainter {
+QColor textColor(const TimelineMarker& marker, bool isSelected, DesignSystem::ColorScheme scheme);
+// `slot` is the card's frame (full lane width, interaction height); the surface is drawn
+// `visualHeight` tall at its top.
+void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
+           bool isSelected, int overlapRank, const QTimeZone& zone,
+           DesignSystem::ColorScheme scheme);
+// The soft shadow under a card surface.
+void paintShadow(QPainter& painter, const QRectF& surface, double radius, double blur,
+                 const QColor& color);
+} // namespace TimelineCardPainter

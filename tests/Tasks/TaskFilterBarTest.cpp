@@ -1,0 +1,116 @@
+#include "Tasks/Widgets/List/TaskFilterBar.h"
+#include "DesignSystem/Controls/AppMenuButtons.h"
+#include "DesignSystem/Controls/StyledButton.h"
+#include "Timeline/TodayFilterBarLogic.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+QAction* filterAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QStringList filterActionTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts.append(action->text());
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(TaskFilterBar, ChipMenusToggleInOrderAndClearTheirOwnParameter)
+{
+    TaskFilterBar bar;
+    bar.resize(1200, 40);
+    bar.setProjects({QStringLiteral("Casa")});
+    bar.setAvailableTags({QStringLiteral("cliente")});
+    QList<TaskFilterChip> edited;
+    int edits = 0;
+    QObject::connect(&bar, &TaskFilterBar::chipsEdited, [&](const QList<TaskFilterChip>& chips) {
+        edited = chips;
+        bar.setChips(chips);
+        ++edits;
+    });
+    ASSERT_EQ(bar.menus().size(), 3);
+    EXPECT_FALSE(bar.clearButton()->isVisibleTo(&bar));
+
+    bar.rebuildMenu(2);
+    filterAction(bar.menus()[2]->menu(), QStringLiteral("Alta"))->trigger();
+    bar.rebuildMenu(2);
+    filterAction(bar.menus()[2]->menu(), QStringLiteral("Urgente"))->trigger();
+    bar.rebuildMenu(1);
+    filterAction(bar.menus()[1]->menu(), QStringLiteral("cliente"))->trigger();
+    EXPECT_EQ(edits, 3);
+    const QList<TaskFilterChip> expected{{TaskFilterParameter::priority, QStringLiteral("Alta")},
+                                         {TaskFilterParameter::priority, QStringLiteral("Urgente")},
+                                         {TaskFilterParameter::tag, QStringLiteral("cliente")}};
+    EXPECT_EQ(edited, expected);
+    EXPECT_EQ(bar.menus()[2]->accessibilityValue(), QStringLiteral("2 selecionados"));
+    EXPECT_TRUE(bar.clearButton()->isVisibleTo(&bar));
+
+    bar.rebuildMenu(2);
+    EXPECT_TRUE(filterAction(bar.menus()[2]->menu(), QStringLiteral("Alta"))->isChecked());
+    filterAction(bar.menus()[2]->menu(), QStringLiteral("Alta"))->trigger();
+    EXPECT_EQ(edited, expected.mid(1));
+    bar.rebuildMenu(1);
+    filterAction(bar.menus()[1]->menu(), QStringLiteral("Limpar Etiquetas"))->trigger();
+    EXPECT_EQ(edited, expected.mid(1, 1));
+
+    bar.setAvailableTags({});
+    bar.setChips(expected);
+    bar.rebuildMenu(1);
+    EXPECT_EQ(filterActionTexts(bar.menus()[1]->menu()),
+              QStringList{QStringLiteral("Nada disponível")});
+    bar.clearButton()->click();
+    EXPECT_TRUE(edited.isEmpty());
+}
+
+TEST(TaskFilterBar, TheEngagementMenuEditsItsOwnSetAndTheRowFoldsWhenNarrow)
+{
+    TaskFilterBar bar;
+    bar.resize(1200, 40);
+    bar.setEngagementKinds(QSet<TimelineEngagementKind>{});
+    bar.show();
+    ASSERT_EQ(bar.menus().size(), 4);
+    QSignalSpy kinds(&bar, &TaskFilterBar::engagementKindsEdited);
+    bar.rebuildMenu(3);
+    EXPECT_EQ(filterActionTexts(bar.menus()[3]->menu()),
+              (QStringList{QStringLiteral("Tarefas"), QStringLiteral("Rotinas"),
+                           QStringLiteral("Reuniões")}));
+    filterAction(bar.menus()[3]->menu(), QStringLiteral("Reuniões"))->trigger();
+    ASSERT_EQ(kinds.count(), 1);
+    EXPECT_EQ(kinds.at(0).at(0).value<QSet<TimelineEngagementKind>>(),
+              QSet<TimelineEngagementKind>{TimelineEngagementKind::meeting});
+    bar.rebuildMenu(3);
+    filterAction(bar.menus()[3]->menu(), QStringLiteral("Limpar Compromissos"))->trigger();
+    EXPECT_TRUE(kinds.at(1).at(0).value<QSet<TimelineEngagementKind>>().isEmpty());
+
+    const int oneRow = bar.height();
+    bar.setChips({{TaskFilterParameter::tag, QStringLiteral("casa")}});
+    bar.resize(300, bar.height());
+    EXPECT_GT(bar.height(), 2 * oneRow);
+    EXPECT_EQ(bar.clearButton()->x(), 0);
+}
+
+TEST(TodayFilterBarLogic, SummariesCountTheSelection)
+{
+    EXPECT_FALSE(TodayFilterBarLogic::selectionSummary(0));
+    EXPECT_EQ(TodayFilterBarLogic::selectionSummary(2), QStringLiteral("2"));
+    EXPECT_EQ(TodayFilterBarLogic::accessibilitySelectionSummary(1),
+              QStringLiteral("1 selecionado"));
+    EXPECT_EQ(TodayFilterBarLogic::accessibilitySelectionSummary(3),
+              QStringLiteral("3 selecionados"));
+    EXPECT_FALSE(TodayFilterBarLogic::accessibilitySelectionSummary(0));
+}

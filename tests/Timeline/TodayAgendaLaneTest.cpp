@@ -1,0 +1,96 @@
+#include "Timeline/TodayAgendaLane.h"
+#include "Timeline/TimelineCardRegion.h"
+
+#include "TestCalendar.h"
+#include "TestTime.h"
+
+#include <gtest/gtest.h>
+
+using namespace TestSupport;
+
+namespace {
+
+TodayAgendaLaneMeasurement laneCard(const char* id, double y, double height,
+                                    std::optional<QDateTime> created = std::nullopt)
+{
+    return {QString::fromLatin1(id), y, height, created};
+}
+
+struct LaneResult {
+    double left;
+    double width;
+    int rank;
+};
+
+void expectLanes(const QList<TodayAgendaLaneMeasurement>& cards, const QList<LaneResult>& expected)
+{
+    const auto placed = TodayAgendaLaneLayoutLogic::placements(cards);
+    ASSERT_EQ(placed.size(), expected.size());
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(placed[i].id.toStdString());
+        EXPECT_DOUBLE_EQ(placed[i].leftFraction, expected[i].left);
+        EXPECT_DOUBLE_EQ(placed[i].widthFraction, expected[i].width);
+        EXPECT_EQ(placed[i].rank, expected[i].rank);
+    }
+}
+
+} // namespace
+
+TEST(TodayAgendaLaneLayoutLogic, CascadesOverlappingCards)
+{
+    const QDateTime early = inSaoPauloMarch2026(1, 8);
+    const QDateTime later = inSaoPauloMarch2026(1, 9);
+    expectLanes(
+        {laneCard("A", 0, 100, early), laneCard("B", 50, 100, later), laneCard("C", 120, 50)},
+        {{0, 1, 0}, {1.0 / 3, 2.0 / 3, 1}, {0.5, 0.5, 1}});
+    expectLanes({laneCard("A", 0, 42), laneCard("B", 42, 42)}, {{0, 1, 0}, {0, 1, 0}});
+    expectLanes({laneCard("A", 0, 42), laneCard("B", 0, 42, early)}, {{0.5, 0.5, 1}, {0, 1, 0}});
+    expectLanes({laneCard("A", 0, 100), laneCard("Z", 20, 0)}, {{0, 1, 0}, {0, 1, 0}});
+    expectLanes({laneCard("T", 0, 100), laneCard("M", 10, 60, early), laneCard("S", 20, 60)},
+                {{0, 1, 0}, {1.0 / 3, 2.0 / 3, 1}, {2.0 / 3, 1.0 / 3, 2}});
+}
+
+TEST(TodayAgendaLaneLayoutLogic, SharedIDsTakeTheFirstLaneAndTheMapKeepsTheFirst)
+{
+    const auto placed = TodayAgendaLaneLayoutLogic::placements(
+        {laneCard("X", 0, 40), laneCard("X", 10, 60), laneCard("Y", 200, 10)});
+    EXPECT_EQ(placed[0].rank, 0);
+    EXPECT_EQ(placed[1].rank, 0);
+    const auto map = TodayAgendaLaneLayoutLogic::byID(placed);
+    ASSERT_EQ(map.size(), 2);
+    EXPECT_DOUBLE_EQ(map.value(QStringLiteral("X")).y, 0);
+}
+
+TEST(TodayAgendaLaneLogic, OrdersTheAgendaTopToBottom)
+{
+    TimelineMarker meeting;
+    meeting.id = QStringLiteral("apple:m");
+    meeting.date = inSaoPauloMarch2026(10, 10);
+    meeting.endDate = inSaoPauloMarch2026(10, 11);
+    const QList<TodayAgendaTask> tasks = {
+        {QStringLiteral("yesterday"), inSaoPauloMarch2026(9, 9), 0, 0, std::nullopt},
+        {QStringLiteral("b"), std::nullopt, 2.0, 0, std::nullopt},
+        {QStringLiteral("a"), std::nullopt, 1.5, 0, std::nullopt},
+        {QStringLiteral("ten"), inSaoPauloMarch2026(10, 10), 0, 0, std::nullopt},
+    };
+    const auto entries = TodayAgendaLaneLogic::entries(
+        tasks, {meeting}, inSaoPauloMarch2026(10, 12), saoPauloCalendar);
+    QStringList ids;
+    for (const TodayAgendaEntry& entry : entries)
+        ids.append(entry.id());
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("timeline:apple:m"), QStringLiteral("task:ten"),
+                                QStringLiteral("task:yesterday"), QStringLiteral("task:a"),
+                                QStringLiteral("task:b")}));
+    EXPECT_EQ(TodayAgendaLaneLogic::taskIDs(entries),
+              (QStringList{QStringLiteral("ten"), QStringLiteral("yesterday"), QStringLiteral("a"),
+                           QStringLiteral("b")}));
+}
+
+TEST(TimelineCardRegion, PaintsByRankThenPosition)
+{
+    const QList<TimelineCardRegion> regions = {{QRectF(), true, 2, 8},
+                                               {QRectF(), false, 0, 8},
+                                               {QRectF(), false, 1, 8},
+                                               {QRectF(), true, 0, 8}};
+    EXPECT_EQ(TimelineCardRegion::paintOrder(regions), (QList<int>{1, 3, 2, 0}));
+}

@@ -1,0 +1,315 @@
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "Model/Demo/DemoDataBundle.h"
+#include "Model/Demo/DemoDataFactory.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
+#include "Timeline/Widgets/MeetingDetailsPopover.h"
+#include "Timeline/Widgets/MeetingLinkConfirmation.h"
+#include "Timeline/Widgets/RoutineTimelineActionsPopover.h"
+
+#include "PointerEvents.h"
+#include "TestCalendar.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+#include "TestTime.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace TestSupport;
+using DesignSystem::ColorScheme;
+
+namespace {
+
+QDateTime viewTime(int hour, int minute = 0)
+{
+    return inSaoPauloMarch2026(10, hour, minute);
+}
+
+// A connected calendar with the morning's meeting and a holiday.
+class DemoCalendarDay : public CalendarDaySource {
+public:
+    bool configuredCalendarReadIsComplete() const override { return true; }
+    bool showsAppleCalendar() const override { return false; }
+    QList<AppleTimelineItem> todayEvents(const QDateTime&) const override { return {}; }
+    Snapshot todaySnapshot(const QDateTime&) const override
+    {
+        CalendarEventSummary daily;
+        daily.id = QStringLiteral("daily");
+        daily.title = QStringLiteral("Daily da equipe");
+        daily.start = viewTime(11);
+        daily.end = viewTime(11, 30);
+        daily.meetLink = QStringLiteral("https://meet.example.com/daily");
+        daily.participationStatus = CalendarParticipationStatus::accepted;
+        CalendarEventSummary holiday;
+        holiday.id = QStringLiteral("holiday");
+        holiday.title = QStringLiteral("Aniversário da cidade");
+        holiday.start = viewTime(0);
+        holiday.isAllDay = true;
+        Snapshot snapshot;
+        snapshot.events = {{daily, ExternalCalendarProvider::google},
+                           {holiday, ExternalCalendarProvider::google}};
+        return snapshot;
+    }
+};
+
+// The sample workspace on a busy morning: three overlapping blocks, the sample's own tasks, a
+// meeting with a link and the built-in routines.
+class TodayTimelineViewTest : public ::testing::Test {
+protected:
+    TodayTimelineViewTest()
+    {
+        DemoDataBundle sample = DemoDataFactory::makeFoundationSample(viewTime(10));
+        for (auto& project : sample.projects)
+            store.context().insert(std::move(project));
+        for (auto& task : sample.tasks)
+            tasks.append(store.context().insert(std::move(task)));
+        const std::tuple<const char*, int, int, int> morning[] = {
+            {"Revisar proposta do cliente", 9, 0, 3600},
+            {"Preparar pauta da reunião", 9, 15, 2700},
+            {"Responder e-mails urgentes", 9, 30, 1800}};
+        for (const auto& [title, hour, minute, seconds] : morning) {
+            IssueTask::Fields fields = records.taskFields(QString::fromUtf8(title));
+            fields.scheduledAt = viewTime(hour, minute);
+            fields.plannedDurationSeconds = seconds;
+            tasks.append(records.task(fields));
+        }
+        for (const char* title : {"Ligar para o contador", "Comprar presente da Ana"})
+            tasks.append(records.task(QString::fromUtf8(title)));
+    }
+
+    std::unique_ptr<TodayTimelineView> makeView(ColorScheme scheme)
+    {
+        auto view = std::make_unique<TodayTimelineView>(*defaults);
+        TodayTimelineBoard& board = view->board();
+        board.clock = [] { return viewTime(10, 40); };
+        board.setCalendar(saoPauloCalendar);
+        board.writers.assignTimelineTask = [this](const QString& id, const TimelineInterval& at) {
+            assigned = std::pair{id, at};
+            return true;
+        };
+        board.calendarSource = &calendar;
+        board.isIsolated = false;
+        board.loadIntegrationMarkers();
+        view->setPalette(DesignSystem::appPalette(scheme));
+        QObject::connect(view.get(), &TodayTimelineView::selectionRequested, view.get(),
+                         [raw = view.get()](IssueTask* task) { raw->setSelectedTask(task); });
+        view->setTasks(tasks);
+        view->ruler()->advanceClock();
+        view->resize(1180, 900);
+        return view;
+    }
+
+    static const TodayTimelineBoard::Row& rowTitled(TodayTimelineBoard& board, const QString& text)
+    {
+        for (const auto& row : board.day().rows) {
+            if ((row.task && row.task->title() == text) ||
+                (row.entry.marker() && row.entry.marker()->label == text))
+                return row;
+        }
+        throw std::runtime_error("no such card");
+    }
+
+    static void settle()
+    {
+        for (int pass = 0; pass < 4; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    static void save(QWidget& widget, const QString& name, ColorScheme scheme)
+    {
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        const QString suffix =
+            scheme == ColorScheme::dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+        EXPECT_TRUE(
+            widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+    }
+
+    TestStore store;
+    TestRecords records{store, viewTime(7)};
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    QList<IssueTask*> tasks;
+    std::optional<std::pair<QString, TimelineInterval>> assigned;
+    DemoCalendarDay calendar;
+};
+
+} // namespace
+
+TEST_F(TodayTimelineViewTest, RendersTheBusyMorning)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        auto view = makeView(scheme);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        settle();
+        TodayTimelineBoard& board = view->board();
+        board.selectRow(rowTitled(board, QStringLiteral("Preparar pauta da reunião")).key);
+        view->scrollArea()->verticalScrollBar()->setValue(
+            int(board.day().scale.y(viewTime(8, 30))));
+        settle();
+        save(*view, QStringLiteral("today-timeline"), scheme);
+
+        TodayTimelineRuler& ruler = *view->ruler();
+        const auto& routine = board.day().rows;
+        const auto lunch = std::find_if(routine.cbegin(), routine.cend(), [](const auto& row) {
+            return row.entry.marker() && row.entry.marker()->isRoutine();
+        });
+        ASSERT_NE(lunch, routine.cend());
+        ruler.openCardPopover(lunch->key);
+        ASSERT_TRUE(qobject_cast<RoutineTimelineActionsPopover*>(ruler.openPopover()));
+        EXPECT_EQ(DesignSystem::colorSchemeOf(ruler.openPopover()->palette()), scheme);
+        EXPECT_EQ(DesignSystem::colorSchemeOf(ruler.palette()), scheme);
+        settle();
+        save(*ruler.openPopover(), QStringLiteral("today-timeline-routine-popover"), scheme);
+        ruler.openPopover()->close();
+        ruler.openCardPopover(rowTitled(board, QStringLiteral("Daily da equipe")).key);
+        auto* meeting = qobject_cast<MeetingDetailsPopover*>(ruler.openPopover());
+        ASSERT_TRUE(meeting);
+        EXPECT_TRUE(meeting->joinButton()->isEnabled());
+        settle();
+        save(*meeting, QStringLiteral("today-timeline-meeting-popover"), scheme);
+        meeting->close();
+    }
+}
+
+TEST_F(TodayTimelineViewTest, DragsOutABlockAndMovesACardWithConfirmation)
+{
+    auto view = makeView(ColorScheme::light);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    settle();
+    TodayTimelineRuler& ruler = *view->ruler();
+    TodayTimelineBoard& board = view->board();
+    const TodayTimelineScale& scale = board.day().scale;
+    const double x = TodayTimelineBoard::rulerColumnWidth + 40;
+
+    // Free space between the hourly water cards, dragged down and then up.
+    drag(ruler, QPointF(x, scale.y(viewTime(14, 22))), QPointF(x, scale.y(viewTime(15, 50))));
+    ASSERT_TRUE(board.draft());
+    EXPECT_EQ(board.draft()->interval, (TimelineInterval{viewTime(14, 15), viewTime(16)}));
+    drag(ruler, QPointF(x, scale.y(viewTime(16, 40))), QPointF(x, scale.y(viewTime(15, 20))));
+    EXPECT_EQ(board.draft()->interval, (TimelineInterval{viewTime(15, 15), viewTime(16, 30)}));
+    EXPECT_FALSE(ruler.openPopover());
+
+    IssueTask* moved = rowTitled(board, QStringLiteral("Responder e-mails urgentes")).task;
+    const QRectF card = ruler.cardSurface(rowTitled(board, moved->title()));
+    drag(ruler, card.center(), card.center() + QPointF(0, 4));
+    EXPECT_FALSE(board.pendingMove());
+    EXPECT_EQ(view->board().selectedTask(), moved);
+    drag(ruler, card.center(), card.center() + QPointF(0, 42));
+    QMessageBox* confirmation = ruler.moveConfirmation();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->windowTitle(), QStringLiteral("Mudar horário?"));
+    EXPECT_EQ(confirmation->text(),
+              QStringLiteral("Tem certeza que deseja mudar tarefa \u201CResponder "
+                             "e-mails urgentes\u201D para o horário 10:00?"));
+    EXPECT_FALSE(assigned);
+    const auto buttons = confirmation->buttons();
+    const auto yes = std::find_if(buttons.cbegin(), buttons.cend(), [](auto* b) {
+        return b->text() == QStringLiteral("Mudar horário");
+    });
+    ASSERT_NE(yes, buttons.cend());
+    (*yes)->click();
+    ASSERT_TRUE(assigned);
+    EXPECT_EQ(assigned->first, moved->stableID());
+    EXPECT_EQ(assigned->second, (TimelineInterval{viewTime(10), viewTime(10, 30)}));
+}
+
+TEST_F(TodayTimelineViewTest, CardsSpeakTheirLabels)
+{
+    auto view = makeView(ColorScheme::light);
+    QAccessibleInterface* ruler = QAccessible::queryAccessibleInterface(view->ruler());
+    ASSERT_TRUE(ruler);
+    EXPECT_EQ(ruler->text(QAccessible::Name),
+              QStringLiteral("Régua de horário, de 00:00 até 00:00"));
+    QStringList names;
+    QStringList hints;
+    for (int i = 0; i < ruler->childCount(); ++i) {
+        names.append(ruler->child(i)->text(QAccessible::Name));
+        hints.append(ruler->child(i)->text(QAccessible::Description));
+    }
+    EXPECT_TRUE(
+        names.contains(QStringLiteral("Reunião ou evento: Daily da equipe, 11:00, 30 minutos")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Revisar proposta do cliente")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Início do expediente, 09:00")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Agora, 10:40")));
+    EXPECT_TRUE(hints.contains(QStringLiteral("Abrir detalhes da reunião ou evento")));
+    EXPECT_TRUE(hints.contains(QStringLiteral("Abrir detalhes da tarefa")));
+}
+
+TEST(RoutineTimelineActionsPopover, OffersTheSnoozesAndCompletionUnlessDone)
+{
+    TimelineMarker routine;
+    routine.id = QStringLiteral("routine:x");
+    routine.tone = TimelineMarkerTone::routine;
+    routine.label = QStringLiteral("Alongar");
+    routine.routineID = QStringLiteral("stretch");
+    routine.date = viewTime(15);
+    routine.endDate = viewTime(15, 10);
+    RoutineTimelineActionsPopover open(routine, saoPaulo);
+    ASSERT_EQ(open.buttons().size(), 4);
+    std::optional<RoutineTimelineAction> chosen;
+    QObject::connect(&open, &RoutineTimelineActionsPopover::actionChosen,
+                     [&](const RoutineTimelineAction& action) { chosen = action; });
+    open.buttons()[1]->click();
+    EXPECT_EQ(chosen, RoutineTimelineAction::snooze(600));
+    open.buttons()[3]->click();
+    EXPECT_EQ(chosen, RoutineTimelineAction::complete());
+    routine.routineState = RoutineResponseState::done;
+    RoutineTimelineActionsPopover done(routine, saoPaulo);
+    for (auto* button : done.buttons())
+        EXPECT_FALSE(button->isEnabled());
+}
+
+TEST(MeetingLinkConfirmation, OpensOnlyValidLinksOutsideIsolation)
+{
+    struct Case {
+        std::optional<QString> link;
+        bool isolated;
+        bool opens;
+    };
+    const Case cases[] = {
+        {QStringLiteral("https://meet.example.com/a"), false, true},
+        {QStringLiteral("https://meet.example.com/a"), true, false},
+        {QStringLiteral("ftp://meet.example.com/a"), false, false},
+        {std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        MeetingLinkConfirmation sheet({QStringLiteral("Daily"), c.link, c.isolated});
+        std::optional<QUrl> opened;
+        sheet.openURL = [&](const QUrl& url) { opened = url; };
+        EXPECT_EQ(sheet.confirmButton()->isEnabled(), c.opens);
+        sheet.confirm();
+        EXPECT_EQ(opened.has_value(), c.opens);
+    }
+}
+
+TEST_F(TodayTimelineViewTest, TheOverdueButtonLeadsDownToYesterdaysTasks)
+{
+    IssueTask::Fields fields = records.taskFields(QStringLiteral("Enviar relatório de ontem"));
+    fields.scheduledAt = inSaoPauloMarch2026(9, 10);
+    tasks.append(records.task(fields));
+    auto view = makeView(ColorScheme::light);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    settle();
+    view->scrollArea()->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(view->overdueButton()->isVisible());
+    view->overdueButton()->click();
+    EXPECT_FALSE(view->overdueButton()->isVisible());
+    const TodayTimelineBoard::Row& late =
+        rowTitled(view->board(), QStringLiteral("Enviar relatório de ontem"));
+    EXPECT_GT(late.placement.y, view->board().day().timelineHeight);
+}
