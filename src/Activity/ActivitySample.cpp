@@ -15,8 +15,8 @@ QString keptTitle(const QString& title, const ActivityTrackingSnapshot& snapshot
 // Equal texts by canonical equivalence, letter case counting.
 bool sameText(const QString& a, const QString& b)
 {
-    return a == b || a.normalized(QString::NormalizationForm_C) ==
-                         b.normalized(QString::NormalizationForm_C);
+    return a == b ||
+           a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
 bool sameOptionalText(const std::optional<QString>& a, const std::optional<QString>& b)

@@ -112,13 +112,17 @@ void ActivityTracker::scheduleHeartbeat(double seconds)
     m_heartbeatTimer.start(int(m_scheduledHeartbeatSeconds * 1000));
 }
 
-QDateTime ActivityTracker::verifiedCloseTime(const QDateTime& now) const
+bool ActivityTracker::isGapSinceLastPulse(const QDateTime& now) const
 {
     if (!m_lastPulseAt)
-        return now;
+        return false;
     const double gapSeconds = m_lastPulseAt->msecsTo(now) / 1000.0;
-    const double limit = std::max(shortestGapLimitSeconds, 3 * m_scheduledHeartbeatSeconds);
-    return gapSeconds > limit ? *m_lastPulseAt : now;
+    return gapSeconds > std::max(shortestGapLimitSeconds, 3 * m_scheduledHeartbeatSeconds);
+}
+
+QDateTime ActivityTracker::verifiedCloseTime(const QDateTime& now) const
+{
+    return isGapSinceLastPulse(now) ? *m_lastPulseAt : now;
 }
 
 void ActivityTracker::pulse()
@@ -126,7 +130,8 @@ void ActivityTracker::pulse()
     if (!m_modelContext)
         return;
     const QDateTime now = m_clock();
-    if (m_lastPulseAt && verifiedCloseTime(now) == *m_lastPulseAt)
+    // Compared as a gap, not as the close time: two heartbeats at one instant are no gap.
+    if (isGapSinceLastPulse(now))
         finalizeOpenSegment(*m_lastPulseAt);
     m_lastPulseAt = now;
 
@@ -140,8 +145,8 @@ void ActivityTracker::pulse()
     setObserved(m_accessibilityTrusted, m_desktop->isAccessibilityTrusted());
 
     if (trackingOn) {
-        trackActivity(snapshot, double(std::max(snapshot.idleThresholdSeconds,
-                                                lowestIdleThresholdSeconds)));
+        trackActivity(snapshot,
+                      double(std::max(snapshot.idleThresholdSeconds, lowestIdleThresholdSeconds)));
         return;
     }
     if (liveOpenSegment())
@@ -274,8 +279,8 @@ void ActivityTracker::recordIdleEvent(double idleSeconds)
     const qint64 minutes = std::max<qint64>(qint64(idleSeconds / 60), 1);
     const QDateTime now = m_clock();
     m_modelContext->insert(std::make_unique<ActivityTrackingEvent>(
-        now, ActivityTrackingEventKind::idle,
-        QStringLiteral("Ocioso por ~%1 min").arg(minutes), now));
+        now, ActivityTrackingEventKind::idle, QStringLiteral("Ocioso por ~%1 min").arg(minutes),
+        now));
     saveIfChanged();
 }
 

@@ -66,6 +66,7 @@ signals:
 private:
     void scheduleHeartbeat(double seconds);
     static double wantedHeartbeatSeconds(const AppSettings* settings);
+    bool isGapSinceLastPulse(const QDateTime& now) const;
     QDateTime verifiedCloseTime(const QDateTime& now) const;
     void recoverStaleOpenSegments();
     AppSettings* currentSettings() const;

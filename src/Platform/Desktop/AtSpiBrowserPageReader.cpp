@@ -39,9 +39,9 @@ public:
 
     ProbeOutcome read(qint64 processId)
     {
-        const std::optional<QVariant> enabled = property(
-            m_session, QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-            QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"));
+        const std::optional<QVariant> enabled =
+            property(m_session, QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                     QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"));
         if (!enabled)
             return ProbeOutcome::unavailable();
         if (!enabled->toBool())
@@ -100,25 +100,27 @@ private:
             return false;
         // Kept open for later readings: the name carries the address, which changes only
         // with a new accessibility bus.
-        m_bus = QDBusConnection::connectToBus(address, QStringLiteral("orv-velmo-atspi@") + address);
+        m_bus =
+            QDBusConnection::connectToBus(address, QStringLiteral("orv-velmo-atspi@") + address);
         return m_bus.isConnected();
     }
 
     // The bus clients of the process: a browser may hold more than one.
     QStringList servicesOf(qint64 processId)
     {
-        const QDBusMessage names =
-            call(m_bus, QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
+        const QDBusMessage names = call(
+            m_bus, QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
         QStringList services;
         for (const QString& name : names.arguments().value(0).toStringList()) {
             if (!name.startsWith(QLatin1Char(':')))
                 continue;
-            const QDBusMessage pid = call(
-                m_bus, QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                QStringLiteral("org.freedesktop.DBus"),
-                QStringLiteral("GetConnectionUnixProcessID"), {name});
-            if (!pid.arguments().isEmpty() && pid.arguments().constFirst().toLongLong() == processId)
+            const QDBusMessage pid = call(m_bus, QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("GetConnectionUnixProcessID"), {name});
+            if (!pid.arguments().isEmpty() &&
+                pid.arguments().constFirst().toLongLong() == processId)
                 services.append(name);
         }
         return services;
@@ -126,8 +128,8 @@ private:
 
     QList<AccessibleNode> children(const AccessibleNode& node)
     {
-        const QDBusMessage reply =
-            call(m_bus, node.service, node.path, accessibleInterface, QStringLiteral("GetChildren"));
+        const QDBusMessage reply = call(m_bus, node.service, node.path, accessibleInterface,
+                                        QStringLiteral("GetChildren"));
         QList<AccessibleNode> found;
         if (reply.arguments().isEmpty())
             return found;
@@ -206,18 +208,18 @@ private:
 
     ProbeOutcome page(const AccessibleNode& document)
     {
-        const QDBusMessage reply = call(m_bus, document.service, document.path,
-                                        QStringLiteral("org.a11y.atspi.Document"),
-                                        QStringLiteral("GetAttributes"));
+        const QDBusMessage reply =
+            call(m_bus, document.service, document.path, QStringLiteral("org.a11y.atspi.Document"),
+                 QStringLiteral("GetAttributes"));
         if (reply.arguments().isEmpty())
             return ProbeOutcome::unavailable();
         QMap<QString, QString> attributes;
         qvariant_cast<QDBusArgument>(reply.arguments().constFirst()) >> attributes;
         // Firefox names the address DocURL, Chromium URI.
-        const QString url = attributes.value(QStringLiteral("DocURL"),
-                                             attributes.value(QStringLiteral("URI")));
-        const QString title = property(m_bus, document.service, document.path,
-                                       accessibleInterface, QStringLiteral("Name"))
+        const QString url =
+            attributes.value(QStringLiteral("DocURL"), attributes.value(QStringLiteral("URI")));
+        const QString title = property(m_bus, document.service, document.path, accessibleInterface,
+                                       QStringLiteral("Name"))
                                   .value_or(QVariant())
                                   .toString();
         return ProbeOutcome::answered(url, title);

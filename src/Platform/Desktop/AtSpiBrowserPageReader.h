@@ -27,8 +27,7 @@ public:
     // Waits for a reading still running, which its own call limits keep short.
     ~AtSpiBrowserPageReader() override;
 
-    BrowserAutomation::ProbeOutcome probe(const QString& applicationId,
-                                          qint64 processId) override;
+    BrowserAutomation::ProbeOutcome probe(const QString& applicationId, qint64 processId) override;
 
 private:
     QDBusConnection m_sessionBus;

@@ -22,11 +22,21 @@ QString unescapedEntryValue(const QString& raw)
         }
         const QChar next = raw[++i];
         switch (next.unicode()) {
-        case 's': value.append(QLatin1Char(' ')); break;
-        case 'n': value.append(QLatin1Char('\n')); break;
-        case 't': value.append(QLatin1Char('\t')); break;
-        case 'r': value.append(QLatin1Char('\r')); break;
-        default: value.append(next); break;
+        case 's':
+            value.append(QLatin1Char(' '));
+            break;
+        case 'n':
+            value.append(QLatin1Char('\n'));
+            break;
+        case 't':
+            value.append(QLatin1Char('\t'));
+            break;
+        case 'r':
+            value.append(QLatin1Char('\r'));
+            break;
+        default:
+            value.append(next);
+            break;
         }
     }
     return value;
@@ -49,7 +59,8 @@ std::optional<QHash<QString, QString>> readMainGroup(const QString& path)
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (!inMainGroup || line.startsWith(QLatin1Char('#')) || equals <= 0)
             continue;
-        keys.insert(line.left(equals).trimmed(), unescapedEntryValue(line.mid(equals + 1).trimmed()));
+        keys.insert(line.left(equals).trimmed(),
+                    unescapedEntryValue(line.mid(equals + 1).trimmed()));
     }
     if (keys.value(QStringLiteral("Hidden")) == QLatin1String("true"))
         return std::nullopt;

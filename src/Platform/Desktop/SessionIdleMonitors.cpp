@@ -29,10 +29,10 @@ std::optional<qulonglong> askNumber(QDBusConnection& bus, const QString& service
 std::optional<double> mutterIdleSeconds(QDBusConnection& sessionBus)
 {
     // Milliseconds.
-    const auto idle = askNumber(sessionBus, QStringLiteral("org.gnome.Mutter.IdleMonitor"),
-                                QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
-                                QStringLiteral("org.gnome.Mutter.IdleMonitor"),
-                                QStringLiteral("GetIdletime"));
+    const auto idle =
+        askNumber(sessionBus, QStringLiteral("org.gnome.Mutter.IdleMonitor"),
+                  QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+                  QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime"));
     return idle ? std::optional(*idle / 1000.0) : std::nullopt;
 }
 

@@ -133,10 +133,10 @@ std::optional<X11WindowFacts> X11ActiveWindow::activeWindowFacts()
         xcb_get_property(xcb, 0, window, m_connection->netWmPid, XCB_ATOM_CARDINAL, 0, 1);
     const auto netNameCookie = xcb_get_property(xcb, 0, window, m_connection->netWmName,
                                                 m_connection->utf8String, 0, propertyLength);
-    const auto nameCookie =
-        xcb_get_property(xcb, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                         propertyLength);
-    const auto geometry = owned(xcb_get_geometry_reply(xcb, xcb_get_geometry(xcb, window), nullptr));
+    const auto nameCookie = xcb_get_property(xcb, 0, window, XCB_ATOM_WM_NAME,
+                                             XCB_GET_PROPERTY_TYPE_ANY, 0, propertyLength);
+    const auto geometry =
+        owned(xcb_get_geometry_reply(xcb, xcb_get_geometry(xcb, window), nullptr));
     const QByteArray wmClass = propertyBytes(xcb, classCookie);
     const QByteArray pid = propertyBytes(xcb, pidCookie);
     const QByteArray netName = propertyBytes(xcb, netNameCookie);
