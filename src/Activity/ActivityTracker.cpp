@@ -49,7 +49,12 @@ ActivityTracker::ActivityTracker(std::unique_ptr<Platform::DesktopActivity> desk
             &ActivityTracker::pulse);
 }
 
-ActivityTracker::~ActivityTracker() = default;
+// A quit closes the segment as a stop does, rather than leaving it for the next start's
+// recovery to report as a crash. The context outlives the tracker.
+ActivityTracker::~ActivityTracker()
+{
+    stop();
+}
 
 template <class T> void ActivityTracker::setObserved(T& field, const T& value)
 {

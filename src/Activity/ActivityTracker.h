@@ -42,6 +42,7 @@ public:
                     std::unique_ptr<Platform::BrowserPageReader> browserPages,
                     Platform::UserDefaults& defaults, Clock clock = &QDateTime::currentDateTimeUtc,
                     QObject* parent = nullptr);
+    // Stops first: the context it was started on must still exist.
     ~ActivityTracker() override;
 
     void start(Store::ModelContext& modelContext) override;

@@ -331,6 +331,18 @@ TEST_F(ActivityTrackerTest, StoppingClosesTheSegmentAndLaterHeartbeatsDoNothing)
     EXPECT_EQ(tracker->currentAppName(), std::nullopt);
 }
 
+TEST_F(ActivityTrackerTest, ATrackerThatGoesAwayClosesItsSegmentAsAStopDoes)
+{
+    tracker->start(store().context());
+    pulseAfter(10);
+    tracker.reset();
+
+    const QList<ActivitySegment*> found = store().reopen().fetch<ActivitySegment>();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.constFirst()->endedAt(), trackerMorning.addSecs(10));
+    EXPECT_EQ(found.constFirst()->reviewStatus(), QStringLiteral("pending")) << "no recovery";
+}
+
 TEST_F(ActivityTrackerTest, AnotherProfileClosesTheSegmentAndStampsTheNext)
 {
     tracker->start(store().context());
