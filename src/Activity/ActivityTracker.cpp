@@ -174,8 +174,8 @@ void ActivityTracker::trackActivity(const ActivityTrackingSnapshot& snapshot,
         return;
     }
     setObserved(m_isIdle, false);
-    if (m_desktop->frontmostApplication())
-        ensureSegment(sampleOfFrontmost(snapshot));
+    if (const auto application = m_desktop->frontmostApplication())
+        ensureSegment(sampleOf(*application, snapshot));
     if (ActivitySegment* segment = liveOpenSegment()) {
         const QDateTime at = m_clock();
         segment->setDurationMilliseconds(elapsedMilliseconds(segment->startedAt(), at));
@@ -184,9 +184,9 @@ void ActivityTracker::trackActivity(const ActivityTrackingSnapshot& snapshot,
     }
 }
 
-ActivitySample ActivityTracker::sampleOfFrontmost(const ActivityTrackingSnapshot& snapshot)
+ActivitySample ActivityTracker::sampleOf(const Platform::FrontmostApplication& application,
+                                         const ActivityTrackingSnapshot& snapshot)
 {
-    const Platform::FrontmostApplication application = *m_desktop->frontmostApplication();
     ActivitySample sample = ActivitySample::of(application, m_accessibilityTrusted, snapshot);
     if (!Platform::BrowserAutomation::supported().contains(sample.bundleId))
         return sample;

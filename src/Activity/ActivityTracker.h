@@ -29,6 +29,7 @@ class AppSettings;
 namespace Platform {
 class BrowserPageReader;
 class DesktopActivity;
+struct FrontmostApplication;
 class UserDefaults;
 } // namespace Platform
 
@@ -74,7 +75,8 @@ private:
     void recordIdleEvent(double idleSeconds);
     void trackActivity(const ActivityTrackingSnapshot& snapshot, double idleThresholdSeconds);
     void ensureSegment(const ActivitySample& sample);
-    ActivitySample sampleOfFrontmost(const ActivityTrackingSnapshot& snapshot);
+    ActivitySample sampleOf(const Platform::FrontmostApplication& application,
+                            const ActivityTrackingSnapshot& snapshot);
     void finalizeOpenSegment(const QDateTime& closeAt);
     ActivitySegment* liveOpenSegment() const;
     void saveIfChanged();
