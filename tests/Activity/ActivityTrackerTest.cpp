@@ -113,14 +113,21 @@ TEST_F(ActivityTrackerTest, AChangedContextClosesTheSegmentAndOpensTheNextAtTheS
     renamed.name = QStringLiteral("Outro nome");
     FrontmostApplication retitled = editorInFront;
     retitled.windowTitle = QStringLiteral("tarefas.txt");
+    FrontmostApplication composed = editorInFront;
+    composed.windowTitle = QStringLiteral("caf\u00e9.txt");
+    FrontmostApplication decomposed = editorInFront;
+    decomposed.windowTitle = QStringLiteral("cafe\u0301.txt");
     const QList<Change> changes{
         {"another window title", retitled, false},
         {"another application", browserInFront, false},
         {"only the name differs", renamed, true},
+        {"the same title, decomposed", decomposed, true},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         fresh();
+        if (change.next == decomposed)
+            desktop->setFrontmostApplication(composed);
         tracker->start(store().context());
         advance(12);
         desktop->setFrontmostApplication(change.next);
@@ -199,6 +206,21 @@ TEST_F(ActivityTrackerTest, AGapLongerThanTheLimitClosesTheSegmentAtThePreviousH
             EXPECT_EQ(found[1]->startedAt(), clock);
         }
     }
+}
+
+TEST_F(ActivityTrackerTest, SleepEndsTheSegmentWhenTheMachineWentToSleep)
+{
+    tracker->start(store().context());
+    advance(7);
+    emit desktop->sleepChanged(true);
+    const QDateTime asleep = clock;
+    advance(600);
+    emit desktop->sleepChanged(false);
+
+    const QList<ActivitySegment*> found = segments();
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0]->endedAt(), asleep);
+    EXPECT_EQ(found[1]->startedAt(), clock) << "a new segment from the wake";
 }
 
 TEST_F(ActivityTrackerTest, TheHeartbeatFollowsTheSettingWithAFloorOfThreeSeconds)
