@@ -365,6 +365,21 @@ TEST_F(ActivityTrackerTest, ATrackerThatGoesAwayClosesItsSegmentAsAStopDoes)
     EXPECT_EQ(found.constFirst()->reviewStatus(), QStringLiteral("pending")) << "no recovery";
 }
 
+TEST_F(ActivityTrackerTest, ASegmentRemovedByOthersIsForgottenAndTheNextHeartbeatStartsAnew)
+{
+    tracker->start(store().context());
+    pulseAfter(10);
+    store().context().remove(segments().constFirst());
+    ASSERT_TRUE(store().context().save().ok());
+
+    pulseAfter(10);
+
+    const QList<ActivitySegment*> found = segments();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.constFirst()->startedAt(), trackerMorning.addSecs(20));
+    EXPECT_FALSE(store().context().hasChanges()) << "nothing written to the removed one";
+}
+
 TEST_F(ActivityTrackerTest, AnotherProfileClosesTheSegmentAndStampsTheNext)
 {
     tracker->start(store().context());
