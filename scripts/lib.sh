@@ -9,14 +9,14 @@ BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libsqlite3-dev libicu-dev
-    libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev
+    libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev libxcb-screensaver0-dev
     libsecret-1-dev
 )
 # Extra packages for the test suite and the benchmarks.
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus dbus-x11 gnome-keyring
-    libxcb-xtest0-dev
+    libxcb-xtest0-dev at-spi2-core
 )
 
 as_root() {

@@ -1,5 +1,4 @@
-// What the runtime services need of the activity tracker. The activity capture area's tracker
-// implements it; until it does, the services run without one.
+// What the runtime services need of the activity tracker, which implements it.
 #pragma once
 
 namespace Store {

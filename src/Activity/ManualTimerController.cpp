@@ -24,4 +24,28 @@ void pause(ActiveTaskSession& timer, Store::ModelContext& modelContext, bool tra
     TrackerPreferences::setPausedTaskStableID(pausedTask, defaults);
 }
 
+void start(IssueTask& task, const QList<ActiveTaskSession*>& sessions,
+           Store::ModelContext& modelContext, bool trackingEnabled, const QDateTime& now,
+           Platform::UserDefaults& defaults)
+{
+    QList<ActiveTaskSession*> running = sessions;
+    // Stopped here once, so the start command does not stop it again.
+    if (!running.isEmpty() && running.constFirst()->task() != &task)
+        IssueCommands::stopManualTimer(*running.takeFirst(), modelContext, trackingEnabled, now);
+    IssueCommands::startManualTimer(task, running, modelContext, trackingEnabled, now);
+    forgetPausedTask(defaults);
+}
+
+void stop(ActiveTaskSession& timer, Store::ModelContext& modelContext, bool trackingEnabled,
+          const QDateTime& now, Platform::UserDefaults& defaults)
+{
+    IssueCommands::stopManualTimer(timer, modelContext, trackingEnabled, now);
+    forgetPausedTask(defaults);
+}
+
+void forgetPausedTask(Platform::UserDefaults& defaults)
+{
+    TrackerPreferences::setPausedTaskStableID(std::nullopt, defaults);
+}
+
 } // namespace ManualTimerController

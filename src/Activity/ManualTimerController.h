@@ -1,12 +1,15 @@
-// Pausing the manual timer: the timer stops (booking its time) and its task is remembered
-// by stableID, so the timer controls can offer to resume it. Nothing here saves.
+// What the manual timer controls do: pausing stops the timer (booking its time) and
+// remembers its task by stableID, so that it can be resumed; starting (or resuming) and
+// stopping forget the paused task. Nothing here saves.
 #pragma once
 
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QDateTime>
+#include <QList>
 
 class ActiveTaskSession;
+class IssueTask;
 namespace Store {
 class ModelContext;
 }
@@ -20,5 +23,15 @@ void pause(ActiveTaskSession& timer, Store::ModelContext& modelContext, bool tra
 void pause(ActiveTaskSession& timer, Store::ModelContext& modelContext, bool trackingEnabled,
            const QDateTime& now,
            Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
+
+// Stops a running timer of another task (or of none) first; a completed or blocked task then
+// starts nothing. `sessions` are the running ones, oldest first.
+void start(IssueTask& task, const QList<ActiveTaskSession*>& sessions,
+           Store::ModelContext& modelContext, bool trackingEnabled, const QDateTime& now,
+           Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
+void stop(ActiveTaskSession& timer, Store::ModelContext& modelContext, bool trackingEnabled,
+          const QDateTime& now,
+          Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
+void forgetPausedTask(Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 
 } // namespace ManualTimerController

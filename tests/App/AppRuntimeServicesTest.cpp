@@ -1,4 +1,5 @@
 #include "App/Services/AppRuntimeServices.h"
+#include "Activity/ActivityTracker.h"
 #include "Activity/UsageSharing.h"
 #include "App/Navigation/AppNavigationRequestStore.h"
 #include "App/Navigation/AppNavigator.h"
@@ -236,4 +237,19 @@ TEST(AppRuntimeServices, RunWithoutAnyOfTheirParts)
     EXPECT_EQ(services.tracker(), nullptr);
     services.suspend();
     EXPECT_FALSE(services.lifecycle().isRunning);
+}
+
+TEST(AppRuntimeServices, TheApplicationsTrackerRunsOnTheContextTheyAreStartedOn)
+{
+    TestSupport::TestStore store;
+    const auto defaults = Platform::UserDefaults::makeInMemory();
+    AppNavigator navigator(*defaults, [] {});
+    AppRuntimeServices services(AppRuntimeServices::applicationParts(true));
+    auto* tracker = dynamic_cast<ActivityTracker*>(services.tracker());
+    ASSERT_NE(tracker, nullptr);
+
+    services.ensureRunning(store.context(), navigator, nullptr);
+    EXPECT_TRUE(tracker->isRunning());
+    services.suspend();
+    EXPECT_FALSE(tracker->isRunning());
 }

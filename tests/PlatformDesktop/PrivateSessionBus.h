@@ -20,6 +20,8 @@ public:
     // False when dbus-daemon could not be started; `problem()` says why.
     bool isRunning() const { return !m_address.isEmpty(); }
     QString problem() const { return m_problem; }
+    // For a program started on this bus.
+    QString address() const { return m_address; }
 
     // A new connection to this bus, with a unique name of its own; closed with the bus.
     QDBusConnection connect(const QString& name);

@@ -1,25 +1,10 @@
 #include "App/MenuBar/MenuBarTaskChoices.h"
 
-#include "Commands/TaskCommands.h"
+#include "Activity/ManualTrackerControlState.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Tasks/TaskLogic.h"
 
 namespace MenuBarTaskChoices {
-
-static bool isCompleted(const IssueTask& task)
-{
-    return task.statusRawValue() == rawValue(TaskStatus::completed);
-}
-
-static bool isOffered(const IssueTask& task, const TaskCalendar& calendar, const QDateTime& now)
-{
-    if (TaskLogic::isCalendarEventRepresentation(task))
-        return false;
-    if (TaskLogic::scheduleRoute(task, calendar, now) != TaskScheduleRoute::today)
-        return false;
-    return !isCompleted(task) && !IssueCommands::isOperationallyBlocked(task);
-}
 
 QList<IssueTask*> todaysTasks(const QList<IssueTask*>& tasks, const TaskCalendar& calendar,
                               const QDateTime& now)
@@ -28,7 +13,7 @@ QList<IssueTask*> todaysTasks(const QList<IssueTask*>& tasks, const TaskCalendar
     for (IssueTask* task : tasks) {
         if (offered.size() == maximumTodaysTasks)
             break;
-        if (isOffered(*task, calendar, now))
+        if (ManualTrackerControlState::isTodayTask(*task, calendar, now))
             offered.push_back(task);
     }
     return offered;

@@ -1,8 +1,33 @@
 #include "App/Services/AppRuntimeServices.h"
 
+#include "Activity/ActivityTracker.h"
 #include "App/Navigation/AppNavigator.h"
+#include "App/Services/GlobalQuickCaptureHotkey.h"
 #include "App/Services/UsageSyncLoop.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Desktop/AtSpiBrowserPageReader.h"
+#include "Platform/Desktop/LiveDesktopActivity.h"
+#include "Platform/Desktop/ScriptedBrowserPageReader.h"
+#include "Platform/Desktop/ScriptedDesktopActivity.h"
 #include "Platform/Store/ModelContext.h"
+
+AppRuntimeServices::Parts AppRuntimeServices::applicationParts(bool isolated)
+{
+    Parts parts;
+    std::unique_ptr<Platform::DesktopActivity> desktop;
+    std::unique_ptr<Platform::BrowserPageReader> browserPages;
+    if (isolated) {
+        desktop = std::make_unique<Platform::ScriptedDesktopActivity>();
+        browserPages = std::make_unique<Platform::ScriptedBrowserPageReader>();
+    } else {
+        desktop = std::make_unique<Platform::LiveDesktopActivity>();
+        browserPages = std::make_unique<Platform::AtSpiBrowserPageReader>();
+    }
+    parts.tracker = std::make_unique<ActivityTracker>(std::move(desktop), std::move(browserPages),
+                                                      Platform::UserDefaults::standard());
+    parts.quickCaptureHotkey = std::make_unique<GlobalQuickCaptureHotkey>();
+    return parts;
+}
 
 AppRuntimeServices::AppRuntimeServices(QObject* parent) : AppRuntimeServices(Parts(), parent) {}
 

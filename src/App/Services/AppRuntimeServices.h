@@ -42,6 +42,10 @@ public:
         std::chrono::milliseconds syncInterval = defaultSyncInterval;
     };
 
+    // The application's own parts: the activity tracker on this desktop (on a scripted one
+    // in an isolated process, which never starts the services) and the quick-capture key.
+    static Parts applicationParts(bool isolated);
+
     // Without any part: the loop runs with nothing to do.
     explicit AppRuntimeServices(QObject* parent = nullptr);
     explicit AppRuntimeServices(Parts parts, QObject* parent = nullptr);

@@ -4,7 +4,6 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Notices/AppNotificationDelegate.h"
 #include "App/Services/AppRuntimeServices.h"
-#include "App/Services/GlobalQuickCaptureHotkey.h"
 #include "App/Widgets/MainWindowScene.h"
 #include "App/Widgets/MenuBarExtra.h"
 #include "DesignSystem/Theme/AppTheme.h"
@@ -68,9 +67,8 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
         if (m_mainWindowScene)
             m_mainWindowScene->activateExistingWindow();
     });
-    AppRuntimeServices::Parts parts;
-    parts.quickCaptureHotkey = std::make_unique<GlobalQuickCaptureHotkey>();
-    m_runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+    m_runtimeServices = std::make_unique<AppRuntimeServices>(
+        AppRuntimeServices::applicationParts(flags.isIsolated()));
     m_mainWindowScene = std::make_unique<MainWindowScene>(
         MainWindowServices{m_container->mainContext(), *m_navigator, *m_runtimeServices,
                            *m_notificationCenter, *m_languageModel, m_flags});

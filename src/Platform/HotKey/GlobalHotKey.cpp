@@ -1,5 +1,7 @@
 #include "Platform/HotKey/GlobalHotKey.h"
 
+#include "Platform/Desktop/WaylandSession.h"
+
 #include <QList>
 #include <QSocketNotifier>
 
@@ -70,12 +72,6 @@ void askForDetectableAutoRepeat(xcb_connection_t* xcb)
     const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
     std::free(xcb_xkb_per_client_flags_reply(
         xcb, xcb_xkb_per_client_flags(xcb, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr));
-}
-
-bool isWaylandSession()
-{
-    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 } // namespace

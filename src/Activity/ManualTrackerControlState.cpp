@@ -1,0 +1,55 @@
+#include "Activity/ManualTrackerControlState.h"
+
+#include "Commands/TaskCommands.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskLogic.h"
+#include "Model/Tasks/TaskStatus.h"
+
+ManualTrackerControlState
+ManualTrackerControlState::make(const QList<ActiveTaskSession*>& sessions,
+                                const QList<IssueTask*>& tasks,
+                                const std::optional<QString>& pausedTaskStableID,
+                                const TaskCalendar& calendar, const QDateTime& now)
+{
+    ManualTrackerControlState state;
+    for (IssueTask* task : tasks) {
+        if (isTodayTask(*task, calendar, now))
+            state.todayTasks.append(task);
+    }
+    if (!sessions.isEmpty()) {
+        state.kind = Kind::running;
+        state.session = sessions.constFirst();
+        return state;
+    }
+    if (pausedTaskStableID) {
+        for (IssueTask* task : tasks) {
+            if (task->stableID() == *pausedTaskStableID) {
+                state.kind = Kind::paused;
+                state.pausedTask = task;
+                break;
+            }
+        }
+    }
+    return state;
+}
+
+bool ManualTrackerControlState::isTodayTask(const IssueTask& task, const TaskCalendar& calendar,
+                                            const QDateTime& now)
+{
+    return !TaskLogic::isCalendarEventRepresentation(task) &&
+           TaskLogic::scheduleRoute(task, calendar, now) == TaskScheduleRoute::today &&
+           task.statusRawValue() != rawValue(TaskStatus::completed) &&
+           !IssueCommands::isOperationallyBlocked(task);
+}
+
+QString ManualTrackerControlState::timerTitle(const ActiveTaskSession& session)
+{
+    return session.task() ? session.task()->title() : QStringLiteral("Timer manual");
+}
+
+QString ManualTrackerControlState::elapsedText(const ActiveTaskSession& session,
+                                               const QDateTime& now)
+{
+    return TaskLogic::formatDuration(std::max<qint64>(session.startedAt().secsTo(now), 0));
+}

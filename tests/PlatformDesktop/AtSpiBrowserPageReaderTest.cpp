@@ -1,0 +1,238 @@
+#include "Platform/Desktop/AtSpiBrowserPageReader.h"
+#include "FakeBusObjects.h"
+#include "PrivateSessionBus.h"
+#include "ScopedEnvironment.h"
+#include "TestWait.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using Platform::AtSpiBrowserPageReader;
+using Platform::BrowserAutomation::ProbeOutcome;
+using TestSupport::FakeBusObjects;
+
+namespace {
+
+struct AccessibleChild {
+    QString service;
+    QDBusObjectPath path;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const AccessibleChild& child)
+{
+    argument.beginStructure();
+    argument << child.service << child.path;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, AccessibleChild& child)
+{
+    argument.beginStructure();
+    argument >> child.service >> child.path;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(AccessibleChild)
+
+namespace {
+
+const QString accessibleRoot = QStringLiteral("/org/a11y/atspi/accessible");
+const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
+
+// The desktop's accessibility bus on a private session bus: at-spi-bus-launcher and the bus it
+// starts, with its socket in a folder of the test's own.
+class AccessibilityBus {
+public:
+    AccessibilityBus() : m_session(m_sessionBus.connect(QStringLiteral("reader")))
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus.address());
+        // Its accessibility switch is a desktop setting: kept in memory, not in the user's.
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        m_launcher.setProcessEnvironment(environment);
+        m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {});
+        m_launcher.waitForStarted();
+        QTest::qWaitFor([this] { return !address().isEmpty(); }, TestSupport::patienceMs);
+    }
+    ~AccessibilityBus()
+    {
+        // The launcher ends the bus it started.
+        m_launcher.terminate();
+        m_launcher.waitForFinished(5000);
+    }
+
+    QDBusConnection& session() { return m_session; }
+    bool isEnabled()
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled");
+        const QDBusMessage reply = m_session.call(get);
+        return qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant().toBool();
+    }
+    QString problem() { return QString::fromUtf8(m_launcher.readAllStandardError()); }
+    QString address()
+    {
+        const QDBusMessage reply = m_session.call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+        return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString()
+                                                          : QString();
+    }
+    // The launcher takes the new value through its settings, a moment later.
+    void setEnabled(bool enabled)
+    {
+        QDBusMessage set = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+        set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
+            << QVariant::fromValue(QDBusVariant(enabled));
+        m_session.call(set);
+        QTest::qWaitFor([&] { return isEnabled() == enabled; }, TestSupport::patienceMs);
+    }
+
+private:
+    QTemporaryDir m_runtime;
+    TestSupport::PrivateSessionBus m_sessionBus;
+    QDBusConnection m_session;
+    QProcess m_launcher;
+};
+
+// A browser's accessible tree on the accessibility bus: a window holding a tab in the
+// background and the tab in front.
+class AccessibleBrowser {
+public:
+    AccessibleBrowser(const QString& busAddress, const QString& shownUrl,
+                      std::chrono::milliseconds delay = {})
+        : m_objects(QDBusConnection::connectToBus(busAddress,
+                                                  QStringLiteral("fake-browser@") + busAddress),
+                    accessibleRoot)
+    {
+        qDBusRegisterMetaType<AccessibleChild>();
+        qDBusRegisterMetaType<QList<AccessibleChild>>();
+        qDBusRegisterMetaType<QMap<QString, QString>>();
+        serve(m_objects.uniqueName(), shownUrl, delay);
+    }
+
+private:
+    void node(const QString& name, uint role, uint stateWord, const QStringList& children,
+              const QString& service, std::chrono::milliseconds delay = {})
+    {
+        const QString path = accessibleRoot + QLatin1Char('/') + name;
+        QList<AccessibleChild> listed;
+        for (const QString& child : children)
+            listed.append({service, QDBusObjectPath(accessibleRoot + QLatin1Char('/') + child)});
+        m_objects.onCall(path, accessible, QStringLiteral("GetChildren"),
+                         [listed, delay](const QDBusMessage&) {
+                             QThread::msleep(ulong(delay.count()));
+                             return QVariantList{QVariant::fromValue(listed)};
+                         });
+        m_objects.onCall(path, accessible, QStringLiteral("GetRole"),
+                         [role](const QDBusMessage&) { return QVariantList{role}; });
+        m_objects.onCall(path, accessible, QStringLiteral("GetState"),
+                         [stateWord](const QDBusMessage&) {
+                             return QVariantList{QVariant::fromValue(QList<uint>{stateWord, 0})};
+                         });
+    }
+    void document(const QString& name, uint stateWord, const QString& url, const QString& title,
+                  const QString& service)
+    {
+        node(name, 95, stateWord, {}, service);
+        const QString path = accessibleRoot + QLatin1Char('/') + name;
+        m_objects.onCall(
+            path, QStringLiteral("org.a11y.atspi.Document"), QStringLiteral("GetAttributes"),
+            [url](const QDBusMessage&) {
+                const QMap<QString, QString> attributes{{QStringLiteral("DocURL"), url}};
+                return QVariantList{QVariant::fromValue(attributes)};
+            });
+        m_objects.setProperty(path, accessible, QStringLiteral("Name"), title);
+    }
+    void serve(const QString& service, const QString& shownUrl, std::chrono::milliseconds delay)
+    {
+        constexpr uint active = 1u << 1;
+        constexpr uint showing = 1u << 25;
+        node(QStringLiteral("root"), 75, 0, {QStringLiteral("frame")}, service);
+        node(QStringLiteral("frame"), 23, active | showing,
+             {QStringLiteral("hiddenTab"), QStringLiteral("shownTab")}, service, delay);
+        node(QStringLiteral("hiddenTab"), 39, 0, {QStringLiteral("hiddenPage")}, service);
+        document(QStringLiteral("hiddenPage"), 0, QStringLiteral("https://example.com/hidden"),
+                 QStringLiteral("Escondida"), service);
+        node(QStringLiteral("shownTab"), 39, showing, {QStringLiteral("shownPage")}, service);
+        document(QStringLiteral("shownPage"), showing, shownUrl,
+                 QStringLiteral(" Caixa de entrada "), service);
+    }
+
+    FakeBusObjects m_objects;
+};
+
+const qint64 ownProcess = QCoreApplication::applicationPid();
+
+} // namespace
+
+TEST(AtSpiBrowserPageReader, ReadsThePageInFrontOfTheBrowsersActiveWindow)
+{
+    TestSupport::ScopedEnvironment direct("AT_SPI_BUS_ADDRESS", QByteArray());
+    AccessibilityBus accessibility;
+    ASSERT_FALSE(accessibility.address().isEmpty())
+        << "at-spi-bus-launcher did not start: " << accessibility.problem().toStdString();
+    AccessibleBrowser browser(accessibility.address(),
+                              QStringLiteral("https://mail.example.com/inbox?id=7"));
+    AtSpiBrowserPageReader reader(accessibility.session(), TestSupport::noLimit);
+
+    accessibility.setEnabled(false);
+    EXPECT_EQ(reader.probe(QStringLiteral("firefox"), ownProcess), ProbeOutcome::denied())
+        << "accessibility switched off";
+
+    accessibility.setEnabled(true);
+    struct Case {
+        const char* name;
+        QString applicationId;
+        qint64 processId;
+        ProbeOutcome expected;
+    };
+    const QList<Case> cases{
+        {"the browser in front", QStringLiteral("firefox"), ownProcess,
+         ProbeOutcome::answered(QStringLiteral("https://mail.example.com/inbox?id=7"),
+                                QStringLiteral("Caixa de entrada"))},
+        {"not a supported browser", QStringLiteral("org.gnome.Epiphany"), ownProcess,
+         ProbeOutcome::unavailable()},
+        {"a process without accessible windows", QStringLiteral("chromium"), ownProcess + 100000,
+         ProbeOutcome::unavailable()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reader.probe(c.applicationId, c.processId), c.expected);
+    }
+}
+
+TEST(AtSpiBrowserPageReader, ASlowAccessibilityBusDoesNotHoldTheHeartbeat)
+{
+    TestSupport::ScopedEnvironment direct("AT_SPI_BUS_ADDRESS", QByteArray());
+    AccessibilityBus accessibility;
+    ASSERT_FALSE(accessibility.address().isEmpty())
+        << "at-spi-bus-launcher did not start: " << accessibility.problem().toStdString();
+    accessibility.setEnabled(true);
+    AccessibleBrowser browser(accessibility.address(), QStringLiteral("https://example.com/"),
+                              std::chrono::milliseconds(3000));
+    AtSpiBrowserPageReader reader(accessibility.session(), std::chrono::milliseconds(100));
+
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(reader.probe(QStringLiteral("firefox"), ownProcess), ProbeOutcome::unavailable());
+    EXPECT_EQ(reader.probe(QStringLiteral("firefox"), ownProcess), ProbeOutcome::unavailable())
+        << "no second reading while the first still waits for the bus";
+    EXPECT_LT(waited.elapsed(), 2000) << "the heartbeat waited for the slow bus";
+}

@@ -1,0 +1,90 @@
+#include "Platform/Desktop/DesktopEntryIndex.h"
+#include "Platform/Desktop/BrowserAutomation.h"
+#include "TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using Platform::DesktopEntryIndex;
+using Platform::DesktopEntryMatch;
+
+namespace {
+
+void writeEntry(const QString& dataFolder, const QString& relativePath, const QString& body)
+{
+    const QString path = dataFolder + QStringLiteral("/applications/") + relativePath;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(body.toUtf8());
+}
+
+} // namespace
+
+TEST(DesktopEntryIndex, NamesAWindowByTheEntryItsClassMatches)
+{
+    TestSupport::TempFolder home;
+    TestSupport::TempFolder system;
+    writeEntry(home.path(), QStringLiteral("org.example.Notes.desktop"),
+               QStringLiteral("[Desktop Entry]\nName=Notes\nName[pt_BR]=Notas\n"
+                              "StartupWMClass=NotesApp\n[Desktop Action new]\nName=Nova\n"));
+    writeEntry(system.path(), QStringLiteral("firefox-esr.desktop"),
+               QStringLiteral("[Desktop Entry]\nName=Firefox ESR\n"));
+    writeEntry(system.path(), QStringLiteral("kde/konsole.desktop"),
+               QStringLiteral("[Desktop Entry]\nName=Konsole\\sTerminal\n"));
+    writeEntry(home.path(), QStringLiteral("gimp.desktop"),
+               QStringLiteral("[Desktop Entry]\nName=GIMP\nHidden=true\n"));
+    writeEntry(system.path(), QStringLiteral("gimp.desktop"),
+               QStringLiteral("[Desktop Entry]\nName=GIMP\n"));
+    DesktopEntryIndex entries({home.path(), system.path()});
+
+    struct Case {
+        const char* name;
+        QString instanceName, className;
+        DesktopEntryMatch expected;
+    };
+    const QList<Case> cases{
+        {"StartupWMClass, localized name",
+         QStringLiteral("notes"),
+         QStringLiteral("NotesApp"),
+         {QStringLiteral("org.example.Notes"), QStringLiteral("Notas")}},
+        {"id from the instance",
+         QStringLiteral("firefox-esr"),
+         QStringLiteral("Firefox-esr"),
+         {QStringLiteral("firefox-esr"), QStringLiteral("Firefox ESR")}},
+        {"id in a subfolder, letter case aside",
+         QStringLiteral("konsole"),
+         QStringLiteral("Kde-Konsole"),
+         {QStringLiteral("kde-konsole"), QStringLiteral("Konsole Terminal")}},
+        {"hidden in the data home",
+         QStringLiteral("gimp"),
+         QStringLiteral("Gimp"),
+         {QStringLiteral("gimp"), QStringLiteral("Gimp")}},
+        {"no entry",
+         QStringLiteral("xterm"),
+         QStringLiteral("XTerm"),
+         {QStringLiteral("xterm"), QStringLiteral("XTerm")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(entries.match(c.instanceName, c.className), c.expected);
+    }
+}
+
+TEST(DesktopEntryIndex, ListsTheInstalledSupportedBrowsersByName)
+{
+    TestSupport::TempFolder data;
+    for (const QString& id : {QStringLiteral("vivaldi-stable"), QStringLiteral("brave-browser"),
+                              QStringLiteral("org.gnome.Epiphany")}) {
+        writeEntry(data.path(), id + QStringLiteral(".desktop"),
+                   QStringLiteral("[Desktop Entry]\nName=%1\n").arg(id));
+    }
+    DesktopEntryIndex entries({data.path()});
+
+    const QList<Platform::BrowserAutomation::InstalledBrowser> expected{
+        {QStringLiteral("brave-browser"), QStringLiteral("Brave Browser")},
+        {QStringLiteral("vivaldi-stable"), QStringLiteral("Vivaldi")},
+    };
+    EXPECT_EQ(Platform::BrowserAutomation::installedBrowsers(entries), expected);
+}
