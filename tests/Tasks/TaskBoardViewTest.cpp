@@ -11,6 +11,7 @@
 #include "Tasks/Widgets/Board/TaskBoardCanvas.h"
 #include "Tasks/Widgets/List/TaskBoardPanel.h"
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"

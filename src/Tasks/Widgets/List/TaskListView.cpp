@@ -249,6 +249,7 @@ void TaskListView::setTasks(const QList<IssueTask*>& tasks)
 void TaskListView::setBoardTasks(const QList<IssueTask*>& tasks)
 {
     m_boardTasks = tasks;
+    m_kanban->setTasks(tasks);
     m_timeline->setTasks(tasks);
 }
 
