@@ -3,6 +3,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/ProjectCreationDraft.h"
 #include "App/MainWindow/TagEditorDraft.h"
+#include "App/MainWindow/TodayQueueOrdering.h"
 #include "Commands/ChecklistCommands.h"
 #include "Commands/ProjectCommands.h"
 #include "Commands/ProjectStructureCommands.h"
@@ -14,8 +15,10 @@
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
+#include "Tasks/Board/TaskBoardDrop.h"
 
 #include <QSet>
 #include <QSignalBlocker>
@@ -58,7 +61,7 @@ void MainWindowTaskActions::deleteTasks(const QList<IssueTask*>& tasks)
         if (!deletedIDs.contains(task->stableID()))
             remaining.append(task);
     }
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = clock();
     for (IssueTask* task : tasks) {
         const QString title = task->title();
         const bool wasSelected = m_state.selectedTask() == task;
@@ -80,7 +83,7 @@ void MainWindowTaskActions::deleteTaskFromProjectDetail(IssueTask* task)
     remaining.removeAll(task);
     if (m_state.selectedTask() == task)
         m_state.setSelectedTask(nullptr);
-    if (IssueCommands::deleteTask(*task, m_state.modelContext(), QDateTime::currentDateTime()))
+    if (IssueCommands::deleteTask(*task, m_state.modelContext(), clock()))
         synchronizeReminders(remaining);
     else
         m_state.setInfoMessage(taskDeletionRefusedMessage);
@@ -95,21 +98,32 @@ bool MainWindowTaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionS
     if (IssueCommands::isOperationallyBlocked(*task) && status != ExecutionStatus::blocked &&
         status != ExecutionStatus::done)
         return false;
-    if (!IssueCommands::setExecutionStatus(*task, status, QDateTime::currentDateTime()))
+    if (!IssueCommands::setExecutionStatus(*task, status, clock()))
         return false;
     m_state.modelContext().insert(std::make_unique<IssueEventLog>(
         IssueLogKind::statusChanged, LogActor::user, QStringLiteral("Moveu para ") + title(status),
-        QDateTime::currentDateTime(), task));
+        clock(), task));
     m_state.persist();
     return true;
 }
 
 bool MainWindowTaskActions::reorderBoard(IssueTask* task, ExecutionStatus status,
-                                         const QList<IssueTask*>& ordered)
+                                         const QList<IssueTask*>& ordered,
+                                         const QList<TimelineInterval>& timelineBusy,
+                                         const std::optional<QDateTime>& minimumStart)
 {
     if (!m_state.permitStoreChange())
         return false;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = clock();
+    const TaskCalendar calendar = TaskCalendar::current();
+    const bool touchesQueue =
+        task->executionStatus() == ExecutionStatus::todo || status == ExecutionStatus::todo;
+    QList<IssueTask*> queue;
+    if (touchesQueue)
+        queue = status == ExecutionStatus::todo ? ordered
+                                                : TodayQueueOrdering::projectedTodoQueue(
+                                                      m_state.tasks(), task, status, calendar, now);
+    const QDateTime queueStart = TodayQueueOrdering::queueStart(queue, calendar, now);
     if (task->executionStatus() != status) {
         if (!IssueCommands::setExecutionStatus(*task, status, now))
             return false;
@@ -117,14 +131,45 @@ bool MainWindowTaskActions::reorderBoard(IssueTask* task, ExecutionStatus status
             IssueLogKind::statusChanged, LogActor::user,
             QStringLiteral("Moveu para ") + title(status), now, task));
     }
-    for (qsizetype position = 0; position < ordered.size(); ++position) {
-        IssueTask* member = ordered[position];
-        if (member->boardOrder() == double(position))
-            continue;
-        member->setBoardOrder(double(position));
-        member->setUpdatedAt(now);
+    TodayQueueOrdering::normalizeBoardOrder(ordered, now);
+    if (touchesQueue) {
+        if (status != ExecutionStatus::todo)
+            TodayQueueOrdering::normalizeBoardOrder(queue, now);
+        QHash<QString, QDateTime> notBefore;
+        if (minimumStart)
+            notBefore.insert(task->stableID(), *minimumStart);
+        TodayQueueOrdering::compactTodoQueue(m_state.tasks(), queue, queueStart, timelineBusy,
+                                             calendar, now, notBefore);
     }
     return m_state.persist();
+}
+
+void MainWindowTaskActions::setTaskStatus(IssueTask* task, ExecutionStatus status,
+                                          const QList<TimelineInterval>& timelineBusy)
+{
+    if (!m_state.permitStoreChange() || task->executionStatus() == status)
+        return;
+    const QDateTime now = clock();
+    const TaskCalendar calendar = TaskCalendar::current();
+    const bool touchesQueue =
+        task->executionStatus() == ExecutionStatus::todo || status == ExecutionStatus::todo;
+    const QList<IssueTask*> queue =
+        touchesQueue
+            ? TodayQueueOrdering::projectedTodoQueue(m_state.tasks(), task, status, calendar, now)
+            : QList<IssueTask*>();
+    const QDateTime queueStart = TodayQueueOrdering::queueStart(queue, calendar, now);
+    if (!applyTaskExecutionStatus(task, status) && IssueCommands::isOperationallyBlocked(*task)) {
+        m_state.setInfoMessage(task->status() == TaskStatus::completed
+                                   ? TaskBoardDropPlan::blockedDoneMessage
+                                   : TaskBoardDropPlan::blockedOpenMessage);
+        return;
+    }
+    if (touchesQueue) {
+        TodayQueueOrdering::normalizeBoardOrder(queue, now);
+        TodayQueueOrdering::compactTodoQueue(m_state.tasks(), queue, queueStart, timelineBusy,
+                                             calendar, now, {});
+    }
+    m_state.persist();
 }
 
 void MainWindowTaskActions::toggleTask(IssueTask* task)
@@ -133,7 +178,7 @@ void MainWindowTaskActions::toggleTask(IssueTask* task)
         return;
     IssueCommands::setTaskList(
         *task, task->status() == TaskStatus::completed ? TaskStatus::today : TaskStatus::completed,
-        QDateTime::currentDateTime());
+        clock());
 }
 
 void MainWindowTaskActions::addChecklistItem(const QString& title, IssueTask* task)
@@ -146,20 +191,19 @@ void MainWindowTaskActions::addChecklistItem(const QString& title, IssueTask* ta
 void MainWindowTaskActions::toggleChecklistItem(TaskChecklistItem* item)
 {
     if (m_state.permitStoreChange())
-        IssueCommands::toggleChecklistItem(*item, QDateTime::currentDateTime());
+        IssueCommands::toggleChecklistItem(*item, clock());
 }
 
 void MainWindowTaskActions::deleteChecklistItem(TaskChecklistItem* item)
 {
     if (m_state.permitStoreChange())
-        IssueCommands::deleteChecklistItem(*item, m_state.modelContext(),
-                                           QDateTime::currentDateTime());
+        IssueCommands::deleteChecklistItem(*item, m_state.modelContext(), clock());
 }
 
 void MainWindowTaskActions::setDependency(IssueTask* task, IssueTask* blockedBy)
 {
     if (m_state.permitStoreChange())
-        IssueCommands::setDependency(*task, blockedBy, QDateTime::currentDateTime());
+        IssueCommands::setDependency(*task, blockedBy, clock());
 }
 
 void MainWindowTaskActions::createProject(const ProjectCreationDraft& draft)
@@ -178,8 +222,7 @@ void MainWindowTaskActions::createProject(const ProjectCreationDraft& draft)
     if (!project->repositoryURL().isEmpty())
         ProjectStructureCommands::insertRepository(
             QString(), project->repositoryURL(), *project, {}, context,
-            QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
-            QDateTime::currentDateTime());
+            QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), clock());
     {
         const QSignalBlocker batch(&m_state);
         m_state.setSelectedProject(project);
@@ -202,8 +245,7 @@ void MainWindowTaskActions::deleteProject(Project* project)
     const std::optional<TaskFilter>& shown = m_state.selectedFilter();
     if (shown && shown->id() == QStringLiteral("project:") + project->stableID())
         m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::projectsOverview));
-    if (!IssueCommands::deleteProject(*project, m_state.tasks(), m_state.modelContext(),
-                                      QDateTime::currentDateTime())) {
+    if (!IssueCommands::deleteProject(*project, m_state.tasks(), m_state.modelContext(), clock())) {
         m_state.setInfoMessage(projectDeletionRefusedMessage);
         return;
     }
@@ -243,7 +285,7 @@ void MainWindowTaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& 
     const QList<AppSettings*>& settings = m_state.appSettings();
     if (IssueCommands::updateTag(*tag, draft.name, draft.colorName, m_state.tagDefinitions(),
                                  m_state.tasks(), settings.isEmpty() ? nullptr : settings.first(),
-                                 m_state.savedTaskFilters(), QDateTime::currentDateTime())) {
+                                 m_state.savedTaskFilters(), clock())) {
         if (isTagPage(m_state.selectedFilter(), oldName))
             m_state.setSelectedFilter(TaskFilter::tag(tag->name()));
         m_state.setActiveChips(

@@ -6,9 +6,12 @@
 #pragma once
 
 #include "Model/Tasks/ExecutionStatus.h"
+#include "Timeline/TimelineInterval.h"
 
+#include <QDateTime>
 #include <QList>
 #include <functional>
+#include <optional>
 
 class IssueTask;
 class MainWindowState;
@@ -20,10 +23,6 @@ struct TagEditorDraft;
 
 class MainWindowTaskActions {
 public:
-    static inline const QString blockedDoneMessage =
-        QStringLiteral("Esta tarefa concluída tem uma dependência aberta; reabra-a em Bloqueado.");
-    static inline const QString blockedOpenMessage =
-        QStringLiteral("Esta tarefa tem uma dependência aberta e permanece em Bloqueado.");
     static inline const QString projectNameRefusedMessage =
         QStringLiteral("Não foi possível criar o projeto. Confira se o nome já existe.");
     static inline const QString projectDeletionRefusedMessage =
@@ -48,9 +47,17 @@ public:
     bool applyTaskExecutionStatus(IssueTask* task, ExecutionStatus status);
     // The board's drop: `task` into the column of `status`, whose tasks in their new order are
     // `ordered`. A status change writes one history entry; the column is renumbered 0, 1, 2 …
-    // where a board order differs, and saved. False when the status change or the save is
-    // refused.
-    bool reorderBoard(IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered);
+    // where a board order differs. When the move leaves or enters "A fazer", today's queue is
+    // renumbered and timed back to back from its start, around the day's other timed tasks and
+    // `timelineBusy`, the moved task not before `minimumStart`. Saves; false when the status
+    // change or the save is refused.
+    bool reorderBoard(IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered,
+                      const QList<TimelineInterval>& timelineBusy = {},
+                      const std::optional<QDateTime>& minimumStart = std::nullopt);
+    // A card menu's status change: as applyTaskExecutionStatus, then today's queue follows as
+    // for a drop; a task held by an open dependency says why in `infoMessage`.
+    void setTaskStatus(IssueTask* task, ExecutionStatus status,
+                       const QList<TimelineInterval>& timelineBusy = {});
     // A completed task back to today; any other to completed.
     void toggleTask(IssueTask* task);
 
@@ -66,6 +73,9 @@ public:
     void createTag(const TagEditorDraft& draft);
     // The deletion of a tag is the toolbar's (`ToolbarPopoverActions::deleteTag`).
     void updateTag(TagDefinition* tag, const TagEditorDraft& draft);
+
+    // The time the actions stamp and plan with.
+    std::function<QDateTime()> clock = &QDateTime::currentDateTime;
 
 private:
     void synchronizeReminders(const QList<IssueTask*>& tasks);

@@ -334,7 +334,7 @@ void MainWindow::connectTaskList()
             return m_actions->tasks().reorderBoard(task, status, ordered);
         });
     board->setStatusAction([this](IssueTask* task, ExecutionStatus status) {
-        m_actions->tasks().applyTaskExecutionStatus(task, status);
+        m_actions->tasks().setTaskStatus(task, status);
     });
     TodayTimelineBoard& timeline = m_taskList->timelineView()->board();
     timeline.estimateSeconds = &TaskDurations::effectiveEstimateSeconds;

@@ -22,16 +22,22 @@ class TaskBoardPointerDragTest : public ::testing::Test {
 protected:
     TaskBoardPointerDragTest()
     {
-        IssueTask::Fields fields = records.taskFields(QStringLiteral("Escrever"));
-        first = records.task(fields);
-        fields = records.taskFields(QStringLiteral("Revisar"));
-        fields.boardOrder = 1;
-        second = records.task(fields);
-        fields = records.taskFields(QStringLiteral("Publicar"));
+        // The to-do column is today's queue, already timed back to back from 10:00.
+        const auto queued = [this](const QString& title, int minute, double order) {
+            IssueTask::Fields fields = records.taskFields(title);
+            fields.scheduledAt = QDateTime(dragDay, QTime(10, minute));
+            fields.plannedDurationSeconds = 1800;
+            fields.boardOrder = order;
+            return records.task(fields);
+        };
+        first = queued(QStringLiteral("Escrever"), 0, 0);
+        second = queued(QStringLiteral("Revisar"), 30, 1);
+        IssueTask::Fields fields = records.taskFields(QStringLiteral("Publicar"));
         fields.executionStatusRawValue = rawValue(ExecutionStatus::doing);
         doing = records.task(fields);
         EXPECT_TRUE(store.context().save().ok());
 
+        actions.clock = [this] { return QDateTime(dragDay, QTime(9, 0)); };
         board.setReducesMotion(true);
         board.setReorder(
             [this](IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered) {
@@ -63,6 +69,7 @@ protected:
 
     QList<IssueEventLog*> history() { return store.context().fetch<IssueEventLog>(); }
 
+    const QDate dragDay{2026, 12, 17};
     TestSupport::TempFolder folder;
     TestSupport::TestStore store{QDir(folder.path()).filePath(QStringLiteral("board.store"))};
     TestSupport::TestRecords records{store, TestSupport::inSaoPaulo(2026, 12, 17, 9, 0)};

@@ -1,5 +1,7 @@
 #include "Tasks/Widgets/Detail/TaskDetailView.h"
 
+#include "Tasks/Widgets/Board/ExecutionStatusMenuButton.h"
+
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/PriorityBadge.h"
@@ -15,7 +17,6 @@
 #include "Tasks/Widgets/List/TaskDetailSection.h"
 #include "Tasks/Widgets/List/TaskStateBanner.h"
 
-#include <QComboBox>
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -138,17 +139,15 @@ QWidget* TaskDetailView::buildSummary()
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 24, 0);
     top->setSpacing(8);
-    m_status = new QComboBox;
-    m_status->setAccessibleName(QStringLiteral("Status de execução"));
-    for (const ExecutionStatus status : {ExecutionStatus::todo, ExecutionStatus::doing,
-                                         ExecutionStatus::blocked, ExecutionStatus::done})
-        m_status->addItem(title(status), rawValue(status));
-    connect(m_status, &QComboBox::activated, this, [this](int index) {
-        const auto status = fromRaw<ExecutionStatus>(m_status->itemData(index).toString());
-        if (status)
-            m_model->updateExecutionStatus(*status);
-        refresh();
-    });
+    auto menu = std::make_unique<ExecutionStatusMenu>(
+        m_model->task().executionStatus(),
+        [this](ExecutionStatus status) { return m_model->canSelectExecutionStatus(status); },
+        [this](ExecutionStatus status) {
+            m_model->updateExecutionStatus(status);
+            refresh();
+        });
+    menu->displaysTitle = true;
+    m_status = new ExecutionStatusMenuButton(std::move(menu));
     top->addWidget(m_status);
     m_priority = new PriorityBadge(detailPriorityLevel(m_model->task().priority()), false);
     top->addWidget(m_priority);
@@ -217,15 +216,7 @@ TaskDetailSection* TaskDetailView::section(SectionID id) const
 void TaskDetailView::refresh()
 {
     IssueTask& task = m_model->task();
-    {
-        const QSignalBlocker blocker(m_status);
-        m_status->setCurrentIndex(m_status->findData(rawValue(task.executionStatus())));
-    }
-    for (int i = 0; i < m_status->count(); ++i) {
-        const auto status = fromRaw<ExecutionStatus>(m_status->itemData(i).toString());
-        const bool enabled = status && m_model->canSelectExecutionStatus(*status);
-        m_status->setItemData(i, enabled ? QVariant() : QVariant(0), Qt::UserRole - 1);
-    }
+    m_status->setStatus(task.executionStatus());
     static_cast<PriorityBadge*>(m_priority)
         ->setPriority(detailPriorityLevel(task.priority()), false);
     m_saveIndicator->setIndicator(TaskDetailTexts::saveIndicator(m_model->saveState().phase(),

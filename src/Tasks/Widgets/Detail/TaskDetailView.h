@@ -8,13 +8,13 @@
 
 #include <QWidget>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
 class QTimer;
 class QVBoxLayout;
+class ExecutionStatusMenuButton;
 class TaskDetailSaveIndicator;
 class TaskDetailSectionContents;
 class TaskDetailSection;
@@ -52,7 +52,7 @@ private:
     void settleLayouts();
 
     std::unique_ptr<TaskDetailModel> m_model;
-    QComboBox* m_status = nullptr;
+    ExecutionStatusMenuButton* m_status = nullptr;
     QWidget* m_priority = nullptr;
     TaskDetailSaveIndicator* m_saveIndicator = nullptr;
     QLineEdit* m_title = nullptr;
