@@ -1,7 +1,7 @@
 // links: Model PlatformCore Qt6::Core PkgConfig::SQLITE3
 // The object store on a real file: opening and fetching a large store, saving one edit
-// (with the fsyncs it costs), a bulk insert, the memory a loaded task takes, and what a live
-// list of every task pays to follow one saved edit.
+// (with the fsyncs it costs), a bulk insert, one save of 50,000 new records, the memory a
+// loaded task takes, and what a live list of every task pays to follow one saved edit.
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Rules/RuleAction.h"

@@ -1,5 +1,6 @@
 #include "Platform/Store/SqlStatement.h"
 
+#include <cstring>
 #include <sqlite3.h>
 
 namespace Store {
@@ -66,7 +67,8 @@ void SqlStatement::bindBlob(int index, const QByteArray& value)
     if (index < 1)
         return;
     QByteArray& held = heldValue(index);
-    held = value; // shared, not copied
+    held.resize(value.size());
+    std::memcpy(held.data(), value.constData(), size_t(value.size()));
     sqlite3_bind_blob(m_handle, index, held.constData(), int(held.size()), SQLITE_STATIC);
 }
 

@@ -49,8 +49,8 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_handle = nullptr;
     QString m_error;
-    // Texts and blobs stay here, bound without a copy, until rebound or the statement goes;
-    // each buffer keeps its capacity from row to row.
+    // Bound texts (in UTF-8) and blobs, one buffer per parameter, which SQLite reads in place
+    // until it is bound again; each keeps its capacity from row to row.
     std::vector<QByteArray> m_held;
     QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
