@@ -136,7 +136,7 @@ void BM_SaveFiftyThousandNewSegments(benchmark::State& state)
         container.reset();
         state.ResumeTiming();
     }
-    state.counters["us_per_row"] = benchmark::Counter(
+    state.counters["cpu_time_per_row"] = benchmark::Counter(
         double(segmentCount) * double(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
