@@ -1,7 +1,7 @@
 // links: Model PlatformCore Qt6::Core PkgConfig::SQLITE3
 // The object store on a real file: opening and fetching a large store, saving one edit
-// (with the fsyncs it costs), a bulk insert, the memory a loaded task takes, and what a live
-// list of every task pays to follow one saved edit.
+// (with the fsyncs it costs), a bulk insert, one save of 50,000 new records, the memory a
+// loaded task takes, and what a live list of every task pays to follow one saved edit.
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Rules/RuleAction.h"
@@ -110,6 +110,37 @@ void BM_InsertThousandTasksInOneSave(benchmark::State& state)
     }
 }
 BENCHMARK(BM_InsertThousandTasksInOneSave)->Unit(benchmark::kMillisecond);
+
+// One save of 50,000 new segments, a quarter of them pointing at a task; only the save is timed.
+void BM_SaveFiftyThousandNewSegments(benchmark::State& state)
+{
+    constexpr int segmentCount = 50'000;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString file = benchFolder().filePath(QStringLiteral("bulk-%1.store").arg(run++));
+        auto container = openBenchStore(file);
+        auto& context = container->mainContext();
+        QList<IssueTask*> tasks;
+        for (int i = 0; i < 10; ++i)
+            tasks << context.insert(std::make_unique<IssueTask>(sampleTask(i)));
+        if (!context.save().ok())
+            state.SkipWithError("save failed");
+        insertEditorSegments(context, tasks,
+                             QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()),
+                             segmentCount);
+        state.ResumeTiming();
+        if (!context.save().ok())
+            state.SkipWithError("save failed");
+        state.PauseTiming();
+        container.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cpu_time_per_row"] = benchmark::Counter(
+        double(segmentCount) * double(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_SaveFiftyThousandNewSegments)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A screen's list of all tasks, newest first, read again after each save of one edited task.
 void BM_LiveQueryRereadAfterOneTaskSaved(benchmark::State& state)

@@ -412,3 +412,89 @@ TEST_F(ModelContextTest, ARowIdIsNeverHandedOutTwice)
     reopenStore();
     insertFresh("emptying the table and reopening");
 }
+
+// A record that goes through several changes before a save is written as it ends up, and a
+// save leaves nothing pending behind it.
+TEST_F(ModelContextTest, EachRunOfChangesSavesTheRecordsLastState)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Store::ModelContext&, Item* saved)> changes;
+        bool pending;
+        QStringList titlesInTheFile;
+    };
+    const QList<Case> cases{
+        {"an edit, then a removal",
+         [](Store::ModelContext& c, Item* saved) {
+             saved->setTitle(QStringLiteral("edited"));
+             c.remove(saved);
+         },
+         true,
+         {}},
+        {"an insert, then its removal",
+         [](Store::ModelContext& c, Item*) { c.remove(addItem(c, QStringLiteral("brief"))); },
+         false,
+         {"saved"}},
+        {"an insert, then an edit",
+         [](Store::ModelContext& c, Item*) {
+             addItem(c, QStringLiteral("new"))->setTitle(QStringLiteral("renamed"));
+         },
+         true,
+         {"renamed", "saved"}},
+        {"an edit saved, then another edit",
+         [](Store::ModelContext& c, Item* saved) {
+             saved->setTitle(QStringLiteral("first"));
+             ASSERT_TRUE(c.save().ok());
+             saved->setTitle(QStringLiteral("second"));
+         },
+         true,
+         {"second"}},
+        {"a removal saved, then a new record",
+         [](Store::ModelContext& c, Item* saved) {
+             c.remove(saved);
+             ASSERT_TRUE(c.save().ok());
+             addItem(c, QStringLiteral("after"));
+         },
+         true,
+         {"after"}},
+    };
+    FetchDescriptor<Item> byTitle;
+    byTitle.sortBy = {{QStringLiteral("title"), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Item* item : context().fetch<Item>())
+            context().remove(item);
+        Item* saved = addItem(context(), QStringLiteral("saved"));
+        saveOrFail();
+
+        c.changes(context(), saved);
+        EXPECT_EQ(context().hasChanges(), c.pending);
+        saveOrFail();
+        EXPECT_FALSE(context().hasChanges());
+        EXPECT_EQ(titles(reopen().fetch(byTitle)), c.titlesInTheFile);
+    }
+}
+
+// One save binds the same statement row after row, with texts longer and shorter than the
+// one before.
+TEST_F(ModelContextTest, TextsOfEveryLengthSurviveOneSave)
+{
+    const QStringList written{QString(5000, QLatin1Char('x')), QStringLiteral("ç"), QString(),
+                              QStringLiteral("Relatório de atenção 🚀 ").repeated(200),
+                              QStringLiteral("ab")};
+    QList<qint64> rows;
+    for (const QString& title : written) {
+        Item* item = addItem(context(), title);
+        item->setPayload(title.toUtf8().left(3));
+        rows << item->rowId();
+    }
+    saveOrFail();
+
+    auto& reread = reopen();
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const Item* item = reread.object<Item>(rows[i]);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->title(), written[i]) << i;
+        EXPECT_EQ(item->payload(), written[i].toUtf8().left(3)) << i;
+    }
+}

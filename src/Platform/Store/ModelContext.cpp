@@ -78,7 +78,7 @@ void ModelContext::insertObject(std::unique_ptr<PersistentModel> object)
     raw->m_context = this;
     raw->m_rowId = r.takeRowId();
     r.byRowId.emplace(raw->m_rowId, std::move(object));
-    m_inserted.insert(raw);
+    markPending(*raw, &Registry::inserted, PersistentModel::Pending::inserted);
     joinInverseLists(*raw);
     scheduleAutosave();
 }
@@ -179,21 +179,23 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
         }
         PersistentModel* object = it->second.get();
         // Edited records are judged by their values in memory, below.
-        if (!object->m_deleted && !m_updated.count(object))
+        if (!object->m_deleted && object->m_pending != PersistentModel::Pending::updated)
             found.push_back(object);
     }
     if (select->failed())
         return failure(StoreError{QStringLiteral("The %1 records could not be read: %2")
                                       .arg(entity.name, select->errorMessage())});
-    auto addPending = [&](const std::unordered_set<PersistentModel*>& pending) {
-        for (auto* object : pending) {
-            if (&object->entityDescription() == &entity && !object->m_deleted &&
-                matches(*object, request.conditions))
+    // By index: judging a record may load others, though never a pending one.
+    auto addPending = [&](const std::vector<PersistentModel*>& pending,
+                          PersistentModel::Pending change) {
+        for (size_t i = 0; i < pending.size(); ++i) {
+            PersistentModel* object = pending[i];
+            if (object->m_pending == change && matches(*object, request.conditions))
                 found.push_back(object);
         }
     };
-    addPending(m_updated);
-    addPending(m_inserted);
+    addPending(r.updated, PersistentModel::Pending::updated);
+    addPending(r.inserted, PersistentModel::Pending::inserted);
 
     if (request.predicate)
         found.removeIf([&](PersistentModel* o) { return !request.predicate(*o); });
@@ -288,9 +290,12 @@ void ModelContext::remove(PersistentModel* object)
             object->resolveToOne(*relationship.toOneSlot(*object));
     }
     object->m_deleted = true;
-    m_updated.erase(object);
-    if (!m_inserted.erase(object))
-        m_deleted.insert(object);
+    if (object->m_pending == PersistentModel::Pending::inserted) {
+        object->m_pending = PersistentModel::Pending::none; // it never reaches the file
+        --m_pendingCount;
+    } else {
+        markPending(*object, &Registry::deleted, PersistentModel::Pending::deleted);
+    }
 
     for (size_t i = 0; i < entity.relationships.size(); ++i) {
         const auto& relationship = entity.relationships[i];
@@ -331,8 +336,8 @@ void ModelContext::remove(PersistentModel* object)
             }
         }
     }
-    if (!m_deleted.count(object))
-        detach(*object); // inserted and deleted before any save: it never reaches the file
+    if (object->m_pending != PersistentModel::Pending::deleted)
+        detach(*object); // inserted and deleted before any save
     scheduleAutosave();
 }
 
@@ -349,45 +354,98 @@ void ModelContext::detach(PersistentModel& object)
 
 void ModelContext::noteChanged(PersistentModel& object)
 {
-    if (object.m_deleted || m_inserted.count(&object))
+    if (object.m_deleted || object.m_pending == PersistentModel::Pending::inserted)
         return;
-    m_updated.insert(&object);
+    if (object.m_pending == PersistentModel::Pending::none)
+        markPending(object, &Registry::updated, PersistentModel::Pending::updated);
     scheduleAutosave();
+}
+
+void ModelContext::markPending(PersistentModel& object,
+                               std::vector<PersistentModel*> Registry::*list,
+                               PersistentModel::Pending change)
+{
+    if (object.m_pending == PersistentModel::Pending::none)
+        ++m_pendingCount;
+    object.m_pending = change;
+    (registry(object.entityDescription()).*list).push_back(&object);
+}
+
+void ModelContext::clearPending()
+{
+    for (auto& [entity, r] : m_registries) {
+        for (auto* list : {&r.inserted, &r.updated, &r.deleted}) {
+            for (auto* object : *list)
+                object->m_pending = PersistentModel::Pending::none;
+            list->clear();
+        }
+    }
+    m_pendingCount = 0;
 }
 
 bool ModelContext::hasChanges() const
 {
-    return !m_inserted.empty() || !m_updated.empty() || !m_deleted.empty();
+    return m_pendingCount > 0;
 }
 
-QString ModelContext::danglingReference() const
+QString ModelContext::danglingReference(const std::vector<PendingBatch>& batches) const
 {
-    auto check = [this](const std::unordered_set<PersistentModel*>& objects) -> QString {
-        for (auto* object : objects) {
-            const auto& entity = object->entityDescription();
-            for (const auto& relationship : entity.relationships) {
-                if (relationship.toMany)
-                    continue;
-                const PersistentModel* target = relationship.toOneSlot(*object)->object;
-                if (target && (target->m_context != this || target->m_deleted))
-                    return QStringLiteral("%1.%2 refers to a record that is not in the store")
-                        .arg(entity.name, relationship.name);
+    for (const auto& batch : batches) {
+        for (const auto* objects : {&batch.inserted, &batch.updated}) {
+            for (auto* object : *objects) {
+                for (const auto& relationship : batch.entity->relationships) {
+                    if (relationship.toMany)
+                        continue;
+                    const PersistentModel* target = relationship.toOneSlot(*object)->object;
+                    if (target && (target->m_context != this || target->m_deleted))
+                        return QStringLiteral("%1.%2 refers to a record that is not in the store")
+                            .arg(batch.entity->name, relationship.name);
+                }
             }
         }
-        return QString();
-    };
-    QString problem = check(m_inserted);
-    return problem.isEmpty() ? check(m_updated) : problem;
+    }
+    return QString();
 }
 
-QString ModelContext::unnumberedInsert() const
+QString ModelContext::unnumberedInsert(const std::vector<PendingBatch>& batches) const
 {
-    for (const auto* object : m_inserted) {
-        const auto it = m_registries.find(&object->entityDescription());
+    for (const auto& batch : batches) {
+        if (batch.inserted.empty())
+            continue;
+        const auto it = m_registries.find(batch.entity);
         if (it != m_registries.end() && !it->second.numberingProblem.isEmpty())
             return it->second.numberingProblem;
     }
     return QString();
+}
+
+std::vector<ModelContext::PendingBatch> ModelContext::pendingBatches() const
+{
+    // In key order SQLite appends new rows and visits each page once.
+    auto byRowId = [](const PersistentModel* a, const PersistentModel* b) {
+        return a->m_rowId < b->m_rowId;
+    };
+    auto current = [&byRowId](const std::vector<PersistentModel*>& list,
+                              PersistentModel::Pending change) {
+        std::vector<PersistentModel*> objects;
+        objects.reserve(list.size());
+        for (auto* object : list) {
+            if (object->m_pending == change)
+                objects.push_back(object);
+        }
+        if (!std::is_sorted(objects.begin(), objects.end(), byRowId))
+            std::sort(objects.begin(), objects.end(), byRowId);
+        return objects;
+    };
+    std::vector<PendingBatch> batches;
+    for (const auto& [entity, r] : m_registries) {
+        PendingBatch batch{entity, current(r.inserted, PersistentModel::Pending::inserted),
+                           current(r.updated, PersistentModel::Pending::updated),
+                           current(r.deleted, PersistentModel::Pending::deleted)};
+        if (!batch.inserted.empty() || !batch.updated.empty() || !batch.deleted.empty())
+            batches.push_back(std::move(batch));
+    }
+    return batches;
 }
 
 Result<void, StoreError> ModelContext::save()
@@ -398,7 +456,8 @@ Result<void, StoreError> ModelContext::save()
     }
     if (!hasChanges())
         return {};
-    for (const QString& problem : {unnumberedInsert(), danglingReference()}) {
+    const std::vector<PendingBatch> batches = pendingBatches();
+    for (const QString& problem : {unnumberedInsert(batches), danglingReference(batches)}) {
         if (!problem.isEmpty())
             return failure(
                 StoreError{QStringLiteral("The changes could not be saved: ") + problem});
@@ -409,64 +468,66 @@ Result<void, StoreError> ModelContext::save()
     if (!transaction.begin())
         return failure(db.error(QStringLiteral("The changes could not be saved")));
     QString error;
-    auto write = [&](const std::unordered_set<PersistentModel*>& objects, auto operation) {
-        for (auto* object : objects) {
-            if (!operation(m_container.table(object->entityDescription()), *object))
-                return false;
+    // Every insert comes before any update, and every update before any delete.
+    auto write = [&](std::vector<PersistentModel*> PendingBatch::*list, auto operation) {
+        for (const auto& batch : batches) {
+            EntityTable& table = m_container.table(*batch.entity);
+            for (auto* object : batch.*list) {
+                if (!operation(table, *object))
+                    return false;
+            }
         }
         return true;
     };
     const bool written =
-        write(m_inserted, [&](EntityTable& t, PersistentModel& o) { return t.insert(o, error); }) &&
-        write(m_updated, [&](EntityTable& t, PersistentModel& o) { return t.update(o, error); }) &&
-        write(m_deleted,
+        write(&PendingBatch::inserted,
+              [&](EntityTable& t, PersistentModel& o) { return t.insert(o, error); }) &&
+        write(&PendingBatch::updated,
+              [&](EntityTable& t, PersistentModel& o) { return t.update(o, error); }) &&
+        write(&PendingBatch::deleted,
               [&](EntityTable& t, PersistentModel& o) { return t.remove(o.m_rowId, error); });
     if (!written)
         return failure(StoreError{QStringLiteral("The changes could not be saved: ") + error});
     if (!transaction.commit())
         return failure(db.error(QStringLiteral("The changes could not be saved")));
 
-    const QSet<QString> changed = pendingModelNames();
-    for (auto* object : m_deleted)
-        detach(*object);
-    m_inserted.clear();
-    m_updated.clear();
-    m_deleted.clear();
+    clearPending();
+    for (const auto& batch : batches) {
+        for (auto* object : batch.deleted)
+            detach(*object);
+    }
     m_autosaveFailureReported = false;
-    emit didSave(changed);
+    emit didSave(modelNames(batches));
     return {};
 }
 
-QSet<QString> ModelContext::pendingModelNames() const
+QSet<QString> ModelContext::modelNames(const std::vector<PendingBatch>& batches)
 {
     QSet<QString> names;
-    for (const auto* pending : {&m_inserted, &m_updated, &m_deleted}) {
-        for (const auto* object : *pending)
-            names.insert(object->entityDescription().name);
-    }
+    for (const auto& batch : batches)
+        names.insert(batch.entity->name);
     return names;
 }
 
 void ModelContext::rollback()
 {
-    const QSet<QString> discarded = pendingModelNames();
-    for (auto* object : m_inserted)
-        detach(*object);
-    auto restore = [this](const std::unordered_set<PersistentModel*>& objects) {
-        for (auto* object : objects) {
-            object->m_deleted = false;
-            if (!m_container.table(object->entityDescription()).reload(*object))
-                detach(*object);
+    const std::vector<PendingBatch> batches = pendingBatches();
+    clearPending();
+    for (const auto& batch : batches) {
+        for (auto* object : batch.inserted)
+            detach(*object);
+        EntityTable& table = m_container.table(*batch.entity);
+        for (const auto* objects : {&batch.updated, &batch.deleted}) {
+            for (auto* object : *objects) {
+                object->m_deleted = false;
+                if (!table.reload(*object))
+                    detach(*object);
+            }
         }
-    };
-    restore(m_updated);
-    restore(m_deleted);
-    m_inserted.clear();
-    m_updated.clear();
-    m_deleted.clear();
+    }
     forgetLoadedMembers();
-    if (!discarded.isEmpty())
-        emit didRollback(discarded);
+    if (!batches.empty())
+        emit didRollback(modelNames(batches));
 }
 
 void ModelContext::forgetLoadedMembers()

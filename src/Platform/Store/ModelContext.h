@@ -13,7 +13,6 @@
 #include <QSet>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace Store {
@@ -124,30 +123,40 @@ private:
     void detach(PersistentModel& object);
     void scheduleAutosave();
     void runAutosave();
-    QString danglingReference() const;
-    QString unnumberedInsert() const;
-    QSet<QString> pendingModelNames() const;
+    // The pending records of one model type, each list in row-id order.
+    struct PendingBatch {
+        const EntityDescription* entity = nullptr;
+        std::vector<PersistentModel*> inserted, updated, deleted;
+    };
+    std::vector<PendingBatch> pendingBatches() const;
+    QString danglingReference(const std::vector<PendingBatch>& batches) const;
+    QString unnumberedInsert(const std::vector<PendingBatch>& batches) const;
+    static QSet<QString> modelNames(const std::vector<PendingBatch>& batches);
     void forgetLoadedMembers();
     bool matches(const PersistentModel& object, const QList<Condition>& conditions) const;
 
     // Row ids are never reused and never meet a loaded row: new ones start above the largest
     // the file has ever held. When the file cannot tell that number, new records get
     // provisional negative ids, which no stored row has, and saving them is refused.
+    // A pending list may keep records that have since moved on to another change; only those
+    // whose `m_pending` still names the list count.
     struct Registry {
         std::unordered_map<qint64, std::unique_ptr<PersistentModel>> byRowId;
+        std::vector<PersistentModel*> inserted, updated, deleted;
         qint64 nextRowId = 0;
         QString numberingProblem;
         qint64 takeRowId() { return numberingProblem.isEmpty() ? nextRowId++ : nextRowId--; }
     };
     Registry& registry(const EntityDescription& entity);
+    void markPending(PersistentModel& object, std::vector<PersistentModel*> Registry::*list,
+                     PersistentModel::Pending change);
+    void clearPending();
     QList<PersistentModel*> loadedObjects(const EntityDescription& entity);
     PersistentModel* materialize(const EntityDescription& entity, const class SqlStatement& row);
 
     ModelContainer& m_container;
     std::unordered_map<const EntityDescription*, Registry> m_registries;
-    std::unordered_set<PersistentModel*> m_inserted;
-    std::unordered_set<PersistentModel*> m_updated;
-    std::unordered_set<PersistentModel*> m_deleted;
+    qsizetype m_pendingCount = 0; // records with a pending change
     std::vector<std::unique_ptr<PersistentModel>> m_detached;
     QString m_injectedSaveFailure;
     QString m_injectedFetchFailure;

@@ -89,9 +89,13 @@ private:
     const QList<PersistentModel*>& resolveToMany(const ToManySlot& slot) const;
     void setRelatedAt(int relationshipIndex, PersistentModel* target);
 
+    // The change this record waits to have saved, if any.
+    enum class Pending : quint8 { none, inserted, updated, deleted };
+
     ModelContext* m_context = nullptr;
     qint64 m_rowId = 0;
     bool m_deleted = false;
+    Pending m_pending = Pending::none;
 };
 
 } // namespace Store

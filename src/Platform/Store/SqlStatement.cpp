@@ -1,5 +1,6 @@
 #include "Platform/Store/SqlStatement.h"
 
+#include <cstring>
 #include <sqlite3.h>
 
 namespace Store {
@@ -43,15 +44,32 @@ void SqlStatement::bindDouble(int index, double value)
     sqlite3_bind_double(m_handle, index, value);
 }
 
+QByteArray& SqlStatement::heldValue(int index)
+{
+    if (index > int(m_held.size()))
+        m_held.resize(size_t(index));
+    return m_held[size_t(index - 1)];
+}
+
 void SqlStatement::bindText(int index, const QString& value)
 {
-    sqlite3_bind_text16(m_handle, index, value.utf16(), int(value.size() * sizeof(char16_t)),
-                        SQLITE_TRANSIENT);
+    if (index < 1)
+        return;
+    QByteArray& utf8 = heldValue(index);
+    utf8.resize(m_utf8.requiredSpace(value.size()));
+    char* end = m_utf8.appendToBuffer(utf8.data(), value);
+    utf8.truncate(end - utf8.constData());
+    sqlite3_bind_text(m_handle, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
 }
 
 void SqlStatement::bindBlob(int index, const QByteArray& value)
 {
-    sqlite3_bind_blob(m_handle, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+    if (index < 1)
+        return;
+    QByteArray& held = heldValue(index);
+    held.resize(value.size());
+    std::memcpy(held.data(), value.constData(), size_t(value.size()));
+    sqlite3_bind_blob(m_handle, index, held.constData(), int(held.size()), SQLITE_STATIC);
 }
 
 bool SqlStatement::next()

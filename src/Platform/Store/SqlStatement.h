@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,9 +44,15 @@ public:
     QByteArray blob(int column) const;
 
 private:
+    QByteArray& heldValue(int index);
+
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_handle = nullptr;
     QString m_error;
+    // Bound texts (in UTF-8) and blobs, one buffer per parameter, which SQLite reads in place
+    // until it is bound again; each keeps its capacity from row to row.
+    std::vector<QByteArray> m_held;
+    QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
 class SqlDatabase {
