@@ -88,8 +88,11 @@ TEST_F(DelayedTooltipMenuTest, AClosedMenuLeavesTheButtonSilentUntilThePointerRe
     pointTo(button, onButton(2));
     EXPECT_TRUE(tooltipStaysAway()) << "the pointer moved but stayed on the button";
 
+    // A loaded machine may deliver the crossings late: the button hears each before the next.
     pointTo(&window, QPoint(260, 180));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !button->underMouse(); }, 3000));
     pointTo(button, onButton());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return button->underMouse(); }, 3000));
     EXPECT_TRUE(tooltipComesUp()) << "the pointer left the button and came back";
 }
 
