@@ -16,10 +16,14 @@ TEST(ActivityAppAnalyticsTest, LifetimeMetricsAddTheSegmentsOnTopOfTheStoredTota
 {
     TestSupport::TestStore store;
     EXPECT_TRUE(ActivityAppAnalytics::lifetimeMetrics({}, {}).isEmpty());
-    auto* total = store.insert<ActivityAppUsageAggregate>(ActivityAppUsageAggregate::Fields{
-        .appIdentity = "bundle:com.apple.safari", .appBundleId = "com.apple.safari",
-        .appName = "Safari antigo", .durationMilliseconds = 60'000, .sessionCount = 4,
-        .firstUsedAt = activityClock.addDays(-30), .lastUsedAt = activityClock.addDays(-29)});
+    auto* total = store.insert<ActivityAppUsageAggregate>(
+        ActivityAppUsageAggregate::Fields{.appIdentity = "bundle:com.apple.safari",
+                                          .appBundleId = "com.apple.safari",
+                                          .appName = "Safari antigo",
+                                          .durationMilliseconds = 60'000,
+                                          .sessionCount = 4,
+                                          .firstUsedAt = activityClock.addDays(-30),
+                                          .lastUsedAt = activityClock.addDays(-29)});
     ActivitySegment* first = trackedSegment(store, {"com.apple.safari", "Safari", 30, 2});
     ActivitySegment* second = trackedSegment(store, {"com.apple.safari", "Safari 2", 10, 1});
     ActivitySegment* open = trackedSegment(store, {"", "beta", 5});

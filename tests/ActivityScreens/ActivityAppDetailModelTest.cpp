@@ -19,7 +19,10 @@ protected:
     ActivityAppDetailModelTest()
         : defaults(Platform::UserDefaults::makeInMemory()),
           detail(QStringLiteral("name:editor"), *defaults,
-                 {{}, {}, {}, {},
+                 {{},
+                  {},
+                  {},
+                  {},
                   [](const QList<ActivitySegment*>& segments) {
                       return IssueCommands::groupActivitySegments(segments, QStringLiteral("NOVO"),
                                                                   activityClock);

@@ -47,8 +47,9 @@ TEST_F(ActivityTimelinePageModelTest, TheWindowIsTheStoredHoursBackFromNowByStar
     EXPECT_EQ(page.windowedSegments(), QList<ActivitySegment*>{open});
     EXPECT_EQ(page.groupedByApp().first().totalMilliseconds(), 0);
 
-    for (const auto& [hours, title] : {std::pair{72, "Últimos 3 dias"}, std::pair{168, "Últimos 7 dias"},
-                                       std::pair{48, "Últimas 24h"}}) {
+    for (const auto& [hours, title] :
+         {std::pair{72, "Últimos 3 dias"}, std::pair{168, "Últimos 7 dias"},
+          std::pair{48, "Últimas 24h"}}) {
         page.setWindowHours(hours);
         EXPECT_EQ(page.windowTitle(), QString::fromUtf8(title));
         EXPECT_EQ(page.windowedSegments().size(), 2);
@@ -71,8 +72,8 @@ TEST_F(ActivityTimelinePageModelTest, SegmentsOfOneIdentityShareACardOrderedByTi
     };
     store.context().remove(gone);
     page.setInputs({.activitySegments = segments});
-    EXPECT_EQ(identities(), (QStringList{"name:alfa", "name:beta", "name:notas",
-                                         "bundle:com.apple.safari"}))
+    EXPECT_EQ(identities(),
+              (QStringList{"name:alfa", "name:beta", "name:notas", "bundle:com.apple.safari"}))
         << "ten minutes each, by name";
     const QList<ActivityAppGroup> groups = page.groupedByApp();
     EXPECT_EQ(groups[3].appName, "Safari");
@@ -122,8 +123,8 @@ TEST_F(ActivityTimelinePageModelTest, ThePromptsNeedTheirActionAndTheAccessibili
     EXPECT_FALSE(prompting.showsBrowserAutomationPrompt());
     prompting.requestAccessibility();
     EXPECT_TRUE(asked);
-    page.setInputs({.liveStatus = "Ocioso", .accessibilityTrusted = false,
-                    .browserAutomationDenied = true});
+    page.setInputs(
+        {.liveStatus = "Ocioso", .accessibilityTrusted = false, .browserAutomationDenied = true});
     EXPECT_FALSE(page.showsAccessibilityPrompt());
     EXPECT_FALSE(page.showsBrowserAutomationPrompt());
 }

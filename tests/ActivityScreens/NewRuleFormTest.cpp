@@ -1,5 +1,5 @@
-#include "ActivityScreens/AttributionRulesPageModel.h"
 #include "ActivityScreens/NewRuleForm.h"
+#include "ActivityScreens/AttributionRulesPageModel.h"
 #include "Commands/AttributionRuleCommands.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Platform/Store/ModelContext.h"
@@ -29,11 +29,11 @@ protected:
                      const QList<RuleActionDraft>& actions) {
                   ++addCalls;
                   return IssueCommands::insertAttributionRule(
-                             name, logic, triggers, actions, store.context().fetch<AttributionRule>(),
-                             store.context(), TestSupport::utc(2026, 3, 2, 12)) != nullptr;
+                             name, logic, triggers, actions,
+                             store.context().fetch<AttributionRule>(), store.context(),
+                             TestSupport::utc(2026, 3, 2, 12)) != nullptr;
               },
-              [](const AttributionRuleSuggestion&) { return false; },
-              [](AttributionRule*) {},
+              [](const AttributionRuleSuggestion&) { return false; }, [](AttributionRule*) {},
               [](AttributionRule*) {}})
     {
     }
@@ -59,20 +59,33 @@ TEST(NewRuleFormRules, TheFormIsAcceptableOnlyWithANameValidTriggersAndCompleteA
         NewRuleForm form;
         bool acceptable;
     } cases[] = {
-        {"blank name", formWith("   ", trigger(AttributionRuleField::appName, "Xcode"), assignProject), false},
-        {"text trigger", formWith("R", trigger(AttributionRuleField::appName, "Xcode"), assignProject), true},
-        {"empty text", formWith("R", trigger(AttributionRuleField::domain, " "), assignProject), false},
-        {"padded minutes", formWith("R", trigger(AttributionRuleField::duration, " 30 "), assignProject), true},
-        {"signed minutes", formWith("R", trigger(AttributionRuleField::duration, "-5"), assignProject), true},
-        {"minutes with unit", formWith("R", trigger(AttributionRuleField::duration, "30m"), assignProject), false},
-        {"decimal minutes", formWith("R", trigger(AttributionRuleField::duration, "2.5"), assignProject), false},
-        {"time window", formWith("R", trigger(AttributionRuleField::timeWindow, ""), assignProject), true},
-        {"assign nothing", formWith("R", trigger(AttributionRuleField::appName, "X"), RuleActionDraft{}), false},
-        {"tag of 20", formWith("R", trigger(AttributionRuleField::appName, "X"), tag(QString(20, 'a'))), true},
-        {"tag of 21", formWith("R", trigger(AttributionRuleField::appName, "X"), tag(QString(21, 'a'))), false},
+        {"blank name",
+         formWith("   ", trigger(AttributionRuleField::appName, "Xcode"), assignProject), false},
+        {"text trigger",
+         formWith("R", trigger(AttributionRuleField::appName, "Xcode"), assignProject), true},
+        {"empty text", formWith("R", trigger(AttributionRuleField::domain, " "), assignProject),
+         false},
+        {"padded minutes",
+         formWith("R", trigger(AttributionRuleField::duration, " 30 "), assignProject), true},
+        {"signed minutes",
+         formWith("R", trigger(AttributionRuleField::duration, "-5"), assignProject), true},
+        {"minutes with unit",
+         formWith("R", trigger(AttributionRuleField::duration, "30m"), assignProject), false},
+        {"decimal minutes",
+         formWith("R", trigger(AttributionRuleField::duration, "2.5"), assignProject), false},
+        {"time window", formWith("R", trigger(AttributionRuleField::timeWindow, ""), assignProject),
+         true},
+        {"assign nothing",
+         formWith("R", trigger(AttributionRuleField::appName, "X"), RuleActionDraft{}), false},
+        {"tag of 20",
+         formWith("R", trigger(AttributionRuleField::appName, "X"), tag(QString(20, 'a'))), true},
+        {"tag of 21",
+         formWith("R", trigger(AttributionRuleField::appName, "X"), tag(QString(21, 'a'))), false},
         {"blank tag", formWith("R", trigger(AttributionRuleField::appName, "X"), tag("  ")), false},
-        {"notify", formWith("R", trigger(AttributionRuleField::appName, "X"),
-                            RuleActionDraft{.kind = RuleActionKind::notify}), true},
+        {"notify",
+         formWith("R", trigger(AttributionRuleField::appName, "X"),
+                  RuleActionDraft{.kind = RuleActionKind::notify}),
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -133,12 +146,14 @@ TEST(AttributionRulesPageRules, RunningAndAcceptingReportTheirOutcome)
 {
     int updated = 0;
     bool accepted = false;
-    AttributionRulesPageModel page({[&] { return updated; }, {},
+    AttributionRulesPageModel page({[&] { return updated; },
+                                    {},
                                     [&](const AttributionRuleSuggestion&) { return accepted; },
-                                    {}, {}});
-    for (const auto& [count, message] : {std::pair{0, "0 segmentos atualizados."},
-                                         std::pair{1, "1 segmento atualizado."},
-                                         std::pair{5, "5 segmentos atualizados."}}) {
+                                    {},
+                                    {}});
+    for (const auto& [count, message] :
+         {std::pair{0, "0 segmentos atualizados."}, std::pair{1, "1 segmento atualizado."},
+          std::pair{5, "5 segmentos atualizados."}}) {
         updated = count;
         page.applyRules();
         EXPECT_EQ(page.operationMessage(), QString::fromUtf8(message));

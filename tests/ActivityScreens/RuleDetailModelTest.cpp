@@ -15,9 +15,9 @@ const QDateTime ruleEditStamp = TestSupport::utc(2026, 3, 2, 12);
 
 class RuleDetailModelTest : public ::testing::Test {
 protected:
-    RuleDetailModelTest() : rule(store.insert<AttributionRule>()), model(*rule, store.context(), [] {
-                                return ruleEditStamp;
-                            })
+    RuleDetailModelTest()
+        : rule(store.insert<AttributionRule>()),
+          model(*rule, store.context(), [] { return ruleEditStamp; })
     {
         rule->setUpdatedAt(TestSupport::utc(2026, 1, 1, 0));
     }
@@ -25,12 +25,12 @@ protected:
     RuleExecutionEvent* step(const char* execution, int minute, int position, const char* stage,
                              const char* outcome = "success")
     {
-        return store.insert<RuleExecutionEvent>(RuleExecutionEvent::Fields{
-            .executionID = QString::fromUtf8(execution),
-            .occurredAt = TestSupport::utc(2026, 3, 2, 10, minute),
-            .stageRawValue = QString::fromUtf8(stage),
-            .outcomeRawValue = QString::fromUtf8(outcome),
-            .sortOrder = position});
+        return store.insert<RuleExecutionEvent>(
+            RuleExecutionEvent::Fields{.executionID = QString::fromUtf8(execution),
+                                       .occurredAt = TestSupport::utc(2026, 3, 2, 10, minute),
+                                       .stageRawValue = QString::fromUtf8(stage),
+                                       .outcomeRawValue = QString::fromUtf8(outcome),
+                                       .sortOrder = position});
     }
 
     TestSupport::TestStore store;
@@ -71,19 +71,44 @@ TEST_F(RuleDetailModelTest, TheRateAndTheAdviceFollowTheCounters)
         QString rate;
         QStringList advice;
     } cases[] = {
-        {"never run", true, 0, 0, 0.9, "Dados insuficientes",
+        {"never run",
+         true,
+         0,
+         0,
+         0.9,
+         "Dados insuficientes",
          {"Execute a regra em atividades recentes para validar os gatilhos."}},
-        {"off, never run, corrected", false, 0, 2, 0.9, "Dados insuficientes",
+        {"off, never run, corrected",
+         false,
+         0,
+         2,
+         0.9,
+         "Dados insuficientes",
          {"Ative a regra para voltar a processar novos eventos.",
           "Execute a regra em atividades recentes para validar os gatilhos.",
           "Revise os erros e torne os gatilhos mais específicos antes da próxima execução."}},
-        {"more corrections than runs", true, 3, 5, 0.9, QLocale().toString(0) + "%",
+        {"more corrections than runs",
+         true,
+         3,
+         5,
+         0.9,
+         QLocale().toString(0) + "%",
          {"Revise os erros e torne os gatilhos mais específicos antes da próxima execução."}},
-        {"low confidence", true, 5, 1, 0.8, QLocale().toString(80) + "%",
+        {"low confidence",
+         true,
+         5,
+         1,
+         0.8,
+         QLocale().toString(80) + "%",
          {"Revise os erros e torne os gatilhos mais específicos antes da próxima execução.",
           "A confiança abaixo de 85% envia resultados para revisão; ajuste-a somente após "
           "conferir o histórico."}},
-        {"consistent", true, 3, 0, 0.85, QLocale().toString(100) + "%",
+        {"consistent",
+         true,
+         3,
+         0,
+         0.85,
+         QLocale().toString(100) + "%",
          {"A configuração está consistente com o histórico disponível."}},
     };
     for (const auto& c : cases) {
@@ -106,8 +131,8 @@ TEST_F(RuleDetailModelTest, TheRateAndTheAdviceFollowTheCounters)
 TEST_F(RuleDetailModelTest, ExecutionsReadNewestFirstAndOnlyFailedResultsCountAsErrors)
 {
     const QList<RuleExecutionEvent*> steps{
-        step("a", 5, 0, "trigger"),          step("a", 5, 1, "action", "failure"),
-        step("b", 5, 0, "trigger"),          step("b", 5, 2, "result", "failure"),
+        step("a", 5, 0, "trigger"),           step("a", 5, 1, "action", "failure"),
+        step("b", 5, 0, "trigger"),           step("b", 5, 2, "result", "failure"),
         step("b", 5, 1, "result", "failure"), step("c", 1, 0, "result", "success"),
     };
     model.setExecutionEvents(steps);

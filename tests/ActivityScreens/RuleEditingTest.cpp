@@ -35,8 +35,8 @@ TEST(RuleEditingTest, PickingAFieldCleansTheOperatorAndTheValueInBothRows)
     TestSupport::TestStore store;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        RuleTriggerDraft draft{.field = c.from, .matchOperator = c.fromOperator,
-                               .value = QString::fromUtf8(c.value)};
+        RuleTriggerDraft draft{
+            .field = c.from, .matchOperator = c.fromOperator, .value = QString::fromUtf8(c.value)};
         RuleEditing::changeField(draft, c.to);
         EXPECT_EQ(draft.matchOperator, c.expectedOperator);
         EXPECT_EQ(draft.value, QString::fromUtf8(c.draftValue));
@@ -55,8 +55,8 @@ TEST(RuleEditingTest, MinutesReadAsAWholeNumberOrThirty)
     const struct {
         const char* text;
         qint64 minutes;
-    } cases[] = {{"45", 45}, {"+7", 7}, {"-3", -3}, {" 45", 30}, {"", 30}, {"2.5", 30},
-                 {"10m", 30}, {"99999999999999999999", 30}};
+    } cases[] = {{"45", 45}, {"+7", 7},   {"-3", -3},  {" 45", 30},
+                 {"", 30},   {"2.5", 30}, {"10m", 30}, {"99999999999999999999", 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(RuleEditing::minutes(QString::fromUtf8(c.text)), c.minutes);
@@ -87,7 +87,9 @@ TEST(RuleEditingTest, PickingAKindClearsWhatTheNewKindDoesNotUse)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(rawValue(c.kind).toStdString());
-        RuleActionDraft draft{.task = task, .project = project, .confidence = 0.7,
+        RuleActionDraft draft{.task = task,
+                              .project = project,
+                              .confidence = 0.7,
                               .tagValue = QStringLiteral("texto")};
         RuleEditing::changeKind(draft, c.kind);
         EXPECT_EQ(draft.kind, c.kind);

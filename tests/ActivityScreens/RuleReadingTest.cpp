@@ -41,7 +41,8 @@ TEST_F(RuleReadingTest, EachTriggerReadsByItsField)
         RuleTrigger::Fields fields;
         const char* expected;
     } cases[] = {
-        {{.fieldRawValue = "time_window", .startHour = 7, .endHour = 9}, "Horário entre 07:00 e 09:00"},
+        {{.fieldRawValue = "time_window", .startHour = 7, .endHour = 9},
+         "Horário entre 07:00 e 09:00"},
         {{.fieldRawValue = "duration", .operatorRawValue = "at_least", .value = "30"},
          "Duração pelo menos 30 min"},
         {{.fieldRawValue = "domain", .operatorRawValue = "equals", .value = "github.com"},
@@ -51,7 +52,8 @@ TEST_F(RuleReadingTest, EachTriggerReadsByItsField)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(RuleReading::triggerText(*trigger(rule(), c.fields)), QString::fromUtf8(c.expected));
+        EXPECT_EQ(RuleReading::triggerText(*trigger(rule(), c.fields)),
+                  QString::fromUtf8(c.expected));
     }
 }
 
@@ -78,12 +80,15 @@ TEST_F(RuleReadingTest, TheFirstActionIsSummarisedByItsKind)
     } cases[] = {
         {{.task = gone, .project = site}, true, "sem tarefa / Site"},
         {{.kindRawValue = "set_review_status"}, false, "Status: -"},
-        {{.kindRawValue = "set_review_status", .reviewStatusRawValue = QStringLiteral("needs_review")}, false,
+        {{.kindRawValue = "set_review_status",
+          .reviewStatusRawValue = QStringLiteral("needs_review")},
+         false,
          "Status: Revisar"},
         {{.kindRawValue = "add_tag"}, false, "Etiqueta: -"},
         {{.kindRawValue = "create_task",
           .tagValue = R"({"title":"  ","priorityRawValue":"x","executionStatusRawValue":"y"})"},
-         false, "Criar tarefa: título da atividade · Média · A fazer"},
+         false,
+         "Criar tarefa: título da atividade · Média · A fazer"},
         {{.kindRawValue = "notify"}, false, "Notificar: auto"},
         {{.kindRawValue = "notify", .tagValue = "Olhe"}, false, "Notificar: Olhe"},
     };

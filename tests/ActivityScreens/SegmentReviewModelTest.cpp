@@ -24,8 +24,7 @@ class SegmentReviewModelTest : public ::testing::Test {
 protected:
     SegmentReviewModelTest()
         : review({[this](ActivitySegment*, IssueTask* task, Project* project,
-                         AttributionMethod method, double confidence,
-                         ActivityReviewStatus status) {
+                         AttributionMethod method, double confidence, ActivityReviewStatus status) {
                       calls.append({task, project, method, confidence, status});
                   },
                   {},
@@ -66,25 +65,54 @@ TEST_F(SegmentReviewModelTest, EachChoiceAsksForOneAssignmentWithItsRules)
         std::function<void(SegmentReviewModel&)> choose;
         AssignCall expected;
     } cases[] = {
-        {"task with a project", nullptr, kept, "unassigned", 0.2,
+        {"task with a project",
+         nullptr,
+         kept,
+         "unassigned",
+         0.2,
          [&](auto& r) { r.chooseTask(withProject->stableID()); },
-         {withProject, taskProject, AttributionMethod::manualTimer, 1.0, ActivityReviewStatus::accepted}},
-        {"task without one keeps the project", nullptr, kept, "unassigned", 0.2,
+         {withProject, taskProject, AttributionMethod::manualTimer, 1.0,
+          ActivityReviewStatus::accepted}},
+        {"task without one keeps the project",
+         nullptr,
+         kept,
+         "unassigned",
+         0.2,
          [&](auto& r) { r.chooseTask(bare->stableID()); },
          {bare, kept, AttributionMethod::manualTimer, 1.0, ActivityReviewStatus::accepted}},
-        {"no task", withProject, kept, "deterministic_rule", 0.9,
+        {"no task",
+         withProject,
+         kept,
+         "deterministic_rule",
+         0.9,
          [](auto& r) { r.chooseTask(QString()); },
          {nullptr, kept, AttributionMethod::manualTimer, 1.0, ActivityReviewStatus::accepted}},
-        {"project raises the confidence", nullptr, nullptr, "unassigned", 0.4,
+        {"project raises the confidence",
+         nullptr,
+         nullptr,
+         "unassigned",
+         0.4,
          [&](auto& r) { r.chooseProject(kept->stableID()); },
          {nullptr, kept, AttributionMethod::manualTimer, 0.85, ActivityReviewStatus::accepted}},
-        {"project keeps a higher one", bare, nullptr, "ai_inference", 0.95,
+        {"project keeps a higher one",
+         bare,
+         nullptr,
+         "ai_inference",
+         0.95,
          [&](auto& r) { r.chooseProject(kept->stableID()); },
          {bare, kept, AttributionMethod::aiInference, 0.95, ActivityReviewStatus::accepted}},
-        {"no project and no task", nullptr, kept, "unassigned", 0.6,
+        {"no project and no task",
+         nullptr,
+         kept,
+         "unassigned",
+         0.6,
          [](auto& r) { r.chooseProject(QString()); },
          {nullptr, nullptr, AttributionMethod::manualTimer, 0.0, ActivityReviewStatus::pending}},
-        {"method only", bare, kept, "unassigned", 0.3,
+        {"method only",
+         bare,
+         kept,
+         "unassigned",
+         0.3,
          [](auto& r) { r.chooseMethod(AttributionMethod::calendarMatch); },
          {bare, kept, AttributionMethod::calendarMatch, 0.3, ActivityReviewStatus::pending}},
     };
@@ -94,8 +122,8 @@ TEST_F(SegmentReviewModelTest, EachChoiceAsksForOneAssignmentWithItsRules)
         segment->setProject(c.segmentProject);
         segment->setAttributionMethodRawValue(QString::fromUtf8(c.method));
         segment->setConfidence(c.confidence);
-        review.setInputs({.segment = segment, .tasks = {bare, withProject},
-                          .projects = {kept, taskProject}});
+        review.setInputs(
+            {.segment = segment, .tasks = {bare, withProject}, .projects = {kept, taskProject}});
         calls.clear();
         c.choose(review);
         ASSERT_EQ(calls.size(), 1);
@@ -166,8 +194,8 @@ TEST_F(SegmentReviewModelTest, ASplitShowsTheSecondPieceWithItsOwnMidpoint)
     review.setInputs({.segment = closed});
     EXPECT_EQ(review.splitDate(), closed->startedAt().addSecs(30));
     EXPECT_EQ(review.splitFraction(), 0.5);
-    for (const QDateTime& outside : {closed->startedAt(), *closed->endedAt(),
-                                     closed->startedAt().addSecs(-5)}) {
+    for (const QDateTime& outside :
+         {closed->startedAt(), *closed->endedAt(), closed->startedAt().addSecs(-5)}) {
         review.setSplitDate(outside);
         EXPECT_FALSE(review.canSplit());
     }
