@@ -18,8 +18,8 @@ using namespace DesignSystem;
 
 namespace {
 
-constexpr qreal ruleCardHeight = 112;
-constexpr qreal suggestionCardHeight = 150;
+constexpr qreal ruleCardHeight = 104;
+constexpr qreal suggestionCardHeight = 134;
 constexpr qreal suggestionHeading = 34;
 
 AttributionRule* ruleOf(const QModelIndex& index)

@@ -109,6 +109,7 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
 
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     outer->addWidget(scroll);
@@ -119,6 +120,7 @@ void NewRuleDialog::rebuildRows()
 {
     for (QVBoxLayout* list : {m_triggers, m_actions})
         while (QLayoutItem* item = list->takeAt(0)) {
+            item->widget()->hide();
             item->widget()->deleteLater();
             delete item;
         }

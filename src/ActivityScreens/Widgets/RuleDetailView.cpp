@@ -39,6 +39,7 @@ QScrollArea* scrolling(QWidget* content)
 {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     return scroll;
@@ -132,8 +133,10 @@ void RuleDetailView::setLists(QList<IssueTask*> tasks, QList<Project*> projects)
 void RuleDetailView::rebuildEditor()
 {
     while (QLayoutItem* item = m_editorColumn->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
         delete item;
     }
     m_editorColumn->addWidget(editorContent());
@@ -265,6 +268,8 @@ QWidget* RuleDetailView::historyContent()
     m_history->setItemDelegate(new RuleExecutionHistoryDelegate(m_history));
     m_history->setFrameShape(QFrame::NoFrame);
     m_history->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_history->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_history->setResizeMode(QListView::Adjust);
     m_history->setSelectionMode(QAbstractItemView::NoSelection);
     m_history->viewport()->setAutoFillBackground(false);
     m_history->setAccessibleName(QStringLiteral("Histórico"));
