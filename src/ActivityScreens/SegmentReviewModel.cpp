@@ -18,11 +18,12 @@ QString timeWithSeconds(const QDateTime& moment)
     return formattedPTBR(moment, DateStyle::omitted, TimeStyle::standard);
 }
 
+// A deleted task or project counts as none.
 QString target(const IssueTask* task, const Project* project, const QString& method)
 {
-    if (task)
+    if (task && !task->isDeleted())
         return task->title();
-    if (project)
+    if (project && !project->isDeleted())
         return project->name();
     return method;
 }

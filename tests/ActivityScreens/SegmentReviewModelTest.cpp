@@ -178,6 +178,10 @@ TEST_F(SegmentReviewModelTest, RowsAndCorrectionsReadWhatWasRecorded)
     EXPECT_EQ(review.shownCorrectionList().size(), 5);
     EXPECT_EQ(SegmentReviewModel::correctionSummary(*corrections[0]),
               "manual_assignment: unassigned -> Contrato");
+    store.context().remove(task);
+    EXPECT_EQ(SegmentReviewModel::correctionSummary(*corrections[0]),
+              "manual_assignment: unassigned -> unassigned")
+        << "a deleted task counts as none";
 }
 
 TEST_F(SegmentReviewModelTest, ASplitShowsTheSecondPieceWithItsOwnMidpoint)

@@ -1,6 +1,7 @@
 #include "ActivityScreens/Widgets/ActivityAppDetailView.h"
 
 #include "ActivityScreens/ActivityAppDetailModel.h"
+#include "ActivityScreens/SessionTexts.h"
 #include "ActivityScreens/Widgets/ActivitySessionGroupDelegate.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppLogoView.h"
@@ -214,6 +215,10 @@ void ActivityAppDetailView::refresh()
     for (const ActivitySessionDisplayGroup& group : m_groups) {
         auto* item = new QStandardItem;
         item->setData(group.id, Qt::UserRole);
+        QStringList sessions;
+        for (const ActivitySegment* segment : group.segments)
+            sessions << QStringLiteral("Selecionar sessão de ") + SessionTexts::timeRange(*segment);
+        item->setData(sessions.join(QStringLiteral("; ")), Qt::AccessibleTextRole);
         item->setEditable(false);
         m_rows->appendRow(item);
     }
