@@ -15,8 +15,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -186,9 +188,18 @@ bool ActivityTimelineView::eventFilter(QObject* watched, QEvent* event)
 // Adaptive columns of 300 to 520 points, 12 apart.
 void ActivityTimelineView::layoutGrid()
 {
-    const int available = m_cards->viewport()->width();
+    // The list wraps before a line would reach the room its scroll bar may need.
+    const int available =
+        m_cards->viewport()->width() -
+        m_cards->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_cards);
     const auto columns =
         DesignSystem::AdaptiveGridColumns::make(available, 300, 520, ActivityAppCardDelegate::gap);
-    m_cards->setGridSize(QSize(int(columns.width) + ActivityAppCardDelegate::gap,
-                               ActivityAppCardDelegate::cardHeight + ActivityAppCardDelegate::gap));
+    // Each cell holds a card and the gap after it, and the cells of a line fill the width.
+    const QSize cell(
+        std::min(available / columns.count, int(columns.width) + ActivityAppCardDelegate::gap),
+        ActivityAppCardDelegate::cardHeight + ActivityAppCardDelegate::gap);
+    if (cell == m_cards->gridSize())
+        return;
+    m_cards->setGridSize(cell);
+    m_cards->doItemsLayout(); // at once, not on the view's next turn
 }
