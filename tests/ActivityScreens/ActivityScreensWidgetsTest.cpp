@@ -4,6 +4,7 @@
 #include "ActivityScreens/Widgets/AttributionRuleRowDelegate.h"
 #include "ActivityScreens/Widgets/AttributionRulesView.h"
 #include "ActivityScreens/Widgets/NewRuleDialog.h"
+#include "ActivityScreens/Widgets/SegmentTimeBars.h"
 #include "ActivityScreensTestSegments.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "Model/Rules/AttributionRule.h"
@@ -90,6 +91,21 @@ TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigu
     QTest::mouseClick(view.cards()->viewport(), Qt::LeftButton, {},
                       view.cards()->visualRect(view.cards()->model()->index(1, 0)).center());
     EXPECT_EQ(chosen, "name:notas");
+}
+
+} // namespace
+
+namespace {
+
+TEST(SegmentTimeBarsTest, TheBarsAreHiddenFromAssistiveTechnology)
+{
+    SegmentSplitBar split;
+    SegmentMergeBar merge;
+    for (QWidget* bar : {static_cast<QWidget*>(&split), static_cast<QWidget*>(&merge)}) {
+        QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(bar);
+        ASSERT_NE(announced, nullptr);
+        EXPECT_TRUE(announced->state().invisible);
+    }
 }
 
 } // namespace

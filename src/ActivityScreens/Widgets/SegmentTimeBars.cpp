@@ -4,6 +4,7 @@
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 
@@ -11,11 +12,35 @@ using namespace DesignSystem;
 
 namespace {
 
+// The bars announce themselves as invisible, so screen readers skip them.
+class HiddenTimeBar final : public QAccessibleWidget {
+public:
+    explicit HiddenTimeBar(QWidget* bar) : QAccessibleWidget(bar, QAccessible::Graphic) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State hidden = QAccessibleWidget::state();
+        hidden.invisible = true;
+        return hidden;
+    }
+};
+
+QAccessibleInterface* hiddenTimeBars(const QString& className, QObject* object)
+{
+    const bool isBar = className == QLatin1String("SegmentSplitBar") ||
+                       className == QLatin1String("SegmentMergeBar");
+    return isBar && object->isWidgetType() ? new HiddenTimeBar(static_cast<QWidget*>(object))
+                                           : nullptr;
+}
+
 void hideFromAssistiveTechnology(QWidget& bar)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(hiddenTimeBars);
+        return true;
+    }();
+    Q_UNUSED(installed);
     bar.setFixedHeight(16);
     bar.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    bar.setAccessibleName(QString());
     bar.setAttribute(Qt::WA_TransparentForMouseEvents);
     bar.setFocusPolicy(Qt::NoFocus);
 }
