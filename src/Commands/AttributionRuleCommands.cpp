@@ -33,20 +33,6 @@ int perceivedLength(const QString& text)
     return length;
 }
 
-bool isAcceptable(const RuleActionDraft& draft)
-{
-    switch (draft.kind) {
-    case RuleActionKind::assign:
-        return draft.task || draft.project;
-    case RuleActionKind::addTag: {
-        const QString tag = draft.tagValue.trimmed();
-        return !tag.isEmpty() && perceivedLength(tag) <= longestRuleTag;
-    }
-    default:
-        return true;
-    }
-}
-
 AttributionRule::Fields newRuleFields(const QString& name, RuleLogic logic, const QDateTime& now)
 {
     AttributionRule::Fields fields;
@@ -121,6 +107,20 @@ template <class T> bool sameRecordByStableID(const T* a, const T* b)
 
 } // namespace
 
+bool isAcceptableActionDraft(const RuleActionDraft& draft)
+{
+    switch (draft.kind) {
+    case RuleActionKind::assign:
+        return draft.task || draft.project;
+    case RuleActionKind::addTag: {
+        const QString tag = draft.tagValue.trimmed();
+        return !tag.isEmpty() && perceivedLength(tag) <= longestRuleTag;
+    }
+    default:
+        return true;
+    }
+}
+
 AttributionRule* AttributionRuleRecords::insertInto(Store::ModelContext& modelContext) &&
 {
     AttributionRule* inserted = modelContext.insert(std::move(rule));
@@ -149,7 +149,7 @@ AttributionRule* insertAttributionRule(const QString& name, RuleLogic logic,
                      [](const RuleTriggerDraft& draft) { return draft.isValid(); }))
         return nullptr;
     if (actionDrafts.isEmpty() ||
-        !std::all_of(actionDrafts.cbegin(), actionDrafts.cend(), isAcceptable))
+        !std::all_of(actionDrafts.cbegin(), actionDrafts.cend(), isAcceptableActionDraft))
         return nullptr;
 
     AttributionRuleRecords made{

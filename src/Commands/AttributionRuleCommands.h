@@ -37,6 +37,9 @@ struct AttributionRuleRecords {
     AttributionRule* insertInto(Store::ModelContext& modelContext) &&;
 };
 
+// An assign names a task or a project; a tag, trimmed, is not empty and has at most 20
+// characters; every other kind passes.
+bool isAcceptableActionDraft(const RuleActionDraft& draft);
 // The rule the drafts describe, inserted, or none when the trimmed name is empty or already a
 // rule's (letter case ignored, accents not), when there is no trigger or one is not valid, or
 // when there is no action or an assign has no destination or a tag is empty or longer than 20

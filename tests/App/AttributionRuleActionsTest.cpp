@@ -4,8 +4,11 @@
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Notices/AppNotification.h"
+#include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Model/Rules/AttributionRuleSuggestion.h"
 #include "Model/Rules/RuleAction.h"
+#include "Model/Rules/RuleTrigger.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
@@ -70,4 +73,48 @@ TEST(AttributionRuleActionsTest, ApplyingTheRulesAssignsSegmentsAndLeavesANotice
     ASSERT_TRUE(store.context().save().ok());
     ASSERT_EQ(state.appNotifications().size(), 1);
     EXPECT_EQ(state.appNotifications().first()->title(), "Regras atribuíram 1 atividade");
+}
+
+TEST(AttributionRuleActionsTest, TheFormAndASuggestionMakeARuleOnceAndNothingDuringAReset)
+{
+    TestSupport::TestStore store;
+    MainWindowState state{store.context(), nullptr};
+    AttributionRuleActions actions{state};
+    auto* project = store.insert<Project>(Project::Fields{.name = QStringLiteral("Site")});
+    ASSERT_TRUE(store.context().save().ok());
+    const QList<RuleTriggerDraft> triggers{{.value = QStringLiteral("github")}};
+    const QList<RuleActionDraft> assign{{.project = project}};
+    const AttributionRuleSuggestion suggestion{.field = AttributionRuleField::domain,
+                                               .matchText = QStringLiteral("GitHub.com"),
+                                               .project = project,
+                                               .occurrenceCount = 2,
+                                               .confidence = 0.9};
+    {
+        const auto lease = LocalAccountLifecycle::beginReset();
+        EXPECT_FALSE(
+            actions.addAttributionRule(QStringLiteral("GitHub"), RuleLogic::all, triggers, assign));
+        EXPECT_FALSE(actions.acceptAttributionRuleSuggestion(suggestion));
+        LocalAccountLifecycle::finishReset(*lease);
+    }
+    EXPECT_EQ(state.infoMessage(), LocalAccountLifecycle::resetInProgressMessage);
+    EXPECT_FALSE(store.context().hasChanges());
+
+    EXPECT_TRUE(
+        actions.addAttributionRule(QStringLiteral(" GitHub "), RuleLogic::any, triggers, assign));
+    EXPECT_FALSE(
+        actions.addAttributionRule(QStringLiteral("github"), RuleLogic::any, triggers, assign));
+    EXPECT_TRUE(actions.acceptAttributionRuleSuggestion(suggestion));
+    EXPECT_FALSE(actions.acceptAttributionRuleSuggestion(suggestion)) << "an equal rule exists";
+    EXPECT_FALSE(store.context().hasChanges()) << "each new rule is saved at once";
+
+    const QList<AttributionRule*> rules = AttributionRuleActions::rulesByName(store.context());
+    ASSERT_EQ(rules.size(), 2);
+    EXPECT_EQ(rules[0]->name(), "Aprendida: Domínio GitHub.com");
+    ASSERT_EQ(rules[0]->triggers().size(), 1);
+    EXPECT_EQ(rules[0]->triggers().first()->value(), "GitHub.com");
+    EXPECT_EQ(rules[0]->triggers().first()->startHour(), 9);
+    EXPECT_EQ(rules[0]->triggers().first()->endHour(), 18);
+    EXPECT_EQ(rules[0]->actions().first()->confidence(), 0.9);
+    EXPECT_EQ(rules[1]->name(), "GitHub");
+    EXPECT_EQ(rules[1]->logic(), RuleLogic::any);
 }

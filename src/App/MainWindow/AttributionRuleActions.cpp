@@ -1,8 +1,10 @@
 #include "App/MainWindow/AttributionRuleActions.h"
 
 #include "App/MainWindow/MainWindowState.h"
+#include "Commands/AttributionRuleCommands.h"
 #include "Commands/AttributionRuleRun.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Model/Rules/AttributionRuleSuggestion.h"
 #include "Platform/Store/ModelContext.h"
 
 void AttributionRuleActions::selectRule(AttributionRule* rule)
@@ -25,4 +27,44 @@ int AttributionRuleActions::applyAttributionRules(RuleNotificationScheduler& not
         return 0;
     return IssueCommands::runAttributionRules(m_state.modelContext(), notifications,
                                               QDateTime::currentDateTimeUtc());
+}
+
+bool AttributionRuleActions::addAttributionRule(const QString& name, RuleLogic logic,
+                                                const QList<RuleTriggerDraft>& triggerDrafts,
+                                                const QList<RuleActionDraft>& actionDrafts)
+{
+    if (!m_state.permitStoreChange())
+        return false;
+    const AttributionRule* made = IssueCommands::insertAttributionRule(
+        name, logic, triggerDrafts, actionDrafts, rulesByName(m_state.modelContext()),
+        m_state.modelContext(), QDateTime::currentDateTimeUtc());
+    if (!made)
+        return false;
+    m_state.persist(); // a failed save is the window's notice; the rule stays pending
+    return true;
+}
+
+bool AttributionRuleActions::acceptAttributionRuleSuggestion(
+    const AttributionRuleSuggestion& suggestion)
+{
+    if (!m_state.permitStoreChange())
+        return false;
+    if (IssueCommands::hasExistingRule(suggestion.field, suggestion.matchText, suggestion.task,
+                                       suggestion.project, rulesByName(m_state.modelContext())))
+        return false;
+    std::optional<IssueCommands::AttributionRuleRecords> made = IssueCommands::makeAttributionRule(
+        suggestion.name(), suggestion.field, suggestion.matchText, 9, 18, suggestion.task,
+        suggestion.project, suggestion.confidence, QDateTime::currentDateTimeUtc());
+    if (!made)
+        return false;
+    std::move(*made).insertInto(m_state.modelContext());
+    m_state.persist();
+    return true;
+}
+
+QList<AttributionRule*> AttributionRuleActions::rulesByName(Store::ModelContext& modelContext)
+{
+    Store::FetchDescriptor<AttributionRule> byName;
+    byName.sortBy = {{QStringLiteral("name"), true}};
+    return modelContext.fetch(byName);
 }

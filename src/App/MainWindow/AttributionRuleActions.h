@@ -1,12 +1,23 @@
 // The window's actions on the automation rules: showing a rule in the detail column, deleting
-// one, and running every rule over the tracked segments on the user's "Aplicar regras". The
-// deletion and the run refuse during a local-account reset, saying why, and are otherwise
-// left to the automatic save.
+// one, running every rule over the tracked segments on the user's "Aplicar regras", and making
+// a rule from the new-rule form or from an accepted suggestion. Every change refuses during a
+// local-account reset, saying why; the deletion and the run are left to the automatic save,
+// a new rule is saved at once.
 #pragma once
+
+#include "Model/Rules/RuleActionDraft.h"
+#include "Model/Rules/RuleLogic.h"
+#include "Model/Rules/RuleTriggerDraft.h"
+
+#include <QList>
 
 class AttributionRule;
 class MainWindowState;
 class RuleNotificationScheduler;
+struct AttributionRuleSuggestion;
+namespace Store {
+class ModelContext;
+}
 
 class AttributionRuleActions {
 public:
@@ -18,6 +29,17 @@ public:
     // Every rule by name over every segment, newest first, at the current time; the in-app
     // notice says how many segments rules applied to. Returns that number.
     int applyAttributionRules(RuleNotificationScheduler& notifications);
+    // True when the drafts made a rule (a name no other rule has, in any letter case); a save
+    // that fails is reported by the window and the rule stays pending.
+    bool addAttributionRule(const QString& name, RuleLogic logic,
+                            const QList<RuleTriggerDraft>& triggerDrafts,
+                            const QList<RuleActionDraft>& actionDrafts);
+    // True when no rule did the same yet and the new one, named after the suggestion, with a
+    // contains trigger from 9 to 18 and an assign action, was made.
+    bool acceptAttributionRuleSuggestion(const AttributionRuleSuggestion& suggestion);
+
+    // Every rule in ascending order of name, as the window lists and runs them.
+    static QList<AttributionRule*> rulesByName(Store::ModelContext& modelContext);
 
 private:
     MainWindowState& m_state;

@@ -1,5 +1,7 @@
 #include "App/Widgets/MainWindow.h"
 
+#include "ActivityScreens/Widgets/ActivityTimelineView.h"
+#include "ActivityScreens/Widgets/AttributionRulesView.h"
 #include "App/MainWindow/ContentRoute.h"
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
@@ -11,6 +13,7 @@
 #include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Upkeep/StartupUpkeep.h"
+#include "App/Widgets/ActivityScreensHost.h"
 #include "App/Widgets/MainWindowInspector.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
@@ -215,8 +218,12 @@ QWidget* MainWindow::makeBody()
     m_contentColumn = new QStackedWidget;
     m_contentColumn->addWidget(m_contentPage);
     m_contentColumn->addWidget(m_taskList);
+    m_activityScreens = new ActivityScreensHost(m_services, *m_state, this);
+    m_contentColumn->addWidget(m_activityScreens->rulesPage());
+    m_contentColumn->addWidget(m_activityScreens->activityPage());
     m_detailPage = new PlaceholderPage;
     m_inspectorHost = new MainWindowInspector(m_services, *m_state, m_detailPage);
+    m_inspectorHost->otherDetail = [this] { return m_activityScreens->detail(); };
     MainWindowTaskActions& tasks = m_actions->tasks();
     m_inspectorHost->taskActions = {
         [&tasks](const QString& title, IssueTask& task) { tasks.addChecklistItem(title, &task); },
@@ -282,6 +289,16 @@ void MainWindow::refreshContent()
     const ContentRoute route = ContentRoute::forDestination(m_state->selectedFilter());
     if (route.title != m_contentPage->title())
         m_contentPage->present(route.title);
+    if (route.screen == ContentRoute::Screen::attributionRules) {
+        m_activityScreens->refreshRulesPage();
+        m_contentColumn->setCurrentWidget(m_activityScreens->rulesPage());
+        return;
+    }
+    if (route.screen == ContentRoute::Screen::activity) {
+        m_activityScreens->refreshActivityPage();
+        m_contentColumn->setCurrentWidget(m_activityScreens->activityPage());
+        return;
+    }
     if (route.screen != ContentRoute::Screen::taskList) {
         m_contentColumn->setCurrentWidget(m_contentPage);
         return;

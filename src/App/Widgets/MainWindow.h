@@ -18,6 +18,7 @@
 #include <QUuid>
 #include <memory>
 
+class ActivityScreensHost;
 class MainWindowInspector;
 class MainWindowLifecycle;
 class MainWindowNavigation;
@@ -63,6 +64,7 @@ public:
     PlaceholderPage* contentPage() const { return m_contentPage; }
     // The task list screen, shown for the task-list destinations.
     TaskListView* taskList() const { return m_taskList; }
+    ActivityScreensHost* activityScreens() const { return m_activityScreens; }
     PlaceholderPage* detailPage() const { return m_detailPage; }
     MainWindowInspector* inspectorHost() const { return m_inspectorHost; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
@@ -112,6 +114,7 @@ private:
     QStackedWidget* m_contentColumn = nullptr;
     PlaceholderPage* m_contentPage = nullptr;
     TaskListView* m_taskList = nullptr;
+    ActivityScreensHost* m_activityScreens = nullptr;
     PlaceholderPage* m_detailPage = nullptr;
     MainWindowInspector* m_inspectorHost = nullptr;
     DesignSystem::AppIconButton* m_detailClose = nullptr;

@@ -64,7 +64,12 @@ void MainWindowInspector::refreshOnce()
         m_state.detailContent() == DetailContent::task ? m_state.selectedTask() : nullptr;
     if (!task || task->isDeleted()) {
         dismiss();
-        m_placeholder->show();
+        QWidget* other = otherDetail ? otherDetail() : nullptr;
+        if (other && other->parentWidget() != this)
+            layout()->addWidget(other);
+        m_placeholder->setVisible(!other);
+        if (other)
+            other->show();
         return;
     }
     if (m_inspector && task->stableID() == m_shownStableID) {

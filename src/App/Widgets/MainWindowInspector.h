@@ -1,6 +1,7 @@
 // The detail column's host for a selected task: it builds a new inspector whenever another task
 // is selected (so each task starts with fresh inspector state, and the old one saves as it goes)
-// and hands it the window's actions. Other detail kinds keep the placeholder.
+// and hands it the window's actions. Other detail kinds show what `otherDetail` gives, else the
+// placeholder.
 #pragma once
 
 #include "Tasks/Widgets/Detail/TaskDetailView.h"
@@ -28,6 +29,8 @@ public:
     // The window's task actions every inspector edits through (checklist, dependency,
     // status); the save-failure report is the host's own.
     TaskDetailModel::HostActions taskActions;
+    // The detail of any other selection (a rule, an app, a segment), or null for none.
+    std::function<QWidget*()> otherDetail;
 
 private:
     void refreshOnce();

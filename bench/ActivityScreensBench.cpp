@@ -1,0 +1,128 @@
+// links: ActivityScreens Model PlatformCore
+// The activity page over a week of 5,000 tracked segments of 40 apps, 200 tasks and 20 rules:
+// the cards of the 7-day window (window filter, grouping by app, totals and task counts), and
+// an app's detail (its period and lifetime figures with their ranks, the rules that touched
+// it, its session groups). Both are what one redraw of the page and its detail costs.
+#include "ActivityScreens/ActivityAppDetailModel.h"
+#include "ActivityScreens/ActivityTimelinePageModel.h"
+#include "ActivityScreens/ActivityWindow.h"
+#include "ActivityScreens/SessionTexts.h"
+#include "BenchMain.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Rules/AttributionRule.h"
+#include "Model/Rules/RuleTrigger.h"
+#include "Model/Schema/StoreSchema.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContainer.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <QCoreApplication>
+#include <QTimeZone>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int weekSegmentCount = 5'000;
+constexpr int weekAppCount = 40;
+const QDateTime weekBenchNow(QDate(2026, 12, 17), QTime(18, 0), QTimeZone::utc());
+
+struct WeekBench {
+    std::unique_ptr<Store::ModelContainer> container;
+    QList<ActivitySegment*> segments; // newest first, as the window hands them
+    QList<AttributionRule*> rules;
+    QList<IssueTask*> tasks;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    std::unique_ptr<ActivityTimelinePageModel> page;
+    std::unique_ptr<ActivityAppDetailModel> detail;
+
+    WeekBench()
+    {
+        auto opened = Store::ModelContainer::open(StoreSchema::current(), {{}, true});
+        if (!opened.ok())
+            qFatal("%s", qPrintable(opened.error().message));
+        container = std::move(opened).value();
+        Store::ModelContext& context = container->mainContext();
+        context.setAutosaveEnabled(false);
+        for (int i = 0; i < 200; ++i)
+            tasks << context.insert(std::make_unique<IssueTask>(
+                IssueTask::Fields{.title = QStringLiteral("Tarefa %1").arg(i)}));
+        for (int i = 0; i < 20; ++i) {
+            auto* rule = context.insert(std::make_unique<AttributionRule>(
+                AttributionRule::Fields{.name = QStringLiteral("Regra %1").arg(i)}));
+            context
+                .insert(std::make_unique<RuleTrigger>(
+                    RuleTrigger::Fields{QStringLiteral("app_name"), QStringLiteral("contains"),
+                                        QStringLiteral("App %1").arg(i * 2)}))
+                ->setRule(rule);
+            rules << rule;
+        }
+        // Two minutes apart, newest first, across seven days.
+        for (int i = 0; i < weekSegmentCount; ++i) {
+            ActivitySegment::Fields f;
+            f.startedAt = weekBenchNow.addSecs(-qint64(i) * 120 - 60);
+            f.endedAt = f.startedAt.addSecs(90);
+            f.durationMilliseconds = i % 4 ? 90'000 : 0;
+            const int app = (i * 7) % weekAppCount;
+            f.appName = QStringLiteral("App %1").arg(app);
+            f.appBundleId = app % 3 ? QStringLiteral("org.bench.app%1").arg(app) : QString();
+            f.windowTitleSanitized = QStringLiteral("Documento %1").arg(i % 50);
+            f.task = i % 5 ? tasks[i % tasks.size()] : nullptr;
+            if (i % 9 == 0)
+                f.userGroupingID = QStringLiteral("G%1").arg(i / 90);
+            f.appliedAttributionRuleIDsRawValue =
+                i % 11 ? QStringLiteral("[]")
+                       : QStringLiteral("[\"%1\"]").arg(rules[i % rules.size()]->stableID());
+            segments << context.insert(std::make_unique<ActivitySegment>(f));
+        }
+        ActivityWindows::storeHours(*defaults, 168);
+        page = std::make_unique<ActivityTimelinePageModel>(
+            *defaults, ActivityTimelinePageModel::Actions{{}, {}, [](const auto&) {}},
+            [] { return weekBenchNow; });
+        page->setInputs({.activitySegments = segments});
+        detail = std::make_unique<ActivityAppDetailModel>(
+            QStringLiteral("bundle:org.bench.app7"), *defaults, ActivityAppDetailModel::Actions{},
+            [] { return weekBenchNow; });
+        detail->setInputs({segments, {}, rules, tasks});
+    }
+};
+
+WeekBench& weekBench()
+{
+    static WeekBench bench;
+    return bench;
+}
+
+void BM_ActivityWeekCardsByApp(benchmark::State& state)
+{
+    WeekBench& bench = weekBench();
+    for (auto _ : state) {
+        const QList<ActivityAppGroup> groups = bench.page->groupedByApp();
+        qsizetype shown = 0;
+        for (const ActivityAppGroup& group : groups)
+            shown += SessionTexts::cardMetrics(group).size();
+        benchmark::DoNotOptimize(shown);
+    }
+    state.counters["apps"] = double(bench.page->groupedByApp().size());
+}
+BENCHMARK(BM_ActivityWeekCardsByApp)->Unit(benchmark::kMillisecond);
+
+void BM_ActivityWeekAppDetailAnalytics(benchmark::State& state)
+{
+    WeekBench& bench = weekBench();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench.detail->periodSection());
+        benchmark::DoNotOptimize(bench.detail->lifetimeSection());
+        benchmark::DoNotOptimize(bench.detail->associatedRules());
+        benchmark::DoNotOptimize(bench.detail->sessionGroups());
+    }
+    state.counters["sessions"] = double(bench.detail->periodSegments().size());
+}
+BENCHMARK(BM_ActivityWeekAppDetailAnalytics)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runBenchmarks<QCoreApplication>(argc, argv);
+}

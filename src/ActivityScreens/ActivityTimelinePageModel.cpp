@@ -1,0 +1,108 @@
+#include "ActivityScreens/ActivityTimelinePageModel.h"
+
+#include "ActivityScreens/ActivityWindow.h"
+#include "Platform/Defaults/UserDefaults.h"
+
+#include <algorithm>
+
+ActivityTimelinePageModel::ActivityTimelinePageModel(Platform::UserDefaults& defaults,
+                                                     Actions actions,
+                                                     std::function<QDateTime()> clock,
+                                                     QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_actions(std::move(actions)),
+      m_clock(std::move(clock))
+{
+    // A length chosen elsewhere (the app detail, the search presets) redraws this page and
+    // applies to the selection as a change made here would.
+    connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
+        if (key != ActivityWindows::hoursKey)
+            return;
+        pruneSelection();
+        emit changed();
+    });
+}
+
+void ActivityTimelinePageModel::setInputs(Inputs inputs)
+{
+    m_inputs = std::move(inputs);
+    emit changed();
+}
+
+qint64 ActivityTimelinePageModel::windowHours() const
+{
+    return ActivityWindows::storedHours(m_defaults);
+}
+
+void ActivityTimelinePageModel::setWindowHours(qint64 hours)
+{
+    ActivityWindows::storeHours(m_defaults, hours);
+}
+
+QString ActivityTimelinePageModel::windowTitle() const
+{
+    return ActivityWindows::titleForHours(windowHours());
+}
+
+QList<ActivitySegment*> ActivityTimelinePageModel::windowedSegments() const
+{
+    return ActivityGrouping::windowedSegments(m_inputs.activitySegments, windowHours(), m_clock());
+}
+
+QList<ActivityAppGroup> ActivityTimelinePageModel::groupedByApp() const
+{
+    return ActivityGrouping::groupedByApp(windowedSegments());
+}
+
+bool ActivityTimelinePageModel::isSelected(const ActivityAppGroup& group) const
+{
+    return m_inputs.selectedAppIdentity && *m_inputs.selectedAppIdentity == group.identity;
+}
+
+void ActivityTimelinePageModel::select(const ActivityAppGroup& group)
+{
+    m_inputs.selectedAppIdentity = group.identity;
+    m_actions.setSelectedAppIdentity(group.identity);
+    emit changed();
+}
+
+bool ActivityTimelinePageModel::showsAccessibilityPrompt() const
+{
+    return m_inputs.liveStatus && !m_inputs.accessibilityTrusted &&
+           bool(m_actions.requestAccessibility);
+}
+
+bool ActivityTimelinePageModel::showsBrowserAutomationPrompt() const
+{
+    return m_inputs.browserAutomationDenied && bool(m_actions.openBrowserAutomationSettings);
+}
+
+void ActivityTimelinePageModel::requestAccessibility()
+{
+    if (m_actions.requestAccessibility)
+        m_actions.requestAccessibility();
+}
+
+void ActivityTimelinePageModel::openBrowserAutomationSettings()
+{
+    if (m_actions.openBrowserAutomationSettings)
+        m_actions.openBrowserAutomationSettings();
+}
+
+QString ActivityTimelinePageModel::emptyDescription() const
+{
+    return QStringLiteral("Nenhum log em ") + windowTitle().toLower() +
+           QStringLiteral(". Amplie a janela ou rastreie mais atividade.");
+}
+
+void ActivityTimelinePageModel::pruneSelection()
+{
+    if (!m_inputs.selectedAppIdentity)
+        return;
+    const QList<ActivityAppGroup> groups = groupedByApp();
+    if (std::any_of(groups.begin(), groups.end(), [this](const ActivityAppGroup& group) {
+            return group.identity == *m_inputs.selectedAppIdentity;
+        }))
+        return;
+    m_inputs.selectedAppIdentity.reset();
+    m_actions.setSelectedAppIdentity(std::nullopt);
+}

@@ -1,0 +1,87 @@
+#include "ActivityScreens/AttributionRulesPageModel.h"
+
+#include "ActivityScreens/RuleReading.h"
+#include "Model/Rules/AttributionRule.h"
+
+AttributionRulesPageModel::AttributionRulesPageModel(Actions actions, QObject* parent)
+    : QObject(parent), m_actions(std::move(actions))
+{
+}
+
+void AttributionRulesPageModel::setInputs(Inputs inputs)
+{
+    m_inputs = std::move(inputs);
+    emit changed();
+}
+
+bool AttributionRulesPageModel::isSelected(const AttributionRule& rule) const
+{
+    return m_inputs.selectedRuleID && *m_inputs.selectedRuleID == rule.stableID();
+}
+
+QString AttributionRulesPageModel::metricsSummary() const
+{
+    return RuleReading::metricsSummary(m_inputs.rules);
+}
+
+bool AttributionRulesPageModel::canApplyRules() const
+{
+    return RuleReading::hasEnabledRule(m_inputs.rules);
+}
+
+void AttributionRulesPageModel::applyRules()
+{
+    const int updated = m_actions.applyRules();
+    setOperationMessage(updated == 1 ? QStringLiteral("1 segmento atualizado.")
+                                     : QStringLiteral("%1 segmentos atualizados.").arg(updated));
+}
+
+void AttributionRulesPageModel::acceptSuggestion(const AttributionRuleSuggestion& suggestion)
+{
+    setOperationMessage(m_actions.acceptSuggestion(suggestion)
+                            ? QStringLiteral("Regra sugerida criada.")
+                            : QStringLiteral("Não foi possível criar a sugestão."));
+}
+
+void AttributionRulesPageModel::selectRule(AttributionRule* rule)
+{
+    m_actions.selectRule(rule);
+}
+
+void AttributionRulesPageModel::deleteRule(AttributionRule* rule)
+{
+    m_actions.deleteRule(rule);
+}
+
+void AttributionRulesPageModel::setRuleEnabled(AttributionRule& rule, bool enabled)
+{
+    rule.setIsEnabled(enabled);
+    rule.setUpdatedAt(QDateTime::currentDateTimeUtc());
+    emit changed();
+}
+
+void AttributionRulesPageModel::setCreatingRule(bool creating)
+{
+    if (m_isCreatingRule == creating)
+        return;
+    m_isCreatingRule = creating;
+    emit changed();
+}
+
+void AttributionRulesPageModel::createRule()
+{
+    const bool created = m_actions.addRule(m_form.ruleName, m_form.ruleLogic, m_form.triggerDrafts,
+                                           m_form.actionDrafts);
+    if (created) {
+        m_isCreatingRule = false;
+        m_form.reset();
+    }
+    setOperationMessage(created ? QStringLiteral("Regra criada.")
+                                : QStringLiteral("Não foi possível criar a regra."));
+}
+
+void AttributionRulesPageModel::setOperationMessage(const std::optional<QString>& message)
+{
+    m_operationMessage = message;
+    emit changed();
+}

@@ -1,0 +1,80 @@
+// The automation page: the rules in the host's order with their totals, the suggestions
+// learned from corrections, the run of every enabled rule, and the new-rule sheet with its
+// form. It owns no records; every change goes out through the host's actions, and the
+// outcome of each is one short sentence in `operationMessage`.
+#pragma once
+
+#include "ActivityScreens/NewRuleForm.h"
+#include "Model/Rules/AttributionRuleSuggestion.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class AttributionRule;
+class IssueTask;
+class Project;
+
+class AttributionRulesPageModel : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString applyDisabledReason =
+        QStringLiteral("Ative pelo menos uma regra para aplicá-las");
+
+    struct Inputs {
+        QList<AttributionRule*> rules; // by name, as the host queries them
+        QList<AttributionRuleSuggestion> suggestions;
+        QList<IssueTask*> tasks;
+        QList<Project*> projects;
+        std::optional<QString> selectedRuleID;
+    };
+    struct Actions {
+        std::function<int()> applyRules;
+        std::function<bool(const QString& name, RuleLogic logic,
+                           const QList<RuleTriggerDraft>& triggers,
+                           const QList<RuleActionDraft>& actions)>
+            addRule;
+        std::function<bool(const AttributionRuleSuggestion&)> acceptSuggestion;
+        std::function<void(AttributionRule*)> deleteRule;
+        std::function<void(AttributionRule*)> selectRule;
+    };
+
+    explicit AttributionRulesPageModel(Actions actions, QObject* parent = nullptr);
+
+    const Inputs& inputs() const { return m_inputs; }
+    void setInputs(Inputs inputs);
+
+    bool isSelected(const AttributionRule& rule) const;
+    QString metricsSummary() const;
+    bool canApplyRules() const;
+
+    void applyRules();
+    void acceptSuggestion(const AttributionRuleSuggestion& suggestion);
+    void selectRule(AttributionRule* rule);
+    // After the row's confirmation.
+    void deleteRule(AttributionRule* rule);
+    // The row's switch writes the rule and stamps it.
+    void setRuleEnabled(AttributionRule& rule, bool enabled);
+
+    bool isCreatingRule() const { return m_isCreatingRule; }
+    void setCreatingRule(bool creating);
+    NewRuleForm& form() { return m_form; }
+    const NewRuleForm& form() const { return m_form; }
+    // After each edit of the form, so the sheet redraws.
+    void noteFormEdited() { emit changed(); }
+    // Submits the form: the sheet closes and resets only when a rule was made.
+    void createRule();
+
+    const std::optional<QString>& operationMessage() const { return m_operationMessage; }
+    void setOperationMessage(const std::optional<QString>& message);
+
+signals:
+    void changed();
+
+private:
+    Actions m_actions;
+    Inputs m_inputs;
+    NewRuleForm m_form;
+    bool m_isCreatingRule = false;
+    std::optional<QString> m_operationMessage;
+};

@@ -1,0 +1,119 @@
+#include "ActivityScreens/RuleEditing.h"
+
+#include "Model/Projects/Project.h"
+#include "Model/Rules/DurationTriggerValue.h"
+#include "Model/Rules/RuleActionDraft.h"
+#include "Model/Rules/RuleTrigger.h"
+#include "Model/Rules/RuleTriggerDraft.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskStatus.h"
+
+namespace RuleEditing {
+
+namespace {
+
+bool comparesMinutes(MatchOperator matchOperator)
+{
+    return matchOperator == MatchOperator::atLeast || matchOperator == MatchOperator::atMost;
+}
+
+std::optional<qint64> untrimmedMinutes(const QString& value)
+{
+    if (value != value.trimmed())
+        return std::nullopt;
+    return durationTriggerMinutes(value);
+}
+
+} // namespace
+
+QList<MatchOperator> operatorOptions(AttributionRuleField field)
+{
+    if (field == AttributionRuleField::duration)
+        return {MatchOperator::atLeast, MatchOperator::atMost};
+    return {MatchOperator::contains, MatchOperator::equals};
+}
+
+qint64 minutes(const QString& value)
+{
+    return untrimmedMinutes(value).value_or(30);
+}
+
+QString minutesText(qint64 minutes)
+{
+    return QString::number(minutes);
+}
+
+QString hourLabel(int hour)
+{
+    return QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
+}
+
+void changeField(RuleTriggerDraft& draft, AttributionRuleField field)
+{
+    draft.field = field;
+    draft.normalizeForSelectedField();
+}
+
+void changeField(RuleTrigger& trigger, AttributionRuleField field)
+{
+    trigger.setField(field);
+    if (field == AttributionRuleField::timeWindow)
+        return;
+    const bool byMinutes = comparesMinutes(trigger.matchOperator());
+    if (field == AttributionRuleField::duration) {
+        if (!byMinutes)
+            trigger.setOperatorRawValue(rawValue(MatchOperator::atLeast));
+        if (!untrimmedMinutes(trigger.value()))
+            trigger.setValue(QStringLiteral("30"));
+        return;
+    }
+    if (byMinutes)
+        trigger.setOperatorRawValue(rawValue(MatchOperator::contains));
+}
+
+void changeKind(RuleActionDraft& draft, RuleActionKind kind)
+{
+    draft.kind = kind;
+    switch (kind) {
+    case RuleActionKind::assign:
+        return;
+    case RuleActionKind::setReviewStatus:
+        draft.tagValue.clear();
+        [[fallthrough]];
+    case RuleActionKind::addTag:
+    case RuleActionKind::notify:
+        draft.project = nullptr;
+        [[fallthrough]];
+    case RuleActionKind::createTask:
+        draft.task = nullptr;
+        return;
+    }
+}
+
+QList<IssueTask*> taskChoices(const QList<IssueTask*>& tasks)
+{
+    QList<IssueTask*> choices;
+    const QString completed = rawValue(TaskStatus::completed);
+    for (IssueTask* task : tasks)
+        if (task->statusRawValue() != completed)
+            choices << task;
+    return choices;
+}
+
+IssueTask* taskWithID(const QList<IssueTask*>& tasks, const QString& stableID)
+{
+    for (IssueTask* task : tasks)
+        if (task->stableID() == stableID)
+            return task;
+    return nullptr;
+}
+
+Project* projectWithID(const QList<Project*>& projects, const QString& stableID)
+{
+    for (Project* project : projects)
+        if (project->stableID() == stableID)
+            return project;
+    return nullptr;
+}
+
+} // namespace RuleEditing

@@ -1,0 +1,87 @@
+#include "ActivityScreens/RuleTitles.h"
+
+#include <QCollator>
+#include <QLocale>
+
+QString matchOperatorTitle(MatchOperator matchOperator)
+{
+    switch (matchOperator) {
+    case MatchOperator::contains:
+        return QStringLiteral("Contém");
+    case MatchOperator::equals:
+        return QStringLiteral("Igual a");
+    case MatchOperator::atLeast:
+        return QStringLiteral("Pelo menos");
+    case MatchOperator::atMost:
+        return QStringLiteral("No máximo");
+    }
+    return {};
+}
+
+QString ruleActionKindTitle(RuleActionKind kind)
+{
+    switch (kind) {
+    case RuleActionKind::assign:
+        return QStringLiteral("Atribuir tarefa/projeto");
+    case RuleActionKind::setReviewStatus:
+        return QStringLiteral("Definir status de revisão");
+    case RuleActionKind::addTag:
+        return QStringLiteral("Adicionar etiqueta");
+    case RuleActionKind::createTask:
+        return QStringLiteral("Criar tarefa");
+    case RuleActionKind::notify:
+        return QStringLiteral("Notificar");
+    }
+    return {};
+}
+
+QString reviewStatusTitle(ActivityReviewStatus status)
+{
+    switch (status) {
+    case ActivityReviewStatus::pending:
+        return QStringLiteral("Pendente");
+    case ActivityReviewStatus::needsReview:
+        return QStringLiteral("Revisar");
+    case ActivityReviewStatus::accepted:
+        return QStringLiteral("Aceito");
+    case ActivityReviewStatus::rejected:
+        return QStringLiteral("Rejeitado");
+    }
+    return {};
+}
+
+QString attributionMethodTitle(AttributionMethod method)
+{
+    switch (method) {
+    case AttributionMethod::manualTimer:
+        return QStringLiteral("Timer manual");
+    case AttributionMethod::activeTask:
+        return QStringLiteral("Tarefa ativa");
+    case AttributionMethod::calendarMatch:
+        return QStringLiteral("Reuniões e Eventos");
+    case AttributionMethod::deterministicRule:
+        return QStringLiteral("Regra");
+    case AttributionMethod::contextContinuity:
+        return QStringLiteral("Continuidade");
+    case AttributionMethod::aiInference:
+        return QStringLiteral("IA");
+    case AttributionMethod::unassigned:
+        return QStringLiteral("Não atribuído");
+    }
+    return {};
+}
+
+QString twoDecimals(double value)
+{
+    return QLocale().toString(value, 'f', 2);
+}
+
+bool localizedCaseInsensitiveLess(const QString& a, const QString& b)
+{
+    static const QCollator collator = [] {
+        QCollator made;
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
+    return collator.compare(a, b) < 0;
+}

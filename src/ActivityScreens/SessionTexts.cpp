@@ -1,0 +1,62 @@
+#include "ActivityScreens/SessionTexts.h"
+
+#include "ActivityScreens/ActivityAppGroup.h"
+#include "Commands/ActivityIdentityCommands.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/DateFormatting.h"
+#include "Model/Tasks/TaskLogic.h"
+
+namespace SessionTexts {
+
+QString duration(qint64 milliseconds)
+{
+    return TaskLogic::formatDuration(milliseconds / 1000);
+}
+
+QString taskLabel(qint64 count)
+{
+    return count == 1 ? QStringLiteral("tarefa") : QStringLiteral("tarefas");
+}
+
+QString sessionLabel(qint64 count)
+{
+    return count == 1 ? QStringLiteral("sessão") : QStringLiteral("sessões");
+}
+
+QString timeRange(const ActivitySegment& segment)
+{
+    const QString start =
+        formattedPTBR(segment.startedAt(), DateStyle::omitted, TimeStyle::shortened);
+    const QString end = segment.endedAt() ? formattedPTBR(*segment.endedAt(), DateStyle::omitted,
+                                                          TimeStyle::shortened)
+                                          : QStringLiteral("agora");
+    return start + QStringLiteral(" – ") + end;
+}
+
+QString activityTitle(const ActivitySegment& segment)
+{
+    if (!segment.windowTitleSanitized().isEmpty())
+        return segment.windowTitleSanitized();
+    if (segment.domain() && !segment.domain()->isEmpty())
+        return *segment.domain();
+    return QStringLiteral("Janela sem título");
+}
+
+QList<QPair<QString, QString>> cardMetrics(const ActivityAppGroup& group)
+{
+    const int tasks = group.taskCount();
+    const qsizetype sessions = group.segments.size();
+    return {{duration(group.totalMilliseconds()), QStringLiteral("tempo")},
+            {QString::number(tasks), taskLabel(tasks)},
+            {QString::number(sessions), sessionLabel(sessions)}};
+}
+
+QString cardAccessibilityLabel(const ActivityAppGroup& group)
+{
+    return group.appName + QStringLiteral(", ") + duration(group.totalMilliseconds()) +
+           QStringLiteral(", ") + QString::number(group.taskCount()) +
+           QStringLiteral(" tarefas, ") + QString::number(group.segments.size()) +
+           QStringLiteral(" sessões");
+}
+
+} // namespace SessionTexts

@@ -1,0 +1,51 @@
+// The activity page: its header with the tracking badge and the window menu, the live status
+// and the permission prompts, and the grid of app cards (or the empty placeholder). Choosing a
+// card selects its app; the window menu stores the window's length.
+#pragma once
+
+#include "DesignSystem/Rules/TrackingControlPresentation.h"
+
+#include <QWidget>
+#include <optional>
+
+class ActivityTimelinePageModel;
+class QLabel;
+class QListView;
+class QStandardItemModel;
+class QToolButton;
+namespace DesignSystem {
+class TrackingStatusBadge;
+}
+
+class ActivityTimelineView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ActivityTimelineView(ActivityTimelinePageModel& page, QWidget* parent = nullptr);
+
+    ActivityTimelinePageModel& page() const { return m_page; }
+    QListView* cards() const { return m_cards; }
+    QToolButton* windowMenu() const { return m_windowMenu; }
+    QWidget* emptyState() const { return m_empty; }
+    // The settings the tracking status badge shows.
+    void setTrackingSettings(const std::optional<DesignSystem::TrackingSettings>& settings);
+
+    void refresh();
+
+protected:
+    // The grid follows the width of the cards' viewport.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layoutGrid();
+
+    ActivityTimelinePageModel& m_page;
+    QStandardItemModel* m_rows;
+    QListView* m_cards;
+    QToolButton* m_windowMenu;
+    DesignSystem::TrackingStatusBadge* m_badge;
+    QLabel* m_liveStatus;
+    QWidget* m_accessibilityPrompt;
+    QWidget* m_automationPrompt;
+    QWidget* m_empty;
+    QLabel* m_emptyText;
+};

@@ -1,0 +1,37 @@
+// The new-rule sheet of the automation page: the name, how the triggers combine, the trigger
+// and action cards with their add buttons, the hint while the content is not acceptable, and
+// "Criar regra". It edits the page's form, so closing it keeps what was typed.
+#pragma once
+
+#include <QDialog>
+
+class AttributionRulesPageModel;
+class QLabel;
+class QLineEdit;
+class QComboBox;
+class QPushButton;
+class QVBoxLayout;
+
+class NewRuleDialog final : public QDialog {
+    Q_OBJECT
+public:
+    NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent = nullptr);
+
+    QLineEdit* nameField() const { return m_name; }
+    QPushButton* createButton() const { return m_create; }
+    QLabel* hint() const { return m_hint; }
+
+    // Draws the drafts afresh: after a field or kind change, or a draft added or removed.
+    void rebuildRows();
+
+private:
+    void refreshState();
+
+    AttributionRulesPageModel& m_page;
+    QLineEdit* m_name;
+    QComboBox* m_logic;
+    QVBoxLayout* m_triggers;
+    QVBoxLayout* m_actions;
+    QLabel* m_hint;
+    QPushButton* m_create;
+};

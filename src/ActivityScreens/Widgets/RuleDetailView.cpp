@@ -1,0 +1,328 @@
+#include "ActivityScreens/Widgets/RuleDetailView.h"
+
+#include "ActivityScreens/RuleEditing.h"
+#include "ActivityScreens/Widgets/RuleExecutionHistoryDelegate.h"
+#include "ActivityScreens/Widgets/RuleRowWidgets.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Layout/AppSectionSurfaces.h"
+#include "DesignSystem/Theme/BrandFonts.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "Model/Common/DateFormatting.h"
+#include "Model/Rules/AttributionRule.h"
+#include "Model/Rules/RuleAction.h"
+#include "Model/Rules/RuleExecutionEvent.h"
+#include "Model/Rules/RuleTrigger.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* section(const QString& title, const QString& symbol, bool brand, QLayout* content)
+{
+    auto* holder = new QWidget;
+    holder->setLayout(content);
+    return new DesignSystem::AppDetailSidebarSection(title, symbol, brand, holder);
+}
+
+QScrollArea* scrolling(QWidget* content)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+RuleRowWidgets::TriggerAccess triggerAccess(RuleTrigger* t)
+{
+    return {[t] { return t->field(); },
+            [t](AttributionRuleField f) { RuleEditing::changeField(*t, f); },
+            [t] { return t->matchOperator(); },
+            [t](MatchOperator o) { t->setMatchOperator(o); },
+            [t] { return t->value(); },
+            [t](const QString& v) { t->setValue(v); },
+            [t] { return int(t->startHour()); },
+            [t](int h) { t->setStartHour(h); },
+            [t] { return int(t->endHour()); },
+            [t](int h) { t->setEndHour(h); }};
+}
+
+RuleRowWidgets::ActionAccess actionAccess(RuleAction* a)
+{
+    return {[a] { return a->kind(); },
+            [a](RuleActionKind k) { a->setKind(k); },
+            [a] { return a->task(); },
+            [a](IssueTask* t) { a->setTask(t); },
+            [a] { return a->project(); },
+            [a](Project* p) { a->setProject(p); },
+            [a] { return a->confidence(); },
+            [a](double c) { a->setConfidence(c); },
+            [a] { return a->reviewStatus().value_or(ActivityReviewStatus::accepted); },
+            [a](ActivityReviewStatus s) { a->setReviewStatusRawValue(rawValue(s)); },
+            [a] { return a->tagValue(); },
+            [a](const QString& v) { a->setTagValue(v); },
+            [a] { return a->createTaskTitle(); },
+            [a](const QString& v) { a->setCreateTaskTitle(v); },
+            [a] { return a->createTaskPriority(); },
+            [a](TaskPriority p) { a->setCreateTaskPriority(p); },
+            [a] { return a->createTaskExecutionStatus(); },
+            [a](ExecutionStatus s) { a->setCreateTaskExecutionStatus(s); }};
+}
+
+} // namespace
+
+RuleDetailView::RuleDetailView(std::unique_ptr<RuleDetailModel> model, QWidget* parent)
+    : QWidget(parent), m_model(std::move(model)), m_historyRows(new QStandardItemModel(this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    DesignSystem::AppIconButtonOptions options;
+    options.glyphSize = 13;
+    auto* modeRow = new QHBoxLayout;
+    modeRow->setContentsMargins(8, 8, 8, 0);
+    // One button per mode, each with its own title and symbol.
+    for (const bool history : {false, true}) {
+        if (m_model->showsHistory() != history)
+            m_model->toggleHistory();
+        auto* button = new DesignSystem::AppIconButton(
+            m_model->modeButtonTitle(), m_model->modeButtonSymbol(), options, [this] {
+                m_model->toggleHistory();
+                refresh();
+            });
+        (history ? m_backToRule : m_mode) = button;
+        modeRow->addWidget(button);
+    }
+    m_model->toggleHistory();
+    modeRow->addStretch();
+    column->addLayout(modeRow);
+    m_pages = new QStackedWidget;
+    auto* editor = new QWidget;
+    m_editorColumn = new QVBoxLayout(editor);
+    m_editorColumn->setContentsMargins(16, 16, 16, 16);
+    m_editorColumn->setSpacing(16);
+    m_pages->addWidget(scrolling(editor));
+    m_pages->addWidget(historyContent());
+    column->addWidget(m_pages);
+    rebuildEditor();
+}
+
+RuleDetailView::~RuleDetailView() = default;
+
+void RuleDetailView::setLists(QList<IssueTask*> tasks, QList<Project*> projects)
+{
+    const bool changed = tasks != m_tasks || projects != m_projects;
+    m_tasks = std::move(tasks);
+    m_projects = std::move(projects);
+    if (changed)
+        rebuildEditor();
+}
+
+void RuleDetailView::rebuildEditor()
+{
+    while (QLayoutItem* item = m_editorColumn->takeAt(0)) {
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
+        delete item;
+    }
+    m_editorColumn->addWidget(editorContent());
+    m_editorColumn->addStretch();
+    refresh();
+}
+
+QWidget* RuleDetailView::editorContent()
+{
+    AttributionRule& rule = m_model->rule();
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    auto* title = new QLabel(rule.name());
+    title->setFont(DesignSystem::BrandFonts::serifTitle());
+    column->addWidget(title);
+    const auto later = [this] { QTimer::singleShot(0, this, &RuleDetailView::rebuildEditor); };
+    const auto edited = [this] { refresh(); };
+
+    auto* ruleForm = new QFormLayout;
+    auto* name = new QLineEdit(rule.name());
+    name->setPlaceholderText(QStringLiteral("Nome da regra"));
+    connect(name, &QLineEdit::textEdited, this, [this, title](const QString& text) {
+        m_model->rule().setName(text);
+        title->setText(text);
+    });
+    ruleForm->addRow(QStringLiteral("Nome"), name);
+    auto* enabled = new QCheckBox(QStringLiteral("Regra ativa"));
+    enabled->setChecked(rule.isEnabled());
+    connect(enabled, &QCheckBox::toggled, this, [this](bool on) {
+        m_model->rule().setIsEnabled(on);
+        refresh();
+    });
+    ruleForm->addRow(enabled);
+    column->addWidget(section(QStringLiteral("Regra"),
+                              QStringLiteral("point.3.connected.trianglepath.dotted"), false,
+                              ruleForm));
+
+    auto* triggers = new QVBoxLayout;
+    if (m_model->showsLogicPicker()) {
+        auto* logic = new QComboBox;
+        logic->addItems({QStringLiteral("Todos (E)"), QStringLiteral("Qualquer (OU)")});
+        logic->setCurrentIndex(rule.logic() == RuleLogic::any ? 1 : 0);
+        connect(logic, &QComboBox::activated, this, [this](int i) {
+            m_model->rule().setLogic(i == 1 ? RuleLogic::any : RuleLogic::all);
+        });
+        auto* logicForm = new QFormLayout;
+        logicForm->addRow(QStringLiteral("Combinar gatilhos"), logic);
+        triggers->addLayout(logicForm);
+    }
+    for (RuleTrigger* trigger : m_model->sortedTriggers()) {
+        triggers->addWidget(
+            RuleRowWidgets::triggerRow(triggerAccess(trigger), {later, edited, {}, false}));
+        if (m_model->canRemoveTriggers()) {
+            auto* remove = new QPushButton(QStringLiteral("Remover gatilho"));
+            connect(remove, &QPushButton::clicked, this, [this, trigger, later] {
+                m_model->removeTrigger(trigger);
+                later();
+            });
+            triggers->addWidget(remove, 0, Qt::AlignLeft);
+        }
+    }
+    auto* addTrigger = new QPushButton(QStringLiteral("Adicionar gatilho"));
+    connect(addTrigger, &QPushButton::clicked, this, [this, later] {
+        m_model->addTrigger();
+        later();
+    });
+    triggers->addWidget(addTrigger, 0, Qt::AlignLeft);
+    column->addWidget(section(QStringLiteral("Gatilhos"),
+                              QStringLiteral("point.3.connected.trianglepath.dotted"), false,
+                              triggers));
+
+    auto* actions = new QVBoxLayout;
+    for (RuleAction* action : m_model->sortedActions()) {
+        actions->addWidget(RuleRowWidgets::actionRow(actionAccess(action), m_tasks, m_projects,
+                                                     {later, edited, {}, false}));
+        if (m_model->canRemoveActions()) {
+            auto* remove = new QPushButton(QStringLiteral("Remover ação"));
+            connect(remove, &QPushButton::clicked, this, [this, action, later] {
+                m_model->removeAction(action);
+                later();
+            });
+            actions->addWidget(remove, 0, Qt::AlignLeft);
+        }
+    }
+    auto* addAction = new QPushButton(QStringLiteral("Adicionar ação"));
+    connect(addAction, &QPushButton::clicked, this, [this, later] {
+        m_model->addAction();
+        later();
+    });
+    actions->addWidget(addAction, 0, Qt::AlignLeft);
+    column->addWidget(
+        section(QStringLiteral("Ações"), QStringLiteral("gearshape.2"), false, actions));
+
+    m_figures = new QWidget;
+    new QVBoxLayout(m_figures);
+    column->addWidget(m_figures);
+    return content;
+}
+
+QWidget* RuleDetailView::historyContent()
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(16);
+    auto* title = new QLabel(QStringLiteral("Histórico"));
+    title->setFont(DesignSystem::BrandFonts::serifTitle());
+    column->addWidget(title);
+    auto* name = new QLabel(m_model->rule().name());
+    name->setObjectName(QStringLiteral("historyRuleName"));
+    name->setFont(DesignSystem::textFont(DesignSystem::TextStyle::subheadline));
+    name->setForegroundRole(QPalette::PlaceholderText);
+    column->addWidget(name);
+    m_historyEmpty = new QWidget;
+    auto* empty = new QVBoxLayout(m_historyEmpty);
+    auto* emptyTitle = new QLabel(QStringLiteral("Nenhuma execução registrada"));
+    emptyTitle->setFont(DesignSystem::textFont(DesignSystem::TextStyle::title3, QFont::DemiBold));
+    empty->addWidget(emptyTitle, 0, Qt::AlignHCenter);
+    auto* emptyText = new QLabel(
+        QStringLiteral("Os próximos disparos aparecerão aqui, com cada etapa e seu resultado."));
+    emptyText->setWordWrap(true);
+    emptyText->setForegroundRole(QPalette::PlaceholderText);
+    empty->addWidget(emptyText, 0, Qt::AlignHCenter);
+    column->addWidget(m_historyEmpty);
+    m_history = new QListView;
+    m_history->setModel(m_historyRows);
+    m_history->setItemDelegate(new RuleExecutionHistoryDelegate(m_history));
+    m_history->setFrameShape(QFrame::NoFrame);
+    m_history->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_history->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_history->setResizeMode(QListView::Adjust);
+    m_history->setSelectionMode(QAbstractItemView::NoSelection);
+    m_history->viewport()->setAutoFillBackground(false);
+    m_history->setAccessibleName(QStringLiteral("Histórico"));
+    column->addWidget(m_history, 1);
+    return page;
+}
+
+void RuleDetailView::refresh()
+{
+    m_mode->setVisible(!m_model->showsHistory());
+    m_backToRule->setVisible(m_model->showsHistory());
+    m_pages->setCurrentIndex(m_model->showsHistory() ? 1 : 0);
+    if (m_figures) {
+        QLayout* layout = m_figures->layout();
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        auto* usage = new QFormLayout;
+        for (const auto& [label, value] : m_model->usageRows())
+            usage->addRow(label, new QLabel(value));
+        layout->addWidget(section(QStringLiteral("Utilização"),
+                                  QStringLiteral("clock.arrow.circlepath"), false, usage));
+        auto* advice = new QVBoxLayout;
+        for (const QString& line : m_model->improvementSuggestions()) {
+            auto* text = new QLabel(line);
+            text->setWordWrap(true);
+            text->setForegroundRole(QPalette::PlaceholderText);
+            advice->addWidget(text);
+        }
+        layout->addWidget(section(QStringLiteral("Sugestões do Velmo"), QStringLiteral("lightbulb"),
+                                  true, advice));
+    }
+    refreshHistory();
+}
+
+void RuleDetailView::refreshHistory()
+{
+    m_groups = m_model->historyGroups();
+    m_historyRows->clear();
+    for (const RuleExecutionGroup& group : m_groups) {
+        auto* item = new QStandardItem;
+        item->setData(QVariant::fromValue(static_cast<const void*>(&group)), Qt::UserRole);
+        if (!group.events.isEmpty())
+            item->setData(group.events.first()->appName() + QStringLiteral(", ") +
+                              formattedPTBR(group.events.first()->occurredAt(),
+                                            DateStyle::abbreviated, TimeStyle::standard),
+                          Qt::AccessibleTextRole);
+        item->setEditable(false);
+        m_historyRows->appendRow(item);
+    }
+    m_historyEmpty->setVisible(m_groups.isEmpty());
+    m_history->setVisible(!m_groups.isEmpty());
+    if (auto* name = findChild<QLabel*>(QStringLiteral("historyRuleName")))
+        name->setText(m_model->rule().name());
+}

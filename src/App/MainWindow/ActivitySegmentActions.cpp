@@ -1,0 +1,184 @@
+#include "App/MainWindow/ActivitySegmentActions.h"
+
+#include "App/MainWindow/AttributionRuleActions.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "Commands/ActivityIdentityCommands.h"
+#include "Commands/AttributionCorrections.h"
+#include "Commands/RuleActions.h"
+#include "Commands/SegmentGrouping.h"
+#include "Commands/SegmentSplitMerge.h"
+#include "Model/Activity/ActivityAppUsageAggregate.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Rules/AttributionCorrection.h"
+#include "Model/Rules/AttributionRule.h"
+#include "Model/Tasks/IssueEventLog.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskLogic.h"
+#include "Platform/Store/ModelContext.h"
+
+#include <QUuid>
+#include <algorithm>
+
+void ActivitySegmentActions::assignSegment(ActivitySegment* segment, IssueTask* task,
+                                           Project* project, AttributionMethod method,
+                                           double confidence, ActivityReviewStatus reviewStatus)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    IssueCommands::recordRuleFailure(*segment,
+                                     AttributionRuleActions::rulesByName(m_state.modelContext()));
+    Project* resolved = project ? project : (task ? task->project() : nullptr);
+    IssueCommands::recordAttributionCorrection(*segment, task, resolved, method, confidence,
+                                               reviewStatus, QStringLiteral("manual_assignment"),
+                                               m_state.modelContext(), now);
+    segment->setTask(task);
+    segment->setProject(resolved);
+    segment->setAttributionMethod(method);
+    segment->setConfidence(std::clamp(confidence, 0.0, 1.0));
+    segment->setTypedReviewStatus(reviewStatus);
+    segment->setUpdatedAt(now);
+    if (task) {
+        const QString detail = segment->appName() + QStringLiteral(" atribuído (") +
+                               TaskLogic::formatDuration(segment->durationMilliseconds() / 1000) +
+                               u')';
+        m_state.modelContext().insert(std::make_unique<IssueEventLog>(
+            IssueLogKind::attributionChanged,
+            method == AttributionMethod::aiInference ? LogActor::aiAttribution : LogActor::user,
+            detail, now, task));
+    }
+    m_state.persist();
+}
+
+void ActivitySegmentActions::clearSegmentAssignment(ActivitySegment* segment)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    IssueCommands::recordRuleFailure(*segment,
+                                     AttributionRuleActions::rulesByName(m_state.modelContext()));
+    IssueCommands::recordAttributionCorrection(
+        *segment, nullptr, nullptr, AttributionMethod::unassigned, 0, ActivityReviewStatus::pending,
+        QStringLiteral("clear_assignment"), m_state.modelContext(), now);
+    IssueCommands::clearSegmentAssignment(*segment, now);
+    m_state.persist();
+}
+
+void ActivitySegmentActions::markSegmentReviewStatus(ActivitySegment* segment,
+                                                     ActivityReviewStatus reviewStatus)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    IssueCommands::recordAttributionCorrection(*segment, segment->task(), segment->project(),
+                                               segment->attributionMethod(), segment->confidence(),
+                                               reviewStatus, QStringLiteral("review_status_change"),
+                                               m_state.modelContext(), now);
+    segment->setTypedReviewStatus(reviewStatus);
+    segment->setUpdatedAt(now);
+    m_state.persist();
+}
+
+void ActivitySegmentActions::changeSegmentTask(ActivitySegment* segment, IssueTask* task)
+{
+    if (!task) {
+        clearSegmentAssignment(segment);
+        return;
+    }
+    assignSegment(segment, task, nullptr, AttributionMethod::activeTask, 1.0,
+                  ActivityReviewStatus::accepted);
+}
+
+void ActivitySegmentActions::deleteSegment(ActivitySegment* segment)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    Store::ModelContext& context = m_state.modelContext();
+    const QString identity =
+        IssueCommands::activityAppIdentity(segment->appBundleId(), segment->appName());
+    for (AttributionCorrection* correction : context.fetch<AttributionCorrection>())
+        if (correction->segment() == segment)
+            context.remove(correction);
+    context.remove(segment);
+    if (!m_state.persist())
+        return;
+    const QList<ActivitySegment*> left = context.fetch<ActivitySegment>();
+    const QList<ActivityAppUsageAggregate*> totals = context.fetch<ActivityAppUsageAggregate>();
+    const bool appRemains =
+        std::any_of(left.begin(), left.end(),
+                    [&](const ActivitySegment* other) {
+                        return IssueCommands::activityAppIdentity(other->appBundleId(),
+                                                                  other->appName()) == identity;
+                    }) ||
+        std::any_of(totals.begin(), totals.end(), [&](const ActivityAppUsageAggregate* total) {
+            return total->appIdentity() == identity;
+        });
+    if (!appRemains && m_state.selectedActivityAppIdentity() == identity)
+        m_state.setSelectedActivityAppIdentity(std::nullopt);
+}
+
+ActivitySegment* ActivitySegmentActions::mergeCandidate(const ActivitySegment& segment) const
+{
+    Store::FetchDescriptor<ActivitySegment> byStart;
+    byStart.sortBy = {{QStringLiteral("startedAt"), true}};
+    const QList<ActivitySegment*> ordered = m_state.modelContext().fetch(byStart);
+    const qsizetype index = ordered.indexOf(&segment);
+    if (index < 0 || index + 1 >= ordered.size())
+        return nullptr;
+    ActivitySegment* next = ordered.at(index + 1);
+    return IssueCommands::canMergeSegments(segment, *next) ? next : nullptr;
+}
+
+bool ActivitySegmentActions::splitSegment(ActivitySegment* segment, const QDateTime& moment)
+{
+    if (!m_state.permitStoreChange())
+        return false;
+    ActivitySegment* piece = IssueCommands::splitSegment(*segment, moment, m_state.modelContext(),
+                                                         QDateTime::currentDateTimeUtc());
+    if (!piece)
+        return false;
+    m_state.persist();
+    m_state.setSelectedActivitySegment(piece);
+    return true;
+}
+
+bool ActivitySegmentActions::mergeSegment(ActivitySegment* segment, ActivitySegment* candidate)
+{
+    if (!m_state.permitStoreChange())
+        return false;
+    if (!IssueCommands::mergeSegments(*segment, *candidate, m_state.modelContext(),
+                                      QDateTime::currentDateTimeUtc()))
+        return false;
+    m_state.persist();
+    return true;
+}
+
+bool ActivitySegmentActions::groupSegments(const QList<ActivitySegment*>& segments)
+{
+    if (!m_state.permitStoreChange())
+        return false;
+    const QString groupID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    if (!IssueCommands::groupActivitySegments(segments, groupID, QDateTime::currentDateTimeUtc()))
+        return false;
+    m_state.persist();
+    return true;
+}
+
+void ActivitySegmentActions::ungroupSegments(const QList<ActivitySegment*>& segments)
+{
+    if (!m_state.permitStoreChange())
+        return;
+    IssueCommands::ungroupActivitySegments(segments, QDateTime::currentDateTimeUtc());
+    m_state.persist();
+}
+
+int ActivitySegmentActions::groupSegmentsByTask(const QList<ActivitySegment*>& segments)
+{
+    if (!m_state.permitStoreChange())
+        return 0;
+    const int grouped =
+        IssueCommands::groupActivitySegmentsByTask(segments, QDateTime::currentDateTimeUtc());
+    if (grouped > 0)
+        m_state.persist();
+    return grouped;
+}

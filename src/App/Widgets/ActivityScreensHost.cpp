@@ -1,0 +1,254 @@
+#include "App/Widgets/ActivityScreensHost.h"
+
+#include "ActivityScreens/ActivityAppDetailModel.h"
+#include "ActivityScreens/ActivityTimelinePageModel.h"
+#include "ActivityScreens/AttributionRulesPageModel.h"
+#include "ActivityScreens/RuleDetailModel.h"
+#include "ActivityScreens/SegmentReviewModel.h"
+#include "ActivityScreens/Widgets/ActivityAppDetailView.h"
+#include "ActivityScreens/Widgets/ActivitySegmentDetailView.h"
+#include "ActivityScreens/Widgets/ActivityTimelineView.h"
+#include "ActivityScreens/Widgets/AttributionRulesView.h"
+#include "ActivityScreens/Widgets/RuleDetailView.h"
+#include "App/MainWindow/ActivitySegmentActions.h"
+#include "App/MainWindow/AttributionRuleActions.h"
+#include "App/MainWindow/MainWindowServices.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "Commands/RuleSuggestions.h"
+#include "Model/Activity/ActivityAppUsageAggregate.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Rules/AttributionCorrection.h"
+#include "Model/Rules/AttributionRule.h"
+#include "Model/Rules/RuleExecutionEvent.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContext.h"
+
+namespace {
+
+QList<ActivitySegment*> segmentsNewestFirst(Store::ModelContext& context)
+{
+    Store::FetchDescriptor<ActivitySegment> newestFirst;
+    newestFirst.sortBy = {{QStringLiteral("startedAt"), false}};
+    return context.fetch(newestFirst);
+}
+
+QList<AttributionCorrection*> correctionsNewestFirst(Store::ModelContext& context)
+{
+    Store::FetchDescriptor<AttributionCorrection> newestFirst;
+    newestFirst.sortBy = {{QStringLiteral("createdAt"), false}};
+    return context.fetch(newestFirst);
+}
+
+} // namespace
+
+ActivityScreensHost::ActivityScreensHost(MainWindowServices& services, MainWindowState& state,
+                                         QObject* parent)
+    : QObject(parent), m_services(services), m_state(state),
+      m_ruleActions(std::make_unique<AttributionRuleActions>(state)),
+      m_segmentActions(std::make_unique<ActivitySegmentActions>(state)),
+      m_notifications(services.notificationCenter, Platform::UserDefaults::standard())
+{
+    AttributionRuleActions& rules = *m_ruleActions;
+    m_rulesPage = new AttributionRulesPageModel(
+        {[this] { return m_ruleActions->applyAttributionRules(m_notifications); },
+         [&rules](const QString& name, RuleLogic logic, const QList<RuleTriggerDraft>& triggers,
+                  const QList<RuleActionDraft>& actions) {
+             return rules.addAttributionRule(name, logic, triggers, actions);
+         },
+         [&rules](const AttributionRuleSuggestion& suggestion) {
+             return rules.acceptAttributionRuleSuggestion(suggestion);
+         },
+         [&rules](AttributionRule* rule) { rules.deleteAttributionRule(rule); },
+         [&rules](AttributionRule* rule) { rules.selectRule(rule); }},
+        this);
+    m_rulesView = new AttributionRulesView(*m_rulesPage);
+    m_activityPage = new ActivityTimelinePageModel(
+        Platform::UserDefaults::standard(),
+        {{},
+         {},
+         [this](const std::optional<QString>& identity) {
+             m_state.setSelectedActivityAppIdentity(identity);
+         }},
+        [] { return QDateTime::currentDateTimeUtc(); }, this);
+    m_activityView = new ActivityTimelineView(*m_activityPage);
+    // A saved change (an action, the editor's automatic save) redraws what is on screen.
+    connect(&services.modelContext, &Store::ModelContext::didSave, this, [this] {
+        if (m_rulesView->isVisible())
+            refreshRulesPage();
+        if (m_activityView->isVisible())
+            refreshActivityPage();
+        if (m_detail && detailKey() == m_detailKey)
+            detail();
+    });
+}
+
+ActivityScreensHost::~ActivityScreensHost() = default;
+
+void ActivityScreensHost::refreshRulesPage()
+{
+    Store::ModelContext& context = m_services.modelContext;
+    const QList<AttributionRule*> rules = AttributionRuleActions::rulesByName(context);
+    AttributionRulesPageModel::Inputs inputs;
+    inputs.rules = rules;
+    inputs.suggestions = IssueCommands::suggestAttributionRules(
+        correctionsNewestFirst(context), rules, 2, 7, QDateTime::currentDateTimeUtc());
+    inputs.tasks = m_state.tasks();
+    inputs.projects = m_state.projects();
+    if (const AttributionRule* selected = m_state.selectedRule())
+        inputs.selectedRuleID = selected->stableID();
+    m_rulesPage->setInputs(std::move(inputs));
+}
+
+void ActivityScreensHost::refreshActivityPage()
+{
+    ActivityTimelinePageModel::Inputs inputs;
+    inputs.activitySegments = segmentsNewestFirst(m_services.modelContext);
+    inputs.browserAutomationDenied = m_browserAutomationDenied();
+    inputs.selectedAppIdentity = m_state.selectedActivityAppIdentity();
+    m_activityPage->setInputs(std::move(inputs));
+    const QList<AppSettings*>& settings = m_state.appSettings();
+    m_activityView->setTrackingSettings(
+        settings.isEmpty()
+            ? std::nullopt
+            : std::optional(DesignSystem::TrackingSettings{
+                  settings.first()->trackingEnabled(), settings.first()->privateModeEnabled()}));
+}
+
+QWidget* ActivityScreensHost::detail()
+{
+    switch (m_state.detailContent()) {
+    case DetailContent::rule:
+        return ruleDetail();
+    case DetailContent::activityApp:
+        return appDetail();
+    case DetailContent::activitySegment:
+        return segmentDetail();
+    default:
+        dropDetail();
+        return nullptr;
+    }
+}
+
+QString ActivityScreensHost::detailKey() const
+{
+    switch (m_state.detailContent()) {
+    case DetailContent::rule:
+        return QStringLiteral("rule:") + m_state.selectedRule()->stableID();
+    case DetailContent::activityApp:
+        return QStringLiteral("app:") + *m_state.selectedActivityAppIdentity();
+    case DetailContent::activitySegment:
+        return QStringLiteral("segment");
+    default:
+        return {};
+    }
+}
+
+QWidget* ActivityScreensHost::ruleDetail()
+{
+    AttributionRule* rule = m_state.selectedRule();
+    Store::ModelContext& context = m_services.modelContext;
+    const QString key = detailKey();
+    if (key != m_detailKey || !m_detail) {
+        dropDetail();
+        m_detail = new RuleDetailView(std::make_unique<RuleDetailModel>(*rule, context));
+        m_detailKey = key;
+    }
+    auto* view = static_cast<RuleDetailView*>(m_detail.data());
+    const QString stableID = rule->stableID();
+    Store::FetchDescriptor<RuleExecutionEvent> steps;
+    steps.predicate = [stableID](const RuleExecutionEvent& step) {
+        return step.ruleStableID() == stableID;
+    };
+    view->model().setExecutionEvents(context.fetch(steps));
+    view->setLists(m_state.tasks(), m_state.projects());
+    view->refresh();
+    return view;
+}
+
+QWidget* ActivityScreensHost::appDetail()
+{
+    const QString identity = *m_state.selectedActivityAppIdentity();
+    const QString key = detailKey();
+    ActivitySegmentActions& segments = *m_segmentActions;
+    if (key != m_detailKey || !m_detail) {
+        dropDetail();
+        ActivityAppDetailModel::Actions actions{
+            [this](AttributionRule* rule) {
+                m_state.showClaimedFilter(TaskFilter(TaskFilter::Kind::attributionRules));
+                m_state.setSelectedRule(rule);
+            },
+            [this](IssueTask* task) { m_state.setSelectedTask(task); },
+            [&segments](ActivitySegment* segment, IssueTask* task) {
+                segments.changeSegmentTask(segment, task);
+            },
+            [&segments](ActivitySegment* segment) { segments.deleteSegment(segment); },
+            [&segments](const QList<ActivitySegment*>& list) {
+                return segments.groupSegments(list);
+            },
+            [&segments](const QList<ActivitySegment*>& list) { segments.ungroupSegments(list); },
+            [&segments](const QList<ActivitySegment*>& list) {
+                return segments.groupSegmentsByTask(list);
+            }};
+        m_detail = new ActivityAppDetailView(std::make_unique<ActivityAppDetailModel>(
+            identity, Platform::UserDefaults::standard(), std::move(actions)));
+        m_detailKey = key;
+    }
+    auto* view = static_cast<ActivityAppDetailView*>(m_detail.data());
+    Store::ModelContext& context = m_services.modelContext;
+    view->detail().setInputs({segmentsNewestFirst(context),
+                              context.fetch<ActivityAppUsageAggregate>(),
+                              AttributionRuleActions::rulesByName(context), m_state.tasks()});
+    return view;
+}
+
+QWidget* ActivityScreensHost::segmentDetail()
+{
+    ActivitySegment* segment = m_state.selectedActivitySegment();
+    ActivitySegmentActions& actions = *m_segmentActions;
+    if (m_detailKey != detailKey() || !m_detail) {
+        dropDetail();
+        SegmentReviewModel::Actions review{
+            [&actions](ActivitySegment* s, IssueTask* task, Project* project,
+                       AttributionMethod method, double confidence, ActivityReviewStatus status) {
+                actions.assignSegment(s, task, project, method, confidence, status);
+            },
+            [&actions](ActivitySegment* s) { actions.clearSegmentAssignment(s); },
+            [&actions](ActivitySegment* s, ActivityReviewStatus status) {
+                actions.markSegmentReviewStatus(s, status);
+            },
+            [&actions](ActivitySegment* s, const QDateTime& moment) {
+                return actions.splitSegment(s, moment);
+            },
+            [&actions](ActivitySegment* s, ActivitySegment* candidate) {
+                return actions.mergeSegment(s, candidate);
+            }};
+        auto model = std::make_unique<SegmentReviewModel>(std::move(review));
+        model->setInputs({.segment = segment});
+        m_detail = new ActivitySegmentDetailView(std::move(model));
+        m_detailKey = detailKey();
+    }
+    auto* view = static_cast<ActivitySegmentDetailView*>(m_detail.data());
+    SegmentReviewModel::Inputs inputs;
+    inputs.segment = segment;
+    inputs.tasks = m_state.tasks();
+    inputs.projects = m_state.projects();
+    for (AttributionCorrection* correction : correctionsNewestFirst(m_services.modelContext))
+        if (correction->segment() == segment)
+            inputs.corrections << correction;
+    inputs.mergeCandidate = actions.mergeCandidate(*segment);
+    view->review().setInputs(std::move(inputs));
+    return view;
+}
+
+// Later: the detail may be the sender of the change that replaces it.
+void ActivityScreensHost::dropDetail()
+{
+    m_detailKey.clear();
+    if (m_detail) {
+        m_detail->hide();
+        m_detail->deleteLater();
+    }
+    m_detail = nullptr;
+}

@@ -1,0 +1,34 @@
+// Tracked segments for the activity page's suites: an application, a start some minutes
+// before the suites' clock, an optional length, and the task they count for.
+#pragma once
+
+#include "Model/Activity/ActivitySegment.h"
+#include "TestStore.h"
+#include "TestTime.h"
+
+namespace ActivityScreensTesting {
+
+inline const QDateTime activityClock = TestSupport::utc(2026, 3, 10, 12);
+
+struct SegmentSpec {
+    QString bundle;
+    QString name;
+    int minutesAgo = 0;
+    std::optional<int> lengthMinutes; // open without one
+    IssueTask* task = nullptr;
+};
+
+inline ActivitySegment* trackedSegment(TestSupport::TestStore& store, const SegmentSpec& spec)
+{
+    ActivitySegment::Fields fields;
+    fields.appBundleId = spec.bundle;
+    fields.appName = spec.name;
+    fields.startedAt = activityClock.addSecs(-60 * spec.minutesAgo);
+    if (spec.lengthMinutes)
+        fields.endedAt = fields.startedAt.addSecs(60 * *spec.lengthMinutes);
+    fields.task = spec.task;
+    fields.appliedAttributionRuleIDsRawValue = QStringLiteral("[]");
+    return store.insert<ActivitySegment>(fields);
+}
+
+} // namespace ActivityScreensTesting

@@ -1,0 +1,132 @@
+#include "ActivityScreens/ActivityTimelinePageModel.h"
+#include "ActivityScreens/ActivityWindow.h"
+#include "ActivityScreens/SessionTexts.h"
+#include "ActivityScreensTestSegments.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "TestRecords.h"
+
+#include <gtest/gtest.h>
+
+using ActivityScreensTesting::activityClock;
+using ActivityScreensTesting::trackedSegment;
+
+namespace {
+
+class ActivityTimelinePageModelTest : public ::testing::Test {
+protected:
+    ActivityTimelinePageModelTest()
+        : defaults(Platform::UserDefaults::makeInMemory()),
+          page(*defaults,
+               {{}, {}, [this](const std::optional<QString>& identity) { selected = identity; }},
+               [] { return activityClock; })
+    {
+    }
+
+    QStringList identities() const
+    {
+        QStringList shown;
+        for (const ActivityAppGroup& group : page.groupedByApp())
+            shown << group.identity;
+        return shown;
+    }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, activityClock};
+    std::unique_ptr<Platform::UserDefaults> defaults;
+    std::optional<QString> selected;
+    ActivityTimelinePageModel page;
+};
+
+TEST_F(ActivityTimelinePageModelTest, TheWindowIsTheStoredHoursBackFromNowByStartAlone)
+{
+    EXPECT_EQ(page.windowHours(), 24);
+    EXPECT_EQ(page.windowTitle(), "Últimas 24h");
+    ActivitySegment* before = trackedSegment(store, {"a", "A", 25 * 60, 2 * 60});
+    ActivitySegment* open = trackedSegment(store, {"b", "B", 23 * 60});
+    page.setInputs({.activitySegments = {open, before}});
+    EXPECT_EQ(page.windowedSegments(), QList<ActivitySegment*>{open});
+    EXPECT_EQ(page.groupedByApp().first().totalMilliseconds(), 0);
+
+    for (const auto& [hours, title] :
+         {std::pair{72, "Últimos 3 dias"}, std::pair{168, "Últimos 7 dias"},
+          std::pair{48, "Últimas 24h"}}) {
+        page.setWindowHours(hours);
+        EXPECT_EQ(page.windowTitle(), QString::fromUtf8(title));
+        EXPECT_EQ(page.windowedSegments().size(), 2);
+    }
+    EXPECT_EQ(page.emptyDescription(),
+              "Nenhum log em últimas 24h. Amplie a janela ou rastreie mais atividade.");
+}
+
+TEST_F(ActivityTimelinePageModelTest, SegmentsOfOneIdentityShareACardOrderedByTime)
+{
+    IssueTask* task = records.task(QStringLiteral("Contrato"));
+    IssueTask* gone = records.task(QStringLiteral("Apagada"));
+    const QList<ActivitySegment*> segments{
+        trackedSegment(store, {" Com.Apple.Safari ", "Safari", 10, 5, task}),
+        trackedSegment(store, {"com.apple.safari", "Safari velho", 20, 5, task}),
+        trackedSegment(store, {"", "Notas", 30, 3, gone}),
+        trackedSegment(store, {"", "NOTAS", 40, 7}),
+        trackedSegment(store, {"", "beta", 50, 10}),
+        trackedSegment(store, {"", "Alfa", 60, 10}),
+    };
+    store.context().remove(gone);
+    page.setInputs({.activitySegments = segments});
+    EXPECT_EQ(identities(),
+              (QStringList{"name:alfa", "name:beta", "name:notas", "bundle:com.apple.safari"}))
+        << "ten minutes each, by name";
+    const QList<ActivityAppGroup> groups = page.groupedByApp();
+    EXPECT_EQ(groups[3].appName, "Safari");
+    EXPECT_EQ(groups[3].taskCount(), 1);
+    EXPECT_EQ(groups[2].taskCount(), 0);
+    EXPECT_EQ(groups[2].segments, (QList{segments[2], segments[3]}));
+
+    const ActivityAppGroup single{"name:x", "X", "", {segments[0]}};
+    const auto metrics = SessionTexts::cardMetrics(single);
+    EXPECT_EQ(metrics[1], qMakePair(QStringLiteral("1"), QStringLiteral("tarefa")));
+    EXPECT_EQ(metrics[2], qMakePair(QStringLiteral("1"), QStringLiteral("sessão")));
+    EXPECT_EQ(SessionTexts::cardAccessibilityLabel(single), "X, 5m 0s, 1 tarefas, 1 sessões");
+}
+
+TEST_F(ActivityTimelinePageModelTest, ANewWindowClearsOnlyASelectionWithoutActivityInIt)
+{
+    ActivitySegment* recent = trackedSegment(store, {"", "Recente", 60, 5});
+    ActivitySegment* older = trackedSegment(store, {"", "Antigo", 48 * 60, 10});
+    page.setWindowHours(168);
+    page.setInputs({.activitySegments = {recent, older}, .selectedAppIdentity = "name:antigo"});
+    page.setInputs({.activitySegments = {recent, older}, .selectedAppIdentity = "name:antigo"});
+    EXPECT_TRUE(page.isSelected(page.groupedByApp().first()));
+    EXPECT_EQ(selected, std::nullopt) << "showing the page changes no selection";
+
+    page.select(page.groupedByApp().last());
+    EXPECT_EQ(selected, "name:recente");
+    page.setWindowHours(24);
+    EXPECT_EQ(selected, "name:recente");
+
+    page.setInputs({.activitySegments = {recent, older}, .selectedAppIdentity = "name:antigo"});
+    page.setWindowHours(24);
+    EXPECT_EQ(selected, "name:recente") << "storing the same length is no change";
+    ActivityWindows::storeHours(*defaults, 47);
+    EXPECT_EQ(selected, std::nullopt);
+}
+
+TEST_F(ActivityTimelinePageModelTest, ThePromptsNeedTheirActionAndTheAccessibilityOneALiveStatus)
+{
+    bool asked = false;
+    ActivityTimelinePageModel prompting(*defaults,
+                                        {[&] { asked = true; }, [] {}, [](const auto&) {}});
+    prompting.setInputs({.accessibilityTrusted = false, .browserAutomationDenied = true});
+    EXPECT_FALSE(prompting.showsAccessibilityPrompt());
+    EXPECT_TRUE(prompting.showsBrowserAutomationPrompt());
+    prompting.setInputs({.liveStatus = "Ocioso", .accessibilityTrusted = false});
+    EXPECT_TRUE(prompting.showsAccessibilityPrompt());
+    EXPECT_FALSE(prompting.showsBrowserAutomationPrompt());
+    prompting.requestAccessibility();
+    EXPECT_TRUE(asked);
+    page.setInputs(
+        {.liveStatus = "Ocioso", .accessibilityTrusted = false, .browserAutomationDenied = true});
+    EXPECT_FALSE(page.showsAccessibilityPrompt());
+    EXPECT_FALSE(page.showsBrowserAutomationPrompt());
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "ActivityScreens/NewRuleForm.h"
+#include "ActivityScreens/AttributionRulesPageModel.h"
+#include "Commands/AttributionRuleCommands.h"
+#include "Model/Rules/AttributionRule.h"
+#include "Platform/Store/ModelContext.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+NewRuleForm formWith(const QString& name, RuleTriggerDraft trigger, RuleActionDraft action)
+{
+    NewRuleForm form;
+    form.ruleName = name;
+    form.triggerDrafts = {trigger};
+    form.actionDrafts = {action};
+    return form;
+}
+
+// The page with the window's own rule creation over a real store.
+class NewRuleFormTest : public ::testing::Test {
+protected:
+    NewRuleFormTest()
+        : page(AttributionRulesPageModel::Actions{
+              [] { return 0; },
+              [this](const QString& name, RuleLogic logic, const QList<RuleTriggerDraft>& triggers,
+                     const QList<RuleActionDraft>& actions) {
+                  ++addCalls;
+                  return IssueCommands::insertAttributionRule(
+                             name, logic, triggers, actions,
+                             store.context().fetch<AttributionRule>(), store.context(),
+                             TestSupport::utc(2026, 3, 2, 12)) != nullptr;
+              },
+              [](const AttributionRuleSuggestion&) { return false; }, [](AttributionRule*) {},
+              [](AttributionRule*) {}})
+    {
+    }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 2, 12)};
+    int addCalls = 0;
+    AttributionRulesPageModel page;
+};
+
+TEST(NewRuleFormRules, TheFormIsAcceptableOnlyWithANameValidTriggersAndCompleteActions)
+{
+    Project project(Project::Fields{.name = QStringLiteral("Site")});
+    const auto trigger = [](AttributionRuleField field, const QString& value) {
+        return RuleTriggerDraft{.field = field, .value = value};
+    };
+    const auto tag = [](const QString& value) {
+        return RuleActionDraft{.kind = RuleActionKind::addTag, .tagValue = value};
+    };
+    const RuleActionDraft assignProject{.project = &project};
+    const struct {
+        const char* label;
+        NewRuleForm form;
+        bool acceptable;
+    } cases[] = {
+        {"blank name",
+         formWith("   ", trigger(AttributionRuleField::appName, "Xcode"), assignProject), false},
+        {"text trigger",
+         formWith("R", trigger(AttributionRuleField::appName, "Xcode"), assignProject), true},
+        {"empty text", formWith("R", trigger(AttributionRuleField::domain, " "), assignProject),
+         false},
+        {"padded minutes",
+         formWith("R", trigger(AttributionRuleField::duration, " 30 "), assignProject), true},
+        {"signed minutes",
+         formWith("R", trigger(AttributionRuleField::duration, "-5"), assignProject), true},
+        {"minutes with unit",
+         formWith("R", trigger(AttributionRuleField::duration, "30m"), assignProject), false},
+        {"decimal minutes",
+         formWith("R", trigger(AttributionRuleField::duration, "2.5"), assignProject), false},
+        {"time window", formWith("R", trigger(AttributionRuleField::timeWindow, ""), assignProject),
+         true},
+        {"assign nothing",
+         formWith("R", trigger(AttributionRuleField::appName, "X"), RuleActionDraft{}), false},
+        {"tag of 20",
+         formWith("R", trigger(AttributionRuleField::appName, "X"), tag(QString(20, 'a'))), true},
+        {"tag of 21",
+         formWith("R", trigger(AttributionRuleField::appName, "X"), tag(QString(21, 'a'))), false},
+        {"blank tag", formWith("R", trigger(AttributionRuleField::appName, "X"), tag("  ")), false},
+        {"notify",
+         formWith("R", trigger(AttributionRuleField::appName, "X"),
+                  RuleActionDraft{.kind = RuleActionKind::notify}),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.form.canCreateRule(), c.acceptable);
+    }
+}
+
+TEST(NewRuleFormRules, TheLastDraftOfEachListStays)
+{
+    NewRuleForm form;
+    EXPECT_FALSE(form.showsLogicPicker());
+    EXPECT_FALSE(form.canRemoveTrigger());
+    form.removeTriggerDraft(form.triggerDrafts.first().id);
+    form.removeActionDraft(form.actionDrafts.first().id);
+    EXPECT_EQ(form.triggerDrafts.size(), 1);
+    EXPECT_EQ(form.actionDrafts.size(), 1);
+
+    form.addTriggerDraft();
+    EXPECT_TRUE(form.showsLogicPicker());
+    const QUuid second = form.triggerDrafts.last().id;
+    form.removeTriggerDraft(form.triggerDrafts.first().id);
+    ASSERT_EQ(form.triggerDrafts.size(), 1);
+    EXPECT_EQ(form.triggerDrafts.first().id, second);
+}
+
+TEST_F(NewRuleFormTest, ACreatedRuleClosesAndResetsTheSheetARefusedOneKeepsIt)
+{
+    Project* site = records.project(QStringLiteral("Site"));
+    page.setCreatingRule(true);
+    NewRuleForm& form = page.form();
+    form.ruleName = QStringLiteral("Organizar GitHub");
+    form.ruleLogic = RuleLogic::any;
+    form.triggerDrafts.first().value = QStringLiteral("github");
+    form.actionDrafts.first().project = site;
+    page.createRule();
+    EXPECT_EQ(page.operationMessage(), "Regra criada.");
+    EXPECT_FALSE(page.isCreatingRule());
+    EXPECT_EQ(page.form().ruleName, QString());
+    EXPECT_EQ(page.form().ruleLogic, RuleLogic::all);
+    ASSERT_EQ(page.form().triggerDrafts.size(), 1);
+    EXPECT_EQ(page.form().triggerDrafts.first().startHour, 9);
+    EXPECT_EQ(page.form().actionDrafts.first().confidence, 0.95);
+
+    page.setCreatingRule(true);
+    form.ruleName = QStringLiteral("organizar github");
+    form.triggerDrafts.first().value = QStringLiteral("gitlab");
+    form.actionDrafts.first().project = site;
+    ASSERT_TRUE(form.canCreateRule());
+    page.createRule();
+    EXPECT_EQ(page.operationMessage(), "Não foi possível criar a regra.");
+    EXPECT_TRUE(page.isCreatingRule());
+    EXPECT_EQ(page.form().ruleName, "organizar github");
+    EXPECT_EQ(addCalls, 2);
+    EXPECT_EQ(store.context().fetchCount<AttributionRule>(), 1);
+}
+
+TEST(AttributionRulesPageRules, RunningAndAcceptingReportTheirOutcome)
+{
+    int updated = 0;
+    bool accepted = false;
+    AttributionRulesPageModel page({[&] { return updated; },
+                                    {},
+                                    [&](const AttributionRuleSuggestion&) { return accepted; },
+                                    {},
+                                    {}});
+    for (const auto& [count, message] :
+         {std::pair{0, "0 segmentos atualizados."}, std::pair{1, "1 segmento atualizado."},
+          std::pair{5, "5 segmentos atualizados."}}) {
+        updated = count;
+        page.applyRules();
+        EXPECT_EQ(page.operationMessage(), QString::fromUtf8(message));
+    }
+    page.acceptSuggestion({});
+    EXPECT_EQ(page.operationMessage(), "Não foi possível criar a sugestão.");
+    accepted = true;
+    page.acceptSuggestion({});
+    EXPECT_EQ(page.operationMessage(), "Regra sugerida criada.");
+}
+
+TEST(AttributionRulesPageRules, TheSelectedRuleAndTheRunButtonFollowTheInputs)
+{
+    AttributionRule off(AttributionRule::Fields{.isEnabled = false});
+    AttributionRule on;
+    AttributionRulesPageModel page({});
+    page.setInputs({.rules = {&off}});
+    EXPECT_FALSE(page.canApplyRules());
+    EXPECT_FALSE(page.isSelected(off));
+    page.setRuleEnabled(off, true);
+    EXPECT_TRUE(page.canApplyRules());
+
+    page.setInputs({.rules = {&off, &on}, .selectedRuleID = on.stableID()});
+    EXPECT_TRUE(page.isSelected(on));
+    EXPECT_FALSE(page.isSelected(off));
+    page.setInputs({.rules = {&off, &on}, .selectedRuleID = QStringLiteral("ninguém")});
+    EXPECT_FALSE(page.isSelected(on));
+}
+
+} // namespace

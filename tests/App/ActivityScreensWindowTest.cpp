@@ -1,0 +1,170 @@
+#include "ActivityScreens/ActivityTimelinePageModel.h"
+#include "ActivityScreens/ActivityWindow.h"
+#include "ActivityScreens/AttributionRulesPageModel.h"
+#include "ActivityScreens/RuleDetailModel.h"
+#include "ActivityScreens/SegmentReviewModel.h"
+#include "ActivityScreens/Widgets/ActivitySegmentDetailView.h"
+#include "ActivityScreens/Widgets/ActivityTimelineView.h"
+#include "ActivityScreens/Widgets/AttributionRulesView.h"
+#include "ActivityScreens/Widgets/NewRuleDialog.h"
+#include "ActivityScreens/Widgets/RuleDetailView.h"
+#include "App/Demo/DemoDataSeeding.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Services/QuickCaptureHotkey.h"
+#include "App/Widgets/ActivityScreensHost.h"
+#include "App/Widgets/MainWindow.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "FakeMeetingSubmission.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Rules/AttributionRule.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "TestStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class IdleCaptureHotkey : public QuickCaptureHotkey {
+public:
+    void start(std::function<void()>) override {}
+    void stop() override {}
+};
+
+// The automation and activity pages hosted in a real main window on the sample workspace.
+class ActivityScreensWindowTest : public ::testing::Test {
+protected:
+    ActivityScreensWindowTest()
+        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        AppRuntimeServices::Parts parts;
+        parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
+        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+        flags.isRunningForTests = true;
+        window = std::make_unique<MainWindow>(MainWindowServices{store.context(), navigator,
+                                                                 *runtimeServices, notifications,
+                                                                 languageModel, flags, &meeting});
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1280, 880);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void save(QWidget* shown, const QString& name, DesignSystem::ColorScheme scheme)
+    {
+        QCoreApplication::processEvents();
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        const QString file =
+            QStringLiteral("activity-screens-%1-%2.png")
+                .arg(name, scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                                     : QStringLiteral("light"));
+        EXPECT_TRUE(shown->grab().save(QDir(folder).filePath(file))) << file.toStdString();
+    }
+
+    TestSupport::TestStore store;
+    std::unique_ptr<Platform::UserDefaults> defaults;
+    AppNavigator navigator;
+    FakeMeetingSubmission meeting;
+    std::unique_ptr<AppRuntimeServices> runtimeServices;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags flags;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetails)
+{
+    ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
+    MainWindowState& state = window->state();
+    ActivityScreensHost& host = *window->activityScreens();
+    ActivityTimelinePageModel& activity = host.activityPage()->page();
+    AttributionRulesPageModel& rules = host.rulesPage()->page();
+    ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
+    // "Aplicar regras" once, so the rule has executions to show.
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::attributionRules));
+    rules.applyRules();
+    EXPECT_TRUE(rules.operationMessage()->endsWith("atualizados.") ||
+                rules.operationMessage() == "1 segmento atualizado.");
+
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+        window->setPalette(DesignSystem::appPalette(scheme));
+        state.clearDetailSelection();
+        state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::attributionRules));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(host.rulesPage()->isVisible());
+        ASSERT_FALSE(rules.inputs().rules.isEmpty());
+        EXPECT_FALSE(rules.inputs().suggestions.isEmpty()) << "the sample's corrections teach one";
+        save(window.get(), QStringLiteral("rules"), scheme);
+
+        rules.setCreatingRule(true);
+        ASSERT_NE(host.rulesPage()->newRuleDialog(), nullptr);
+        host.rulesPage()->newRuleDialog()->setPalette(DesignSystem::appPalette(scheme));
+        host.rulesPage()->newRuleDialog()->resize(560, 640);
+        save(host.rulesPage()->newRuleDialog(), QStringLiteral("new-rule"), scheme);
+        EXPECT_FALSE(host.rulesPage()->newRuleDialog()->createButton()->isEnabled());
+        rules.setCreatingRule(false);
+
+        AttributionRule* shown = rules.inputs().rules.first();
+        for (AttributionRule* rule : rules.inputs().rules)
+            if (rule->matchCount() > 0)
+                shown = rule;
+        rules.selectRule(shown);
+        QCoreApplication::processEvents();
+        auto* detail = qobject_cast<RuleDetailView*>(host.shownDetail());
+        ASSERT_NE(detail, nullptr);
+        ASSERT_TRUE(detail->isVisible());
+        EXPECT_TRUE(rules.isSelected(*shown));
+        save(window.get(), QStringLiteral("rule-detail"), scheme);
+        detail->model().toggleHistory();
+        detail->refresh();
+        EXPECT_FALSE(detail->model().historyGroups().isEmpty()) << "the run left steps";
+        save(window.get(), QStringLiteral("rule-history"), scheme);
+
+        state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(host.activityPage()->isVisible());
+        const QList<ActivityAppGroup> groups = activity.groupedByApp();
+        ASSERT_GE(groups.size(), 2);
+        EXPECT_EQ(activity.windowTitle(), "Últimos 7 dias");
+        save(window.get(), QStringLiteral("week"), scheme);
+
+        activity.select(groups.first());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(state.selectedActivityAppIdentity(), groups.first().identity);
+        ASSERT_NE(host.shownDetail(), nullptr);
+        save(window.get(), QStringLiteral("app-detail"), scheme);
+
+        ActivitySegment* reviewed = nullptr;
+        for (ActivitySegment* segment : groups.first().segments)
+            if (segment->endedAt() && *segment->endedAt() > segment->startedAt())
+                reviewed = segment;
+        ASSERT_NE(reviewed, nullptr);
+        state.setSelectedActivitySegment(reviewed);
+        QCoreApplication::processEvents();
+        auto* review = qobject_cast<ActivitySegmentDetailView*>(host.shownDetail());
+        ASSERT_NE(review, nullptr);
+        EXPECT_TRUE(review->splitButton()->isEnabled());
+        save(window.get(), QStringLiteral("segment-review"), scheme);
+
+        QTest::mouseClick(review->splitButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_NE(state.selectedActivitySegment(), reviewed) << "the second piece is selected";
+        EXPECT_EQ(review->review().operationMessage(), "Segmento dividido.");
+        save(window.get(), QStringLiteral("split"), scheme);
+    }
+}
+
+} // namespace
