@@ -156,6 +156,12 @@ function(orv_add_test_suite name)
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()
+    # Windows on the one X server take the input focus from each other, and a tooltip or a
+    # drag waits for its window to be active: those tests run one at a time.
+    set(display_lock "")
+    if(ARG_PLATFORM STREQUAL "xcb")
+        set(display_lock RESOURCE_LOCK x-display-focus)
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
@@ -163,5 +169,6 @@ function(orv_add_test_suite name)
         # list of two at its semicolon.
         PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300
                    ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}"
-                   ENVIRONMENT_MODIFICATION "XCTestConfigurationFilePath=set:ctest")
+                   ENVIRONMENT_MODIFICATION "XCTestConfigurationFilePath=set:ctest"
+                   ${display_lock})
 endfunction()

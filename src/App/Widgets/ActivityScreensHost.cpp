@@ -75,9 +75,9 @@ ActivityScreensHost::ActivityScreensHost(MainWindowServices& services, MainWindo
     m_activityView = new ActivityTimelineView(*m_activityPage);
     // A saved change (an action, the editor's automatic save) redraws what is on screen.
     connect(&services.modelContext, &Store::ModelContext::didSave, this, [this] {
-        if (m_rulesView->isVisible())
+        if (m_rulesView && m_rulesView->isVisible())
             refreshRulesPage();
-        if (m_activityView->isVisible())
+        if (m_activityView && m_activityView->isVisible())
             refreshActivityPage();
         if (m_detail && detailKey() == m_detailKey)
             detail();
@@ -85,6 +85,16 @@ ActivityScreensHost::ActivityScreensHost(MainWindowServices& services, MainWindo
 }
 
 ActivityScreensHost::~ActivityScreensHost() = default;
+
+AttributionRulesView* ActivityScreensHost::rulesPage() const
+{
+    return m_rulesView;
+}
+
+ActivityTimelineView* ActivityScreensHost::activityPage() const
+{
+    return m_activityView;
+}
 
 void ActivityScreensHost::refreshRulesPage()
 {

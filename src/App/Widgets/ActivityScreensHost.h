@@ -29,8 +29,8 @@ public:
                         QObject* parent = nullptr);
     ~ActivityScreensHost() override;
 
-    AttributionRulesView* rulesPage() const { return m_rulesView; }
-    ActivityTimelineView* activityPage() const { return m_activityView; }
+    AttributionRulesView* rulesPage() const;
+    ActivityTimelineView* activityPage() const;
     void refreshRulesPage();
     void refreshActivityPage();
 
@@ -59,9 +59,10 @@ private:
     std::unique_ptr<ActivitySegmentActions> m_segmentActions;
     RuleNotificationScheduler m_notifications;
     AttributionRulesPageModel* m_rulesPage;
-    AttributionRulesView* m_rulesView;
+    // The content column owns the pages and may delete them first when the window goes.
+    QPointer<AttributionRulesView> m_rulesView;
     ActivityTimelinePageModel* m_activityPage;
-    ActivityTimelineView* m_activityView;
+    QPointer<ActivityTimelineView> m_activityView;
     std::function<bool()> m_browserAutomationDenied = [] { return false; };
     QPointer<QWidget> m_detail;
     QString m_detailKey;
