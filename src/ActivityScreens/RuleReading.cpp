@@ -101,7 +101,7 @@ QString primaryActionSummary(const AttributionRule& rule)
                                       : QStringLiteral("sem projeto"));
     case RuleActionKind::setReviewStatus:
         return QStringLiteral("Status: ") + (action->reviewStatus()
-                                                 ? reviewStatusTitle(*action->reviewStatus())
+                                                 ? title(*action->reviewStatus())
                                                  : QStringLiteral("-"));
     case RuleActionKind::addTag:
         return QStringLiteral("Etiqueta: ") +

@@ -18,38 +18,6 @@ QString matchOperatorTitle(MatchOperator matchOperator)
     return {};
 }
 
-QString ruleActionKindTitle(RuleActionKind kind)
-{
-    switch (kind) {
-    case RuleActionKind::assign:
-        return QStringLiteral("Atribuir tarefa/projeto");
-    case RuleActionKind::setReviewStatus:
-        return QStringLiteral("Definir status de revisão");
-    case RuleActionKind::addTag:
-        return QStringLiteral("Adicionar etiqueta");
-    case RuleActionKind::createTask:
-        return QStringLiteral("Criar tarefa");
-    case RuleActionKind::notify:
-        return QStringLiteral("Notificar");
-    }
-    return {};
-}
-
-QString reviewStatusTitle(ActivityReviewStatus status)
-{
-    switch (status) {
-    case ActivityReviewStatus::pending:
-        return QStringLiteral("Pendente");
-    case ActivityReviewStatus::needsReview:
-        return QStringLiteral("Revisar");
-    case ActivityReviewStatus::accepted:
-        return QStringLiteral("Aceito");
-    case ActivityReviewStatus::rejected:
-        return QStringLiteral("Rejeitado");
-    }
-    return {};
-}
-
 QString attributionMethodTitle(AttributionMethod method)
 {
     switch (method) {

@@ -10,8 +10,6 @@
 #include <QString>
 
 QString matchOperatorTitle(MatchOperator matchOperator);
-QString ruleActionKindTitle(RuleActionKind kind);
-QString reviewStatusTitle(ActivityReviewStatus status);
 QString attributionMethodTitle(AttributionMethod method);
 // A value between 0 and 1 with exactly two decimals in the user's locale (0,95 or 0.95).
 QString twoDecimals(double value);

@@ -29,21 +29,6 @@ StepOutcome succeeded(const QString& detail)
     return {true, detail};
 }
 
-QString reviewStatusLabel(ActivityReviewStatus status)
-{
-    switch (status) {
-    case ActivityReviewStatus::pending:
-        return QStringLiteral("Pendente");
-    case ActivityReviewStatus::needsReview:
-        return QStringLiteral("Revisar");
-    case ActivityReviewStatus::accepted:
-        return QStringLiteral("Aceito");
-    case ActivityReviewStatus::rejected:
-        return QStringLiteral("Rejeitado");
-    }
-    return {};
-}
-
 void attributeByRule(ActivitySegment& segment, IssueTask* task, Project* project, double confidence,
                      ActivityReviewStatus status, const QDateTime& now)
 {
@@ -76,7 +61,7 @@ StepOutcome setReviewStatus(const RuleAction& action, ActivitySegment& segment)
         return failed(QStringLiteral("Nenhum status de revisão foi configurado."));
     segment.setReviewStatus(rawValue(*status));
     segment.setUpdatedAt(QDateTime::currentDateTimeUtc());
-    return succeeded(QStringLiteral("Status definido como ") + reviewStatusLabel(*status) + u'.');
+    return succeeded(QStringLiteral("Status definido como ") + title(*status) + u'.');
 }
 
 StepOutcome addTag(const RuleAction& action, ActivitySegment& segment, const QDateTime& now)

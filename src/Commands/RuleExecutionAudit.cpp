@@ -8,23 +8,6 @@ namespace IssueCommands {
 
 namespace {
 
-QString actionStepTitle(RuleActionKind kind)
-{
-    switch (kind) {
-    case RuleActionKind::assign:
-        return QStringLiteral("Atribuir tarefa/projeto");
-    case RuleActionKind::setReviewStatus:
-        return QStringLiteral("Definir status de revisão");
-    case RuleActionKind::addTag:
-        return QStringLiteral("Adicionar etiqueta");
-    case RuleActionKind::createTask:
-        return QStringLiteral("Criar tarefa");
-    case RuleActionKind::notify:
-        return QStringLiteral("Notificar");
-    }
-    return {};
-}
-
 std::unique_ptr<RuleExecutionEvent> stepRow(const RuleExecution& execution, int step,
                                             RuleExecutionStage stage, RuleExecutionOutcome outcome,
                                             const QString& title, const QString& detail)
@@ -64,8 +47,8 @@ std::unique_ptr<RuleExecutionEvent> actionStepRow(const RuleExecution& execution
                                                   RuleActionKind kind, bool succeeded,
                                                   const QString& detail)
 {
-    auto row = stepRow(execution, step, RuleExecutionStage::action, outcome(succeeded),
-                       actionStepTitle(kind), detail);
+    auto row = stepRow(execution, step, RuleExecutionStage::action, outcome(succeeded), title(kind),
+                       detail);
     row->setActionKindRawValue(rawValue(kind));
     return row;
 }

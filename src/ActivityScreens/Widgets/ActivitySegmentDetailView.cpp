@@ -79,7 +79,7 @@ ActivitySegmentDetailView::ActivitySegmentDetailView(std::unique_ptr<SegmentRevi
     attribution->addRow(QStringLiteral("Método"), m_method);
     m_status = new QComboBox;
     for (const ActivityReviewStatus status : allCases<ActivityReviewStatus>())
-        m_status->addItem(reviewStatusTitle(status));
+        m_status->addItem(title(status));
     connect(m_status, &QComboBox::activated, this, [this](int i) {
         m_review->chooseReviewStatus(allCases<ActivityReviewStatus>()[std::size_t(i)]);
     });

@@ -197,14 +197,14 @@ QWidget* actionRow(const ActionAccess& access, const QList<IssueTask*>& tasks,
                    const QList<Project*>& projects, const RowHooks& hooks)
 {
     RowFrame row(hooks);
-    row.form->addRow(QStringLiteral("Ação"),
-                     enumPicker<RuleActionKind>(allCases<RuleActionKind>(), access.kind(),
-                                                ruleActionKindTitle,
-                                                [access, hooks](RuleActionKind kind) {
-                                                    access.changeKind(kind);
-                                                    hooks.edited();
-                                                    hooks.rebuild();
-                                                }));
+    row.form->addRow(QStringLiteral("Ação"), enumPicker<RuleActionKind>(
+                                                 allCases<RuleActionKind>(), access.kind(),
+                                                 [](RuleActionKind kind) { return title(kind); },
+                                                 [access, hooks](RuleActionKind kind) {
+                                                     access.changeKind(kind);
+                                                     hooks.edited();
+                                                     hooks.rebuild();
+                                                 }));
     switch (access.kind()) {
     case RuleActionKind::assign: {
         row.form->addRow(QStringLiteral("Tarefa"), taskPicker(access, tasks, hooks));
@@ -226,7 +226,8 @@ QWidget* actionRow(const ActionAccess& access, const QList<IssueTask*>& tasks,
         row.form->addRow(QStringLiteral("Status"),
                          enumPicker<ActivityReviewStatus>(
                              allCases<ActivityReviewStatus>(), access.reviewStatus(),
-                             reviewStatusTitle, [access, hooks](ActivityReviewStatus status) {
+                             [](ActivityReviewStatus status) { return title(status); },
+                             [access, hooks](ActivityReviewStatus status) {
                                  access.setReviewStatus(status);
                                  hooks.edited();
                              }));

@@ -4,6 +4,8 @@
 
 #include "Model/Common/RawValueEnum.h"
 
+#include <QString>
+
 enum class ActivityReviewStatus { pending, needsReview, accepted, rejected };
 
 template <> struct RawCases<ActivityReviewStatus> {
@@ -14,3 +16,6 @@ template <> struct RawCases<ActivityReviewStatus> {
         {ActivityReviewStatus::rejected, u"rejected"},
     }};
 };
+
+// The status as screens and rule steps name it.
+QString title(ActivityReviewStatus status);

@@ -4,6 +4,8 @@
 
 #include "Model/Common/RawValueEnum.h"
 
+#include <QString>
+
 enum class RuleActionKind { assign, setReviewStatus, addTag, createTask, notify };
 
 template <> struct RawCases<RuleActionKind> {
@@ -15,3 +17,6 @@ template <> struct RawCases<RuleActionKind> {
         {RuleActionKind::notify, u"notify"},
     }};
 };
+
+// The kind as screens and the execution audit name it.
+QString title(RuleActionKind kind);
