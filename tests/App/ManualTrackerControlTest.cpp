@@ -45,15 +45,15 @@ void chooseManualTimerMenuEntry(const QMenu& menu, const QString& title)
     ADD_FAILURE() << "no menu entry " << title.toStdString();
 }
 
-class ManualTrackerControlTest : public ::testing::Test {
+class ManualTrackerControlWidgetTest : public ::testing::Test {
 protected:
     // The standard suite is shared by the whole process: the tracker's keys start and end unset.
-    ManualTrackerControlTest()
+    ManualTrackerControlWidgetTest()
     {
         Platform::UserDefaults::useInMemoryStandardSuite();
         forgetTrackerPreferences();
     }
-    ~ManualTrackerControlTest() override { forgetTrackerPreferences(); }
+    ~ManualTrackerControlWidgetTest() override { forgetTrackerPreferences(); }
     static void forgetTrackerPreferences()
     {
         defaults().remove(TrackerPreferences::automaticEnabledKey);
@@ -93,7 +93,7 @@ const QString manualTimerNoTodayTask =
 } // namespace
 
 // Start from the menu, pause, then clear: each step leaves the store's changes pending.
-TEST_F(ManualTrackerControlTest, StartsPausesAndClearsThroughItsThreeStates)
+TEST_F(ManualTrackerControlWidgetTest, StartsPausesAndClearsThroughItsThreeStates)
 {
     IssueTask* report = todayTask(QStringLiteral("Relatório"), 20);
     todayTask(QStringLiteral("P&D"), 10);
@@ -134,7 +134,7 @@ TEST_F(ManualTrackerControlTest, StartsPausesAndClearsThroughItsThreeStates)
     EXPECT_EQ(shownElements(control), QStringList{"Iniciar"});
 }
 
-TEST_F(ManualTrackerControlTest, StopClearsTheTimerAndThePausedTask)
+TEST_F(ManualTrackerControlWidgetTest, StopClearsTheTimerAndThePausedTask)
 {
     IssueTask* report = todayTask(QStringLiteral("Relatório"), 20);
     IssueTask* other = todayTask(QStringLiteral("Revisão"), 10);
@@ -152,7 +152,7 @@ TEST_F(ManualTrackerControlTest, StopClearsTheTimerAndThePausedTask)
 
 // Starting another task from the switch menu of a paused one, and resuming a task that is no
 // longer open, which starts nothing and forgets it.
-TEST_F(ManualTrackerControlTest, SwitchingAndResumingForgetThePausedTask)
+TEST_F(ManualTrackerControlWidgetTest, SwitchingAndResumingForgetThePausedTask)
 {
     IssueTask* report = todayTask(QStringLiteral("Relatório"), 20);
     IssueTask* review = todayTask(QStringLiteral("Revisão"), 10);
@@ -180,7 +180,7 @@ TEST_F(ManualTrackerControlTest, SwitchingAndResumingForgetThePausedTask)
     EXPECT_EQ(shownElements(control), QStringList{manualTimerNoTodayTask});
 }
 
-TEST_F(ManualTrackerControlTest, ATimerWithoutATaskShowsItsOwnTitleAndPausesToIdle)
+TEST_F(ManualTrackerControlWidgetTest, ATimerWithoutATaskShowsItsOwnTitleAndPausesToIdle)
 {
     records.session(nullptr, QDateTime::currentDateTimeUtc().addSecs(-30));
     TrackerPreferences::setPausedTaskStableID(QStringLiteral("anterior"), defaults());
@@ -193,7 +193,7 @@ TEST_F(ManualTrackerControlTest, ATimerWithoutATaskShowsItsOwnTitleAndPausesToId
     EXPECT_EQ(shownElements(control), QStringList{manualTimerNoTodayTask});
 }
 
-TEST_F(ManualTrackerControlTest, TheElapsedTimeCountsWholeSecondsFromTheStart)
+TEST_F(ManualTrackerControlWidgetTest, TheElapsedTimeCountsWholeSecondsFromTheStart)
 {
     const struct {
         int secondsAgo;
@@ -210,7 +210,7 @@ TEST_F(ManualTrackerControlTest, TheElapsedTimeCountsWholeSecondsFromTheStart)
 }
 
 // Timers, tasks and the paused preference changed elsewhere, as by the status panel.
-TEST_F(ManualTrackerControlTest, FollowsChangesMadeElsewhere)
+TEST_F(ManualTrackerControlWidgetTest, FollowsChangesMadeElsewhere)
 {
     ManualTrackerControl control(state, defaults());
     EXPECT_EQ(shownElements(control), QStringList{manualTimerNoTodayTask});
@@ -229,7 +229,7 @@ TEST_F(ManualTrackerControlTest, FollowsChangesMadeElsewhere)
     EXPECT_EQ(control.timerTitle()->text(), QStringLiteral("Relatório final"));
 }
 
-TEST_F(ManualTrackerControlTest, ButtonsPointAndTheClearButtonExplainsItselfAfterADelay)
+TEST_F(ManualTrackerControlWidgetTest, ButtonsPointAndTheClearButtonExplainsItselfAfterADelay)
 {
     todayTask(QStringLiteral("Relatório"), 0);
     ManualTrackerControl control(state, defaults());
@@ -250,7 +250,7 @@ TEST_F(ManualTrackerControlTest, ButtonsPointAndTheClearButtonExplainsItselfAfte
     EXPECT_EQ(control.startMenuButton()->height(), 30);
 }
 
-TEST_F(ManualTrackerControlTest, TheToolbarShowsItOnlyWhileAutomaticTrackingIsOff)
+TEST_F(ManualTrackerControlWidgetTest, TheToolbarShowsItOnlyWhileAutomaticTrackingIsOff)
 {
     NavigationTrackingControls controls(state);
     const ManualTrackerControl* control = controls.manualTimer();
@@ -263,7 +263,7 @@ TEST_F(ManualTrackerControlTest, TheToolbarShowsItOnlyWhileAutomaticTrackingIsOf
 
 // Pictures of the toolbar for a person to look at, in both appearances, with the manual timer
 // idle, running and paused.
-TEST_F(ManualTrackerControlTest, RendersTheToolbarWithTheTimerInEachState)
+TEST_F(ManualTrackerControlWidgetTest, RendersTheToolbarWithTheTimerInEachState)
 {
     records.settings();
     IssueTask* report = todayTask(QStringLiteral("Relatório mensal"), 10);
