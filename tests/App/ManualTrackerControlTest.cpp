@@ -8,6 +8,7 @@
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "MenuBarTestRecords.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
@@ -191,6 +192,22 @@ TEST_F(ManualTrackerControlWidgetTest, ATimerWithoutATaskShowsItsOwnTitleAndPaus
     control.pauseButton()->click();
     EXPECT_FALSE(defaults().contains(TrackerPreferences::pausedTaskStableIDKey));
     EXPECT_EQ(shownElements(control), QStringList{manualTimerNoTodayTask});
+}
+
+TEST_F(ManualTrackerControlWidgetTest, WritesNothingWhileTheLocalDataAreBeingDeleted)
+{
+    IssueTask* report = todayTask(QStringLiteral("Relatório"), 0);
+    records.session(report, QDateTime::currentDateTimeUtc().addSecs(-30));
+    ManualTrackerControl control(state, defaults());
+    auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+
+    control.pauseButton()->click();
+    control.stopButton()->click();
+    EXPECT_EQ(store.context().fetch<ActiveTaskSession>().size(), 1);
+    EXPECT_EQ(pausedStableID(), std::nullopt);
+    EXPECT_EQ(state.infoMessage(), LocalAccountLifecycle::resetInProgressMessage);
+    LocalAccountLifecycle::finishReset(*lease);
 }
 
 TEST_F(ManualTrackerControlWidgetTest, TheElapsedTimeCountsWholeSecondsFromTheStart)
