@@ -8,10 +8,10 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "Commands/TimerCommands.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -139,17 +139,9 @@ void MenuBarStatusModel::start(IssueTask& task)
 {
     if (LocalAccountLifecycle::isResetting())
         return;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const bool tracking = currentTrackingEnabled();
-    QList<ActiveTaskSession*> sessions = MenuBarRecords::activeSessions(m_modelContext);
-    // The running timer of another task is stopped here, and left out of the list handed on,
-    // so that no timer is stopped twice.
-    if (!sessions.isEmpty() && sessions.first()->task() != &task) {
-        ActiveTaskSession* running = sessions.takeFirst();
-        IssueCommands::stopManualTimer(*running, m_modelContext, tracking, now);
-    }
-    IssueCommands::startManualTimer(task, sessions, m_modelContext, tracking, now);
-    forgetPausedTask();
+    ManualTimerController::start(task, MenuBarRecords::activeSessions(m_modelContext),
+                                 m_modelContext, currentTrackingEnabled(),
+                                 QDateTime::currentDateTimeUtc(), m_defaults);
     refresh();
 }
 
@@ -160,9 +152,8 @@ void MenuBarStatusModel::stop()
     const QList<ActiveTaskSession*> sessions = MenuBarRecords::activeSessions(m_modelContext);
     if (sessions.isEmpty())
         return;
-    IssueCommands::stopManualTimer(*sessions.first(), m_modelContext, currentTrackingEnabled(),
-                                   QDateTime::currentDateTimeUtc());
-    forgetPausedTask();
+    ManualTimerController::stop(*sessions.first(), m_modelContext, currentTrackingEnabled(),
+                                QDateTime::currentDateTimeUtc(), m_defaults);
     refresh();
 }
 
@@ -182,7 +173,7 @@ void MenuBarStatusModel::clearPausedTask()
 {
     if (LocalAccountLifecycle::isResetting())
         return;
-    forgetPausedTask();
+    ManualTimerController::forgetPausedTask(m_defaults);
     refresh();
 }
 
@@ -206,11 +197,6 @@ bool MenuBarStatusModel::currentTrackingEnabled()
 {
     const AppSettings* record = MenuBarRecords::settingsRecord(m_modelContext);
     return record && record->trackingEnabled();
-}
-
-void MenuBarStatusModel::forgetPausedTask()
-{
-    TrackerPreferences::setPausedTaskStableID(std::nullopt, m_defaults);
 }
 
 void MenuBarStatusModel::watchTracking()

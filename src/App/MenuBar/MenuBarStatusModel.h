@@ -76,7 +76,6 @@ signals:
 private:
     template <class Change> void changeSettings(Change change);
     bool currentTrackingEnabled();
-    void forgetPausedTask();
     void watchTracking();
     void postTrackingResumedReminder();
 

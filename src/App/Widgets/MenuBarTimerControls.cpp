@@ -1,6 +1,7 @@
 #include "App/Widgets/MenuBarTimerControls.h"
 
 #include "App/MenuBar/MenuBarStatusModel.h"
+#include "App/Widgets/VerbatimMenuText.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/StyledButton.h"
@@ -109,12 +110,6 @@ AppActionButton* actionButton(const QString& title, const QString& systemImage,
     return new AppActionButton(
         title, systemImage.isEmpty() ? std::nullopt : std::optional<QString>(systemImage), variant,
         true, ControlSize::regular, std::nullopt, std::nullopt, std::move(action));
-}
-
-// A menu shows '&' as a shortcut marker; doubled, the title reads exactly as stored.
-QString verbatimMenuText(QString title)
-{
-    return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace

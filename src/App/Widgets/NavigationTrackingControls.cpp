@@ -4,11 +4,13 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MenuBar/MenuBarLabel.h"
 #include "App/MenuBar/MenuBarRecords.h"
+#include "App/Widgets/ManualTrackerControl.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TrackingStatusWidgets.h"
 #include "DesignSystem/Rules/TrackingControlPresentation.h"
 #include "Model/Settings/AppSettings.h"
+#include "Platform/Defaults/UserDefaults.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -17,7 +19,8 @@
 NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_today(new MenuBarLabel(state.modelContext(), this)),
       m_button(new DesignSystem::StyledButton(DesignSystem::ButtonStyle::brandPill, this)),
-      m_time(new QLabel(this)), m_indicator(new DesignSystem::RecordingStatusIndicator(this))
+      m_time(new QLabel(this)), m_indicator(new DesignSystem::RecordingStatusIndicator(this)),
+      m_manualTimer(new ManualTrackerControl(state, Platform::UserDefaults::standard(), this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -30,7 +33,13 @@ NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state, Q
     layout->addWidget(m_button);
     layout->addWidget(m_time);
     layout->addWidget(m_indicator);
+    layout->addWidget(m_manualTimer);
     connect(&state, &MainWindowState::changed, this, &NavigationTrackingControls::refresh);
+    connect(&Platform::UserDefaults::standard(), &Platform::UserDefaults::valueChanged, this,
+            [this](const QString& key) {
+                if (key == TrackerPreferences::automaticEnabledKey)
+                    refresh();
+            });
     connect(m_today, &MenuBarLabel::changed, this,
             [this] { m_time->setText(m_today->content().title); });
     m_time->setText(m_today->content().title);
@@ -52,6 +61,7 @@ void NavigationTrackingControls::refresh()
     m_button->setToolTip(presentation.hasSettings ? presentation.actionText() : QString());
     DesignSystem::appDisabled(m_button, !presentation.hasSettings, presentation.actionText());
     m_indicator->setSettings(settings);
-    m_indicator->setContentsMargins(0, 0, TrackerPreferences::automaticTrackingEnabled() ? 8 : 0,
-                                    0);
+    const bool automatic = TrackerPreferences::automaticTrackingEnabled();
+    m_indicator->setContentsMargins(0, 0, automatic ? 8 : 0, 0);
+    m_manualTimer->setVisible(!automatic);
 }

@@ -1,12 +1,12 @@
 // The toolbar's tracking group: the pause and resume pill of the settings record's
-// `trackingEnabled` (disabled, saying why, without a record), today's tracked time, and the
-// recording indicator. The manual timer that stands beside them when automatic tracking is off
-// comes with the activity screens.
+// `trackingEnabled` (disabled, saying why, without a record), today's tracked time, the
+// recording indicator and, while automatic tracking is switched off, the manual timer.
 #pragma once
 
 #include <QWidget>
 
 class MainWindowState;
+class ManualTrackerControl;
 class MenuBarLabel;
 class QLabel;
 namespace DesignSystem {
@@ -22,6 +22,7 @@ public:
     DesignSystem::StyledButton* trackingButton() const { return m_button; }
     QLabel* trackedTime() const { return m_time; }
     DesignSystem::RecordingStatusIndicator* indicator() const { return m_indicator; }
+    ManualTrackerControl* manualTimer() const { return m_manualTimer; }
 
 private:
     void refresh();
@@ -31,4 +32,5 @@ private:
     DesignSystem::StyledButton* m_button;
     QLabel* m_time;
     DesignSystem::RecordingStatusIndicator* m_indicator;
+    ManualTrackerControl* m_manualTimer;
 };

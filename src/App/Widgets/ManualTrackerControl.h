@@ -1,0 +1,76 @@
+// The toolbar's manual timer: the running task with its elapsed time, "Pausar" and "Parar"; the
+// paused task with "Retomar", the "Trocar" menu and the clear button; or the "Iniciar" menu of
+// today's tasks, a plain message when there are none. Drawn afresh from the running timers, the
+// window's tasks and settings and the paused preference whenever one of them changes. Nothing
+// here saves: the context's autosave writes what the timer commands leave pending.
+#pragma once
+
+#include "Activity/ManualTrackerControlState.h"
+#include "Platform/Store/LiveQuery.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class ActiveTaskSession;
+class MainWindowState;
+class QMenu;
+namespace DesignSystem {
+class StyledButton;
+class TintedLabel;
+} // namespace DesignSystem
+namespace Platform {
+class UserDefaults;
+}
+
+class ManualTrackerControl : public QWidget {
+    Q_OBJECT
+public:
+    // `defaults` holds the paused task's preference (the standard suite in the application).
+    ManualTrackerControl(MainWindowState& state, Platform::UserDefaults& defaults,
+                         QWidget* parent = nullptr);
+    ~ManualTrackerControl() override;
+
+    const ManualTrackerControlState& shown() const { return m_shown; }
+
+    QWidget* timerLabel() const { return m_timerLabel; }
+    DesignSystem::TintedLabel* timerTitle() const { return m_timerTitle; }
+    DesignSystem::TintedLabel* elapsed() const { return m_elapsed; }
+    DesignSystem::StyledButton* pauseButton() const { return m_pause; }
+    DesignSystem::StyledButton* stopButton() const { return m_stop; }
+    DesignSystem::StyledButton* resumeButton() const { return m_resume; }
+    DesignSystem::StyledButton* startMenuButton() const { return m_startMenuButton; }
+    QMenu* startMenu() const { return m_startMenu; }
+    QWidget* emptyTodayLabel() const { return m_emptyToday; }
+    DesignSystem::StyledButton* clearButton() const { return m_clear; }
+
+private:
+    void refresh();
+    void fillStartMenu();
+    void showElapsed();
+    bool trackingEnabled() const;
+    // The running timers as the context holds them now, pending changes included.
+    QList<ActiveTaskSession*> currentSessions();
+
+    void pause();
+    void stop();
+    void start(IssueTask* task);
+    void clearPausedTask();
+    void written();
+
+    MainWindowState& m_state;
+    Platform::UserDefaults& m_defaults;
+    Store::LiveQuery<ActiveTaskSession> m_sessions;
+    ManualTrackerControlState m_shown;
+    QTimer m_tick;
+
+    QWidget* m_timerLabel;
+    DesignSystem::TintedLabel* m_timerTitle;
+    DesignSystem::TintedLabel* m_elapsed;
+    DesignSystem::StyledButton* m_pause;
+    DesignSystem::StyledButton* m_stop;
+    DesignSystem::StyledButton* m_resume;
+    DesignSystem::StyledButton* m_startMenuButton;
+    QMenu* m_startMenu;
+    QWidget* m_emptyToday;
+    DesignSystem::StyledButton* m_clear;
+};

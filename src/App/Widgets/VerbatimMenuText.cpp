@@ -1,0 +1,6 @@
+#include "App/Widgets/VerbatimMenuText.h"
+
+QString verbatimMenuText(QString title)
+{
+    return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}

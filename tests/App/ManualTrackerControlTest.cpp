@@ -1,0 +1,324 @@
+#include "App/Widgets/ManualTrackerControl.h"
+#include "Activity/TrackerPreferences.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/Widgets/MainWindowToolbar.h"
+#include "App/Widgets/NavigationTrackingControls.h"
+#include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Feedback/DelayedTooltip.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "MenuBarTestRecords.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "PointerEvents.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+
+#include <QDir>
+#include <QLayout>
+#include <QMenu>
+#include <functional>
+#include <gtest/gtest.h>
+
+using ManualTimerKind = ManualTrackerControlState::Kind;
+
+namespace {
+
+QStringList manualTimerMenuTitles(const QMenu& menu)
+{
+    QStringList titles;
+    for (const QAction* action : menu.actions())
+        titles << action->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return titles;
+}
+
+void chooseManualTimerMenuEntry(const QMenu& menu, const QString& title)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == title) {
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no menu entry " << title.toStdString();
+}
+
+class ManualTrackerControlWidgetTest : public ::testing::Test {
+protected:
+    // The standard suite is shared by the whole process: the tracker's keys start and end unset.
+    ManualTrackerControlWidgetTest()
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        forgetTrackerPreferences();
+    }
+    ~ManualTrackerControlWidgetTest() override { forgetTrackerPreferences(); }
+    static void forgetTrackerPreferences()
+    {
+        defaults().remove(TrackerPreferences::automaticEnabledKey);
+        defaults().remove(TrackerPreferences::pausedTaskStableIDKey);
+    }
+
+    static Platform::UserDefaults& defaults() { return Platform::UserDefaults::standard(); }
+    std::optional<QString> pausedStableID() const
+    {
+        return TrackerPreferences::pausedTaskStableID(defaults());
+    }
+    IssueTask* todayTask(const QString& title, int age)
+    {
+        return MenuBarTestRecords::todayTask(store, title, age);
+    }
+    // The elements on show, in their order, by what they read.
+    static QStringList shownElements(const ManualTrackerControl& control)
+    {
+        QStringList shown;
+        for (int i = 0; i < control.layout()->count(); ++i) {
+            const QWidget* element = control.layout()->itemAt(i)->widget();
+            if (element->isVisibleTo(&control))
+                shown << (element == control.elapsed() ? QStringLiteral("(tempo)")
+                                                       : element->accessibleName());
+        }
+        return shown;
+    }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, QDateTime::currentDateTimeUtc()};
+    MainWindowState state{store.context(), nullptr};
+};
+
+const QString manualTimerNoTodayTask =
+    QStringLiteral("Adicione uma tarefa não concluída ao quadro de Hoje para usar o modo manual");
+
+} // namespace
+
+// Start from the menu, pause, then clear: each step leaves the store's changes pending.
+TEST_F(ManualTrackerControlWidgetTest, StartsPausesAndClearsThroughItsThreeStates)
+{
+    IssueTask* report = todayTask(QStringLiteral("Relatório"), 20);
+    todayTask(QStringLiteral("P&D"), 10);
+    ManualTrackerControl control(state, defaults());
+
+    EXPECT_EQ(control.shown().kind, ManualTimerKind::idle);
+    EXPECT_EQ(shownElements(control), QStringList{"Iniciar"});
+    EXPECT_EQ(manualTimerMenuTitles(*control.startMenu()), (QStringList{"P&D", "Relatório"}));
+
+    chooseManualTimerMenuEntry(*control.startMenu(), QStringLiteral("Relatório"));
+    EXPECT_TRUE(store.context().hasChanges()) << "left for the autosave";
+    const QList<ActiveTaskSession*> running = store.context().fetch<ActiveTaskSession>();
+    ASSERT_EQ(running.size(), 1);
+    EXPECT_EQ(running[0]->task(), report);
+    EXPECT_EQ(control.shown().kind, ManualTimerKind::running);
+    EXPECT_EQ(shownElements(control),
+              (QStringList{"Relatório, tarefa em andamento", "(tempo)", "Pausar", "Parar"}));
+    EXPECT_EQ(control.timerTitle()->text(), QStringLiteral("Relatório"));
+    EXPECT_EQ(control.elapsed()->text(), QStringLiteral("0s"));
+    EXPECT_EQ(control.pauseButton()->accessibleDescription(),
+              QStringLiteral("Mantém a tarefa selecionada para retomada"));
+    EXPECT_EQ(control.stopButton()->accessibleDescription(),
+              QStringLiteral("Limpa a tarefa; o próximo início pede outra"));
+
+    control.pauseButton()->click();
+    EXPECT_TRUE(store.context().fetch<ActiveTaskSession>().isEmpty());
+    EXPECT_EQ(pausedStableID(), report->stableID());
+    EXPECT_EQ(control.shown().kind, ManualTimerKind::paused);
+    EXPECT_EQ(shownElements(control),
+              (QStringList{"Retomar Relatório", "Trocar", "Limpar a tarefa pausada"}));
+    EXPECT_EQ(control.resumeButton()->accessibleDescription(),
+              QStringLiteral("Retoma a tarefa pausada"));
+    EXPECT_EQ(manualTimerMenuTitles(*control.startMenu()), (QStringList{"P&D", "Relatório"}));
+
+    control.clearButton()->click();
+    EXPECT_FALSE(defaults().contains(TrackerPreferences::pausedTaskStableIDKey));
+    EXPECT_EQ(control.shown().kind, ManualTimerKind::idle);
+    EXPECT_EQ(shownElements(control), QStringList{"Iniciar"});
+}
+
+TEST_F(ManualTrackerControlWidgetTest, StopClearsTheTimerAndThePausedTask)
+{
+    IssueTask* report = todayTask(QStringLiteral("Relatório"), 20);
+    IssueTask* other = todayTask(QStringLiteral("Revisão"), 10);
+    records.session(report, QDateTime::currentDateTimeUtc().addSecs(-90));
+    TrackerPreferences::setPausedTaskStableID(other->stableID(), defaults());
+    ManualTrackerControl control(state, defaults());
+    ASSERT_EQ(control.shown().kind, ManualTimerKind::running);
+
+    control.stopButton()->click();
+    EXPECT_TRUE(store.context().fetch<ActiveTaskSession>().isEmpty());
+    EXPECT_EQ(report->actualSeconds(), 90);
+    EXPECT_FALSE(defaults().contains(TrackerPreferences::pausedTaskStableIDKey));
+    EXPECT_EQ(control.shown().kind, ManualTimerKind::idle);
+}
+
+// Starting another task from the switch menu of a paused one, and resuming a task that is no
+// longer open, which starts nothing and forgets it.
+TEST_F(ManualTrackerControlWidgetTest, SwitchingAndResumingForgetThePausedTask)
+{
+    IssueTask* report = todayTask(QStringLiteral("Relatório"), 20);
+    IssueTask* review = todayTask(QStringLiteral("Revisão"), 10);
+    TrackerPreferences::setPausedTaskStableID(report->stableID(), defaults());
+    ManualTrackerControl control(state, defaults());
+    ASSERT_EQ(control.shown().kind, ManualTimerKind::paused);
+
+    chooseManualTimerMenuEntry(*control.startMenu(), QStringLiteral("Revisão"));
+    ASSERT_EQ(control.shown().kind, ManualTimerKind::running);
+    EXPECT_EQ(control.shown().session->task(), review);
+    EXPECT_EQ(pausedStableID(), std::nullopt);
+
+    control.pauseButton()->click();
+    review->setStatusRawValue(QStringLiteral("Concluidos"));
+    report->setStatusRawValue(QStringLiteral("Concluidos"));
+    ASSERT_TRUE(store.context().save().ok());
+    ASSERT_EQ(control.shown().kind, ManualTimerKind::paused) << "found among all the tasks";
+    EXPECT_EQ(shownElements(control),
+              (QStringList{"Retomar Revisão", manualTimerNoTodayTask, "Limpar a tarefa pausada"}))
+        << "no task left to switch to";
+
+    control.resumeButton()->click();
+    EXPECT_TRUE(store.context().fetch<ActiveTaskSession>().isEmpty());
+    EXPECT_EQ(pausedStableID(), std::nullopt);
+    EXPECT_EQ(shownElements(control), QStringList{manualTimerNoTodayTask});
+}
+
+TEST_F(ManualTrackerControlWidgetTest, ATimerWithoutATaskShowsItsOwnTitleAndPausesToIdle)
+{
+    records.session(nullptr, QDateTime::currentDateTimeUtc().addSecs(-30));
+    TrackerPreferences::setPausedTaskStableID(QStringLiteral("anterior"), defaults());
+    ManualTrackerControl control(state, defaults());
+    EXPECT_EQ(control.timerLabel()->accessibleName(),
+              QStringLiteral("Timer manual, tarefa em andamento"));
+
+    control.pauseButton()->click();
+    EXPECT_FALSE(defaults().contains(TrackerPreferences::pausedTaskStableIDKey));
+    EXPECT_EQ(shownElements(control), QStringList{manualTimerNoTodayTask});
+}
+
+TEST_F(ManualTrackerControlWidgetTest, WritesNothingWhileTheLocalDataAreBeingDeleted)
+{
+    IssueTask* report = todayTask(QStringLiteral("Relatório"), 0);
+    records.session(report, QDateTime::currentDateTimeUtc().addSecs(-30));
+    ManualTrackerControl control(state, defaults());
+    auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+
+    control.pauseButton()->click();
+    control.stopButton()->click();
+    EXPECT_EQ(store.context().fetch<ActiveTaskSession>().size(), 1);
+    EXPECT_EQ(pausedStableID(), std::nullopt);
+    EXPECT_EQ(state.infoMessage(), LocalAccountLifecycle::resetInProgressMessage);
+    LocalAccountLifecycle::finishReset(*lease);
+}
+
+TEST_F(ManualTrackerControlWidgetTest, TheElapsedTimeCountsWholeSecondsFromTheStart)
+{
+    const struct {
+        int secondsAgo;
+        const char* shown;
+    } cases[] = {{59, "59s"}, {3725, "1h 2m"}, {-20, "0s"}};
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.secondsAgo);
+        auto* timer =
+            records.session(nullptr, QDateTime::currentDateTimeUtc().addSecs(-example.secondsAgo));
+        ManualTrackerControl control(state, defaults());
+        EXPECT_EQ(control.elapsed()->text(), QString::fromUtf8(example.shown));
+        store.context().remove(timer);
+    }
+}
+
+// Timers, tasks and the paused preference changed elsewhere, as by the status panel.
+TEST_F(ManualTrackerControlWidgetTest, FollowsChangesMadeElsewhere)
+{
+    ManualTrackerControl control(state, defaults());
+    EXPECT_EQ(shownElements(control), QStringList{manualTimerNoTodayTask});
+
+    IssueTask* report = todayTask(QStringLiteral("Relatório"), 0);
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(shownElements(control), QStringList{"Iniciar"});
+
+    TrackerPreferences::setPausedTaskStableID(report->stableID(), defaults());
+    EXPECT_EQ(control.shown().kind, ManualTimerKind::paused);
+
+    report->setTitle(QStringLiteral("Relatório final"));
+    records.session(report, QDateTime::currentDateTimeUtc());
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(control.shown().kind, ManualTimerKind::running);
+    EXPECT_EQ(control.timerTitle()->text(), QStringLiteral("Relatório final"));
+}
+
+TEST_F(ManualTrackerControlWidgetTest, ButtonsPointAndTheClearButtonExplainsItselfAfterADelay)
+{
+    todayTask(QStringLiteral("Relatório"), 0);
+    ManualTrackerControl control(state, defaults());
+    control.show();
+    for (DesignSystem::StyledButton* button :
+         {control.pauseButton(), control.stopButton(), control.resumeButton(),
+          control.startMenuButton(), control.clearButton()}) {
+        SCOPED_TRACE(button->accessibleName().toStdString());
+        EXPECT_EQ(button->buttonStyle(), DesignSystem::ButtonStyle::brandPill);
+        TestSupport::enter(*button);
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+    }
+    const auto* tooltip = control.clearButton()->findChild<DesignSystem::DelayedTooltip*>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->text(), QStringLiteral("Limpar a tarefa pausada"));
+    EXPECT_EQ(tooltip->delayMs(), 500);
+    EXPECT_FALSE(tooltip->allowsDuringPresentation());
+    EXPECT_EQ(control.startMenuButton()->height(), 30);
+}
+
+TEST_F(ManualTrackerControlWidgetTest, TheToolbarShowsItOnlyWhileAutomaticTrackingIsOff)
+{
+    NavigationTrackingControls controls(state);
+    const ManualTrackerControl* control = controls.manualTimer();
+    EXPECT_FALSE(control->isVisibleTo(&controls)) << "automatic tracking reads as on";
+    TrackerPreferences::setAutomaticTrackingEnabled(false, defaults());
+    EXPECT_TRUE(control->isVisibleTo(&controls));
+    TrackerPreferences::setAutomaticTrackingEnabled(true, defaults());
+    EXPECT_FALSE(control->isVisibleTo(&controls));
+}
+
+// Pictures of the toolbar for a person to look at, in both appearances, with the manual timer
+// idle, running and paused.
+TEST_F(ManualTrackerControlWidgetTest, RendersTheToolbarWithTheTimerInEachState)
+{
+    records.settings();
+    IssueTask* report = todayTask(QStringLiteral("Relatório mensal"), 10);
+    todayTask(QStringLiteral("Revisar contrato"), 0);
+    ASSERT_TRUE(store.context().save().ok());
+    TrackerPreferences::setAutomaticTrackingEnabled(false, defaults());
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+
+    MainWindowToolbar toolbar(state);
+    toolbar.resize(1300, 44);
+    toolbar.show();
+    ManualTrackerControl* control = toolbar.trackingControls()->manualTimer();
+    const auto startReport = [&] {
+        chooseManualTimerMenuEntry(*control->startMenu(), report->title());
+        // Started a minute and five seconds ago.
+        control->shown().session->setStartedAt(QDateTime::currentDateTimeUtc().addSecs(-65));
+        ASSERT_TRUE(store.context().save().ok());
+    };
+    const struct {
+        const char* name;
+        std::function<void()> reach;
+        ManualTimerKind kind;
+    } steps[] = {{"idle", [] {}, ManualTimerKind::idle},
+                 {"running", startReport, ManualTimerKind::running},
+                 {"paused", [&] { control->pauseButton()->click(); }, ManualTimerKind::paused}};
+    for (const auto& step : steps) {
+        step.reach();
+        ASSERT_EQ(control->shown().kind, step.kind) << step.name;
+        for (const auto scheme :
+             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+            toolbar.setPalette(DesignSystem::appPalette(scheme));
+            QCoreApplication::processEvents();
+            const QString name =
+                QStringLiteral("toolbar-manual-timer-%1-%2.png")
+                    .arg(QString::fromLatin1(step.name),
+                         scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+            EXPECT_TRUE(toolbar.grab().save(QDir(folder).filePath(name))) << name.toStdString();
+        }
+    }
+}
