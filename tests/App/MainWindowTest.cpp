@@ -1,5 +1,6 @@
 #include "App/Widgets/MainWindow.h"
 #include "App/Demo/DemoDataSeeding.h"
+#include "App/MainWindow/DayOrganizer.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MeetingSaveLock.h"
 #include "App/Navigation/AppNavigator.h"
@@ -37,6 +38,7 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "TestWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -590,4 +592,17 @@ TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARe
         save("refused", scheme);
         board->dropMessage()->setMessage(std::nullopt);
     }
+}
+
+TEST_F(MainWindowTest, TheTimelinesOrganizeButtonRunsTheDaysOrganisation)
+{
+    Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
+                                                 QStringLiteral("timeline"));
+    auto window = showKeyWindow();
+    DesignSystem::StyledButton* organize = window->taskList()->organizeDayButton();
+    ASSERT_TRUE(organize->isVisible());
+    organize->click();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->state().infoMessage() == DayOrganizer::nothingToOrganizeMessage; },
+        TestSupport::patienceMs));
 }

@@ -333,6 +333,9 @@ void MainWindow::refreshContent()
 // wait for the window's task actions.
 void MainWindow::connectTaskList()
 {
+    m_taskList->setCanOrganizeDay(true);
+    connect(m_taskList, &TaskListView::organizeDayRequested, this,
+            [this] { m_actions->dayOrganizer().organizeDay(); });
     connect(m_taskList, &TaskListView::selectionRequested, this,
             [this](IssueTask* task) { m_state->setSelectedTask(task); });
     connect(m_taskList, &TaskListView::searchTextEdited, this,

@@ -17,6 +17,7 @@
 #include "Tasks/Widgets/List/TodayVelmoReportPopover.h"
 #include "Tasks/Widgets/List/TodayViewModePicker.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "Timeline/RoutineSchedule.h"
 #include "Timeline/TimelineEngagementFilter.h"
 
 #include <QHBoxLayout>
@@ -47,6 +48,11 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
       m_model(new TaskListModel(this)), m_delegate(new TaskRowDelegate(this))
 {
     routines = [this] { return RoutineStore::all(m_defaults); };
+    routineOccurs = [](const Routine& routine, const TaskScheduleDay& day) {
+        const TaskCalendar calendar = TaskCalendar::current();
+        const std::optional<QDateTime> start = day.date(calendar.timeZone());
+        return start && RoutineSchedule::occurs(routine, *start, calendar);
+    };
     m_model->setClock([this] { return clock(); });
 
     auto* column = new QVBoxLayout(this);
@@ -324,11 +330,8 @@ void TaskListView::toggleReport()
         return;
     }
     const QDateTime now = clock();
-    m_report = new TodayVelmoReportPopover(
-        m_boardTasks, routines ? routines() : QList<Routine>{}, now, TaskCalendar::current(),
-        routineOccurs ? routineOccurs
-                      : [](const Routine&, const TaskScheduleDay&) { return false; },
-        this);
+    m_report = new TodayVelmoReportPopover(m_boardTasks, routines ? routines() : QList<Routine>{},
+                                           now, TaskCalendar::current(), routineOccurs, this);
     m_report->setWindowFlag(Qt::Popup);
     m_report->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_report, &QObject::destroyed, this, [this] {
