@@ -16,7 +16,7 @@
 
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
-#include "App/MainWindow/TimelineMeetingSubmission.h"
+#include "Timeline/Creation/TimelineMeetingSubmission.h"
 #include "App/Navigation/NavigationTarget.h"
 #include "Platform/Async/CancellationSource.h"
 

@@ -2,7 +2,7 @@
 // while the coordinator's phase is not `editing`, each explaining why with the phase's text.
 #pragma once
 
-#include "App/MainWindow/TimelineMeetingSubmission.h"
+#include "Timeline/Creation/TimelineMeetingSubmission.h"
 
 #include <QString>
 

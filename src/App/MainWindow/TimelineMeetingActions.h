@@ -4,8 +4,8 @@
 // local-account reset refuses first.
 #pragma once
 
-#include "App/MainWindow/TimelineMeetingDraft.h"
-#include "App/MainWindow/TimelineMeetingSaveResult.h"
+#include "Timeline/Creation/TimelineMeetingDraft.h"
+#include "Timeline/Creation/TimelineMeetingSaveResult.h"
 
 #include <QFuture>
 
