@@ -1,5 +1,5 @@
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MeetingSaveLock.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"

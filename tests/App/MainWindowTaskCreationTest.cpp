@@ -2,7 +2,7 @@
 #include "App/MainWindow/CalendarTaskDraft.h"
 #include "App/MainWindow/EmailTaskDraft.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MeetingSaveLock.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 #include "Tasks/Editing/QuickTaskRequest.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"

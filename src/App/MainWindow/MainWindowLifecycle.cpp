@@ -4,7 +4,7 @@
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
-#include "App/MainWindow/MeetingSaveLock.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 #include "App/MainWindow/PeriodicDayOrganizer.h"
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"

@@ -1,7 +1,7 @@
 #include "App/MainWindow/MainWindowState.h"
 
 #include "App/MainWindow/MainWindowTaskLists.h"
-#include "App/MainWindow/MeetingSaveLock.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 #include "Commands/TimerCommands.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"

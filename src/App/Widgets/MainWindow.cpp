@@ -5,7 +5,7 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
-#include "App/MainWindow/MeetingSaveLock.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 #include "App/MainWindow/TaskDurations.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MenuBar/MenuBarRecords.h"
@@ -40,6 +40,7 @@
 #include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -347,6 +348,30 @@ void MainWindow::connectTaskList()
                                                           const TimelineInterval& at) {
         return placements.placeTimelineRoutine(id, {at.start, at.end},
                                                TimelineRoutinePlacementScope::todayOnly);
+    };
+    timeline.creationHost = [this, &placements] {
+        TimelineCreationInputs inputs;
+        inputs.createTask = [&placements](const QString& title, const TimelineInterval& at) {
+            return placements.createTimelineTask(title, {at.start, at.end});
+        };
+        inputs.assignTask = [&placements](const QString& id, const TimelineInterval& at) {
+            return placements.assignTimelineTask(id, {at.start, at.end});
+        };
+        inputs.createRoutine = [&placements](const QString& name, const TimelineInterval& at) {
+            return placements.createTimelineRoutine(name, {at.start, at.end});
+        };
+        inputs.placeRoutine = [&placements](const QString& id, const TimelineInterval& at,
+                                            TimelineRoutinePlacementScope scope) {
+            return placements.placeTimelineRoutine(id, {at.start, at.end}, scope);
+        };
+        // No calendar client accepts writes yet, so no account offers a destination.
+        inputs.saveMeeting = [this](const TimelineMeetingDraft& draft) {
+            return m_actions->timelineMeetings().saveTimelineMeeting(draft);
+        };
+        inputs.meetingSubmission =
+            qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission);
+        inputs.meetingPresenterID = m_lifecycle->registrationID();
+        return inputs;
     };
 }
 

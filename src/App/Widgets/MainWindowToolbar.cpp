@@ -1,7 +1,7 @@
 #include "App/Widgets/MainWindowToolbar.h"
 
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MeetingSaveLock.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 #include "App/MainWindow/WindowToolbarLayout.h"
 #include "App/Widgets/NavigationTrackingControls.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"

@@ -282,15 +282,23 @@ const QPixmap& TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& ro
     return *m_cardCache.insert(key, picture);
 }
 
+QRectF TodayTimelineRuler::draftFrame() const
+{
+    const auto& draft = m_board.draft();
+    if (!draft)
+        return {};
+    const TodayTimelineScale& scale = m_board.day().scale;
+    const double top = scale.y(draft->interval.start);
+    const double height = std::max(scale.y(draft->interval.end) - top, 30.0);
+    return {laneOriginX, top, std::max(m_laneWidth - 12, 1.0), height};
+}
+
 void TodayTimelineRuler::paintDraft(QPainter& painter)
 {
     const auto& draft = m_board.draft();
     if (!draft)
         return;
-    const TodayTimelineScale& scale = m_board.day().scale;
-    const double top = scale.y(draft->interval.start);
-    const double height = std::max(scale.y(draft->interval.end) - top, 30.0);
-    const QRectF block(laneOriginX, top, std::max(m_laneWidth - 12, 1.0), height);
+    const QRectF block = draftFrame();
     const ColorScheme scheme = colorSchemeOf(this);
     const QColor accent = BrandAccent::color().resolve(scheme);
     painter.setPen(QPen(accent, 1.5, Qt::DashLine));
