@@ -40,6 +40,7 @@
 #include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "App/Widgets/MainWindowMeetingRecovery.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
 #include <QAction>
@@ -144,6 +145,17 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     addToolBar(Qt::TopToolBarArea, bar);
     setCentralWidget(makeBody());
     bridgeMessages();
+    if (auto* coordinator =
+            qobject_cast<TimelineMeetingSubmissionCoordinator*>(services.meetingSubmission)) {
+        auto* recovery = new TimelineMeetingRecovery(
+            coordinator, m_lifecycle->registrationID(), *m_state,
+            [this](const TimelineMeetingDraft& draft) {
+                return m_actions->timelineMeetings().saveTimelineMeeting(draft);
+            },
+            // No calendar client offers a destination yet.
+            {}, this);
+        m_meetingRecovery = new MainWindowMeetingRecovery(*recovery, m_body);
+    }
 
     connect(m_state.get(), &MainWindowState::changed, this, &MainWindow::refresh);
     refresh();
@@ -414,6 +426,8 @@ void MainWindow::layoutBody()
                                close.height());
     m_resizeHandle->raise();
     m_detailClose->raise();
+    if (m_meetingRecovery)
+        m_meetingRecovery->place();
     m_toasts->raise();
 }
 

@@ -155,8 +155,9 @@ TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, QWidget* 
     columns->addStretch(1);
 
     connect(m_board, &TodayTimelineBoard::changed, this, &TodayTimelineView::refreshChrome);
+    // Opened once the pointer's release is handled, which would otherwise close it again.
     connect(m_board, &TodayTimelineBoard::draftFinished, this,
-            &TodayTimelineView::openCreationPopover);
+            &TodayTimelineView::openCreationPopover, Qt::QueuedConnection);
     connect(m_board, &TodayTimelineBoard::taskSelectionRequested, this,
             &TodayTimelineView::selectionRequested);
     connect(m_tray, &TodayTimelineTray::taskSelected, this, &TodayTimelineView::selectionRequested);
