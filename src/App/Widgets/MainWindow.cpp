@@ -150,7 +150,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
         auto* recovery = new TimelineMeetingRecovery(
             coordinator, m_lifecycle->registrationID(), *m_state,
             [this](const TimelineMeetingDraft& draft) {
-                return m_actions->timelineMeetings().saveTimelineMeeting(draft);
+                return m_actions->timelineMeetings().retryTimelineMeeting(draft);
             },
             // No calendar client offers a destination yet.
             {}, this);

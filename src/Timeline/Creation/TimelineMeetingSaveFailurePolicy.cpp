@@ -16,16 +16,13 @@ TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
     case Kind::appleCalendarRefused:
         return TimelineMeetingSaveResult::unavailable(error.description);
     case Kind::cancelled: {
-        const QString inconclusive = QStringLiteral(
-            "Não foi possível confirmar o resultado remoto. A reunião ou os convites podem já ter "
-            "sido criados ou enviados. Tente novamente com segurança: o Orv-Velmo reutilizará a "
-            "mesma identidade desta tentativa para evitar duplicações.");
         if (!usesPinnedAppleCalendar)
-            return TimelineMeetingSaveResult::unavailable(inconclusive);
+            return TimelineMeetingSaveResult::unavailable(inconclusiveMessage);
         return TimelineMeetingSaveResult::requiresManualReview(
-            inconclusive + QStringLiteral(" Como o destino era o Calendário Apple, confira-o antes "
-                                          "de continuar; esta tentativa não será repetida "
-                                          "automaticamente."));
+            inconclusiveMessage +
+            QStringLiteral(" Como o destino era o Calendário Apple, confira-o antes "
+                           "de continuar; esta tentativa não será repetida "
+                           "automaticamente."));
     }
     case Kind::other:
         break;
