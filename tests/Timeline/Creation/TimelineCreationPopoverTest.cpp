@@ -121,6 +121,7 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
     const QUuid draftID = board.draft()->id;
     EXPECT_EQ(coordinator->openCreationDraftIDsByPresenter().value(windowID), draftID);
     EXPECT_EQ(popover->model().intervalLabel(), QStringLiteral("14:15–15:00"));
+    savePopoverRender(view, QStringLiteral("timeline-provisional-block"), ColorScheme::light);
 
     buttonTitled(*popover, QStringLiteral("Tarefa"))->click();
     buttonTitled(*popover, QStringLiteral("Criar nova"))->click();
@@ -137,6 +138,16 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view.creationPopover(); }));
     EXPECT_FALSE(board.draft());
     EXPECT_FALSE(coordinator->openCreationDraftIDsByPresenter().contains(windowID));
+
+    // Escape closes the next one and takes its block away, creating nothing.
+    created.reset();
+    drag(*view.ruler(), QPointF(x, scale.y(popoverTime(16, 22))),
+         QPointF(x, scale.y(popoverTime(16, 40))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    QTest::keyClick(view.creationPopover(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.creationPopover(); }));
+    EXPECT_FALSE(board.draft());
+    EXPECT_FALSE(created);
 }
 
 TEST(TimelineCreationPopoverTest, GateFollowsTheMeetingPhase)
