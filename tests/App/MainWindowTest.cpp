@@ -1,7 +1,6 @@
 #include "App/Widgets/MainWindow.h"
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "Timeline/Creation/MeetingSaveLock.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindowInspector.h"
@@ -37,6 +36,7 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,13 +5,13 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
-#include "Timeline/Creation/MeetingSaveLock.h"
 #include "App/MainWindow/TaskDurations.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Upkeep/StartupUpkeep.h"
 #include "App/Widgets/MainWindowInspector.h"
+#include "App/Widgets/MainWindowMeetingRecovery.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NewItemPopover.h"
@@ -40,7 +40,7 @@
 #include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
-#include "App/Widgets/MainWindowMeetingRecovery.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
 #include <QAction>

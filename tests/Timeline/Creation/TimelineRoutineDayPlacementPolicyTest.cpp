@@ -1,5 +1,5 @@
-#include "Model/Tasks/TaskCalendar.h"
 #include "Timeline/Creation/TimelineRoutineDayPlacementPolicy.h"
+#include "Model/Tasks/TaskCalendar.h"
 
 #include "TestCalendar.h"
 #include "TestTime.h"
@@ -41,10 +41,16 @@ TEST(TimelineRoutineDayPlacementPolicyTest, OccurrencesKeepTheirSpacingWithinThe
         QList<QDateTime> expected;
     };
     const Case cases[] = {
-        {"every four hours from 06:00, placed at 07:30", IntraDailyFrequency::h4, 6,
-         {day(7, 30), day(8)}, {day(7, 30), day(11, 30), day(15, 30), day(19, 30)}},
+        {"every four hours from 06:00, placed at 07:30",
+         IntraDailyFrequency::h4,
+         6,
+         {day(7, 30), day(8)},
+         {day(7, 30), day(11, 30), day(15, 30), day(19, 30)}},
         {"once a day", IntraDailyFrequency::once, 6, {day(7, 30), day(8)}, {day(7, 30)}},
-        {"what would reach the next day stays", IntraDailyFrequency::h4, 6, {day(20), day(20, 30)},
+        {"what would reach the next day stays",
+         IntraDailyFrequency::h4,
+         6,
+         {day(20), day(20, 30)},
          {day(20)}},
         {"a block of no length", IntraDailyFrequency::h4, 6, {day(7, 30), day(7, 30)}, {}},
     };
