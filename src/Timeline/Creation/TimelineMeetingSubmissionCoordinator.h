@@ -28,8 +28,6 @@ using TimelineMeetingSaveAction =
 class TimelineMeetingSubmissionCoordinator : public TimelineMeetingSubmission {
     Q_OBJECT
 public:
-    static inline const QString didSaveNotification =
-        QStringLiteral("OrvVelmoTimelineMeetingDidSave");
     static inline const QString resetMessage =
         QStringLiteral("A reunião não foi enviada porque os dados locais estão sendo excluídos.");
     static inline const QString confirmedMessage =

@@ -35,7 +35,7 @@ TimelineDraftInterval popoverDraft()
     return {QUuid::createUuid(), {popoverTime(14), popoverTime(15)}};
 }
 
-QAbstractButton* buttonTitled(QWidget& root, const QString& title)
+QAbstractButton* popoverButtonTitled(QWidget& root, const QString& title)
 {
     for (QAbstractButton* button : root.findChildren<QAbstractButton*>())
         if (button->text() == title && button->isVisibleTo(&root))
@@ -43,7 +43,7 @@ QAbstractButton* buttonTitled(QWidget& root, const QString& title)
     return nullptr;
 }
 
-QLineEdit* fieldWithPlaceholder(QWidget& root, const QString& placeholder)
+QLineEdit* popoverFieldWithPlaceholder(QWidget& root, const QString& placeholder)
 {
     for (QLineEdit* field : root.findChildren<QLineEdit*>())
         if (field->placeholderText() == placeholder)
@@ -123,12 +123,12 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
     EXPECT_EQ(popover->model().intervalLabel(), QStringLiteral("14:15–15:00"));
     savePopoverRender(view, QStringLiteral("timeline-provisional-block"), ColorScheme::light);
 
-    buttonTitled(*popover, QStringLiteral("Tarefa"))->click();
-    buttonTitled(*popover, QStringLiteral("Criar nova"))->click();
-    QLineEdit* title = fieldWithPlaceholder(*popover, QStringLiteral("Título da tarefa"));
+    popoverButtonTitled(*popover, QStringLiteral("Tarefa"))->click();
+    popoverButtonTitled(*popover, QStringLiteral("Criar nova"))->click();
+    QLineEdit* title = popoverFieldWithPlaceholder(*popover, QStringLiteral("Título da tarefa"));
     ASSERT_TRUE(title);
     QTest::keyClicks(title, QStringLiteral("  Revisar contrato "));
-    QAbstractButton* save = buttonTitled(*popover, QStringLiteral("Criar tarefa"));
+    QAbstractButton* save = popoverButtonTitled(*popover, QStringLiteral("Criar tarefa"));
     ASSERT_TRUE(save);
     save->click();
 

@@ -28,7 +28,7 @@ TimelineMeetingDraft recoveryDraft()
             QStringLiteral("google:ana@exemplo.com")};
 }
 
-QStringList visibleButtonTitles(QWidget& sheet)
+QStringList recoverySheetButtonTitles(QWidget& sheet)
 {
     QStringList titles;
     for (QAbstractButton* button : sheet.findChildren<QAbstractButton*>())
@@ -37,7 +37,7 @@ QStringList visibleButtonTitles(QWidget& sheet)
     return titles;
 }
 
-bool showsText(QWidget& sheet, const QString& text)
+bool recoverySheetShows(QWidget& sheet, const QString& text)
 {
     const auto labels = sheet.findChildren<QLabel*>();
     return std::any_of(labels.cbegin(), labels.cend(),
@@ -86,14 +86,14 @@ TEST(TimelineMeetingRecoveryViewTest, EachPhaseOffersItsWaysOut)
             TimelineMeetingRecoveryView sheet(c.inputs, saoPaulo);
             sheet.setPalette(DesignSystem::appPalette(scheme));
             sheet.adjustSize();
-            EXPECT_EQ(visibleButtonTitles(sheet), c.buttons);
-            EXPECT_TRUE(showsText(sheet, c.title));
-            EXPECT_EQ(
-                showsText(sheet, QStringLiteral("Os detalhes locais desta tentativa ficaram "
+            EXPECT_EQ(recoverySheetButtonTitles(sheet), c.buttons);
+            EXPECT_TRUE(recoverySheetShows(sheet, c.title));
+            EXPECT_EQ(recoverySheetShows(
+                          sheet, QStringLiteral("Os detalhes locais desta tentativa ficaram "
                                                 "ilegíveis. Confira o calendário remoto antes "
                                                 "de remover a proteção e iniciar outra "
                                                 "reunião.")),
-                !c.inputs.draft);
+                      !c.inputs.draft);
             const QString folder = QStringLiteral(ORV_RENDER_DIR);
             QDir().mkpath(folder);
             EXPECT_TRUE(sheet.grab().save(QDir(folder).filePath(
@@ -110,10 +110,10 @@ TEST(TimelineMeetingRecoveryViewTest, DiscardOnlyAfterTheWarning)
                                        QStringLiteral("Google Calendar"), false, true},
                                       saoPaulo);
     QSignalSpy discards(&sheet, &TimelineMeetingRecoveryView::discardRequested);
-    EXPECT_TRUE(showsText(sheet, QStringLiteral("ana@exemplo.com, bia@exemplo.com")));
-    EXPECT_TRUE(
-        showsText(sheet, QStringLiteral("12 de mar. de 2026, 14:00 – 12 de mar. de 2026, 14:30")));
-    EXPECT_FALSE(showsText(sheet, QStringLiteral("Local")));
+    EXPECT_TRUE(recoverySheetShows(sheet, QStringLiteral("ana@exemplo.com, bia@exemplo.com")));
+    EXPECT_TRUE(recoverySheetShows(
+        sheet, QStringLiteral("12 de mar. de 2026, 14:00 – 12 de mar. de 2026, 14:30")));
+    EXPECT_FALSE(recoverySheetShows(sheet, QStringLiteral("Local")));
     for (const char* choice : {"Continuar protegendo a tentativa", "Descartar mesmo assim"}) {
         SCOPED_TRACE(choice);
         for (QAbstractButton* button : sheet.findChildren<QAbstractButton*>())

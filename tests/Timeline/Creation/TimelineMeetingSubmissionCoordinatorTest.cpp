@@ -19,7 +19,7 @@ namespace {
 using Phase = TimelineMeetingSubmissionPhase;
 using Answer = ScriptedMeetingCalendar::Answer;
 
-const QString interruptedText =
+const QString interruptedAttemptText =
     QStringLiteral("O Orv-Velmo foi encerrado antes de confirmar esta reunião. Tente novamente "
                    "com segurança usando a mesma identidade.");
 
@@ -243,9 +243,9 @@ TEST_F(TimelineMeetingSubmissionCoordinatorTest, StartUpRestoresEachStoredRecord
     const auto pending = TimelinePendingMeetingSubmissionState::pending;
     const Case cases[] = {
         {"interrupted, Google", QStringLiteral("google:ana@exemplo.com.br"), pending, true,
-         std::nullopt, Phase::retryable, true, interruptedText},
+         std::nullopt, Phase::retryable, true, interruptedAttemptText},
         {"interrupted, bare Apple prefix", QStringLiteral("apple-calendar:"), pending, true,
-         std::nullopt, Phase::retryable, true, interruptedText},
+         std::nullopt, Phase::retryable, true, interruptedAttemptText},
         {"interrupted, pinned Apple calendar", QStringLiteral("apple-calendar:CAL-1"), pending,
          true, std::nullopt, Phase::retryable, false,
          QStringLiteral("O Orv-Velmo foi encerrado durante uma escrita no Calendário Apple. "
@@ -431,7 +431,7 @@ TEST_F(TimelineMeetingSubmissionCoordinatorTest, AttemptOfAKilledProcessIsRestor
     ASSERT_TRUE(coordinator->pendingDraft());
     EXPECT_EQ(coordinator->pendingDraft()->creationAttemptID, attempt);
     EXPECT_TRUE(coordinator->pendingRetryAllowed());
-    EXPECT_EQ(coordinator->failureMessage(), interruptedText);
+    EXPECT_EQ(coordinator->failureMessage(), interruptedAttemptText);
 
     ASSERT_TRUE(
         coordinator->submit(*coordinator->pendingDraft(), std::nullopt, m_calendar.saveAction()));

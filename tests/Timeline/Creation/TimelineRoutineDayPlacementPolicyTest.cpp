@@ -20,7 +20,7 @@ Routine placedRoutine(IntraDailyFrequency frequency, int hour)
     return routine;
 }
 
-QList<QDateTime> movedTo(const QList<RoutineScheduleExceptionPlacement>& placements)
+QList<QDateTime> placementTimes(const QList<RoutineScheduleExceptionPlacement>& placements)
 {
     QList<QDateTime> times;
     for (const auto& placement : placements)
@@ -58,7 +58,7 @@ TEST(TimelineRoutineDayPlacementPolicyTest, OccurrencesKeepTheirSpacingWithinThe
         SCOPED_TRACE(c.name);
         const auto placements = TimelineRoutineDayPlacementPolicy::placements(
             placedRoutine(c.frequency, c.routineHour), c.block, saoPauloCalendar);
-        EXPECT_EQ(movedTo(placements), c.expected);
+        EXPECT_EQ(placementTimes(placements), c.expected);
     }
     const auto placements = TimelineRoutineDayPlacementPolicy::placements(
         placedRoutine(IntraDailyFrequency::h4, 6), {day(7, 30), day(8)}, saoPauloCalendar);

@@ -33,7 +33,7 @@ constexpr int popoverWidth = 390;
 constexpr int popoverPadding = 16;
 constexpr int contentWidth = popoverWidth - 2 * popoverPadding;
 
-QLabel* wrappingLabel(const QString& text, TextStyle style)
+QLabel* popoverWrappingLabel(const QString& text, TextStyle style)
 {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
@@ -41,14 +41,14 @@ QLabel* wrappingLabel(const QString& text, TextStyle style)
     return label;
 }
 
-void setForeground(QLabel* label, const QColor& color)
+void setLabelColor(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
 }
 
-QVBoxLayout* column(QWidget* page, int spacing)
+QVBoxLayout* popoverColumn(QWidget* page, int spacing)
 {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -56,7 +56,7 @@ QVBoxLayout* column(QWidget* page, int spacing)
     return layout;
 }
 
-QHBoxLayout* trailing(QWidget* button)
+QHBoxLayout* trailingButtonRow(QWidget* button)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -64,7 +64,7 @@ QHBoxLayout* trailing(QWidget* button)
     return row;
 }
 
-const Route routeOrder[] = {
+const Route popoverRouteOrder[] = {
     Route::kind,          Route::taskChoice,    Route::taskCreate,      Route::taskExisting,
     Route::routineChoice, Route::routineCreate, Route::routineExisting, Route::meeting};
 
@@ -78,7 +78,7 @@ TimelineCreationPopover::TimelineCreationPopover(TimelineDraftInterval draft,
     setAttribute(Qt::WA_DeleteOnClose);
     auto* content = new QWidget;
     content->setFixedWidth(contentWidth);
-    auto* layout = column(content, 14);
+    auto* layout = popoverColumn(content, 14);
 
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
@@ -101,7 +101,7 @@ TimelineCreationPopover::TimelineCreationPopover(TimelineDraftInterval draft,
     layout->addWidget(new Divider);
 
     m_pages = new QStackedWidget;
-    for (const Route route : routeOrder)
+    for (const Route route : popoverRouteOrder)
         m_pages->addWidget(buildPage(route));
     layout->addWidget(m_pages);
 
@@ -177,7 +177,7 @@ QWidget* TimelineCreationPopover::choiceButton(const QString& title, const QStri
 QWidget* TimelineCreationPopover::kindPage()
 {
     auto* page = new QWidget;
-    auto* layout = column(page, 6);
+    auto* layout = popoverColumn(page, 6);
     using Kind = TimelineCreationPopoverModel::Kind;
     layout->addWidget(choiceButton(QStringLiteral("Tarefa"), QStringLiteral("checklist"),
                                    [this] { m_model->choose(Kind::task); }));
@@ -192,7 +192,7 @@ QWidget* TimelineCreationPopover::kindPage()
 QWidget* TimelineCreationPopover::taskChoicePage()
 {
     auto* page = new QWidget;
-    auto* layout = column(page, 6);
+    auto* layout = popoverColumn(page, 6);
     layout->addWidget(choiceButton(QStringLiteral("Criar nova"), QStringLiteral("plus"),
                                    [this] { m_model->chooseTaskCreate(); }));
     layout->addWidget(choiceButton(QStringLiteral("Atribuir existente"),
@@ -204,7 +204,7 @@ QWidget* TimelineCreationPopover::taskChoicePage()
 QWidget* TimelineCreationPopover::routineChoicePage()
 {
     auto* page = new QWidget;
-    auto* layout = column(page, 6);
+    auto* layout = popoverColumn(page, 6);
     layout->addWidget(choiceButton(QStringLiteral("Criar nova"), QStringLiteral("plus"),
                                    [this] { m_model->chooseRoutineCreate(); }));
     layout->addWidget(choiceButton(QStringLiteral("Adicionar existente"),
@@ -215,13 +215,13 @@ QWidget* TimelineCreationPopover::routineChoicePage()
 
 QLabel* TimelineCreationPopover::feedbackLabel()
 {
-    auto* label = wrappingLabel(QString(), TextStyle::caption);
+    auto* label = popoverWrappingLabel(QString(), TextStyle::caption);
     m_refreshers.push_back([this, label] {
         const auto& feedback = m_model->feedback();
         label->setVisible(feedback.has_value());
         label->setText(QStringLiteral("⚠ ") + feedback.value_or(QString()));
         label->setAccessibleName(feedback.value_or(QString()));
-        setForeground(label, SemanticColor::warning().resolve(this));
+        setLabelColor(label, SemanticColor::warning().resolve(this));
     });
     return label;
 }
@@ -292,7 +292,7 @@ QWidget* TimelineCreationPopover::intervalReadout(const QString& label)
 QWidget* TimelineCreationPopover::taskCreatePage()
 {
     auto* page = new QWidget;
-    auto* layout = column(page, 12);
+    auto* layout = popoverColumn(page, 12);
     auto* title = new AppTaskTextField;
     title->setPlaceholderText(QStringLiteral("Título da tarefa"));
     title->setAccessibleName(QStringLiteral("Título da tarefa"));
@@ -305,7 +305,7 @@ QWidget* TimelineCreationPopover::taskCreatePage()
         new AppActionButton(QStringLiteral("Criar tarefa"), QStringLiteral("plus"),
                             AppActionButtonVariant::primary, false, ControlSize::regular,
                             std::nullopt, std::nullopt, [this] { m_model->saveNewTask(); });
-    layout->addLayout(trailing(save));
+    layout->addLayout(trailingButtonRow(save));
     m_refreshers.push_back([this, title, save] {
         if (title->text() != m_model->title())
             title->setText(m_model->title());
@@ -317,7 +317,7 @@ QWidget* TimelineCreationPopover::taskCreatePage()
 QWidget* TimelineCreationPopover::taskExistingPage()
 {
     auto* page = new QWidget;
-    auto* layout = column(page, 10);
+    auto* layout = popoverColumn(page, 10);
     auto* search = new QLineEdit;
     search->setPlaceholderText(QStringLiteral("Buscar em todas as tarefas abertas"));
     search->setClearButtonEnabled(true);
@@ -341,7 +341,7 @@ QWidget* TimelineCreationPopover::taskExistingPage()
         QStringLiteral("Atribuir ao horário"), QStringLiteral("arrow.turn.down.right"),
         AppActionButtonVariant::primary, false, ControlSize::regular, std::nullopt, std::nullopt,
         [this] { m_model->saveExistingTask(); });
-    layout->addLayout(trailing(save));
+    layout->addLayout(trailingButtonRow(save));
     m_refreshers.push_back([this, search, list, empty, save] {
         if (search->text() != m_model->query())
             search->setText(m_model->query());
@@ -375,7 +375,7 @@ QWidget* TimelineCreationPopover::taskExistingPage()
 QWidget* TimelineCreationPopover::routineCreatePage()
 {
     auto* page = new QWidget;
-    auto* layout = column(page, 12);
+    auto* layout = popoverColumn(page, 12);
     auto* name = new AppTaskTextField;
     name->setPlaceholderText(QStringLiteral("Nome da rotina"));
     name->setAccessibleName(QStringLiteral("Nome da rotina"));
@@ -392,9 +392,10 @@ QWidget* TimelineCreationPopover::routineCreatePage()
     countRow->addWidget(count);
     layout->addLayout(countRow);
     layout->addWidget(intervalReadout(QStringLiteral("Primeiro horário")));
-    auto* note = wrappingLabel(QStringLiteral("A nova rotina repetirá todos os dias. Frequência e "
-                                              "notificações podem ser ajustadas em Rotinas."),
-                               TextStyle::caption);
+    auto* note =
+        popoverWrappingLabel(QStringLiteral("A nova rotina repetirá todos os dias. Frequência e "
+                                            "notificações podem ser ajustadas em Rotinas."),
+                             TextStyle::caption);
     note->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(note);
     layout->addWidget(feedbackLabel());
@@ -402,7 +403,7 @@ QWidget* TimelineCreationPopover::routineCreatePage()
         new AppActionButton(QStringLiteral("Criar rotina"), QStringLiteral("plus"),
                             AppActionButtonVariant::primary, false, ControlSize::regular,
                             std::nullopt, std::nullopt, [this] { m_model->saveNewRoutine(); });
-    layout->addLayout(trailing(save));
+    layout->addLayout(trailingButtonRow(save));
     m_refreshers.push_back([this, name, limit, count, save] {
         if (name->text() != m_model->title())
             name->setText(m_model->title());
@@ -413,8 +414,8 @@ QWidget* TimelineCreationPopover::routineCreatePage()
             QStringLiteral("%1/%2").arg(m_model->routineNameCharacterCount()).arg(limitChars));
         const QColor color = message ? SemanticColor::warning().resolve(this)
                                      : palette().color(QPalette::PlaceholderText);
-        setForeground(limit, color);
-        setForeground(count, color);
+        setLabelColor(limit, color);
+        setLabelColor(count, color);
         save->setAvailability(m_model->canSaveNewRoutine(), std::nullopt, std::nullopt);
     });
     return page;
@@ -423,7 +424,7 @@ QWidget* TimelineCreationPopover::routineCreatePage()
 QWidget* TimelineCreationPopover::routineExistingPage()
 {
     auto* page = new QWidget;
-    auto* layout = column(page, 10);
+    auto* layout = popoverColumn(page, 10);
     auto* search = new QLineEdit;
     search->setPlaceholderText(QStringLiteral("Buscar rotinas"));
     search->setClearButtonEnabled(true);
@@ -442,7 +443,7 @@ QWidget* TimelineCreationPopover::routineExistingPage()
     layout->addWidget(list);
     layout->addWidget(empty);
     layout->addWidget(intervalReadout(QStringLiteral("Novo horário")));
-    auto* explanation = wrappingLabel(QString(), TextStyle::caption);
+    auto* explanation = popoverWrappingLabel(QString(), TextStyle::caption);
     explanation->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(explanation);
     layout->addWidget(feedbackLabel());
@@ -454,8 +455,8 @@ QWidget* TimelineCreationPopover::routineExistingPage()
         QStringLiteral("Atualizar padrão daqui para frente"), std::nullopt,
         AppActionButtonVariant::primary, false, ControlSize::regular, std::nullopt, std::nullopt,
         [this] { m_model->saveExistingRoutine(TimelineRoutinePlacementScope::futurePattern); });
-    layout->addLayout(trailing(todayOnly));
-    layout->addLayout(trailing(pattern));
+    layout->addLayout(trailingButtonRow(todayOnly));
+    layout->addLayout(trailingButtonRow(pattern));
     m_refreshers.push_back([this, search, list, empty, explanation, todayOnly, pattern] {
         if (search->text() != m_model->query())
             search->setText(m_model->query());
@@ -489,9 +490,9 @@ QWidget* TimelineCreationPopover::routineExistingPage()
 QWidget* TimelineCreationPopover::meetingPage()
 {
     auto* page = new QWidget;
-    auto* layout = column(page, 10);
+    auto* layout = popoverColumn(page, 10);
     auto* fields = new QWidget;
-    auto* fieldColumn = column(fields, 10);
+    auto* fieldColumn = popoverColumn(fields, 10);
     auto addField = [&](const QString& placeholder,
                         void (TimelineCreationPopoverModel::*setter)(const QString&),
                         const QString& (TimelineCreationPopoverModel::*getter)() const) {
@@ -521,7 +522,7 @@ QWidget* TimelineCreationPopover::meetingPage()
         none->setFont(textFont(TextStyle::callout));
         none->setAccessibleName(QStringLiteral("Nenhum calendário de destino conectado"));
         m_refreshers.push_back(
-            [this, none] { setForeground(none, SemanticColor::warning().resolve(this)); });
+            [this, none] { setLabelColor(none, SemanticColor::warning().resolve(this)); });
         fieldColumn->addWidget(none);
     } else {
         auto* picker = new QComboBox;
@@ -551,22 +552,22 @@ QWidget* TimelineCreationPopover::meetingPage()
     }
     fieldColumn->addWidget(intervalReadout(QStringLiteral("Horário da reunião")));
     layout->addWidget(fields);
-    auto* availability = wrappingLabel(QString(), TextStyle::caption);
+    auto* availability = popoverWrappingLabel(QString(), TextStyle::caption);
     layout->addWidget(availability);
     layout->addWidget(feedbackLabel());
     auto* save =
         new AppActionButton(QStringLiteral("Salvar reunião"), QStringLiteral("tray.and.arrow.down"),
                             AppActionButtonVariant::primary, false, ControlSize::regular,
                             std::nullopt, std::nullopt, [this] { m_model->attemptMeetingSave(); });
-    layout->addLayout(trailing(save));
-    auto* saving = wrappingLabel(MeetingSaveLock::reason(Phase::saving), TextStyle::caption);
+    layout->addLayout(trailingButtonRow(save));
+    auto* saving = popoverWrappingLabel(MeetingSaveLock::reason(Phase::saving), TextStyle::caption);
     saving->setForegroundRole(QPalette::PlaceholderText);
     saving->setAccessibleName(saving->text());
     layout->addWidget(saving);
     m_refreshers.push_back([this, fields, availability, save, saving] {
         appDisabled(fields, m_model->phase() != Phase::editing, m_model->phaseMessage());
         availability->setText(m_model->meetingDestinationAvailabilityMessage());
-        setForeground(availability, m_model->hasWritableMeetingDestination()
+        setLabelColor(availability, m_model->hasWritableMeetingDestination()
                                         ? palette().color(QPalette::PlaceholderText)
                                         : SemanticColor::warning().resolve(this));
         save->setAvailability(m_model->canSaveMeeting(), std::nullopt, std::nullopt);
@@ -602,8 +603,9 @@ void TimelineCreationPopover::refresh()
     slot->addWidget(button);
     for (const auto& refresher : m_refreshers)
         refresher();
-    const int index = int(std::find(std::begin(routeOrder), std::end(routeOrder), route) -
-                          std::begin(routeOrder));
+    const int index =
+        int(std::find(std::begin(popoverRouteOrder), std::end(popoverRouteOrder), route) -
+            std::begin(popoverRouteOrder));
     m_pages->setCurrentIndex(index);
     // The stack is as tall as the screen shown, not as its tallest screen.
     for (int i = 0; i < m_pages->count(); ++i)
