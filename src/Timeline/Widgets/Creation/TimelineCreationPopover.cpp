@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
@@ -606,6 +607,17 @@ void TimelineCreationPopover::refresh()
     const int index =
         int(std::find(std::begin(popoverRouteOrder), std::end(popoverRouteOrder), route) -
             std::begin(popoverRouteOrder));
+    if (index != m_pages->currentIndex() || !m_didFocusRoute) {
+        m_didFocusRoute = true;
+        // The screen's first field takes the keyboard shortly after it appears, unless the
+        // user has moved on by then.
+        QTimer::singleShot(80, this, [this, route] {
+            if (m_model->route() != route)
+                return;
+            if (auto* field = m_pages->currentWidget()->findChild<QLineEdit*>())
+                field->setFocus();
+        });
+    }
     m_pages->setCurrentIndex(index);
     // The stack is as tall as the screen shown, not as its tallest screen.
     for (int i = 0; i < m_pages->count(); ++i)

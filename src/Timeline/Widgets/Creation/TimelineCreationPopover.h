@@ -57,4 +57,5 @@ private:
     // Each page's controls redraw themselves from the model through these.
     std::vector<std::function<void()>> m_refreshers;
     bool m_isClosingFromModel = false;
+    bool m_didFocusRoute = false;
 };
