@@ -1,7 +1,7 @@
 // A meeting coordinator whose phase the test sets, recording the windows' claims.
 #pragma once
 
-#include "App/MainWindow/TimelineMeetingSubmission.h"
+#include "Timeline/Creation/TimelineMeetingSubmission.h"
 
 #include <QList>
 

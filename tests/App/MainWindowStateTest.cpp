@@ -1,5 +1,4 @@
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MeetingSaveLock.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -10,6 +9,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <gtest/gtest.h>
 

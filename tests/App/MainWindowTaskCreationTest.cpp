@@ -2,8 +2,6 @@
 #include "App/MainWindow/CalendarTaskDraft.h"
 #include "App/MainWindow/EmailTaskDraft.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MeetingSaveLock.h"
-#include "Tasks/Editing/QuickTaskRequest.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/Project.h"
@@ -12,7 +10,9 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "NLTaskParsing/ParsedTask.h"
+#include "Tasks/Editing/QuickTaskRequest.h"
 #include "TestStore.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/DayOrganizer.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MeetingSaveLock.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindowInspector.h"
@@ -39,6 +38,7 @@
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestWait.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "App/MainWindow/TimelineMeetingActions.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "TestWait.h"
+#include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"
 
 #include <gtest/gtest.h>
 
@@ -45,4 +47,18 @@ TEST(TimelineMeetingActionsTest, NoDraftIsSentWhileNoCalendarAcceptsWrites)
     EXPECT_EQ(savedTo(QStringLiteral("apple-calendar:ABC-123")),
               TimelineMeetingSaveResult::unavailable(TimelineMeetingActions::resetMessage));
     LocalAccountLifecycle::finishReset(*lease);
+}
+
+TEST(TimelineMeetingActionsTest, RetryOfAnAttemptThatMayHaveArrivedIsInconclusive)
+{
+    const TimelineMeetingActions actions;
+    const TimelineMeetingDraft draft{
+        .creationAttemptID = QUuid::createUuid(),
+        .title = QStringLiteral("Alinhamento"),
+        .interval = {QDateTime::currentDateTime(), QDateTime::currentDateTime().addSecs(1800)},
+        .destinationID = QStringLiteral("google:ana@exemplo.com.br")};
+    QFuture<TimelineMeetingSaveResult> retried = actions.retryTimelineMeeting(draft);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(retried));
+    EXPECT_EQ(retried.result(), TimelineMeetingSaveResult::unavailable(
+                                    TimelineMeetingSaveFailurePolicy::inconclusiveMessage));
 }

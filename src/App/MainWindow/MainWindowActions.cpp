@@ -1,11 +1,26 @@
 #include "App/MainWindow/MainWindowActions.h"
 
+#include "Model/Tasks/TaskCalendar.h"
+#include "Timeline/Creation/TimelineRoutineDayPlacementPolicy.h"
+
+namespace {
+
+QList<RoutineScheduleExceptionPlacement> dayPlacementsOf(const Routine& routine,
+                                                         const BusyInterval& interval)
+{
+    return TimelineRoutineDayPlacementPolicy::placements(routine, {interval.start, interval.end},
+                                                         TaskCalendar::current());
+}
+
+} // namespace
+
 MainWindowActions::MainWindowActions(
     MainWindowState& state, MainWindowTaskCreation& taskCreation, Platform::UserDefaults& defaults,
     bool isIsolated, std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
     DayOrganizer::Sources dayOrganizerSources)
     : m_tasks(state, std::move(synchronizeTaskReminders)), m_openings(state), m_rules(state),
-      m_quickFilters(state), m_timelinePlacements(state, taskCreation, defaults, isIsolated),
+      m_quickFilters(state), m_timelinePlacements(state, taskCreation, defaults, isIsolated,
+                                                  {.dayPlacements = &dayPlacementsOf}),
       m_dayOrganizer(state, defaults, std::move(dayOrganizerSources))
 {
 }

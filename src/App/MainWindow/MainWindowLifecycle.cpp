@@ -4,7 +4,6 @@
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
-#include "App/MainWindow/MeetingSaveLock.h"
 #include "App/MainWindow/PeriodicDayOrganizer.h"
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
@@ -16,6 +15,7 @@
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <QFutureWatcher>
 

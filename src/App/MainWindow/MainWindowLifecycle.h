@@ -16,9 +16,9 @@
 
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
-#include "App/MainWindow/TimelineMeetingSubmission.h"
 #include "App/Navigation/NavigationTarget.h"
 #include "Platform/Async/CancellationSource.h"
+#include "Timeline/Creation/TimelineMeetingSubmission.h"
 
 #include <QObject>
 #include <functional>

@@ -1,7 +1,6 @@
 #include "App/MainWindow/MainWindowState.h"
 
 #include "App/MainWindow/MainWindowTaskLists.h"
-#include "App/MainWindow/MeetingSaveLock.h"
 #include "Commands/TimerCommands.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -17,6 +16,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <algorithm>
 

@@ -10,10 +10,10 @@
 // runs anywhere or a meeting from the timeline is being saved, and says why in `infoMessage`.
 #pragma once
 
-#include "App/MainWindow/TimelineMeetingSubmission.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
 #include "Platform/Store/LiveQuery.h"
+#include "Timeline/Creation/TimelineMeetingSubmission.h"
 
 #include <QHash>
 #include <QObject>

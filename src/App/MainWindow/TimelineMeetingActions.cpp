@@ -1,6 +1,7 @@
 #include "App/MainWindow/TimelineMeetingActions.h"
 
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"
 
 QFuture<TimelineMeetingSaveResult>
 TimelineMeetingActions::saveTimelineMeeting(const TimelineMeetingDraft& draft) const
@@ -14,4 +15,15 @@ TimelineMeetingActions::saveTimelineMeeting(const TimelineMeetingDraft& draft) c
         return QtFuture::makeReadyFuture(
             TimelineMeetingSaveResult::unavailable(appleCalendarNotConnectedMessage));
     return QtFuture::makeReadyFuture(TimelineMeetingSaveResult::unavailable(notWritableMessage));
+}
+
+QFuture<TimelineMeetingSaveResult>
+TimelineMeetingActions::retryTimelineMeeting(const TimelineMeetingDraft& draft) const
+{
+    return saveTimelineMeeting(draft).then([](const TimelineMeetingSaveResult& result) {
+        if (result == TimelineMeetingSaveResult::unavailable(notWritableMessage))
+            return TimelineMeetingSaveResult::unavailable(
+                TimelineMeetingSaveFailurePolicy::inconclusiveMessage);
+        return result;
+    });
 }

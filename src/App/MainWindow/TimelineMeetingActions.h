@@ -1,11 +1,12 @@
 // The window's save of a meeting drawn on a timeline into a calendar. No calendar here accepts
 // writes yet: no Google or Microsoft account is connected and Apple Calendar does not exist on
 // this system, so every draft is refused before anything is sent, with the reason, and a
-// local-account reset refuses first.
+// local-account reset refuses first. A retry of an attempt that may already have reached a
+// calendar is never told that nothing was sent: it gets the inconclusive text instead.
 #pragma once
 
-#include "App/MainWindow/TimelineMeetingDraft.h"
-#include "App/MainWindow/TimelineMeetingSaveResult.h"
+#include "Timeline/Creation/TimelineMeetingDraft.h"
+#include "Timeline/Creation/TimelineMeetingSaveResult.h"
 
 #include <QFuture>
 
@@ -21,4 +22,7 @@ public:
 
     // Never fails; every refusal is a result.
     QFuture<TimelineMeetingSaveResult> saveTimelineMeeting(const TimelineMeetingDraft& draft) const;
+    // The same save for an attempt sent before, whose event may exist already.
+    QFuture<TimelineMeetingSaveResult>
+    retryTimelineMeeting(const TimelineMeetingDraft& draft) const;
 };

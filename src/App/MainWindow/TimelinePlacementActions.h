@@ -8,6 +8,7 @@
 
 #include "App/MainWindow/BusyInterval.h"
 #include "Model/Routines/RoutineScheduleExceptionPlacement.h"
+#include "Timeline/Creation/TimelineRoutinePlacementScope.h"
 
 #include <QList>
 #include <functional>
@@ -18,8 +19,6 @@ struct Routine;
 namespace Platform {
 class UserDefaults;
 }
-
-enum class TimelineRoutinePlacementScope { todayOnly, futurePattern };
 
 class TimelinePlacementActions {
 public:

@@ -7,7 +7,6 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/MainWindowTaskCreation.h"
-#include "App/MainWindow/MeetingSaveLock.h"
 #include "App/MainWindow/TaskDurations.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MenuBar/MenuBarRecords.h"
@@ -15,6 +14,7 @@
 #include "App/Upkeep/StartupUpkeep.h"
 #include "App/Widgets/ActivityScreensHost.h"
 #include "App/Widgets/MainWindowInspector.h"
+#include "App/Widgets/MainWindowMeetingRecovery.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NewItemPopover.h"
@@ -43,6 +43,8 @@
 #include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
+#include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -146,6 +148,17 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     addToolBar(Qt::TopToolBarArea, bar);
     setCentralWidget(makeBody());
     bridgeMessages();
+    if (auto* coordinator =
+            qobject_cast<TimelineMeetingSubmissionCoordinator*>(services.meetingSubmission)) {
+        auto* recovery = new TimelineMeetingRecovery(
+            coordinator, m_lifecycle->registrationID(), *m_state,
+            [this](const TimelineMeetingDraft& draft) {
+                return m_actions->timelineMeetings().retryTimelineMeeting(draft);
+            },
+            // No calendar client offers a destination yet.
+            {}, this);
+        m_meetingRecovery = new MainWindowMeetingRecovery(*recovery, m_body);
+    }
 
     connect(m_state.get(), &MainWindowState::changed, this, &MainWindow::refresh);
     refresh();
@@ -368,6 +381,30 @@ void MainWindow::connectTaskList()
         return placements.placeTimelineRoutine(id, {at.start, at.end},
                                                TimelineRoutinePlacementScope::todayOnly);
     };
+    timeline.creationHost = [this, &placements] {
+        TimelineCreationInputs inputs;
+        inputs.createTask = [&placements](const QString& title, const TimelineInterval& at) {
+            return placements.createTimelineTask(title, {at.start, at.end});
+        };
+        inputs.assignTask = [&placements](const QString& id, const TimelineInterval& at) {
+            return placements.assignTimelineTask(id, {at.start, at.end});
+        };
+        inputs.createRoutine = [&placements](const QString& name, const TimelineInterval& at) {
+            return placements.createTimelineRoutine(name, {at.start, at.end});
+        };
+        inputs.placeRoutine = [&placements](const QString& id, const TimelineInterval& at,
+                                            TimelineRoutinePlacementScope scope) {
+            return placements.placeTimelineRoutine(id, {at.start, at.end}, scope);
+        };
+        // No calendar client accepts writes yet, so no account offers a destination.
+        inputs.saveMeeting = [this](const TimelineMeetingDraft& draft) {
+            return m_actions->timelineMeetings().saveTimelineMeeting(draft);
+        };
+        inputs.meetingSubmission =
+            qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission);
+        inputs.meetingPresenterID = m_lifecycle->registrationID();
+        return inputs;
+    };
 }
 
 void MainWindow::refreshDetail()
@@ -409,6 +446,8 @@ void MainWindow::layoutBody()
                                close.height());
     m_resizeHandle->raise();
     m_detailClose->raise();
+    if (m_meetingRecovery)
+        m_meetingRecovery->place();
     m_toasts->raise();
 }
 

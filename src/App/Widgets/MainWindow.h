@@ -21,6 +21,7 @@
 class ActivityScreensHost;
 class MainWindowInspector;
 class MainWindowLifecycle;
+class MainWindowMeetingRecovery;
 class MainWindowNavigation;
 class MainWindowSidebar;
 class MainWindowState;
@@ -103,6 +104,8 @@ private:
     std::unique_ptr<MainWindowActions> m_actions;
     std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
     MainWindowLifecycle* m_lifecycle = nullptr;
+    // The recovery of a meeting attempt from the timeline; none without the shared coordinator.
+    MainWindowMeetingRecovery* m_meetingRecovery = nullptr;
     QAction* m_commandPalette = nullptr;
     QAction* m_quickCapture = nullptr;
     MainWindowToolbar* m_toolbar = nullptr;

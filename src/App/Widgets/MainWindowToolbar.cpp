@@ -1,7 +1,6 @@
 #include "App/Widgets/MainWindowToolbar.h"
 
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MeetingSaveLock.h"
 #include "App/MainWindow/WindowToolbarLayout.h"
 #include "App/Widgets/NavigationTrackingControls.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
@@ -10,6 +9,7 @@
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

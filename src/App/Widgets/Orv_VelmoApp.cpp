@@ -22,6 +22,7 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Routines/NotificationActionContract.h"
+#include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,9 +70,11 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
     });
     m_runtimeServices = std::make_unique<AppRuntimeServices>(
         AppRuntimeServices::applicationParts(flags.isIsolated()));
-    m_mainWindowScene = std::make_unique<MainWindowScene>(
-        MainWindowServices{m_container->mainContext(), *m_navigator, *m_runtimeServices,
-                           *m_notificationCenter, *m_languageModel, m_flags});
+    m_meetingSubmission = std::make_unique<TimelineMeetingSubmissionCoordinator>(
+        TimelineMeetingSubmissionCoordinator::defaultStore(flags));
+    m_mainWindowScene = std::make_unique<MainWindowScene>(MainWindowServices{
+        m_container->mainContext(), *m_navigator, *m_runtimeServices, *m_notificationCenter,
+        *m_languageModel, m_flags, m_meetingSubmission.get()});
 }
 
 Orv_VelmoApp::~Orv_VelmoApp()

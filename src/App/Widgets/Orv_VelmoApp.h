@@ -19,6 +19,7 @@ class AppNotificationDelegate;
 class AppRuntimeServices;
 class MainWindowScene;
 class MenuBarExtra;
+class TimelineMeetingSubmissionCoordinator;
 namespace DesignSystem {
 class DesktopColorSchemePortal;
 class ThemeController;
@@ -71,6 +72,8 @@ private:
     std::unique_ptr<Platform::LanguageModel> m_languageModel;
     std::unique_ptr<AppNavigator> m_navigator;
     std::unique_ptr<AppRuntimeServices> m_runtimeServices;
+    // The one coordinator of meetings saved from the timeline, shared by every window.
+    std::unique_ptr<TimelineMeetingSubmissionCoordinator> m_meetingSubmission;
     std::unique_ptr<MainWindowScene> m_mainWindowScene;
     std::unique_ptr<MenuBarExtra> m_menuBarExtra;
 };

@@ -1,5 +1,7 @@
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 
+#include "Model/Projects/Project.h"
+#include "Model/Routines/IntraDailyFrequency.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Tasks/IssueTask.h"
@@ -195,14 +197,53 @@ void TodayTimelineBoard::finishDraft(double anchorY, double currentY)
         emit changed();
         return;
     }
-    // The block stays drawn; the creation popover that would open on it is not built yet.
     dragDraft(anchorY, currentY);
+    emit draftFinished();
 }
 
 void TodayTimelineBoard::discardDraft()
 {
     m_draft.reset();
     emit changed();
+}
+
+void TodayTimelineBoard::setDraftInterval(const TimelineInterval& interval)
+{
+    if (!m_draft)
+        return;
+    m_draft->interval = interval;
+    emit changed();
+}
+
+TimelineCreationInputs TodayTimelineBoard::creationInputs() const
+{
+    TimelineCreationInputs inputs = creationHost ? creationHost() : TimelineCreationInputs{};
+    inputs.timeZone = m_calendar.timeZone();
+    for (IssueTask* task : m_tasks) {
+        if (task->completedAt())
+            continue;
+        TimelinePreviousTaskSchedule previous;
+        if (task->scheduledAt())
+            previous.schedule = TimelinePreviousTaskSchedule::Timed{*task->scheduledAt(),
+                                                                    task->plannedDurationSeconds()};
+        else if (const QDate day = QDate::fromString(task->scheduledDayKey(), Qt::ISODate);
+                 day.isValid())
+            previous.schedule = day;
+        inputs.openTasks.append(
+            {task->stableID(), task->title(),
+             task->project() ? task->project()->name() : QStringLiteral("Inbox"), previous,
+             task->createdAt()});
+    }
+    for (const Routine& routine : m_inputs.routines) {
+        const std::optional<int> step = stepMinutes(routine.intraDaily);
+        inputs.routines.append({routine.id, routine.name, routine.isSystem,
+                                QStringLiteral("%1:%2 · %3 min")
+                                    .arg(routine.startHour, 2, 10, QLatin1Char('0'))
+                                    .arg(routine.startMinute, 2, 10, QLatin1Char('0'))
+                                    .arg(routine.durationMinutes),
+                                step ? 720 / *step + 1 : 1});
+    }
+    return inputs;
 }
 
 void TodayTimelineBoard::finishCardDrag(const QString& key, double translationY)

@@ -8,6 +8,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Tasks/TodayTimeline/TimelineMoveProposal.h"
 #include "Tasks/TodayTimeline/TodayTimelineItems.h"
+#include "Timeline/Creation/TimelineCreationInputs.h"
 #include "Timeline/IntegrationMarkersLoad.h"
 #include "Timeline/RoutineTimelineAction.h"
 #include "Timeline/TodayTimelineDraftLogic.h"
@@ -71,6 +72,8 @@ public:
     const CalendarDaySource* calendarSource = nullptr;
     bool isIsolated = false;
     Writers writers;
+    // The host's part of a block's creation popover: its writers, calendars and coordinator.
+    std::function<TimelineCreationInputs()> creationHost;
 
     void setCalendar(const TaskCalendar& calendar);
     const TaskCalendar& calendar() const { return m_calendar; }
@@ -103,6 +106,10 @@ public:
     void dragDraft(double anchorY, double currentY);
     void finishDraft(double anchorY, double currentY);
     void discardDraft();
+    // The popover's edit of the block, redrawn where it now lies.
+    void setDraftInterval(const TimelineInterval& interval);
+    // The host's inputs with the board's open tasks and routines.
+    TimelineCreationInputs creationInputs() const;
 
     const std::optional<TimelineMoveProposal>& pendingMove() const { return m_pendingMove; }
     // The end of a card's drag, by its key and vertical travel.
@@ -119,6 +126,8 @@ signals:
     void changed();
     void taskSelectionRequested(IssueTask* task);
     void dropMessageChanged();
+    // A drag on free space ended: the creation popover opens on the draft.
+    void draftFinished();
 
 private:
     bool isResetting() const;

@@ -282,28 +282,51 @@ const QPixmap& TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& ro
     return *m_cardCache.insert(key, picture);
 }
 
+QRectF TodayTimelineRuler::draftFrame() const
+{
+    const auto& draft = m_board.draft();
+    if (!draft)
+        return {};
+    const TodayTimelineScale& scale = m_board.day().scale;
+    const double top = scale.y(draft->interval.start);
+    const double height = std::max(scale.y(draft->interval.end) - top, 30.0);
+    return {laneOriginX, top, std::max(m_laneWidth - 12, 1.0), height};
+}
+
+// The block being created: the accent's gradient with a bar at its leading edge, "Novo
+// compromisso" and its two times joined by an en dash.
 void TodayTimelineRuler::paintDraft(QPainter& painter)
 {
     const auto& draft = m_board.draft();
     if (!draft)
         return;
-    const TodayTimelineScale& scale = m_board.day().scale;
-    const double top = scale.y(draft->interval.start);
-    const double height = std::max(scale.y(draft->interval.end) - top, 30.0);
-    const QRectF block(laneOriginX, top, std::max(m_laneWidth - 12, 1.0), height);
+    const QRectF block = draftFrame();
     const ColorScheme scheme = colorSchemeOf(this);
-    const QColor accent = BrandAccent::color().resolve(scheme);
-    painter.setPen(QPen(accent, 1.5, Qt::DashLine));
-    painter.setBrush(faded(accent, 0.16));
-    painter.drawPath(roundedPath(block.adjusted(0.75, 0.75, -0.75, -0.75), 8));
+    const AccentGradient gradient = BrandAccent::gradient().withOpacity(0.88);
+    QLinearGradient fill(block.topLeft(), block.topRight());
+    fill.setColorAt(0, gradient.leading().resolve(scheme));
+    fill.setColorAt(1, gradient.trailing().resolve(scheme));
+    const QPainterPath outline = roundedPath(block.adjusted(0.5, 0.5, -0.5, -0.5), 8);
+    painter.fillPath(outline, fill);
+    painter.setPen(QPen(faded(BrandAccent::color().resolve(scheme), 0.75), 1));
+    painter.drawPath(outline);
+    const QColor foreground = BrandAccent::foreground().resolve(scheme);
+    painter.fillRect(
+        QRectF(block.left() + 7, block.top() + 4, 3, std::max(block.height() - 8, 1.0)),
+        foreground);
     const QTimeZone zone = m_board.calendar().timeZone();
-    painter.setPen(accent);
-    painter.setFont(monospacedFont(12, QFont::DemiBold));
-    painter.drawText(
-        block.adjusted(10, 4, -10, -4), Qt::AlignLeft | Qt::AlignTop,
+    const QString label =
         formattedPTBR(draft->interval.start, DateStyle::omitted, TimeStyle::shortened, zone) +
-            QStringLiteral(" – ") +
-            formattedPTBR(draft->interval.end, DateStyle::omitted, TimeStyle::shortened, zone));
+        QChar(0x2013) +
+        formattedPTBR(draft->interval.end, DateStyle::omitted, TimeStyle::shortened, zone);
+    const QRectF text = block.adjusted(18, 4, -7, -4);
+    painter.setPen(foreground);
+    painter.setFont(textFont(TextStyle::caption, QFont::DemiBold));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Novo compromisso"));
+    painter.setFont(monospacedFont(textStyleSize(TextStyle::caption2), QFont::Normal));
+    painter.drawText(
+        text.adjusted(0, QFontMetricsF(textFont(TextStyle::caption)).height() + 1, 0, 0),
+        Qt::AlignLeft | Qt::AlignTop, label);
 }
 
 void TodayTimelineRuler::paintCurrentTime(QPainter& painter)

@@ -37,6 +37,8 @@ public:
     // The frame and drawn surface of a row's card, in the widget.
     QRectF cardFrame(const TodayTimelineBoard::Row& row) const;
     QRectF cardSurface(const TodayTimelineBoard::Row& row) const;
+    // Where the block of the board's draft is drawn; empty without a draft.
+    QRectF draftFrame() const;
     QList<TimelineCardRegion> cardRegions() const;
     // When the current-time line was last moved: every 60 s from its first showing.
     QDateTime lineTime() const { return m_lineTime; }

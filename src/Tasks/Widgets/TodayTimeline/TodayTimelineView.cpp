@@ -1,4 +1,5 @@
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "Timeline/Widgets/Creation/TimelineCreationPopover.h"
 
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/Painting.h"
@@ -154,6 +155,9 @@ TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, QWidget* 
     columns->addStretch(1);
 
     connect(m_board, &TodayTimelineBoard::changed, this, &TodayTimelineView::refreshChrome);
+    // Opened once the pointer's release is handled, which would otherwise close it again.
+    connect(m_board, &TodayTimelineBoard::draftFinished, this,
+            &TodayTimelineView::openCreationPopover, Qt::QueuedConnection);
     connect(m_board, &TodayTimelineBoard::taskSelectionRequested, this,
             &TodayTimelineView::selectionRequested);
     connect(m_tray, &TodayTimelineTray::taskSelected, this, &TodayTimelineView::selectionRequested);
@@ -327,4 +331,36 @@ void TodayTimelineView::showEvent(QShowEvent* event)
     QTimer::singleShot(100, this, [this] {
         m_scroll->verticalScrollBar()->setValue(int(std::lround(initialScrollY())));
     });
+}
+
+void TodayTimelineView::openCreationPopover()
+{
+    const auto& draft = m_board->draft();
+    if (!draft || m_creationPopover)
+        return;
+    TimelineCreationInputs inputs = m_board->creationInputs();
+    const QPointer<TimelineMeetingSubmissionCoordinator> coordinator = inputs.meetingSubmission;
+    const std::optional<QUuid> windowID = inputs.meetingPresenterID;
+    const QUuid draftID = draft->id;
+    if (coordinator && windowID)
+        coordinator->registerOpenCreationDraft(draftID, *windowID);
+    auto* popover = new TimelineCreationPopover(*draft, std::move(inputs), this);
+    m_creationPopover = popover;
+    connect(&popover->model(), &TimelineCreationPopoverModel::intervalChanged, m_board,
+            &TodayTimelineBoard::setDraftInterval);
+    // Closing the popover, however it closes, takes the block away.
+    connect(popover, &TimelineCreationPopover::closed, this,
+            [this, coordinator, windowID, draftID] {
+                if (coordinator && windowID)
+                    coordinator->unregisterOpenCreationDraft(draftID, *windowID);
+                if (m_board->draft() && m_board->draft()->id == draftID)
+                    m_board->discardDraft();
+            });
+    const QRect block = m_ruler->draftFrame().toAlignedRect();
+    popover->popUp(QRect(m_ruler->mapToGlobal(block.topLeft()), block.size()));
+}
+
+TimelineCreationPopover* TodayTimelineView::creationPopover() const
+{
+    return m_creationPopover;
 }

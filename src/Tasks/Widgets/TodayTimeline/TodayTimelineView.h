@@ -6,6 +6,7 @@
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -13,6 +14,7 @@ namespace DesignSystem {
 class AppIconButton;
 }
 class QScrollArea;
+class TimelineCreationPopover;
 class TodayTimelineRuler;
 class TodayTimelineTray;
 namespace DesignSystem {
@@ -41,6 +43,8 @@ public:
     double initialScrollY() const;
     // Leads down to the cards of tasks planned for an earlier day while none is in view.
     DesignSystem::AppIconButton* overdueButton() const { return m_overdue; }
+    // The popover open on the dragged block, if any.
+    TimelineCreationPopover* creationPopover() const;
 
 signals:
     void selectionRequested(IssueTask* task);
@@ -54,6 +58,7 @@ private:
     void refreshChrome();
     void refreshAllDay();
     void refreshOverdue();
+    void openCreationPopover();
 
     TodayTimelineBoard* m_board;
     QList<IssueTask*> m_allTasks;
@@ -72,4 +77,5 @@ private:
     QLabel* m_allDayEmpty;
     QWidget* m_allDayChips;
     bool m_didScrollToSeven = false;
+    QPointer<TimelineCreationPopover> m_creationPopover;
 };

@@ -1,4 +1,4 @@
-#include "App/MainWindow/MeetingSaveLock.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
 
 namespace MeetingSaveLock {
 

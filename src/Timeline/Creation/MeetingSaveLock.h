@@ -1,8 +1,9 @@
 // What a meeting being saved from the timeline locks: every global control of the main window
-// while the coordinator's phase is not `editing`, each explaining why with the phase's text.
+// and every action of a block's creation popover while the coordinator's phase is not
+// `editing`, each explaining why with the phase's text.
 #pragma once
 
-#include "App/MainWindow/TimelineMeetingSubmission.h"
+#include "Timeline/Creation/TimelineMeetingSubmission.h"
 
 #include <QString>
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QUuid>
 
 struct TimelineMeetingSaveResult {
     enum class Kind { unavailable, requiresManualReview, saved };
@@ -14,7 +15,21 @@ struct TimelineMeetingSaveResult {
     {
         return {Kind::unavailable, message};
     }
+    static TimelineMeetingSaveResult requiresManualReview(const QString& message)
+    {
+        return {Kind::requiresManualReview, message};
+    }
     static TimelineMeetingSaveResult saved() { return {Kind::saved, {}}; }
 
     bool operator==(const TimelineMeetingSaveResult&) const = default;
+};
+
+// How an attempt was settled: its confirmation acknowledged, or the attempt discarded.
+struct TimelineMeetingSubmissionResolution {
+    enum class Kind { saved, discarded };
+
+    Kind kind = Kind::saved;
+    QUuid creationAttemptID;
+
+    bool operator==(const TimelineMeetingSubmissionResolution&) const = default;
 };

@@ -2,7 +2,7 @@
 // id stays the same on every retry, so that a calendar never gets the meeting twice.
 #pragma once
 
-#include "App/MainWindow/BusyInterval.h"
+#include "Timeline/TimelineInterval.h"
 
 #include <QStringList>
 #include <QUuid>
@@ -13,7 +13,13 @@ struct TimelineMeetingDraft {
     QStringList guestEmails;
     QString location;
     QString meetingLink;
-    BusyInterval interval;
+    TimelineInterval interval;
     // "apple-calendar:" and a calendar identifier, or "google:" or "microsoft:" and an e-mail.
     QString destinationID;
+
+    bool operator==(const TimelineMeetingDraft&) const = default;
 };
+
+// Whether the draft names one Apple calendar ("apple-calendar:" and at least one character):
+// such an attempt is never sent again on its own, since that calendar cannot be asked about it.
+bool usesPinnedAppleCalendar(const TimelineMeetingDraft& draft);

@@ -1,0 +1,39 @@
+#include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"
+
+namespace TimelineMeetingSaveFailurePolicy {
+
+TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
+                                 bool usesPinnedAppleCalendar)
+{
+    using Kind = TimelineMeetingWriteError::Kind;
+    switch (error.kind) {
+    case Kind::appleCalendarSaveFailed:
+        return TimelineMeetingSaveResult::requiresManualReview(
+            QStringLiteral("O Calendário Apple devolveu uma falha depois de iniciar a gravação. O "
+                           "evento pode existir ou ter sido movido; confira o calendário. Por "
+                           "segurança, esta tentativa não será repetida automaticamente. ") +
+            error.description);
+    case Kind::appleCalendarRefused:
+        return TimelineMeetingSaveResult::unavailable(error.description);
+    case Kind::cancelled: {
+        if (!usesPinnedAppleCalendar)
+            return TimelineMeetingSaveResult::unavailable(inconclusiveMessage);
+        return TimelineMeetingSaveResult::requiresManualReview(
+            inconclusiveMessage +
+            QStringLiteral(" Como o destino era o Calendário Apple, confira-o antes "
+                           "de continuar; esta tentativa não será repetida "
+                           "automaticamente."));
+    }
+    case Kind::other:
+        break;
+    }
+    if (!usesPinnedAppleCalendar)
+        return TimelineMeetingSaveResult::unavailable(error.description);
+    return TimelineMeetingSaveResult::requiresManualReview(
+        QStringLiteral("O resultado da gravação no Calendário Apple ficou inconclusivo. Confira o "
+                       "calendário antes de continuar; esta tentativa não será repetida "
+                       "automaticamente. ") +
+        error.description);
+}
+
+} // namespace TimelineMeetingSaveFailurePolicy
