@@ -3,6 +3,8 @@
 
 #include "Model/Common/RawValueEnum.h"
 
+#include <QString>
+
 enum class AttributionRuleField {
     appName,
     bundleID,
@@ -26,3 +28,6 @@ template <> struct RawCases<AttributionRuleField> {
         {AttributionRuleField::duration, u"duration"},
     }};
 };
+
+// The field as rule rows, menus and learned rules' names call it ("Título da janela").
+QString attributionRuleFieldLabel(AttributionRuleField field);

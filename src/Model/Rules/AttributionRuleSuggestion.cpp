@@ -3,29 +3,6 @@
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 
-QString attributionRuleFieldLabel(AttributionRuleField field)
-{
-    switch (field) {
-    case AttributionRuleField::appName:
-        return QStringLiteral("App");
-    case AttributionRuleField::bundleID:
-        return QStringLiteral("Bundle");
-    case AttributionRuleField::windowTitle:
-        return QStringLiteral("Título da janela");
-    case AttributionRuleField::domain:
-        return QStringLiteral("Domínio");
-    case AttributionRuleField::path:
-        return QStringLiteral("Caminho/URL");
-    case AttributionRuleField::browserProfile:
-        return QStringLiteral("Perfil do navegador");
-    case AttributionRuleField::timeWindow:
-        return QStringLiteral("Horário");
-    case AttributionRuleField::duration:
-        return QStringLiteral("Duração (min)");
-    }
-    return {};
-}
-
 QString AttributionRuleSuggestion::id() const
 {
     return QStringList{rawValue(field), matchText.toLower(), task ? task->stableID() : QString(),

@@ -11,9 +11,6 @@
 class IssueTask;
 class Project;
 
-// The label of a trigger field as the screens name it ("Domínio", "Caminho/URL", ...).
-QString attributionRuleFieldLabel(AttributionRuleField field);
-
 struct AttributionRuleSuggestion {
     AttributionRuleField field = AttributionRuleField::appName;
     QString matchText;

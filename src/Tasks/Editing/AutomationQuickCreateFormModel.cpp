@@ -7,29 +7,6 @@ QList<AttributionRuleField> AutomationQuickCreateFormModel::textFields()
             AttributionRuleField::path,        AttributionRuleField::browserProfile};
 }
 
-QString AutomationQuickCreateFormModel::fieldTitle(AttributionRuleField field)
-{
-    switch (field) {
-    case AttributionRuleField::appName:
-        return QStringLiteral("App");
-    case AttributionRuleField::bundleID:
-        return QStringLiteral("Bundle");
-    case AttributionRuleField::windowTitle:
-        return QStringLiteral("Título da janela");
-    case AttributionRuleField::domain:
-        return QStringLiteral("Domínio");
-    case AttributionRuleField::path:
-        return QStringLiteral("Caminho/URL");
-    case AttributionRuleField::browserProfile:
-        return QStringLiteral("Perfil do navegador");
-    case AttributionRuleField::timeWindow:
-        return QStringLiteral("Horário");
-    case AttributionRuleField::duration:
-        return QStringLiteral("Duração (min)");
-    }
-    return {};
-}
-
 AutomationQuickCreateFormModel::AutomationQuickCreateFormModel(
     Create create, QList<AttributionRuleField> textFields)
     : m_create(std::move(create)), m_textFields(std::move(textFields))
@@ -43,8 +20,8 @@ bool AutomationQuickCreateFormModel::canCreate() const
 
 QString AutomationQuickCreateFormModel::sentence() const
 {
-    return QStringLiteral("Regra determinística: quando o ") + fieldTitle(m_field).toLower() +
-           QStringLiteral(" contiver o texto.");
+    return QStringLiteral("Regra determinística: quando o ") +
+           attributionRuleFieldLabel(m_field).toLower() + QStringLiteral(" contiver o texto.");
 }
 
 void AutomationQuickCreateFormModel::selectField(const QString& id)

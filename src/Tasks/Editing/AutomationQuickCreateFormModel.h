@@ -19,7 +19,6 @@ public:
 
     // The fields a rule can match by text, in menu order.
     static QList<AttributionRuleField> textFields();
-    static QString fieldTitle(AttributionRuleField field);
 
     AutomationQuickCreateFormModel(Create create, QList<AttributionRuleField> textFields);
 

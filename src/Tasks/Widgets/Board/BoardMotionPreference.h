@@ -3,8 +3,8 @@
 // answers, or the desktop has no such setting, the board animates.
 #pragma once
 
-#include <QDBusConnection>
-#include <QDBusMessage>
+#include "DesignSystem/Theme/DesktopPortalSetting.h"
+
 #include <QObject>
 
 class BoardMotionPreference : public QObject {
@@ -26,14 +26,9 @@ public:
 signals:
     void changed(bool reducesMotion);
 
-private slots:
-    void onSettingChanged(const QDBusMessage& message);
-
 private:
-    void read(const QString& method);
     void update(bool reduces);
 
-    QDBusConnection m_bus;
-    QString m_service;
+    DesignSystem::DesktopPortalSetting m_setting;
     bool m_reducesMotion = false;
 };

@@ -18,7 +18,7 @@ QList<AppTaskMenuEntry> ruleFieldEntries(const QList<AttributionRuleField>& fiel
 {
     QList<AppTaskMenuEntry> entries;
     for (const AttributionRuleField field : fields)
-        entries.push_back({rawValue(field), AutomationQuickCreateFormModel::fieldTitle(field)});
+        entries.push_back({rawValue(field), attributionRuleFieldLabel(field)});
     return entries;
 }
 
