@@ -310,6 +310,10 @@ TEST(TimelineCreationPopoverTest, RendersEachMode)
             mode.steps(popover.model());
             popover.adjustSize();
             savePopoverRender(popover, QString::fromLatin1(mode.name), scheme);
+            for (const QAbstractButton* button : popover.findChildren<QAbstractButton*>()) {
+                if (button->text() == QStringLiteral("Salvar reunião"))
+                    EXPECT_FALSE(button->isEnabled()) << "no calendar takes the meeting";
+            }
         }
     }
 }
