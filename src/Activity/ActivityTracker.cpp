@@ -73,6 +73,11 @@ std::optional<QString> ActivityTracker::liveStatus() const
     return QStringLiteral("Rastreando: ") + *m_currentAppName;
 }
 
+bool ActivityTracker::allowBrowserPageReading()
+{
+    return m_browserPages->allowPageReading();
+}
+
 void ActivityTracker::start(Store::ModelContext& modelContext)
 {
     if (m_modelContext)

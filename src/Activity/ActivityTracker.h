@@ -55,10 +55,10 @@ public:
     bool isRunning() const { return m_modelContext != nullptr; }
     std::optional<QString> currentAppName() const { return m_currentAppName; }
     bool isIdle() const { return m_isIdle; }
-    bool accessibilityTrusted() const { return m_accessibilityTrusted; }
-    bool browserAutomationDenied() const { return m_browserAutomationDenied; }
-    // "Ocioso", "Rastreando: " and the application, or none.
-    std::optional<QString> liveStatus() const;
+    bool accessibilityTrusted() const override { return m_accessibilityTrusted; }
+    bool browserAutomationDenied() const override { return m_browserAutomationDenied; }
+    std::optional<QString> liveStatus() const override;
+    bool allowBrowserPageReading() override;
     double scheduledHeartbeatSeconds() const { return m_scheduledHeartbeatSeconds; }
 
 signals:

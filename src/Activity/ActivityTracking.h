@@ -1,5 +1,9 @@
-// What the runtime services need of the activity tracker, which implements it.
+// What the runtime services and the activity page need of the activity tracker, which
+// implements it.
 #pragma once
+
+#include <QString>
+#include <optional>
 
 namespace Store {
 class ModelContext;
@@ -16,4 +20,12 @@ public:
     // One heartbeat step at once, so a changed tracking or private-mode setting applies
     // without waiting for the next one.
     virtual void pulse() = 0;
+
+    // "Ocioso", "Rastreando: " and the application, or none while nothing is tracked.
+    virtual std::optional<QString> liveStatus() const { return std::nullopt; }
+    virtual bool accessibilityTrusted() const { return true; }
+    // The browser in front refused to show its page at the last heartbeat.
+    virtual bool browserAutomationDenied() const { return false; }
+    // Asks the desktop to let browsers show their pages; false when it cannot.
+    virtual bool allowBrowserPageReading() { return false; }
 };

@@ -40,6 +40,27 @@ public:
     void stop() override {}
 };
 
+// A tracker whose browser in front refuses to show its page until it is allowed to.
+class PageReadingTracker : public ActivityTracking {
+public:
+    void start(Store::ModelContext&) override {}
+    void stop() override {}
+    void pulse() override {}
+    std::optional<QString> liveStatus() const override
+    {
+        return QStringLiteral("Rastreando: Firefox");
+    }
+    bool browserAutomationDenied() const override { return denied; }
+    bool allowBrowserPageReading() override
+    {
+        ++allowRequests;
+        return true;
+    }
+
+    bool denied = false;
+    int allowRequests = 0;
+};
+
 // The automation and activity pages hosted in a real main window on the sample workspace.
 class ActivityScreensWindowTest : public ::testing::Test {
 protected:
@@ -49,6 +70,9 @@ protected:
         Platform::UserDefaults::useInMemoryStandardSuite();
         AppRuntimeServices::Parts parts;
         parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
+        auto owned = std::make_unique<PageReadingTracker>();
+        tracker = owned.get();
+        parts.tracker = std::move(owned);
         runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
         flags.isRunningForTests = true;
         window = std::make_unique<MainWindow>(MainWindowServices{store.context(), navigator,
@@ -77,6 +101,7 @@ protected:
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
     FakeMeetingSubmission meeting;
+    PageReadingTracker* tracker = nullptr;
     std::unique_ptr<AppRuntimeServices> runtimeServices;
     Platform::RecordingNotificationCenter notifications;
     Platform::UnavailableLanguageModel languageModel;
@@ -168,3 +193,19 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
 }
 
 } // namespace
+
+TEST_F(ActivityScreensWindowTest, TheActivityPageShowsWhatTheTrackerSawAndAsksForPageReading)
+{
+    ActivityScreensHost& host = *window->activityScreens();
+    ActivityTimelinePageModel& activity = host.activityPage()->page();
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    host.refreshActivityPage();
+    EXPECT_EQ(activity.inputs().liveStatus, QStringLiteral("Rastreando: Firefox"));
+    EXPECT_FALSE(activity.showsBrowserAutomationPrompt());
+
+    tracker->denied = true;
+    host.refreshActivityPage();
+    ASSERT_TRUE(activity.showsBrowserAutomationPrompt());
+    activity.openBrowserAutomationSettings();
+    EXPECT_EQ(tracker->allowRequests, 1);
+}

@@ -236,3 +236,16 @@ TEST(AtSpiBrowserPageReader, ASlowAccessibilityBusDoesNotHoldTheHeartbeat)
         << "no second reading while the first still waits for the bus";
     EXPECT_LT(waited.elapsed(), 2000) << "the heartbeat waited for the slow bus";
 }
+
+TEST(AtSpiBrowserPageReader, AllowingPageReadingSwitchesTheDesktopsAccessibilityOn)
+{
+    TestSupport::ScopedEnvironment direct("AT_SPI_BUS_ADDRESS", QByteArray());
+    AccessibilityBus accessibility;
+    ASSERT_FALSE(accessibility.address().isEmpty())
+        << "at-spi-bus-launcher did not start: " << accessibility.problem().toStdString();
+    accessibility.setEnabled(false);
+    AtSpiBrowserPageReader reader(accessibility.session());
+    EXPECT_TRUE(reader.allowPageReading());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return accessibility.isEnabled(); }, TestSupport::patienceMs));
+}

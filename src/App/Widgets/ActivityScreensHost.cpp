@@ -1,5 +1,7 @@
 #include "App/Widgets/ActivityScreensHost.h"
 
+#include "App/Services/AppRuntimeServices.h"
+
 #include "ActivityScreens/ActivityAppDetailModel.h"
 #include "ActivityScreens/ActivityTimelinePageModel.h"
 #include "ActivityScreens/AttributionRulesPageModel.h"
@@ -67,7 +69,11 @@ ActivityScreensHost::ActivityScreensHost(MainWindowServices& services, MainWindo
     m_activityPage = new ActivityTimelinePageModel(
         Platform::UserDefaults::standard(),
         {{},
-         {},
+         [this] {
+             if (ActivityTracking* tracker = m_services.runtimeServices.tracker())
+                 tracker->allowBrowserPageReading();
+             refreshActivityPage();
+         },
          [this](const std::optional<QString>& identity) {
              m_state.setSelectedActivityAppIdentity(identity);
          }},
@@ -115,7 +121,12 @@ void ActivityScreensHost::refreshActivityPage()
 {
     ActivityTimelinePageModel::Inputs inputs;
     inputs.activitySegments = segmentsNewestFirst(m_services.modelContext);
-    inputs.browserAutomationDenied = m_browserAutomationDenied();
+    // What the tracker saw at its last heartbeat.
+    if (const ActivityTracking* tracker = m_services.runtimeServices.tracker()) {
+        inputs.liveStatus = tracker->liveStatus();
+        inputs.accessibilityTrusted = tracker->accessibilityTrusted();
+        inputs.browserAutomationDenied = tracker->browserAutomationDenied();
+    }
     inputs.selectedAppIdentity = m_state.selectedActivityAppIdentity();
     m_activityPage->setInputs(std::move(inputs));
     const QList<AppSettings*>& settings = m_state.appSettings();

@@ -39,12 +39,6 @@ public:
     QWidget* detail();
     QWidget* shownDetail() const { return m_detail; }
 
-    // The desktop layer's "page reading refused", read on every refresh of the activity page.
-    void setBrowserAutomationDenied(std::function<bool()> denied)
-    {
-        m_browserAutomationDenied = std::move(denied);
-    }
-
 private:
     // Which detail the selection asks for: its kind and, for a rule or an app, which one.
     QString detailKey() const;
@@ -63,7 +57,6 @@ private:
     QPointer<AttributionRulesView> m_rulesView;
     ActivityTimelinePageModel* m_activityPage;
     QPointer<ActivityTimelineView> m_activityView;
-    std::function<bool()> m_browserAutomationDenied = [] { return false; };
     QPointer<QWidget> m_detail;
     QString m_detailKey;
 };

@@ -264,4 +264,16 @@ ProbeOutcome AtSpiBrowserPageReader::probe(const QString& applicationId, qint64 
     return outcome.get();
 }
 
+bool AtSpiBrowserPageReader::allowPageReading()
+{
+    QDBusMessage set = QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+    set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
+        << QVariant::fromValue(QDBusVariant(true));
+    // A user's press, not a heartbeat: a short wait for the launcher's answer.
+    constexpr int answerWaitMs = 2000;
+    return m_sessionBus.call(set, QDBus::Block, answerWaitMs).type() == QDBusMessage::ReplyMessage;
+}
+
 } // namespace Platform

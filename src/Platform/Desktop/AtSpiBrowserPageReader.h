@@ -28,6 +28,9 @@ public:
     ~AtSpiBrowserPageReader() override;
 
     BrowserAutomation::ProbeOutcome probe(const QString& applicationId, qint64 processId) override;
+    // Switches the desktop's accessibility on (org.a11y.Status IsEnabled), as the system's
+    // accessibility settings would.
+    bool allowPageReading() override;
 
 private:
     QDBusConnection m_sessionBus;

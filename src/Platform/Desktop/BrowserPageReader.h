@@ -13,6 +13,9 @@ public:
     // Unavailable at once for an application that is not a supported browser.
     virtual BrowserAutomation::ProbeOutcome probe(const QString& applicationId,
                                                   qint64 processId) = 0;
+    // Asks the desktop to let browsers show their pages; false when it cannot. Browsers
+    // started before may need a restart to follow.
+    virtual bool allowPageReading() { return false; }
 };
 
 } // namespace Platform
