@@ -3,7 +3,10 @@
 #include "TempFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 
 // The real program, given a store it cannot open: it says so and leaves the file as it was.
@@ -39,4 +42,29 @@ TEST(ApplicationStart, AStoreThatCannotBeOpenedIsReportedAndLeftUntouched)
         QStringLiteral("The existing local store could not be opened without replacing it: ")))
         << error.toStdString();
     EXPECT_EQ(TestSupport::contentsOf(store), bytes);
+}
+
+// The real program, ended by the session (logout, shutdown): it quits as when the user quits.
+TEST(ApplicationStart, ATerminatedProgramQuitsAsTheUserWouldHave)
+{
+    TestSupport::TempFolder home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XCTestConfigurationFilePath"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORV_APP_BINARY), {});
+    ASSERT_TRUE(program.waitForStarted());
+    // The store is made after the program listens for the signal.
+    const QString store = home.file(QStringLiteral("Ov Velmo Beta/default.store"));
+    for (int wait = 0; wait < 300 && !QFileInfo::exists(store); ++wait)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFileInfo::exists(store)) << program.readAllStandardError().toStdString();
+
+    ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(20'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 }

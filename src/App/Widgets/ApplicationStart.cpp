@@ -3,6 +3,7 @@
 #include "App/Widgets/Orv_VelmoApp.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/TerminationSignals.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@ int reportStoreFailure(const QString& description)
 
 int run(QApplication& app, const ProcessFlags& flags)
 {
+    // A session ending quits as the user would, so nothing is left for crash recovery; a
+    // signal that comes before the event loop runs is taken when it starts.
+    const Platform::TerminationSignals termination([&app] { app.quit(); });
     if (flags.isIsolated()) {
         Platform::UserDefaults::useInMemoryStandardSuite();
         Assistant::VelmoSkillControl::isolateShared();
