@@ -91,8 +91,13 @@ void BM_FirstRulerPaint(benchmark::State& state)
     ruler.setLaneWidth(900);
     ruler.advanceClock();
     QImage canvas(ruler.size(), QImage::Format_ARGB32_Premultiplied);
+    // Two looks in turn: an appearance equal to the current one changes nothing.
+    TaskCardAppearance other;
+    other.showTime = false;
+    const TaskCardAppearance looks[] = {other, TaskCardAppearance{}};
+    int turn = 0;
     for (auto _ : state) {
-        ruler.setAppearance({});
+        ruler.setAppearance(looks[turn++ % 2]);
         QPainter painter(&canvas);
         ruler.render(&painter);
     }

@@ -57,6 +57,22 @@ const CardFonts& cardFonts()
     return fonts;
 }
 
+// A card's time range by its times and zone: reading a zone's clock costs more than drawing
+// the card's text, and a change of the day redraws cards whose times stay the same.
+QString cardTimeRange(const TimelineMarker& marker, const QTimeZone& zone)
+{
+    static QHash<QString, QString> ranges;
+    const QString key = QString::number(marker.date.toMSecsSinceEpoch()) + QLatin1Char('|') +
+                        QString::number(marker.endDate.toMSecsSinceEpoch()) + QLatin1Char('|') +
+                        marker.routineID.value_or(QString()) + QLatin1Char('|') +
+                        QString::fromUtf8(zone.id());
+    if (const auto found = ranges.constFind(key); found != ranges.cend())
+        return *found;
+    if (ranges.size() >= 4096)
+        ranges.clear();
+    return *ranges.insert(key, TimelineCardContent::timeRange(marker, zone));
+}
+
 void drawCheck(QPainter& painter, const QPointF& topLeft, ColorScheme scheme)
 {
     const QRectF box(topLeft, QSizeF(12, 12));
@@ -166,7 +182,7 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
     const bool done = TimelineCardContent::isDone(marker);
     QFont title = cardFonts().title;
     title.setStrikeOut(done);
-    const QString range = TimelineCardContent::timeRange(marker, zone);
+    const QString range = cardTimeRange(marker, zone);
     painter.save();
     painter.setClipRect(surface);
     if (TimelineCardContent::isCompact(visualHeight)) {
