@@ -12,6 +12,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
+#include <QStaticText>
 #include <cmath>
 
 using namespace DesignSystem;
@@ -71,6 +72,39 @@ QString cardTimeRange(const TimelineMarker& marker, const QTimeZone& zone)
     if (ranges.size() >= 4096)
         ranges.clear();
     return *ranges.insert(key, TimelineCardContent::timeRange(marker, zone));
+}
+
+// One line of a card's text, laid out once per text and face, left-aligned and centred in
+// `box` as a single-line drawText would place it.
+void drawCardLine(QPainter& painter, const QRectF& box, const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> layouts;
+    const QString key = font.key() + QLatin1Char('|') + text;
+    auto found = layouts.constFind(key);
+    if (found == layouts.cend()) {
+        if (layouts.size() >= 4096)
+            layouts.clear();
+        QStaticText line(text);
+        line.setTextFormat(Qt::PlainText);
+        line.prepare(QTransform(), font);
+        found = layouts.insert(key, line);
+    }
+    painter.setFont(font);
+    const double height = QFontMetricsF(font).height();
+    painter.drawStaticText(QPointF(box.left(), box.top() + (box.height() - height) / 2), *found);
+}
+
+// A title cut to `width` with an ellipsis, once per text, face and width.
+QString elidedCardText(const QFont& font, const QString& text, double width)
+{
+    static QHash<QString, QString> cuts;
+    const QString key =
+        font.key() + QLatin1Char('|') + QString::number(width, 'g', 17) + QLatin1Char('|') + text;
+    if (const auto found = cuts.constFind(key); found != cuts.cend())
+        return *found;
+    if (cuts.size() >= 4096)
+        cuts.clear();
+    return *cuts.insert(key, QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
 }
 
 void drawCheck(QPainter& painter, const QPointF& topLeft, ColorScheme scheme)
@@ -193,18 +227,15 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
         }
         const QFont& time = cardFonts().compactTime;
         const QString timeText = range + QStringLiteral(" ·");
-        painter.setFont(time);
         painter.setPen(text);
         const double timeWidth = QFontMetricsF(time).horizontalAdvance(timeText);
-        painter.drawText(QRectF(x, content.top(), timeWidth + 1, content.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, timeText);
+        drawCardLine(painter, QRectF(x, content.top(), timeWidth + 1, content.height()), timeText,
+                     time);
         x += timeWidth + 4;
-        painter.setFont(title);
         const QRectF titleBox(x, content.top(), std::max(0.0, content.right() - x),
                               content.height());
-        painter.drawText(
-            titleBox, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetricsF(title).elidedText(marker.label, Qt::ElideRight, titleBox.width()));
+        drawCardLine(painter, titleBox, elidedCardText(title, marker.label, titleBox.width()),
+                     title);
     } else {
         const QFont& time = cardFonts().tallTime;
         const double titleHeight = QFontMetricsF(title).height();
@@ -216,15 +247,13 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
             x += 17;
         }
         painter.setPen(text);
-        painter.setFont(title);
         const QRectF titleBox(x, top, std::max(0.0, content.right() - x), titleHeight);
-        painter.drawText(
-            titleBox, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetricsF(title).elidedText(marker.label, Qt::ElideRight, titleBox.width()));
-        painter.setFont(time);
+        drawCardLine(painter, titleBox, elidedCardText(title, marker.label, titleBox.width()),
+                     title);
         painter.setPen(faded(text, 0.82));
-        painter.drawText(QRectF(content.left(), top + titleHeight + 5, content.width(), timeHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, range);
+        drawCardLine(painter,
+                     QRectF(content.left(), top + titleHeight + 5, content.width(), timeHeight),
+                     range, time);
     }
     painter.restore();
 }
