@@ -12,6 +12,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStaticText>
 #include <cmath>
 
@@ -117,6 +118,39 @@ void drawCheck(QPainter& painter, const QPointF& topLeft, ColorScheme scheme)
                 Qt::white);
 }
 
+// The shadow's soft edge around a card of `size` (margins included), stretched from `tile`.
+QPixmap shadowRing(const QPixmap& tile, const QSize& size, int margin)
+{
+    QPixmap ring(size);
+    ring.fill(Qt::transparent);
+    QPainter painter(&ring);
+    const QRect target(QPoint(0, 0), size);
+    const int edge = 2 * margin;
+    // A card shorter or narrower than two corners takes smaller ones. The middle lies under
+    // the card's own opaque surface and is not drawn.
+    const int across = std::min(edge, target.width() / 2);
+    const int down = std::min(edge, target.height() / 2);
+    const int sourceSide = tile.width();
+    const int columns[] = {target.left(), target.left() + across, target.right() + 1 - across,
+                           target.right() + 1};
+    const int rows[] = {target.top(), target.top() + down, target.bottom() + 1 - down,
+                        target.bottom() + 1};
+    const int sourceCuts[] = {0, edge, sourceSide - edge, sourceSide};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1)
+                continue;
+            const QRect to(QPoint(columns[column], rows[row]),
+                           QPoint(columns[column + 1] - 1, rows[row + 1] - 1));
+            const QRect from(QPoint(sourceCuts[column], sourceCuts[row]),
+                             QPoint(sourceCuts[column + 1] - 1, sourceCuts[row + 1] - 1));
+            if (!to.isEmpty())
+                painter.drawPixmap(to, tile, from);
+        }
+    }
+    return ring;
+}
+
 } // namespace
 
 namespace TimelineCardPainter {
@@ -171,29 +205,14 @@ void paintShadow(QPainter& painter, const QRectF& surface, double radius, double
     }
     const QRect target =
         surface.translated(0, 2).adjusted(-margin, -margin, margin, margin).toAlignedRect();
-    const int edge = 2 * margin;
-    // A card shorter or narrower than two corners takes smaller ones. The middle lies under
-    // the card's own opaque surface and is not drawn.
-    const int across = std::min(edge, target.width() / 2);
-    const int down = std::min(edge, target.height() / 2);
-    const int sourceSide = tile->width();
-    const int columns[] = {target.left(), target.left() + across, target.right() + 1 - across,
-                           target.right() + 1};
-    const int rows[] = {target.top(), target.top() + down, target.bottom() + 1 - down,
-                        target.bottom() + 1};
-    const int sourceCuts[] = {0, edge, sourceSide - edge, sourceSide};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1)
-                continue;
-            const QRect to(QPoint(columns[column], rows[row]),
-                           QPoint(columns[column + 1] - 1, rows[row + 1] - 1));
-            const QRect from(QPoint(sourceCuts[column], sourceCuts[row]),
-                             QPoint(sourceCuts[column + 1] - 1, sourceCuts[row + 1] - 1));
-            if (!to.isEmpty())
-                painter.drawPixmap(to, *tile, from);
-        }
+    // The stretched pieces are put together once per size: a card size recurs across a day.
+    const QString ringKey = key + QStringLiteral(":%1x%2").arg(target.width()).arg(target.height());
+    QPixmap ring;
+    if (!QPixmapCache::find(ringKey, &ring)) {
+        ring = shadowRing(*tile, target.size(), margin);
+        QPixmapCache::insert(ringKey, ring);
     }
+    painter.drawPixmap(target.topLeft(), ring);
 }
 
 void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
