@@ -1,7 +1,8 @@
 // links: TasksWidgets Model PlatformCore Qt6::Widgets
 // The Today timeline on a crowded day of 200 cards: the scale and the lane layout of the day,
 // and one full paint of the day ruler (hours, guides, cards, the masked current-time line):
-// repainted as scrolling and the clock do, right after a change, and one frame's viewport.
+// repainted as scrolling and the clock do, right after a change, and one frame's viewport, as
+// repainted and right after a change.
 #include "BenchMain.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -58,22 +59,48 @@ void BM_ScaleAndLaneLayout(benchmark::State& state)
 }
 BENCHMARK(BM_ScaleAndLaneLayout)->Unit(benchmark::kMicrosecond);
 
+// The day ruler of the crowded day at 900 points of lane, its line at 10:30.
+struct CrowdedRuler {
+    explicit CrowdedRuler(bool withSelection)
+        : defaults(Platform::UserDefaults::makeInMemory()), board(*defaults), ruler(board)
+    {
+        board.clock = [] { return timelineBenchDay.addSecs(10 * 3600 + 1800); };
+        board.routines = [] { return QList<Routine>{}; };
+        board.setCalendar(TaskCalendar(timelineBenchZone, Qt::Sunday));
+        board.setIntegrationMarkers(crowdedDay());
+        if (withSelection)
+            board.selectRow(board.day().rows[7].key);
+        ruler.setLaneWidth(900);
+        ruler.advanceClock();
+    }
+    // The 900 points of the day in view around 10:00.
+    QRect viewport() const
+    {
+        return QRect(0, int(board.day().scale.y(timelineBenchDay.addSecs(9 * 3600))), ruler.width(),
+                     900);
+    }
+    // A change that redraws every card: two looks in turn, since an appearance equal to the
+    // current one changes nothing.
+    void change()
+    {
+        TaskCardAppearance look;
+        look.showTime = (++changes % 2) == 0;
+        ruler.setAppearance(look);
+    }
+
+    std::unique_ptr<Platform::UserDefaults> defaults;
+    TodayTimelineBoard board;
+    TodayTimelineRuler ruler;
+    int changes = 0;
+};
+
 void BM_FullRulerPaint(benchmark::State& state)
 {
-    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    TodayTimelineBoard board(*defaults);
-    board.clock = [] { return timelineBenchDay.addSecs(10 * 3600 + 1800); };
-    board.routines = [] { return QList<Routine>{}; };
-    board.setCalendar(TaskCalendar(timelineBenchZone, Qt::Sunday));
-    board.setIntegrationMarkers(crowdedDay());
-    board.selectRow(board.day().rows[7].key);
-    TodayTimelineRuler ruler(board);
-    ruler.setLaneWidth(900);
-    ruler.advanceClock();
-    QImage canvas(ruler.size(), QImage::Format_ARGB32_Premultiplied);
+    CrowdedRuler crowded(true);
+    QImage canvas(crowded.ruler.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&canvas);
-        ruler.render(&painter);
+        crowded.ruler.render(&painter);
     }
 }
 BENCHMARK(BM_FullRulerPaint)->Unit(benchmark::kMillisecond);
@@ -81,20 +108,12 @@ BENCHMARK(BM_FullRulerPaint)->Unit(benchmark::kMillisecond);
 // The same paint right after the board changed, every card drawn afresh.
 void BM_FirstRulerPaint(benchmark::State& state)
 {
-    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    TodayTimelineBoard board(*defaults);
-    board.clock = [] { return timelineBenchDay.addSecs(10 * 3600 + 1800); };
-    board.routines = [] { return QList<Routine>{}; };
-    board.setCalendar(TaskCalendar(timelineBenchZone, Qt::Sunday));
-    board.setIntegrationMarkers(crowdedDay());
-    TodayTimelineRuler ruler(board);
-    ruler.setLaneWidth(900);
-    ruler.advanceClock();
-    QImage canvas(ruler.size(), QImage::Format_ARGB32_Premultiplied);
+    CrowdedRuler crowded(false);
+    QImage canvas(crowded.ruler.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        ruler.setAppearance({});
+        crowded.change();
         QPainter painter(&canvas);
-        ruler.render(&painter);
+        crowded.ruler.render(&painter);
     }
 }
 BENCHMARK(BM_FirstRulerPaint)->Unit(benchmark::kMillisecond);
@@ -102,24 +121,29 @@ BENCHMARK(BM_FirstRulerPaint)->Unit(benchmark::kMillisecond);
 // What one frame of the window paints: the 900 points of the day in view, around 10:00.
 void BM_ViewportRulerPaint(benchmark::State& state)
 {
-    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    TodayTimelineBoard board(*defaults);
-    board.clock = [] { return timelineBenchDay.addSecs(10 * 3600 + 1800); };
-    board.routines = [] { return QList<Routine>{}; };
-    board.setCalendar(TaskCalendar(timelineBenchZone, Qt::Sunday));
-    board.setIntegrationMarkers(crowdedDay());
-    TodayTimelineRuler ruler(board);
-    ruler.setLaneWidth(900);
-    ruler.advanceClock();
-    const QRect view(0, int(board.day().scale.y(timelineBenchDay.addSecs(9 * 3600))), ruler.width(),
-                     900);
+    CrowdedRuler crowded(false);
+    const QRect view = crowded.viewport();
     QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&canvas);
-        ruler.render(&painter, QPoint(), QRegion(view));
+        crowded.ruler.render(&painter, QPoint(), QRegion(view));
     }
 }
 BENCHMARK(BM_ViewportRulerPaint)->Unit(benchmark::kMillisecond);
+
+// The same frame right after a change: only the cards in view are drawn afresh.
+void BM_FirstViewportRulerPaint(benchmark::State& state)
+{
+    CrowdedRuler crowded(false);
+    const QRect view = crowded.viewport();
+    QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        crowded.change();
+        QPainter painter(&canvas);
+        crowded.ruler.render(&painter, QPoint(), QRegion(view));
+    }
+}
+BENCHMARK(BM_FirstViewportRulerPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -184,6 +184,52 @@ TEST_F(TodayTimelineViewTest, RendersTheBusyMorning)
     }
 }
 
+// The largest difference of one colour channel between two images of one size.
+int largestChannelDifference(const QImage& first, const QImage& second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(left[x]) - qRed(right[x])),
+                                std::abs(qGreen(left[x]) - qGreen(right[x])),
+                                std::abs(qBlue(left[x]) - qBlue(right[x])),
+                                std::abs(qAlpha(left[x]) - qAlpha(right[x]))});
+        }
+    }
+    return largest;
+}
+
+// Right after a change the cards are drawn straight onto the ruler; from the next paint on
+// they come from kept pictures. Both show the same cards at the same pixels.
+TEST_F(TodayTimelineViewTest, CardsDrawnAfreshMatchTheirKeptPictures)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        auto view = makeView(scheme);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        settle();
+        TodayTimelineBoard& board = view->board();
+        board.selectRow(rowTitled(board, QStringLiteral("Preparar pauta da reunião")).key);
+        TodayTimelineRuler& ruler = *view->ruler();
+        const auto timed = std::find_if(tasks.cbegin(), tasks.cend(), [](const IssueTask* task) {
+            return task->title() == QStringLiteral("Revisar proposta do cliente");
+        });
+        ASSERT_NE(timed, tasks.cend());
+        ruler.setTimerTask(*timed);
+        const QImage fresh = ruler.grab().toImage();
+        const QImage recorded = ruler.grab().toImage();
+        const QImage kept = ruler.grab().toImage();
+        ASSERT_EQ(fresh.size(), kept.size());
+        EXPECT_EQ(recorded, kept);
+        // Only the rounding of blending a picture rather than each stroke may differ.
+        EXPECT_LE(largestChannelDifference(fresh, kept), 2);
+    }
+}
+
 TEST_F(TodayTimelineViewTest, DragsOutABlockAndMovesACardWithConfirmation)
 {
     auto view = makeView(ColorScheme::light);

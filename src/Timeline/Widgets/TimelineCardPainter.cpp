@@ -12,6 +12,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QStaticText>
 #include <cmath>
 
 using namespace DesignSystem;
@@ -57,6 +59,55 @@ const CardFonts& cardFonts()
     return fonts;
 }
 
+// A card's time range by its times and zone: reading a zone's clock costs more than drawing
+// the card's text, and a change of the day redraws cards whose times stay the same.
+QString cardTimeRange(const TimelineMarker& marker, const QTimeZone& zone)
+{
+    static QHash<QString, QString> ranges;
+    const QString key = QString::number(marker.date.toMSecsSinceEpoch()) + QLatin1Char('|') +
+                        QString::number(marker.endDate.toMSecsSinceEpoch()) + QLatin1Char('|') +
+                        marker.routineID.value_or(QString()) + QLatin1Char('|') +
+                        QString::fromUtf8(zone.id());
+    if (const auto found = ranges.constFind(key); found != ranges.cend())
+        return *found;
+    if (ranges.size() >= 4096)
+        ranges.clear();
+    return *ranges.insert(key, TimelineCardContent::timeRange(marker, zone));
+}
+
+// One line of a card's text, laid out once per text and face, left-aligned and centred in
+// `box` as a single-line drawText would place it.
+void drawCardLine(QPainter& painter, const QRectF& box, const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> layouts;
+    const QString key = font.key() + QLatin1Char('|') + text;
+    auto found = layouts.constFind(key);
+    if (found == layouts.cend()) {
+        if (layouts.size() >= 4096)
+            layouts.clear();
+        QStaticText line(text);
+        line.setTextFormat(Qt::PlainText);
+        line.prepare(QTransform(), font);
+        found = layouts.insert(key, line);
+    }
+    painter.setFont(font);
+    const double height = QFontMetricsF(font).height();
+    painter.drawStaticText(QPointF(box.left(), box.top() + (box.height() - height) / 2), *found);
+}
+
+// A title cut to `width` with an ellipsis, once per text, face and width.
+QString elidedCardText(const QFont& font, const QString& text, double width)
+{
+    static QHash<QString, QString> cuts;
+    const QString key =
+        font.key() + QLatin1Char('|') + QString::number(width, 'g', 17) + QLatin1Char('|') + text;
+    if (const auto found = cuts.constFind(key); found != cuts.cend())
+        return *found;
+    if (cuts.size() >= 4096)
+        cuts.clear();
+    return *cuts.insert(key, QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
+}
+
 void drawCheck(QPainter& painter, const QPointF& topLeft, ColorScheme scheme)
 {
     const QRectF box(topLeft, QSizeF(12, 12));
@@ -65,6 +116,39 @@ void drawCheck(QPainter& painter, const QPointF& topLeft, ColorScheme scheme)
     painter.drawEllipse(box);
     paintSymbol(painter, box.adjusted(2.5, 2.5, -2.5, -2.5), QStringLiteral("checkmark"),
                 Qt::white);
+}
+
+// The shadow's soft edge around a card of `size` (margins included), stretched from `tile`.
+QPixmap shadowRing(const QPixmap& tile, const QSize& size, int margin)
+{
+    QPixmap ring(size);
+    ring.fill(Qt::transparent);
+    QPainter painter(&ring);
+    const QRect target(QPoint(0, 0), size);
+    const int edge = 2 * margin;
+    // A card shorter or narrower than two corners takes smaller ones. The middle lies under
+    // the card's own opaque surface and is not drawn.
+    const int across = std::min(edge, target.width() / 2);
+    const int down = std::min(edge, target.height() / 2);
+    const int sourceSide = tile.width();
+    const int columns[] = {target.left(), target.left() + across, target.right() + 1 - across,
+                           target.right() + 1};
+    const int rows[] = {target.top(), target.top() + down, target.bottom() + 1 - down,
+                        target.bottom() + 1};
+    const int sourceCuts[] = {0, edge, sourceSide - edge, sourceSide};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1)
+                continue;
+            const QRect to(QPoint(columns[column], rows[row]),
+                           QPoint(columns[column + 1] - 1, rows[row + 1] - 1));
+            const QRect from(QPoint(sourceCuts[column], sourceCuts[row]),
+                             QPoint(sourceCuts[column + 1] - 1, sourceCuts[row + 1] - 1));
+            if (!to.isEmpty())
+                painter.drawPixmap(to, tile, from);
+        }
+    }
+    return ring;
 }
 
 } // namespace
@@ -121,29 +205,14 @@ void paintShadow(QPainter& painter, const QRectF& surface, double radius, double
     }
     const QRect target =
         surface.translated(0, 2).adjusted(-margin, -margin, margin, margin).toAlignedRect();
-    const int edge = 2 * margin;
-    // A card shorter or narrower than two corners takes smaller ones. The middle lies under
-    // the card's own opaque surface and is not drawn.
-    const int across = std::min(edge, target.width() / 2);
-    const int down = std::min(edge, target.height() / 2);
-    const int sourceSide = tile->width();
-    const int columns[] = {target.left(), target.left() + across, target.right() + 1 - across,
-                           target.right() + 1};
-    const int rows[] = {target.top(), target.top() + down, target.bottom() + 1 - down,
-                        target.bottom() + 1};
-    const int sourceCuts[] = {0, edge, sourceSide - edge, sourceSide};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1)
-                continue;
-            const QRect to(QPoint(columns[column], rows[row]),
-                           QPoint(columns[column + 1] - 1, rows[row + 1] - 1));
-            const QRect from(QPoint(sourceCuts[column], sourceCuts[row]),
-                             QPoint(sourceCuts[column + 1] - 1, sourceCuts[row + 1] - 1));
-            if (!to.isEmpty())
-                painter.drawPixmap(to, *tile, from);
-        }
+    // The stretched pieces are put together once per size: a card size recurs across a day.
+    const QString ringKey = key + QStringLiteral(":%1x%2").arg(target.width()).arg(target.height());
+    QPixmap ring;
+    if (!QPixmapCache::find(ringKey, &ring)) {
+        ring = shadowRing(*tile, target.size(), margin);
+        QPixmapCache::insert(ringKey, ring);
     }
+    painter.drawPixmap(target.topLeft(), ring);
 }
 
 void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
@@ -166,7 +235,7 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
     const bool done = TimelineCardContent::isDone(marker);
     QFont title = cardFonts().title;
     title.setStrikeOut(done);
-    const QString range = TimelineCardContent::timeRange(marker, zone);
+    const QString range = cardTimeRange(marker, zone);
     painter.save();
     painter.setClipRect(surface);
     if (TimelineCardContent::isCompact(visualHeight)) {
@@ -177,18 +246,15 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
         }
         const QFont& time = cardFonts().compactTime;
         const QString timeText = range + QStringLiteral(" ·");
-        painter.setFont(time);
         painter.setPen(text);
         const double timeWidth = QFontMetricsF(time).horizontalAdvance(timeText);
-        painter.drawText(QRectF(x, content.top(), timeWidth + 1, content.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, timeText);
+        drawCardLine(painter, QRectF(x, content.top(), timeWidth + 1, content.height()), timeText,
+                     time);
         x += timeWidth + 4;
-        painter.setFont(title);
         const QRectF titleBox(x, content.top(), std::max(0.0, content.right() - x),
                               content.height());
-        painter.drawText(
-            titleBox, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetricsF(title).elidedText(marker.label, Qt::ElideRight, titleBox.width()));
+        drawCardLine(painter, titleBox, elidedCardText(title, marker.label, titleBox.width()),
+                     title);
     } else {
         const QFont& time = cardFonts().tallTime;
         const double titleHeight = QFontMetricsF(title).height();
@@ -200,15 +266,13 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
             x += 17;
         }
         painter.setPen(text);
-        painter.setFont(title);
         const QRectF titleBox(x, top, std::max(0.0, content.right() - x), titleHeight);
-        painter.drawText(
-            titleBox, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetricsF(title).elidedText(marker.label, Qt::ElideRight, titleBox.width()));
-        painter.setFont(time);
+        drawCardLine(painter, titleBox, elidedCardText(title, marker.label, titleBox.width()),
+                     title);
         painter.setPen(faded(text, 0.82));
-        painter.drawText(QRectF(content.left(), top + titleHeight + 5, content.width(), timeHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, range);
+        drawCardLine(painter,
+                     QRectF(content.left(), top + titleHeight + 5, content.width(), timeHeight),
+                     range, time);
     }
     painter.restore();
 }

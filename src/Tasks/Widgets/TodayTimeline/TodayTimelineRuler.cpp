@@ -66,15 +66,19 @@ void TodayTimelineRuler::setLaneWidth(double laneWidth)
 
 void TodayTimelineRuler::setAppearance(const TaskCardAppearance& appearance)
 {
+    if (appearance == m_appearance)
+        return;
     m_appearance = appearance;
-    m_cardCache.clear();
+    clearCardCache();
     update();
 }
 
 void TodayTimelineRuler::setTimerTask(const IssueTask* task)
 {
+    if (task == m_timerTask)
+        return;
     m_timerTask = task;
-    m_cardCache.clear();
+    clearCardCache();
     update();
 }
 
@@ -95,7 +99,7 @@ void TodayTimelineRuler::advanceClock()
 void TodayTimelineRuler::relayout()
 {
     // Any change of the board may change what a card shows.
-    m_cardCache.clear();
+    clearCardCache();
     const TodayTimelineBoard::Day& day = m_board.day();
     double bottom = day.timelineHeight;
     for (const TodayTimelineBoard::Row& row : day.rows)
@@ -224,7 +228,7 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
     // Cards and their shadows outside the region being painted are skipped.
     const QRectF exposed = QRectF(event->rect()).adjusted(0, -16, 0, 16);
     if (m_cardCacheScheme != scheme) {
-        m_cardCache.clear();
+        clearCardCache();
         m_cardCacheScheme = scheme;
     }
     for (int index : TimelineCardRegion::paintOrder(regions)) {
@@ -232,8 +236,18 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
         if (!regions[index].frame.intersects(exposed))
             continue;
         const QRectF frame = cardFrame(row);
-        painter.drawPixmap(frame.topLeft() - QPointF(cardCacheMargin, cardCacheMargin),
-                           cardPicture(row, scheme));
+        const QPointF origin = frame.topLeft() - QPointF(cardCacheMargin, cardCacheMargin);
+        const QString key = cardKey(row);
+        // A card is drawn straight onto the ruler the first time it shows after a change and
+        // kept as a picture from its second showing, so a change repaints no faster than once.
+        if (const auto cached = m_cardCache.constFind(key); cached != m_cardCache.cend()) {
+            painter.drawPixmap(origin, *cached);
+        } else if (m_cardsShown.contains(key)) {
+            painter.drawPixmap(origin, cardPicture(key, row, scheme));
+        } else {
+            m_cardsShown.insert(key);
+            paintCardInPlace(painter, origin, row, scheme);
+        }
     }
     for (const TimelineMarker& marker : day.workBoundaries) {
         TimelineRulerPainter::paintEdgeIndicator(
@@ -245,17 +259,45 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
     paintCurrentTime(painter);
 }
 
-const QPixmap& TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& row,
+void TodayTimelineRuler::clearCardCache()
+{
+    m_cardCache.clear();
+    m_cardsShown.clear();
+}
+
+QString TodayTimelineRuler::cardKey(const TodayTimelineBoard::Row& row) const
+{
+    const QRectF frame = cardFrame(row);
+    return row.key + QLatin1Char('|') + QString::number(frame.width()) + QLatin1Char('x') +
+           QString::number(frame.height()) +
+           (m_board.isSelected(row) ? QStringLiteral("|selected") : QString());
+}
+
+void TodayTimelineRuler::paintCardInPlace(QPainter& painter, const QPointF& origin,
+                                          const TodayTimelineBoard::Row& row, ColorScheme scheme)
+{
+    // Where and within what the card's picture would land: a picture is drawn at the nearest
+    // whole device pixel and holds only the margin around the card.
+    QPointF shift;
+    const QTransform device = painter.deviceTransform();
+    if (device.type() <= QTransform::TxTranslate) {
+        const QPointF mapped = device.map(origin);
+        shift = QPointF(qRound(mapped.x()), qRound(mapped.y())) - mapped;
+    }
+    const QSizeF size = cardFrame(row).size() + QSizeF(2 * cardCacheMargin, 2 * cardCacheMargin);
+    painter.save();
+    painter.translate(shift);
+    painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
+    paintCard(painter, row, scheme);
+    painter.restore();
+}
+
+const QPixmap& TodayTimelineRuler::cardPicture(const QString& key,
+                                               const TodayTimelineBoard::Row& row,
                                                ColorScheme scheme)
 {
-    const bool selected = m_board.isSelected(row);
-    const QRectF frame = cardFrame(row);
-    const QString key = row.key + QLatin1Char('|') + QString::number(frame.width()) +
-                        QLatin1Char('x') + QString::number(frame.height()) +
-                        (selected ? QStringLiteral("|selected") : QString());
-    if (const auto cached = m_cardCache.constFind(key); cached != m_cardCache.cend())
-        return *cached;
     // The picture holds the card and its shadows, which reach past its frame.
+    const QRectF frame = cardFrame(row);
     const qreal ratio = devicePixelRatioF();
     const QSizeF size = frame.size() + QSizeF(2 * cardCacheMargin, 2 * cardCacheMargin);
     QPixmap picture((size * ratio).toSize());
@@ -265,9 +307,18 @@ const QPixmap& TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& ro
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(QPointF(cardCacheMargin, cardCacheMargin) - frame.topLeft());
+    paintCard(painter, row, scheme);
+    painter.end();
+    return *m_cardCache.insert(key, picture);
+}
+
+void TodayTimelineRuler::paintCard(QPainter& painter, const TodayTimelineBoard::Row& row,
+                                   ColorScheme scheme) const
+{
+    const bool selected = m_board.isSelected(row);
     const QTimeZone zone = m_board.calendar().timeZone();
     if (const TimelineMarker* marker = row.entry.marker()) {
-        TimelineCardPainter::paint(painter, *marker, frame, row.cardHeight, selected,
+        TimelineCardPainter::paint(painter, *marker, cardFrame(row), row.cardHeight, selected,
                                    row.placement.rank, zone, scheme);
     } else if (row.task) {
         TodayAgendaTaskCardPainter::Look look;
@@ -278,8 +329,6 @@ const QPixmap& TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& ro
         look.appearance = m_appearance;
         TodayAgendaTaskCardPainter::paint(painter, *row.task, cardSurface(row), look, zone, scheme);
     }
-    painter.end();
-    return *m_cardCache.insert(key, picture);
 }
 
 QRectF TodayTimelineRuler::draftFrame() const

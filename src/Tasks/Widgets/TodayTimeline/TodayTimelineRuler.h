@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 class QTimer;
@@ -77,8 +78,15 @@ private:
     void paintCurrentTime(QPainter& painter);
     // A card as drawn, kept until the board, the appearance or the scheme changes: scrolling
     // and the clock's repaints then copy pictures instead of laying out text again.
-    const QPixmap& cardPicture(const TodayTimelineBoard::Row& row,
+    const QPixmap& cardPicture(const QString& key, const TodayTimelineBoard::Row& row,
                                DesignSystem::ColorScheme scheme);
+    QString cardKey(const TodayTimelineBoard::Row& row) const;
+    void clearCardCache();
+    // The card drawn straight onto `painter` exactly where its picture would be.
+    void paintCardInPlace(QPainter& painter, const QPointF& origin,
+                          const TodayTimelineBoard::Row& row, DesignSystem::ColorScheme scheme);
+    void paintCard(QPainter& painter, const TodayTimelineBoard::Row& row,
+                   DesignSystem::ColorScheme scheme) const;
     // The ruler's palette for the windows it opens, which inherit none.
     QPalette windowPalette() const;
     void paintDraft(QPainter& painter);
@@ -100,5 +108,6 @@ private:
     QPointer<MeetingLinkConfirmation> m_linkConfirmation;
     static constexpr double cardCacheMargin = 16;
     QHash<QString, QPixmap> m_cardCache;
+    QSet<QString> m_cardsShown;
     DesignSystem::ColorScheme m_cardCacheScheme = DesignSystem::ColorScheme::light;
 };
