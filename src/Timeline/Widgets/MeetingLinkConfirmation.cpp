@@ -42,7 +42,7 @@ MeetingLinkConfirmation::MeetingLinkConfirmation(const MeetingLinkConfirmationCo
     m_confirm->setSymbol(QStringLiteral("arrow.up.right.square"), 12);
     m_confirm->setContentPadding(QMargins(10, 4, 10, 4));
     // The default action: Return presses it.
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
             if (m_confirm->isEnabled())
                 m_confirm->click();
