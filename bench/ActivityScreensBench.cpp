@@ -8,6 +8,7 @@
 #include "ActivityScreens/ActivityWindow.h"
 #include "ActivityScreens/SessionTexts.h"
 #include "BenchMain.h"
+#include "BenchStore.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleTrigger.h"
@@ -38,12 +39,8 @@ struct WeekBench {
 
     WeekBench()
     {
-        auto opened = Store::ModelContainer::open(StoreSchema::current(), {{}, true});
-        if (!opened.ok())
-            qFatal("%s", qPrintable(opened.error().message));
-        container = std::move(opened).value();
+        container = openInMemoryBenchStore();
         Store::ModelContext& context = container->mainContext();
-        context.setAutosaveEnabled(false);
         for (int i = 0; i < 200; ++i)
             tasks << context.insert(std::make_unique<IssueTask>(
                 IssueTask::Fields{.title = QStringLiteral("Tarefa %1").arg(i)}));

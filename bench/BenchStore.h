@@ -1,4 +1,5 @@
-// Opening the app's store on a file for a benchmark; a store that does not open ends it.
+// Opening the app's store for a benchmark, on a file or in memory; a store that does not open
+// ends it. Autosave is off: the benchmark saves when it means to.
 #pragma once
 
 #include "Model/Activity/ActivitySegment.h"
@@ -10,14 +11,20 @@
 #include <QtGlobal>
 #include <memory>
 
-inline std::unique_ptr<Store::ModelContainer> openBenchStore(const QString& path)
+inline std::unique_ptr<Store::ModelContainer> openBenchStore(const QString& path,
+                                                             bool inMemory = false)
 {
-    auto opened = Store::ModelContainer::open(StoreSchema::current(), {path});
+    auto opened = Store::ModelContainer::open(StoreSchema::current(), {path, inMemory});
     if (!opened.ok())
         qFatal("%s", qPrintable(opened.error().message));
     auto container = std::move(opened).value();
     container->mainContext().setAutosaveEnabled(false);
     return container;
+}
+
+inline std::unique_ptr<Store::ModelContainer> openInMemoryBenchStore()
+{
+    return openBenchStore({}, true);
 }
 
 // A minute-by-minute run of editor segments from `start`, every fourth attributed to one of

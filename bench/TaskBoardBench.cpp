@@ -3,6 +3,7 @@
 // their order, every card's content and height, the frames), and what one step of a drag
 // costs (the pointer's move: hit test, insertion index, the area to repaint, and its paint).
 #include "BenchMain.h"
+#include "BenchStore.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContainer.h"
@@ -29,12 +30,8 @@ struct BoardBench {
 
     BoardBench()
     {
-        auto opened = Store::ModelContainer::open(StoreSchema::current(), {{}, true});
-        if (!opened.ok())
-            qFatal("%s", qPrintable(opened.error().message));
-        container = std::move(opened).value();
+        container = openInMemoryBenchStore();
         auto& context = container->mainContext();
-        context.setAutosaveEnabled(false);
         static const QStringList statuses{QStringLiteral("A fazer"), QStringLiteral("Em progresso"),
                                           QStringLiteral("Bloqueado"), QStringLiteral("Concluido")};
         for (int i = 0; i < boardBenchTaskCount; ++i) {

@@ -3,6 +3,7 @@
 // cost until the rows on screen are painted (the list's rules, the model's reset, the paint of
 // the visible rows).
 #include "BenchMain.h"
+#include "BenchStore.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -34,12 +35,8 @@ struct ListBench {
 
     ListBench()
     {
-        auto opened = Store::ModelContainer::open(StoreSchema::current(), {{}, true});
-        if (!opened.ok())
-            qFatal("%s", qPrintable(opened.error().message));
-        container = std::move(opened).value();
+        container = openInMemoryBenchStore();
         auto& context = container->mainContext();
-        context.setAutosaveEnabled(false);
         static const QStringList priorities{QStringLiteral("Baixa"), QStringLiteral("Media"),
                                             QStringLiteral("Alta"), QStringLiteral("Urgente")};
         for (int i = 0; i < benchTaskCount; ++i) {

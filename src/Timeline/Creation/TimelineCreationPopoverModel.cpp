@@ -188,37 +188,30 @@ void TimelineCreationPopoverModel::choose(Kind kind)
 
 void TimelineCreationPopoverModel::chooseTaskCreate()
 {
-    if (!permit(Action::choose))
-        return;
-    resetEntryFields();
-    m_route = Route::taskCreate;
-    emit changed();
+    enterEntryRoute(Route::taskCreate);
 }
 
 void TimelineCreationPopoverModel::chooseTaskExisting()
 {
-    if (!permit(Action::choose))
-        return;
-    resetEntryFields();
-    m_route = Route::taskExisting;
-    emit changed();
+    enterEntryRoute(Route::taskExisting);
 }
 
 void TimelineCreationPopoverModel::chooseRoutineCreate()
 {
-    if (!permit(Action::choose))
-        return;
-    resetEntryFields();
-    m_route = Route::routineCreate;
-    emit changed();
+    enterEntryRoute(Route::routineCreate);
 }
 
 void TimelineCreationPopoverModel::chooseRoutineExisting()
 {
+    enterEntryRoute(Route::routineExisting);
+}
+
+void TimelineCreationPopoverModel::enterEntryRoute(Route route)
+{
     if (!permit(Action::choose))
         return;
     resetEntryFields();
-    m_route = Route::routineExisting;
+    m_route = route;
     emit changed();
 }
 

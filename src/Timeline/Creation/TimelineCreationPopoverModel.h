@@ -122,6 +122,8 @@ signals:
     void cancelled();
 
 private:
+    // A task or routine screen, with its entry fields empty.
+    void enterEntryRoute(Route route);
     void resetEntryFields();
     void invalidateHiddenSelections();
     void restorePendingMeetingIfNeeded();
