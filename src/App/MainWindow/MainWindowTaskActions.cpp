@@ -98,12 +98,20 @@ bool MainWindowTaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionS
     if (IssueCommands::isOperationallyBlocked(*task) && status != ExecutionStatus::blocked &&
         status != ExecutionStatus::done)
         return false;
-    if (!IssueCommands::setExecutionStatus(*task, status, clock()))
+    if (!changeExecutionStatus(task, status, clock()))
         return false;
-    m_state.modelContext().insert(std::make_unique<IssueEventLog>(
-        IssueLogKind::statusChanged, LogActor::user, QStringLiteral("Moveu para ") + title(status),
-        clock(), task));
     m_state.persist();
+    return true;
+}
+
+bool MainWindowTaskActions::changeExecutionStatus(IssueTask* task, ExecutionStatus status,
+                                                  const QDateTime& now)
+{
+    if (!IssueCommands::setExecutionStatus(*task, status, now))
+        return false;
+    m_state.modelContext().insert(
+        std::make_unique<IssueEventLog>(IssueLogKind::statusChanged, LogActor::user,
+                                        QStringLiteral("Moveu para ") + title(status), now, task));
     return true;
 }
 
@@ -116,21 +124,15 @@ bool MainWindowTaskActions::reorderBoard(IssueTask* task, ExecutionStatus status
         return false;
     const QDateTime now = clock();
     const TaskCalendar calendar = TaskCalendar::current();
-    const bool touchesQueue =
-        task->executionStatus() == ExecutionStatus::todo || status == ExecutionStatus::todo;
+    const bool touchesQueue = TodayQueueOrdering::touchesTodoQueue(task->executionStatus(), status);
     QList<IssueTask*> queue;
     if (touchesQueue)
         queue = status == ExecutionStatus::todo ? ordered
                                                 : TodayQueueOrdering::projectedTodoQueue(
                                                       m_state.tasks(), task, status, calendar, now);
     const QDateTime queueStart = TodayQueueOrdering::queueStart(queue, calendar, now);
-    if (task->executionStatus() != status) {
-        if (!IssueCommands::setExecutionStatus(*task, status, now))
-            return false;
-        m_state.modelContext().insert(std::make_unique<IssueEventLog>(
-            IssueLogKind::statusChanged, LogActor::user,
-            QStringLiteral("Moveu para ") + title(status), now, task));
-    }
+    if (task->executionStatus() != status && !changeExecutionStatus(task, status, now))
+        return false;
     TodayQueueOrdering::normalizeBoardOrder(ordered, now);
     if (touchesQueue) {
         if (status != ExecutionStatus::todo)
@@ -151,8 +153,7 @@ void MainWindowTaskActions::setTaskStatus(IssueTask* task, ExecutionStatus statu
         return;
     const QDateTime now = clock();
     const TaskCalendar calendar = TaskCalendar::current();
-    const bool touchesQueue =
-        task->executionStatus() == ExecutionStatus::todo || status == ExecutionStatus::todo;
+    const bool touchesQueue = TodayQueueOrdering::touchesTodoQueue(task->executionStatus(), status);
     const QList<IssueTask*> queue =
         touchesQueue
             ? TodayQueueOrdering::projectedTodoQueue(m_state.tasks(), task, status, calendar, now)

@@ -79,6 +79,8 @@ public:
 
 private:
     void synchronizeReminders(const QList<IssueTask*>& tasks);
+    // The status set with its history entry; nothing saved.
+    bool changeExecutionStatus(IssueTask* task, ExecutionStatus status, const QDateTime& now);
 
     MainWindowState& m_state;
     std::function<void(const QList<IssueTask*>&)> m_synchronizeTaskReminders;

@@ -1,9 +1,10 @@
 #include "App/MainWindow/TodayQueueOrdering.h"
 
+#include "App/MainWindow/TaskDurations.h"
+
 #include "Commands/TaskScheduleCommands.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
-#include "Model/Tasks/TaskDurationOptions.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Model/Tasks/TaskSchedule.h"
@@ -15,13 +16,6 @@
 
 namespace TodayQueueOrdering {
 namespace {
-
-qint64 queueEstimateSeconds(const IssueTask& task)
-{
-    if (task.plannedDurationSeconds() > 0)
-        return task.plannedDurationSeconds();
-    return std::max<qint64>(TaskDurationOptions::effectiveEstimateSeconds(task), 0);
-}
 
 // Today's list and the tasks completed today, which keep their time blocked.
 QList<IssueTask*> daysTasks(const QList<IssueTask*>& allTasks, const TaskCalendar& calendar,
@@ -58,7 +52,8 @@ QList<TodayQueueTaskSnapshot> queueSnapshots(const QList<IssueTask*>& tasks)
     QList<TodayQueueTaskSnapshot> snapshots;
     snapshots.reserve(tasks.size());
     for (const IssueTask* task : tasks)
-        snapshots.append({task->stableID(), task->scheduledAt(), queueEstimateSeconds(*task)});
+        snapshots.append(
+            {task->stableID(), task->scheduledAt(), TaskDurations::estimateSeconds(*task)});
     return snapshots;
 }
 
@@ -70,7 +65,7 @@ QList<IssueTask*> visuallyOrderedTodoTasks(const QList<IssueTask*>& tasks,
     QHash<QString, IssueTask*> byID;
     for (IssueTask* task : tasks) {
         agenda.append({task->stableID(), task->scheduledAt(), task->boardOrder(),
-                       queueEstimateSeconds(*task), std::nullopt});
+                       TaskDurations::estimateSeconds(*task), std::nullopt});
         byID.insert(task->stableID(), task);
     }
     QList<IssueTask*> ordered;
@@ -104,7 +99,7 @@ void compactTodoQueue(const QList<IssueTask*>& allTasks, const QList<IssueTask*>
     QList<TodayQueueItem> items;
     for (const IssueTask* task : ordered) {
         queued.insert(task->stableID());
-        items.append({task->stableID(), queueEstimateSeconds(*task)});
+        items.append({task->stableID(), TaskDurations::estimateSeconds(*task)});
     }
     const QList<TimelineInterval> busy =
         TodayQueueTimeline::busyIntervals(queueSnapshots(daysTasks(allTasks, calendar, now)),

@@ -16,6 +16,12 @@ struct TodayQueueTaskSnapshot;
 
 namespace TodayQueueOrdering {
 
+// Whether a move between these statuses leaves or enters today's to-do queue.
+inline bool touchesTodoQueue(ExecutionStatus from, ExecutionStatus to)
+{
+    return from == ExecutionStatus::todo || to == ExecutionStatus::todo;
+}
+
 // Today's queue with `task` taken out and, when it goes to "A fazer", put at the end, in the
 // order the timeline shows it.
 QList<IssueTask*> projectedTodoQueue(const QList<IssueTask*>& allTasks, IssueTask* task,
