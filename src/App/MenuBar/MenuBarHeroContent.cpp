@@ -1,5 +1,6 @@
 #include "App/MenuBar/MenuBarHeroContent.h"
 
+#include "Activity/ManualTrackerControlState.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -40,9 +41,8 @@ MenuBarHeroContent MenuBarHeroContent::make(const ActiveTaskSession* runningTime
                                             const IssueTask* pausedTask)
 {
     if (runningTimer) {
-        const IssueTask* task = runningTimer->task();
         return {BrandColor::ink(), QStringLiteral("record.circle"),
-                task ? task->title() : QStringLiteral("Timer manual"),
+                ManualTrackerControlState::timerTitle(*runningTimer),
                 QStringLiteral("Em andamento"), runningTimer->startedAt()};
     }
     if (automaticTracking)

@@ -1,5 +1,6 @@
 #include "App/MenuBar/MenuBarTimerForm.h"
 
+#include "Activity/ManualTrackerControlState.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Tasks/IssueTask.h"
 
@@ -22,7 +23,7 @@ MenuBarTimerForm MenuBarTimerForm::make(bool automaticTracking,
     if (runningTimer) {
         form.kind = Kind::running;
         form.timerTask = runningTimer->task();
-        form.timerTitle = form.timerTask ? form.timerTask->title() : QStringLiteral("Timer manual");
+        form.timerTitle = ManualTrackerControlState::timerTitle(*runningTimer);
         form.switchableTasks = entries(switchableTasks);
         return form;
     }
