@@ -30,15 +30,6 @@ template <class T> T* live(T* record)
     return record && !record->isDeleted() ? record : nullptr;
 }
 
-QString stableIDOf(const IssueTask* task)
-{
-    return task ? task->stableID() : QString();
-}
-QString stableIDOf(const Project* project)
-{
-    return project ? project->stableID() : QString();
-}
-
 } // namespace
 
 int suggestionScore(int occurrenceCount, const std::optional<QDateTime>& latestCorrectionAt,
@@ -97,9 +88,8 @@ suggestAttributionRules(const QList<AttributionCorrection*>& corrections,
         const std::optional<SuggestionCandidate> candidate = preferredSuggestionCandidate(*segment);
         if (!candidate)
             continue;
-        const QString key = QStringList{rawValue(candidate->field), candidate->matchText.toLower(),
-                                        stableIDOf(task), stableIDOf(project)}
-                                .join(u'|');
+        const QString key =
+            AttributionRuleSuggestion{candidate->field, candidate->matchText, task, project}.id();
         auto found = groupByKey.constFind(key);
         if (found == groupByKey.cend()) {
             found = groupByKey.insert(key, groups.size());
