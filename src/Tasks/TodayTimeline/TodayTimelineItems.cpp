@@ -42,15 +42,6 @@ QList<TodayAgendaEntry> agendaEntries(const QList<TodayAgendaTask>& tasks,
     return TodayAgendaLaneLogic::entries(tasks, items, now, calendar);
 }
 
-QList<TimelineInterval> busyIntervals(const QList<TimelineMarker>& items)
-{
-    QList<TimelineInterval> busy;
-    busy.reserve(items.size());
-    for (const TimelineMarker& marker : items)
-        busy.append({marker.date, marker.endDate});
-    return busy;
-}
-
 TimelineInterval window(const QDateTime& now, const TaskCalendar& calendar)
 {
     const TaskCalendar::Day day = calendar.dayContaining(now);

@@ -38,7 +38,6 @@ TodayAgendaTask agendaTask(const IssueTask& task,
 QList<TodayAgendaEntry> agendaEntries(const QList<TodayAgendaTask>& tasks,
                                       const QList<TimelineMarker>& items, const QDateTime& now,
                                       const TaskCalendar& calendar);
-QList<TimelineInterval> busyIntervals(const QList<TimelineMarker>& items);
 TimelineInterval window(const QDateTime& now, const TaskCalendar& calendar);
 double agendaHeight(const TodayAgendaEntry& entry);
 // The tasks count only when the engagement filter shows tasks.

@@ -7,8 +7,8 @@
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
-#include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Tasks/List/TaskRowContent.h"
 #include "Tasks/TodayTimeline/TodayAgendaTaskCardContent.h"
 #include "Tasks/Widgets/Board/ExecutionStatusGlyph.h"
 #include "Timeline/Widgets/TimelineCardPainter.h"
@@ -19,35 +19,7 @@
 
 using namespace DesignSystem;
 
-namespace {
-
-std::optional<AdaptiveColor> agendaAccent(const IssueTask& task,
-                                          const TaskCardAppearance& appearance)
-{
-    TaskCardFacts facts;
-    facts.priority = PriorityLevel(int(task.priority()));
-    if (const Project* project = task.project()) {
-        facts.hasProject = true;
-        facts.projectName = project->name();
-        facts.projectColorName = project->colorName();
-    }
-    facts.dueAt = task.dueAt();
-    facts.scheduledAt = task.scheduledAt();
-    facts.isCompleted = task.executionStatus() == ExecutionStatus::done;
-    return TaskCardRules::accentColor(appearance, facts);
-}
-
-} // namespace
-
 namespace TodayAgendaTaskCardPainter {
-
-QRectF glyphFrame(const QRectF& card)
-{
-    const double top = TodayAgendaTaskCardContent::verticalPadding(card.height());
-    const double glyph = ExecutionStatusGlyph::frameSide(14);
-    const double y = top > 0 ? card.top() + top : card.center().y() - glyph / 2;
-    return QRectF(card.left() + 8, y, glyph, glyph);
-}
 
 void paint(QPainter& painter, const IssueTask& task, const QRectF& card, const Look& look,
            const QTimeZone& zone, ColorScheme scheme)
@@ -66,7 +38,8 @@ void paint(QPainter& painter, const IssueTask& task, const QRectF& card, const L
     painter.setBrush(wash);
     painter.drawPath(roundedPath(card, look.cornerRadius));
     const QColor selected = TaskCardSurfaceColor::selectedForeground().resolve(scheme);
-    const auto accent = agendaAccent(task, look.appearance);
+    const auto accent =
+        TaskCardRules::accentColor(look.appearance, TaskRowContent::cardFacts(task, {}));
     if (accent) {
         painter.setBrush(emphasised ? selected : accent->resolve(scheme));
         painter.drawPath(

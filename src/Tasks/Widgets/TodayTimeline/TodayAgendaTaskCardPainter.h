@@ -23,8 +23,6 @@ struct Look {
     TaskCardAppearance appearance;
 };
 
-// The rectangle of the status glyph inside a card.
-QRectF glyphFrame(const QRectF& card);
 void paint(QPainter& painter, const IssueTask& task, const QRectF& card, const Look& look,
            const QTimeZone& zone, DesignSystem::ColorScheme scheme);
 
