@@ -198,10 +198,8 @@ void TaskListView::refresh()
         appDisabled(m_picker, lock.has_value(), lock.value_or(QString()));
         appDisabled(m_organize, lock.has_value(), lock.value_or(QString()));
     }
-    const bool showsEngagement =
-        m_screen->allowsBoardView() && m_screen->viewMode() == TaskViewMode::timeline;
-    m_filterBar->setEngagementKinds(showsEngagement ? std::optional(engagementKinds())
-                                                    : std::nullopt);
+    m_filterBar->setEngagementKinds(
+        m_screen->showsEngagementMenu() ? std::optional(engagementKinds()) : std::nullopt);
     m_filterBar->setProjects(m_screen->allowsProjectFilter() ? m_projectNames : QStringList());
     const TaskListContent content = m_screen->content(!m_model->tasks().isEmpty());
     switch (content) {
