@@ -92,18 +92,18 @@ TEST_F(MainWindowStateTest, TheGuardRefusesWhileAMeetingIsSavedOrTheLocalDataAre
         SCOPED_TRACE(int(phase));
         meeting.setPhase(phase);
         state.setInfoMessage(std::nullopt);
-        EXPECT_FALSE(state.permitGlobalActionDuringMeetingSave());
+        EXPECT_FALSE(state.writeGate().permit(WriteGate::Guard::globalAction));
         EXPECT_EQ(state.infoMessage(), MeetingSaveLock::reason(phase));
         EXPECT_FALSE(MeetingSaveLock::reason(phase).isEmpty());
     }
     meeting.setPhase(Phase::editing);
     state.setInfoMessage(std::nullopt);
-    EXPECT_TRUE(state.permitGlobalActionDuringMeetingSave());
+    EXPECT_TRUE(state.writeGate().permit(WriteGate::Guard::globalAction));
     EXPECT_EQ(state.infoMessage(), std::nullopt);
 
     const auto lease = LocalAccountLifecycle::beginReset();
     ASSERT_TRUE(lease);
-    EXPECT_FALSE(state.permitGlobalActionDuringMeetingSave());
+    EXPECT_FALSE(state.writeGate().permit(WriteGate::Guard::globalAction));
     EXPECT_EQ(state.infoMessage(), LocalAccountLifecycle::resetInProgressMessage);
     LocalAccountLifecycle::finishReset(*lease);
 }

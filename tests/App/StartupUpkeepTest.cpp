@@ -148,7 +148,7 @@ TEST_F(StartupUpkeepTest, theWindowsStateReceivesTheFailures)
     const MainWindowStartupWork work = StartupUpkeep::work(
         {store.context(), Platform::UserDefaults::standard(), flags,
          [&state](const QString& message) { state.setSaveErrorMessage(message); },
-         [&state] { return state.persist(); }});
+         [&state] { return state.writeGate().save(); }});
     store.insert<AppNotification>(
         AppNotification::Fields{.title = QStringLiteral("Regras atribuíram 2 atividade(s)"),
                                 .sourceRawValue = QStringLiteral("rule")});

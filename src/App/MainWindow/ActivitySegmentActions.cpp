@@ -23,7 +23,7 @@ void ActivitySegmentActions::assignSegment(ActivitySegment* segment, IssueTask* 
                                            Project* project, AttributionMethod method,
                                            double confidence, ActivityReviewStatus reviewStatus)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     IssueCommands::recordRuleFailure(*segment,
@@ -47,12 +47,12 @@ void ActivitySegmentActions::assignSegment(ActivitySegment* segment, IssueTask* 
             method == AttributionMethod::aiInference ? LogActor::aiAttribution : LogActor::user,
             detail, now, task));
     }
-    m_state.persist();
+    m_state.writeGate().save();
 }
 
 void ActivitySegmentActions::clearSegmentAssignment(ActivitySegment* segment)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     IssueCommands::recordRuleFailure(*segment,
@@ -61,13 +61,13 @@ void ActivitySegmentActions::clearSegmentAssignment(ActivitySegment* segment)
         *segment, nullptr, nullptr, AttributionMethod::unassigned, 0, ActivityReviewStatus::pending,
         QStringLiteral("clear_assignment"), m_state.modelContext(), now);
     IssueCommands::clearSegmentAssignment(*segment, now);
-    m_state.persist();
+    m_state.writeGate().save();
 }
 
 void ActivitySegmentActions::markSegmentReviewStatus(ActivitySegment* segment,
                                                      ActivityReviewStatus reviewStatus)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     IssueCommands::recordAttributionCorrection(*segment, segment->task(), segment->project(),
@@ -76,7 +76,7 @@ void ActivitySegmentActions::markSegmentReviewStatus(ActivitySegment* segment,
                                                m_state.modelContext(), now);
     segment->setTypedReviewStatus(reviewStatus);
     segment->setUpdatedAt(now);
-    m_state.persist();
+    m_state.writeGate().save();
 }
 
 void ActivitySegmentActions::changeSegmentTask(ActivitySegment* segment, IssueTask* task)
@@ -91,7 +91,7 @@ void ActivitySegmentActions::changeSegmentTask(ActivitySegment* segment, IssueTa
 
 void ActivitySegmentActions::deleteSegment(ActivitySegment* segment)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     Store::ModelContext& context = m_state.modelContext();
     const QString identity =
@@ -100,7 +100,7 @@ void ActivitySegmentActions::deleteSegment(ActivitySegment* segment)
         if (correction->segment() == segment)
             context.remove(correction);
     context.remove(segment);
-    if (!m_state.persist())
+    if (!m_state.writeGate().save())
         return;
     const QList<ActivitySegment*> left = context.fetch<ActivitySegment>();
     const QList<ActivityAppUsageAggregate*> totals = context.fetch<ActivityAppUsageAggregate>();
@@ -131,54 +131,54 @@ ActivitySegment* ActivitySegmentActions::mergeCandidate(const ActivitySegment& s
 
 bool ActivitySegmentActions::splitSegment(ActivitySegment* segment, const QDateTime& moment)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return false;
     ActivitySegment* piece = IssueCommands::splitSegment(*segment, moment, m_state.modelContext(),
                                                          QDateTime::currentDateTimeUtc());
     if (!piece)
         return false;
-    m_state.persist();
+    m_state.writeGate().save();
     m_state.setSelectedActivitySegment(piece);
     return true;
 }
 
 bool ActivitySegmentActions::mergeSegment(ActivitySegment* segment, ActivitySegment* candidate)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return false;
     if (!IssueCommands::mergeSegments(*segment, *candidate, m_state.modelContext(),
                                       QDateTime::currentDateTimeUtc()))
         return false;
-    m_state.persist();
+    m_state.writeGate().save();
     return true;
 }
 
 bool ActivitySegmentActions::groupSegments(const QList<ActivitySegment*>& segments)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return false;
     const QString groupID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     if (!IssueCommands::groupActivitySegments(segments, groupID, QDateTime::currentDateTimeUtc()))
         return false;
-    m_state.persist();
+    m_state.writeGate().save();
     return true;
 }
 
 void ActivitySegmentActions::ungroupSegments(const QList<ActivitySegment*>& segments)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     IssueCommands::ungroupActivitySegments(segments, QDateTime::currentDateTimeUtc());
-    m_state.persist();
+    m_state.writeGate().save();
 }
 
 int ActivitySegmentActions::groupSegmentsByTask(const QList<ActivitySegment*>& segments)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return 0;
     const int grouped =
         IssueCommands::groupActivitySegmentsByTask(segments, QDateTime::currentDateTimeUtc());
     if (grouped > 0)
-        m_state.persist();
+        m_state.writeGate().save();
     return grouped;
 }

@@ -14,7 +14,7 @@ void AttributionRuleActions::selectRule(AttributionRule* rule)
 
 void AttributionRuleActions::deleteAttributionRule(AttributionRule* rule)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     if (m_state.selectedRule() == rule)
         m_state.setSelectedRule(nullptr);
@@ -23,7 +23,7 @@ void AttributionRuleActions::deleteAttributionRule(AttributionRule* rule)
 
 int AttributionRuleActions::applyAttributionRules(RuleNotificationScheduler& notifications)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return 0;
     return IssueCommands::runAttributionRules(m_state.modelContext(), notifications,
                                               QDateTime::currentDateTimeUtc());
@@ -33,21 +33,21 @@ bool AttributionRuleActions::addAttributionRule(const QString& name, RuleLogic l
                                                 const QList<RuleTriggerDraft>& triggerDrafts,
                                                 const QList<RuleActionDraft>& actionDrafts)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return false;
     const AttributionRule* made = IssueCommands::insertAttributionRule(
         name, logic, triggerDrafts, actionDrafts, rulesByName(m_state.modelContext()),
         m_state.modelContext(), QDateTime::currentDateTimeUtc());
     if (!made)
         return false;
-    m_state.persist(); // a failed save is the window's notice; the rule stays pending
+    m_state.writeGate().save(); // a failed save is the window's notice; the rule stays pending
     return true;
 }
 
 bool AttributionRuleActions::acceptAttributionRuleSuggestion(
     const AttributionRuleSuggestion& suggestion)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return false;
     if (IssueCommands::hasExistingRule(suggestion.field, suggestion.matchText, suggestion.task,
                                        suggestion.project, rulesByName(m_state.modelContext())))
@@ -58,7 +58,7 @@ bool AttributionRuleActions::acceptAttributionRuleSuggestion(
     if (!made)
         return false;
     std::move(*made).insertInto(m_state.modelContext());
-    m_state.persist();
+    m_state.writeGate().save();
     return true;
 }
 

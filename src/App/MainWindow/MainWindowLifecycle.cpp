@@ -291,7 +291,7 @@ void MainWindowLifecycle::openTask(const QString& stableID)
 
 bool MainWindowLifecycle::openCommandPalette()
 {
-    if (!m_state.permitGlobalActionDuringMeetingSave())
+    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
     m_state.setCommandPalettePresented(true);
     emit commandPaletteRequested();

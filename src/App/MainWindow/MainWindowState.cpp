@@ -1,6 +1,7 @@
 #include "App/MainWindow/MainWindowState.h"
 
 #include "App/MainWindow/MainWindowTaskLists.h"
+#include "App/MainWindow/WindowWriteGate.h"
 #include "Commands/TimerCommands.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -29,7 +30,8 @@ MainWindowState::MainWindowState(Store::ModelContext& modelContext,
       m_projectRepositories(modelContext, WindowQueryOrders::repositories()),
       m_appSettings(modelContext, WindowQueryOrders::appSettings()),
       m_appNotifications(modelContext, WindowQueryOrders::appNotifications()),
-      m_savedTaskFilters(modelContext, WindowQueryOrders::savedTaskFilters())
+      m_savedTaskFilters(modelContext, WindowQueryOrders::savedTaskFilters()),
+      m_writeGate(std::make_unique<WindowWriteGate>(modelContext, *this))
 {
     for (Store::LiveQueryBase* query : std::initializer_list<Store::LiveQueryBase*>{
              &m_tasks, &m_projects, &m_tagDefinitions, &m_projectRepositories, &m_appSettings,
@@ -164,125 +166,95 @@ void MainWindowState::setSelectedFilter(const std::optional<TaskFilter>& filter)
     assign(m_selectedFilter, filter);
 }
 
-// Each selection clears the kinds it cannot be shown with; clearing one clears nothing else.
-void MainWindowState::clearSelections(bool task, bool project, bool tag, bool segment,
-                                      bool appIdentity, bool rule, bool creationFlags)
+void MainWindowState::selectDetail(const DetailSelection::Item& item)
 {
-    if (task)
-        m_selectedTask = nullptr;
-    if (project)
-        m_selectedProject = nullptr;
-    if (tag)
-        m_selectedTag = nullptr;
-    if (segment)
-        m_selectedActivitySegment = nullptr;
-    if (appIdentity)
-        m_selectedActivityAppIdentity.reset();
-    if (rule)
-        m_selectedRule = nullptr;
-    if (creationFlags) {
-        m_isCreatingProject = false;
-        m_isCreatingTag = false;
-    }
+    if (m_detail.select(item))
+        emit changed();
+}
+
+void MainWindowState::clearDetail(DetailContent kind)
+{
+    if (m_detail.clear(kind))
+        emit changed();
+}
+
+template <class T> void MainWindowState::selectRecord(DetailContent kind, T* record)
+{
+    if (record)
+        selectDetail(DetailSelection::of(kind, record));
+    else
+        clearDetail(kind);
+}
+
+IssueTask* MainWindowState::selectedTask() const
+{
+    return static_cast<IssueTask*>(m_detail.record(DetailContent::task));
+}
+Project* MainWindowState::selectedProject() const
+{
+    return static_cast<Project*>(m_detail.record(DetailContent::project));
+}
+TagDefinition* MainWindowState::selectedTag() const
+{
+    return static_cast<TagDefinition*>(m_detail.record(DetailContent::tag));
+}
+ActivitySegment* MainWindowState::selectedActivitySegment() const
+{
+    return static_cast<ActivitySegment*>(m_detail.record(DetailContent::activitySegment));
+}
+AttributionRule* MainWindowState::selectedRule() const
+{
+    return static_cast<AttributionRule*>(m_detail.record(DetailContent::rule));
+}
+
+std::optional<QString> MainWindowState::selectedActivityAppIdentity() const
+{
+    const DetailSelection::Item* app = m_detail.item(DetailContent::activityApp);
+    return app ? std::optional(app->identity) : std::nullopt;
 }
 
 void MainWindowState::setSelectedTask(IssueTask* task)
 {
-    if (task == m_selectedTask)
-        return;
-    m_selectedTask = task;
-    if (task)
-        clearSelections(false, false, true, false, true, true, true);
-    emit changed();
+    selectRecord(DetailContent::task, task);
 }
-
 void MainWindowState::setSelectedProject(Project* project)
 {
-    if (project == m_selectedProject)
-        return;
-    m_selectedProject = project;
-    if (project)
-        clearSelections(false, false, true, false, true, true, true);
-    emit changed();
+    selectRecord(DetailContent::project, project);
 }
-
 void MainWindowState::setSelectedTag(TagDefinition* tag)
 {
-    if (tag == m_selectedTag)
-        return;
-    m_selectedTag = tag;
-    if (tag)
-        clearSelections(true, true, false, true, true, true, true);
-    emit changed();
+    selectRecord(DetailContent::tag, tag);
+}
+void MainWindowState::setSelectedActivitySegment(ActivitySegment* segment)
+{
+    selectRecord(DetailContent::activitySegment, segment);
+}
+void MainWindowState::setSelectedRule(AttributionRule* rule)
+{
+    selectRecord(DetailContent::rule, rule);
 }
 
 void MainWindowState::setCreatingProject(bool creating)
 {
-    assign(m_isCreatingProject, creating);
+    if (creating)
+        selectDetail(DetailSelection::creation(DetailContent::projectCreation));
+    else
+        clearDetail(DetailContent::projectCreation);
 }
 void MainWindowState::setCreatingTag(bool creating)
 {
-    assign(m_isCreatingTag, creating);
-}
-
-void MainWindowState::setSelectedActivitySegment(ActivitySegment* segment)
-{
-    if (segment == m_selectedActivitySegment)
-        return;
-    m_selectedActivitySegment = segment;
-    if (segment)
-        clearSelections(false, false, false, false, true, true, false);
-    emit changed();
+    if (creating)
+        selectDetail(DetailSelection::creation(DetailContent::tagCreation));
+    else
+        clearDetail(DetailContent::tagCreation);
 }
 
 void MainWindowState::setSelectedActivityAppIdentity(const std::optional<QString>& identity)
 {
-    if (identity == m_selectedActivityAppIdentity)
-        return;
-    m_selectedActivityAppIdentity = identity;
     if (identity)
-        clearSelections(true, true, true, true, false, true, true);
-    emit changed();
-}
-
-void MainWindowState::setSelectedRule(AttributionRule* rule)
-{
-    if (rule == m_selectedRule)
-        return;
-    m_selectedRule = rule;
-    if (rule)
-        clearSelections(true, true, false, true, true, false, false);
-    emit changed();
-}
-
-// The selections in the order the column is asked whether it is present.
-bool MainWindowState::hasDetailSelection() const
-{
-    return m_selectedTask || m_selectedProject || m_selectedTag || m_isCreatingProject ||
-           m_isCreatingTag || m_selectedActivitySegment || m_selectedActivityAppIdentity ||
-           m_selectedRule;
-}
-
-DetailContent MainWindowState::detailContent() const
-{
-    if (m_selectedTask)
-        return DetailContent::task;
-    if (m_selectedProject)
-        return DetailContent::project;
-    if (m_selectedTag)
-        return DetailContent::tag;
-    if (m_isCreatingProject)
-        return DetailContent::projectCreation;
-    if (m_isCreatingTag)
-        return DetailContent::tagCreation;
-    // The application's activity outranks one of its segments.
-    if (m_selectedActivityAppIdentity)
-        return DetailContent::activityApp;
-    if (m_selectedActivitySegment)
-        return DetailContent::activitySegment;
-    if (m_selectedRule)
-        return DetailContent::rule;
-    return DetailContent::none;
+        selectDetail(DetailSelection::app(*identity));
+    else
+        clearDetail(DetailContent::activityApp);
 }
 
 qreal MainWindowState::detailIdealWidth() const
@@ -292,10 +264,8 @@ qreal MainWindowState::detailIdealWidth() const
 
 void MainWindowState::clearDetailSelection()
 {
-    if (!hasDetailSelection())
-        return;
-    clearSelections(true, true, true, true, true, true, true);
-    emit changed();
+    if (m_detail.clearAll())
+        emit changed();
 }
 
 void MainWindowState::setTaskSearchText(const QString& text)
@@ -392,24 +362,14 @@ void MainWindowState::setLocalAccountResetInProgress(bool inProgress)
     assign(m_localAccountResetInProgress, inProgress);
 }
 
-bool MainWindowState::persist()
+WriteGate& MainWindowState::writeGate() const
 {
-    if (LocalAccountLifecycle::isResetting()) {
-        setInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
-        m_modelContext.rollback();
-        return false;
-    }
-    if (auto saved = m_modelContext.save(); !saved) {
-        setSaveErrorMessage(QStringLiteral("Não foi possível salvar: ") +
-                            saved.error().description());
-        return false;
-    }
-    return true;
+    return *m_writeGate;
 }
 
 void MainWindowState::toggleTracking()
 {
-    if (!permitStoreChange())
+    if (!m_writeGate->permit())
         return;
     const QList<AppSettings*>& settings = appSettings();
     if (settings.isEmpty())
@@ -420,33 +380,12 @@ void MainWindowState::toggleTracking()
         IssueCommands::pauseTracking(record, now);
     else
         IssueCommands::resumeTracking(record, now);
-    persist();
-}
-
-bool MainWindowState::permitStoreChange()
-{
-    if (!LocalAccountLifecycle::isResetting())
-        return true;
-    setInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
-    return false;
-}
-
-bool MainWindowState::permitGlobalActionDuringMeetingSave()
-{
-    if (LocalAccountLifecycle::isResetting()) {
-        setInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
-        return false;
-    }
-    const TimelineMeetingSubmissionPhase phase = meetingPhase();
-    if (!MeetingSaveLock::isLocked(phase))
-        return true;
-    setInfoMessage(MeetingSaveLock::reason(phase));
-    return false;
+    m_writeGate->save();
 }
 
 void MainWindowState::navigateFromSidebar(const TaskFilter& filter)
 {
-    if (!permitGlobalActionDuringMeetingSave() || m_selectedFilter == filter)
+    if (!m_writeGate->permit(WriteGate::Guard::globalAction) || m_selectedFilter == filter)
         return;
     showClaimedFilter(filter);
 }
@@ -462,33 +401,31 @@ void MainWindowState::showClaimedFilter(const TaskFilter& filter)
 
 void MainWindowState::openBible()
 {
-    if (permitGlobalActionDuringMeetingSave())
+    if (m_writeGate->permit(WriteGate::Guard::globalAction))
         showClaimedFilter(TaskFilter(TaskFilter::Kind::bible));
 }
 
 void MainWindowState::openNewItem()
 {
-    if (permitGlobalActionDuringMeetingSave())
+    if (m_writeGate->permit(WriteGate::Guard::globalAction))
         presentQuickCreate(QuickCreateInitialMode::task);
 }
 
 void MainWindowState::toggleTagsPopover()
 {
-    if (permitGlobalActionDuringMeetingSave())
+    if (m_writeGate->permit(WriteGate::Guard::globalAction))
         setTagsPresented(!m_isTagsPresented);
 }
 
 void MainWindowState::toggleAccountMenu()
 {
-    if (permitGlobalActionDuringMeetingSave())
+    if (m_writeGate->permit(WriteGate::Guard::globalAction))
         setAccountMenuPresented(!m_isAccountMenuPresented);
 }
 
 void MainWindowState::resetForAccountReset()
 {
     QSignalBlocker batch(this);
-    m_isCreatingProject = false;
-    m_isCreatingTag = false;
     m_isCommandPalettePresented = false;
     m_pendingQuickCreateAfterPalette.reset();
     m_isNewTaskPresented = false;
@@ -505,29 +442,18 @@ void MainWindowState::resetForAccountReset()
 // A renamed or moved project keeps its destination, under its new path.
 void MainWindowState::followSelectedProjectPath()
 {
-    if (!m_selectedProject || m_selectedProject->isDeleted() || !m_selectedFilter ||
+    const Project* project = selectedProject();
+    if (!project || project->isDeleted() || !m_selectedFilter ||
         m_selectedFilter->kind() != TaskFilter::Kind::project ||
-        m_selectedFilter->projectID() != m_selectedProject->stableID())
+        m_selectedFilter->projectID() != project->stableID())
         return;
-    setSelectedFilter(TaskFilter::project(m_selectedProject->stableID(),
-                                          ProjectStructurePolicy::displayPath(*m_selectedProject)));
+    setSelectedFilter(
+        TaskFilter::project(project->stableID(), ProjectStructurePolicy::displayPath(*project)));
 }
 
 // A record whose deletion was saved is no longer shown.
 void MainWindowState::dropSelectionsThatLeftTheStore()
 {
-    bool dropped = false;
-    const auto drop = [&dropped](auto*& selected) {
-        if (selected && selected->isDeleted()) {
-            selected = nullptr;
-            dropped = true;
-        }
-    };
-    drop(m_selectedTask);
-    drop(m_selectedProject);
-    drop(m_selectedTag);
-    drop(m_selectedActivitySegment);
-    drop(m_selectedRule);
-    if (dropped)
+    if (m_detail.dropDeletedRecords())
         emit changed();
 }

@@ -4,21 +4,25 @@
 // deleting the local data. The widgets draw it and call its actions; every change emits
 // `changed()`.
 //
-// Selecting one kind of detail item clears the kinds it excludes, so the detail column shows
-// one thing; a record whose deletion is saved also leaves the selection. The global actions
-// ask `permitGlobalActionDuringMeetingSave()` first, which refuses while a local-account reset
-// runs anywhere or a meeting from the timeline is being saved, and says why in `infoMessage`.
+// The detail selection is one `DetailSelection`: selecting one kind of item clears the kinds it
+// excludes, and a record whose deletion is saved leaves it. Every change goes through the
+// window's write gate, which refuses while a local-account reset runs anywhere (and, for the
+// global actions, while a meeting from the timeline is being saved) and says why in
+// `infoMessage`.
 #pragma once
 
+#include "Commands/WriteGate.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
 #include "Platform/Store/LiveQuery.h"
+#include "Screens/DetailSelection.h"
 #include "Timeline/Creation/TimelineMeetingSubmission.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QUuid>
+#include <memory>
 #include <optional>
 
 class ActivitySegment;
@@ -30,21 +34,9 @@ class Project;
 class ProjectRepository;
 class SavedTaskFilter;
 class TagDefinition;
+class WindowWriteGate;
 
 enum class QuickCreateInitialMode { task, askVelmo };
-
-// What the detail column shows, by precedence over the selections.
-enum class DetailContent {
-    none,
-    task,
-    project,
-    tag,
-    projectCreation,
-    tagCreation,
-    activityApp,
-    activitySegment,
-    rule,
-};
 
 class MainWindowState : public QObject {
     Q_OBJECT
@@ -89,18 +81,18 @@ public:
     const std::optional<TaskFilter>& selectedFilter() const { return m_selectedFilter; }
     void setSelectedFilter(const std::optional<TaskFilter>& filter);
 
-    // The detail selections.
-    IssueTask* selectedTask() const { return m_selectedTask; }
-    Project* selectedProject() const { return m_selectedProject; }
-    TagDefinition* selectedTag() const { return m_selectedTag; }
-    bool isCreatingProject() const { return m_isCreatingProject; }
-    bool isCreatingTag() const { return m_isCreatingTag; }
-    ActivitySegment* selectedActivitySegment() const { return m_selectedActivitySegment; }
-    const std::optional<QString>& selectedActivityAppIdentity() const
-    {
-        return m_selectedActivityAppIdentity;
-    }
-    AttributionRule* selectedRule() const { return m_selectedRule; }
+    // The detail selection, and its typed face.
+    const DetailSelection& detailSelection() const { return m_detail; }
+    void selectDetail(const DetailSelection::Item& item);
+    void clearDetail(DetailContent kind);
+    IssueTask* selectedTask() const;
+    Project* selectedProject() const;
+    TagDefinition* selectedTag() const;
+    bool isCreatingProject() const { return m_detail.contains(DetailContent::projectCreation); }
+    bool isCreatingTag() const { return m_detail.contains(DetailContent::tagCreation); }
+    ActivitySegment* selectedActivitySegment() const;
+    std::optional<QString> selectedActivityAppIdentity() const;
+    AttributionRule* selectedRule() const;
     void setSelectedTask(IssueTask* task);
     void setSelectedProject(Project* project);
     void setSelectedTag(TagDefinition* tag);
@@ -110,8 +102,8 @@ public:
     void setSelectedActivityAppIdentity(const std::optional<QString>& identity);
     void setSelectedRule(AttributionRule* rule);
 
-    bool hasDetailSelection() const;
-    DetailContent detailContent() const;
+    bool hasDetailSelection() const { return !m_detail.isEmpty(); }
+    DetailContent detailContent() const { return m_detail.shown(); }
     qreal detailIdealWidth() const;
     // Empties every detail selection; the destination stays.
     void clearDetailSelection();
@@ -169,18 +161,13 @@ public:
     bool localAccountResetInProgress() const { return m_localAccountResetInProgress; }
     void setLocalAccountResetInProgress(bool inProgress);
 
-    // Saves the context; during a local-account reset it rolls back instead and says why. A
-    // failed save keeps the changes pending and reports them in `saveErrorMessage`.
-    bool persist();
+    // The gate every change of this window goes through.
+    WriteGate& writeGate() const;
 
     // Pauses tracking when the settings record has it on, resumes it otherwise, and saves;
     // nothing without a record, and only the reason during a reset.
     void toggleTracking();
 
-    // False, with the reason in `infoMessage`, while a local-account reset runs.
-    bool permitStoreChange();
-    // True when a global action may run now; otherwise the reason is in `infoMessage`.
-    bool permitGlobalActionDuringMeetingSave();
     // A click in the sidebar: guarded, and nothing happens for the destination shown.
     void navigateFromSidebar(const TaskFilter& filter);
     // A destination taken from the navigator: applied even when shown already.
@@ -200,8 +187,7 @@ signals:
 
 private:
     template <class T> bool assign(T& member, const T& value);
-    void clearSelections(bool task, bool project, bool tag, bool segment, bool appIdentity,
-                         bool rule, bool creationFlags);
+    template <class T> void selectRecord(DetailContent kind, T* record);
     void dropSelectionsThatLeftTheStore();
     void followSelectedProjectPath();
 
@@ -216,14 +202,7 @@ private:
     mutable Store::LiveQuery<SavedTaskFilter> m_savedTaskFilters;
 
     std::optional<TaskFilter> m_selectedFilter = TaskFilter(TaskFilter::Kind::today);
-    IssueTask* m_selectedTask = nullptr;
-    Project* m_selectedProject = nullptr;
-    TagDefinition* m_selectedTag = nullptr;
-    bool m_isCreatingProject = false;
-    bool m_isCreatingTag = false;
-    ActivitySegment* m_selectedActivitySegment = nullptr;
-    std::optional<QString> m_selectedActivityAppIdentity;
-    AttributionRule* m_selectedRule = nullptr;
+    DetailSelection m_detail;
 
     QString m_taskSearchText;
     QList<TaskFilterChip> m_activeChips;
@@ -246,4 +225,5 @@ private:
     std::optional<QString> m_saveErrorMessage;
     std::optional<QString> m_infoMessage;
     bool m_localAccountResetInProgress = false;
+    std::unique_ptr<WindowWriteGate> m_writeGate;
 };

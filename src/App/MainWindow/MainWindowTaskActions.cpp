@@ -51,7 +51,7 @@ void MainWindowTaskActions::synchronizeReminders(const QList<IssueTask*>& tasks)
 
 void MainWindowTaskActions::deleteTasks(const QList<IssueTask*>& tasks)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     QSet<QString> deletedIDs;
     for (const IssueTask* task : tasks)
@@ -91,7 +91,7 @@ void MainWindowTaskActions::deleteTaskFromProjectDetail(IssueTask* task)
 
 bool MainWindowTaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionStatus status)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return false;
     if (task->executionStatus() == status)
         return true;
@@ -100,7 +100,7 @@ bool MainWindowTaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionS
         return false;
     if (!changeExecutionStatus(task, status, clock()))
         return false;
-    m_state.persist();
+    m_state.writeGate().save();
     return true;
 }
 
@@ -120,7 +120,7 @@ bool MainWindowTaskActions::reorderBoard(IssueTask* task, ExecutionStatus status
                                          const QList<TimelineInterval>& timelineBusy,
                                          const std::optional<QDateTime>& minimumStart)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return false;
     const QDateTime now = clock();
     const TaskCalendar calendar = TaskCalendar::current();
@@ -143,13 +143,13 @@ bool MainWindowTaskActions::reorderBoard(IssueTask* task, ExecutionStatus status
         TodayQueueOrdering::compactTodoQueue(m_state.tasks(), queue, queueStart, timelineBusy,
                                              calendar, now, notBefore);
     }
-    return m_state.persist();
+    return m_state.writeGate().save();
 }
 
 void MainWindowTaskActions::setTaskStatus(IssueTask* task, ExecutionStatus status,
                                           const QList<TimelineInterval>& timelineBusy)
 {
-    if (!m_state.permitStoreChange() || task->executionStatus() == status)
+    if (!m_state.writeGate().permit() || task->executionStatus() == status)
         return;
     const QDateTime now = clock();
     const TaskCalendar calendar = TaskCalendar::current();
@@ -170,12 +170,12 @@ void MainWindowTaskActions::setTaskStatus(IssueTask* task, ExecutionStatus statu
         TodayQueueOrdering::compactTodoQueue(m_state.tasks(), queue, queueStart, timelineBusy,
                                              calendar, now, {});
     }
-    m_state.persist();
+    m_state.writeGate().save();
 }
 
 void MainWindowTaskActions::toggleTask(IssueTask* task)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     IssueCommands::setTaskList(
         *task, task->status() == TaskStatus::completed ? TaskStatus::today : TaskStatus::completed,
@@ -184,32 +184,32 @@ void MainWindowTaskActions::toggleTask(IssueTask* task)
 
 void MainWindowTaskActions::addChecklistItem(const QString& title, IssueTask* task)
 {
-    if (m_state.permitStoreChange())
+    if (m_state.writeGate().permit())
         IssueCommands::insertChecklistItem(title, task, task->checklistItems(),
                                            m_state.modelContext());
 }
 
 void MainWindowTaskActions::toggleChecklistItem(TaskChecklistItem* item)
 {
-    if (m_state.permitStoreChange())
+    if (m_state.writeGate().permit())
         IssueCommands::toggleChecklistItem(*item, clock());
 }
 
 void MainWindowTaskActions::deleteChecklistItem(TaskChecklistItem* item)
 {
-    if (m_state.permitStoreChange())
+    if (m_state.writeGate().permit())
         IssueCommands::deleteChecklistItem(*item, m_state.modelContext(), clock());
 }
 
 void MainWindowTaskActions::setDependency(IssueTask* task, IssueTask* blockedBy)
 {
-    if (m_state.permitStoreChange())
+    if (m_state.writeGate().permit())
         IssueCommands::setDependency(*task, blockedBy, clock());
 }
 
 void MainWindowTaskActions::createProject(const ProjectCreationDraft& draft)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     std::unique_ptr<Project> made = IssueCommands::makeProject(
         draft.name, m_state.projects(), draft.detail, draft.colorName, draft.repositoryURL, nullptr,
@@ -234,12 +234,12 @@ void MainWindowTaskActions::createProject(const ProjectCreationDraft& draft)
             project->stableID(), ProjectStructurePolicy::displayPath(*project)));
     }
     emit m_state.changed();
-    m_state.persist();
+    m_state.writeGate().save();
 }
 
 void MainWindowTaskActions::deleteProject(Project* project)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     if (m_state.selectedProject() == project)
         m_state.setSelectedProject(nullptr);
@@ -259,7 +259,7 @@ void MainWindowTaskActions::deleteProject(Project* project)
 
 void MainWindowTaskActions::createTag(const TagEditorDraft& draft)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     std::unique_ptr<TagDefinition> made =
         IssueCommands::makeTag(draft.name, draft.colorName, m_state.tagDefinitions());
@@ -275,12 +275,12 @@ void MainWindowTaskActions::createTag(const TagEditorDraft& draft)
         m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::tagsOverview));
     }
     emit m_state.changed();
-    m_state.persist();
+    m_state.writeGate().save();
 }
 
 void MainWindowTaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& draft)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     const QString oldName = tag->name();
     const QList<AppSettings*>& settings = m_state.appSettings();
@@ -291,7 +291,7 @@ void MainWindowTaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& 
             m_state.setSelectedFilter(TaskFilter::tag(tag->name()));
         m_state.setActiveChips(
             IssueCommands::replacingTag(oldName, tag->name(), m_state.activeChips()));
-        m_state.persist();
+        m_state.writeGate().save();
         return;
     }
     m_state.setInfoMessage(

@@ -86,7 +86,7 @@ bool MainWindowTaskCreation::createTaskFromCommandPalette(const QString& title,
                                                           TaskPriority priority,
                                                           const TaskSchedule& schedule)
 {
-    if (!m_state.permitGlobalActionDuringMeetingSave())
+    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
     const QDateTime now = QDateTime::currentDateTime();
     const std::optional<TaskFilter>& shown = m_state.selectedFilter();
@@ -103,7 +103,7 @@ bool MainWindowTaskCreation::createTaskFromCommandPalette(const QString& title,
 
 bool MainWindowTaskCreation::createTaskFromPopover(const QuickTaskRequest& request)
 {
-    if (!m_state.permitGlobalActionDuringMeetingSave())
+    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
     const QDateTime now = QDateTime::currentDateTime();
     IssueTask* task = insertUpcomingTask(request.title, request.priority, request.schedule, now);
@@ -129,7 +129,7 @@ bool MainWindowTaskCreation::createTaskFromPopover(const QuickTaskRequest& reque
 
 bool MainWindowTaskCreation::createTaskFromEmail(const EmailTaskDraft& draft)
 {
-    if (!m_state.permitGlobalActionDuringMeetingSave())
+    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
     const QDateTime now = QDateTime::currentDateTime();
     IssueTask* task = insertUpcomingTask(draft.title, draft.priority, draft.schedule, now);
@@ -149,7 +149,7 @@ bool MainWindowTaskCreation::createTaskFromEmail(const EmailTaskDraft& draft)
 
 bool MainWindowTaskCreation::createTaskFromEvent(const CalendarTaskDraft& draft)
 {
-    if (!m_state.permitGlobalActionDuringMeetingSave())
+    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
     const QDateTime now = QDateTime::currentDateTime();
     IssueTask* task = insertUpcomingTask(draft.title, draft.priority, draft.schedule, now);
@@ -169,7 +169,7 @@ bool MainWindowTaskCreation::createTaskFromEvent(const CalendarTaskDraft& draft)
 
 bool MainWindowTaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed)
 {
-    if (!m_state.permitGlobalActionDuringMeetingSave())
+    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
     Store::ModelContext& context = m_state.modelContext();
     QList<Project*> projects = m_state.projects();
@@ -284,6 +284,6 @@ void MainWindowTaskCreation::openRequestedQuickCapture()
 {
     m_state.setCommandPalettePresented(false);
     m_state.setPendingQuickCreateAfterPalette(std::nullopt);
-    if (m_state.permitGlobalActionDuringMeetingSave())
+    if (m_state.writeGate().permit(WriteGate::Guard::globalAction))
         m_state.presentQuickCreate(QuickCreateInitialMode::askVelmo);
 }

@@ -29,7 +29,7 @@ void NavigationOpenings::openActivityTask(IssueTask* task)
 
 void NavigationOpenings::beginProjectCreation()
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     m_state.clearDetailSelection();
     m_state.setCreatingProject(true);
@@ -37,7 +37,7 @@ void NavigationOpenings::beginProjectCreation()
 
 void NavigationOpenings::beginTagCreation()
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     m_state.clearDetailSelection();
     m_state.setCreatingTag(true);

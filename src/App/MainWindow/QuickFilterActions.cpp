@@ -19,7 +19,7 @@ void QuickFilterActions::deselectQuickFilter()
 
 void QuickFilterActions::saveQuickFilter(const QString& name)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     if (const SavedTaskFilter* made = IssueCommands::insertQuickFilter(
             name, m_state.activeChips(), m_state.savedTaskFilters(), m_state.modelContext()))
@@ -30,7 +30,7 @@ void QuickFilterActions::saveQuickFilter(const QString& name)
 
 void QuickFilterActions::deleteQuickFilter(SavedTaskFilter* filter)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     if (m_state.selectedQuickFilterName() == filter->name())
         deselectQuickFilter();

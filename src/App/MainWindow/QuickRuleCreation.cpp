@@ -12,7 +12,7 @@ namespace QuickRuleCreation {
 bool createRuleFromPopover(MainWindowState& state, const QString& name, AttributionRuleField field,
                            const QString& matchText)
 {
-    if (!state.permitGlobalActionDuringMeetingSave())
+    if (!state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
     Store::ModelContext& context = state.modelContext();
     if (!IssueCommands::insertQuickRule(name, field, matchText, context.fetch<AttributionRule>(),

@@ -75,7 +75,7 @@ TimelinePlacementActions::TimelinePlacementActions(MainWindowState& state,
 bool TimelinePlacementActions::createTimelineTask(const QString& title,
                                                   const BusyInterval& interval)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return false;
     const QString trimmed = title.trimmed();
     if (trimmed.isEmpty() || !hasPositiveLength(interval))
@@ -100,7 +100,7 @@ bool TimelinePlacementActions::createTimelineTask(const QString& title,
 bool TimelinePlacementActions::assignTimelineTask(const QString& taskID,
                                                   const BusyInterval& interval)
 {
-    if (!m_state.permitStoreChange() || !hasPositiveLength(interval))
+    if (!m_state.writeGate().permit() || !hasPositiveLength(interval))
         return false;
     const QList<IssueTask*>& tasks = m_state.tasks();
     const auto found = std::find_if(tasks.cbegin(), tasks.cend(), [&](const IssueTask* task) {
@@ -125,7 +125,7 @@ bool TimelinePlacementActions::assignTimelineTask(const QString& taskID,
 bool TimelinePlacementActions::createTimelineRoutine(const QString& name,
                                                      const BusyInterval& interval)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return false;
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || Assistant::characterCount(trimmed) > maximumRoutineNameLength ||
@@ -147,7 +147,7 @@ bool TimelinePlacementActions::placeTimelineRoutine(const QString& routineID,
                                                     const BusyInterval& interval,
                                                     TimelineRoutinePlacementScope scope)
 {
-    if (!m_state.permitStoreChange() || !hasPositiveLength(interval))
+    if (!m_state.writeGate().permit() || !hasPositiveLength(interval))
         return false;
     const QList<Routine> routines = RoutineStore::all(m_defaults);
     const auto found =

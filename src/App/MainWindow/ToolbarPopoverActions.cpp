@@ -12,7 +12,7 @@
 
 bool ToolbarPopoverActions::createTagFromToolbar(const QString& name, const QString& colorName)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return false;
     std::unique_ptr<TagDefinition> made =
         IssueCommands::makeTag(name, colorName, m_state.tagDefinitions());
@@ -20,7 +20,7 @@ bool ToolbarPopoverActions::createTagFromToolbar(const QString& name, const QStr
         return false;
     Store::ModelContext& context = m_state.modelContext();
     TagDefinition* tag = context.insert(std::move(made));
-    if (!m_state.persist()) {
+    if (!m_state.writeGate().save()) {
         // Not saved: the tag leaves the context so the popover does not list it.
         context.remove(tag);
         return false;
@@ -30,16 +30,16 @@ bool ToolbarPopoverActions::createTagFromToolbar(const QString& name, const QStr
 
 void ToolbarPopoverActions::changeTagColorFromToolbar(TagDefinition& tag, const QString& colorName)
 {
-    if (!m_state.permitStoreChange() || !ProjectPalette::isPaletteName(colorName))
+    if (!m_state.writeGate().permit() || !ProjectPalette::isPaletteName(colorName))
         return;
     tag.setColorName(colorName);
     tag.setUpdatedAt(QDateTime::currentDateTimeUtc());
-    m_state.persist();
+    m_state.writeGate().save();
 }
 
 void ToolbarPopoverActions::selectTagFromToolbar(const TagDefinition& tag)
 {
-    if (!m_state.permitGlobalActionDuringMeetingSave())
+    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return;
     {
         const QSignalBlocker batch(&m_state);
@@ -51,7 +51,7 @@ void ToolbarPopoverActions::selectTagFromToolbar(const TagDefinition& tag)
 
 void ToolbarPopoverActions::deleteTag(TagDefinition& tag)
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     const QString name = tag.name();
     {
@@ -69,12 +69,12 @@ void ToolbarPopoverActions::deleteTag(TagDefinition& tag)
         m_state.setActiveChips(IssueCommands::removingTag(name, m_state.activeChips()));
     }
     emit m_state.changed();
-    m_state.persist();
+    m_state.writeGate().save();
 }
 
 void ToolbarPopoverActions::markNotificationsReadAfterDismissal()
 {
-    if (!m_state.permitStoreChange() || m_state.unreadNotificationCount() == 0)
+    if (!m_state.writeGate().permit() || m_state.unreadNotificationCount() == 0)
         return;
     const auto marked =
         AppNotifications::markReadAfterViewing(m_state.appNotifications(), m_state.modelContext());

@@ -130,7 +130,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
         m_actions->startupWork(StartupUpkeep::work(
             {services.modelContext, Platform::UserDefaults::standard(), services.flags,
              [this](const QString& message) { m_state->setSaveErrorMessage(message); },
-             [this] { return m_state->persist(); }})),
+             [this] { return m_state->writeGate().save(); }})),
         this);
     connect(m_lifecycle, &MainWindowLifecycle::commandPaletteRequested, this,
             &MainWindow::presentCommandPalette);

@@ -210,7 +210,7 @@ QList<ActiveTaskSession*> ManualTrackerControl::currentSessions()
 
 void ManualTrackerControl::pause()
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     const QList<ActiveTaskSession*> sessions = currentSessions();
     if (sessions.isEmpty())
@@ -222,7 +222,7 @@ void ManualTrackerControl::pause()
 
 void ManualTrackerControl::stop()
 {
-    if (!m_state.permitStoreChange())
+    if (!m_state.writeGate().permit())
         return;
     const QList<ActiveTaskSession*> sessions = currentSessions();
     if (sessions.isEmpty())
@@ -236,7 +236,7 @@ void ManualTrackerControl::stop()
 void ManualTrackerControl::start(IssueTask* task)
 {
     if (!task || (!m_shown.todayTasks.contains(task) && m_shown.pausedTask != task) ||
-        !m_state.permitStoreChange())
+        !m_state.writeGate().permit())
         return;
     ManualTimerController::start(*task, currentSessions(), m_state.modelContext(),
                                  trackingEnabled(), QDateTime::currentDateTimeUtc(), m_defaults);
@@ -245,7 +245,7 @@ void ManualTrackerControl::start(IssueTask* task)
 
 void ManualTrackerControl::clearPausedTask()
 {
-    if (m_state.permitStoreChange())
+    if (m_state.writeGate().permit())
         ManualTimerController::forgetPausedTask(m_defaults);
 }
 

@@ -1,0 +1,45 @@
+// The one way a screen changes the store. A change asks the gate first: it is refused while the
+// local data are being deleted and, for the window's global actions, while a meeting drawn on
+// the timeline is being saved; the user is told why. Once the change has run, the gate saves
+// once. During a deletion it rolls back instead; a failed save is reported once, under the
+// change's failure text, and its changes stay pending for the store's automatic save to retry.
+// Screens never call `save()` or read the reset flag themselves.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace Store {
+class ModelContext;
+}
+
+class WriteGate {
+public:
+    enum class Guard {
+        store,        // refused while the local data are deleted
+        globalAction, // also refused while a timeline meeting is saved
+    };
+
+    static inline const QString saveFailedText = QStringLiteral("Não foi possível salvar: ");
+
+    virtual ~WriteGate() = default;
+
+    virtual Store::ModelContext& modelContext() = 0;
+    // True when a change may start now; otherwise the user has been told why.
+    virtual bool permit(Guard guard = Guard::store) = 0;
+    // Saves what is pending; false, reported under `failureText` and the store's reason, when
+    // it could not.
+    virtual bool save(const QString& failureText = saveFailedText) = 0;
+    // A message for the user that is not a failure of the store.
+    virtual void inform(const QString& message) = 0;
+
+    // Permits, runs `change` and saves: true when the change ran and was saved.
+    bool run(const std::function<void(Store::ModelContext&)>& change,
+             const QString& failureText = saveFailedText, Guard guard = Guard::store)
+    {
+        if (!permit(guard))
+            return false;
+        change(modelContext());
+        return save(failureText);
+    }
+};
