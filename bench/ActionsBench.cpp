@@ -65,9 +65,9 @@ struct ActionsBenchWindow {
     explicit ActionsBenchWindow(const char* name)
         : container(openBenchStore(actionsStorePath(name)))
     {
-        if (state.tasks().size() != 10'000)
+        if (state.queries().tasks().size() != 10'000)
             qFatal("wrong task count");
-        firstTasks = state.tasks().mid(0, 100);
+        firstTasks = state.queries().tasks().mid(0, 100);
     }
 
     std::unique_ptr<Store::ModelContainer> container;
@@ -107,7 +107,7 @@ BENCHMARK(BM_CreateFromCommandPalette)->Unit(benchmark::kMillisecond);
 void BM_CreateFromPopover(benchmark::State& benchState)
 {
     measureActions(benchState, "popover", [](ActionsBenchWindow& window, int round) {
-        const QString projectID = window.state.projects().first()->stableID();
+        const QString projectID = window.state.queries().projects().first()->stableID();
         return window.creation.createTaskFromPopover(
             QuickTaskRequest{.title = QStringLiteral("Revisar contrato %1").arg(round),
                              .detail = QStringLiteral("Cláusulas de prazo"),

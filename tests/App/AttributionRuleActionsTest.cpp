@@ -71,8 +71,8 @@ TEST(AttributionRuleActionsTest, ApplyingTheRulesAssignsSegmentsAndLeavesANotice
     EXPECT_EQ(actions.applyAttributionRules(notifications), 1);
     EXPECT_EQ(segment->task(), task);
     ASSERT_TRUE(store.context().save().ok());
-    ASSERT_EQ(state.appNotifications().size(), 1);
-    EXPECT_EQ(state.appNotifications().first()->title(), "Regras atribuíram 1 atividade");
+    ASSERT_EQ(state.queries().appNotifications().size(), 1);
+    EXPECT_EQ(state.queries().appNotifications().first()->title(), "Regras atribuíram 1 atividade");
 }
 
 TEST(AttributionRuleActionsTest, TheFormAndASuggestionMakeARuleOnceAndNothingDuringAReset)

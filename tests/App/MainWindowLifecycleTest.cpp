@@ -252,7 +252,7 @@ TEST_F(MainWindowLifecycleTest, TrackingSwitchesWakeTheTrackerAndAResumeChecksFo
     window.lifecycle.windowShown(true);
     ASSERT_TRUE(store.context().save()); // the settings record it made, as autosave would
     EXPECT_EQ(pulses, 1) << "a first record changes private mode from none";
-    AppSettings* record = window.state.appSettings().first();
+    AppSettings* record = window.state.queries().appSettings().first();
     ASSERT_FALSE(record->trackingEnabled());
 
     record->setPrivateModeEnabled(true);

@@ -212,21 +212,21 @@ TEST_F(MainWindowStateTest, ARenamedSelectedProjectRelabelsItsDestination)
     Project* parent = records.project(QStringLiteral("Casa"));
     Project* project = records.project(QStringLiteral("Obra"), parent);
     ASSERT_TRUE(store.context().save());
-    state.projects(); // the window has read its projects
+    state.queries().projects(); // the window has read its projects
     state.setSelectedProject(project);
     state.setSelectedFilter(
         TaskFilter::project(project->stableID(), QStringLiteral("Casa / Obra")));
 
     project->setName(QStringLiteral("Reforma"));
     ASSERT_TRUE(store.context().save());
-    state.projects();
+    state.queries().projects();
     EXPECT_EQ(state.selectedFilter(),
               TaskFilter::project(project->stableID(), QStringLiteral("Casa / Reforma")));
 
     state.setSelectedFilter(TaskFilter::tag(QStringLiteral("casa")));
     project->setName(QStringLiteral("Pintura"));
     ASSERT_TRUE(store.context().save());
-    state.projects();
+    state.queries().projects();
     EXPECT_EQ(state.selectedFilter(), TaskFilter::tag(QStringLiteral("casa")));
 }
 

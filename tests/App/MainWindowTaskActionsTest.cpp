@@ -152,7 +152,7 @@ TEST_F(MainWindowTaskActionsTest, DeletingTasksKeepsTheOneThatCannotGoInTheRemin
     EXPECT_EQ(store.context().fetch<IssueTask>(), QList<IssueTask*>{kept});
     ASSERT_TRUE(store.context().save().ok());
 
-    ASSERT_EQ(state.tasks(), QList<IssueTask*>{kept}); // the query has caught up
+    ASSERT_EQ(state.queries().tasks(), QList<IssueTask*>{kept}); // the query has caught up
     store.context().failNextFetch(QStringLiteral("busy"));
     actions.deleteTasks({kept});
     EXPECT_EQ(state.infoMessage(),

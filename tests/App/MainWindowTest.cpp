@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, TheTrackingButtonFollowsTheSettingsRecord)
     auto window = showKeyWindow();
     DesignSystem::StyledButton* button = window->toolbar()->trackingControls()->trackingButton();
     ASSERT_TRUE(store.context().save()); // the settings record it made, as autosave would
-    AppSettings* record = window->state().appSettings().first();
+    AppSettings* record = window->state().queries().appSettings().first();
     ASSERT_FALSE(record->trackingEnabled());
     EXPECT_EQ(button->accessibleName(), QStringLiteral("Retomar"));
     EXPECT_TRUE(button->isEnabled());

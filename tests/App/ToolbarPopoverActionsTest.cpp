@@ -57,7 +57,7 @@ TEST_F(ToolbarPopoverActionsTest, ATagThatCannotBeSavedIsReportedAndTakenBack)
     store.context().failNextSave(QStringLiteral("disk I/O error"));
     EXPECT_FALSE(actions.createTagFromToolbar(QStringLiteral("casa"), QStringLiteral("red")));
     EXPECT_EQ(state.saveErrorMessage(), QStringLiteral("Não foi possível salvar: disk I/O error"));
-    EXPECT_TRUE(state.tagDefinitions().isEmpty());
+    EXPECT_TRUE(state.queries().tagDefinitions().isEmpty());
     EXPECT_FALSE(store.context().hasChanges());
     ASSERT_TRUE(actions.createTagFromToolbar(QStringLiteral("casa"), QStringLiteral("red")))
         << "the same name is free again";

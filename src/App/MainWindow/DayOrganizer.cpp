@@ -44,7 +44,7 @@ bool isOpenWithoutStart(const IssueTask& task)
 
 QList<IssueTask*> todayListTasks(const MainWindowState& state, const QDateTime& now)
 {
-    return TaskLogic::filteredTasks(state.tasks(), TaskFilter(TaskFilter::Kind::today), QString(),
+    return TaskLogic::filteredTasks(state.queries().tasks(), TaskFilter(TaskFilter::Kind::today), QString(),
                                     TaskCalendar::current(), now);
 }
 
@@ -168,7 +168,7 @@ void DayOrganizer::organizeDay(const std::optional<QString>& automaticDayStamp)
     run->routines = RoutineStore::all(m_defaults);
     run->workdayStart = routineTimeToday(run->routines, QStringLiteral("workStart"), 9, run->now);
     run->workdayEnd = routineTimeToday(run->routines, QStringLiteral("workEnd"), 18, run->now);
-    if (const QList<AppSettings*>& settings = m_state.appSettings(); !settings.isEmpty()) {
+    if (const QList<AppSettings*>& settings = m_state.queries().appSettings(); !settings.isEmpty()) {
         const AppSettings& record = *settings.first();
         for (const auto& meal :
              {mealInterval(record.lunchStartHour(), record.lunchEndHour(), run->now),
@@ -249,7 +249,7 @@ void DayOrganizer::planAndApply(const std::shared_ptr<Run>& run,
     for (const PlannerTask& candidate : run->candidates)
         candidateIDs.insert(candidate.id);
     int count = 0;
-    for (IssueTask* task : m_state.tasks()) {
+    for (IssueTask* task : m_state.queries().tasks()) {
         const auto start = startByID.constFind(task->stableID());
         if (!candidateIDs.contains(task->stableID()) || task->isDeleted() ||
             !isOpenWithoutStart(*task) || start == startByID.cend())

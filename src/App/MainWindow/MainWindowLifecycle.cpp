@@ -102,14 +102,14 @@ void MainWindowLifecycle::windowShown(bool isKey)
     runIfPresent(m_work.migrateLegacyProjectStructure);
     runIfPresent(m_work.synchronizeTagDefinitions);
     runIfPresent(m_work.migrateLegacyLocalizedContent);
-    m_taskTagNames = TaskLogic::allTags(m_state.tasks());
+    m_taskTagNames = TaskLogic::allTags(m_state.queries().tasks());
     if (!m_services.flags.isIsolated()) {
         startRuntimeServices();
         runIfPresent(m_work.maybeAutoOrganizeDay);
         if (!m_services.runtimeServices.lifecycle().didEvaluateLaunchNotification) {
             m_services.runtimeServices.setDidEvaluateLaunchNotification(true);
             NoActiveTaskNotificationScheduler::schedule(
-                NoActiveTaskNotificationTrigger::launch, m_state.tasks(),
+                NoActiveTaskNotificationTrigger::launch, m_state.queries().tasks(),
                 m_services.notificationCenter, Platform::UserDefaults::standard(), false,
                 TaskCalendar::current(), QDateTime::currentDateTime());
         }
@@ -181,7 +181,7 @@ void MainWindowLifecycle::restartPeriodicOrganizer()
 
 void MainWindowLifecycle::ensureSettings()
 {
-    IssueCommands::ensureSettings(m_state.appSettings(), m_services.modelContext);
+    IssueCommands::ensureSettings(m_state.queries().appSettings(), m_services.modelContext);
 }
 
 void MainWindowLifecycle::startRuntimeServices()
@@ -230,7 +230,7 @@ void MainWindowLifecycle::meetingPhaseChanged(TimelineMeetingSubmissionPhase fro
 MainWindowLifecycle::TrackingSwitches MainWindowLifecycle::currentTrackingSwitches() const
 {
     TrackingSwitches switches{TrackerPreferences::automaticTrackingEnabled(), {}, {}};
-    if (const QList<AppSettings*>& records = m_state.appSettings(); !records.isEmpty()) {
+    if (const QList<AppSettings*>& records = m_state.queries().appSettings(); !records.isEmpty()) {
         switches.trackingEnabled = records.first()->trackingEnabled();
         switches.privateModeEnabled = records.first()->privateModeEnabled();
     }
@@ -244,7 +244,7 @@ void MainWindowLifecycle::followTaskTagNames()
 {
     if (!m_taskTagNames)
         return;
-    QStringList names = TaskLogic::allTags(m_state.tasks());
+    QStringList names = TaskLogic::allTags(m_state.queries().tasks());
     if (names == *m_taskTagNames)
         return;
     m_taskTagNames = std::move(names);
@@ -267,7 +267,7 @@ void MainWindowLifecycle::followTrackingSwitches()
         tracker->pulse();
     if (before.trackingEnabled == false && now.trackingEnabled == true)
         NoActiveTaskNotificationScheduler::schedule(
-            NoActiveTaskNotificationTrigger::recorderResume, m_state.tasks(),
+            NoActiveTaskNotificationTrigger::recorderResume, m_state.queries().tasks(),
             m_services.notificationCenter, Platform::UserDefaults::standard(),
             m_services.flags.isIsolated(), TaskCalendar::current(), QDateTime::currentDateTime());
     if (tracker && before.privateModeEnabled != now.privateModeEnabled)

@@ -24,21 +24,12 @@
 MainWindowState::MainWindowState(Store::ModelContext& modelContext,
                                  TimelineMeetingSubmission* meetingSubmission, QObject* parent)
     : QObject(parent), m_modelContext(modelContext), m_meetingSubmission(meetingSubmission),
-      m_tasks(modelContext, WindowQueryOrders::tasks()),
-      m_projects(modelContext, WindowQueryOrders::projects()),
-      m_tagDefinitions(modelContext, WindowQueryOrders::tagDefinitions()),
-      m_projectRepositories(modelContext, WindowQueryOrders::repositories()),
-      m_appSettings(modelContext, WindowQueryOrders::appSettings()),
-      m_appNotifications(modelContext, WindowQueryOrders::appNotifications()),
-      m_savedTaskFilters(modelContext, WindowQueryOrders::savedTaskFilters()),
+      m_queries(std::make_unique<WorkspaceQueries>(modelContext)),
       m_writeGate(std::make_unique<WindowWriteGate>(modelContext, *this))
 {
-    for (Store::LiveQueryBase* query : std::initializer_list<Store::LiveQueryBase*>{
-             &m_tasks, &m_projects, &m_tagDefinitions, &m_projectRepositories, &m_appSettings,
-             &m_appNotifications, &m_savedTaskFilters})
-        connect(query, &Store::LiveQueryBase::changed, this, &MainWindowState::changed);
-    connect(&m_tasks, &Store::LiveQueryBase::changed, this, &MainWindowState::tasksChanged);
-    connect(&m_projects, &Store::LiveQueryBase::changed, this,
+    connect(m_queries.get(), &WorkspaceQueries::changed, this, &MainWindowState::changed);
+    connect(m_queries.get(), &WorkspaceQueries::tasksChanged, this, &MainWindowState::tasksChanged);
+    connect(m_queries.get(), &WorkspaceQueries::projectsChanged, this,
             &MainWindowState::followSelectedProjectPath);
     connect(&modelContext, &Store::ModelContext::didSave, this,
             &MainWindowState::dropSelectionsThatLeftTheStore);
@@ -55,67 +46,38 @@ TimelineMeetingSubmissionPhase MainWindowState::meetingPhase() const
                                : TimelineMeetingSubmissionPhase::editing;
 }
 
-const QList<IssueTask*>& MainWindowState::tasks() const
-{
-    return m_tasks.results();
-}
-const QList<Project*>& MainWindowState::projects() const
-{
-    return m_projects.results();
-}
-const QList<TagDefinition*>& MainWindowState::tagDefinitions() const
-{
-    return m_tagDefinitions.results();
-}
-const QList<ProjectRepository*>& MainWindowState::projectRepositories() const
-{
-    return m_projectRepositories.results();
-}
-const QList<AppSettings*>& MainWindowState::appSettings() const
-{
-    return m_appSettings.results();
-}
-const QList<AppNotification*>& MainWindowState::appNotifications() const
-{
-    return m_appNotifications.results();
-}
-const QList<SavedTaskFilter*>& MainWindowState::savedTaskFilters() const
-{
-    return m_savedTaskFilters.results();
-}
-
 QList<IssueTask*> MainWindowState::visibleTasks() const
 {
-    return MainWindowTaskLists::visibleTasks(tasks(), m_selectedFilter, m_taskSearchText,
+    return MainWindowTaskLists::visibleTasks(m_queries->tasks(), m_selectedFilter, m_taskSearchText,
                                              m_activeChips, TaskCalendar::current(),
                                              QDateTime::currentDateTime());
 }
 
 QList<IssueTask*> MainWindowState::todayPageTasks() const
 {
-    return MainWindowTaskLists::todayPageTasks(tasks(), m_taskSearchText, m_activeChips,
+    return MainWindowTaskLists::todayPageTasks(m_queries->tasks(), m_taskSearchText, m_activeChips,
                                                TaskCalendar::current(),
                                                QDateTime::currentDateTime());
 }
 
 QStringList MainWindowState::availableTags() const
 {
-    return MainWindowTaskLists::availableTags(tagDefinitions(), tasks());
+    return MainWindowTaskLists::availableTags(m_queries->tagDefinitions(), m_queries->tasks());
 }
 
 QHash<QString, QString> MainWindowState::tagColorNames() const
 {
-    return MainWindowTaskLists::tagColorNames(tagDefinitions());
+    return MainWindowTaskLists::tagColorNames(m_queries->tagDefinitions());
 }
 
 QString MainWindowState::externalRepositoryCatalogKey() const
 {
-    return MainWindowTaskLists::externalRepositoryCatalogKey(projectRepositories());
+    return MainWindowTaskLists::externalRepositoryCatalogKey(m_queries->projectRepositories());
 }
 
 QList<Project*> MainWindowState::pinnedProjects() const
 {
-    return MainWindowTaskLists::pinnedProjects(projects());
+    return MainWindowTaskLists::pinnedProjects(m_queries->projects());
 }
 
 QList<Project*> MainWindowState::sidebarProjects() const
@@ -129,7 +91,7 @@ QList<Project*> MainWindowState::sidebarProjects() const
     };
     if (std::any_of(rows.cbegin(), rows.cend(), isSelected))
         return ProjectStructurePolicy::orderedProjects(rows);
-    const QList<Project*>& all = projects();
+    const QList<Project*>& all = m_queries->projects();
     if (const auto found = std::find_if(all.cbegin(), all.cend(), isSelected); found != all.cend())
         rows.append(*found);
     return ProjectStructurePolicy::orderedProjects(rows);
@@ -138,7 +100,7 @@ QList<Project*> MainWindowState::sidebarProjects() const
 bool MainWindowState::hasUnscheduledTodayTasks() const
 {
     const QList<IssueTask*> today =
-        TaskLogic::filteredTasks(tasks(), TaskFilter(TaskFilter::Kind::today), QString(),
+        TaskLogic::filteredTasks(m_queries->tasks(), TaskFilter(TaskFilter::Kind::today), QString(),
                                  TaskCalendar::current(), QDateTime::currentDateTime());
     return std::any_of(today.cbegin(), today.cend(), [](const IssueTask* task) {
         return !task->scheduledAt() && task->statusRawValue() != QLatin1String("Concluidos");
@@ -147,7 +109,7 @@ bool MainWindowState::hasUnscheduledTodayTasks() const
 
 int MainWindowState::unreadNotificationCount() const
 {
-    const QList<AppNotification*>& notices = appNotifications();
+    const QList<AppNotification*>& notices = m_queries->appNotifications();
     return int(std::count_if(notices.cbegin(), notices.cend(),
                              [](const AppNotification* notice) { return !notice->read(); }));
 }
@@ -176,85 +138,6 @@ void MainWindowState::clearDetail(DetailContent kind)
 {
     if (m_detail.clear(kind))
         emit changed();
-}
-
-template <class T> void MainWindowState::selectRecord(DetailContent kind, T* record)
-{
-    if (record)
-        selectDetail(DetailSelection::of(kind, record));
-    else
-        clearDetail(kind);
-}
-
-IssueTask* MainWindowState::selectedTask() const
-{
-    return static_cast<IssueTask*>(m_detail.record(DetailContent::task));
-}
-Project* MainWindowState::selectedProject() const
-{
-    return static_cast<Project*>(m_detail.record(DetailContent::project));
-}
-TagDefinition* MainWindowState::selectedTag() const
-{
-    return static_cast<TagDefinition*>(m_detail.record(DetailContent::tag));
-}
-ActivitySegment* MainWindowState::selectedActivitySegment() const
-{
-    return static_cast<ActivitySegment*>(m_detail.record(DetailContent::activitySegment));
-}
-AttributionRule* MainWindowState::selectedRule() const
-{
-    return static_cast<AttributionRule*>(m_detail.record(DetailContent::rule));
-}
-
-std::optional<QString> MainWindowState::selectedActivityAppIdentity() const
-{
-    const DetailSelection::Item* app = m_detail.item(DetailContent::activityApp);
-    return app ? std::optional(app->identity) : std::nullopt;
-}
-
-void MainWindowState::setSelectedTask(IssueTask* task)
-{
-    selectRecord(DetailContent::task, task);
-}
-void MainWindowState::setSelectedProject(Project* project)
-{
-    selectRecord(DetailContent::project, project);
-}
-void MainWindowState::setSelectedTag(TagDefinition* tag)
-{
-    selectRecord(DetailContent::tag, tag);
-}
-void MainWindowState::setSelectedActivitySegment(ActivitySegment* segment)
-{
-    selectRecord(DetailContent::activitySegment, segment);
-}
-void MainWindowState::setSelectedRule(AttributionRule* rule)
-{
-    selectRecord(DetailContent::rule, rule);
-}
-
-void MainWindowState::setCreatingProject(bool creating)
-{
-    if (creating)
-        selectDetail(DetailSelection::creation(DetailContent::projectCreation));
-    else
-        clearDetail(DetailContent::projectCreation);
-}
-void MainWindowState::setCreatingTag(bool creating)
-{
-    if (creating)
-        selectDetail(DetailSelection::creation(DetailContent::tagCreation));
-    else
-        clearDetail(DetailContent::tagCreation);
-}
-
-void MainWindowState::setSelectedActivityAppIdentity(const std::optional<QString>& identity)
-{
-    if (identity)
-        selectDetail(DetailSelection::app(*identity));
-    else
-        clearDetail(DetailContent::activityApp);
 }
 
 qreal MainWindowState::detailIdealWidth() const
@@ -371,7 +254,7 @@ void MainWindowState::toggleTracking()
 {
     if (!m_writeGate->permit())
         return;
-    const QList<AppSettings*>& settings = appSettings();
+    const QList<AppSettings*>& settings = m_queries->appSettings();
     if (settings.isEmpty())
         return;
     AppSettings& record = *settings.first();

@@ -15,7 +15,8 @@
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
 #include "Platform/Store/LiveQuery.h"
-#include "Screens/DetailSelection.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
 #include "Timeline/Creation/TimelineMeetingSubmission.h"
 
 #include <QHash>
@@ -38,7 +39,7 @@ class WindowWriteGate;
 
 enum class QuickCreateInitialMode { task, askVelmo };
 
-class MainWindowState : public QObject {
+class MainWindowState : public QObject, public ScreenHost {
     Q_OBJECT
 public:
     static constexpr qreal defaultSidebarWidth = 220;
@@ -50,19 +51,12 @@ public:
                     QObject* parent = nullptr);
     ~MainWindowState() override;
 
-    Store::ModelContext& modelContext() const { return m_modelContext; }
     TimelineMeetingSubmissionPhase meetingPhase() const;
     TimelineMeetingSubmission* meetingSubmission() const { return m_meetingSubmission; }
 
-    // The queries: tasks newest first, projects, tags and filters by name, repositories by
-    // sort order, settings oldest first, notices newest first.
-    const QList<IssueTask*>& tasks() const;
-    const QList<Project*>& projects() const;
-    const QList<TagDefinition*>& tagDefinitions() const;
-    const QList<ProjectRepository*>& projectRepositories() const;
-    const QList<AppSettings*>& appSettings() const;
-    const QList<AppNotification*>& appNotifications() const;
-    const QList<SavedTaskFilter*>& savedTaskFilters() const;
+    Store::ModelContext& modelContext() const override { return m_modelContext; }
+    WorkspaceQueries& queries() const override { return *m_queries; }
+    WriteGate& writeGate() const override;
 
     // The derived lists, on the current calendar and time.
     QList<IssueTask*> visibleTasks() const;
@@ -78,46 +72,27 @@ public:
     int unreadNotificationCount() const;
 
     // The sidebar destination; none reads as Today.
-    const std::optional<TaskFilter>& selectedFilter() const { return m_selectedFilter; }
-    void setSelectedFilter(const std::optional<TaskFilter>& filter);
+    const std::optional<TaskFilter>& selectedFilter() const override { return m_selectedFilter; }
+    void setSelectedFilter(const std::optional<TaskFilter>& filter) override;
 
-    // The detail selection, and its typed face.
-    const DetailSelection& detailSelection() const { return m_detail; }
-    void selectDetail(const DetailSelection::Item& item);
-    void clearDetail(DetailContent kind);
-    IssueTask* selectedTask() const;
-    Project* selectedProject() const;
-    TagDefinition* selectedTag() const;
-    bool isCreatingProject() const { return m_detail.contains(DetailContent::projectCreation); }
-    bool isCreatingTag() const { return m_detail.contains(DetailContent::tagCreation); }
-    ActivitySegment* selectedActivitySegment() const;
-    std::optional<QString> selectedActivityAppIdentity() const;
-    AttributionRule* selectedRule() const;
-    void setSelectedTask(IssueTask* task);
-    void setSelectedProject(Project* project);
-    void setSelectedTag(TagDefinition* tag);
-    void setCreatingProject(bool creating);
-    void setCreatingTag(bool creating);
-    void setSelectedActivitySegment(ActivitySegment* segment);
-    void setSelectedActivityAppIdentity(const std::optional<QString>& identity);
-    void setSelectedRule(AttributionRule* rule);
-
-    bool hasDetailSelection() const { return !m_detail.isEmpty(); }
-    DetailContent detailContent() const { return m_detail.shown(); }
+    // The detail selection; its typed face is the host's.
+    const DetailSelection& detailSelection() const override { return m_detail; }
+    void selectDetail(const DetailSelection::Item& item) override;
+    void clearDetail(DetailContent kind) override;
     qreal detailIdealWidth() const;
     // Empties every detail selection; the destination stays.
-    void clearDetailSelection();
+    void clearDetailSelection() override;
 
     // The search, chips and applied saved filter that every task screen shares.
-    const QString& taskSearchText() const { return m_taskSearchText; }
-    const QList<TaskFilterChip>& activeChips() const { return m_activeChips; }
-    const std::optional<QString>& selectedQuickFilterName() const
+    const QString& taskSearchText() const override { return m_taskSearchText; }
+    const QList<TaskFilterChip>& activeChips() const override { return m_activeChips; }
+    const std::optional<QString>& selectedQuickFilterName() const override
     {
         return m_selectedQuickFilterName;
     }
     void setTaskSearchText(const QString& text);
-    void setActiveChips(const QList<TaskFilterChip>& chips);
-    void setSelectedQuickFilterName(const std::optional<QString>& name);
+    void setActiveChips(const QList<TaskFilterChip>& chips) override;
+    void setSelectedQuickFilterName(const std::optional<QString>& name) override;
 
     // The sidebar column: shown or not, its settled width and the drag under way.
     bool isSidebarShown() const { return m_isSidebarShown; }
@@ -161,9 +136,6 @@ public:
     bool localAccountResetInProgress() const { return m_localAccountResetInProgress; }
     void setLocalAccountResetInProgress(bool inProgress);
 
-    // The gate every change of this window goes through.
-    WriteGate& writeGate() const;
-
     // Pauses tracking when the settings record has it on, resumes it otherwise, and saves;
     // nothing without a record, and only the reason during a reset.
     void toggleTracking();
@@ -187,19 +159,12 @@ signals:
 
 private:
     template <class T> bool assign(T& member, const T& value);
-    template <class T> void selectRecord(DetailContent kind, T* record);
     void dropSelectionsThatLeftTheStore();
     void followSelectedProjectPath();
 
     Store::ModelContext& m_modelContext;
     QPointer<TimelineMeetingSubmission> m_meetingSubmission;
-    mutable Store::LiveQuery<IssueTask> m_tasks;
-    mutable Store::LiveQuery<Project> m_projects;
-    mutable Store::LiveQuery<TagDefinition> m_tagDefinitions;
-    mutable Store::LiveQuery<ProjectRepository> m_projectRepositories;
-    mutable Store::LiveQuery<AppSettings> m_appSettings;
-    mutable Store::LiveQuery<AppNotification> m_appNotifications;
-    mutable Store::LiveQuery<SavedTaskFilter> m_savedTaskFilters;
+    std::unique_ptr<WorkspaceQueries> m_queries;
 
     std::optional<TaskFilter> m_selectedFilter = TaskFilter(TaskFilter::Kind::today);
     DetailSelection m_detail;

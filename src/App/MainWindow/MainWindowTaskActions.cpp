@@ -57,7 +57,7 @@ void MainWindowTaskActions::deleteTasks(const QList<IssueTask*>& tasks)
     for (const IssueTask* task : tasks)
         deletedIDs.insert(task->stableID());
     QList<IssueTask*> remaining;
-    for (IssueTask* task : m_state.tasks()) {
+    for (IssueTask* task : m_state.queries().tasks()) {
         if (!deletedIDs.contains(task->stableID()))
             remaining.append(task);
     }
@@ -79,7 +79,7 @@ void MainWindowTaskActions::deleteTasks(const QList<IssueTask*>& tasks)
 
 void MainWindowTaskActions::deleteTaskFromProjectDetail(IssueTask* task)
 {
-    QList<IssueTask*> remaining = m_state.tasks();
+    QList<IssueTask*> remaining = m_state.queries().tasks();
     remaining.removeAll(task);
     if (m_state.selectedTask() == task)
         m_state.setSelectedTask(nullptr);
@@ -129,7 +129,7 @@ bool MainWindowTaskActions::reorderBoard(IssueTask* task, ExecutionStatus status
     if (touchesQueue)
         queue = status == ExecutionStatus::todo ? ordered
                                                 : TodayQueueOrdering::projectedTodoQueue(
-                                                      m_state.tasks(), task, status, calendar, now);
+                                                      m_state.queries().tasks(), task, status, calendar, now);
     const QDateTime queueStart = TodayQueueOrdering::queueStart(queue, calendar, now);
     if (task->executionStatus() != status && !changeExecutionStatus(task, status, now))
         return false;
@@ -140,7 +140,7 @@ bool MainWindowTaskActions::reorderBoard(IssueTask* task, ExecutionStatus status
         QHash<QString, QDateTime> notBefore;
         if (minimumStart)
             notBefore.insert(task->stableID(), *minimumStart);
-        TodayQueueOrdering::compactTodoQueue(m_state.tasks(), queue, queueStart, timelineBusy,
+        TodayQueueOrdering::compactTodoQueue(m_state.queries().tasks(), queue, queueStart, timelineBusy,
                                              calendar, now, notBefore);
     }
     return m_state.writeGate().save();
@@ -156,7 +156,7 @@ void MainWindowTaskActions::setTaskStatus(IssueTask* task, ExecutionStatus statu
     const bool touchesQueue = TodayQueueOrdering::touchesTodoQueue(task->executionStatus(), status);
     const QList<IssueTask*> queue =
         touchesQueue
-            ? TodayQueueOrdering::projectedTodoQueue(m_state.tasks(), task, status, calendar, now)
+            ? TodayQueueOrdering::projectedTodoQueue(m_state.queries().tasks(), task, status, calendar, now)
             : QList<IssueTask*>();
     const QDateTime queueStart = TodayQueueOrdering::queueStart(queue, calendar, now);
     if (!applyTaskExecutionStatus(task, status) && IssueCommands::isOperationallyBlocked(*task)) {
@@ -167,7 +167,7 @@ void MainWindowTaskActions::setTaskStatus(IssueTask* task, ExecutionStatus statu
     }
     if (touchesQueue) {
         TodayQueueOrdering::normalizeBoardOrder(queue, now);
-        TodayQueueOrdering::compactTodoQueue(m_state.tasks(), queue, queueStart, timelineBusy,
+        TodayQueueOrdering::compactTodoQueue(m_state.queries().tasks(), queue, queueStart, timelineBusy,
                                              calendar, now, {});
     }
     m_state.writeGate().save();
@@ -212,7 +212,7 @@ void MainWindowTaskActions::createProject(const ProjectCreationDraft& draft)
     if (!m_state.writeGate().permit())
         return;
     std::unique_ptr<Project> made = IssueCommands::makeProject(
-        draft.name, m_state.projects(), draft.detail, draft.colorName, draft.repositoryURL, nullptr,
+        draft.name, m_state.queries().projects(), draft.detail, draft.colorName, draft.repositoryURL, nullptr,
         ProjectRepositoryInheritance::ownOnly);
     if (!made) {
         m_state.setInfoMessage(projectNameRefusedMessage);
@@ -246,14 +246,14 @@ void MainWindowTaskActions::deleteProject(Project* project)
     const std::optional<TaskFilter>& shown = m_state.selectedFilter();
     if (shown && shown->id() == QStringLiteral("project:") + project->stableID())
         m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::projectsOverview));
-    if (!IssueCommands::deleteProject(*project, m_state.tasks(), m_state.modelContext(), clock())) {
+    if (!IssueCommands::deleteProject(*project, m_state.queries().tasks(), m_state.modelContext(), clock())) {
         m_state.setInfoMessage(projectDeletionRefusedMessage);
         return;
     }
     if (m_synchronizeTaskReminders)
         QTimer::singleShot(0, &m_state,
                            [state = &m_state, synchronize = m_synchronizeTaskReminders] {
-                               synchronize(state->tasks());
+                               synchronize(state->queries().tasks());
                            });
 }
 
@@ -262,7 +262,7 @@ void MainWindowTaskActions::createTag(const TagEditorDraft& draft)
     if (!m_state.writeGate().permit())
         return;
     std::unique_ptr<TagDefinition> made =
-        IssueCommands::makeTag(draft.name, draft.colorName, m_state.tagDefinitions());
+        IssueCommands::makeTag(draft.name, draft.colorName, m_state.queries().tagDefinitions());
     if (!made) {
         m_state.setInfoMessage(tagNameRefusedMessage);
         return;
@@ -283,10 +283,10 @@ void MainWindowTaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& 
     if (!m_state.writeGate().permit())
         return;
     const QString oldName = tag->name();
-    const QList<AppSettings*>& settings = m_state.appSettings();
-    if (IssueCommands::updateTag(*tag, draft.name, draft.colorName, m_state.tagDefinitions(),
-                                 m_state.tasks(), settings.isEmpty() ? nullptr : settings.first(),
-                                 m_state.savedTaskFilters(), clock())) {
+    const QList<AppSettings*>& settings = m_state.queries().appSettings();
+    if (IssueCommands::updateTag(*tag, draft.name, draft.colorName, m_state.queries().tagDefinitions(),
+                                 m_state.queries().tasks(), settings.isEmpty() ? nullptr : settings.first(),
+                                 m_state.queries().savedTaskFilters(), clock())) {
         if (isTagPage(m_state.selectedFilter(), oldName))
             m_state.setSelectedFilter(TaskFilter::tag(tag->name()));
         m_state.setActiveChips(

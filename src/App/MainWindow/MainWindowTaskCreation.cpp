@@ -74,7 +74,7 @@ IssueTask* MainWindowTaskCreation::insertTask(const QString& title, TaskPriority
                                               const TaskSchedule& schedule, const QDateTime& now)
 {
     std::unique_ptr<IssueTask> made =
-        IssueCommands::makeTask(title, priority, filter, m_state.projects());
+        IssueCommands::makeTask(title, priority, filter, m_state.queries().projects());
     if (!made)
         return nullptr;
     IssueTask* task = m_state.modelContext().insert(std::move(made));
@@ -112,7 +112,7 @@ bool MainWindowTaskCreation::createTaskFromPopover(const QuickTaskRequest& reque
     task->setDetail(request.detail);
     Project* project = nullptr;
     if (request.projectID) {
-        const QList<Project*>& projects = m_state.projects();
+        const QList<Project*>& projects = m_state.queries().projects();
         const auto found = std::find_if(projects.cbegin(), projects.cend(), [&](const Project* p) {
             return p->stableID() == *request.projectID;
         });
@@ -172,7 +172,7 @@ bool MainWindowTaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTas
     if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
     Store::ModelContext& context = m_state.modelContext();
-    QList<Project*> projects = m_state.projects();
+    QList<Project*> projects = m_state.queries().projects();
 
     Project* madeProject = nullptr;
     const QString projectName = parsed.projectName.value_or(QString()).trimmed();
@@ -218,7 +218,7 @@ bool MainWindowTaskCreation::persistCreatedTask(IssueTask* task,
     if (!m_isIsolated && m_synchronizeTaskReminders)
         QTimer::singleShot(0, &m_state,
                            [state = &m_state, synchronize = m_synchronizeTaskReminders] {
-                               synchronize(state->tasks());
+                               synchronize(state->queries().tasks());
                            });
     return true;
 }
@@ -265,7 +265,7 @@ void MainWindowTaskCreation::selectCreatedTask(IssueTask* task, const TaskFilter
 
 void MainWindowTaskCreation::openRequestedTask(const QString& stableID)
 {
-    const QList<IssueTask*>& tasks = m_state.tasks();
+    const QList<IssueTask*>& tasks = m_state.queries().tasks();
     const auto found = std::find_if(tasks.cbegin(), tasks.cend(), [&](const IssueTask* task) {
         return task->stableID() == stableID;
     });

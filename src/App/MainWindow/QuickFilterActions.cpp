@@ -22,7 +22,7 @@ void QuickFilterActions::saveQuickFilter(const QString& name)
     if (!m_state.writeGate().permit())
         return;
     if (const SavedTaskFilter* made = IssueCommands::insertQuickFilter(
-            name, m_state.activeChips(), m_state.savedTaskFilters(), m_state.modelContext()))
+            name, m_state.activeChips(), m_state.queries().savedTaskFilters(), m_state.modelContext()))
         m_state.setSelectedQuickFilterName(made->name());
     else
         m_state.setInfoMessage(saveRefusedMessage);

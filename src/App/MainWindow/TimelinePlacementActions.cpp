@@ -85,7 +85,7 @@ bool TimelinePlacementActions::createTimelineTask(const QString& title,
         IssueTask::Fields{.title = trimmed, .createdAt = now, .updatedAt = now}));
     IssueCommands::setSchedule(TaskSchedule::timed(interval.start), blockSeconds(interval), *task,
                                now);
-    QList<IssueTask*> tasks = m_state.tasks();
+    QList<IssueTask*> tasks = m_state.queries().tasks();
     if (!std::any_of(tasks.cbegin(), tasks.cend(), [task](const IssueTask* listed) {
             return listed->stableID() == task->stableID();
         }))
@@ -102,7 +102,7 @@ bool TimelinePlacementActions::assignTimelineTask(const QString& taskID,
 {
     if (!m_state.writeGate().permit() || !hasPositiveLength(interval))
         return false;
-    const QList<IssueTask*>& tasks = m_state.tasks();
+    const QList<IssueTask*>& tasks = m_state.queries().tasks();
     const auto found = std::find_if(tasks.cbegin(), tasks.cend(), [&](const IssueTask* task) {
         return task->stableID() == taskID;
     });
@@ -115,7 +115,7 @@ bool TimelinePlacementActions::assignTimelineTask(const QString& taskID,
     const TimelineTaskScheduleSnapshot before(*task);
     IssueCommands::setSchedule(TaskSchedule::timed(interval.start), blockSeconds(interval), *task,
                                QDateTime::currentDateTime());
-    if (!m_taskCreation.persistTimelineTasks(m_state.tasks(),
+    if (!m_taskCreation.persistTimelineTasks(m_state.queries().tasks(),
                                              [&before, task] { before.restore(*task); }))
         return false;
     m_state.setSelectedTask(task);

@@ -15,7 +15,7 @@ bool ToolbarPopoverActions::createTagFromToolbar(const QString& name, const QStr
     if (!m_state.writeGate().permit())
         return false;
     std::unique_ptr<TagDefinition> made =
-        IssueCommands::makeTag(name, colorName, m_state.tagDefinitions());
+        IssueCommands::makeTag(name, colorName, m_state.queries().tagDefinitions());
     if (!made)
         return false;
     Store::ModelContext& context = m_state.modelContext();
@@ -62,10 +62,10 @@ void ToolbarPopoverActions::deleteTag(TagDefinition& tag)
         if (shown && shown->kind() == TaskFilter::Kind::tag &&
             shown->tagName().compare(name, Qt::CaseInsensitive) == 0)
             m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
-        const QList<AppSettings*>& settings = m_state.appSettings();
+        const QList<AppSettings*>& settings = m_state.queries().appSettings();
         IssueCommands::deleteTag(
-            tag, m_state.tasks(), settings.isEmpty() ? nullptr : settings.first(),
-            m_state.savedTaskFilters(), m_state.modelContext(), QDateTime::currentDateTimeUtc());
+            tag, m_state.queries().tasks(), settings.isEmpty() ? nullptr : settings.first(),
+            m_state.queries().savedTaskFilters(), m_state.modelContext(), QDateTime::currentDateTimeUtc());
         m_state.setActiveChips(IssueCommands::removingTag(name, m_state.activeChips()));
     }
     emit m_state.changed();
@@ -77,7 +77,7 @@ void ToolbarPopoverActions::markNotificationsReadAfterDismissal()
     if (!m_state.writeGate().permit() || m_state.unreadNotificationCount() == 0)
         return;
     const auto marked =
-        AppNotifications::markReadAfterViewing(m_state.appNotifications(), m_state.modelContext());
+        AppNotifications::markReadAfterViewing(m_state.queries().appNotifications(), m_state.modelContext());
     if (!marked)
         m_state.setSaveErrorMessage(marked.error());
 }

@@ -110,8 +110,8 @@ void ActivityScreensHost::refreshRulesPage()
     inputs.rules = rules;
     inputs.suggestions = IssueCommands::suggestAttributionRules(
         correctionsNewestFirst(context), rules, 2, 7, QDateTime::currentDateTimeUtc());
-    inputs.tasks = m_state.tasks();
-    inputs.projects = m_state.projects();
+    inputs.tasks = m_state.queries().tasks();
+    inputs.projects = m_state.queries().projects();
     if (const AttributionRule* selected = m_state.selectedRule())
         inputs.selectedRuleID = selected->stableID();
     m_rulesPage->setInputs(std::move(inputs));
@@ -129,7 +129,7 @@ void ActivityScreensHost::refreshActivityPage()
     }
     inputs.selectedAppIdentity = m_state.selectedActivityAppIdentity();
     m_activityPage->setInputs(std::move(inputs));
-    const QList<AppSettings*>& settings = m_state.appSettings();
+    const QList<AppSettings*>& settings = m_state.queries().appSettings();
     m_activityView->setTrackingSettings(
         settings.isEmpty()
             ? std::nullopt
@@ -183,7 +183,7 @@ QWidget* ActivityScreensHost::ruleDetail()
         return step.ruleStableID() == stableID;
     };
     view->model().setExecutionEvents(context.fetch(steps));
-    view->setLists(m_state.tasks(), m_state.projects());
+    view->setLists(m_state.queries().tasks(), m_state.queries().projects());
     view->refresh();
     return view;
 }
@@ -220,7 +220,7 @@ QWidget* ActivityScreensHost::appDetail()
     Store::ModelContext& context = m_services.modelContext;
     view->detail().setInputs({segmentsNewestFirst(context),
                               context.fetch<ActivityAppUsageAggregate>(),
-                              AttributionRuleActions::rulesByName(context), m_state.tasks()});
+                              AttributionRuleActions::rulesByName(context), m_state.queries().tasks()});
     return view;
 }
 
@@ -253,8 +253,8 @@ QWidget* ActivityScreensHost::segmentDetail()
     auto* view = static_cast<ActivitySegmentDetailView*>(m_detail.data());
     SegmentReviewModel::Inputs inputs;
     inputs.segment = segment;
-    inputs.tasks = m_state.tasks();
-    inputs.projects = m_state.projects();
+    inputs.tasks = m_state.queries().tasks();
+    inputs.projects = m_state.queries().projects();
     for (AttributionCorrection* correction : correctionsNewestFirst(m_services.modelContext))
         if (correction->segment() == segment)
             inputs.corrections << correction;

@@ -330,7 +330,7 @@ void MainWindow::refreshContent()
     m_taskList->setSearchText(m_state->taskSearchText());
     m_taskList->setActiveChips(m_state->activeChips());
     QStringList projectNames;
-    for (const Project* project : m_state->projects())
+    for (const Project* project : m_state->queries().projects())
         projectNames.append(project->name());
     m_taskList->setFilterOptions(projectNames, m_state->availableTags());
     m_taskList->setBoardTasks(route.allowsBoardView ? m_state->todayPageTasks()
@@ -492,7 +492,7 @@ void MainWindow::refreshPopovers()
         [this] { m_state->setTagsPresented(false); });
     follow(
         m_notificationsPopup, state.isNotificationsPresented(), m_toolbar->notificationsButton(),
-        [&state] { return new NotificationsPopover(state.appNotifications()); },
+        [&state] { return new NotificationsPopover(state.queries().appNotifications()); },
         [this] {
             m_state->setNotificationsPresented(false);
             m_toolbarActions->markNotificationsReadAfterDismissal();

@@ -205,7 +205,7 @@ void MainWindowToolbar::refresh()
 
     styleOptions(m_tags, m_state.isTagsPresented(), lock);
     m_tags->setAccessibleDescription(
-        WindowToolbarLayout::tagCountValue(int(m_state.tagDefinitions().size())));
+        WindowToolbarLayout::tagCountValue(int(m_state.queries().tagDefinitions().size())));
     styleOptions(m_account, m_state.isAccountMenuPresented(), lock);
 
     const int unread = m_state.unreadNotificationCount();

@@ -140,7 +140,7 @@ ManualTrackerControl::~ManualTrackerControl() = default;
 void ManualTrackerControl::refresh()
 {
     m_shown = ManualTrackerControlState::make(
-        m_sessions.results(), m_state.tasks(), TrackerPreferences::pausedTaskStableID(m_defaults),
+        m_sessions.results(), m_state.queries().tasks(), TrackerPreferences::pausedTaskStableID(m_defaults),
         TaskCalendar::current(), QDateTime::currentDateTime());
     using Kind = ManualTrackerControlState::Kind;
     const bool running = m_shown.kind == Kind::running;
@@ -198,7 +198,7 @@ void ManualTrackerControl::showElapsed()
 
 bool ManualTrackerControl::trackingEnabled() const
 {
-    const QList<AppSettings*>& settings = m_state.appSettings();
+    const QList<AppSettings*>& settings = m_state.queries().appSettings();
     return !settings.isEmpty() && settings.first()->trackingEnabled();
 }
 

@@ -48,7 +48,7 @@ NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state, Q
 
 void NavigationTrackingControls::refresh()
 {
-    const QList<AppSettings*>& records = m_state.appSettings();
+    const QList<AppSettings*>& records = m_state.queries().appSettings();
     const AppSettings* record = records.isEmpty() ? nullptr : records.first();
     const auto settings = MenuBarRecords::trackingSettings(record);
     const auto presentation = DesignSystem::TrackingControlPresentation::make(settings);

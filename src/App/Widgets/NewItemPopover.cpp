@@ -15,7 +15,7 @@ NewItemPopover::NewItemPopover(MainWindowState& state, MainWindowTaskCreation& t
                                Platform::LanguageModel& languageModel, QWidget* parent)
     : QWidget(parent)
 {
-    const QList<Project*> projects = ProjectStructurePolicy::orderedProjects(state.projects());
+    const QList<Project*> projects = ProjectStructurePolicy::orderedProjects(state.queries().projects());
     m_model = new NewTaskPopoverModel(
         projects,
         state.quickCreateInitialMode() == QuickCreateInitialMode::askVelmo

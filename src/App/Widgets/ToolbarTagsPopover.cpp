@@ -89,7 +89,7 @@ void ToolbarTagsPopover::create()
 void ToolbarTagsPopover::rebuildRows()
 {
     QStringList shown;
-    for (const TagDefinition* tag : m_state.tagDefinitions())
+    for (const TagDefinition* tag : m_state.queries().tagDefinitions())
         shown.append(tag->stableID() + QLatin1Char('\n') + tag->name() + QLatin1Char('\n') +
                      tag->colorName());
     if (shown == m_shown)
@@ -99,12 +99,12 @@ void ToolbarTagsPopover::rebuildRows()
         delete item->widget();
         delete item;
     }
-    if (m_state.tagDefinitions().isEmpty()) {
+    if (m_state.queries().tagDefinitions().isEmpty()) {
         auto* empty = new QLabel(QStringLiteral("Nenhuma etiqueta"), this);
         empty->setForegroundRole(QPalette::PlaceholderText);
         m_rows->addWidget(empty);
     }
-    for (TagDefinition* tag : m_state.tagDefinitions()) {
+    for (TagDefinition* tag : m_state.queries().tagDefinitions()) {
         auto* row = new QWidget(this);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);

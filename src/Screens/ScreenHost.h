@@ -1,0 +1,74 @@
+// What a screen sees of the window that hosts it: the write gate, the shared queries, the
+// sidebar destination, the detail selection and the search and chips every task screen shares.
+// Screens and their actions are handed a host instead of the window's own state, so they live
+// in their areas and the window stays generic.
+#pragma once
+
+#include "Model/Tasks/TaskFilter.h"
+#include "Model/Tasks/TaskFilterChip.h"
+#include "Screens/DetailSelection.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class ActivitySegment;
+class AttributionRule;
+class IssueTask;
+class Project;
+class TagDefinition;
+class WorkspaceQueries;
+class WriteGate;
+namespace Store {
+class ModelContext;
+}
+
+class ScreenHost {
+public:
+    virtual ~ScreenHost() = default;
+
+    virtual WriteGate& writeGate() const = 0;
+    virtual Store::ModelContext& modelContext() const = 0;
+    virtual WorkspaceQueries& queries() const = 0;
+
+    // The sidebar destination; none reads as Today.
+    virtual const std::optional<TaskFilter>& selectedFilter() const = 0;
+    virtual void setSelectedFilter(const std::optional<TaskFilter>& filter) = 0;
+
+    virtual const DetailSelection& detailSelection() const = 0;
+    virtual void selectDetail(const DetailSelection::Item& item) = 0;
+    virtual void clearDetail(DetailContent kind) = 0;
+    virtual void clearDetailSelection() = 0;
+
+    virtual const QString& taskSearchText() const = 0;
+    virtual const QList<TaskFilterChip>& activeChips() const = 0;
+    virtual void setActiveChips(const QList<TaskFilterChip>& chips) = 0;
+    virtual const std::optional<QString>& selectedQuickFilterName() const = 0;
+    virtual void setSelectedQuickFilterName(const std::optional<QString>& name) = 0;
+
+    // The typed face of the detail selection; a null record clears its kind.
+    IssueTask* selectedTask() const;
+    Project* selectedProject() const;
+    TagDefinition* selectedTag() const;
+    ActivitySegment* selectedActivitySegment() const;
+    std::optional<QString> selectedActivityAppIdentity() const;
+    AttributionRule* selectedRule() const;
+    bool isCreatingProject() const
+    {
+        return detailSelection().contains(DetailContent::projectCreation);
+    }
+    bool isCreatingTag() const { return detailSelection().contains(DetailContent::tagCreation); }
+    bool hasDetailSelection() const { return !detailSelection().isEmpty(); }
+    DetailContent detailContent() const { return detailSelection().shown(); }
+    void setSelectedTask(IssueTask* task);
+    void setSelectedProject(Project* project);
+    void setSelectedTag(TagDefinition* tag);
+    void setSelectedActivitySegment(ActivitySegment* segment);
+    void setSelectedActivityAppIdentity(const std::optional<QString>& identity);
+    void setSelectedRule(AttributionRule* rule);
+    void setCreatingProject(bool creating);
+    void setCreatingTag(bool creating);
+
+private:
+    void selectRecord(DetailContent kind, Store::PersistentModel* record);
+};

@@ -1,0 +1,49 @@
+// The live queries a window's screens share, in the orders the window lists its records in:
+// tasks newest first, projects, tags and filters by name, repositories by sort order, settings
+// oldest first, notices newest first. Each query reads the store only when its results are
+// asked for after a save touched its model; `changed` says one of them may have new results.
+#pragma once
+
+#include "Platform/Store/LiveQuery.h"
+
+#include <QObject>
+
+class AppNotification;
+class AppSettings;
+class IssueTask;
+class Project;
+class ProjectRepository;
+class SavedTaskFilter;
+class TagDefinition;
+
+class WorkspaceQueries final : public QObject {
+    Q_OBJECT
+public:
+    explicit WorkspaceQueries(Store::ModelContext& modelContext, QObject* parent = nullptr);
+    ~WorkspaceQueries() override;
+
+    const QList<IssueTask*>& tasks() const;
+    const QList<Project*>& projects() const;
+    const QList<TagDefinition*>& tagDefinitions() const;
+    const QList<ProjectRepository*>& projectRepositories() const;
+    const QList<AppSettings*>& appSettings() const;
+    const QList<AppNotification*>& appNotifications() const;
+    const QList<SavedTaskFilter*>& savedTaskFilters() const;
+
+    // The settings record, if there is one.
+    AppSettings* settings() const;
+
+signals:
+    void changed();
+    void tasksChanged();
+    void projectsChanged();
+
+private:
+    mutable Store::LiveQuery<IssueTask> m_tasks;
+    mutable Store::LiveQuery<Project> m_projects;
+    mutable Store::LiveQuery<TagDefinition> m_tagDefinitions;
+    mutable Store::LiveQuery<ProjectRepository> m_projectRepositories;
+    mutable Store::LiveQuery<AppSettings> m_appSettings;
+    mutable Store::LiveQuery<AppNotification> m_appNotifications;
+    mutable Store::LiveQuery<SavedTaskFilter> m_savedTaskFilters;
+};
