@@ -1,8 +1,8 @@
 #include "Integrations/GitHub/GitHubClient.h"
 #include "LocalHttpServer.h"
+#include "Platform/Http/NetworkHttpTransport.h"
 #include "TestWait.h"
 
-#include <QNetworkAccessManager>
 #include <gtest/gtest.h>
 
 using TestSupport::LocalHttpServer;
@@ -22,11 +22,11 @@ class GitHubClientTest : public ::testing::Test {
 protected:
     GitHubClient client()
     {
-        return GitHubClient(QStringLiteral("tok123"), session, server.baseUrl());
+        return GitHubClient(QStringLiteral("tok123"), transport, server.baseUrl());
     }
 
     LocalHttpServer server;
-    QNetworkAccessManager session;
+    Platform::NetworkHttpTransport transport;
 };
 
 TEST_F(GitHubClientTest, ReadsAPullRequestWithTheClientHeaders)
@@ -93,7 +93,7 @@ TEST_F(GitHubClientTest, ClassifiesEveryReplyThatIsNotAPlain200)
 
 TEST_F(GitHubClientTest, ATransportFailureIsANetworkError)
 {
-    GitHubClient unreachable(QStringLiteral("t"), session,
+    GitHubClient unreachable(QStringLiteral("t"), transport,
                              QUrl(QStringLiteral("http://127.0.0.1:1")));
     const auto result = finished(unreachable.currentUser());
     ASSERT_FALSE(result.ok());

@@ -1,13 +1,13 @@
 #include "Tasks/Detail/TaskRepositorySync.h"
 #include "LocalHttpServer.h"
 #include "Model/Projects/ProjectRepository.h"
+#include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Store/ModelContext.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
 #include "TestWait.h"
 
-#include <QNetworkAccessManager>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,7 +36,7 @@ protected:
         services.flags = flags;
         services.readToken = [this] { return token; };
         services.makeClient = [this](const QString& value) {
-            return GitHubClient(value, session, server.baseUrl());
+            return GitHubClient(value, transport, server.baseUrl());
         };
         services.now = [this] { return clockNow; };
         return std::make_unique<TaskRepositorySync>(store.context(), task->stableID(), services);
@@ -50,7 +50,7 @@ protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 12, 0)};
     TestSupport::LocalHttpServer server;
-    QNetworkAccessManager session;
+    Platform::NetworkHttpTransport transport;
     std::optional<QString> token = QStringLiteral("ghp_token");
     QDateTime clockNow = TestSupport::utc(2026, 3, 10, 12, 30);
     ProjectRepository* repository = nullptr;

@@ -1,90 +1,71 @@
-// A real HTTP/1.1 server on 127.0.0.1 for client tests (suites that link Qt Network): it records
-// each request's line and headers and answers with the reply scripted for it.
+// A real HTTP/1.1 server on 127.0.0.1 for client tests (suites that link TestHttp). It answers
+// each request with the reply scripted for its method and path, else for its path, else the
+// default one, and records what came in: the request line, the headers and the body that
+// Content-Length announces. A held reply goes out only when the test releases it, so that a
+// test can cancel or time out a request the server has read, without racing a clock. Every
+// answer closes its connection.
 #pragma once
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QUrl>
+#include <utility>
+
+class QTcpSocket;
 
 namespace TestSupport {
 
 struct RecordedRequest {
     QByteArray method;
-    QByteArray target;                     // the path as sent, still percent-encoded
+    QByteArray target;                     // the path and query as sent, still percent-encoded
+    QByteArray path;                       // the target up to "?"
+    QByteArray query;                      // the target after "?", empty without one
     QHash<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray body;
 };
 
 struct ScriptedReply {
     int status = 200;
     QByteArray body;
+    // Sent besides Content-Length and Connection; Content-Type is JSON unless named here.
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    // Answered only on release(); a request that goes away first gets no answer.
+    bool held = false;
 };
 
 class LocalHttpServer {
 public:
-    LocalHttpServer()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
-    }
+    LocalHttpServer();
 
-    QUrl baseUrl() const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()));
-    }
-    // Every following request gets this reply.
-    void reply(int status, const QByteArray& body) { m_reply = {status, body}; }
-    // Answers the request to `target` with its own reply.
-    void replyTo(const QByteArray& target, int status, const QByteArray& body)
-    {
-        m_routes.insert(target, {status, body});
-    }
+    QUrl baseUrl() const;
+    // Every following request without a reply of its own gets this one.
+    void reply(int status, const QByteArray& body);
+    void reply(ScriptedReply reply);
+    // Answers requests to `path`, whatever their method, with their own reply.
+    void replyTo(const QByteArray& path, int status, const QByteArray& body);
+    // Answers `method` requests to `path` (their query aside) with their own reply.
+    void replyTo(const QByteArray& method, const QByteArray& path, ScriptedReply reply);
+    // Sends the held replies to the requests still connected.
+    void release();
+
     const QList<RecordedRequest>& requests() const { return m_requests; }
+    // Waits until `count` requests have come in; false when they do not in a test's patience.
+    bool waitForRequests(qsizetype count) const;
 
 private:
-    void accept()
-    {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                             [this, socket] { readFrom(socket); });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    }
-
-    void readFrom(QTcpSocket* socket)
-    {
-        QByteArray& buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        const qsizetype end = buffer.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        const QList<QByteArray> lines = buffer.left(end).split('\n');
-        buffer.remove(0, end + 4);
-        RecordedRequest request;
-        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-        request.method = requestLine.value(0);
-        request.target = requestLine.value(1);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const qsizetype colon = lines[i].indexOf(':');
-            if (colon > 0)
-                request.headers.insert(lines[i].left(colon).trimmed().toLower(),
-                                       lines[i].mid(colon + 1).trimmed());
-        }
-        m_requests.push_back(request);
-        const ScriptedReply answer = m_routes.value(request.target, m_reply);
-        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) +
-                      " Scripted\r\n"
-                      "Content-Type: application/json\r\nContent-Length: " +
-                      QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                      answer.body);
-        socket->disconnectFromHost();
-    }
+    void accept();
+    // Reads from the connection; once a whole request is in, records and answers it.
+    void readFrom(QTcpSocket& socket, QByteArray& buffer);
+    const ScriptedReply& replyFor(const RecordedRequest& request) const;
+    static void answer(QTcpSocket& socket, const RecordedRequest& request,
+                       const ScriptedReply& reply);
 
     QTcpServer m_server;
     ScriptedReply m_reply;
-    QHash<QByteArray, ScriptedReply> m_routes;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
+    QHash<QByteArray, ScriptedReply> m_routes; // by method and path; an empty method is any
+    QList<std::pair<QPointer<QTcpSocket>, RecordedRequest>> m_held;
     QList<RecordedRequest> m_requests;
 };
 

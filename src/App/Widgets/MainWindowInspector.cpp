@@ -10,17 +10,17 @@
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/Store/ModelContext.h"
 #include "Tasks/Widgets/Detail/TaskDetailView.h"
 
-#include <QNetworkAccessManager>
 #include <QVBoxLayout>
 
 MainWindowInspector::MainWindowInspector(MainWindowServices& services, MainWindowState& state,
                                          PlaceholderPage* placeholder, QWidget* parent)
     : QWidget(parent), m_services(services), m_state(state), m_placeholder(placeholder),
-      m_network(new QNetworkAccessManager(this))
+      m_network(std::make_unique<Platform::NetworkHttpTransport>())
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

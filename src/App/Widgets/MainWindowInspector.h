@@ -8,12 +8,15 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class IssueTask;
 class MainWindowState;
 class PlaceholderPage;
-class QNetworkAccessManager;
 struct MainWindowServices;
+namespace Platform {
+class NetworkHttpTransport;
+}
 
 class MainWindowInspector final : public QWidget {
     Q_OBJECT
@@ -43,7 +46,7 @@ private:
     MainWindowServices& m_services;
     MainWindowState& m_state;
     PlaceholderPage* m_placeholder;
-    QNetworkAccessManager* m_network;
+    std::unique_ptr<Platform::NetworkHttpTransport> m_network;
     QPointer<TaskDetailView> m_inspector;
     QString m_shownStableID;
     bool m_refreshing = false;

@@ -1,30 +1,28 @@
 #include "Integrations/GitHub/GitHubClient.h"
 
 #include "Integrations/GitHub/GitHubPath.h"
+#include "Platform/Http/HttpTransport.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPromise>
+#include <chrono>
 
 using Platform::failure;
+using Platform::HttpResult;
 using Platform::Result;
 
 namespace {
 
-constexpr int gitHubTimeoutMs = 60000;
+constexpr std::chrono::milliseconds gitHubTimeLimit{60000};
 
-Result<QByteArray, GitHubError> classifiedReply(QNetworkReply& reply)
+// A transport failure is a network error in the client's words; every status but 200 is the
+// API's own refusal.
+Result<QByteArray, GitHubError> classifiedReply(const HttpResult& sent)
 {
-    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        if (reply.error() != QNetworkReply::NoError)
-            return failure(GitHubError::network(reply.errorString()));
-        return failure(GitHubError::network(QStringLiteral("resposta inválida")));
-    }
-    switch (status.toInt()) {
+    if (!sent)
+        return failure(GitHubError::network(sent.error().reason()));
+    switch (sent->statusCode) {
     case 200:
-        return reply.readAll();
+        return sent->body;
     case 401:
         return failure(GitHubError::of(GitHubError::Kind::unauthorized));
     case 403:
@@ -32,7 +30,7 @@ Result<QByteArray, GitHubError> classifiedReply(QNetworkReply& reply)
     case 404:
         return failure(GitHubError::of(GitHubError::Kind::notFound));
     default:
-        return failure(GitHubError::http(status.toInt()));
+        return failure(GitHubError::http(sent->statusCode));
     }
 }
 
@@ -52,8 +50,8 @@ template <class T> GitHubClient::Reply<T> decodedReply(GitHubClient::Reply<QByte
 
 } // namespace
 
-GitHubClient::GitHubClient(QString token, QNetworkAccessManager& session, QUrl apiBase)
-    : m_token(std::move(token)), m_session(&session), m_apiBase(std::move(apiBase))
+GitHubClient::GitHubClient(QString token, Platform::HttpTransport& transport, QUrl apiBase)
+    : m_token(std::move(token)), m_transport(&transport), m_apiBase(std::move(apiBase))
 {
 }
 
@@ -79,30 +77,22 @@ GitHubClient::combinedStatus(const QString& owner, const QString& repo, const QS
 
 GitHubClient::Reply<QByteArray> GitHubClient::get(const std::optional<QString>& path) const
 {
-    auto promise = std::make_shared<QPromise<Result<QByteArray, GitHubError>>>();
-    Reply<QByteArray> future = promise->future();
-    promise->start();
     QUrl url = m_apiBase;
     if (path)
         url.setPath(url.path(QUrl::FullyEncoded) + *path, QUrl::StrictMode);
     if (!path || !url.isValid()) {
-        promise->addResult(failure(GitHubError::network(QStringLiteral("URL inválida"))));
-        promise->finish();
-        return future;
+        QPromise<Result<QByteArray, GitHubError>> refused;
+        refused.start();
+        refused.addResult(failure(GitHubError::network(QStringLiteral("URL inválida"))));
+        refused.finish();
+        return refused.future();
     }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(gitHubTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
-    request.setRawHeader("Accept", "application/vnd.github+json");
-    request.setRawHeader("X-GitHub-Api-Version", "2022-11-28");
-    request.setRawHeader("User-Agent", "OrvVelmo");
-    QNetworkReply* reply = m_session->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, promise] {
-        promise->addResult(classifiedReply(*reply));
-        promise->finish();
-        reply->deleteLater();
-    });
-    return future;
+    Platform::HttpRequest request;
+    request.url = url;
+    request.timeLimit = gitHubTimeLimit;
+    request.headers = {{"Authorization", "Bearer " + m_token.toUtf8()},
+                       {"Accept", "application/vnd.github+json"},
+                       {"X-GitHub-Api-Version", "2022-11-28"},
+                       {"User-Agent", "OrvVelmo"}};
+    return m_transport->send(std::move(request)).then(QtFuture::Launch::Sync, classifiedReply);
 }

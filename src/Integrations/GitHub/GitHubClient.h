@@ -1,7 +1,7 @@
 // A read-only client of GitHub's REST API, authenticated with the user's access token. It keeps
-// nothing between calls; every call is one GET whose result arrives on the thread of the
-// network access manager. Names from outside (owner, repository, ref) are encoded as path
-// segments, so they can never change which resource is asked for.
+// nothing between calls; every call is one GET sent through the transport, whose result
+// arrives on the transport's thread. Names from outside (owner, repository, ref) are encoded
+// as path segments, so they can never change which resource is asked for.
 #pragma once
 
 #include "Integrations/GitHub/GitHubError.h"
@@ -11,7 +11,9 @@
 #include <QFuture>
 #include <QUrl>
 
-class QNetworkAccessManager;
+namespace Platform {
+class HttpTransport;
+}
 
 class GitHubClient {
 public:
@@ -19,7 +21,8 @@ public:
 
     static QUrl defaultApiBase() { return QUrl(QStringLiteral("https://api.github.com")); }
 
-    GitHubClient(QString token, QNetworkAccessManager& session, QUrl apiBase = defaultApiBase());
+    GitHubClient(QString token, Platform::HttpTransport& transport,
+                 QUrl apiBase = defaultApiBase());
 
     Reply<GitHubUser> currentUser() const;
     Reply<GitHubPullRequest> pullRequest(const QString& owner, const QString& repo,
@@ -33,6 +36,6 @@ private:
     Reply<QByteArray> get(const std::optional<QString>& path) const;
 
     QString m_token;
-    QNetworkAccessManager* m_session;
+    Platform::HttpTransport* m_transport;
     QUrl m_apiBase;
 };

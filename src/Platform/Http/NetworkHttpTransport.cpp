@@ -1,0 +1,190 @@
+#include "Platform/Http/NetworkHttpTransport.h"
+
+#include "Platform/Http/HttpDestination.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QPromise>
+#include <algorithm>
+#include <climits>
+
+namespace Platform {
+
+namespace {
+
+// A jar that refuses every cookie, so that no request carries what an earlier answer set.
+class RefusingCookieJar final : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+QFuture<HttpResult> settledAtOnce(const HttpError& error)
+{
+    QPromise<HttpResult> promise;
+    promise.start();
+    promise.addResult(failure(error));
+    promise.finish();
+    return promise.future();
+}
+
+bool carriesCredentials(const HttpRequest& request)
+{
+    return std::any_of(request.headers.begin(), request.headers.end(),
+                       [](const HttpHeader& header) {
+                           return header.name.compare("authorization", Qt::CaseInsensitive) == 0 ||
+                                  header.name.compare("cookie", Qt::CaseInsensitive) == 0;
+                       });
+}
+
+bool isSameOrigin(const QUrl& a, const QUrl& b)
+{
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port();
+}
+
+QNetworkRequest networkRequest(const HttpRequest& request)
+{
+    QNetworkRequest built(request.url);
+    for (const HttpHeader& header : request.headers)
+        built.setRawHeader(header.name, header.value);
+    // Qt reads 0 as "no limit"; a limit is never that.
+    built.setTransferTimeout(int(std::clamp<qint64>(request.timeLimit.count(), 1, INT_MAX)));
+    built.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       request.followRedirects ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                               : QNetworkRequest::ManualRedirectPolicy);
+    return built;
+}
+
+// GET and HEAD send no body; every other method sends the request's, even an empty one.
+QNetworkReply* started(QNetworkAccessManager& network, const HttpRequest& request)
+{
+    const QNetworkRequest built = networkRequest(request);
+    switch (request.method) {
+    case HttpMethod::get:
+        return network.get(built);
+    case HttpMethod::head:
+        return network.head(built);
+    case HttpMethod::post:
+        return network.post(built, request.body);
+    case HttpMethod::put:
+        return network.put(built, request.body);
+    case HttpMethod::patch:
+    case HttpMethod::deleteResource:
+        break;
+    }
+    return network.sendCustomRequest(built, verb(request.method), request.body);
+}
+
+// One request on the wire, owned by its reply, so that it goes when the reply goes. It settles
+// its promise once, when the reply finishes, telling apart what ended the exchange: the
+// token, a redirect it refused, the time limit, the network, or the service's answer.
+class HttpExchange final : public QObject {
+public:
+    HttpExchange(QNetworkReply* reply, const HttpRequest& request)
+        : QObject(reply), m_reply(reply), m_origin(request.url), m_current(request.url),
+          m_carriesCredentials(carriesCredentials(request))
+    {
+        m_promise.start();
+        connect(reply, &QNetworkReply::finished, this, &HttpExchange::settle);
+        if (request.followRedirects)
+            connect(reply, &QNetworkReply::redirected, this, &HttpExchange::verifyRedirect);
+        request.cancellation.onCancelled(this, [this] { end(Ending::cancelled); });
+    }
+
+    QFuture<HttpResult> future() { return m_promise.future(); }
+
+private:
+    enum class Ending { byReply, cancelled, redirectRefused };
+
+    void end(Ending ending)
+    {
+        if (m_reply->isFinished())
+            return;
+        m_ending = ending;
+        m_reply->abort();
+    }
+
+    void verifyRedirect(const QUrl& target)
+    {
+        const QUrl next = m_current.resolved(target);
+        if (HttpDestination::refusal(next) || HttpDestination::isDowngrade(m_current, next) ||
+            (m_carriesCredentials && !isSameOrigin(m_origin, next)))
+            return end(Ending::redirectRefused);
+        m_current = next;
+        emit m_reply->redirectAllowed();
+    }
+
+    void settle()
+    {
+        m_promise.addResult(outcome());
+        m_promise.finish();
+        m_reply->deleteLater();
+    }
+
+    HttpResult outcome() const
+    {
+        if (m_ending == Ending::cancelled)
+            return failure(HttpError::of(HttpError::Kind::cancelled));
+        if (m_ending == Ending::redirectRefused)
+            return failure(HttpError::of(HttpError::Kind::redirectRefused));
+        const QNetworkReply::NetworkError error = m_reply->error();
+        switch (error) {
+        case QNetworkReply::OperationCanceledError: // what Qt's transfer timeout reports
+        case QNetworkReply::TimeoutError:
+            return failure(HttpError::of(HttpError::Kind::timedOut));
+        case QNetworkReply::TooManyRedirectsError:
+        case QNetworkReply::InsecureRedirectError:
+            return failure(HttpError::of(HttpError::Kind::redirectRefused));
+        default:
+            break;
+        }
+        // Errors up to UnknownNetworkError are the connection's own; the later ones only
+        // restate the answer's status, which is the client's to read.
+        const bool connectionFailed =
+            error != QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError;
+        const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (connectionFailed || !status.isValid())
+            return failure(HttpError::networkFailure(
+                error == QNetworkReply::NoError ? QStringLiteral("resposta sem status HTTP")
+                                                : m_reply->errorString()));
+        HttpResponse response;
+        response.statusCode = status.toInt();
+        for (const auto& [name, value] : m_reply->rawHeaderPairs())
+            response.headers.push_back({name, value});
+        response.body = m_reply->readAll();
+        return response;
+    }
+
+    QNetworkReply* const m_reply;
+    const QUrl m_origin;
+    QUrl m_current;
+    const bool m_carriesCredentials;
+    Ending m_ending = Ending::byReply;
+    QPromise<HttpResult> m_promise;
+};
+
+} // namespace
+
+NetworkHttpTransport::NetworkHttpTransport() : m_network(std::make_unique<QNetworkAccessManager>())
+{
+    // The manager owns the jar. It has no cache either: none is ever set.
+    m_network->setCookieJar(new RefusingCookieJar(m_network.get()));
+}
+
+NetworkHttpTransport::~NetworkHttpTransport() = default;
+
+QFuture<HttpResult> NetworkHttpTransport::send(HttpRequest request)
+{
+    if (const auto refused = HttpDestination::refusal(request.url))
+        return settledAtOnce(*refused);
+    if (!std::all_of(request.headers.begin(), request.headers.end(),
+                     [](const HttpHeader& header) { return header.isWellFormed(); }))
+        return settledAtOnce(HttpError::of(HttpError::Kind::invalidHeader));
+    if (request.cancellation.isCancelled())
+        return settledAtOnce(HttpError::of(HttpError::Kind::cancelled));
+    QNetworkReply* const reply = started(*m_network, request);
+    return (new HttpExchange(reply, request))->future();
+}
+
+} // namespace Platform

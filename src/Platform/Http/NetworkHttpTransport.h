@@ -1,0 +1,28 @@
+// The live transport, on QNetworkAccessManager. It keeps nothing between requests: no cookie
+// is stored and nothing is cached. A request goes out only to an address that
+// HttpDestination allows, and a redirect is followed only when the request asks, never to a
+// less safe address, and never to another origin while the request carries credentials.
+// Everything runs on the thread that made the transport, without a nested event loop.
+#pragma once
+
+#include "Platform/Http/HttpTransport.h"
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace Platform {
+
+class NetworkHttpTransport final : public HttpTransport {
+public:
+    NetworkHttpTransport();
+    // Requests still running stop; their futures are cancelled, so no continuation runs.
+    ~NetworkHttpTransport() override;
+
+    QFuture<HttpResult> send(HttpRequest request) override;
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_network;
+};
+
+} // namespace Platform
