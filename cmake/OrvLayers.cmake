@@ -1,0 +1,79 @@
+# The layer guards. The layers are ORV_PACKAGES, then ORV_AREAS, from the lowest up; a target
+# belongs to the area (or package) whose folder defines it, and a library's Widgets half sits on
+# its logic's layer. orv_check_layers(), called once every target exists, fails the configuration
+# when a target links an area not below its own, or when a logic library links widgets, and
+# writes the map of targets that the include check (cmake/check_includes.py) reads.
+
+set(ORV_TARGET_MAP ${CMAKE_BINARY_DIR}/orv-targets.tsv)
+
+# orv_targets_under(OUT DIR): the libraries and executables defined in DIR and below it.
+function(orv_targets_under out dir)
+    get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    set(targets "")
+    foreach(target ${found})
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT)_LIBRARY$|^EXECUTABLE$")
+            list(APPEND targets ${target})
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir ${subdirs})
+        orv_targets_under(below ${subdir})
+        list(APPEND targets ${below})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# orv_layer_of(AREA_OUT RANK_OUT TARGET): the area or package whose folder defines TARGET and its
+# place in the layer order; -1 for a target elsewhere (tests, benchmarks).
+function(orv_layer_of area_out rank_out target)
+    get_target_property(dir ${target} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+    set(area "")
+    if(folder MATCHES "^(src|packages)/([^/]+)")
+        set(area ${CMAKE_MATCH_2})
+    endif()
+    set(layers ${ORV_PACKAGES} ${ORV_AREAS})
+    list(FIND layers "${area}" rank)
+    set(${area_out} "${area}" PARENT_SCOPE)
+    set(${rank_out} ${rank} PARENT_SCOPE)
+endfunction()
+
+# orv_check_layers(): the guard and the map above; called at the end of the top CMakeLists.txt.
+function(orv_check_layers)
+    orv_targets_under(ours ${PROJECT_SOURCE_DIR})
+    set(map "")
+    foreach(target ${ours})
+        orv_layer_of(area rank ${target})
+        get_target_property(type ${target} TYPE)
+        get_property(links TARGET ${target} PROPERTY LINK_LIBRARIES)
+        set(own_links "")
+        foreach(link ${links})
+            # The program's entry links its area's widgets; only a library is logic or widgets.
+            if(rank GREATER -1 AND type MATCHES "_LIBRARY$" AND NOT target MATCHES "Widgets$"
+               AND link MATCHES "Widgets$")
+                message(FATAL_ERROR "Layer check: ${target} is logic of ${area} and may not link "
+                    "${link}; move what needs widgets into ${area}Widgets.")
+            endif()
+            if(NOT link IN_LIST ours)
+                continue()
+            endif()
+            list(APPEND own_links ${link})
+            orv_layer_of(link_area link_rank ${link})
+            if(rank GREATER -1 AND NOT link_area STREQUAL area AND NOT link_rank LESS rank)
+                message(FATAL_ERROR "Layer check: ${target} (area ${area}) links ${link} (area "
+                    "${link_area}), which is not below ${area}: an area links only those listed "
+                    "before it in ORV_PACKAGES and ORV_AREAS (top CMakeLists.txt).")
+            endif()
+        endforeach()
+        # One line per target: name, folder, include path, its links of ours, its sources (read
+        # now, before moc adds its generated ones) and those ORV_INCLUDE_CHECK_EXEMPT names
+        # (files known to offend, until they move).
+        get_property(dir TARGET ${target} PROPERTY SOURCE_DIR)
+        get_property(sources TARGET ${target} PROPERTY SOURCES)
+        get_property(exempt TARGET ${target} PROPERTY ORV_INCLUDE_CHECK_EXEMPT)
+        set(roots $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+        string(APPEND map "${target}\t${dir}\t${roots}\t${own_links}\t${sources}\t${exempt}\n")
+    endforeach()
+    file(GENERATE OUTPUT ${ORV_TARGET_MAP} CONTENT "${map}")
+endfunction()
