@@ -2,17 +2,17 @@
 // The main window's actions on a real store file of 10,000 tasks: each of the five ways to
 // create a task, and a status change from the board, as one action with its save, with the
 // fsyncs that save costs.
-#include "App/MainWindow/CalendarTaskDraft.h"
-#include "App/MainWindow/EmailTaskDraft.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MainWindowTaskActions.h"
-#include "App/MainWindow/MainWindowTaskCreation.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "SyncCountingVfs.h"
+#include "Tasks/Actions/CalendarTaskDraft.h"
+#include "Tasks/Actions/EmailTaskDraft.h"
+#include "Tasks/Actions/TaskActions.h"
+#include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Editing/QuickTaskRequest.h"
 
 #include <QCoreApplication>
@@ -72,8 +72,8 @@ struct ActionsBenchWindow {
 
     std::unique_ptr<Store::ModelContainer> container;
     MainWindowState state{container->mainContext(), nullptr};
-    MainWindowTaskCreation creation{state, true, {}};
-    MainWindowTaskActions actions{state, {}};
+    TaskCreation creation{state, true, {}};
+    TaskActions actions{state, {}};
     // Tasks the status change cycles through, taken once so that no iteration reads the list.
     QList<IssueTask*> firstTasks;
 };

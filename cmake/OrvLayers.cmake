@@ -66,14 +66,12 @@ function(orv_check_layers)
                     "before it in ORV_PACKAGES and ORV_AREAS (top CMakeLists.txt).")
             endif()
         endforeach()
-        # One line per target: name, folder, include path, its links of ours, its sources (read
-        # now, before moc adds its generated ones) and those ORV_INCLUDE_CHECK_EXEMPT names
-        # (files known to offend, until they move).
+        # One line per target: name, folder, include path, its links of ours and its sources
+        # (read now, before moc adds its generated ones).
         get_property(dir TARGET ${target} PROPERTY SOURCE_DIR)
         get_property(sources TARGET ${target} PROPERTY SOURCES)
-        get_property(exempt TARGET ${target} PROPERTY ORV_INCLUDE_CHECK_EXEMPT)
         set(roots $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
-        string(APPEND map "${target}\t${dir}\t${roots}\t${own_links}\t${sources}\t${exempt}\n")
+        string(APPEND map "${target}\t${dir}\t${roots}\t${own_links}\t${sources}\n")
     endforeach()
     file(GENERATE OUTPUT ${ORV_TARGET_MAP} CONTENT "${map}")
 endfunction()

@@ -2,7 +2,7 @@
 """The include check, run by CTest: a file may include a header of another target only when its
 own target links that target, directly or through what it links. The build writes the map of
 its targets (cmake/OrvLayers.cmake): per line a name, its folder, its include path, the targets
-of ours it links, its sources and those it exempts. A header belongs to the target whose sources
+of ours it links and its sources. A header belongs to the target whose sources
 list it."""
 
 import os
@@ -18,10 +18,9 @@ def read_map(path):
     with open(path, encoding="utf-8") as lines:
         for line in lines:
             name, folder, *fields = line.rstrip("\n").split("\t")
-            roots, links, sources, exempt = ([i for i in f.split(";") if i] for f in fields)
-            sources, exempt = ([os.path.normpath(os.path.join(folder, p)) for p in files]
-                               for files in (sources, exempt))
-            targets[name] = {"roots": roots, "links": links, "sources": sources, "exempt": exempt}
+            roots, links, sources = ([i for i in f.split(";") if i] for f in fields)
+            sources = [os.path.normpath(os.path.join(folder, p)) for p in sources]
+            targets[name] = {"roots": roots, "links": links, "sources": sources}
     return targets
 
 
@@ -55,7 +54,6 @@ def offences(targets):
     for name, target in sorted(targets.items()):
         allowed = linked(targets, name)
         for source in (s for s in target["sources"] if s.endswith((".h", ".cpp"))):
-            found = []
             for number, header, quoted in includes(source):
                 # Who owns the file the header names: beside the includer, then on the include path.
                 local = [os.path.dirname(source)] if quoted else []
@@ -63,26 +61,18 @@ def offences(targets):
                          for f in local + target["roots"] + every_root)
                 owner = next((owners[p] for p in paths if p in owners), set())
                 if owner and not owner & allowed:
-                    found.append(f"{os.path.relpath(source)}:{number} includes {header}, "
-                                 f"but target {name} does not link area {min(owner)}")
-            if source not in target["exempt"]:
-                yield from found
-            elif not found:
-                yield (f"{os.path.relpath(source)} no longer offends: "
-                       f"drop it from {name}'s ORV_INCLUDE_CHECK_EXEMPT")
-        for stale in sorted(set(target["exempt"]) - set(target["sources"])):
-            yield (f"{os.path.relpath(stale)} is not a source of {name}: "
-                   f"drop it from its ORV_INCLUDE_CHECK_EXEMPT")
+                    yield (f"{os.path.relpath(source)}:{number} includes {header}, "
+                           f"but target {name} does not link area {min(owner)}")
 
 
 def selftest():
-    """A high library that links a low one but not a third, with one file it exempts."""
+    """A high library that links a low one but not a third."""
     with tempfile.TemporaryDirectory() as root:
-        files = {"Low/Low.h": "", "Other/Other.h": "", "High/Old.cpp": '#include "Other/Other.h"',
+        files = {"Low/Low.h": "", "Other/Other.h": "",
                  "High/High.cpp": '#include "Low/Low.h"\n #  include <Other/Other.h>\n',
-                 "map.tsv": f"Low\t{root}/Low\t{root}\t\tLow.h\t\n"
-                            f"Other\t{root}/Other\t{root}\t\tOther.h\t\n"
-                            f"High\t{root}/High\t{root}\tLow\tHigh.cpp;Old.cpp\tOld.cpp\n"}
+                 "map.tsv": f"Low\t{root}/Low\t{root}\t\tLow.h\n"
+                            f"Other\t{root}/Other\t{root}\t\tOther.h\n"
+                            f"High\t{root}/High\t{root}\tLow\tHigh.cpp\n"}
         for path, text in files.items():
             os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
             with open(os.path.join(root, path), "w", encoding="utf-8") as out:

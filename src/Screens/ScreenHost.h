@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class ActivitySegment;
@@ -45,6 +46,11 @@ public:
     virtual void setActiveChips(const QList<TaskFilterChip>& chips) = 0;
     virtual const std::optional<QString>& selectedQuickFilterName() const = 0;
     virtual void setSelectedQuickFilterName(const std::optional<QString>& name) = 0;
+
+    // Runs `changes` and announces them once, as one change of the window.
+    virtual void batch(const std::function<void()>& changes) = 0;
+    // Runs `work` once the current event-loop turn is over, if the window is still there.
+    virtual void later(std::function<void()> work) = 0;
 
     // The typed face of the detail selection; a null record clears its kind.
     IssueTask* selectedTask() const;

@@ -1,4 +1,4 @@
-#include "App/MainWindow/ActivitySegmentActions.h"
+#include "ActivityScreens/ActivitySegmentActions.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"

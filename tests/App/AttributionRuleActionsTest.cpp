@@ -1,4 +1,4 @@
-#include "App/MainWindow/AttributionRuleActions.h"
+#include "ActivityScreens/AttributionRuleActions.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Commands/RuleNotificationScheduler.h"
 #include "Model/Account/LocalAccountLifecycle.h"

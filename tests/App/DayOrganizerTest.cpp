@@ -1,4 +1,4 @@
-#include "App/MainWindow/DayOrganizer.h"
+#include "Tasks/Planning/DayOrganizer.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Notices/AppNotification.h"

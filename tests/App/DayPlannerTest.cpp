@@ -1,5 +1,5 @@
-#include "App/MainWindow/DayPlanner.h"
-#include "App/MainWindow/PlannerTaskOrder.h"
+#include "Tasks/Planning/DayPlanner.h"
+#include "Tasks/Planning/PlannerTaskOrder.h"
 #include "TestTime.h"
 
 #include <gtest/gtest.h>

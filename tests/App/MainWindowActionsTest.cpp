@@ -1,6 +1,6 @@
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MainWindowTaskCreation.h"
+#include "Tasks/Actions/TaskCreation.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -13,7 +13,7 @@ TEST(MainWindowActionsTest, TheStartUpHooksOrganizeTheDay)
 {
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
-    MainWindowTaskCreation creation{state, true, {}};
+    TaskCreation creation{state, true, {}};
     const auto defaults = Platform::UserDefaults::makeInMemory();
     const QDateTime morning(QDate(2026, 3, 10), QTime(9, 0));
     MainWindowActions actions{

@@ -1,7 +1,7 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MainWindowTaskCreation.h"
+#include "Tasks/Actions/TaskCreation.h"
 #include "App/MainWindow/PeriodicDayOrganizer.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Navigation/MainWindowNavigation.h"
@@ -74,7 +74,7 @@ protected:
         }
         ProcessFlags flags;
         MainWindowState state;
-        MainWindowTaskCreation creation;
+        TaskCreation creation;
         MainWindowLifecycle lifecycle;
     };
 

@@ -1,7 +1,7 @@
-#include "App/MainWindow/MainWindowTaskActions.h"
+#include "Tasks/Actions/TaskActions.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/ProjectCreationDraft.h"
-#include "App/MainWindow/TagEditorDraft.h"
+#include "Tasks/Actions/ProjectCreationDraft.h"
+#include "Tasks/Actions/TagEditorDraft.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/Project.h"
@@ -32,7 +32,7 @@ protected:
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
     QList<QList<IssueTask*>> synchronized;
-    MainWindowTaskActions actions{
+    TaskActions actions{
         state, [this](const QList<IssueTask*>& tasks) { synchronized.append(tasks); }};
 };
 
@@ -204,7 +204,7 @@ TEST_F(MainWindowTaskActionsTest, ANewProjectOpensWithItsRepositoryAndItsDeletio
     EXPECT_EQ(store.context().fetchCount<ProjectRepository>(), 1);
 
     actions.createProject({.name = QStringLiteral("obra")});
-    EXPECT_EQ(state.infoMessage(), MainWindowTaskActions::projectNameRefusedMessage);
+    EXPECT_EQ(state.infoMessage(), TaskActions::projectNameRefusedMessage);
     EXPECT_EQ(store.context().fetchCount<Project>(), 1);
 
     actions.deleteProject(project);
@@ -220,7 +220,7 @@ TEST_F(MainWindowTaskActionsTest, TagsAreMadeRenamedWithTheirPageAndDeletedBackT
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::tagsOverview));
     actions.createTag({.name = QStringLiteral("Casa")});
-    EXPECT_EQ(state.infoMessage(), MainWindowTaskActions::tagNameRefusedMessage);
+    EXPECT_EQ(state.infoMessage(), TaskActions::tagNameRefusedMessage);
 
     IssueTask* task = savedTask(QStringLiteral("Pintar"), {.tagsText = QStringLiteral("casa")});
     state.setSelectedFilter(TaskFilter::tag(QStringLiteral("CASA")));
@@ -257,10 +257,10 @@ TEST_F(MainWindowTaskActionsTest, ARefusedRenameSaysWhetherTheNameIsTooLongOrTak
     };
     const Case cases[] = {
         {"21 characters", plain, QStringLiteral("abcdefghijklmnopqrstu"),
-         MainWindowTaskActions::tagTooLongMessage},
+         TaskActions::tagTooLongMessage},
         {"a long name shortened onto a taken one", legacy, QStringLiteral("abcdefghijklmnopqrstuv"),
-         MainWindowTaskActions::tagSaveRefusedMessage},
-        {"taken", plain, QStringLiteral("Jardim"), MainWindowTaskActions::tagSaveRefusedMessage},
+         TaskActions::tagSaveRefusedMessage},
+        {"taken", plain, QStringLiteral("Jardim"), TaskActions::tagSaveRefusedMessage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
-#include "App/MainWindow/MainWindowTaskCreation.h"
-#include "App/MainWindow/CalendarTaskDraft.h"
-#include "App/MainWindow/EmailTaskDraft.h"
+#include "Tasks/Actions/TaskCreation.h"
+#include "Tasks/Actions/CalendarTaskDraft.h"
+#include "Tasks/Actions/EmailTaskDraft.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
@@ -57,7 +57,7 @@ protected:
     FakeMeetingSubmission meeting;
     MainWindowState state{store.context(), &meeting};
     QList<QList<IssueTask*>> synchronized;
-    MainWindowTaskCreation creation{
+    TaskCreation creation{
         state, false, [this](const QList<IssueTask*>& tasks) { synchronized.append(tasks); }};
 };
 
@@ -172,7 +172,7 @@ TEST_F(MainWindowTaskCreationTest, QuickCaptureClosesThePaletteAndOpensTheAssist
     state.setCommandPalettePresented(true);
     state.setPendingQuickCreateAfterPalette(QuickCreateInitialMode::task);
     const QUuid before = state.quickCreatePresentationID();
-    creation.openRequestedQuickCapture();
+    state.openRequestedQuickCapture();
     EXPECT_FALSE(state.isCommandPalettePresented());
     EXPECT_EQ(state.pendingQuickCreateAfterPalette(), std::nullopt);
     EXPECT_TRUE(state.isNewTaskPresented());
@@ -181,7 +181,7 @@ TEST_F(MainWindowTaskCreationTest, QuickCaptureClosesThePaletteAndOpensTheAssist
 
     state.setNewTaskPresented(false);
     meeting.setPhase(TimelineMeetingSubmissionPhase::retryable);
-    creation.openRequestedQuickCapture();
+    state.openRequestedQuickCapture();
     EXPECT_FALSE(state.isNewTaskPresented());
 }
 
@@ -269,7 +269,7 @@ TEST_F(MainWindowTaskCreationTest, MessagesAndEventsLeaveTheirLinkAndSayWhereThe
     EXPECT_EQ(fromEmail->sourceLink(), QStringLiteral("https://mail.google.com/mail/u/0/#a"));
     EXPECT_TRUE(fromEmail->tagsText().isEmpty()) << "the tag page shown is not taken";
     EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::today));
-    EXPECT_EQ(state.infoMessage(), MainWindowTaskCreation::createdFromEmailMessage);
+    EXPECT_EQ(state.infoMessage(), TaskCreation::createdFromEmailMessage);
     ASSERT_TRUE(creation.createTaskFromEmail(EmailTaskDraft{.title = QStringLiteral("Sem link")}));
     EXPECT_EQ(state.selectedTask()->sourceLink(), std::nullopt);
 
@@ -298,7 +298,7 @@ TEST_F(MainWindowTaskCreationTest, MessagesAndEventsLeaveTheirLinkAndSayWhereThe
                                                                    .dueAt = due}));
         EXPECT_EQ(state.selectedTask()->sourceLink(), c.stored);
         EXPECT_EQ(state.selectedTask()->dueAt(), due);
-        EXPECT_EQ(state.infoMessage(), MainWindowTaskCreation::createdFromEventMessage);
+        EXPECT_EQ(state.infoMessage(), TaskCreation::createdFromEventMessage);
     }
     EXPECT_EQ(store.context().fetchCount<IssueEventLog>(), 0) << "no history for a new task";
 }

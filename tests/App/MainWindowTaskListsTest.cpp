@@ -1,4 +1,4 @@
-#include "App/MainWindow/MainWindowTaskLists.h"
+#include "Tasks/List/TaskListContents.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Tasks/IssueTask.h"
@@ -40,10 +40,10 @@ TEST_F(MainWindowTaskListsTest, NoDestinationListsWhatTodayLists)
     task(QStringLiteral("depois"), QStringLiteral("Inbox"), std::nullopt,
          QStringLiteral("2026-03-14"));
     const QList<IssueTask*> all = store.context().fetch<IssueTask>();
-    EXPECT_EQ(MainWindowTaskLists::visibleTasks(all, std::nullopt, {}, {}, calendar, now),
-              MainWindowTaskLists::visibleTasks(all, TaskFilter(TaskFilter::Kind::today), {}, {},
+    EXPECT_EQ(TaskListContents::visibleTasks(all, std::nullopt, {}, {}, calendar, now),
+              TaskListContents::visibleTasks(all, TaskFilter(TaskFilter::Kind::today), {}, {},
                                                 calendar, now));
-    EXPECT_EQ(MainWindowTaskLists::visibleTasks(all, std::nullopt, {}, {}, calendar, now),
+    EXPECT_EQ(TaskListContents::visibleTasks(all, std::nullopt, {}, {}, calendar, now),
               QList<IssueTask*>{today});
 }
 
@@ -62,9 +62,9 @@ TEST_F(MainWindowTaskListsTest, TheTodayPageJoinsOpenWorkAndWhatWasFinishedToday
     const QList<IssueTask*> withEveryone = store.context().fetch<IssueTask>();
 
     const QList<IssueTask*> page =
-        MainWindowTaskLists::todayPageTasks(withEveryone, {}, {}, calendar, now);
+        TaskListContents::todayPageTasks(withEveryone, {}, {}, calendar, now);
     EXPECT_EQ(page, (QList<IssueTask*>{open, midnight}));
-    EXPECT_EQ(MainWindowTaskLists::todayPageTasks(withEveryone, QStringLiteral("relat"), {},
+    EXPECT_EQ(TaskListContents::todayPageTasks(withEveryone, QStringLiteral("relat"), {},
                                                   calendar, now),
               QList<IssueTask*>{midnight});
 }
@@ -80,28 +80,28 @@ TEST_F(MainWindowTaskListsTest, TagNamesKeepTheFirstSpellingAndColoursTheLastDef
         store.context().fetch<TagDefinition>({.sortBy = {{QStringLiteral("name"), true}}});
     ASSERT_EQ(definitions.size(), 2);
 
-    EXPECT_EQ(MainWindowTaskLists::availableTags(definitions, store.context().fetch<IssueTask>()),
+    EXPECT_EQ(TaskListContents::availableTags(definitions, store.context().fetch<IssueTask>()),
               (QStringList{QStringLiteral("casa"), definitions.first()->name()}));
-    const QHash<QString, QString> colors = MainWindowTaskLists::tagColorNames(definitions);
+    const QHash<QString, QString> colors = TaskListContents::tagColorNames(definitions);
     EXPECT_EQ(colors.size(), 1);
     EXPECT_EQ(colors.value(QStringLiteral("urgente")), definitions.last()->colorName());
 }
 
 TEST_F(MainWindowTaskListsTest, TheRepositoryCatalogKeyFollowsEveryRepositoryChange)
 {
-    EXPECT_EQ(MainWindowTaskLists::externalRepositoryCatalogKey({}), QString());
+    EXPECT_EQ(TaskListContents::externalRepositoryCatalogKey({}), QString());
     Project* project = records.project(QStringLiteral("App"));
     ProjectRepository* repository =
         records.repository(project, QStringLiteral("https://github.com/a/b"));
     repository->setStableID(QStringLiteral("R1"));
     repository->setUpdatedAt(QDateTime(QDate(2001, 1, 1), QTime(0, 1), Qt::UTC));
-    EXPECT_EQ(MainWindowTaskLists::externalRepositoryCatalogKey({repository}),
+    EXPECT_EQ(TaskListContents::externalRepositoryCatalogKey({repository}),
               QStringLiteral("R1:60.0:https://github.com/a/b"));
 
     ProjectRepository* other = records.repository(project, QStringLiteral("git@x:c/d.git"));
     other->setStableID(QStringLiteral("A0"));
     other->setUpdatedAt(QDateTime(QDate(2001, 1, 1), QTime(0, 0, 1, 500), Qt::UTC));
-    EXPECT_EQ(MainWindowTaskLists::externalRepositoryCatalogKey({repository, other}),
+    EXPECT_EQ(TaskListContents::externalRepositoryCatalogKey({repository, other}),
               QStringLiteral("A0:1.5:git@x:c/d.git|R1:60.0:https://github.com/a/b"));
 }
 
@@ -113,6 +113,6 @@ TEST_F(MainWindowTaskListsTest, OnlyPinnedTopLevelProjectsArePinned)
     records.project(QStringLiteral("Solto"));
     for (Project* project : {beta, alpha, child})
         project->setIsPinned(true);
-    EXPECT_EQ(MainWindowTaskLists::pinnedProjects(store.context().fetch<Project>()),
+    EXPECT_EQ(TaskListContents::pinnedProjects(store.context().fetch<Project>()),
               (QList<Project*>{alpha, beta}));
 }

@@ -1,6 +1,6 @@
 #include "App/Widgets/MainWindow.h"
 #include "App/Demo/DemoDataSeeding.h"
-#include "App/MainWindow/DayOrganizer.h"
+#include "Tasks/Planning/DayOrganizer.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"

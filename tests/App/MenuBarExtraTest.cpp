@@ -1,5 +1,5 @@
 #include "App/Widgets/MenuBarExtra.h"
-#include "App/MenuBar/MenuBarLabel.h"
+#include "App/Widgets/MenuBarLabel.h"
 #include "App/Widgets/MenuBarStatusView.h"
 #include "TestStore.h"
 

@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarLabel.h"
+#include "App/Widgets/MenuBarLabel.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Settings/AppSettings.h"

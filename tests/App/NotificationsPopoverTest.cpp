@@ -1,5 +1,5 @@
 #include "App/Widgets/NotificationsPopover.h"
-#include "App/Notices/NotificationListModel.h"
+#include "App/Widgets/NotificationListModel.h"
 #include "App/Notices/NotificationsPopoverText.h"
 #include "App/Widgets/NotificationRowDelegate.h"
 #include "DesignSystem/Controls/TintedLabel.h"

@@ -1,4 +1,4 @@
-#include "App/MainWindow/QuickFilterActions.h"
+#include "Tasks/Actions/QuickFilterActions.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Tasks/SavedTaskFilter.h"

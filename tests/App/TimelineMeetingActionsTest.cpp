@@ -1,4 +1,4 @@
-#include "App/MainWindow/TimelineMeetingActions.h"
+#include "Tasks/TodayTimeline/TimelineMeetingActions.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "TestWait.h"
 #include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"

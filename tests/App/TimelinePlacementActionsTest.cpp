@@ -1,6 +1,6 @@
-#include "App/MainWindow/TimelinePlacementActions.h"
+#include "Tasks/TodayTimeline/TimelinePlacementActions.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MainWindowTaskCreation.h"
+#include "Tasks/Actions/TaskCreation.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Routines/RoutineResponseStore.h"
@@ -32,7 +32,7 @@ protected:
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
     QList<QList<IssueTask*>> synchronizedTasks;
-    MainWindowTaskCreation creation{
+    TaskCreation creation{
         state, false, [this](const QList<IssueTask*>& tasks) { synchronizedTasks.append(tasks); }};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     int routineSyncs = 0;

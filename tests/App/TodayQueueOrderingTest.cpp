@@ -1,5 +1,5 @@
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MainWindowTaskActions.h"
+#include "Tasks/Actions/TaskActions.h"
 #include "Commands/TaskScheduleCommands.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -58,7 +58,7 @@ protected:
 
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
-    MainWindowTaskActions actions{state, {}};
+    TaskActions actions{state, {}};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "App/MainWindow/MainWindowActions.h"
 
+#include "App/MainWindow/MainWindowState.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Timeline/Creation/TimelineRoutineDayPlacementPolicy.h"
 
@@ -15,7 +16,7 @@ QList<RoutineScheduleExceptionPlacement> dayPlacementsOf(const Routine& routine,
 } // namespace
 
 MainWindowActions::MainWindowActions(
-    MainWindowState& state, MainWindowTaskCreation& taskCreation, Platform::UserDefaults& defaults,
+    MainWindowState& state, TaskCreation& taskCreation, Platform::UserDefaults& defaults,
     bool isIsolated, std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
     DayOrganizer::Sources dayOrganizerSources)
     : m_tasks(state, std::move(synchronizeTaskReminders)), m_openings(state), m_rules(state),

@@ -5,24 +5,24 @@
 // the day, with the start-up hooks that run the latter.
 #pragma once
 
-#include "App/MainWindow/AttributionRuleActions.h"
-#include "App/MainWindow/DayOrganizer.h"
+#include "ActivityScreens/AttributionRuleActions.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
-#include "App/MainWindow/MainWindowTaskActions.h"
 #include "App/MainWindow/NavigationOpenings.h"
-#include "App/MainWindow/QuickFilterActions.h"
-#include "App/MainWindow/TimelineMeetingActions.h"
-#include "App/MainWindow/TimelinePlacementActions.h"
+#include "Tasks/Actions/QuickFilterActions.h"
+#include "Tasks/Actions/TaskActions.h"
+#include "Tasks/Planning/DayOrganizer.h"
+#include "Tasks/TodayTimeline/TimelineMeetingActions.h"
+#include "Tasks/TodayTimeline/TimelinePlacementActions.h"
 
 class MainWindowActions {
 public:
     // `synchronizeTaskReminders` is run after deletions; `taskCreation` saves timeline blocks.
-    MainWindowActions(MainWindowState& state, MainWindowTaskCreation& taskCreation,
+    MainWindowActions(MainWindowState& state, TaskCreation& taskCreation,
                       Platform::UserDefaults& defaults, bool isIsolated,
                       std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
                       DayOrganizer::Sources dayOrganizerSources = {});
 
-    MainWindowTaskActions& tasks() { return m_tasks; }
+    TaskActions& tasks() { return m_tasks; }
     NavigationOpenings& openings() { return m_openings; }
     AttributionRuleActions& rules() { return m_rules; }
     QuickFilterActions& quickFilters() { return m_quickFilters; }
@@ -34,7 +34,7 @@ public:
     MainWindowStartupWork startupWork(MainWindowStartupWork work = {});
 
 private:
-    MainWindowTaskActions m_tasks;
+    TaskActions m_tasks;
     NavigationOpenings m_openings;
     AttributionRuleActions m_rules;
     QuickFilterActions m_quickFilters;

@@ -3,7 +3,6 @@
 #include "Activity/NoActiveTaskNotificationScheduler.h"
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MainWindowTaskCreation.h"
 #include "App/MainWindow/PeriodicDayOrganizer.h"
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
@@ -15,6 +14,7 @@
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Tasks/Actions/TaskCreation.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <QFutureWatcher>
@@ -30,8 +30,8 @@ void runIfPresent(const std::function<void()>& step)
 } // namespace
 
 MainWindowLifecycle::MainWindowLifecycle(const MainWindowServices& services, MainWindowState& state,
-                                         MainWindowTaskCreation& taskCreation,
-                                         MainWindowStartupWork work, QObject* parent)
+                                         TaskCreation& taskCreation, MainWindowStartupWork work,
+                                         QObject* parent)
     : QObject(parent), m_services(services), m_state(state), m_taskCreation(taskCreation),
       m_work(std::move(work)),
       m_navigation(new MainWindowNavigation(services.navigator, *this, this))
@@ -300,5 +300,5 @@ bool MainWindowLifecycle::openCommandPalette()
 
 void MainWindowLifecycle::openQuickCapture()
 {
-    m_taskCreation.openRequestedQuickCapture();
+    m_state.openRequestedQuickCapture();
 }

@@ -27,13 +27,13 @@
 class MainWindowNavigation;
 class PeriodicDayOrganizer;
 class MainWindowState;
-class MainWindowTaskCreation;
+class TaskCreation;
 
 class MainWindowLifecycle : public QObject, private NavigationTarget {
     Q_OBJECT
 public:
     MainWindowLifecycle(const MainWindowServices& services, MainWindowState& state,
-                        MainWindowTaskCreation& taskCreation, MainWindowStartupWork work = {},
+                        TaskCreation& taskCreation, MainWindowStartupWork work = {},
                         QObject* parent = nullptr);
     ~MainWindowLifecycle() override;
 
@@ -81,7 +81,7 @@ private:
 
     MainWindowServices m_services;
     MainWindowState& m_state;
-    MainWindowTaskCreation& m_taskCreation;
+    TaskCreation& m_taskCreation;
     MainWindowStartupWork m_work;
     MainWindowNavigation* m_navigation;
     PeriodicDayOrganizer* m_periodicOrganizer = nullptr;

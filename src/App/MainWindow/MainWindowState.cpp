@@ -1,6 +1,5 @@
 #include "App/MainWindow/MainWindowState.h"
 
-#include "App/MainWindow/MainWindowTaskLists.h"
 #include "App/MainWindow/WindowWriteGate.h"
 #include "Commands/TimerCommands.h"
 #include "Model/Account/LocalAccountLifecycle.h"
@@ -17,8 +16,11 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Tasks/List/TaskListContents.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
+#include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 MainWindowState::MainWindowState(Store::ModelContext& modelContext,
@@ -48,36 +50,35 @@ TimelineMeetingSubmissionPhase MainWindowState::meetingPhase() const
 
 QList<IssueTask*> MainWindowState::visibleTasks() const
 {
-    return MainWindowTaskLists::visibleTasks(m_queries->tasks(), m_selectedFilter, m_taskSearchText,
-                                             m_activeChips, TaskCalendar::current(),
-                                             QDateTime::currentDateTime());
+    return TaskListContents::visibleTasks(m_queries->tasks(), m_selectedFilter, m_taskSearchText,
+                                          m_activeChips, TaskCalendar::current(),
+                                          QDateTime::currentDateTime());
 }
 
 QList<IssueTask*> MainWindowState::todayPageTasks() const
 {
-    return MainWindowTaskLists::todayPageTasks(m_queries->tasks(), m_taskSearchText, m_activeChips,
-                                               TaskCalendar::current(),
-                                               QDateTime::currentDateTime());
+    return TaskListContents::todayPageTasks(m_queries->tasks(), m_taskSearchText, m_activeChips,
+                                            TaskCalendar::current(), QDateTime::currentDateTime());
 }
 
 QStringList MainWindowState::availableTags() const
 {
-    return MainWindowTaskLists::availableTags(m_queries->tagDefinitions(), m_queries->tasks());
+    return TaskListContents::availableTags(m_queries->tagDefinitions(), m_queries->tasks());
 }
 
 QHash<QString, QString> MainWindowState::tagColorNames() const
 {
-    return MainWindowTaskLists::tagColorNames(m_queries->tagDefinitions());
+    return TaskListContents::tagColorNames(m_queries->tagDefinitions());
 }
 
 QString MainWindowState::externalRepositoryCatalogKey() const
 {
-    return MainWindowTaskLists::externalRepositoryCatalogKey(m_queries->projectRepositories());
+    return TaskListContents::externalRepositoryCatalogKey(m_queries->projectRepositories());
 }
 
 QList<Project*> MainWindowState::pinnedProjects() const
 {
-    return MainWindowTaskLists::pinnedProjects(m_queries->projects());
+    return TaskListContents::pinnedProjects(m_queries->projects());
 }
 
 QList<Project*> MainWindowState::sidebarProjects() const
@@ -162,6 +163,20 @@ void MainWindowState::setActiveChips(const QList<TaskFilterChip>& chips)
 void MainWindowState::setSelectedQuickFilterName(const std::optional<QString>& name)
 {
     assign(m_selectedQuickFilterName, name);
+}
+
+void MainWindowState::batch(const std::function<void()>& changes)
+{
+    {
+        const QSignalBlocker blocker(this);
+        changes();
+    }
+    emit changed();
+}
+
+void MainWindowState::later(std::function<void()> work)
+{
+    QTimer::singleShot(0, this, std::move(work));
 }
 
 void MainWindowState::toggleSidebar()
@@ -304,6 +319,14 @@ void MainWindowState::toggleAccountMenu()
 {
     if (m_writeGate->permit(WriteGate::Guard::globalAction))
         setAccountMenuPresented(!m_isAccountMenuPresented);
+}
+
+void MainWindowState::openRequestedQuickCapture()
+{
+    setCommandPalettePresented(false);
+    setPendingQuickCreateAfterPalette(std::nullopt);
+    if (m_writeGate->permit(WriteGate::Guard::globalAction))
+        presentQuickCreate(QuickCreateInitialMode::askVelmo);
 }
 
 void MainWindowState::resetForAccountReset()

@@ -93,6 +93,8 @@ public:
     void setTaskSearchText(const QString& text);
     void setActiveChips(const QList<TaskFilterChip>& chips) override;
     void setSelectedQuickFilterName(const std::optional<QString>& name) override;
+    void batch(const std::function<void()>& changes) override;
+    void later(std::function<void()> work) override;
 
     // The sidebar column: shown or not, its settled width and the drag under way.
     bool isSidebarShown() const { return m_isSidebarShown; }
@@ -149,6 +151,9 @@ public:
     void openNewItem();
     void toggleTagsPopover();
     void toggleAccountMenu();
+    // A quick-capture request the window has claimed: the palette closes and, when a global
+    // action may run, the new-item popover opens on the capture form.
+    void openRequestedQuickCapture();
     // Back to Today with nothing searched, filtered, selected or presented, for a reset.
     void resetForAccountReset();
 

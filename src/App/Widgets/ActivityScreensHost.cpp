@@ -3,7 +3,9 @@
 #include "App/Services/AppRuntimeServices.h"
 
 #include "ActivityScreens/ActivityAppDetailModel.h"
+#include "ActivityScreens/ActivitySegmentActions.h"
 #include "ActivityScreens/ActivityTimelinePageModel.h"
+#include "ActivityScreens/AttributionRuleActions.h"
 #include "ActivityScreens/AttributionRulesPageModel.h"
 #include "ActivityScreens/RuleDetailModel.h"
 #include "ActivityScreens/SegmentReviewModel.h"
@@ -12,8 +14,6 @@
 #include "ActivityScreens/Widgets/ActivityTimelineView.h"
 #include "ActivityScreens/Widgets/AttributionRulesView.h"
 #include "ActivityScreens/Widgets/RuleDetailView.h"
-#include "App/MainWindow/ActivitySegmentActions.h"
-#include "App/MainWindow/AttributionRuleActions.h"
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Commands/RuleSuggestions.h"
@@ -218,9 +218,9 @@ QWidget* ActivityScreensHost::appDetail()
     }
     auto* view = static_cast<ActivityAppDetailView*>(m_detail.data());
     Store::ModelContext& context = m_services.modelContext;
-    view->detail().setInputs({segmentsNewestFirst(context),
-                              context.fetch<ActivityAppUsageAggregate>(),
-                              AttributionRuleActions::rulesByName(context), m_state.queries().tasks()});
+    view->detail().setInputs(
+        {segmentsNewestFirst(context), context.fetch<ActivityAppUsageAggregate>(),
+         AttributionRuleActions::rulesByName(context), m_state.queries().tasks()});
     return view;
 }
 

@@ -6,8 +6,6 @@
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MainWindowTaskCreation.h"
-#include "App/MainWindow/TaskDurations.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigator.h"
@@ -40,6 +38,8 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Tasks/Actions/TaskCreation.h"
+#include "Tasks/Planning/TaskDurations.h"
 #include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
@@ -113,7 +113,7 @@ DetailTitle detailTitle(const MainWindowState& state)
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services),
       m_state(std::make_unique<MainWindowState>(services.modelContext, services.meetingSubmission)),
-      m_taskCreation(std::make_unique<MainWindowTaskCreation>(
+      m_taskCreation(std::make_unique<TaskCreation>(
           *m_state, services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
@@ -237,7 +237,7 @@ QWidget* MainWindow::makeBody()
     m_detailPage = new PlaceholderPage;
     m_inspectorHost = new MainWindowInspector(m_services, *m_state, m_detailPage);
     m_inspectorHost->otherDetail = [this] { return m_activityScreens->detail(); };
-    MainWindowTaskActions& tasks = m_actions->tasks();
+    TaskActions& tasks = m_actions->tasks();
     m_inspectorHost->taskActions = {
         [&tasks](const QString& title, IssueTask& task) { tasks.addChecklistItem(title, &task); },
         [&tasks](TaskChecklistItem& item) { tasks.toggleChecklistItem(&item); },

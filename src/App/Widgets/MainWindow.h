@@ -2,7 +2,7 @@
 // hosts the destination's screen, the detail column beside it, the toolbar and its popovers,
 // the toasts of the window's messages (the save error first, 2.5 s each), the command
 // palette sheet and the two window commands. Its state, start-up work and task creation live
-// in MainWindowState, MainWindowLifecycle and MainWindowTaskCreation; this class draws them.
+// in MainWindowState, MainWindowLifecycle and TaskCreation; this class draws them.
 //
 // The task-list destinations show the task list screen; screens that come with later work show
 // a placeholder page that names the destination, and the detail column names the item it was
@@ -26,7 +26,7 @@ class MainWindowNavigation;
 class MainWindowSidebar;
 class MainWindowState;
 class MainWindowActions;
-class MainWindowTaskCreation;
+class TaskCreation;
 class MainWindowToolbar;
 class NewItemPopover;
 class PlaceholderPage;
@@ -100,7 +100,7 @@ private:
 
     MainWindowServices m_services;
     std::unique_ptr<MainWindowState> m_state;
-    std::unique_ptr<MainWindowTaskCreation> m_taskCreation;
+    std::unique_ptr<TaskCreation> m_taskCreation;
     std::unique_ptr<MainWindowActions> m_actions;
     std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
     MainWindowLifecycle* m_lifecycle = nullptr;

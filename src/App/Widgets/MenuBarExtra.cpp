@@ -1,7 +1,7 @@
 #include "App/Widgets/MenuBarExtra.h"
 
-#include "App/MenuBar/MenuBarLabel.h"
 #include "App/Navigation/AppNavigator.h"
+#include "App/Widgets/MenuBarLabel.h"
 #include "App/Widgets/MenuBarStatusView.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MenuBar/MenuBarLabel.h"
 #include "App/MenuBar/MenuBarRecords.h"
 #include "App/Widgets/ManualTrackerControl.h"
+#include "App/Widgets/MenuBarLabel.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TrackingStatusWidgets.h"

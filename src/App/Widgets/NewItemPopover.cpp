@@ -1,21 +1,22 @@
 #include "App/Widgets/NewItemPopover.h"
 
+#include "ActivityScreens/QuickRuleCreation.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MainWindowTaskCreation.h"
-#include "App/MainWindow/QuickRuleCreation.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
+#include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/Widgets/AskVelmoTaskForm.h"
 #include "Tasks/Widgets/Editing/NewTaskPopover.h"
 
 #include <QVBoxLayout>
 
-NewItemPopover::NewItemPopover(MainWindowState& state, MainWindowTaskCreation& taskCreation,
+NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreation& taskCreation,
                                Platform::LanguageModel& languageModel, QWidget* parent)
     : QWidget(parent)
 {
-    const QList<Project*> projects = ProjectStructurePolicy::orderedProjects(state.queries().projects());
+    const QList<Project*> projects =
+        ProjectStructurePolicy::orderedProjects(state.queries().projects());
     m_model = new NewTaskPopoverModel(
         projects,
         state.quickCreateInitialMode() == QuickCreateInitialMode::askVelmo

@@ -1,6 +1,6 @@
 #include "App/Widgets/NotificationRowDelegate.h"
 
-#include "App/Notices/NotificationListModel.h"
+#include "App/Widgets/NotificationListModel.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"

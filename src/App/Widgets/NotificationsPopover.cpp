@@ -1,8 +1,8 @@
 #include "App/Widgets/NotificationsPopover.h"
 
 #include "App/Notices/AppNotifications.h"
-#include "App/Notices/NotificationListModel.h"
 #include "App/Notices/NotificationsPopoverText.h"
+#include "App/Widgets/NotificationListModel.h"
 #include "App/Widgets/NotificationRowDelegate.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
 #include "DesignSystem/Controls/Divider.h"

@@ -1,5 +1,5 @@
 #include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MainWindowTaskActions.h"
+#include "Tasks/Actions/TaskActions.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
@@ -74,7 +74,7 @@ protected:
     TestSupport::TestStore store{QDir(folder.path()).filePath(QStringLiteral("board.store"))};
     TestSupport::TestRecords records{store, TestSupport::inSaoPaulo(2026, 12, 17, 9, 0)};
     MainWindowState state{store.context(), nullptr};
-    MainWindowTaskActions actions{state, [](const QList<IssueTask*>&) {}};
+    TaskActions actions{state, [](const QList<IssueTask*>&) {}};
     IssueTask* first = nullptr;
     IssueTask* second = nullptr;
     IssueTask* doing = nullptr;

@@ -1,4 +1,4 @@
-#include "App/MainWindow/MainWindowTaskLists.h"
+#include "Tasks/List/TaskListContents.h"
 
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace MainWindowTaskLists {
+namespace TaskListContents {
 
 QList<IssueTask*> visibleTasks(const QList<IssueTask*>& tasks,
                                const std::optional<TaskFilter>& selectedFilter,
@@ -97,4 +97,4 @@ QList<Project*> pinnedProjects(const QList<Project*>& projects)
     return ProjectStructurePolicy::orderedProjects(pinned);
 }
 
-} // namespace MainWindowTaskLists
+} // namespace TaskListContents

@@ -6,15 +6,15 @@
 // again, except under isolation.
 #pragma once
 
-#include "App/MainWindow/BusyInterval.h"
 #include "Model/Routines/RoutineScheduleExceptionPlacement.h"
+#include "Tasks/Planning/BusyInterval.h"
 #include "Timeline/Creation/TimelineRoutinePlacementScope.h"
 
 #include <QList>
 #include <functional>
 
-class MainWindowState;
-class MainWindowTaskCreation;
+class ScreenHost;
+class TaskCreation;
 struct Routine;
 namespace Platform {
 class UserDefaults;
@@ -34,7 +34,7 @@ public:
         std::function<void(const QList<Routine>& routines)> synchronizeRoutines;
     };
 
-    TimelinePlacementActions(MainWindowState& state, MainWindowTaskCreation& taskCreation,
+    TimelinePlacementActions(ScreenHost& state, TaskCreation& taskCreation,
                              Platform::UserDefaults& defaults, bool isIsolated, Hooks hooks = {});
 
     bool createTimelineTask(const QString& title, const BusyInterval& interval);
@@ -46,8 +46,8 @@ public:
 private:
     void synchronizeTimelineRoutines();
 
-    MainWindowState& m_state;
-    MainWindowTaskCreation& m_taskCreation;
+    ScreenHost& m_state;
+    TaskCreation& m_taskCreation;
     Platform::UserDefaults& m_defaults;
     bool m_isIsolated;
     Hooks m_hooks;

@@ -3,7 +3,7 @@
 // at an edge is no overlap), until the first that would end after the work end.
 #pragma once
 
-#include "App/MainWindow/BusyInterval.h"
+#include "Tasks/Planning/BusyInterval.h"
 
 #include <QList>
 #include <QString>

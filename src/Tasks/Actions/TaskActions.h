@@ -14,14 +14,14 @@
 #include <optional>
 
 class IssueTask;
-class MainWindowState;
+class ScreenHost;
 class Project;
 class TagDefinition;
 class TaskChecklistItem;
 struct ProjectCreationDraft;
 struct TagEditorDraft;
 
-class MainWindowTaskActions {
+class TaskActions {
 public:
     static inline const QString projectNameRefusedMessage =
         QStringLiteral("Não foi possível criar o projeto. Confira se o nome já existe.");
@@ -36,8 +36,8 @@ public:
     static inline const QString tagTooLongMessage = QStringLiteral("Use no máximo 20 caracteres.");
 
     // `synchronizeTaskReminders` re-plans the reminders of the tasks given; may be empty.
-    MainWindowTaskActions(MainWindowState& state,
-                          std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders);
+    TaskActions(ScreenHost& state,
+                std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders);
 
     // Deletes each task that can go without risking references; names the last that cannot.
     void deleteTasks(const QList<IssueTask*>& tasks);
@@ -82,6 +82,6 @@ private:
     // The status set with its history entry; nothing saved.
     bool changeExecutionStatus(IssueTask* task, ExecutionStatus status, const QDateTime& now);
 
-    MainWindowState& m_state;
+    ScreenHost& m_state;
     std::function<void(const QList<IssueTask*>&)> m_synchronizeTaskReminders;
 };

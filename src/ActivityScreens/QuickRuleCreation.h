@@ -7,14 +7,14 @@
 
 #include <QString>
 
-class MainWindowState;
+class ScreenHost;
 
 namespace QuickRuleCreation {
 
 inline const QString createdMessage = QStringLiteral("Regra criada.");
 
 // True when a rule was made; false, with no message of its own, when it was refused.
-bool createRuleFromPopover(MainWindowState& state, const QString& name, AttributionRuleField field,
+bool createRuleFromPopover(ScreenHost& state, const QString& name, AttributionRuleField field,
                            const QString& matchText);
 
 } // namespace QuickRuleCreation

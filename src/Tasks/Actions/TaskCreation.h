@@ -19,12 +19,12 @@ struct QuickTaskRequest;
 class IssueTask;
 class QDateTime;
 class TaskSchedule;
-class MainWindowState;
+class ScreenHost;
 namespace NLTaskParsing {
 struct ParsedTask;
 }
 
-class MainWindowTaskCreation {
+class TaskCreation {
 public:
     static inline const QString createFailedPrefix =
         QStringLiteral("Não foi possível criar a tarefa: ");
@@ -37,8 +37,8 @@ public:
 
     // `synchronizeTaskReminders` re-plans the reminders of the tasks after a task was made;
     // empty while there are no task reminders, and never called under isolation.
-    MainWindowTaskCreation(MainWindowState& state, bool isIsolated,
-                           std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders);
+    TaskCreation(ScreenHost& state, bool isIsolated,
+                 std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders);
 
     // Each true when the task was made and saved; the calling screen closes only then.
     // The palette's task takes the project or tag page shown, if any.
@@ -58,9 +58,6 @@ public:
     // A task request the window has claimed: the task, when one has the stable ID, opens in
     // the list its schedule belongs to.
     void openRequestedTask(const QString& stableID);
-    // A quick-capture request the window has claimed: the palette closes and, when a global
-    // action may run, the new-item popover opens on the capture form.
-    void openRequestedQuickCapture();
 
 private:
     // The task made for `filter` (upcoming when not given), inserted and scheduled; none for
@@ -72,7 +69,7 @@ private:
     void synchronizeReminders(const QList<IssueTask*>& tasks);
     void selectCreatedTask(IssueTask* task, const TaskFilter& list);
 
-    MainWindowState& m_state;
+    ScreenHost& m_state;
     bool m_isIsolated;
     std::function<void(const QList<IssueTask*>&)> m_synchronizeTaskReminders;
 };

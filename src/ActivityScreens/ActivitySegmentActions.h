@@ -13,12 +13,12 @@
 
 class ActivitySegment;
 class IssueTask;
-class MainWindowState;
+class ScreenHost;
 class Project;
 
 class ActivitySegmentActions {
 public:
-    explicit ActivitySegmentActions(MainWindowState& state) : m_state(state) {}
+    explicit ActivitySegmentActions(ScreenHost& state) : m_state(state) {}
 
     // The project is the given one, else the task's; a task gets a history entry.
     void assignSegment(ActivitySegment* segment, IssueTask* task, Project* project,
@@ -42,5 +42,5 @@ public:
     int groupSegmentsByTask(const QList<ActivitySegment*>& segments);
 
 private:
-    MainWindowState& m_state;
+    ScreenHost& m_state;
 };

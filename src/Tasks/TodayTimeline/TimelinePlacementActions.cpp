@@ -1,9 +1,8 @@
-#include "App/MainWindow/TimelinePlacementActions.h"
+#include "Tasks/TodayTimeline/TimelinePlacementActions.h"
 
-#include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/MainWindowTaskCreation.h"
 #include "Assistant/CharacterCount.h"
 #include "Commands/TaskScheduleCommands.h"
+#include "Commands/WriteGate.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
@@ -12,6 +11,9 @@
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
+#include "Tasks/Actions/TaskCreation.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -63,8 +65,7 @@ struct TimelineTaskScheduleSnapshot {
 
 } // namespace
 
-TimelinePlacementActions::TimelinePlacementActions(MainWindowState& state,
-                                                   MainWindowTaskCreation& taskCreation,
+TimelinePlacementActions::TimelinePlacementActions(ScreenHost& state, TaskCreation& taskCreation,
                                                    Platform::UserDefaults& defaults,
                                                    bool isIsolated, Hooks hooks)
     : m_state(state), m_taskCreation(taskCreation), m_defaults(defaults), m_isIsolated(isIsolated),
@@ -197,7 +198,6 @@ void TimelinePlacementActions::synchronizeTimelineRoutines()
 {
     if (m_isIsolated || !m_hooks.synchronizeRoutines)
         return;
-    QTimer::singleShot(0, &m_state,
-                       [synchronize = m_hooks.synchronizeRoutines,
-                        routines = RoutineStore::all(m_defaults)] { synchronize(routines); });
+    m_state.later([synchronize = m_hooks.synchronizeRoutines,
+                   routines = RoutineStore::all(m_defaults)] { synchronize(routines); });
 }

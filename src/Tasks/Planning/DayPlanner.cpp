@@ -1,6 +1,6 @@
-#include "App/MainWindow/DayPlanner.h"
+#include "Tasks/Planning/DayPlanner.h"
 
-#include "App/MainWindow/TaskDurations.h"
+#include "Tasks/Planning/TaskDurations.h"
 
 #include <algorithm>
 

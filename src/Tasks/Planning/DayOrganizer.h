@@ -9,9 +9,9 @@
 // run; otherwise it ends without writing or saying anything.
 #pragma once
 
-#include "App/MainWindow/BusyInterval.h"
-#include "App/MainWindow/CalendarDayEvents.h"
-#include "App/MainWindow/PlannerItem.h"
+#include "Tasks/Planning/BusyInterval.h"
+#include "Tasks/Planning/CalendarDayEvents.h"
+#include "Tasks/Planning/PlannerItem.h"
 
 #include <QFuture>
 #include <QObject>
@@ -19,7 +19,7 @@
 #include <functional>
 #include <optional>
 
-class MainWindowState;
+class ScreenHost;
 struct Routine;
 struct RoutineResponseArchive;
 namespace Platform {
@@ -54,7 +54,7 @@ public:
             orderTasks;
     };
 
-    DayOrganizer(MainWindowState& state, Platform::UserDefaults& defaults, Sources sources,
+    DayOrganizer(ScreenHost& state, Platform::UserDefaults& defaults, Sources sources,
                  QObject* parent = nullptr);
     ~DayOrganizer() override;
 
@@ -77,7 +77,7 @@ private:
     bool isCurrent(const Run& run) const;
     void finish(const Run& run);
 
-    MainWindowState& m_state;
+    ScreenHost& m_state;
     Platform::UserDefaults& m_defaults;
     Sources m_sources;
     quint64 m_lastRunID = 0;

@@ -1,4 +1,4 @@
-#include "App/MainWindow/TaskDurations.h"
+#include "Tasks/Planning/TaskDurations.h"
 
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskDurationOptions.h"

@@ -1,14 +1,11 @@
-#include "App/MainWindow/MainWindowTaskActions.h"
+#include "Tasks/Actions/TaskActions.h"
 
-#include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/ProjectCreationDraft.h"
-#include "App/MainWindow/TagEditorDraft.h"
-#include "App/MainWindow/TodayQueueOrdering.h"
 #include "Commands/ChecklistCommands.h"
 #include "Commands/ProjectCommands.h"
 #include "Commands/ProjectStructureCommands.h"
 #include "Commands/TagCommands.h"
 #include "Commands/TaskCommands.h"
+#include "Commands/WriteGate.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Settings/AppSettings.h"
@@ -18,10 +15,14 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
+#include "Tasks/Actions/ProjectCreationDraft.h"
+#include "Tasks/Actions/TagEditorDraft.h"
 #include "Tasks/Board/TaskBoardDrop.h"
+#include "Tasks/Planning/TodayQueueOrdering.h"
 
 #include <QSet>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QUuid>
 
@@ -35,21 +36,20 @@ bool isTagPage(const std::optional<TaskFilter>& filter, const QString& name)
 
 } // namespace
 
-MainWindowTaskActions::MainWindowTaskActions(
-    MainWindowState& state, std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders)
+TaskActions::TaskActions(ScreenHost& state,
+                         std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders)
     : m_state(state), m_synchronizeTaskReminders(std::move(synchronizeTaskReminders))
 {
 }
 
-void MainWindowTaskActions::synchronizeReminders(const QList<IssueTask*>& tasks)
+void TaskActions::synchronizeReminders(const QList<IssueTask*>& tasks)
 {
     if (!m_synchronizeTaskReminders)
         return;
-    QTimer::singleShot(0, &m_state,
-                       [synchronize = m_synchronizeTaskReminders, tasks] { synchronize(tasks); });
+    m_state.later([synchronize = m_synchronizeTaskReminders, tasks] { synchronize(tasks); });
 }
 
-void MainWindowTaskActions::deleteTasks(const QList<IssueTask*>& tasks)
+void TaskActions::deleteTasks(const QList<IssueTask*>& tasks)
 {
     if (!m_state.writeGate().permit())
         return;
@@ -69,15 +69,15 @@ void MainWindowTaskActions::deleteTasks(const QList<IssueTask*>& tasks)
             if (wasSelected)
                 m_state.setSelectedTask(nullptr);
         } else {
-            m_state.setInfoMessage(QStringLiteral("Não foi possível excluir ") + title +
-                                   QStringLiteral(" sem arriscar referências locais."));
+            m_state.writeGate().inform(QStringLiteral("Não foi possível excluir ") + title +
+                                       QStringLiteral(" sem arriscar referências locais."));
             remaining.append(task);
         }
     }
     synchronizeReminders(remaining);
 }
 
-void MainWindowTaskActions::deleteTaskFromProjectDetail(IssueTask* task)
+void TaskActions::deleteTaskFromProjectDetail(IssueTask* task)
 {
     QList<IssueTask*> remaining = m_state.queries().tasks();
     remaining.removeAll(task);
@@ -86,10 +86,10 @@ void MainWindowTaskActions::deleteTaskFromProjectDetail(IssueTask* task)
     if (IssueCommands::deleteTask(*task, m_state.modelContext(), clock()))
         synchronizeReminders(remaining);
     else
-        m_state.setInfoMessage(taskDeletionRefusedMessage);
+        m_state.writeGate().inform(taskDeletionRefusedMessage);
 }
 
-bool MainWindowTaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionStatus status)
+bool TaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionStatus status)
 {
     if (!m_state.writeGate().permit())
         return false;
@@ -104,8 +104,8 @@ bool MainWindowTaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionS
     return true;
 }
 
-bool MainWindowTaskActions::changeExecutionStatus(IssueTask* task, ExecutionStatus status,
-                                                  const QDateTime& now)
+bool TaskActions::changeExecutionStatus(IssueTask* task, ExecutionStatus status,
+                                        const QDateTime& now)
 {
     if (!IssueCommands::setExecutionStatus(*task, status, now))
         return false;
@@ -115,10 +115,10 @@ bool MainWindowTaskActions::changeExecutionStatus(IssueTask* task, ExecutionStat
     return true;
 }
 
-bool MainWindowTaskActions::reorderBoard(IssueTask* task, ExecutionStatus status,
-                                         const QList<IssueTask*>& ordered,
-                                         const QList<TimelineInterval>& timelineBusy,
-                                         const std::optional<QDateTime>& minimumStart)
+bool TaskActions::reorderBoard(IssueTask* task, ExecutionStatus status,
+                               const QList<IssueTask*>& ordered,
+                               const QList<TimelineInterval>& timelineBusy,
+                               const std::optional<QDateTime>& minimumStart)
 {
     if (!m_state.writeGate().permit())
         return false;
@@ -127,9 +127,10 @@ bool MainWindowTaskActions::reorderBoard(IssueTask* task, ExecutionStatus status
     const bool touchesQueue = TodayQueueOrdering::touchesTodoQueue(task->executionStatus(), status);
     QList<IssueTask*> queue;
     if (touchesQueue)
-        queue = status == ExecutionStatus::todo ? ordered
-                                                : TodayQueueOrdering::projectedTodoQueue(
-                                                      m_state.queries().tasks(), task, status, calendar, now);
+        queue = status == ExecutionStatus::todo
+                    ? ordered
+                    : TodayQueueOrdering::projectedTodoQueue(m_state.queries().tasks(), task,
+                                                             status, calendar, now);
     const QDateTime queueStart = TodayQueueOrdering::queueStart(queue, calendar, now);
     if (task->executionStatus() != status && !changeExecutionStatus(task, status, now))
         return false;
@@ -140,14 +141,14 @@ bool MainWindowTaskActions::reorderBoard(IssueTask* task, ExecutionStatus status
         QHash<QString, QDateTime> notBefore;
         if (minimumStart)
             notBefore.insert(task->stableID(), *minimumStart);
-        TodayQueueOrdering::compactTodoQueue(m_state.queries().tasks(), queue, queueStart, timelineBusy,
-                                             calendar, now, notBefore);
+        TodayQueueOrdering::compactTodoQueue(m_state.queries().tasks(), queue, queueStart,
+                                             timelineBusy, calendar, now, notBefore);
     }
     return m_state.writeGate().save();
 }
 
-void MainWindowTaskActions::setTaskStatus(IssueTask* task, ExecutionStatus status,
-                                          const QList<TimelineInterval>& timelineBusy)
+void TaskActions::setTaskStatus(IssueTask* task, ExecutionStatus status,
+                                const QList<TimelineInterval>& timelineBusy)
 {
     if (!m_state.writeGate().permit() || task->executionStatus() == status)
         return;
@@ -155,25 +156,25 @@ void MainWindowTaskActions::setTaskStatus(IssueTask* task, ExecutionStatus statu
     const TaskCalendar calendar = TaskCalendar::current();
     const bool touchesQueue = TodayQueueOrdering::touchesTodoQueue(task->executionStatus(), status);
     const QList<IssueTask*> queue =
-        touchesQueue
-            ? TodayQueueOrdering::projectedTodoQueue(m_state.queries().tasks(), task, status, calendar, now)
-            : QList<IssueTask*>();
+        touchesQueue ? TodayQueueOrdering::projectedTodoQueue(m_state.queries().tasks(), task,
+                                                              status, calendar, now)
+                     : QList<IssueTask*>();
     const QDateTime queueStart = TodayQueueOrdering::queueStart(queue, calendar, now);
     if (!applyTaskExecutionStatus(task, status) && IssueCommands::isOperationallyBlocked(*task)) {
-        m_state.setInfoMessage(task->status() == TaskStatus::completed
-                                   ? TaskBoardDropPlan::blockedDoneMessage
-                                   : TaskBoardDropPlan::blockedOpenMessage);
+        m_state.writeGate().inform(task->status() == TaskStatus::completed
+                                       ? TaskBoardDropPlan::blockedDoneMessage
+                                       : TaskBoardDropPlan::blockedOpenMessage);
         return;
     }
     if (touchesQueue) {
         TodayQueueOrdering::normalizeBoardOrder(queue, now);
-        TodayQueueOrdering::compactTodoQueue(m_state.queries().tasks(), queue, queueStart, timelineBusy,
-                                             calendar, now, {});
+        TodayQueueOrdering::compactTodoQueue(m_state.queries().tasks(), queue, queueStart,
+                                             timelineBusy, calendar, now, {});
     }
     m_state.writeGate().save();
 }
 
-void MainWindowTaskActions::toggleTask(IssueTask* task)
+void TaskActions::toggleTask(IssueTask* task)
 {
     if (!m_state.writeGate().permit())
         return;
@@ -182,40 +183,40 @@ void MainWindowTaskActions::toggleTask(IssueTask* task)
         clock());
 }
 
-void MainWindowTaskActions::addChecklistItem(const QString& title, IssueTask* task)
+void TaskActions::addChecklistItem(const QString& title, IssueTask* task)
 {
     if (m_state.writeGate().permit())
         IssueCommands::insertChecklistItem(title, task, task->checklistItems(),
                                            m_state.modelContext());
 }
 
-void MainWindowTaskActions::toggleChecklistItem(TaskChecklistItem* item)
+void TaskActions::toggleChecklistItem(TaskChecklistItem* item)
 {
     if (m_state.writeGate().permit())
         IssueCommands::toggleChecklistItem(*item, clock());
 }
 
-void MainWindowTaskActions::deleteChecklistItem(TaskChecklistItem* item)
+void TaskActions::deleteChecklistItem(TaskChecklistItem* item)
 {
     if (m_state.writeGate().permit())
         IssueCommands::deleteChecklistItem(*item, m_state.modelContext(), clock());
 }
 
-void MainWindowTaskActions::setDependency(IssueTask* task, IssueTask* blockedBy)
+void TaskActions::setDependency(IssueTask* task, IssueTask* blockedBy)
 {
     if (m_state.writeGate().permit())
         IssueCommands::setDependency(*task, blockedBy, clock());
 }
 
-void MainWindowTaskActions::createProject(const ProjectCreationDraft& draft)
+void TaskActions::createProject(const ProjectCreationDraft& draft)
 {
     if (!m_state.writeGate().permit())
         return;
     std::unique_ptr<Project> made = IssueCommands::makeProject(
-        draft.name, m_state.queries().projects(), draft.detail, draft.colorName, draft.repositoryURL, nullptr,
-        ProjectRepositoryInheritance::ownOnly);
+        draft.name, m_state.queries().projects(), draft.detail, draft.colorName,
+        draft.repositoryURL, nullptr, ProjectRepositoryInheritance::ownOnly);
     if (!made) {
-        m_state.setInfoMessage(projectNameRefusedMessage);
+        m_state.writeGate().inform(projectNameRefusedMessage);
         return;
     }
     Store::ModelContext& context = m_state.modelContext();
@@ -224,20 +225,18 @@ void MainWindowTaskActions::createProject(const ProjectCreationDraft& draft)
         ProjectStructureCommands::insertRepository(
             QString(), project->repositoryURL(), *project, {}, context,
             QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), clock());
-    {
-        const QSignalBlocker batch(&m_state);
+    m_state.batch([&] {
         m_state.setSelectedProject(project);
         m_state.setCreatingProject(false);
         m_state.setSelectedTask(nullptr);
         m_state.setSelectedActivitySegment(nullptr);
         m_state.setSelectedFilter(TaskFilter::project(
             project->stableID(), ProjectStructurePolicy::displayPath(*project)));
-    }
-    emit m_state.changed();
+    });
     m_state.writeGate().save();
 }
 
-void MainWindowTaskActions::deleteProject(Project* project)
+void TaskActions::deleteProject(Project* project)
 {
     if (!m_state.writeGate().permit())
         return;
@@ -246,46 +245,45 @@ void MainWindowTaskActions::deleteProject(Project* project)
     const std::optional<TaskFilter>& shown = m_state.selectedFilter();
     if (shown && shown->id() == QStringLiteral("project:") + project->stableID())
         m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::projectsOverview));
-    if (!IssueCommands::deleteProject(*project, m_state.queries().tasks(), m_state.modelContext(), clock())) {
-        m_state.setInfoMessage(projectDeletionRefusedMessage);
+    if (!IssueCommands::deleteProject(*project, m_state.queries().tasks(), m_state.modelContext(),
+                                      clock())) {
+        m_state.writeGate().inform(projectDeletionRefusedMessage);
         return;
     }
     if (m_synchronizeTaskReminders)
-        QTimer::singleShot(0, &m_state,
-                           [state = &m_state, synchronize = m_synchronizeTaskReminders] {
-                               synchronize(state->queries().tasks());
-                           });
+        m_state.later([state = &m_state, synchronize = m_synchronizeTaskReminders] {
+            synchronize(state->queries().tasks());
+        });
 }
 
-void MainWindowTaskActions::createTag(const TagEditorDraft& draft)
+void TaskActions::createTag(const TagEditorDraft& draft)
 {
     if (!m_state.writeGate().permit())
         return;
     std::unique_ptr<TagDefinition> made =
         IssueCommands::makeTag(draft.name, draft.colorName, m_state.queries().tagDefinitions());
     if (!made) {
-        m_state.setInfoMessage(tagNameRefusedMessage);
+        m_state.writeGate().inform(tagNameRefusedMessage);
         return;
     }
     TagDefinition* tag = m_state.modelContext().insert(std::move(made));
-    {
-        const QSignalBlocker batch(&m_state);
+    m_state.batch([&] {
         m_state.setSelectedTag(tag);
         m_state.setCreatingTag(false);
         m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::tagsOverview));
-    }
-    emit m_state.changed();
+    });
     m_state.writeGate().save();
 }
 
-void MainWindowTaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& draft)
+void TaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& draft)
 {
     if (!m_state.writeGate().permit())
         return;
     const QString oldName = tag->name();
     const QList<AppSettings*>& settings = m_state.queries().appSettings();
-    if (IssueCommands::updateTag(*tag, draft.name, draft.colorName, m_state.queries().tagDefinitions(),
-                                 m_state.queries().tasks(), settings.isEmpty() ? nullptr : settings.first(),
+    if (IssueCommands::updateTag(*tag, draft.name, draft.colorName,
+                                 m_state.queries().tagDefinitions(), m_state.queries().tasks(),
+                                 settings.isEmpty() ? nullptr : settings.first(),
                                  m_state.queries().savedTaskFilters(), clock())) {
         if (isTagPage(m_state.selectedFilter(), oldName))
             m_state.setSelectedFilter(TaskFilter::tag(tag->name()));
@@ -294,7 +292,7 @@ void MainWindowTaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& 
         m_state.writeGate().save();
         return;
     }
-    m_state.setInfoMessage(
+    m_state.writeGate().inform(
         IssueCommands::isTooLongTagName(TaskLogic::normalizedTag(draft.name), oldName)
             ? tagTooLongMessage
             : tagSaveRefusedMessage);

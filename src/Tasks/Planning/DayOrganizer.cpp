@@ -1,10 +1,7 @@
-#include "App/MainWindow/DayOrganizer.h"
+#include "Tasks/Planning/DayOrganizer.h"
 
-#include "App/MainWindow/DayPlanner.h"
-#include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/PlannerTaskOrder.h"
-#include "App/MainWindow/TaskDurations.h"
 #include "Commands/TaskScheduleCommands.h"
+#include "Commands/WriteGate.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Routines/Routine.h"
@@ -16,6 +13,11 @@
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
+#include "Tasks/Planning/DayPlanner.h"
+#include "Tasks/Planning/PlannerTaskOrder.h"
+#include "Tasks/Planning/TaskDurations.h"
 
 #include <QHash>
 #include <QLocale>
@@ -42,10 +44,10 @@ bool isOpenWithoutStart(const IssueTask& task)
     return !task.scheduledAt() && task.statusRawValue() != rawValue(TaskStatus::completed);
 }
 
-QList<IssueTask*> todayListTasks(const MainWindowState& state, const QDateTime& now)
+QList<IssueTask*> todayListTasks(const ScreenHost& state, const QDateTime& now)
 {
-    return TaskLogic::filteredTasks(state.queries().tasks(), TaskFilter(TaskFilter::Kind::today), QString(),
-                                    TaskCalendar::current(), now);
+    return TaskLogic::filteredTasks(state.queries().tasks(), TaskFilter(TaskFilter::Kind::today),
+                                    QString(), TaskCalendar::current(), now);
 }
 
 int plannerPriorityWeight(TaskPriority priority)
@@ -107,8 +109,8 @@ QString organizedCountPhrase(int count)
 
 } // namespace
 
-DayOrganizer::DayOrganizer(MainWindowState& state, Platform::UserDefaults& defaults,
-                           Sources sources, QObject* parent)
+DayOrganizer::DayOrganizer(ScreenHost& state, Platform::UserDefaults& defaults, Sources sources,
+                           QObject* parent)
     : QObject(parent), m_state(state), m_defaults(defaults), m_sources(std::move(sources))
 {
 }
@@ -161,14 +163,15 @@ void DayOrganizer::organizeDay(const std::optional<QString>& automaticDayStamp)
             {task->stableID(), task->title(), rawValue(task->priority()), estimate / 60});
     }
     if (run->candidates.isEmpty()) {
-        m_state.setInfoMessage(nothingToOrganizeMessage);
+        m_state.writeGate().inform(nothingToOrganizeMessage);
         return;
     }
 
     run->routines = RoutineStore::all(m_defaults);
     run->workdayStart = routineTimeToday(run->routines, QStringLiteral("workStart"), 9, run->now);
     run->workdayEnd = routineTimeToday(run->routines, QStringLiteral("workEnd"), 18, run->now);
-    if (const QList<AppSettings*>& settings = m_state.queries().appSettings(); !settings.isEmpty()) {
+    if (const QList<AppSettings*>& settings = m_state.queries().appSettings();
+        !settings.isEmpty()) {
         const AppSettings& record = *settings.first();
         for (const auto& meal :
              {mealInterval(record.lunchStartHour(), record.lunchEndHour(), run->now),
@@ -211,7 +214,7 @@ void DayOrganizer::continueAfterCalendar(const std::shared_ptr<Run>& run,
     if (!isCurrent(*run))
         return finish(*run);
     if (!events.isComplete) {
-        m_state.setInfoMessage(incompleteCalendarMessage);
+        m_state.writeGate().inform(incompleteCalendarMessage);
         return finish(*run);
     }
     for (const CalendarDayEvent& event : events.events) {
@@ -238,7 +241,7 @@ void DayOrganizer::planAndApply(const std::shared_ptr<Run>& run,
     if (planned.isEmpty()) {
         if (run->automaticDayStamp)
             m_defaults.setString(lastAutoDayKey, *run->automaticDayStamp);
-        m_state.setInfoMessage(nothingFitsMessage);
+        m_state.writeGate().inform(nothingFitsMessage);
         return;
     }
 
@@ -258,25 +261,22 @@ void DayOrganizer::planAndApply(const std::shared_ptr<Run>& run,
         ++count;
     }
 
-    Store::ModelContext& context = m_state.modelContext();
-    if (auto saved = context.save(); !saved) {
-        m_state.setSaveErrorMessage(saveFailedPrefix + saved.error().description());
+    if (!m_state.writeGate().save(saveFailedPrefix))
         return;
-    }
     if (count > 0) {
         if (run->automaticDayStamp)
             m_defaults.setString(lastAutoDayKey, *run->automaticDayStamp);
         const QString tasksPhrase =
             count == 1 ? QStringLiteral("1 tarefa recebeu horário")
                        : QString::number(count) + QStringLiteral(" tarefas receberam horário");
-        context.insert(std::make_unique<AppNotification>(
+        m_state.modelContext().insert(std::make_unique<AppNotification>(
             QStringLiteral("O Velmo organizou seu dia"),
             tasksPhrase + (order.preserveOrder ? QStringLiteral(" (pesadas cedo)") : QString()) +
                 QStringLiteral(", contornando reuniões e refeições."),
             AppNotificationSource::planner, now(), false));
-        (void)context.save();
+        m_state.writeGate().save(saveFailedPrefix);
     }
-    m_state.setInfoMessage(
+    m_state.writeGate().inform(
         order.preserveOrder
             ? QStringLiteral("Dia organizado pelo Velmo: ") + organizedCountPhrase(count) +
                   QStringLiteral(" com horário (pesadas cedo). Revise e ajuste.")

@@ -1,6 +1,6 @@
-#include "App/MainWindow/TodayQueueOrdering.h"
+#include "Tasks/Planning/TodayQueueOrdering.h"
 
-#include "App/MainWindow/TaskDurations.h"
+#include "Tasks/Planning/TaskDurations.h"
 
 #include "Commands/TaskScheduleCommands.h"
 #include "Model/Tasks/IssueTask.h"

@@ -19,7 +19,7 @@ class ProjectRepository;
 class TagDefinition;
 class TaskCalendar;
 
-namespace MainWindowTaskLists {
+namespace TaskListContents {
 
 // The destination's tasks after the search and the chips; no destination reads as Today.
 QList<IssueTask*> visibleTasks(const QList<IssueTask*>& tasks,
@@ -48,4 +48,4 @@ QString externalRepositoryCatalogKey(const QList<ProjectRepository*>& repositori
 // The pinned top-level projects, in tree order.
 QList<Project*> pinnedProjects(const QList<Project*>& projects);
 
-} // namespace MainWindowTaskLists
+} // namespace TaskListContents

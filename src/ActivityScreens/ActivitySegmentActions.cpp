@@ -1,12 +1,12 @@
-#include "App/MainWindow/ActivitySegmentActions.h"
+#include "ActivityScreens/ActivitySegmentActions.h"
 
-#include "App/MainWindow/AttributionRuleActions.h"
-#include "App/MainWindow/MainWindowState.h"
+#include "ActivityScreens/AttributionRuleActions.h"
 #include "Commands/ActivityIdentityCommands.h"
 #include "Commands/AttributionCorrections.h"
 #include "Commands/RuleActions.h"
 #include "Commands/SegmentGrouping.h"
 #include "Commands/SegmentSplitMerge.h"
+#include "Commands/WriteGate.h"
 #include "Model/Activity/ActivityAppUsageAggregate.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Rules/AttributionCorrection.h"
@@ -15,6 +15,8 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
 
 #include <QUuid>
 #include <algorithm>

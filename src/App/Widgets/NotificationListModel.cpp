@@ -1,4 +1,4 @@
-#include "App/Notices/NotificationListModel.h"
+#include "App/Widgets/NotificationListModel.h"
 
 #include "App/Notices/NotificationsPopoverText.h"
 #include "DesignSystem/Theme/TextStyle.h"

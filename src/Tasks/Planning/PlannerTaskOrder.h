@@ -1,7 +1,7 @@
 // Which tasks the day organisation plans, and in whose order, once the model has answered.
 #pragma once
 
-#include "App/MainWindow/DayPlanner.h"
+#include "Tasks/Planning/DayPlanner.h"
 
 #include <QStringList>
 #include <optional>

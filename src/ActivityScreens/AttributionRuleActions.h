@@ -12,7 +12,7 @@
 #include <QList>
 
 class AttributionRule;
-class MainWindowState;
+class ScreenHost;
 class RuleNotificationScheduler;
 struct AttributionRuleSuggestion;
 namespace Store {
@@ -21,7 +21,7 @@ class ModelContext;
 
 class AttributionRuleActions {
 public:
-    explicit AttributionRuleActions(MainWindowState& state) : m_state(state) {}
+    explicit AttributionRuleActions(ScreenHost& state) : m_state(state) {}
 
     // The rule alone in the detail column; the tag selection stays.
     void selectRule(AttributionRule* rule);
@@ -42,5 +42,5 @@ public:
     static QList<AttributionRule*> rulesByName(Store::ModelContext& modelContext);
 
 private:
-    MainWindowState& m_state;
+    ScreenHost& m_state;
 };

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class MainWindowState;
+class ScreenHost;
 class SavedTaskFilter;
 
 class QuickFilterActions {
@@ -13,7 +13,7 @@ public:
     static inline const QString saveRefusedMessage = QStringLiteral(
         "Não foi possível salvar o quick-filter (nome vazio, repetido ou sem chips).");
 
-    explicit QuickFilterActions(MainWindowState& state) : m_state(state) {}
+    explicit QuickFilterActions(ScreenHost& state) : m_state(state) {}
 
     void applyQuickFilter(const SavedTaskFilter& filter);
     void deselectQuickFilter();
@@ -21,5 +21,5 @@ public:
     void deleteQuickFilter(SavedTaskFilter* filter);
 
 private:
-    MainWindowState& m_state;
+    ScreenHost& m_state;
 };

@@ -1,11 +1,13 @@
-#include "App/MainWindow/AttributionRuleActions.h"
+#include "ActivityScreens/AttributionRuleActions.h"
 
-#include "App/MainWindow/MainWindowState.h"
 #include "Commands/AttributionRuleCommands.h"
 #include "Commands/AttributionRuleRun.h"
+#include "Commands/WriteGate.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/AttributionRuleSuggestion.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
 
 void AttributionRuleActions::selectRule(AttributionRule* rule)
 {

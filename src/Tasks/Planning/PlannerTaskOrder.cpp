@@ -1,4 +1,4 @@
-#include "App/MainWindow/PlannerTaskOrder.h"
+#include "Tasks/Planning/PlannerTaskOrder.h"
 
 #include <QHash>
 #include <QSet>

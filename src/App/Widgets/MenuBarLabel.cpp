@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarLabel.h"
+#include "App/Widgets/MenuBarLabel.h"
 
 #include "Activity/DailyTrackedTime.h"
 #include "App/MenuBar/MenuBarRecords.h"

@@ -1,15 +1,15 @@
-#include "App/MainWindow/QuickRuleCreation.h"
+#include "ActivityScreens/QuickRuleCreation.h"
 
-#include "App/MainWindow/MainWindowState.h"
 #include "Commands/QuickRuleCommands.h"
+#include "Commands/WriteGate.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Platform/Store/ModelContext.h"
-
-#include <QSignalBlocker>
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
 
 namespace QuickRuleCreation {
 
-bool createRuleFromPopover(MainWindowState& state, const QString& name, AttributionRuleField field,
+bool createRuleFromPopover(ScreenHost& state, const QString& name, AttributionRuleField field,
                            const QString& matchText)
 {
     if (!state.writeGate().permit(WriteGate::Guard::globalAction))
@@ -18,12 +18,10 @@ bool createRuleFromPopover(MainWindowState& state, const QString& name, Attribut
     if (!IssueCommands::insertQuickRule(name, field, matchText, context.fetch<AttributionRule>(),
                                         context, QDateTime::currentDateTimeUtc()))
         return false;
-    {
-        const QSignalBlocker batch(&state);
+    state.batch([&] {
         state.setSelectedFilter(TaskFilter(TaskFilter::Kind::attributionRules));
-        state.setInfoMessage(createdMessage);
-    }
-    emit state.changed();
+        state.writeGate().inform(createdMessage);
+    });
     return true;
 }
 

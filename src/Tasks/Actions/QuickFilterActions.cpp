@@ -1,9 +1,11 @@
-#include "App/MainWindow/QuickFilterActions.h"
+#include "Tasks/Actions/QuickFilterActions.h"
 
-#include "App/MainWindow/MainWindowState.h"
 #include "Commands/QuickFilterCommands.h"
+#include "Commands/WriteGate.h"
 #include "Model/Tasks/SavedTaskFilter.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
 
 void QuickFilterActions::applyQuickFilter(const SavedTaskFilter& filter)
 {
@@ -22,10 +24,11 @@ void QuickFilterActions::saveQuickFilter(const QString& name)
     if (!m_state.writeGate().permit())
         return;
     if (const SavedTaskFilter* made = IssueCommands::insertQuickFilter(
-            name, m_state.activeChips(), m_state.queries().savedTaskFilters(), m_state.modelContext()))
+            name, m_state.activeChips(), m_state.queries().savedTaskFilters(),
+            m_state.modelContext()))
         m_state.setSelectedQuickFilterName(made->name());
     else
-        m_state.setInfoMessage(saveRefusedMessage);
+        m_state.writeGate().inform(saveRefusedMessage);
 }
 
 void QuickFilterActions::deleteQuickFilter(SavedTaskFilter* filter)

@@ -1,23 +1,23 @@
-#include "App/MainWindow/MainWindowTaskCreation.h"
+#include "Tasks/Actions/TaskCreation.h"
 
-#include "App/MainWindow/CalendarTaskDraft.h"
-#include "App/MainWindow/EmailTaskDraft.h"
-#include "App/MainWindow/MainWindowState.h"
-#include "Tasks/Editing/QuickTaskRequest.h"
 #include "Commands/CaptureTaskCommands.h"
 #include "Commands/ProjectCommands.h"
 #include "Commands/ProjectStructureCommands.h"
 #include "Commands/TaskCommands.h"
 #include "Commands/TaskScheduleCommands.h"
-#include "Model/Account/LocalAccountLifecycle.h"
+#include "Commands/WriteGate.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
+#include "Tasks/Actions/CalendarTaskDraft.h"
+#include "Tasks/Actions/EmailTaskDraft.h"
+#include "Tasks/Editing/QuickTaskRequest.h"
 
-#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 
@@ -54,24 +54,22 @@ std::optional<QString> nonEmptyLink(const QString& text)
 
 } // namespace
 
-MainWindowTaskCreation::MainWindowTaskCreation(
-    MainWindowState& state, bool isIsolated,
-    std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders)
+TaskCreation::TaskCreation(ScreenHost& state, bool isIsolated,
+                           std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders)
     : m_state(state), m_isIsolated(isIsolated),
       m_synchronizeTaskReminders(std::move(synchronizeTaskReminders))
 {
 }
 
-IssueTask* MainWindowTaskCreation::insertUpcomingTask(const QString& title, TaskPriority priority,
-                                                      const TaskSchedule& schedule,
-                                                      const QDateTime& now)
+IssueTask* TaskCreation::insertUpcomingTask(const QString& title, TaskPriority priority,
+                                            const TaskSchedule& schedule, const QDateTime& now)
 {
     return insertTask(title, priority, TaskFilter(TaskFilter::Kind::upcoming), schedule, now);
 }
 
-IssueTask* MainWindowTaskCreation::insertTask(const QString& title, TaskPriority priority,
-                                              const TaskFilter& filter,
-                                              const TaskSchedule& schedule, const QDateTime& now)
+IssueTask* TaskCreation::insertTask(const QString& title, TaskPriority priority,
+                                    const TaskFilter& filter, const TaskSchedule& schedule,
+                                    const QDateTime& now)
 {
     std::unique_ptr<IssueTask> made =
         IssueCommands::makeTask(title, priority, filter, m_state.queries().projects());
@@ -82,9 +80,8 @@ IssueTask* MainWindowTaskCreation::insertTask(const QString& title, TaskPriority
     return task;
 }
 
-bool MainWindowTaskCreation::createTaskFromCommandPalette(const QString& title,
-                                                          TaskPriority priority,
-                                                          const TaskSchedule& schedule)
+bool TaskCreation::createTaskFromCommandPalette(const QString& title, TaskPriority priority,
+                                                const TaskSchedule& schedule)
 {
     if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
@@ -101,7 +98,7 @@ bool MainWindowTaskCreation::createTaskFromCommandPalette(const QString& title,
     return true;
 }
 
-bool MainWindowTaskCreation::createTaskFromPopover(const QuickTaskRequest& request)
+bool TaskCreation::createTaskFromPopover(const QuickTaskRequest& request)
 {
     if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
@@ -127,7 +124,7 @@ bool MainWindowTaskCreation::createTaskFromPopover(const QuickTaskRequest& reque
     return true;
 }
 
-bool MainWindowTaskCreation::createTaskFromEmail(const EmailTaskDraft& draft)
+bool TaskCreation::createTaskFromEmail(const EmailTaskDraft& draft)
 {
     if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
@@ -143,11 +140,11 @@ bool MainWindowTaskCreation::createTaskFromEmail(const EmailTaskDraft& draft)
     if (!persistCreatedTask(task))
         return false;
     selectCreatedTask(task, listFor(*task));
-    m_state.setInfoMessage(createdFromEmailMessage);
+    m_state.writeGate().inform(createdFromEmailMessage);
     return true;
 }
 
-bool MainWindowTaskCreation::createTaskFromEvent(const CalendarTaskDraft& draft)
+bool TaskCreation::createTaskFromEvent(const CalendarTaskDraft& draft)
 {
     if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
@@ -163,11 +160,11 @@ bool MainWindowTaskCreation::createTaskFromEvent(const CalendarTaskDraft& draft)
     if (!persistCreatedTask(task))
         return false;
     selectCreatedTask(task, listFor(*task));
-    m_state.setInfoMessage(createdFromEventMessage);
+    m_state.writeGate().inform(createdFromEventMessage);
     return true;
 }
 
-bool MainWindowTaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed)
+bool TaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed)
 {
     if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
@@ -203,39 +200,29 @@ bool MainWindowTaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTas
     return true;
 }
 
-bool MainWindowTaskCreation::persistCreatedTask(IssueTask* task,
-                                                const std::function<void()>& compensate)
+bool TaskCreation::persistCreatedTask(IssueTask* task, const std::function<void()>& compensate)
 {
-    Store::ModelContext& context = m_state.modelContext();
-    if (auto saved = context.save(); !saved) {
-        context.remove(task);
+    if (!m_state.writeGate().save(createFailedPrefix)) {
+        m_state.modelContext().remove(task);
         if (compensate)
             compensate();
-        m_state.setSaveErrorMessage(createFailedPrefix + saved.error().description());
         return false;
     }
     // The saved task is in the tasks query by the time the list is read.
     if (!m_isIsolated && m_synchronizeTaskReminders)
-        QTimer::singleShot(0, &m_state,
-                           [state = &m_state, synchronize = m_synchronizeTaskReminders] {
-                               synchronize(state->queries().tasks());
-                           });
+        m_state.later([state = &m_state, synchronize = m_synchronizeTaskReminders] {
+            synchronize(state->queries().tasks());
+        });
     return true;
 }
 
-bool MainWindowTaskCreation::persistTimelineTasks(const QList<IssueTask*>& tasks,
-                                                  const std::function<void()>& compensate)
+bool TaskCreation::persistTimelineTasks(const QList<IssueTask*>& tasks,
+                                        const std::function<void()>& compensate)
 {
-    if (LocalAccountLifecycle::isResetting()) {
-        m_state.setInfoMessage(LocalAccountLifecycle::resetInProgressMessage);
+    WriteGate& gate = m_state.writeGate();
+    if (!gate.permit() || !gate.save(timelineSaveFailedPrefix)) {
         if (compensate)
             compensate();
-        return false;
-    }
-    if (auto saved = m_state.modelContext().save(); !saved) {
-        if (compensate)
-            compensate();
-        m_state.setSaveErrorMessage(timelineSaveFailedPrefix + saved.error().description());
         return false;
     }
     synchronizeReminders(tasks);
@@ -243,27 +230,24 @@ bool MainWindowTaskCreation::persistTimelineTasks(const QList<IssueTask*>& tasks
 }
 
 // Later on the main thread, never awaited; skipped under isolation.
-void MainWindowTaskCreation::synchronizeReminders(const QList<IssueTask*>& tasks)
+void TaskCreation::synchronizeReminders(const QList<IssueTask*>& tasks)
 {
     if (m_isIsolated || !m_synchronizeTaskReminders)
         return;
-    QTimer::singleShot(0, &m_state,
-                       [synchronize = m_synchronizeTaskReminders, tasks] { synchronize(tasks); });
+    m_state.later([synchronize = m_synchronizeTaskReminders, tasks] { synchronize(tasks); });
 }
 
-void MainWindowTaskCreation::selectCreatedTask(IssueTask* task, const TaskFilter& list)
+void TaskCreation::selectCreatedTask(IssueTask* task, const TaskFilter& list)
 {
-    {
-        const QSignalBlocker batch(&m_state);
+    m_state.batch([&] {
         m_state.setSelectedTask(task);
         m_state.setSelectedProject(nullptr);
         m_state.setSelectedActivitySegment(nullptr);
         m_state.setSelectedFilter(list);
-    }
-    emit m_state.changed();
+    });
 }
 
-void MainWindowTaskCreation::openRequestedTask(const QString& stableID)
+void TaskCreation::openRequestedTask(const QString& stableID)
 {
     const QList<IssueTask*>& tasks = m_state.queries().tasks();
     const auto found = std::find_if(tasks.cbegin(), tasks.cend(), [&](const IssueTask* task) {
@@ -271,19 +255,9 @@ void MainWindowTaskCreation::openRequestedTask(const QString& stableID)
     });
     if (found == tasks.cend())
         return;
-    {
-        const QSignalBlocker batch(&m_state);
+    m_state.batch([&] {
         m_state.clearDetailSelection();
         m_state.setSelectedFilter(listFor(**found));
         m_state.setSelectedTask(*found);
-    }
-    emit m_state.changed();
-}
-
-void MainWindowTaskCreation::openRequestedQuickCapture()
-{
-    m_state.setCommandPalettePresented(false);
-    m_state.setPendingQuickCreateAfterPalette(std::nullopt);
-    if (m_state.writeGate().permit(WriteGate::Guard::globalAction))
-        m_state.presentQuickCreate(QuickCreateInitialMode::askVelmo);
+    });
 }
