@@ -32,6 +32,8 @@ public:
     virtual bool save(const QString& failureText = saveFailedText) = 0;
     // A message for the user that is not a failure of the store.
     virtual void inform(const QString& message) = 0;
+    // A failed save of a screen's own automatic saving, already worded.
+    virtual void reportFailure(const QString& message) = 0;
 
     // Permits, runs `change` and saves: true when the change ran and was saved.
     bool run(const std::function<void(Store::ModelContext&)>& change,

@@ -1,7 +1,9 @@
 // What a screen sees of the window that hosts it: the write gate, the shared queries, the
 // sidebar destination, the detail selection and the search and chips every task screen shares.
 // Screens and their actions are handed a host instead of the window's own state, so they live
-// in their areas and the window stays generic.
+// in their areas and the window stays generic. `changed` follows every change of the window's
+// state but the search and chips, which `searchChanged` announces alone, so a keystroke
+// refilters one list instead of redrawing the window.
 #pragma once
 
 #include "Model/Tasks/TaskFilter.h"
@@ -9,6 +11,7 @@
 #include "Screens/DetailSelection.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -24,9 +27,10 @@ namespace Store {
 class ModelContext;
 }
 
-class ScreenHost {
+class ScreenHost : public QObject {
+    Q_OBJECT
 public:
-    virtual ~ScreenHost() = default;
+    using QObject::QObject;
 
     virtual WriteGate& writeGate() const = 0;
     virtual Store::ModelContext& modelContext() const = 0;
@@ -35,6 +39,9 @@ public:
     // The sidebar destination; none reads as Today.
     virtual const std::optional<TaskFilter>& selectedFilter() const = 0;
     virtual void setSelectedFilter(const std::optional<TaskFilter>& filter) = 0;
+    // A destination taken from elsewhere: shown with the detail column emptied, even when it is
+    // the one shown.
+    virtual void showClaimedFilter(const TaskFilter& filter) = 0;
 
     virtual const DetailSelection& detailSelection() const = 0;
     virtual void selectDetail(const DetailSelection::Item& item) = 0;
@@ -42,10 +49,16 @@ public:
     virtual void clearDetailSelection() = 0;
 
     virtual const QString& taskSearchText() const = 0;
+    virtual void setTaskSearchText(const QString& text) = 0;
     virtual const QList<TaskFilterChip>& activeChips() const = 0;
     virtual void setActiveChips(const QList<TaskFilterChip>& chips) = 0;
     virtual const std::optional<QString>& selectedQuickFilterName() const = 0;
     virtual void setSelectedQuickFilterName(const std::optional<QString>& name) = 0;
+
+    // Why a global action waits, while a meeting drawn on the timeline is being saved.
+    virtual std::optional<QString> meetingLockReason() const = 0;
+    // This window deletes the local data; everything in it is disabled meanwhile.
+    virtual bool localAccountResetInProgress() const = 0;
 
     // Runs `changes` and announces them once, as one change of the window.
     virtual void batch(const std::function<void()>& changes) = 0;
@@ -74,6 +87,10 @@ public:
     void setSelectedRule(AttributionRule* rule);
     void setCreatingProject(bool creating);
     void setCreatingTag(bool creating);
+
+signals:
+    void changed();
+    void searchChanged();
 
 private:
     void selectRecord(DetailContent kind, Store::PersistentModel* record);

@@ -13,7 +13,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
-#include "App/Widgets/ActivityScreensHost.h"
+#include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 #include "App/Widgets/MainWindow.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
@@ -113,7 +113,10 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
 {
     ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
     MainWindowState& state = window->state();
-    ActivityScreensHost& host = *window->activityScreens();
+    ActivityScreenProvider& host = *window->activityScreens();
+    // The pages are made the first time they are shown.
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::attributionRules));
     ActivityTimelinePageModel& activity = host.activityPage()->page();
     AttributionRulesPageModel& rules = host.rulesPage()->page();
     ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
@@ -196,9 +199,9 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
 
 TEST_F(ActivityScreensWindowTest, TheActivityPageShowsWhatTheTrackerSawAndAsksForPageReading)
 {
-    ActivityScreensHost& host = *window->activityScreens();
-    ActivityTimelinePageModel& activity = host.activityPage()->page();
+    ActivityScreenProvider& host = *window->activityScreens();
     window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    ActivityTimelinePageModel& activity = host.activityPage()->page();
     host.refreshActivityPage();
     EXPECT_EQ(activity.inputs().liveStatus, QStringLiteral("Rastreando: Firefox"));
     EXPECT_FALSE(activity.showsBrowserAutomationPrompt());

@@ -4,7 +4,8 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
-#include "App/Widgets/MainWindowInspector.h"
+#include "Tasks/Widgets/Detail/TaskDetailView.h"
+#include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NavigationTrackingControls.h"
@@ -443,10 +444,10 @@ TEST_F(MainWindowTest, ASelectedTaskOpensItsOwnInspectorWhichSavesAsItGoes)
     IssueTask* second = records.task(QStringLiteral("Pagar o aluguel"));
     ASSERT_TRUE(store.context().save());
     auto window = showKeyWindow();
-    EXPECT_EQ(window->inspectorHost()->inspector(), nullptr);
+    EXPECT_EQ(window->taskScreens()->inspector(), nullptr);
 
     window->state().setSelectedTask(first);
-    TaskDetailView* inspector = window->inspectorHost()->inspector();
+    TaskDetailView* inspector = window->taskScreens()->inspector();
     ASSERT_NE(inspector, nullptr);
     EXPECT_EQ(&inspector->model().task(), first);
     EXPECT_TRUE(inspector->isVisible());
@@ -457,13 +458,13 @@ TEST_F(MainWindowTest, ASelectedTaskOpensItsOwnInspectorWhichSavesAsItGoes)
     window->state().setSelectedTask(second); // within the pause: the old inspector saves at once
     EXPECT_FALSE(store.context().hasChanges());
     EXPECT_EQ(first->title(), QStringLiteral("Ligar para o banco hoje"));
-    ASSERT_NE(window->inspectorHost()->inspector(), nullptr);
-    EXPECT_EQ(&window->inspectorHost()->inspector()->model().task(), second);
+    ASSERT_NE(window->taskScreens()->inspector(), nullptr);
+    EXPECT_EQ(&window->taskScreens()->inspector()->model().task(), second);
 
-    window->inspectorHost()->inspector()->model().setTitle(QStringLiteral("Pagar o aluguel já"));
+    window->taskScreens()->inspector()->model().setTitle(QStringLiteral("Pagar o aluguel já"));
     store.context().failNextSave(QStringLiteral("disco cheio"));
     window->state().clearDetailSelection();
-    EXPECT_EQ(window->inspectorHost()->inspector(), nullptr);
+    EXPECT_EQ(window->taskScreens()->inspector(), nullptr);
     EXPECT_EQ(window->state().saveErrorMessage(),
               QStringLiteral("Não foi possível salvar as alterações da tarefa neste Mac. Abra a "
                              "tarefa e tente salvar novamente."));
@@ -477,8 +478,8 @@ TEST_F(MainWindowTest, ClosingTheWindowSavesTheInspectorsPendingEdit)
         SCOPED_TRACE(failing);
         auto window = showKeyWindow();
         window->state().setSelectedTask(task);
-        ASSERT_NE(window->inspectorHost()->inspector(), nullptr);
-        QTest::keyClicks(window->inspectorHost()->inspector()->titleField(), QStringLiteral("!"));
+        ASSERT_NE(window->taskScreens()->inspector(), nullptr);
+        QTest::keyClicks(window->taskScreens()->inspector()->titleField(), QStringLiteral("!"));
         if (failing)
             store.context().failNextSave(QStringLiteral("disco cheio"));
         window.reset(); // a failed last save stays pending; nothing reaches the gone window

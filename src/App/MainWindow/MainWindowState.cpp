@@ -25,7 +25,7 @@
 
 MainWindowState::MainWindowState(Store::ModelContext& modelContext,
                                  TimelineMeetingSubmission* meetingSubmission, QObject* parent)
-    : QObject(parent), m_modelContext(modelContext), m_meetingSubmission(meetingSubmission),
+    : ScreenHost(parent), m_modelContext(modelContext), m_meetingSubmission(meetingSubmission),
       m_queries(std::make_unique<WorkspaceQueries>(modelContext)),
       m_writeGate(std::make_unique<WindowWriteGate>(modelContext, *this))
 {
@@ -46,34 +46,6 @@ TimelineMeetingSubmissionPhase MainWindowState::meetingPhase() const
 {
     return m_meetingSubmission ? m_meetingSubmission->phase()
                                : TimelineMeetingSubmissionPhase::editing;
-}
-
-QList<IssueTask*> MainWindowState::visibleTasks() const
-{
-    return TaskListContents::visibleTasks(m_queries->tasks(), m_selectedFilter, m_taskSearchText,
-                                          m_activeChips, TaskCalendar::current(),
-                                          QDateTime::currentDateTime());
-}
-
-QList<IssueTask*> MainWindowState::todayPageTasks() const
-{
-    return TaskListContents::todayPageTasks(m_queries->tasks(), m_taskSearchText, m_activeChips,
-                                            TaskCalendar::current(), QDateTime::currentDateTime());
-}
-
-QStringList MainWindowState::availableTags() const
-{
-    return TaskListContents::availableTags(m_queries->tagDefinitions(), m_queries->tasks());
-}
-
-QHash<QString, QString> MainWindowState::tagColorNames() const
-{
-    return TaskListContents::tagColorNames(m_queries->tagDefinitions());
-}
-
-QString MainWindowState::externalRepositoryCatalogKey() const
-{
-    return TaskListContents::externalRepositoryCatalogKey(m_queries->projectRepositories());
 }
 
 QList<Project*> MainWindowState::pinnedProjects() const
@@ -154,11 +126,17 @@ void MainWindowState::clearDetailSelection()
 
 void MainWindowState::setTaskSearchText(const QString& text)
 {
-    assign(m_taskSearchText, text);
+    if (text == m_taskSearchText)
+        return;
+    m_taskSearchText = text;
+    emit searchChanged();
 }
 void MainWindowState::setActiveChips(const QList<TaskFilterChip>& chips)
 {
-    assign(m_activeChips, chips);
+    if (chips == m_activeChips)
+        return;
+    m_activeChips = chips;
+    emit searchChanged();
 }
 void MainWindowState::setSelectedQuickFilterName(const std::optional<QString>& name)
 {
@@ -260,6 +238,13 @@ void MainWindowState::setLocalAccountResetInProgress(bool inProgress)
     assign(m_localAccountResetInProgress, inProgress);
 }
 
+std::optional<QString> MainWindowState::meetingLockReason() const
+{
+    const TimelineMeetingSubmissionPhase phase = meetingPhase();
+    return MeetingSaveLock::isLocked(phase) ? std::optional(MeetingSaveLock::reason(phase))
+                                            : std::nullopt;
+}
+
 WriteGate& MainWindowState::writeGate() const
 {
     return *m_writeGate;
@@ -343,6 +328,7 @@ void MainWindowState::resetForAccountReset()
     m_selectedQuickFilterName.reset();
     batch.unblock();
     emit changed();
+    emit searchChanged();
 }
 
 // A renamed or moved project keeps its destination, under its new path.

@@ -39,7 +39,7 @@ class WindowWriteGate;
 
 enum class QuickCreateInitialMode { task, askVelmo };
 
-class MainWindowState : public QObject, public ScreenHost {
+class MainWindowState : public ScreenHost {
     Q_OBJECT
 public:
     static constexpr qreal defaultSidebarWidth = 220;
@@ -59,11 +59,6 @@ public:
     WriteGate& writeGate() const override;
 
     // The derived lists, on the current calendar and time.
-    QList<IssueTask*> visibleTasks() const;
-    QList<IssueTask*> todayPageTasks() const;
-    QStringList availableTags() const;
-    QHash<QString, QString> tagColorNames() const;
-    QString externalRepositoryCatalogKey() const;
     QList<Project*> pinnedProjects() const;
     // The sidebar's project rows: the pinned ones, and the selected project while selected.
     QList<Project*> sidebarProjects() const;
@@ -90,7 +85,7 @@ public:
     {
         return m_selectedQuickFilterName;
     }
-    void setTaskSearchText(const QString& text);
+    void setTaskSearchText(const QString& text) override;
     void setActiveChips(const QList<TaskFilterChip>& chips) override;
     void setSelectedQuickFilterName(const std::optional<QString>& name) override;
     void batch(const std::function<void()>& changes) override;
@@ -135,7 +130,8 @@ public:
     void setInfoMessage(const std::optional<QString>& message);
 
     // This window deletes the local data: the whole window is disabled meanwhile.
-    bool localAccountResetInProgress() const { return m_localAccountResetInProgress; }
+    bool localAccountResetInProgress() const override { return m_localAccountResetInProgress; }
+    std::optional<QString> meetingLockReason() const override;
     void setLocalAccountResetInProgress(bool inProgress);
 
     // Pauses tracking when the settings record has it on, resumes it otherwise, and saves;
@@ -145,7 +141,7 @@ public:
     // A click in the sidebar: guarded, and nothing happens for the destination shown.
     void navigateFromSidebar(const TaskFilter& filter);
     // A destination taken from the navigator: applied even when shown already.
-    void showClaimedFilter(const TaskFilter& filter);
+    void showClaimedFilter(const TaskFilter& filter) override;
     // The toolbar's actions, each guarded.
     void openBible();
     void openNewItem();
@@ -158,7 +154,6 @@ public:
     void resetForAccountReset();
 
 signals:
-    void changed();
     // The tasks' query has new results (also announced by `changed`).
     void tasksChanged();
 

@@ -28,7 +28,7 @@ bool WindowWriteGate::save(const QString& failureText)
         return false;
     }
     if (auto saved = m_modelContext.save(); !saved) {
-        m_window.setSaveErrorMessage(failureText + saved.error().description());
+        reportFailure(failureText + saved.error().description());
         return false;
     }
     return true;
@@ -37,4 +37,9 @@ bool WindowWriteGate::save(const QString& failureText)
 void WindowWriteGate::inform(const QString& message)
 {
     m_window.setInfoMessage(message);
+}
+
+void WindowWriteGate::reportFailure(const QString& message)
+{
+    m_window.setSaveErrorMessage(message);
 }

@@ -18,6 +18,7 @@ public:
     bool permit(Guard guard = Guard::store) override;
     bool save(const QString& failureText = saveFailedText) override;
     void inform(const QString& message) override;
+    void reportFailure(const QString& message) override;
 
 private:
     Store::ModelContext& m_modelContext;

@@ -2,6 +2,7 @@
 
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
+#include "Model/Common/WindowQueryOrders.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Store/ModelContext.h"
@@ -28,9 +29,7 @@ std::optional<DesignSystem::TrackingSettings> trackingSettings(const AppSettings
 
 QList<ActiveTaskSession*> activeSessions(Store::ModelContext& modelContext)
 {
-    Store::FetchDescriptor<ActiveTaskSession> earliestFirst;
-    earliestFirst.sortBy = {{QStringLiteral("startedAt"), true}};
-    return modelContext.fetch(earliestFirst);
+    return modelContext.fetch(WindowQueryOrders::activeSessions());
 }
 
 QList<IssueTask*> tasks(Store::ModelContext& modelContext)

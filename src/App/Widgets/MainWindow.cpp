@@ -1,17 +1,14 @@
 #include "App/Widgets/MainWindow.h"
 
-#include "ActivityScreens/Widgets/ActivityTimelineView.h"
-#include "ActivityScreens/Widgets/AttributionRulesView.h"
-#include "App/MainWindow/ContentRoute.h"
+#include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
-#include "App/MenuBar/MenuBarRecords.h"
 #include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
 #include "App/Upkeep/StartupUpkeep.h"
-#include "App/Widgets/ActivityScreensHost.h"
-#include "App/Widgets/MainWindowInspector.h"
+#include "App/Widgets/DetailColumn.h"
 #include "App/Widgets/MainWindowMeetingRecovery.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
@@ -28,21 +25,19 @@
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "Model/Account/LocalAccountLifecycle.h"
-#include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Rules/AttributionRule.h"
-#include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Screens/ContentRoute.h"
+#include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Tasks/Actions/TaskCreation.h"
-#include "Tasks/Planning/TaskDurations.h"
-#include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
-#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
@@ -51,7 +46,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -59,23 +53,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Clicks on the free space of the content column close the detail column.
-class FreeSpaceClicks : public QObject {
-public:
-    FreeSpaceClicks(MainWindowState& state, QObject* parent) : QObject(parent), m_state(state) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && m_state.hasDetailSelection())
-            m_state.clearDetailSelection();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    MainWindowState& m_state;
-};
 
 struct DetailTitle {
     QString title;
@@ -166,8 +143,11 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
 // The toast host clears the message on show when it goes, and a popover tells when it closes;
 // both must find the state still there, so they go first and nothing reaches this window after.
+// The providers go with the members; an inspector then saves what is pending, and the changes
+// that follow must not redraw a window that is going.
 MainWindow::~MainWindow()
 {
+    disconnect(m_state.get(), nullptr, this, nullptr);
     delete m_toasts;
     for (const QPointer<ToolbarPopup>& popup :
          {m_newItemPopup, m_tagsPopup, m_notificationsPopup, m_accountPopup}) {
@@ -224,31 +204,14 @@ QWidget* MainWindow::makeBody()
             &MainWindow::layoutBody);
     m_sidebar = new MainWindowSidebar(*m_state, m_body);
     m_contentPage = new PlaceholderPage;
-    m_contentPage->installEventFilter(new FreeSpaceClicks(*m_state, m_contentPage));
-    m_taskList = new TaskListView(Platform::UserDefaults::standard());
-    m_taskList->installEventFilter(new FreeSpaceClicks(*m_state, m_taskList));
-    connectTaskList();
+    FreeSpaceClicks::watch(m_contentPage, *m_state);
     m_contentColumn = new QStackedWidget;
     m_contentColumn->addWidget(m_contentPage);
-    m_contentColumn->addWidget(m_taskList);
-    m_activityScreens = new ActivityScreensHost(m_services, *m_state, this);
-    m_contentColumn->addWidget(m_activityScreens->rulesPage());
-    m_contentColumn->addWidget(m_activityScreens->activityPage());
+    addScreens();
     m_detailPage = new PlaceholderPage;
-    m_inspectorHost = new MainWindowInspector(m_services, *m_state, m_detailPage);
-    m_inspectorHost->otherDetail = [this] { return m_activityScreens->detail(); };
-    TaskActions& tasks = m_actions->tasks();
-    m_inspectorHost->taskActions = {
-        [&tasks](const QString& title, IssueTask& task) { tasks.addChecklistItem(title, &task); },
-        [&tasks](TaskChecklistItem& item) { tasks.toggleChecklistItem(&item); },
-        [&tasks](TaskChecklistItem& item) { tasks.deleteChecklistItem(&item); },
-        [&tasks](IssueTask& task, IssueTask* blockedBy) { tasks.setDependency(&task, blockedBy); },
-        [&tasks](IssueTask& task, ExecutionStatus status) {
-            return tasks.applyTaskExecutionStatus(&task, status);
-        },
-        {}};
+    m_detailColumn = new DetailColumn(m_screens, *m_state, m_detailPage);
     m_contentArea = new DesignSystem::AppDetailSplitView(m_state->detailIdealWidth(), false,
-                                                         m_contentColumn, m_inspectorHost, m_body);
+                                                         m_contentColumn, m_detailColumn, m_body);
     m_resizeHandle = new SidebarResizeHandle(*m_state, m_body);
 
     DesignSystem::AppIconButtonOptions close;
@@ -297,114 +260,49 @@ void MainWindow::refresh()
     refreshPopovers();
 }
 
+// The providers of the areas, first claim first.
+void MainWindow::addScreens()
+{
+    m_taskScreens = m_screens.add(std::make_unique<TaskScreenProvider>(
+        *m_state,
+        TaskScreenProvider::Actions{
+            m_actions->tasks(), m_actions->dayOrganizer(), m_actions->timelinePlacements(),
+            m_actions->timelineMeetings(),
+            qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
+            m_lifecycle->registrationID()},
+        Platform::UserDefaults::standard(), m_services.flags));
+    AppRuntimeServices& runtime = m_services.runtimeServices;
+    m_activityScreens = m_screens.add(std::make_unique<ActivityScreenProvider>(
+        *m_state, m_services.notificationCenter, Platform::UserDefaults::standard(),
+        [&runtime] { return runtime.tracker(); }));
+}
+
+TaskListView* MainWindow::taskList() const
+{
+    return m_taskScreens->taskList();
+}
+
+// The page of the destination's provider, made on first use; the placeholder for the rest.
 void MainWindow::refreshContent()
 {
-    const ContentRoute route = ContentRoute::forDestination(m_state->selectedFilter());
+    const TaskFilter destination =
+        m_state->selectedFilter().value_or(TaskFilter(TaskFilter::Kind::today));
+    const ContentRoute route = ContentRoute::forDestination(destination);
     if (route.title != m_contentPage->title())
         m_contentPage->present(route.title);
-    if (route.screen == ContentRoute::Screen::attributionRules) {
-        m_activityScreens->refreshRulesPage();
-        m_contentColumn->setCurrentWidget(m_activityScreens->rulesPage());
-        return;
-    }
-    if (route.screen == ContentRoute::Screen::activity) {
-        m_activityScreens->refreshActivityPage();
-        m_contentColumn->setCurrentWidget(m_activityScreens->activityPage());
-        return;
-    }
-    if (route.screen != ContentRoute::Screen::taskList) {
+    ScreenProvider* provider = m_screens.providerFor(destination.kind());
+    if (!provider) {
         m_contentColumn->setCurrentWidget(m_contentPage);
         return;
     }
-    const AppSettings* settings = MenuBarRecords::settingsRecord(m_state->modelContext());
-    const QList<ActiveTaskSession*> timers =
-        MenuBarRecords::activeSessions(m_state->modelContext());
-    const TimelineMeetingSubmissionPhase phase = m_state->meetingPhase();
-    m_taskList->configure(route.title, route.allowsBoardView, route.allowsProjectFilter);
-    m_taskList->setAppearance(settings ? settings->cardAppearance() : TaskCardAppearance{});
-    m_taskList->setTagColorNames(m_state->tagColorNames());
-    m_taskList->setTimerTask(timers.isEmpty() ? nullptr : timers.first()->task());
-    m_taskList->setMeetingLockReason(MeetingSaveLock::isLocked(phase)
-                                         ? std::optional(MeetingSaveLock::reason(phase))
-                                         : std::nullopt);
-    m_taskList->setSearchText(m_state->taskSearchText());
-    m_taskList->setActiveChips(m_state->activeChips());
-    QStringList projectNames;
-    for (const Project* project : m_state->queries().projects())
-        projectNames.append(project->name());
-    m_taskList->setFilterOptions(projectNames, m_state->availableTags());
-    m_taskList->setBoardTasks(route.allowsBoardView ? m_state->todayPageTasks()
-                                                    : QList<IssueTask*>{});
-    m_taskList->setTasks(m_state->visibleTasks());
-    m_taskList->setSelectedTask(m_state->selectedTask());
-    m_taskList->timelineView()->board().setLocalAccountResetInProgress(
-        m_state->localAccountResetInProgress());
-    m_contentColumn->setCurrentWidget(m_taskList);
-}
-
-// The list's intents that the window answers; completing, deleting and organising the day
-// wait for the window's task actions.
-void MainWindow::connectTaskList()
-{
-    m_taskList->setCanOrganizeDay(true);
-    connect(m_taskList, &TaskListView::organizeDayRequested, this,
-            [this] { m_actions->dayOrganizer().organizeDay(); });
-    connect(m_taskList, &TaskListView::selectionRequested, this,
-            [this](IssueTask* task) { m_state->setSelectedTask(task); });
-    connect(m_taskList, &TaskListView::searchTextEdited, this,
-            [this](const QString& text) { m_state->setTaskSearchText(text); });
-    connect(m_taskList, &TaskListView::chipsEdited, this,
-            [this](const QList<TaskFilterChip>& chips) { m_state->setActiveChips(chips); });
-    connect(m_taskList, &TaskListView::manualChipEdit, this,
-            [this] { m_state->setSelectedQuickFilterName(std::nullopt); });
-    connect(m_taskList, &TaskListView::toggleRequested, this,
-            [this](IssueTask* task) { m_actions->tasks().toggleTask(task); });
-    connect(m_taskList, &TaskListView::deleteRequested, this,
-            [this](const QList<IssueTask*>& tasks) { m_actions->tasks().deleteTasks(tasks); });
-    TaskBoardView* board = m_taskList->boardView();
-    board->setReorder(
-        [this](IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered) {
-            return m_actions->tasks().reorderBoard(task, status, ordered);
-        });
-    board->setStatusAction([this](IssueTask* task, ExecutionStatus status) {
-        m_actions->tasks().setTaskStatus(task, status);
-    });
-    TodayTimelineBoard& timeline = m_taskList->timelineView()->board();
-    timeline.estimateSeconds = &TaskDurations::effectiveEstimateSeconds;
-    TimelinePlacementActions& placements = m_actions->timelinePlacements();
-    timeline.writers.assignTimelineTask = [&placements](const QString& id,
-                                                        const TimelineInterval& at) {
-        return placements.assignTimelineTask(id, {at.start, at.end});
-    };
-    timeline.writers.placeTimelineRoutine = [&placements](const QString& id,
-                                                          const TimelineInterval& at) {
-        return placements.placeTimelineRoutine(id, {at.start, at.end},
-                                               TimelineRoutinePlacementScope::todayOnly);
-    };
-    timeline.creationHost = [this, &placements] {
-        TimelineCreationInputs inputs;
-        inputs.createTask = [&placements](const QString& title, const TimelineInterval& at) {
-            return placements.createTimelineTask(title, {at.start, at.end});
-        };
-        inputs.assignTask = [&placements](const QString& id, const TimelineInterval& at) {
-            return placements.assignTimelineTask(id, {at.start, at.end});
-        };
-        inputs.createRoutine = [&placements](const QString& name, const TimelineInterval& at) {
-            return placements.createTimelineRoutine(name, {at.start, at.end});
-        };
-        inputs.placeRoutine = [&placements](const QString& id, const TimelineInterval& at,
-                                            TimelineRoutinePlacementScope scope) {
-            return placements.placeTimelineRoutine(id, {at.start, at.end}, scope);
-        };
-        // No calendar client accepts writes yet, so no account offers a destination.
-        inputs.saveMeeting = [this](const TimelineMeetingDraft& draft) {
-            return m_actions->timelineMeetings().saveTimelineMeeting(draft);
-        };
-        inputs.meetingSubmission =
-            qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission);
-        inputs.meetingPresenterID = m_lifecycle->registrationID();
-        return inputs;
-    };
+    QPointer<QWidget>& page = m_pages[destination.kind()];
+    if (!page) {
+        page = provider->makePage(destination.kind());
+        if (m_contentColumn->indexOf(page) < 0)
+            m_contentColumn->addWidget(page);
+    }
+    m_contentColumn->setCurrentWidget(page);
+    provider->showPage(destination);
 }
 
 void MainWindow::refreshDetail()
@@ -418,7 +316,7 @@ void MainWindow::refreshDetail()
         const DetailTitle title = detailTitle(*m_state);
         m_detailPage->present(title.title, title.kind);
     }
-    m_inspectorHost->refresh();
+    m_detailColumn->refresh();
 }
 
 // The sidebar slides out to the left: it keeps its width, moves left by what is hidden, and

@@ -4,22 +4,24 @@
 // palette sheet and the two window commands. Its state, start-up work and task creation live
 // in MainWindowState, MainWindowLifecycle and TaskCreation; this class draws them.
 //
-// The task-list destinations show the task list screen; screens that come with later work show
-// a placeholder page that names the destination, and the detail column names the item it was
-// given.
+// The window composes the screen providers of the areas and asks its registry which one shows
+// a destination or a detail; a destination no provider claims yet shows a placeholder page that
+// names it, and a detail no provider makes shows the placeholder that names the item.
 #pragma once
 
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
+#include "App/Widgets/ScreenRegistry.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QUuid>
 #include <memory>
 
-class ActivityScreensHost;
-class MainWindowInspector;
+class ActivityScreenProvider;
+class DetailColumn;
 class MainWindowLifecycle;
 class MainWindowMeetingRecovery;
 class MainWindowNavigation;
@@ -35,6 +37,7 @@ class QShortcut;
 class SidebarResizeHandle;
 class QStackedWidget;
 class TaskListView;
+class TaskScreenProvider;
 class ToolbarPopoverActions;
 class ToolbarPopup;
 namespace DesignSystem {
@@ -64,10 +67,10 @@ public:
     MainWindowToolbar* toolbar() const { return m_toolbar; }
     PlaceholderPage* contentPage() const { return m_contentPage; }
     // The task list screen, shown for the task-list destinations.
-    TaskListView* taskList() const { return m_taskList; }
-    ActivityScreensHost* activityScreens() const { return m_activityScreens; }
+    TaskListView* taskList() const;
+    TaskScreenProvider* taskScreens() const { return m_taskScreens; }
+    ActivityScreenProvider* activityScreens() const { return m_activityScreens; }
     PlaceholderPage* detailPage() const { return m_detailPage; }
-    MainWindowInspector* inspectorHost() const { return m_inspectorHost; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
     DesignSystem::AppIconButton* detailCloseButton() const { return m_detailClose; }
     DesignSystem::ToastHost* toasts() const { return m_toasts; }
@@ -91,8 +94,8 @@ private:
     void layoutBody();
     void bridgeMessages();
     void refresh();
+    void addScreens();
     void refreshContent();
-    void connectTaskList();
     void refreshDetail();
     void refreshPopovers();
     ToolbarPopup* openPopup(QWidget* content, QWidget* anchor, std::function<void()> closed);
@@ -103,6 +106,11 @@ private:
     std::unique_ptr<TaskCreation> m_taskCreation;
     std::unique_ptr<MainWindowActions> m_actions;
     std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
+    ScreenRegistry m_screens;
+    // The page made for each destination kind; one page may serve several kinds.
+    QHash<TaskFilter::Kind, QPointer<QWidget>> m_pages;
+    TaskScreenProvider* m_taskScreens = nullptr;
+    ActivityScreenProvider* m_activityScreens = nullptr;
     MainWindowLifecycle* m_lifecycle = nullptr;
     // The recovery of a meeting attempt from the timeline; none without the shared coordinator.
     MainWindowMeetingRecovery* m_meetingRecovery = nullptr;
@@ -116,10 +124,8 @@ private:
     DesignSystem::AppDetailSplitView* m_contentArea = nullptr;
     QStackedWidget* m_contentColumn = nullptr;
     PlaceholderPage* m_contentPage = nullptr;
-    TaskListView* m_taskList = nullptr;
-    ActivityScreensHost* m_activityScreens = nullptr;
     PlaceholderPage* m_detailPage = nullptr;
-    MainWindowInspector* m_inspectorHost = nullptr;
+    DetailColumn* m_detailColumn = nullptr;
     DesignSystem::AppIconButton* m_detailClose = nullptr;
     QShortcut* m_escape = nullptr;
     DesignSystem::ToastMessage* m_saveErrorToast = nullptr;

@@ -70,6 +70,8 @@ ToolbarTagsPopover::ToolbarTagsPopover(MainWindowState& state, ToolbarPopoverAct
     layout->addLayout(creation);
 
     // Queued: a row's own click may change the tags, and its row must outlive that click.
+    connect(&state, &MainWindowState::searchChanged, this, &ToolbarTagsPopover::rebuildRows,
+            Qt::QueuedConnection);
     connect(&state, &MainWindowState::changed, this, &ToolbarTagsPopover::rebuildRows,
             Qt::QueuedConnection);
     rebuildRows();

@@ -5,6 +5,7 @@
 
 #include "Platform/Store/FetchDescriptor.h"
 
+class ActiveTaskSession;
 class AppNotification;
 class AppSettings;
 class BibleStudyNote;
@@ -45,6 +46,11 @@ inline Store::FetchDescriptor<TaskChecklistItem> checklistItems()
     return sortedBy<TaskChecklistItem>("sortOrder", true);
 }
 // Oldest first: the first record is the one the window uses.
+// Earliest first: the first is the timer that runs.
+inline Store::FetchDescriptor<ActiveTaskSession> activeSessions()
+{
+    return sortedBy<ActiveTaskSession>("startedAt", true);
+}
 inline Store::FetchDescriptor<AppSettings> appSettings()
 {
     return sortedBy<AppSettings>("createdAt", true);

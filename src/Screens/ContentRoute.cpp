@@ -1,4 +1,4 @@
-#include "App/MainWindow/ContentRoute.h"
+#include "Screens/ContentRoute.h"
 
 ContentRoute ContentRoute::forDestination(const std::optional<TaskFilter>& selected)
 {

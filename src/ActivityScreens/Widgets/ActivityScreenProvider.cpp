@@ -1,7 +1,6 @@
-#include "App/Widgets/ActivityScreensHost.h"
+#include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 
-#include "App/Services/AppRuntimeServices.h"
-
+#include "Activity/ActivityTracking.h"
 #include "ActivityScreens/ActivityAppDetailModel.h"
 #include "ActivityScreens/ActivitySegmentActions.h"
 #include "ActivityScreens/ActivityTimelinePageModel.h"
@@ -14,8 +13,6 @@
 #include "ActivityScreens/Widgets/ActivityTimelineView.h"
 #include "ActivityScreens/Widgets/AttributionRulesView.h"
 #include "ActivityScreens/Widgets/RuleDetailView.h"
-#include "App/MainWindow/MainWindowServices.h"
-#include "App/MainWindow/MainWindowState.h"
 #include "Commands/RuleSuggestions.h"
 #include "Model/Activity/ActivityAppUsageAggregate.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -26,6 +23,8 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
 
 namespace {
 
@@ -45,91 +44,124 @@ QList<AttributionCorrection*> correctionsNewestFirst(Store::ModelContext& contex
 
 } // namespace
 
-ActivityScreensHost::ActivityScreensHost(MainWindowServices& services, MainWindowState& state,
-                                         QObject* parent)
-    : QObject(parent), m_services(services), m_state(state),
-      m_ruleActions(std::make_unique<AttributionRuleActions>(state)),
-      m_segmentActions(std::make_unique<ActivitySegmentActions>(state)),
-      m_notifications(services.notificationCenter, Platform::UserDefaults::standard())
+ActivityScreenProvider::ActivityScreenProvider(ScreenHost& host,
+                                               Platform::UserNotificationCenter& notificationCenter,
+                                               Platform::UserDefaults& defaults,
+                                               std::function<ActivityTracking*()> tracker,
+                                               QObject* parent)
+    : QObject(parent), m_host(host), m_defaults(defaults), m_tracker(std::move(tracker)),
+      m_ruleActions(std::make_unique<AttributionRuleActions>(host)),
+      m_segmentActions(std::make_unique<ActivitySegmentActions>(host)),
+      m_notifications(notificationCenter, defaults)
 {
-    AttributionRuleActions& rules = *m_ruleActions;
-    m_rulesPage = new AttributionRulesPageModel(
-        {[this] { return m_ruleActions->applyAttributionRules(m_notifications); },
-         [&rules](const QString& name, RuleLogic logic, const QList<RuleTriggerDraft>& triggers,
-                  const QList<RuleActionDraft>& actions) {
-             return rules.addAttributionRule(name, logic, triggers, actions);
-         },
-         [&rules](const AttributionRuleSuggestion& suggestion) {
-             return rules.acceptAttributionRuleSuggestion(suggestion);
-         },
-         [&rules](AttributionRule* rule) { rules.deleteAttributionRule(rule); },
-         [&rules](AttributionRule* rule) { rules.selectRule(rule); }},
-        this);
-    m_rulesView = new AttributionRulesView(*m_rulesPage);
-    m_activityPage = new ActivityTimelinePageModel(
-        Platform::UserDefaults::standard(),
-        {{},
-         [this] {
-             if (ActivityTracking* tracker = m_services.runtimeServices.tracker())
-                 tracker->allowBrowserPageReading();
-             refreshActivityPage();
-         },
-         [this](const std::optional<QString>& identity) {
-             m_state.setSelectedActivityAppIdentity(identity);
-         }},
-        [] { return QDateTime::currentDateTimeUtc(); }, this);
-    m_activityView = new ActivityTimelineView(*m_activityPage);
     // A saved change (an action, the editor's automatic save) redraws what is on screen.
-    connect(&services.modelContext, &Store::ModelContext::didSave, this, [this] {
+    connect(&host.modelContext(), &Store::ModelContext::didSave, this, [this] {
         if (m_rulesView && m_rulesView->isVisible())
             refreshRulesPage();
         if (m_activityView && m_activityView->isVisible())
             refreshActivityPage();
         if (m_detail && detailKey() == m_detailKey)
-            detail();
+            detail(m_host.detailContent());
     });
 }
 
-ActivityScreensHost::~ActivityScreensHost() = default;
+ActivityScreenProvider::~ActivityScreenProvider() = default;
 
-AttributionRulesView* ActivityScreensHost::rulesPage() const
+QList<TaskFilter::Kind> ActivityScreenProvider::destinations() const
+{
+    return {TaskFilter::Kind::attributionRules, TaskFilter::Kind::activity};
+}
+
+QWidget* ActivityScreenProvider::makePage(TaskFilter::Kind kind)
+{
+    if (kind == TaskFilter::Kind::attributionRules) {
+        AttributionRuleActions& rules = *m_ruleActions;
+        m_rulesPage = new AttributionRulesPageModel(
+            {[this] { return m_ruleActions->applyAttributionRules(m_notifications); },
+             [&rules](const QString& name, RuleLogic logic, const QList<RuleTriggerDraft>& triggers,
+                      const QList<RuleActionDraft>& actions) {
+                 return rules.addAttributionRule(name, logic, triggers, actions);
+             },
+             [&rules](const AttributionRuleSuggestion& suggestion) {
+                 return rules.acceptAttributionRuleSuggestion(suggestion);
+             },
+             [&rules](AttributionRule* rule) { rules.deleteAttributionRule(rule); },
+             [&rules](AttributionRule* rule) { rules.selectRule(rule); }},
+            this);
+        m_rulesView = new AttributionRulesView(*m_rulesPage);
+        return m_rulesView;
+    }
+    m_activityPage = new ActivityTimelinePageModel(
+        m_defaults,
+        {{},
+         [this] {
+             if (ActivityTracking* tracker = m_tracker())
+                 tracker->allowBrowserPageReading();
+             refreshActivityPage();
+         },
+         [this](const std::optional<QString>& identity) {
+             m_host.setSelectedActivityAppIdentity(identity);
+         }},
+        [] { return QDateTime::currentDateTimeUtc(); }, this);
+    m_activityView = new ActivityTimelineView(*m_activityPage);
+    return m_activityView;
+}
+
+void ActivityScreenProvider::showPage(const TaskFilter& destination)
+{
+    if (destination.kind() == TaskFilter::Kind::attributionRules)
+        refreshRulesPage();
+    else
+        refreshActivityPage();
+}
+
+QList<DetailContent> ActivityScreenProvider::detailKinds() const
+{
+    return {DetailContent::rule, DetailContent::activityApp, DetailContent::activitySegment};
+}
+
+AttributionRulesView* ActivityScreenProvider::rulesPage() const
 {
     return m_rulesView;
 }
 
-ActivityTimelineView* ActivityScreensHost::activityPage() const
+ActivityTimelineView* ActivityScreenProvider::activityPage() const
 {
     return m_activityView;
 }
 
-void ActivityScreensHost::refreshRulesPage()
+void ActivityScreenProvider::refreshRulesPage()
 {
-    Store::ModelContext& context = m_services.modelContext;
+    if (!m_rulesPage)
+        return;
+    Store::ModelContext& context = m_host.modelContext();
     const QList<AttributionRule*> rules = AttributionRuleActions::rulesByName(context);
     AttributionRulesPageModel::Inputs inputs;
     inputs.rules = rules;
     inputs.suggestions = IssueCommands::suggestAttributionRules(
         correctionsNewestFirst(context), rules, 2, 7, QDateTime::currentDateTimeUtc());
-    inputs.tasks = m_state.queries().tasks();
-    inputs.projects = m_state.queries().projects();
-    if (const AttributionRule* selected = m_state.selectedRule())
+    inputs.tasks = m_host.queries().tasks();
+    inputs.projects = m_host.queries().projects();
+    if (const AttributionRule* selected = m_host.selectedRule())
         inputs.selectedRuleID = selected->stableID();
     m_rulesPage->setInputs(std::move(inputs));
 }
 
-void ActivityScreensHost::refreshActivityPage()
+void ActivityScreenProvider::refreshActivityPage()
 {
+    if (!m_activityPage)
+        return;
     ActivityTimelinePageModel::Inputs inputs;
-    inputs.activitySegments = segmentsNewestFirst(m_services.modelContext);
+    inputs.activitySegments = segmentsNewestFirst(m_host.modelContext());
     // What the tracker saw at its last heartbeat.
-    if (const ActivityTracking* tracker = m_services.runtimeServices.tracker()) {
+    if (const ActivityTracking* tracker = m_tracker()) {
         inputs.liveStatus = tracker->liveStatus();
         inputs.accessibilityTrusted = tracker->accessibilityTrusted();
         inputs.browserAutomationDenied = tracker->browserAutomationDenied();
     }
-    inputs.selectedAppIdentity = m_state.selectedActivityAppIdentity();
+    inputs.selectedAppIdentity = m_host.selectedActivityAppIdentity();
     m_activityPage->setInputs(std::move(inputs));
-    const QList<AppSettings*>& settings = m_state.queries().appSettings();
+    const QList<AppSettings*>& settings = m_host.queries().appSettings();
     m_activityView->setTrackingSettings(
         settings.isEmpty()
             ? std::nullopt
@@ -137,9 +169,9 @@ void ActivityScreensHost::refreshActivityPage()
                   settings.first()->trackingEnabled(), settings.first()->privateModeEnabled()}));
 }
 
-QWidget* ActivityScreensHost::detail()
+QWidget* ActivityScreenProvider::detail(DetailContent kind)
 {
-    switch (m_state.detailContent()) {
+    switch (kind) {
     case DetailContent::rule:
         return ruleDetail();
     case DetailContent::activityApp:
@@ -152,13 +184,13 @@ QWidget* ActivityScreensHost::detail()
     }
 }
 
-QString ActivityScreensHost::detailKey() const
+QString ActivityScreenProvider::detailKey() const
 {
-    switch (m_state.detailContent()) {
+    switch (m_host.detailContent()) {
     case DetailContent::rule:
-        return QStringLiteral("rule:") + m_state.selectedRule()->stableID();
+        return QStringLiteral("rule:") + m_host.selectedRule()->stableID();
     case DetailContent::activityApp:
-        return QStringLiteral("app:") + *m_state.selectedActivityAppIdentity();
+        return QStringLiteral("app:") + *m_host.selectedActivityAppIdentity();
     case DetailContent::activitySegment:
         return QStringLiteral("segment");
     default:
@@ -166,10 +198,10 @@ QString ActivityScreensHost::detailKey() const
     }
 }
 
-QWidget* ActivityScreensHost::ruleDetail()
+QWidget* ActivityScreenProvider::ruleDetail()
 {
-    AttributionRule* rule = m_state.selectedRule();
-    Store::ModelContext& context = m_services.modelContext;
+    AttributionRule* rule = m_host.selectedRule();
+    Store::ModelContext& context = m_host.modelContext();
     const QString key = detailKey();
     if (key != m_detailKey || !m_detail) {
         dropDetail();
@@ -183,24 +215,24 @@ QWidget* ActivityScreensHost::ruleDetail()
         return step.ruleStableID() == stableID;
     };
     view->model().setExecutionEvents(context.fetch(steps));
-    view->setLists(m_state.queries().tasks(), m_state.queries().projects());
+    view->setLists(m_host.queries().tasks(), m_host.queries().projects());
     view->refresh();
     return view;
 }
 
-QWidget* ActivityScreensHost::appDetail()
+QWidget* ActivityScreenProvider::appDetail()
 {
-    const QString identity = *m_state.selectedActivityAppIdentity();
+    const QString identity = *m_host.selectedActivityAppIdentity();
     const QString key = detailKey();
     ActivitySegmentActions& segments = *m_segmentActions;
     if (key != m_detailKey || !m_detail) {
         dropDetail();
         ActivityAppDetailModel::Actions actions{
             [this](AttributionRule* rule) {
-                m_state.showClaimedFilter(TaskFilter(TaskFilter::Kind::attributionRules));
-                m_state.setSelectedRule(rule);
+                m_host.showClaimedFilter(TaskFilter(TaskFilter::Kind::attributionRules));
+                m_host.setSelectedRule(rule);
             },
-            [this](IssueTask* task) { m_state.setSelectedTask(task); },
+            [this](IssueTask* task) { m_host.setSelectedTask(task); },
             [&segments](ActivitySegment* segment, IssueTask* task) {
                 segments.changeSegmentTask(segment, task);
             },
@@ -212,21 +244,21 @@ QWidget* ActivityScreensHost::appDetail()
             [&segments](const QList<ActivitySegment*>& list) {
                 return segments.groupSegmentsByTask(list);
             }};
-        m_detail = new ActivityAppDetailView(std::make_unique<ActivityAppDetailModel>(
-            identity, Platform::UserDefaults::standard(), std::move(actions)));
+        m_detail = new ActivityAppDetailView(
+            std::make_unique<ActivityAppDetailModel>(identity, m_defaults, std::move(actions)));
         m_detailKey = key;
     }
     auto* view = static_cast<ActivityAppDetailView*>(m_detail.data());
-    Store::ModelContext& context = m_services.modelContext;
+    Store::ModelContext& context = m_host.modelContext();
     view->detail().setInputs(
         {segmentsNewestFirst(context), context.fetch<ActivityAppUsageAggregate>(),
-         AttributionRuleActions::rulesByName(context), m_state.queries().tasks()});
+         AttributionRuleActions::rulesByName(context), m_host.queries().tasks()});
     return view;
 }
 
-QWidget* ActivityScreensHost::segmentDetail()
+QWidget* ActivityScreenProvider::segmentDetail()
 {
-    ActivitySegment* segment = m_state.selectedActivitySegment();
+    ActivitySegment* segment = m_host.selectedActivitySegment();
     ActivitySegmentActions& actions = *m_segmentActions;
     if (m_detailKey != detailKey() || !m_detail) {
         dropDetail();
@@ -253,9 +285,9 @@ QWidget* ActivityScreensHost::segmentDetail()
     auto* view = static_cast<ActivitySegmentDetailView*>(m_detail.data());
     SegmentReviewModel::Inputs inputs;
     inputs.segment = segment;
-    inputs.tasks = m_state.queries().tasks();
-    inputs.projects = m_state.queries().projects();
-    for (AttributionCorrection* correction : correctionsNewestFirst(m_services.modelContext))
+    inputs.tasks = m_host.queries().tasks();
+    inputs.projects = m_host.queries().projects();
+    for (AttributionCorrection* correction : correctionsNewestFirst(m_host.modelContext()))
         if (correction->segment() == segment)
             inputs.corrections << correction;
     inputs.mergeCandidate = actions.mergeCandidate(*segment);
@@ -264,7 +296,7 @@ QWidget* ActivityScreensHost::segmentDetail()
 }
 
 // Later: the detail may be the sender of the change that replaces it.
-void ActivityScreensHost::dropDetail()
+void ActivityScreenProvider::dropDetail()
 {
     m_detailKey.clear();
     if (m_detail) {

@@ -1,0 +1,74 @@
+// The automation and activity screens of a window: the pages of "Automação" and "Atividade",
+// made on first use, with what they show queried here and their actions run through the
+// window's host, and the detail column of a selected rule, app or segment.
+#pragma once
+
+#include "Commands/RuleNotificationScheduler.h"
+#include "Screens/Widgets/ScreenProvider.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class ActivityAppDetailView;
+class ActivitySegmentActions;
+class ActivitySegmentDetailView;
+class ActivityTimelinePageModel;
+class ActivityTimelineView;
+class AttributionRuleActions;
+class AttributionRulesPageModel;
+class AttributionRulesView;
+class ActivityTracking;
+class QWidget;
+class RuleDetailView;
+class ScreenHost;
+namespace Platform {
+class UserDefaults;
+class UserNotificationCenter;
+} // namespace Platform
+
+class ActivityScreenProvider final : public QObject, public ScreenProvider {
+    Q_OBJECT
+public:
+    // `tracker` gives the running tracker, or null while none runs.
+    ActivityScreenProvider(ScreenHost& host, Platform::UserNotificationCenter& notificationCenter,
+                           Platform::UserDefaults& defaults,
+                           std::function<ActivityTracking*()> tracker, QObject* parent = nullptr);
+    ~ActivityScreenProvider() override;
+
+    QList<TaskFilter::Kind> destinations() const override;
+    QWidget* makePage(TaskFilter::Kind kind) override;
+    void showPage(const TaskFilter& destination) override;
+    QList<DetailContent> detailKinds() const override;
+    QWidget* detail(DetailContent kind) override;
+    void dropDetail() override;
+
+    // The pages once made; null before.
+    AttributionRulesView* rulesPage() const;
+    ActivityTimelineView* activityPage() const;
+    void refreshRulesPage();
+    void refreshActivityPage();
+    QWidget* shownDetail() const { return m_detail; }
+
+private:
+    // Which detail the selection asks for: its kind and, for a rule or an app, which one.
+    QString detailKey() const;
+    QWidget* ruleDetail();
+    QWidget* appDetail();
+    QWidget* segmentDetail();
+
+    ScreenHost& m_host;
+    Platform::UserDefaults& m_defaults;
+    std::function<ActivityTracking*()> m_tracker;
+    std::unique_ptr<AttributionRuleActions> m_ruleActions;
+    std::unique_ptr<ActivitySegmentActions> m_segmentActions;
+    RuleNotificationScheduler m_notifications;
+    AttributionRulesPageModel* m_rulesPage = nullptr;
+    // The content column owns the pages and may delete them first when the window goes.
+    QPointer<AttributionRulesView> m_rulesView;
+    ActivityTimelinePageModel* m_activityPage = nullptr;
+    QPointer<ActivityTimelineView> m_activityView;
+    QPointer<QWidget> m_detail;
+    QString m_detailKey;
+};

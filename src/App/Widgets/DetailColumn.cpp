@@ -1,0 +1,45 @@
+#include "App/Widgets/DetailColumn.h"
+
+#include "App/Widgets/PlaceholderPage.h"
+#include "App/Widgets/ScreenRegistry.h"
+#include "Screens/ScreenHost.h"
+
+#include <QVBoxLayout>
+
+DetailColumn::DetailColumn(const ScreenRegistry& screens, const ScreenHost& host,
+                           PlaceholderPage* placeholder, QWidget* parent)
+    : QWidget(parent), m_screens(screens), m_host(host), m_placeholder(placeholder)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(placeholder);
+}
+
+void DetailColumn::refresh()
+{
+    if (m_refreshing) {
+        m_refreshAgain = true;
+        return;
+    }
+    m_refreshing = true;
+    do {
+        m_refreshAgain = false;
+        refreshOnce();
+    } while (m_refreshAgain);
+    m_refreshing = false;
+}
+
+void DetailColumn::refreshOnce()
+{
+    const DetailContent kind = m_host.detailContent();
+    ScreenProvider* answering = kind == DetailContent::none ? nullptr : m_screens.providerFor(kind);
+    for (const auto& provider : m_screens.providers())
+        if (provider.get() != answering)
+            provider->dropDetail();
+    QWidget* detail = answering ? answering->detail(kind) : nullptr;
+    if (detail && detail->parentWidget() != this)
+        layout()->addWidget(detail);
+    m_placeholder->setVisible(!detail);
+    if (detail)
+        detail->show();
+}

@@ -1,0 +1,263 @@
+#include "Tasks/Widgets/Screens/TaskScreenProvider.h"
+
+#include "Activity/TrackerPreferences.h"
+#include "Assistant/VelmoSkillControl.h"
+#include "Commands/WriteGate.h"
+#include "Integrations/GitHub/GitHubTokenStore.h"
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Common/WindowQueryOrders.h"
+#include "Model/Projects/Project.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/Keychain/Keychain.h"
+#include "Platform/Store/ModelContext.h"
+#include "Screens/ContentRoute.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/Widgets/FreeSpaceClicks.h"
+#include "Screens/WorkspaceQueries.h"
+#include "Tasks/Actions/TaskActions.h"
+#include "Tasks/List/TaskListContents.h"
+#include "Tasks/Planning/DayOrganizer.h"
+#include "Tasks/Planning/TaskDurations.h"
+#include "Tasks/TodayTimeline/TimelineMeetingActions.h"
+#include "Tasks/TodayTimeline/TimelinePlacementActions.h"
+#include "Tasks/Widgets/Board/TaskBoardView.h"
+#include "Tasks/Widgets/Detail/TaskDetailView.h"
+#include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
+#include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
+
+TaskScreenProvider::TaskScreenProvider(ScreenHost& host, Actions actions,
+                                       Platform::UserDefaults& defaults, const ProcessFlags& flags,
+                                       QObject* parent)
+    : QObject(parent), m_host(host), m_actions(actions), m_defaults(defaults), m_flags(flags),
+      m_transport(std::make_unique<Platform::NetworkHttpTransport>())
+{
+    // A search keystroke or a chip refilters the list; it does not redraw the window.
+    connect(&host, &ScreenHost::searchChanged, this, [this] {
+        if (m_list && m_list->isVisible())
+            refilter();
+    });
+    connect(&host.modelContext(), &Store::ModelContext::didSave, this, [this] {
+        if (m_inspector)
+            m_inspector->model().noticeTaskChanged();
+    });
+}
+
+// Going away, the inspector saves what is pending; a failure then reports to no one (it stays
+// pending in the store, whose automatic saving retries it).
+TaskScreenProvider::~TaskScreenProvider()
+{
+    m_closing = true;
+    delete m_inspector.data();
+}
+
+TaskListView* TaskScreenProvider::taskList() const
+{
+    return m_list;
+}
+
+TaskDetailView* TaskScreenProvider::inspector() const
+{
+    return m_inspector;
+}
+
+QList<TaskFilter::Kind> TaskScreenProvider::destinations() const
+{
+    return {TaskFilter::Kind::today, TaskFilter::Kind::project};
+}
+
+// One list serves Today and every project's page.
+QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
+{
+    if (!m_list) {
+        m_list = new TaskListView(m_defaults);
+        FreeSpaceClicks::watch(m_list, m_host);
+        connectList();
+    }
+    return m_list;
+}
+
+void TaskScreenProvider::showPage(const TaskFilter& destination)
+{
+    const ContentRoute route = ContentRoute::forDestination(destination);
+    m_allowsBoardView = route.allowsBoardView;
+    Store::ModelContext& context = m_host.modelContext();
+    const WorkspaceQueries& queries = m_host.queries();
+    const AppSettings* settings = queries.settings();
+    const QList<ActiveTaskSession*> timers = context.fetch(WindowQueryOrders::activeSessions());
+    m_list->configure(route.title, route.allowsBoardView, route.allowsProjectFilter);
+    m_list->setAppearance(settings ? settings->cardAppearance() : TaskCardAppearance{});
+    m_list->setTagColorNames(TaskListContents::tagColorNames(queries.tagDefinitions()));
+    m_list->setTimerTask(timers.isEmpty() ? nullptr : timers.first()->task());
+    m_list->setMeetingLockReason(m_host.meetingLockReason());
+    QStringList projectNames;
+    for (const Project* project : queries.projects())
+        projectNames.append(project->name());
+    m_list->setFilterOptions(
+        projectNames, TaskListContents::availableTags(queries.tagDefinitions(), queries.tasks()));
+    refilter();
+    m_list->setSelectedTask(m_host.selectedTask());
+    m_list->timelineView()->board().setLocalAccountResetInProgress(
+        m_host.localAccountResetInProgress());
+}
+
+void TaskScreenProvider::refilter()
+{
+    const QList<IssueTask*>& tasks = m_host.queries().tasks();
+    const TaskCalendar calendar = TaskCalendar::current();
+    const QDateTime now = QDateTime::currentDateTime();
+    m_list->setSearchText(m_host.taskSearchText());
+    m_list->setActiveChips(m_host.activeChips());
+    m_list->setBoardTasks(
+        m_allowsBoardView ? TaskListContents::todayPageTasks(tasks, m_host.taskSearchText(),
+                                                             m_host.activeChips(), calendar, now)
+                          : QList<IssueTask*>{});
+    m_list->setTasks(TaskListContents::visibleTasks(tasks, m_host.selectedFilter(),
+                                                    m_host.taskSearchText(), m_host.activeChips(),
+                                                    calendar, now));
+}
+
+// The list's intents, answered by the window's task actions and host.
+void TaskScreenProvider::connectList()
+{
+    TaskActions& tasks = m_actions.tasks;
+    m_list->setCanOrganizeDay(true);
+    connect(m_list, &TaskListView::organizeDayRequested, this,
+            [this] { m_actions.dayOrganizer.organizeDay(); });
+    connect(m_list, &TaskListView::selectionRequested, this,
+            [this](IssueTask* task) { m_host.setSelectedTask(task); });
+    connect(m_list, &TaskListView::searchTextEdited, this,
+            [this](const QString& text) { m_host.setTaskSearchText(text); });
+    connect(m_list, &TaskListView::chipsEdited, this,
+            [this](const QList<TaskFilterChip>& chips) { m_host.setActiveChips(chips); });
+    connect(m_list, &TaskListView::manualChipEdit, this,
+            [this] { m_host.setSelectedQuickFilterName(std::nullopt); });
+    connect(m_list, &TaskListView::toggleRequested, this,
+            [&tasks](IssueTask* task) { tasks.toggleTask(task); });
+    connect(m_list, &TaskListView::deleteRequested, this,
+            [&tasks](const QList<IssueTask*>& list) { tasks.deleteTasks(list); });
+    TaskBoardView* board = m_list->boardView();
+    board->setReorder(
+        [&tasks](IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered) {
+            return tasks.reorderBoard(task, status, ordered);
+        });
+    board->setStatusAction(
+        [&tasks](IssueTask* task, ExecutionStatus status) { tasks.setTaskStatus(task, status); });
+    TodayTimelineBoard& timeline = m_list->timelineView()->board();
+    timeline.estimateSeconds = &TaskDurations::effectiveEstimateSeconds;
+    TimelinePlacementActions& placements = m_actions.placements;
+    timeline.writers.assignTimelineTask = [&placements](const QString& id,
+                                                        const TimelineInterval& at) {
+        return placements.assignTimelineTask(id, {at.start, at.end});
+    };
+    timeline.writers.placeTimelineRoutine = [&placements](const QString& id,
+                                                          const TimelineInterval& at) {
+        return placements.placeTimelineRoutine(id, {at.start, at.end},
+                                               TimelineRoutinePlacementScope::todayOnly);
+    };
+    timeline.creationHost = [this, &placements] {
+        TimelineCreationInputs inputs;
+        inputs.createTask = [&placements](const QString& title, const TimelineInterval& at) {
+            return placements.createTimelineTask(title, {at.start, at.end});
+        };
+        inputs.assignTask = [&placements](const QString& id, const TimelineInterval& at) {
+            return placements.assignTimelineTask(id, {at.start, at.end});
+        };
+        inputs.createRoutine = [&placements](const QString& name, const TimelineInterval& at) {
+            return placements.createTimelineRoutine(name, {at.start, at.end});
+        };
+        inputs.placeRoutine = [&placements](const QString& id, const TimelineInterval& at,
+                                            TimelineRoutinePlacementScope scope) {
+            return placements.placeTimelineRoutine(id, {at.start, at.end}, scope);
+        };
+        // No calendar client accepts writes yet, so no account offers a destination.
+        inputs.saveMeeting = [this](const TimelineMeetingDraft& draft) {
+            return m_actions.meetings.saveTimelineMeeting(draft);
+        };
+        inputs.meetingSubmission = m_actions.meetingSubmission;
+        inputs.meetingPresenterID = m_actions.meetingPresenterID;
+        return inputs;
+    };
+}
+
+QList<DetailContent> TaskScreenProvider::detailKinds() const
+{
+    return {DetailContent::task};
+}
+
+QWidget* TaskScreenProvider::detail(DetailContent)
+{
+    IssueTask* task = m_host.selectedTask();
+    if (!task || task->isDeleted()) {
+        dropDetail();
+        return nullptr;
+    }
+    if (m_inspector && task->stableID() == m_inspectedStableID) {
+        refreshInspectorInputs();
+        return m_inspector;
+    }
+    dropDetail();
+    presentInspector(*task);
+    return m_inspector;
+}
+
+void TaskScreenProvider::presentInspector(IssueTask& task)
+{
+    TaskActions& tasks = m_actions.tasks;
+    TaskDetailModel::HostActions actions{
+        [&tasks](const QString& title, IssueTask& task) { tasks.addChecklistItem(title, &task); },
+        [&tasks](TaskChecklistItem& item) { tasks.toggleChecklistItem(&item); },
+        [&tasks](TaskChecklistItem& item) { tasks.deleteChecklistItem(&item); },
+        [&tasks](IssueTask& task, IssueTask* blockedBy) { tasks.setDependency(&task, blockedBy); },
+        [&tasks](IssueTask& task, ExecutionStatus status) {
+            return tasks.applyTaskExecutionStatus(&task, status);
+        },
+        [this](const QString& message) {
+            if (!m_closing)
+                m_host.writeGate().reportFailure(message);
+        }};
+
+    TaskDetailModel::Services services;
+    services.flags = m_flags;
+    services.repositorySync.flags = m_flags;
+    services.repositorySync.readToken = [] {
+        return GitHubTokenStore::token(Platform::Keychain::standard());
+    };
+    services.repositorySync.makeClient = [this](const QString& token) {
+        return GitHubClient(token, *m_transport);
+    };
+    // No on-device model runs here: the assistant reads as unavailable and asks nothing.
+    services.assistant.skills = &Assistant::VelmoSkillControl::shared();
+
+    auto model = std::make_unique<TaskDetailModel>(m_host.modelContext(), task, actions, services);
+    m_inspectedStableID = task.stableID();
+    m_inspector = new TaskDetailView(std::move(model));
+    refreshInspectorInputs();
+}
+
+// What the inspector reads besides its task: every task and project, the tracking switch and
+// the task's running manual timer.
+void TaskScreenProvider::refreshInspectorInputs()
+{
+    Store::ModelContext& context = m_host.modelContext();
+    const IssueTask& task = m_inspector->model().task();
+    TaskDetailModel::Inputs inputs;
+    inputs.automaticTracking = TrackerPreferences::automaticTrackingEnabled();
+    inputs.allTasks = context.fetch<IssueTask>();
+    inputs.projects = context.fetch<Project>();
+    for (ActiveTaskSession* session : context.fetch<ActiveTaskSession>())
+        if (session->task() == &task)
+            inputs.activeSession = session;
+    m_inspector->model().setInputs(inputs);
+}
+
+// At once: going away, the inspector saves what is pending.
+void TaskScreenProvider::dropDetail()
+{
+    m_inspectedStableID.clear();
+    delete std::exchange(m_inspector, nullptr).data();
+}

@@ -1,0 +1,78 @@
+// The task screens of a window: the task list (with its board and timeline modes) for Today and
+// each project's page, and the task inspector in the detail column. The list follows the
+// window's host: its destination, selection, search and chips, and the shared queries; every
+// change it asks for runs through the window's task actions. A new inspector is made whenever
+// another task is selected, so each task starts with fresh inspector state, and the old one
+// saves what is pending as it goes.
+#pragma once
+
+#include "Screens/Widgets/ScreenProvider.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+class DayOrganizer;
+class IssueTask;
+class ScreenHost;
+class TaskActions;
+class TaskDetailView;
+class TaskListView;
+class TimelineMeetingActions;
+class TimelineMeetingSubmissionCoordinator;
+class TimelinePlacementActions;
+struct ProcessFlags;
+namespace Platform {
+class HttpTransport;
+class UserDefaults;
+} // namespace Platform
+
+class TaskScreenProvider final : public QObject, public ScreenProvider {
+    Q_OBJECT
+public:
+    // What the screens act through; all of it outlives the provider.
+    struct Actions {
+        TaskActions& tasks;
+        DayOrganizer& dayOrganizer;
+        TimelinePlacementActions& placements;
+        const TimelineMeetingActions& meetings;
+        // The process's coordinator of meetings saved from the timeline, and this window's
+        // registration with it; none without a coordinator.
+        TimelineMeetingSubmissionCoordinator* meetingSubmission = nullptr;
+        QUuid meetingPresenterID;
+    };
+
+    TaskScreenProvider(ScreenHost& host, Actions actions, Platform::UserDefaults& defaults,
+                       const ProcessFlags& flags, QObject* parent = nullptr);
+    ~TaskScreenProvider() override;
+
+    QList<TaskFilter::Kind> destinations() const override;
+    QWidget* makePage(TaskFilter::Kind kind) override;
+    void showPage(const TaskFilter& destination) override;
+    QList<DetailContent> detailKinds() const override;
+    QWidget* detail(DetailContent kind) override;
+    void dropDetail() override;
+
+    // The list once made; null before.
+    TaskListView* taskList() const;
+    // The inspector of the selected task, while one is shown.
+    TaskDetailView* inspector() const;
+
+private:
+    void connectList();
+    // The list's tasks and board for the search and chips as they are now.
+    void refilter();
+    void presentInspector(IssueTask& task);
+    void refreshInspectorInputs();
+
+    ScreenHost& m_host;
+    Actions m_actions;
+    Platform::UserDefaults& m_defaults;
+    const ProcessFlags& m_flags;
+    std::unique_ptr<Platform::HttpTransport> m_transport;
+    QPointer<TaskListView> m_list;
+    bool m_allowsBoardView = false;
+    QPointer<TaskDetailView> m_inspector;
+    QString m_inspectedStableID;
+    bool m_closing = false;
+};
