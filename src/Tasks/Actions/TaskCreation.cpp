@@ -61,107 +61,86 @@ TaskCreation::TaskCreation(ScreenHost& state, bool isIsolated,
 {
 }
 
-IssueTask* TaskCreation::insertUpcomingTask(const QString& title, TaskPriority priority,
-                                            const TaskSchedule& schedule, const QDateTime& now)
+bool TaskCreation::createTask(const TaskDraft& draft)
 {
-    return insertTask(title, priority, TaskFilter(TaskFilter::Kind::upcoming), schedule, now);
-}
-
-IssueTask* TaskCreation::insertTask(const QString& title, TaskPriority priority,
-                                    const TaskFilter& filter, const TaskSchedule& schedule,
-                                    const QDateTime& now)
-{
+    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QList<Project*>& projects = m_state.queries().projects();
     std::unique_ptr<IssueTask> made =
-        IssueCommands::makeTask(title, priority, filter, m_state.queries().projects());
+        IssueCommands::makeTask(draft.title, draft.priority, draft.destination, projects);
     if (!made)
-        return nullptr;
+        return false;
     IssueTask* task = m_state.modelContext().insert(std::move(made));
-    IssueCommands::setSchedule(schedule, std::nullopt, *task, now);
-    return task;
+    IssueCommands::setSchedule(draft.schedule, std::nullopt, *task, now);
+    task->setDetail(draft.detail);
+    if (draft.projectID) {
+        const auto found = std::find_if(projects.cbegin(), projects.cend(), [&](const Project* p) {
+            return p->stableID() == *draft.projectID;
+        });
+        ProjectStructureCommands::assignProject(found == projects.cend() ? nullptr : *found, *task,
+                                                now);
+    }
+    if (draft.dueAt)
+        task->setDueAt(draft.dueAt);
+    if (draft.sourceLink)
+        task->setSourceLink(draft.sourceLink);
+    task->setUpdatedAt(now);
+    if (!persistCreatedTask(task))
+        return false;
+    selectCreatedTask(task, draft.shownList == TaskDraft::ShownList::byPlannedDate
+                                ? popoverListFor(draft.schedule, now)
+                                : listFor(*task));
+    if (draft.createdMessage)
+        m_state.writeGate().inform(*draft.createdMessage);
+    return true;
 }
 
 bool TaskCreation::createTaskFromCommandPalette(const QString& title, TaskPriority priority,
                                                 const TaskSchedule& schedule)
 {
-    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
-        return false;
-    const QDateTime now = QDateTime::currentDateTime();
     const std::optional<TaskFilter>& shown = m_state.selectedFilter();
     const bool takesShownPage = shown && (shown->kind() == TaskFilter::Kind::project ||
                                           shown->kind() == TaskFilter::Kind::tag);
-    IssueTask* task =
-        insertTask(title, priority,
-                   takesShownPage ? *shown : TaskFilter(TaskFilter::Kind::upcoming), schedule, now);
-    if (!task || !persistCreatedTask(task))
-        return false;
-    selectCreatedTask(task, listFor(*task));
-    return true;
+    TaskDraft draft{.title = title, .priority = priority, .schedule = schedule};
+    if (takesShownPage)
+        draft.destination = *shown;
+    return createTask(draft);
 }
 
 bool TaskCreation::createTaskFromPopover(const QuickTaskRequest& request)
 {
-    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
-        return false;
-    const QDateTime now = QDateTime::currentDateTime();
-    IssueTask* task = insertUpcomingTask(request.title, request.priority, request.schedule, now);
-    if (!task)
-        return false;
-    task->setDetail(request.detail);
-    Project* project = nullptr;
-    if (request.projectID) {
-        const QList<Project*>& projects = m_state.queries().projects();
-        const auto found = std::find_if(projects.cbegin(), projects.cend(), [&](const Project* p) {
-            return p->stableID() == *request.projectID;
-        });
-        project = found == projects.cend() ? nullptr : *found;
-    }
-    ProjectStructureCommands::assignProject(project, *task, now);
-    task->setDueAt(request.dueAt);
-    task->setUpdatedAt(now);
-    if (!persistCreatedTask(task))
-        return false;
-    selectCreatedTask(task, popoverListFor(request.schedule, now));
-    return true;
+    return createTask({.title = request.title,
+                       .priority = request.priority,
+                       .schedule = request.schedule,
+                       .detail = request.detail,
+                       .projectID = request.projectID.value_or(QString()),
+                       .dueAt = request.dueAt,
+                       .shownList = TaskDraft::ShownList::byPlannedDate});
 }
 
 bool TaskCreation::createTaskFromEmail(const EmailTaskDraft& draft)
 {
-    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
-        return false;
-    const QDateTime now = QDateTime::currentDateTime();
-    IssueTask* task = insertUpcomingTask(draft.title, draft.priority, draft.schedule, now);
-    if (!task)
-        return false;
-    task->setSourceLink(draft.messageWebURL
-                            ? std::optional<QString>(draft.messageWebURL->toString())
-                            : std::nullopt);
-    task->setDetail(draft.detail);
-    task->setUpdatedAt(now);
-    if (!persistCreatedTask(task))
-        return false;
-    selectCreatedTask(task, listFor(*task));
-    m_state.writeGate().inform(createdFromEmailMessage);
-    return true;
+    return createTask({.title = draft.title,
+                       .priority = draft.priority,
+                       .schedule = draft.schedule,
+                       .detail = draft.detail,
+                       .sourceLink = draft.messageWebURL
+                                         ? std::optional(draft.messageWebURL->toString())
+                                         : std::nullopt,
+                       .createdMessage = createdFromEmailMessage});
 }
 
 bool TaskCreation::createTaskFromEvent(const CalendarTaskDraft& draft)
 {
-    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
-        return false;
-    const QDateTime now = QDateTime::currentDateTime();
-    IssueTask* task = insertUpcomingTask(draft.title, draft.priority, draft.schedule, now);
-    if (!task)
-        return false;
-    task->setDueAt(draft.dueAt);
-    task->setDetail(draft.detail);
-    task->setSourceLink(nonEmptyLink(draft.eventLink) ? nonEmptyLink(draft.eventLink)
-                                                      : nonEmptyLink(draft.meetLink));
-    task->setUpdatedAt(now);
-    if (!persistCreatedTask(task))
-        return false;
-    selectCreatedTask(task, listFor(*task));
-    m_state.writeGate().inform(createdFromEventMessage);
-    return true;
+    return createTask({.title = draft.title,
+                       .priority = draft.priority,
+                       .schedule = draft.schedule,
+                       .detail = draft.detail,
+                       .dueAt = draft.dueAt,
+                       .sourceLink = nonEmptyLink(draft.eventLink) ? nonEmptyLink(draft.eventLink)
+                                                                   : nonEmptyLink(draft.meetLink),
+                       .createdMessage = createdFromEventMessage});
 }
 
 bool TaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed)

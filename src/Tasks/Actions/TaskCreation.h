@@ -9,6 +9,7 @@
 
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskPriority.h"
+#include "Tasks/Actions/TaskDraft.h"
 
 #include <QList>
 #include <functional>
@@ -40,8 +41,11 @@ public:
     TaskCreation(ScreenHost& state, bool isIsolated,
                  std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders);
 
-    // Each true when the task was made and saved; the calling screen closes only then.
-    // The palette's task takes the project or tag page shown, if any.
+    // Makes, saves and selects the task of `draft`, in the list its plan belongs to; true when
+    // the task was made and saved, and the calling screen closes only then.
+    bool createTask(const TaskDraft& draft);
+    // The paths' own drafts, each through `createTask`. The palette's task takes the project or
+    // tag page shown, if any.
     bool createTaskFromCommandPalette(const QString& title, TaskPriority priority,
                                       const TaskSchedule& schedule);
     bool createTaskFromPopover(const QuickTaskRequest& request);
@@ -60,12 +64,6 @@ public:
     void openRequestedTask(const QString& stableID);
 
 private:
-    // The task made for `filter` (upcoming when not given), inserted and scheduled; none for
-    // a blank title.
-    IssueTask* insertTask(const QString& title, TaskPriority priority, const TaskFilter& filter,
-                          const TaskSchedule& schedule, const QDateTime& now);
-    IssueTask* insertUpcomingTask(const QString& title, TaskPriority priority,
-                                  const TaskSchedule& schedule, const QDateTime& now);
     void synchronizeReminders(const QList<IssueTask*>& tasks);
     void selectCreatedTask(IssueTask* task, const TaskFilter& list);
 

@@ -1,0 +1,34 @@
+// A task to be made, as every path that makes one hands it over: the command palette, the
+// quick-create popover, an e-mail and a calendar event. Only what a path gives is applied to the
+// task that `IssueCommands::makeTask` makes for the title, priority and destination.
+#pragma once
+
+#include "Model/Tasks/TaskFilter.h"
+#include "Model/Tasks/TaskPriority.h"
+#include "Model/Tasks/TaskSchedule.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+struct TaskDraft {
+    // Which list shows the new task once it is saved.
+    enum class ShownList {
+        bySchedule,    // today, completed or upcoming, by the task's plan
+        byPlannedDate, // today when planned for today's date, upcoming otherwise
+    };
+
+    QString title;
+    TaskPriority priority = TaskPriority::medium;
+    TaskSchedule schedule;
+    // The destination whose defaults the task takes (a project's or tag's page).
+    TaskFilter destination = TaskFilter(TaskFilter::Kind::upcoming);
+    QString detail;
+    // A project by stableID; one that is not found leaves the task without a project.
+    std::optional<QString> projectID;
+    std::optional<QDateTime> dueAt;
+    std::optional<QString> sourceLink;
+    ShownList shownList = ShownList::bySchedule;
+    // What the window says once the task is made.
+    std::optional<QString> createdMessage;
+};
