@@ -140,3 +140,177 @@ TEST_F(LiveQueryTest, AFailedReadIsReportedAndTheNextReadRecovers)
     ASSERT_TRUE(items.error().has_value());
     EXPECT_TRUE(items.error()->message.contains(QStringLiteral("titel")));
 }
+
+namespace {
+
+// Items counted at least 2 whose title does not start with "x", the largest count first, then
+// by title.
+FetchDescriptor<Item> countedItems()
+{
+    FetchDescriptor<Item> descriptor;
+    descriptor.conditions = {Store::Condition::compare(QStringLiteral("count"),
+                                                       Store::Condition::Op::greaterOrEqual, 2)};
+    descriptor.predicate = [](const Item& item) { return !item.title().startsWith(u'x'); };
+    descriptor.sortBy = {{QStringLiteral("count"), false}};
+    descriptor.lessThan = [](const Item& a, const Item& b) { return a.title() < b.title(); };
+    return descriptor;
+}
+
+FetchDescriptor<Item> itemsWithoutParent()
+{
+    FetchDescriptor<Item> descriptor = byTitle();
+    descriptor.conditions = {Store::Condition::relatedTo(QStringLiteral("parent"), nullptr)};
+    return descriptor;
+}
+
+FetchDescriptor<Item> itemsIn(const Folder* folder)
+{
+    FetchDescriptor<Item> descriptor = byTitle();
+    descriptor.conditions = {Store::Condition::relatedTo(QStringLiteral("folder"), folder)};
+    return descriptor;
+}
+
+} // namespace
+
+TEST_F(LiveQueryTest, SavedRowsAreAppliedAsAFreshFetchWouldReadThem)
+{
+    auto counted = [&](const char* title, qint64 count, Folder* folder = nullptr) {
+        Item* item = addItem(QString::fromLatin1(title));
+        item->setCount(count);
+        item->setFolder(folder);
+        return item;
+    };
+    Folder* folder = addFolder(QStringLiteral("f"));
+    Item* a = counted("a", 3, folder);
+    Item* b = counted("b", 2, folder);
+    Item* c = counted("c", 5);
+    Item* d = counted("d", 1);
+    Item* parent = counted("p", 4);
+    counted("k", 2)->setParent(parent);
+    Item* t = counted("t", 2);
+    saveOrFail();
+
+    struct Query {
+        const char* name;
+        std::unique_ptr<LiveQuery<Item>> live;
+        bool appliesSavedRows;
+    };
+    FetchDescriptor<Item> firstThree = countedItems();
+    firstThree.fetchLimit = 3;
+    Query queries[] = {
+        {"counted", std::make_unique<LiveQuery<Item>>(context(), countedItems()), true},
+        {"without parent", std::make_unique<LiveQuery<Item>>(context(), itemsWithoutParent()),
+         true},
+        {"in the folder", std::make_unique<LiveQuery<Item>>(context(), itemsIn(folder)), true},
+        {"the first three counted", std::make_unique<LiveQuery<Item>>(context(), firstThree),
+         false},
+    };
+    LiveQuery<Item>& tracked = *queries[0].live;
+    tracked.takeDifference();
+    for (auto& q : queries)
+        q.live->results();
+
+    Item* inserted = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const Item* staysInPlace = nullptr; // the one row the difference names as changed
+    };
+    const QList<Case> cases{
+        {"an insert that matches", [&] { inserted = counted("e", 4); }},
+        {"an insert that does not match", [&] { counted("g", 1); }},
+        {"an edit into the conditions", [&] { d->setCount(6); }},
+        {"an edit out of the predicate", [&] { c->setTitle(QStringLiteral("xc")); }},
+        {"an edit that moves in the order", [&] { b->setCount(7); }},
+        {"an edit to a tie that lessThan orders", [&] { t->setCount(4); }},
+        {"an edit that keeps its place", [&] { a->setRatio(0.9); }, a},
+        {"a removal", [&] { context().remove(inserted); }},
+        {"a cascade", [&] { context().remove(folder); }},
+        {"a nullified reference", [&] { context().remove(parent); }},
+        {"two saves before one read",
+         [&] {
+             Item* h = counted("h", 8);
+             saveOrFail();
+             h->setTitle(QStringLiteral("xh"));
+         }},
+        {"inserted and removed over two saves",
+         [&] {
+             Item* gone = counted("i", 5);
+             saveOrFail();
+             context().remove(gone);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<Item*> previous = tracked.results();
+        std::vector<std::pair<int, int>> fetchesBefore;
+        for (auto& q : queries)
+            fetchesBefore.push_back({q.live->fetchesRun(), q.live->fullFetchesRun()});
+        c.change();
+        saveOrFail();
+
+        for (size_t i = 0; i < std::size(queries); ++i) {
+            SCOPED_TRACE(queries[i].name);
+            LiveQuery<Item>& live = *queries[i].live;
+            const QList<Item*> fresh = context().fetch(live.descriptor());
+            EXPECT_EQ(titles(live.results()), titles(fresh));
+            EXPECT_TRUE(live.results() == fresh) << "the same records";
+            EXPECT_EQ(live.fetchesRun() - fetchesBefore[i].first, 1);
+            EXPECT_EQ(live.fullFetchesRun() - fetchesBefore[i].second,
+                      queries[i].appliesSavedRows ? 0 : 1);
+        }
+
+        const Platform::ListDifference difference = tracked.takeDifference();
+        ASSERT_FALSE(difference.resets);
+        QList<Item*> rows = previous;
+        for (const auto& step : difference.steps)
+            Platform::ListDifference::apply(step, rows, tracked.results());
+        EXPECT_EQ(titles(rows), titles(tracked.results())) << "the steps lead to the new results";
+        for (const auto& range : difference.changed) {
+            for (int row = range.first; row <= range.last; ++row)
+                EXPECT_TRUE(previous.contains(tracked.results()[row]));
+        }
+        if (c.staysInPlace) {
+            const int row = int(tracked.results().indexOf(c.staysInPlace));
+            EXPECT_TRUE(difference.steps.empty());
+            EXPECT_EQ(difference.changed, (QList<Platform::ListDifference::Range>{{row, row}}));
+        }
+    }
+}
+
+TEST_F(LiveQueryTest, AWholeFetchIsRunWhereTheSavedRowsCannotBeApplied)
+{
+    addItem(QStringLiteral("a"));
+    saveOrFail();
+    LiveQuery<Item> items(context(), byTitle());
+    items.results();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const QList<Case> cases{
+        {"a rollback",
+         [&] {
+             addItem(QStringLiteral("r"));
+             context().rollback();
+         }},
+        {"an explicit refresh", [&] { items.refresh(); }},
+        {"a new descriptor", [&] { items.setDescriptor(byTitle()); }},
+        {"the read after a failed one",
+         [&] {
+             context().failNextFetch(QStringLiteral("disk gone"));
+             addItem(QStringLiteral("f"));
+             saveOrFail();
+             EXPECT_TRUE(items.results().isEmpty());
+             addItem(QStringLiteral("g"));
+             saveOrFail();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = items.fullFetchesRun();
+        c.change();
+        EXPECT_EQ(titles(items.results()), titles(context().fetch(byTitle())));
+        EXPECT_EQ(items.fullFetchesRun() - before, 1);
+    }
+}

@@ -309,7 +309,9 @@ TEST_F(TaskListViewTest, TheSameRowsAgainKeepTheModelAndTheFocusedRow)
     view->setTasks(tasks);
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(view->listView()->currentIndex().row(), 2);
+    QSignalSpy removals(&view->listModel(), &QAbstractItemModel::rowsRemoved);
     view->setTasks(tasks.mid(1));
-    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(resets.count(), 1) << "a shorter list removes its row instead of resetting";
+    EXPECT_EQ(removals.count(), 1);
     EXPECT_EQ(view->listView()->currentIndex().row(), 1) << "the selected task keeps the focus";
 }

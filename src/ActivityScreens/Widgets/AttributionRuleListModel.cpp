@@ -4,31 +4,34 @@
 #include "ActivityScreens/RuleReading.h"
 #include "Model/Rules/AttributionRule.h"
 
+#include <algorithm>
+
 AttributionRuleListModel::AttributionRuleListModel(const AttributionRulesPageModel& page,
                                                    QObject* parent)
-    : QAbstractListModel(parent), m_page(page)
+    : RowListModel(parent), m_page(page)
 {
+    reload();
 }
 
 void AttributionRuleListModel::reload()
 {
-    beginResetModel();
-    endResetModel();
-}
-
-int AttributionRuleListModel::rowCount(const QModelIndex& parent) const
-{
-    if (parent.isValid())
-        return 0;
-    return int(m_page.inputs().rules.size() + m_page.inputs().suggestions.size());
+    const auto& inputs = m_page.inputs();
+    QList<AttributionRuleRow> rows;
+    rows.reserve(inputs.rules.size() + inputs.suggestions.size());
+    for (AttributionRule* rule : inputs.rules)
+        rows.push_back({rule, {}});
+    for (const AttributionRuleSuggestion& suggestion : inputs.suggestions)
+        rows.push_back({nullptr, suggestion.id()});
+    // The page does not say what changed inside a row, so every row that stays repaints.
+    setRows(rows, [](const AttributionRuleRow&) { return true; });
 }
 
 QVariant AttributionRuleListModel::data(const QModelIndex& index, int role) const
 {
-    const auto& inputs = m_page.inputs();
-    const int row = index.row();
-    if (row < inputs.rules.size()) {
-        AttributionRule* rule = inputs.rules.at(row);
+    if (index.parent().isValid() || index.row() < 0 || index.row() >= rows().size())
+        return {};
+    const AttributionRuleRow& row = rows().at(index.row());
+    if (AttributionRule* rule = row.rule) {
         switch (role) {
         case RuleRole:
             return QVariant::fromValue(static_cast<void*>(rule));
@@ -40,16 +43,22 @@ QVariant AttributionRuleListModel::data(const QModelIndex& index, int role) cons
             return {};
         }
     }
-    const int suggestion = row - int(inputs.rules.size());
+    const auto& suggestions = m_page.inputs().suggestions;
+    const auto found = std::find_if(
+        suggestions.cbegin(), suggestions.cend(),
+        [&](const AttributionRuleSuggestion& s) { return s.id() == row.suggestionID; });
+    if (found == suggestions.cend())
+        return {};
+    const int suggestion = int(found - suggestions.cbegin());
     switch (role) {
     case SuggestionIndexRole:
         return suggestion;
     case FirstSuggestionRole:
         return suggestion == 0;
     case Qt::AccessibleTextRole:
-        return inputs.suggestions.at(suggestion).name();
+        return found->name();
     case Qt::AccessibleDescriptionRole:
-        return RuleReading::suggestionMatchText(inputs.suggestions.at(suggestion));
+        return RuleReading::suggestionMatchText(*found);
     default:
         return {};
     }

@@ -1,12 +1,30 @@
 // The rows of the automation page's list: every rule in the page's order, then every learned
-// suggestion. Rows carry what a person hears for them; the delegate draws them.
+// suggestion. Rows carry what a person hears for them; the delegate draws them. When the page's
+// lists change, rules and suggestions that stay keep their rows (found by the rule and by the
+// suggestion's identity) and repaint; only those that come or go are inserted or removed.
 #pragma once
 
-#include <QAbstractListModel>
+#include "Platform/Core/RowListModel.h"
 
+#include <QHashFunctions>
+#include <QString>
+
+class AttributionRule;
 class AttributionRulesPageModel;
 
-class AttributionRuleListModel : public QAbstractListModel {
+// One row: a rule, or a learned suggestion named by its id.
+struct AttributionRuleRow {
+    AttributionRule* rule = nullptr;
+    QString suggestionID;
+
+    friend bool operator==(const AttributionRuleRow&, const AttributionRuleRow&) = default;
+    friend size_t qHash(const AttributionRuleRow& row, size_t seed = 0)
+    {
+        return qHashMulti(seed, row.rule, row.suggestionID);
+    }
+};
+
+class AttributionRuleListModel : public Platform::RowListModel<AttributionRuleRow> {
     Q_OBJECT
 public:
     enum Role { RuleRole = Qt::UserRole + 1, SuggestionIndexRole, FirstSuggestionRole };
@@ -18,7 +36,6 @@ public:
     // The page's lists changed.
     void reload();
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:

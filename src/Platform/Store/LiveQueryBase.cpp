@@ -7,11 +7,17 @@ namespace Store {
 LiveQueryBase::LiveQueryBase(ModelContext& context, QString modelName, QObject* parent)
     : QObject(parent), m_context(&context), m_modelName(std::move(modelName))
 {
-    connect(&context, &ModelContext::didSave, this, &LiveQueryBase::contextChanged);
-    connect(&context, &ModelContext::didRollback, this, &LiveQueryBase::contextChanged);
+    connect(&context, &ModelContext::savedChanges, this, &LiveQueryBase::contextSaved);
+    connect(&context, &ModelContext::rolledBack, this, &LiveQueryBase::contextRolledBack);
 }
 
 void LiveQueryBase::markStale()
+{
+    m_needsFullFetch = true;
+    noteTouched();
+}
+
+void LiveQueryBase::noteTouched()
 {
     if (m_stale)
         return;
@@ -19,16 +25,56 @@ void LiveQueryBase::markStale()
     emit changed();
 }
 
-void LiveQueryBase::noteFetched()
+void LiveQueryBase::noteFetched(bool whole)
 {
     m_stale = false;
+    m_needsFullFetch = false;
+    m_deletedRows.clear();
+    m_writtenRows.clear();
     ++m_fetchesRun;
+    if (whole)
+        ++m_fullFetchesRun;
 }
 
-void LiveQueryBase::contextChanged(const QSet<QString>& changedModelNames)
+void LiveQueryBase::noteDifferenceTaken()
 {
-    if (changedModelNames.contains(m_modelName))
-        markStale();
+    m_tracksDifference = true;
+    m_everythingChanged = false;
+    m_changedSinceTaken.clear();
+}
+
+void LiveQueryBase::noteEverythingChanged()
+{
+    m_everythingChanged = m_tracksDifference;
+}
+
+void LiveQueryBase::contextSaved(const SavedChanges& changes)
+{
+    if (!changes.touches(m_modelName))
+        return;
+    const ModelChanges& rows = changes.of(m_modelName);
+    // A full fetch to come reads every row anyway.
+    if (!m_needsFullFetch) {
+        m_deletedRows.unite(rows.deleted);
+        m_writtenRows.unite(rows.inserted);
+        m_writtenRows.unite(rows.changed);
+    }
+    if (m_tracksDifference)
+        m_changedSinceTaken.unite(rows.changed);
+    noteTouched();
+}
+
+// A rollback puts back rows no save reported, and undoes edits the results may show (after an
+// explicit refresh): the next read fetches everything.
+void LiveQueryBase::contextRolledBack(const SavedChanges& discarded)
+{
+    if (!discarded.touches(m_modelName))
+        return;
+    if (m_tracksDifference)
+        m_changedSinceTaken.unite(discarded.of(m_modelName).rowIds());
+    m_deletedRows.clear();
+    m_writtenRows.clear();
+    markStale();
 }
 
 } // namespace Store

@@ -1,6 +1,7 @@
 #include "Platform/Store/ModelContext.h"
 
 #include "Platform/Store/EntityTable.h"
+#include "Platform/Store/FetchCriteria.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/SqlStatement.h"
 
@@ -8,47 +9,6 @@
 #include <algorithm>
 
 namespace Store {
-
-namespace {
-
-int compareValues(const QVariant& a, const QVariant& b)
-{
-    // None sorts before every value.
-    if (a.isNull() || b.isNull())
-        return int(!a.isNull()) - int(!b.isNull());
-    const QPartialOrdering order = QVariant::compare(a, b);
-    if (order == QPartialOrdering::Less)
-        return -1;
-    if (order == QPartialOrdering::Greater)
-        return 1;
-    return 0;
-}
-
-bool satisfies(const QVariant& actual, Condition::Op op, const QVariant& expected)
-{
-    if (expected.isNull() && (op == Condition::Op::equal || op == Condition::Op::notEqual))
-        return actual.isNull() == (op == Condition::Op::equal);
-    if (actual.isNull())
-        return false; // as in SQL, none compares with nothing
-    const int order = compareValues(actual, expected);
-    switch (op) {
-    case Condition::Op::equal:
-        return order == 0;
-    case Condition::Op::notEqual:
-        return order != 0;
-    case Condition::Op::less:
-        return order < 0;
-    case Condition::Op::lessOrEqual:
-        return order <= 0;
-    case Condition::Op::greater:
-        return order > 0;
-    case Condition::Op::greaterOrEqual:
-        return order >= 0;
-    }
-    return false;
-}
-
-} // namespace
 
 ModelContext::ModelContext(ModelContainer& container) : m_container(container) {}
 
@@ -130,14 +90,41 @@ PersistentModel* ModelContext::materialize(const EntityDescription& entity, cons
 
 PersistentModel* ModelContext::objectFor(const EntityDescription& entity, qint64 rowId)
 {
+    const auto found = objectChecked(entity, rowId);
+    return found ? found.value() : nullptr;
+}
+
+Result<PersistentModel*, StoreError> ModelContext::objectChecked(const EntityDescription& entity,
+                                                                 qint64 rowId)
+{
     Registry& r = registry(entity);
     if (auto it = r.byRowId.find(rowId); it != r.byRowId.end())
         return it->second->m_deleted ? nullptr : it->second.get();
     auto& select = m_container.table(entity).selectById();
     select.bindInteger(1, rowId);
     PersistentModel* object = select.next() ? materialize(entity, select) : nullptr;
+    const QString error = select.errorMessage();
     select.reset();
+    if (!error.isEmpty())
+        return failure(StoreError{
+            QStringLiteral("The %1 records could not be read: %2").arg(entity.name, error)});
     return object;
+}
+
+Result<QList<PersistentModel*>, StoreError>
+ModelContext::objectsChecked(const EntityDescription& entity, const QList<qint64>& rowIds)
+{
+    if (!m_injectedFetchFailure.isEmpty())
+        return failure(StoreError{std::exchange(m_injectedFetchFailure, QString())});
+    QList<PersistentModel*> found;
+    for (const qint64 rowId : rowIds) {
+        const auto object = objectChecked(entity, rowId);
+        if (!object)
+            return failure(object.error());
+        if (object.value())
+            found.push_back(object.value());
+    }
+    return found;
 }
 
 QList<PersistentModel*> ModelContext::fetchObjects(const EntityDescription& entity,
@@ -153,16 +140,9 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
     if (!m_injectedFetchFailure.isEmpty())
         return failure(StoreError{std::exchange(m_injectedFetchFailure, QString())});
     // Checked before anything is read, so a mistyped key loads no record.
-    QList<std::pair<int, bool>> keys;
-    for (const auto& sort : request.sortBy) {
-        const int index = entity.attributeIndex(sort.key);
-        if (index < 0)
-            return failure(
-                StoreError{QStringLiteral("The %1 records could not be sorted: %1 has no "
-                                          "stored property %2")
-                               .arg(entity.name, sort.key)});
-        keys.push_back({index, sort.ascending});
-    }
+    const auto criteria = FetchCriteria::make(entity, request);
+    if (!criteria)
+        return failure(criteria.error());
     QList<PersistentModel*> found;
     QString error;
     auto select = m_container.table(entity).selectWhere(request.conditions, error);
@@ -190,7 +170,7 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
                           PersistentModel::Pending change) {
         for (size_t i = 0; i < pending.size(); ++i) {
             PersistentModel* object = pending[i];
-            if (object->m_pending == change && matches(*object, request.conditions))
+            if (object->m_pending == change && criteria->meetsConditions(*object))
                 found.push_back(object);
         }
     };
@@ -199,44 +179,12 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
 
     if (request.predicate)
         found.removeIf([&](PersistentModel* o) { return !request.predicate(*o); });
-    std::sort(found.begin(), found.end(), [](const PersistentModel* a, const PersistentModel* b) {
-        return a->m_rowId < b->m_rowId;
+    std::sort(found.begin(), found.end(), [&](const PersistentModel* a, const PersistentModel* b) {
+        return criteria->precedes(*a, *b);
     });
-    if (!keys.isEmpty() || request.lessThan) {
-        std::stable_sort(found.begin(), found.end(), [&](PersistentModel* a, PersistentModel* b) {
-            for (const auto& [index, ascending] : keys) {
-                const auto& attribute = entity.attributes[size_t(index)];
-                const int order = compareValues(attribute.value(*a), attribute.value(*b));
-                if (order != 0)
-                    return ascending ? order < 0 : order > 0;
-            }
-            return request.lessThan ? request.lessThan(*a, *b) : false;
-        });
-    }
     if (request.fetchLimit >= 0 && found.size() > request.fetchLimit)
         found.resize(request.fetchLimit);
     return found;
-}
-
-bool ModelContext::matches(const PersistentModel& object, const QList<Condition>& conditions) const
-{
-    const auto& entity = object.entityDescription();
-    auto& mutableObject = const_cast<PersistentModel&>(object);
-    for (const auto& c : conditions) {
-        if (c.comparesRelationship) {
-            const int index = entity.relationshipIndex(c.key);
-            if (index < 0)
-                return false;
-            const ToOneSlot* slot = entity.relationships[size_t(index)].toOneSlot(mutableObject);
-            if (object.resolveToOne(*slot) != c.object)
-                return false;
-            continue;
-        }
-        const int index = entity.attributeIndex(c.key);
-        if (index < 0 || !satisfies(entity.attributes[size_t(index)].value(object), c.op, c.value))
-            return false;
-    }
-    return true;
 }
 
 // A copy, since resolving references while walking it may load more records.
@@ -463,6 +411,9 @@ Result<void, StoreError> ModelContext::save()
                 StoreError{QStringLiteral("The changes could not be saved: ") + problem});
     }
 
+    SavedChanges changes = changesOf(batches);
+    addReferencesTheFileClears(batches, changes);
+
     SqlDatabase& db = m_container.database();
     SqlTransaction transaction(db);
     if (!transaction.begin())
@@ -497,16 +448,50 @@ Result<void, StoreError> ModelContext::save()
             detach(*object);
     }
     m_autosaveFailureReported = false;
-    emit didSave(modelNames(batches));
+    emit savedChanges(changes);
+    emit didSave(changes.modelNames());
     return {};
 }
 
-QSet<QString> ModelContext::modelNames(const std::vector<PendingBatch>& batches)
+SavedChanges ModelContext::changesOf(const std::vector<PendingBatch>& batches)
 {
-    QSet<QString> names;
-    for (const auto& batch : batches)
-        names.insert(batch.entity->name);
-    return names;
+    SavedChanges changes;
+    for (const auto& batch : batches) {
+        const QString& name = batch.entity->name;
+        for (const auto* object : batch.inserted)
+            changes.addInserted(name, object->m_rowId);
+        for (const auto* object : batch.deleted)
+            changes.addDeleted(name, object->m_rowId);
+    }
+    for (const auto& batch : batches) {
+        for (const auto* object : batch.updated)
+            changes.addChanged(batch.entity->name, object->m_rowId);
+    }
+    return changes;
+}
+
+// A reference without an inverse is cleared in memory only where the referring record is
+// loaded; the file clears the others itself (ON DELETE SET NULL), and those records change too.
+void ModelContext::addReferencesTheFileClears(const std::vector<PendingBatch>& batches,
+                                              SavedChanges& changes)
+{
+    for (const auto& batch : batches) {
+        if (batch.deleted.empty())
+            continue;
+        for (const auto* other : m_container.schema().entities()) {
+            for (size_t i = 0; i < other->relationships.size(); ++i) {
+                const auto& relationship = other->relationships[i];
+                if (relationship.toMany || !relationship.inverseName.isEmpty() ||
+                    relationship.targetName != batch.entity->name)
+                    continue;
+                EntityTable& table = m_container.table(*other);
+                for (const auto* object : batch.deleted) {
+                    for (const qint64 rowId : table.rowIdsRelatedTo(int(i), object->m_rowId))
+                        changes.addChanged(other->name, rowId);
+                }
+            }
+        }
+    }
 }
 
 void ModelContext::rollback()
@@ -526,8 +511,11 @@ void ModelContext::rollback()
         }
     }
     forgetLoadedMembers();
-    if (!batches.empty())
-        emit didRollback(modelNames(batches));
+    if (batches.empty())
+        return;
+    const SavedChanges discarded = changesOf(batches);
+    emit rolledBack(discarded);
+    emit didRollback(discarded.modelNames());
 }
 
 void ModelContext::forgetLoadedMembers()

@@ -1,12 +1,15 @@
 // The unit of work on the main thread: inserts, removals and edits of records stay pending
 // until `save()` writes them in one transaction, or `rollback()` discards them. One object
 // per row; the context owns every record it holds. Pending changes are saved automatically
-// once the current event-loop turn ends, unless autosave is switched off.
+// once the current event-loop turn ends, unless autosave is switched off. Observers learn
+// which rows each save wrote (`savedChanges`) or each rollback discarded (`rolledBack`).
 #pragma once
 
 #include "Platform/Core/Result.h"
 #include "Platform/Store/FetchDescriptor.h"
+#include "Platform/Store/FetchRequest.h"
 #include "Platform/Store/PersistentModel.h"
+#include "Platform/Store/SavedChanges.h"
 #include "Platform/Store/StoreError.h"
 
 #include <QObject>
@@ -37,7 +40,7 @@ public:
     template <class T> QList<T*> fetch(const FetchDescriptor<T>& descriptor = {})
     {
         QList<T*> result;
-        for (auto* object : fetchObjects(T::entity(), request(descriptor)))
+        for (auto* object : fetchObjects(T::entity(), FetchRequest::from(descriptor)))
             result.push_back(static_cast<T*>(object));
         return result;
     }
@@ -45,22 +48,23 @@ public:
     template <class T>
     Result<QList<T*>, StoreError> tryFetch(const FetchDescriptor<T>& descriptor = {})
     {
-        auto found = fetchObjectsChecked(T::entity(), request(descriptor));
-        if (!found)
-            return failure(found.error());
-        QList<T*> result;
-        for (auto* object : found.value())
-            result.push_back(static_cast<T*>(object));
-        return result;
+        return typed<T>(fetchObjectsChecked(T::entity(), FetchRequest::from(descriptor)));
     }
     template <class T> qsizetype fetchCount(const FetchDescriptor<T>& descriptor = {})
     {
-        return fetchObjects(T::entity(), request(descriptor)).size();
+        return fetchObjects(T::entity(), FetchRequest::from(descriptor)).size();
     }
     // The record with that row id, loading it if needed; null when there is none.
     template <class T> T* object(qint64 rowId)
     {
         return static_cast<T*>(objectFor(T::entity(), rowId));
+    }
+    // Those of the records with these row ids that are in the store and not removed, in the
+    // order given, loading those not loaded yet. A read of the file like a fetch, so a failed
+    // one is reported (and `failNextFetch` fails it).
+    template <class T> Result<QList<T*>, StoreError> tryObjects(const QList<qint64>& rowIds)
+    {
+        return typed<T>(objectsChecked(T::entity(), rowIds));
     }
 
     Result<void, StoreError> save();
@@ -77,8 +81,14 @@ public:
     void failNextFetch(const QString& reason);
 
 signals:
-    // After every successful save, with the names of the model types it changed.
+    // After every successful save: the rows it wrote, by model type. Emitted before `didSave`.
+    void savedChanges(const Store::SavedChanges& changes);
+    // After every successful save, with the names of the model types it changed (those of
+    // `savedChanges`).
     void didSave(const QSet<QString>& changedModelNames);
+    // After a rollback that discarded changes: the rows whose pending insert (now gone), delete
+    // (now back) or edit (now undone) it discarded. Emitted before `didRollback`.
+    void rolledBack(const Store::SavedChanges& discarded);
     // After a rollback that discarded changes, with the names of the model types they touched.
     void didRollback(const QSet<QString>& changedModelNames);
     // Once per run of failing autosaves; the changes stay pending.
@@ -88,25 +98,16 @@ private:
     friend class ModelContainer;
     friend class PersistentModel;
 
-    struct FetchRequest {
-        QList<Condition> conditions;
-        std::function<bool(const PersistentModel&)> predicate;
-        QList<SortDescriptor> sortBy;
-        std::function<bool(const PersistentModel&, const PersistentModel&)> lessThan;
-        int fetchLimit = -1;
-    };
-    template <class T> static FetchRequest request(const FetchDescriptor<T>& d)
+    template <class T>
+    static Result<QList<T*>, StoreError> typed(Result<QList<PersistentModel*>, StoreError> found)
     {
-        FetchRequest r{d.conditions, {}, d.sortBy, {}, d.fetchLimit};
-        if (d.predicate)
-            r.predicate = [p = d.predicate](const PersistentModel& m) {
-                return p(static_cast<const T&>(m));
-            };
-        if (d.lessThan)
-            r.lessThan = [l = d.lessThan](const PersistentModel& a, const PersistentModel& b) {
-                return l(static_cast<const T&>(a), static_cast<const T&>(b));
-            };
-        return r;
+        if (!found)
+            return failure(found.error());
+        QList<T*> result;
+        result.reserve(found.value().size());
+        for (auto* object : found.value())
+            result.push_back(static_cast<T*>(object));
+        return result;
     }
 
     explicit ModelContext(ModelContainer& container);
@@ -118,6 +119,10 @@ private:
     Result<QList<PersistentModel*>, StoreError> fetchObjectsChecked(const EntityDescription& entity,
                                                                     const FetchRequest& request);
     PersistentModel* objectFor(const EntityDescription& entity, qint64 rowId);
+    Result<PersistentModel*, StoreError> objectChecked(const EntityDescription& entity,
+                                                       qint64 rowId);
+    Result<QList<PersistentModel*>, StoreError> objectsChecked(const EntityDescription& entity,
+                                                               const QList<qint64>& rowIds);
     void loadMembers(PersistentModel& owner, int relationshipIndex, ToManySlot& slot);
     void noteChanged(PersistentModel& object);
     void detach(PersistentModel& object);
@@ -131,9 +136,10 @@ private:
     std::vector<PendingBatch> pendingBatches() const;
     QString danglingReference(const std::vector<PendingBatch>& batches) const;
     QString unnumberedInsert(const std::vector<PendingBatch>& batches) const;
-    static QSet<QString> modelNames(const std::vector<PendingBatch>& batches);
+    static SavedChanges changesOf(const std::vector<PendingBatch>& batches);
+    void addReferencesTheFileClears(const std::vector<PendingBatch>& batches,
+                                    SavedChanges& changes);
     void forgetLoadedMembers();
-    bool matches(const PersistentModel& object, const QList<Condition>& conditions) const;
 
     // Row ids are never reused and never meet a loaded row: new ones start above the largest
     // the file has ever held. When the file cannot tell that number, new records get

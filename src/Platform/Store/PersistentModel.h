@@ -84,6 +84,7 @@ protected:
 
 private:
     friend class ModelContext;
+    friend class FetchCriteria;
 
     PersistentModel* resolveToOne(const ToOneSlot& slot) const;
     const QList<PersistentModel*>& resolveToMany(const ToManySlot& slot) const;

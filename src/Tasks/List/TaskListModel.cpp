@@ -3,30 +3,34 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 
-TaskListModel::TaskListModel(QObject* parent) : QAbstractListModel(parent) {}
+TaskListModel::TaskListModel(QObject* parent) : RowListModel(parent) {}
 
 void TaskListModel::setTasks(const QList<IssueTask*>& tasks)
 {
-    beginResetModel();
-    m_tasks = tasks;
-    endResetModel();
+    setRows(tasks);
+}
+
+void TaskListModel::tasksChanged(const QSet<qint64>& rowIds)
+{
+    if (!rowIds.isEmpty())
+        notifyChanged([&](IssueTask* const& task) { return rowIds.contains(task->rowId()); });
 }
 
 IssueTask* TaskListModel::taskAt(int row) const
 {
-    return row >= 0 && row < m_tasks.size() ? m_tasks.at(row) : nullptr;
+    return row >= 0 && row < rows().size() ? rows().at(row) : nullptr;
 }
 
 QModelIndex TaskListModel::indexOf(const IssueTask* task) const
 {
-    const qsizetype row = m_tasks.indexOf(task);
+    const qsizetype row = rows().indexOf(task);
     return row < 0 ? QModelIndex() : index(int(row));
 }
 
 void TaskListModel::rowsChangedForAll()
 {
-    if (!m_tasks.isEmpty())
-        emit dataChanged(index(0), index(int(m_tasks.size()) - 1));
+    if (!rows().isEmpty())
+        emit dataChanged(index(0), index(int(rows().size()) - 1));
 }
 
 void TaskListModel::setTimerTask(const IssueTask* task)
@@ -86,18 +90,13 @@ QString TaskListModel::accessibilityValue(int row) const
         return {};
     return title(task->executionStatus()) + QStringLiteral(". ") + title(task->priority()) +
            QStringLiteral(". Item ") + QString::number(row + 1) + QStringLiteral(" de ") +
-           QString::number(m_tasks.size());
+           QString::number(rows().size());
 }
 
 QString TaskListModel::toggleActionName(const IssueTask& task)
 {
     return task.status() == TaskStatus::completed ? QStringLiteral("Reabrir tarefa")
                                                   : QStringLiteral("Concluir tarefa");
-}
-
-int TaskListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_tasks.size());
 }
 
 QVariant TaskListModel::data(const QModelIndex& index, int role) const

@@ -1,19 +1,28 @@
 // The rows of a task list as an item model: one row per task, in the order the host gives.
 // Each row yields its task, what the row shows (TaskRowContent, worked out when asked, so only
-// the rows on screen cost anything) and what it announces. A new task list resets the model.
+// the rows on screen cost anything) and what it announces.
+//
+// A new task list is signalled as its difference from the rows shown, by task identity: rows
+// removed, moved and inserted (a search that narrows the list removes rows). The model resets
+// only when that is not worth it (Platform::ListDifference): fewer than half of the new rows
+// keep their place among the old ones (a first fill, another list altogether), or more than a
+// thousand steps (rows scattered through a long list). A task that stays the same object
+// cannot show by itself that its fields changed: the host names the saved tasks
+// (`tasksChanged`, from Store::SavedChanges) and their rows repaint.
 #pragma once
 
 #include "Model/Tasks/TaskCardAppearance.h"
+#include "Platform/Core/RowListModel.h"
 #include "Tasks/List/TaskRowContent.h"
 
-#include <QAbstractListModel>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <functional>
 
 class IssueTask;
 
-class TaskListModel : public QAbstractListModel {
+class TaskListModel : public Platform::RowListModel<IssueTask*> {
     Q_OBJECT
 public:
     enum Role {
@@ -24,8 +33,10 @@ public:
 
     explicit TaskListModel(QObject* parent = nullptr);
 
-    const QList<IssueTask*>& tasks() const { return m_tasks; }
+    const QList<IssueTask*>& tasks() const { return rows(); }
     void setTasks(const QList<IssueTask*>& tasks);
+    // The tasks with these row ids had their fields saved: their rows, if shown, repaint.
+    void tasksChanged(const QSet<qint64>& rowIds);
     IssueTask* taskAt(int row) const;
     QModelIndex indexOf(const IssueTask* task) const;
 
@@ -47,13 +58,11 @@ public:
     // The named action of a row: reopening a completed task, completing any other.
     static QString toggleActionName(const IssueTask& task);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
     void rowsChangedForAll();
 
-    QList<IssueTask*> m_tasks;
     const IssueTask* m_timerTask = nullptr;
     const IssueTask* m_selected = nullptr;
     TaskCardAppearance m_appearance;

@@ -1,0 +1,113 @@
+#include "Platform/Store/FetchCriteria.h"
+
+#include "Platform/Store/PersistentModel.h"
+
+namespace Store {
+
+namespace {
+
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    // None sorts before every value.
+    if (a.isNull() || b.isNull())
+        return int(!a.isNull()) - int(!b.isNull());
+    const QPartialOrdering order = QVariant::compare(a, b);
+    if (order == QPartialOrdering::Less)
+        return -1;
+    if (order == QPartialOrdering::Greater)
+        return 1;
+    return 0;
+}
+
+bool satisfies(const QVariant& actual, Condition::Op op, const QVariant& expected)
+{
+    if (expected.isNull() && (op == Condition::Op::equal || op == Condition::Op::notEqual))
+        return actual.isNull() == (op == Condition::Op::equal);
+    if (actual.isNull())
+        return false; // as in SQL, none compares with nothing
+    const int order = compareValues(actual, expected);
+    switch (op) {
+    case Condition::Op::equal:
+        return order == 0;
+    case Condition::Op::notEqual:
+        return order != 0;
+    case Condition::Op::less:
+        return order < 0;
+    case Condition::Op::lessOrEqual:
+        return order <= 0;
+    case Condition::Op::greater:
+        return order > 0;
+    case Condition::Op::greaterOrEqual:
+        return order >= 0;
+    }
+    return false;
+}
+
+} // namespace
+
+Result<FetchCriteria, StoreError> FetchCriteria::make(const EntityDescription& entity,
+                                                      FetchRequest request)
+{
+    QList<std::pair<int, bool>> keys;
+    for (const auto& sort : request.sortBy) {
+        const int index = entity.attributeIndex(sort.key);
+        if (index < 0)
+            return failure(
+                StoreError{QStringLiteral("The %1 records could not be sorted: %1 has no "
+                                          "stored property %2")
+                               .arg(entity.name, sort.key)});
+        keys.push_back({index, sort.ascending});
+    }
+    return FetchCriteria(entity, std::move(request), std::move(keys));
+}
+
+FetchCriteria::FetchCriteria(const EntityDescription& entity, FetchRequest request,
+                             QList<std::pair<int, bool>> keys)
+    : m_entity(&entity), m_request(std::move(request)), m_keys(std::move(keys))
+{
+}
+
+bool FetchCriteria::meetsConditions(const PersistentModel& object) const
+{
+    auto& mutableObject = const_cast<PersistentModel&>(object);
+    for (const auto& c : m_request.conditions) {
+        if (c.comparesRelationship) {
+            const int index = m_entity->relationshipIndex(c.key);
+            if (index < 0)
+                return false;
+            const ToOneSlot* slot = m_entity->relationships[size_t(index)].toOneSlot(mutableObject);
+            if (object.resolveToOne(*slot) != c.object)
+                return false;
+            continue;
+        }
+        const int index = m_entity->attributeIndex(c.key);
+        if (index < 0 ||
+            !satisfies(m_entity->attributes[size_t(index)].value(object), c.op, c.value))
+            return false;
+    }
+    return true;
+}
+
+bool FetchCriteria::admits(const PersistentModel& object) const
+{
+    return meetsConditions(object) && (!m_request.predicate || m_request.predicate(object));
+}
+
+bool FetchCriteria::precedes(const PersistentModel& a, const PersistentModel& b) const
+{
+    for (const auto& [index, ascending] : m_keys) {
+        const auto& attribute = m_entity->attributes[size_t(index)];
+        const int order = compareValues(attribute.value(a), attribute.value(b));
+        if (order != 0)
+            return ascending ? order < 0 : order > 0;
+    }
+    if (m_request.lessThan) {
+        if (m_request.lessThan(a, b))
+            return true;
+        if (m_request.lessThan(b, a))
+            return false;
+    }
+    return a.rowId() < b.rowId();
+}
+
+} // namespace Store

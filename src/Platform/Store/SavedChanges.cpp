@@ -1,0 +1,46 @@
+#include "Platform/Store/SavedChanges.h"
+
+namespace Store {
+
+QSet<qint64> ModelChanges::rowIds() const
+{
+    QSet<qint64> ids = inserted;
+    ids.unite(deleted);
+    ids.unite(changed);
+    return ids;
+}
+
+QSet<QString> SavedChanges::modelNames() const
+{
+    QSet<QString> names;
+    names.reserve(m_models.size());
+    for (auto it = m_models.cbegin(); it != m_models.cend(); ++it)
+        names.insert(it.key());
+    return names;
+}
+
+const ModelChanges& SavedChanges::of(const QString& modelName) const
+{
+    static const ModelChanges none;
+    const auto it = m_models.constFind(modelName);
+    return it == m_models.cend() ? none : it.value();
+}
+
+void SavedChanges::addInserted(const QString& modelName, qint64 rowId)
+{
+    m_models[modelName].inserted.insert(rowId);
+}
+
+void SavedChanges::addDeleted(const QString& modelName, qint64 rowId)
+{
+    m_models[modelName].deleted.insert(rowId);
+}
+
+void SavedChanges::addChanged(const QString& modelName, qint64 rowId)
+{
+    ModelChanges& rows = m_models[modelName];
+    if (!rows.inserted.contains(rowId) && !rows.deleted.contains(rowId))
+        rows.changed.insert(rowId);
+}
+
+} // namespace Store
