@@ -50,7 +50,10 @@ bool satisfies(const QVariant& actual, Condition::Op op, const QVariant& expecte
 
 } // namespace
 
-ModelContext::ModelContext(ModelContainer& container) : m_container(container) {}
+ModelContext::ModelContext(ModelContainer& container, const Platform::Clock& clock)
+    : m_container(container), m_clock(&clock)
+{
+}
 
 ModelContext::~ModelContext() = default;
 
@@ -72,6 +75,7 @@ ModelContext::Registry& ModelContext::registry(const EntityDescription& entity)
 void ModelContext::insertObject(std::unique_ptr<PersistentModel> object)
 {
     Q_ASSERT(object && !object->m_context);
+    object->stampInsertion(clock().now());
     const auto& entity = object->entityDescription();
     Registry& r = registry(entity);
     PersistentModel* raw = object.get();

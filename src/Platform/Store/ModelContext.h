@@ -4,6 +4,7 @@
 // once the current event-loop turn ends, unless autosave is switched off.
 #pragma once
 
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/PersistentModel.h"
@@ -25,6 +26,7 @@ class ModelContext : public QObject {
 public:
     ~ModelContext() override;
 
+    // Stamps the creation instants the record was made without from this context's clock.
     template <class T> T* insert(std::unique_ptr<T> object)
     {
         T* raw = object.get();
@@ -66,6 +68,11 @@ public:
     Result<void, StoreError> save();
     void rollback();
     bool hasChanges() const;
+
+    // The clock records and the code that writes them ask for the current instant. It must
+    // outlive the context.
+    const Platform::Clock& clock() const { return *m_clock; }
+    void setClock(const Platform::Clock& clock) { m_clock = &clock; }
 
     bool autosaveEnabled() const { return m_autosaveEnabled; }
     void setAutosaveEnabled(bool enabled);
@@ -109,7 +116,7 @@ private:
         return r;
     }
 
-    explicit ModelContext(ModelContainer& container);
+    ModelContext(ModelContainer& container, const Platform::Clock& clock);
 
     void insertObject(std::unique_ptr<PersistentModel> object);
     void joinInverseLists(PersistentModel& object);
@@ -155,6 +162,7 @@ private:
     PersistentModel* materialize(const EntityDescription& entity, const class SqlStatement& row);
 
     ModelContainer& m_container;
+    const Platform::Clock* m_clock;
     std::unordered_map<const EntityDescription*, Registry> m_registries;
     qsizetype m_pendingCount = 0; // records with a pending change
     std::vector<std::unique_ptr<PersistentModel>> m_detached;
