@@ -43,5 +43,5 @@ RuleLogic AttributionRule::logic() const
 void AttributionRule::setLogic(RuleLogic logic)
 {
     setLogicRawValue(rawValue(logic));
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
 }

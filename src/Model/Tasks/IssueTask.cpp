@@ -138,7 +138,7 @@ TaskPriority IssueTask::priority() const
 void IssueTask::setPriority(TaskPriority priority)
 {
     setPriorityRawValue(rawValue(priority));
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
 }
 
 ExecutionStatus IssueTask::executionStatus() const
@@ -157,13 +157,13 @@ void IssueTask::setExecutionStatus(ExecutionStatus status)
     if (status == ExecutionStatus::done) {
         setStatusRawValue(completedRaw);
         if (!m_f.completedAt)
-            setCompletedAt(QDateTime::currentDateTimeUtc());
+            setCompletedAt(now());
     } else {
         if (m_f.statusRawValue == completedRaw)
             setStatusRawValue(rawValue(TaskStatus::inbox));
         setCompletedAt(std::nullopt);
     }
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
 }
 
 void IssueTask::setTags(const QStringList& names)
