@@ -77,7 +77,7 @@ ActivityScreensHost::ActivityScreensHost(MainWindowServices& services, MainWindo
          [this](const std::optional<QString>& identity) {
              m_state.setSelectedActivityAppIdentity(identity);
          }},
-        [] { return QDateTime::currentDateTimeUtc(); }, this);
+        m_services.modelContext.clock(), this);
     m_activityView = new ActivityTimelineView(*m_activityPage);
     // A saved change (an action, the editor's automatic save) redraws what is on screen.
     connect(&services.modelContext, &Store::ModelContext::didSave, this, [this] {
@@ -213,7 +213,8 @@ QWidget* ActivityScreensHost::appDetail()
                 return segments.groupSegmentsByTask(list);
             }};
         m_detail = new ActivityAppDetailView(std::make_unique<ActivityAppDetailModel>(
-            identity, Platform::UserDefaults::standard(), std::move(actions)));
+            identity, Platform::UserDefaults::standard(), std::move(actions),
+            m_services.modelContext.clock()));
         m_detailKey = key;
     }
     auto* view = static_cast<ActivityAppDetailView*>(m_detail.data());

@@ -45,3 +45,9 @@ void AttributionRule::setLogic(RuleLogic logic)
     setLogicRawValue(rawValue(logic));
     setUpdatedAt(now());
 }
+
+void AttributionRule::switchEnabled(bool enabled)
+{
+    setIsEnabled(enabled);
+    setUpdatedAt(now());
+}

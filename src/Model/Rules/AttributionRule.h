@@ -57,6 +57,8 @@ public:
     // it already has.
     RuleLogic logic() const;
     void setLogic(RuleLogic logic);
+    // The rule's switch: writes isEnabled and stamps updatedAt.
+    void switchEnabled(bool enabled);
 
 private:
     friend class Store::EntityBuilder<AttributionRule>;
