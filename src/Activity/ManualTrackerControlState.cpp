@@ -39,8 +39,7 @@ bool ManualTrackerControlState::isTodayTask(const IssueTask& task, const TaskCal
 {
     return !TaskLogic::isCalendarEventRepresentation(task) &&
            TaskLogic::scheduleRoute(task, calendar, now) == TaskScheduleRoute::today &&
-           task.statusRawValue() != rawValue(TaskStatus::completed) &&
-           !IssueCommands::isOperationallyBlocked(task);
+           task.isOpen() && !IssueCommands::isOperationallyBlocked(task);
 }
 
 QString ManualTrackerControlState::timerTitle(const ActiveTaskSession& session)

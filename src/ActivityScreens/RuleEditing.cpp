@@ -93,9 +93,8 @@ void changeKind(RuleActionDraft& draft, RuleActionKind kind)
 QList<IssueTask*> taskChoices(const QList<IssueTask*>& tasks)
 {
     QList<IssueTask*> choices;
-    const QString completed = rawValue(TaskStatus::completed);
     for (IssueTask* task : tasks)
-        if (task->statusRawValue() != completed)
+        if (task->isOpen())
             choices << task;
     return choices;
 }

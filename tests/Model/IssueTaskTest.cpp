@@ -128,6 +128,23 @@ TEST(IssueTask, StoredStringsReadThroughTheirFallbacks)
     EXPECT_EQ(task.executionStatusRawValue(), "Concluído") << "kept until next written";
 }
 
+TEST(IssueTask, OnlyTheCompletedListCountsAsCompleted)
+{
+    const struct {
+        const char* status;
+        bool completed;
+    } cases[] = {{"Concluidos", true},  {"Inbox", false},      {"Hoje", false}, {"Proximos", false},
+                 {"concluidos", false}, {"Concluídos", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        IssueTask task;
+        task.setStatusRawValue(QString::fromUtf8(c.status));
+        task.setExecutionStatusRawValue(rawValue(ExecutionStatus::done));
+        EXPECT_EQ(task.isCompleted(), c.completed) << "the list decides, not the execution status";
+        EXPECT_EQ(task.isOpen(), !c.completed);
+    }
+}
+
 TEST(IssueTask, ExecutionStatusIsBlockedOnlyWhileTheAwaitedTaskIsOpen)
 {
     IssueTask awaited;

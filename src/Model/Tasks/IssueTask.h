@@ -109,6 +109,9 @@ public:
 
     // Typed accessors.
     TaskStatus status() const;
+    // In the completed list. A task in any other list, an unknown one included, is open.
+    bool isCompleted() const;
+    bool isOpen() const { return !isCompleted(); }
     TaskPriority priority() const;
     void setPriority(TaskPriority priority); // stamps updatedAt
     ExecutionStatus executionStatus() const;
