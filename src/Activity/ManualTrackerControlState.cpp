@@ -4,7 +4,6 @@
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
-#include "Model/Tasks/TaskStatus.h"
 
 ManualTrackerControlState
 ManualTrackerControlState::make(const QList<ActiveTaskSession*>& sessions,

@@ -6,7 +6,6 @@
 #include "Model/Rules/RuleTrigger.h"
 #include "Model/Rules/RuleTriggerDraft.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Tasks/TaskStatus.h"
 
 namespace RuleEditing {
 

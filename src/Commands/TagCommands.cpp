@@ -2,7 +2,6 @@
 
 #include "Commands/NameComparison.h"
 #include "Commands/PaletteColor.h"
-#include "Model/Common/StableID.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/SavedTaskFilter.h"
