@@ -45,7 +45,7 @@ public:
         m_desktop->setFrontmostApplication(window(0));
         m_tracker = std::make_unique<ActivityTracker>(
             std::move(desktop), std::make_unique<Platform::ScriptedBrowserPageReader>(),
-            *m_defaults, [this] { return m_clock; });
+            *m_defaults, m_clock);
         m_tracker->start(context);
     }
 
@@ -57,7 +57,7 @@ public:
     // One heartbeat 10 s after the last, in the window given.
     void heartbeat(int windowNumber)
     {
-        m_clock = m_clock.addSecs(10);
+        m_clock.advance(10);
         m_desktop->setFrontmostApplication(window(windowNumber));
         m_tracker->pulse();
     }
@@ -66,7 +66,7 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<Store::ModelContainer> m_container;
     std::unique_ptr<Platform::UserDefaults> m_defaults = Platform::UserDefaults::makeInMemory();
-    QDateTime m_clock = benchMorning;
+    Platform::ManualClock m_clock{benchMorning};
     Platform::ScriptedDesktopActivity* m_desktop = nullptr;
     std::unique_ptr<ActivityTracker> m_tracker;
 };

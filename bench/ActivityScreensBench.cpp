@@ -27,6 +27,7 @@ namespace {
 constexpr int weekSegmentCount = 5'000;
 constexpr int weekAppCount = 40;
 const QDateTime weekBenchNow(QDate(2026, 12, 17), QTime(18, 0), QTimeZone::utc());
+const Platform::ManualClock weekBenchClock(weekBenchNow);
 
 struct WeekBench {
     std::unique_ptr<Store::ModelContainer> container;
@@ -75,11 +76,11 @@ struct WeekBench {
         ActivityWindows::storeHours(*defaults, 168);
         page = std::make_unique<ActivityTimelinePageModel>(
             *defaults, ActivityTimelinePageModel::Actions{{}, {}, [](const auto&) {}},
-            [] { return weekBenchNow; });
+            weekBenchClock);
         page->setInputs({.activitySegments = segments});
         detail = std::make_unique<ActivityAppDetailModel>(
             QStringLiteral("bundle:org.bench.app7"), *defaults, ActivityAppDetailModel::Actions{},
-            [] { return weekBenchNow; });
+            weekBenchClock);
         detail->setInputs({segments, {}, rules, tasks});
     }
 };

@@ -34,9 +34,10 @@ qint64 elapsedMilliseconds(const QDateTime& from, const QDateTime& to)
 
 ActivityTracker::ActivityTracker(std::unique_ptr<Platform::DesktopActivity> desktop,
                                  std::unique_ptr<Platform::BrowserPageReader> browserPages,
-                                 Platform::UserDefaults& defaults, Clock clock, QObject* parent)
+                                 Platform::UserDefaults& defaults, const Platform::Clock& clock,
+                                 QObject* parent)
     : QObject(parent), m_desktop(std::move(desktop)), m_browserPages(std::move(browserPages)),
-      m_defaults(defaults), m_clock(std::move(clock))
+      m_defaults(defaults), m_clock(clock)
 {
     m_heartbeatTimer.setTimerType(Qt::CoarseTimer);
     connect(&m_heartbeatTimer, &QTimer::timeout, this, &ActivityTracker::pulse);
@@ -92,7 +93,7 @@ void ActivityTracker::start(Store::ModelContext& modelContext)
 void ActivityTracker::stop()
 {
     m_heartbeatTimer.stop();
-    finalizeOpenSegment(verifiedCloseTime(m_clock()));
+    finalizeOpenSegment(verifiedCloseTime(m_clock.now()));
     setObserved(m_currentAppName, std::optional<QString>());
     setObserved(m_isIdle, false);
     m_modelContext = nullptr;
@@ -103,7 +104,7 @@ void ActivityTracker::setUsageProfileID(const std::optional<QUuid>& id)
 {
     if (id == m_usageProfileID)
         return;
-    finalizeOpenSegment(verifiedCloseTime(m_clock()));
+    finalizeOpenSegment(verifiedCloseTime(m_clock.now()));
     m_usageProfileID = id;
     pulse();
 }
@@ -139,7 +140,7 @@ void ActivityTracker::pulse()
 {
     if (!m_modelContext)
         return;
-    const QDateTime now = m_clock();
+    const QDateTime now = m_clock.now();
     // Compared as a gap, not as the close time: two heartbeats at one instant are no gap.
     if (isGapSinceLastPulse(now))
         finalizeOpenSegment(*m_lastPulseAt);
@@ -160,7 +161,7 @@ void ActivityTracker::pulse()
         return;
     }
     if (liveOpenSegment())
-        finalizeOpenSegment(m_clock());
+        finalizeOpenSegment(m_clock.now());
     setObserved(m_currentAppName, std::optional<QString>());
     setObserved(m_isIdle, false);
 }
@@ -171,7 +172,7 @@ void ActivityTracker::trackActivity(const ActivityTrackingSnapshot& snapshot,
     const double idleSeconds = m_desktop->secondsSinceLastInput();
     if (idleSeconds >= idleThresholdSeconds) {
         if (liveOpenSegment()) {
-            finalizeOpenSegment(m_clock().addMSecs(-qint64(std::llround(idleSeconds * 1000))));
+            finalizeOpenSegment(m_clock.now().addMSecs(-qint64(std::llround(idleSeconds * 1000))));
             recordIdleEvent(idleSeconds);
             setObserved(m_currentAppName, std::optional<QString>());
         }
@@ -182,7 +183,7 @@ void ActivityTracker::trackActivity(const ActivityTrackingSnapshot& snapshot,
     if (const auto application = m_desktop->frontmostApplication())
         ensureSegment(sampleOf(*application, snapshot));
     if (ActivitySegment* segment = liveOpenSegment()) {
-        const QDateTime at = m_clock();
+        const QDateTime at = m_clock.now();
         segment->setDurationMilliseconds(elapsedMilliseconds(segment->startedAt(), at));
         segment->setUpdatedAt(at);
         saveIfChanged();
@@ -214,7 +215,7 @@ void ActivityTracker::ensureSegment(const ActivitySample& sample)
         setObserved(m_currentAppName, std::optional(sample.appName));
         return;
     }
-    const QDateTime now = m_clock();
+    const QDateTime now = m_clock.now();
     finalizeOpenSegment(now);
     ActivitySegment::Fields fields;
     fields.startedAt = now;
@@ -258,7 +259,7 @@ void ActivityTracker::finalizeOpenSegment(const QDateTime& closeAt)
     if (!dropped) {
         segment->setEndedAt(end);
         segment->setDurationMilliseconds(std::max<qint64>(lengthMs, 0));
-        segment->setUpdatedAt(m_clock());
+        segment->setUpdatedAt(m_clock.now());
     }
     saveIfChanged();
 }
@@ -287,7 +288,7 @@ AppSettings* ActivityTracker::currentSettings() const
 void ActivityTracker::recordIdleEvent(double idleSeconds)
 {
     const qint64 minutes = std::max<qint64>(qint64(idleSeconds / 60), 1);
-    const QDateTime now = m_clock();
+    const QDateTime now = m_clock.now();
     m_modelContext->insert(std::make_unique<ActivityTrackingEvent>(
         now, ActivityTrackingEventKind::idle, QStringLiteral("Ocioso por ~%1 min").arg(minutes),
         now));
@@ -301,7 +302,7 @@ void ActivityTracker::recoverStaleOpenSegments()
     auto found = m_modelContext->tryFetch(open);
     if (!found.ok() || found.value().isEmpty())
         return;
-    IssueCommands::recoverOpenActivitySegments(found.value(), *m_modelContext, m_clock());
+    IssueCommands::recoverOpenActivitySegments(found.value(), *m_modelContext, m_clock.now());
     saveIfChanged();
 }
 

@@ -14,12 +14,12 @@
 
 #include "Activity/ActivityTracking.h"
 #include "Activity/ActivityTrackingSnapshot.h"
+#include "Platform/Core/Clock.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
 #include <QUuid>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,12 +36,12 @@ class UserDefaults;
 class ActivityTracker : public QObject, public ActivityTracking {
     Q_OBJECT
 public:
-    using Clock = std::function<QDateTime()>;
     static constexpr double minimumSegmentSeconds = 5;
 
     ActivityTracker(std::unique_ptr<Platform::DesktopActivity> desktop,
                     std::unique_ptr<Platform::BrowserPageReader> browserPages,
-                    Platform::UserDefaults& defaults, Clock clock = &QDateTime::currentDateTimeUtc,
+                    Platform::UserDefaults& defaults,
+                    const Platform::Clock& clock = Platform::Clock::system(),
                     QObject* parent = nullptr);
     // Stops first: the context it was started on must still exist.
     ~ActivityTracker() override;
@@ -85,7 +85,7 @@ private:
     std::unique_ptr<Platform::DesktopActivity> m_desktop;
     std::unique_ptr<Platform::BrowserPageReader> m_browserPages;
     Platform::UserDefaults& m_defaults;
-    Clock m_clock;
+    const Platform::Clock& m_clock;
 
     std::optional<QString> m_currentAppName;
     bool m_isIdle = false;

@@ -4,13 +4,14 @@
 #include "Commands/TimerCommands.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Store/ModelContext.h"
 
 namespace ManualTimerController {
 
 void pause(ActiveTaskSession& timer, Store::ModelContext& modelContext, bool trackingEnabled,
            Platform::UserDefaults& defaults)
 {
-    pause(timer, modelContext, trackingEnabled, QDateTime::currentDateTimeUtc(), defaults);
+    pause(timer, modelContext, trackingEnabled, modelContext.clock().now(), defaults);
 }
 
 void pause(ActiveTaskSession& timer, Store::ModelContext& modelContext, bool trackingEnabled,

@@ -16,7 +16,7 @@ class ModelContext;
 
 namespace ManualTimerController {
 
-// At the current time.
+// At the current time of the store's clock.
 void pause(ActiveTaskSession& timer, Store::ModelContext& modelContext, bool trackingEnabled,
            Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 // A timer without a task forgets any paused task instead.

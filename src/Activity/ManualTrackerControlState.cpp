@@ -4,7 +4,6 @@
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
-#include "Model/Tasks/TaskStatus.h"
 
 ManualTrackerControlState
 ManualTrackerControlState::make(const QList<ActiveTaskSession*>& sessions,
@@ -39,8 +38,7 @@ bool ManualTrackerControlState::isTodayTask(const IssueTask& task, const TaskCal
 {
     return !TaskLogic::isCalendarEventRepresentation(task) &&
            TaskLogic::scheduleRoute(task, calendar, now) == TaskScheduleRoute::today &&
-           task.statusRawValue() != rawValue(TaskStatus::completed) &&
-           !IssueCommands::isOperationallyBlocked(task);
+           task.isOpen() && !IssueCommands::isOperationallyBlocked(task);
 }
 
 QString ManualTrackerControlState::timerTitle(const ActiveTaskSession& session)

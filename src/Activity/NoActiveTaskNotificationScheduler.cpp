@@ -44,10 +44,11 @@ NoActiveTaskNotificationDeduplicator& deduplicator()
 }
 
 void schedule(NoActiveTaskNotificationTrigger trigger, const QList<IssueTask*>& tasks,
-              Platform::UserNotificationCenter& center, Platform::UserDefaults& defaults)
+              Platform::UserNotificationCenter& center, const Platform::Clock& clock,
+              Platform::UserDefaults& defaults)
 {
     schedule(trigger, tasks, center, defaults, ProcessFlags::current().isIsolated(),
-             TaskCalendar::current(), QDateTime::currentDateTimeUtc());
+             TaskCalendar::current(), clock.now());
 }
 
 void schedule(NoActiveTaskNotificationTrigger trigger, const QList<IssueTask*>& tasks,

@@ -8,6 +8,7 @@
 
 #include "Activity/NoActiveTaskNotificationDeduplicator.h"
 #include "Activity/NoActiveTaskNotificationTrigger.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QDateTime>
@@ -26,10 +27,10 @@ constexpr double duplicateWindowSeconds = 5;
 // Empty when the process starts; never stored.
 NoActiveTaskNotificationDeduplicator& deduplicator();
 
-// With the process's isolation flags, the user's calendar and the current time. The tasks
-// are read before this returns; the permission is answered later, on the main thread.
+// With the process's isolation flags, the user's calendar and the current time of `clock`. The
+// tasks are read before this returns; the permission is answered later, on the main thread.
 void schedule(NoActiveTaskNotificationTrigger trigger, const QList<IssueTask*>& tasks,
-              Platform::UserNotificationCenter& center,
+              Platform::UserNotificationCenter& center, const Platform::Clock& clock,
               Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 void schedule(NoActiveTaskNotificationTrigger trigger, const QList<IssueTask*>& tasks,
               Platform::UserNotificationCenter& center, Platform::UserDefaults& defaults,

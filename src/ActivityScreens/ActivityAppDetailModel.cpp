@@ -15,9 +15,9 @@
 
 ActivityAppDetailModel::ActivityAppDetailModel(QString appIdentity,
                                                Platform::UserDefaults& defaults, Actions actions,
-                                               std::function<QDateTime()> clock, QObject* parent)
+                                               const Platform::Clock& clock, QObject* parent)
     : QObject(parent), m_appIdentity(std::move(appIdentity)), m_defaults(defaults),
-      m_actions(std::move(actions)), m_clock(std::move(clock))
+      m_actions(std::move(actions)), m_clock(clock)
 {
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key != ActivityWindows::hoursKey)
@@ -47,8 +47,8 @@ QString ActivityAppDetailModel::windowLabel() const
 QList<ActivitySegment*> ActivityAppDetailModel::periodSegments() const
 {
     QList<ActivitySegment*> segments;
-    for (ActivitySegment* segment :
-         ActivityGrouping::windowedSegments(m_inputs.activitySegments, windowHours(), m_clock()))
+    for (ActivitySegment* segment : ActivityGrouping::windowedSegments(
+             m_inputs.activitySegments, windowHours(), m_clock.now()))
         if (IssueCommands::activityAppIdentity(segment->appBundleId(), segment->appName()) ==
             m_appIdentity)
             segments << segment;
@@ -92,8 +92,8 @@ QString ActivityAppDetailModel::bundleID() const
 
 QList<ActivityAppGroup> ActivityAppDetailModel::periodGroups() const
 {
-    return ActivityGrouping::groupedByApp(
-        ActivityGrouping::windowedSegments(m_inputs.activitySegments, windowHours(), m_clock()));
+    return ActivityGrouping::groupedByApp(ActivityGrouping::windowedSegments(
+        m_inputs.activitySegments, windowHours(), m_clock.now()));
 }
 
 std::optional<ActivityAppGroup> ActivityAppDetailModel::periodGroup() const

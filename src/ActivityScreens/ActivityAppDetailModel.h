@@ -5,6 +5,7 @@
 
 #include "ActivityScreens/ActivityAppAnalytics.h"
 #include "ActivityScreens/ActivityAppGroup.h"
+#include "Platform/Core/Clock.h"
 
 #include <QObject>
 #include <QPair>
@@ -49,10 +50,9 @@ public:
         QList<QPair<QString, QString>> tiles;
     };
 
-    ActivityAppDetailModel(
-        QString appIdentity, Platform::UserDefaults& defaults, Actions actions,
-        std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); },
-        QObject* parent = nullptr);
+    // The window ends at the current time of `clock`, which must outlive the model.
+    ActivityAppDetailModel(QString appIdentity, Platform::UserDefaults& defaults, Actions actions,
+                           const Platform::Clock& clock, QObject* parent = nullptr);
 
     const QString& appIdentity() const { return m_appIdentity; }
     // New inputs keep the ticks of the sessions still listed.
@@ -104,7 +104,7 @@ private:
     QString m_appIdentity;
     Platform::UserDefaults& m_defaults;
     Actions m_actions;
-    std::function<QDateTime()> m_clock;
+    const Platform::Clock& m_clock;
     Inputs m_inputs;
     QSet<const ActivitySegment*> m_selectedSegmentIDs;
     QList<const ActivitySegment*> m_listedSegments;

@@ -6,11 +6,9 @@
 #include <algorithm>
 
 ActivityTimelinePageModel::ActivityTimelinePageModel(Platform::UserDefaults& defaults,
-                                                     Actions actions,
-                                                     std::function<QDateTime()> clock,
+                                                     Actions actions, const Platform::Clock& clock,
                                                      QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_actions(std::move(actions)),
-      m_clock(std::move(clock))
+    : QObject(parent), m_defaults(defaults), m_actions(std::move(actions)), m_clock(clock)
 {
     // A length chosen elsewhere (the app detail, the search presets) redraws this page and
     // applies to the selection as a change made here would.
@@ -45,7 +43,8 @@ QString ActivityTimelinePageModel::windowTitle() const
 
 QList<ActivitySegment*> ActivityTimelinePageModel::windowedSegments() const
 {
-    return ActivityGrouping::windowedSegments(m_inputs.activitySegments, windowHours(), m_clock());
+    return ActivityGrouping::windowedSegments(m_inputs.activitySegments, windowHours(),
+                                              m_clock.now());
 }
 
 QList<ActivityAppGroup> ActivityTimelinePageModel::groupedByApp() const

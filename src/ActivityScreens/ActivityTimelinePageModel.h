@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ActivityScreens/ActivityAppGroup.h"
+#include "Platform/Core/Clock.h"
 
 #include <QObject>
 #include <functional>
@@ -38,10 +39,9 @@ public:
         std::function<void(const std::optional<QString>&)> setSelectedAppIdentity;
     };
 
-    ActivityTimelinePageModel(
-        Platform::UserDefaults& defaults, Actions actions,
-        std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); },
-        QObject* parent = nullptr);
+    // The window ends at the current time of `clock`, which must outlive the model.
+    ActivityTimelinePageModel(Platform::UserDefaults& defaults, Actions actions,
+                              const Platform::Clock& clock, QObject* parent = nullptr);
 
     void setInputs(Inputs inputs);
     const Inputs& inputs() const { return m_inputs; }
@@ -72,6 +72,6 @@ private:
 
     Platform::UserDefaults& m_defaults;
     Actions m_actions;
-    std::function<QDateTime()> m_clock;
+    const Platform::Clock& m_clock;
     Inputs m_inputs;
 };

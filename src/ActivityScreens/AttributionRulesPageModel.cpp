@@ -55,8 +55,7 @@ void AttributionRulesPageModel::deleteRule(AttributionRule* rule)
 
 void AttributionRulesPageModel::setRuleEnabled(AttributionRule& rule, bool enabled)
 {
-    rule.setIsEnabled(enabled);
-    rule.setUpdatedAt(QDateTime::currentDateTimeUtc());
+    rule.switchEnabled(enabled);
     emit changed();
 }
 

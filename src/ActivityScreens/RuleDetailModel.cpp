@@ -22,9 +22,8 @@ template <class T> qint64 nextPosition(const QList<T*>& items)
 
 } // namespace
 
-RuleDetailModel::RuleDetailModel(AttributionRule& rule, Store::ModelContext& modelContext,
-                                 std::function<QDateTime()> clock)
-    : m_rule(rule), m_modelContext(modelContext), m_clock(std::move(clock))
+RuleDetailModel::RuleDetailModel(AttributionRule& rule, Store::ModelContext& modelContext)
+    : m_rule(rule), m_modelContext(modelContext)
 {
 }
 
@@ -71,7 +70,7 @@ RuleTrigger* RuleDetailModel::addTrigger()
     fields.sortOrder = nextPosition(m_rule.triggers());
     auto* trigger = m_modelContext.insert(std::make_unique<RuleTrigger>(fields));
     trigger->setRule(&m_rule);
-    m_rule.setUpdatedAt(m_clock());
+    m_rule.setUpdatedAt(m_modelContext.clock().now());
     return trigger;
 }
 
@@ -81,20 +80,20 @@ RuleAction* RuleDetailModel::addAction()
     fields.sortOrder = nextPosition(m_rule.actions());
     auto* action = m_modelContext.insert(std::make_unique<RuleAction>(fields));
     action->setRule(&m_rule);
-    m_rule.setUpdatedAt(m_clock());
+    m_rule.setUpdatedAt(m_modelContext.clock().now());
     return action;
 }
 
 void RuleDetailModel::removeTrigger(RuleTrigger* trigger)
 {
     m_modelContext.remove(trigger);
-    m_rule.setUpdatedAt(m_clock());
+    m_rule.setUpdatedAt(m_modelContext.clock().now());
 }
 
 void RuleDetailModel::removeAction(RuleAction* action)
 {
     m_modelContext.remove(action);
-    m_rule.setUpdatedAt(m_clock());
+    m_rule.setUpdatedAt(m_modelContext.clock().now());
 }
 
 int RuleDetailModel::executionErrorCount() const

@@ -10,7 +10,6 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
-#include <functional>
 
 class AttributionRule;
 class RuleAction;
@@ -22,9 +21,8 @@ class ModelContext;
 
 class RuleDetailModel {
 public:
-    RuleDetailModel(
-        AttributionRule& rule, Store::ModelContext& modelContext,
-        std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); });
+    // Edits stamp the rule by the clock of `modelContext`.
+    RuleDetailModel(AttributionRule& rule, Store::ModelContext& modelContext);
 
     AttributionRule& rule() const { return m_rule; }
     // The steps whose rule is this one; the host filters them.
@@ -60,7 +58,6 @@ public:
 private:
     AttributionRule& m_rule;
     Store::ModelContext& m_modelContext;
-    std::function<QDateTime()> m_clock;
     QList<RuleExecutionEvent*> m_events;
     bool m_showsHistory = false;
 };

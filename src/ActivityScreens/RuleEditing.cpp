@@ -6,7 +6,6 @@
 #include "Model/Rules/RuleTrigger.h"
 #include "Model/Rules/RuleTriggerDraft.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Tasks/TaskStatus.h"
 
 namespace RuleEditing {
 
@@ -93,9 +92,8 @@ void changeKind(RuleActionDraft& draft, RuleActionKind kind)
 QList<IssueTask*> taskChoices(const QList<IssueTask*>& tasks)
 {
     QList<IssueTask*> choices;
-    const QString completed = rawValue(TaskStatus::completed);
     for (IssueTask* task : tasks)
-        if (task->statusRawValue() != completed)
+        if (task->isOpen())
             choices << task;
     return choices;
 }

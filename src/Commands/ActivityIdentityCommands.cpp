@@ -93,7 +93,7 @@ int recoverOpenActivitySegments(const QList<ActivitySegment*>& segments,
     if (closed == 0)
         return 0;
     modelContext.insert(std::make_unique<ActivityTrackingEvent>(
-        QDateTime::currentDateTimeUtc(), ActivityTrackingEventKind::crashRecovery,
+        modelContext.clock().now(), ActivityTrackingEventKind::crashRecovery,
         recoveryDetail(closed), now));
     return closed;
 }

@@ -18,8 +18,6 @@ std::unique_ptr<TaskChecklistItem> makeChecklistItem(const QString& title, Issue
     fields.title = trimmed;
     fields.sortOrder = sortOrder;
     fields.task = task;
-    fields.createdAt = QDateTime::currentDateTimeUtc();
-    fields.updatedAt = QDateTime::currentDateTimeUtc();
     return std::make_unique<TaskChecklistItem>(fields);
 }
 
@@ -41,7 +39,7 @@ TaskChecklistItem* insertChecklistItem(const QString& title, IssueTask* task,
         return nullptr;
     TaskChecklistItem* inserted = modelContext.insert(std::move(item));
     if (task)
-        task->setUpdatedAt(QDateTime::currentDateTimeUtc());
+        task->setUpdatedAt(modelContext.clock().now());
     return inserted;
 }
 

@@ -14,10 +14,12 @@ class ModelContext;
 
 namespace IssueCommands {
 
-// A new item, not inserted; none when the trimmed title is empty.
+// A new item, not inserted (the store stamps its creation as it joins); none when the trimmed
+// title is empty.
 std::unique_ptr<TaskChecklistItem> makeChecklistItem(const QString& title, IssueTask* task,
                                                      qint64 sortOrder);
-// Inserts an item after the largest order among `existingItems`; none for a blank title.
+// Inserts an item after the largest order among `existingItems` and stamps the task by the
+// store's clock; none for a blank title.
 TaskChecklistItem* insertChecklistItem(const QString& title, IssueTask* task,
                                        const QList<TaskChecklistItem*>& existingItems,
                                        Store::ModelContext& modelContext);

@@ -75,7 +75,6 @@ std::unique_ptr<Project> makeProject(const QString& name, const QList<Project*>&
         ProjectStructurePolicy::depth(*parent) >= ProjectStructurePolicy::maximumLevels - 1)
         return nullptr;
 
-    const QDateTime created = QDateTime::currentDateTimeUtc();
     Project::Fields fields;
     fields.stableID = newStableID();
     fields.name = trimmed;
@@ -86,8 +85,6 @@ std::unique_ptr<Project> makeProject(const QString& name, const QList<Project*>&
     fields.repositoryInheritanceRawValue = rawValue(repositoryInheritance);
     fields.repositoryURL = repositoryURL.trimmed();
     fields.parent = parent;
-    fields.createdAt = created;
-    fields.updatedAt = created;
     return std::make_unique<Project>(fields);
 }
 

@@ -18,7 +18,8 @@ class ModelContext;
 
 namespace IssueCommands {
 
-// A new project, not inserted, last among the parent's children in `existingProjects`; none
+// A new project, not inserted (the store stamps its creation as it joins), last among the
+// parent's children in `existingProjects`; none
 // when the trimmed name is empty, when any project of the list already has that name (letter
 // case ignored, whatever its level) or when the parent is already at the deepest level.
 // Name, detail and URL are stored trimmed; a colour outside the palette becomes "blue".

@@ -20,8 +20,6 @@ SavedTaskFilter* insertQuickFilter(const QString& name, const QList<TaskFilterCh
     auto filter = std::make_unique<SavedTaskFilter>();
     filter->setName(trimmed);
     filter->setChipsData(TaskFilterChip::encode(chips));
-    filter->setCreatedAt(QDateTime::currentDateTimeUtc());
-    filter->setUpdatedAt(QDateTime::currentDateTimeUtc());
     return modelContext.insert(std::move(filter));
 }
 

@@ -12,8 +12,8 @@ class ModelContext;
 
 namespace IssueCommands {
 
-// The new filter, inserted; none for a blank name, no chips, or a name another filter has
-// (letter case ignored).
+// The new filter, inserted and stamped by the store's clock; none for a blank name, no chips, or a
+// name another filter has (letter case ignored).
 SavedTaskFilter* insertQuickFilter(const QString& name, const QList<TaskFilterChip>& chips,
                                    const QList<SavedTaskFilter*>& existingFilters,
                                    Store::ModelContext& modelContext);

@@ -59,8 +59,7 @@ StepOutcome setReviewStatus(const RuleAction& action, ActivitySegment& segment)
     const std::optional<ActivityReviewStatus> status = action.reviewStatus();
     if (!status)
         return failed(QStringLiteral("Nenhum status de revisão foi configurado."));
-    segment.setReviewStatus(rawValue(*status));
-    segment.setUpdatedAt(QDateTime::currentDateTimeUtc());
+    segment.setTypedReviewStatus(*status); // stamped by the store's clock, not the run
     return succeeded(QStringLiteral("Status definido como ") + title(*status) + u'.');
 }
 

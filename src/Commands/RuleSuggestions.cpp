@@ -70,8 +70,7 @@ void appendEvidenceSample(const ActivitySegment& segment, QStringList& samples)
 QList<AttributionRuleSuggestion>
 suggestAttributionRules(const QList<AttributionCorrection*>& corrections,
                         const QList<AttributionRule*>& existingRules, int minimumOccurrences,
-                        int retentionDays, const QDateTime& now,
-                        const std::function<QDateTime()>& clock, const QTimeZone& timeZone)
+                        int retentionDays, const QDateTime& now, const QTimeZone& timeZone)
 {
     const QDateTime retentionStart = now.addMSecs(qint64(-double(retentionDays) * 86400.0 * 1000));
     QHash<QString, qsizetype> groupByKey;
@@ -109,7 +108,6 @@ suggestAttributionRules(const QList<AttributionCorrection*>& corrections,
         appendEvidenceSample(*segment, group.evidenceSamples);
     }
 
-    const QDateTime clockNow = clock();
     QList<AttributionRuleSuggestion> suggestions;
     for (AttributionRuleSuggestion& group : groups) {
         if (group.occurrenceCount < minimumOccurrences ||
@@ -117,7 +115,7 @@ suggestAttributionRules(const QList<AttributionCorrection*>& corrections,
             continue;
         group.confidence = std::min(0.98, 0.82 + 0.04 * group.occurrenceCount);
         group.score =
-            suggestionScore(group.occurrenceCount, group.latestCorrectionAt, clockNow, timeZone);
+            suggestionScore(group.occurrenceCount, group.latestCorrectionAt, now, timeZone);
         suggestions.append(group);
     }
     std::stable_sort(suggestions.begin(), suggestions.end(),

@@ -11,7 +11,6 @@
 #include <QList>
 #include <QStringList>
 #include <QTimeZone>
-#include <functional>
 #include <optional>
 
 class ActivitySegment;
@@ -39,11 +38,12 @@ std::optional<SuggestionCandidate> preferredSuggestionCandidate(const ActivitySe
 // unless that text is empty or already listed.
 void appendEvidenceSample(const ActivitySegment& segment, QStringList& samples);
 
-// Corrections created at or after `now` less `retentionDays` days count; scores read `clock`.
-QList<AttributionRuleSuggestion> suggestAttributionRules(
-    const QList<AttributionCorrection*>& corrections, const QList<AttributionRule*>& existingRules,
-    int minimumOccurrences, int retentionDays, const QDateTime& now,
-    const std::function<QDateTime()>& clock = [] { return QDateTime::currentDateTimeUtc(); },
-    const QTimeZone& timeZone = QTimeZone::systemTimeZone());
+// Corrections created at or after `now` less `retentionDays` days count; scores count the days
+// up to `now`.
+QList<AttributionRuleSuggestion>
+suggestAttributionRules(const QList<AttributionCorrection*>& corrections,
+                        const QList<AttributionRule*>& existingRules, int minimumOccurrences,
+                        int retentionDays, const QDateTime& now,
+                        const QTimeZone& timeZone = QTimeZone::systemTimeZone());
 
 } // namespace IssueCommands

@@ -2,7 +2,6 @@
 
 #include "Commands/NameComparison.h"
 #include "Commands/PaletteColor.h"
-#include "Model/Common/StableID.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/SavedTaskFilter.h"
@@ -44,8 +43,8 @@ bool isDefinedBy(const QString& name, const QList<TagDefinition*>& definitions,
 
 std::unique_ptr<TagDefinition> newDefinition(const QString& name, const QString& colorName)
 {
-    const QDateTime created = QDateTime::currentDateTimeUtc();
-    return std::make_unique<TagDefinition>(newStableID(), name, colorName, created, created);
+    return std::make_unique<TagDefinition>(
+        TagDefinition::Fields{.name = name, .colorName = colorName});
 }
 
 // Gives every task that carries `tagName` the tag list `rewrite` makes of its tags, and stamps

@@ -29,9 +29,9 @@ inline constexpr int maximumTagNameLength = 20;
 // unless an old name already over it is being shortened.
 bool isTooLongTagName(const QString& newName, const QString& currentName);
 
-// A new definition, not inserted, for the typed name trimmed and without leading "#"; none
-// when that is empty, longer than the limit or already defined. A colour outside the palette
-// becomes "blue".
+// A new definition, not inserted (the store stamps its creation as it joins), for the typed name
+// trimmed and without leading "#"; none when that is empty, longer than the limit or already
+// defined. A colour outside the palette becomes "blue".
 std::unique_ptr<TagDefinition> makeTag(const QString& name, const QString& colorName,
                                        const QList<TagDefinition*>& existingTags);
 

@@ -75,7 +75,7 @@ void setDependency(IssueTask& task, IssueTask* blockedBy, const QDateTime& now)
 bool isOperationallyBlocked(const IssueTask& task)
 {
     const IssueTask* awaited = task.blockedBy();
-    return awaited && awaited->status() != TaskStatus::completed;
+    return awaited && awaited->isOpen();
 }
 
 bool setExecutionStatus(IssueTask& task, ExecutionStatus target, const QDateTime& now)
@@ -92,12 +92,10 @@ bool setExecutionStatus(IssueTask& task, ExecutionStatus target, const QDateTime
 
 void setTaskList(IssueTask& task, TaskStatus target, const QDateTime& now)
 {
-    const QString completedList = rawValue(TaskStatus::completed);
     const QString doneStatus = rawValue(ExecutionStatus::done);
-    const bool wasDone =
-        task.statusRawValue() == completedList || task.executionStatusRawValue() == doneStatus;
+    const bool wasDone = task.isCompleted() || task.executionStatusRawValue() == doneStatus;
     if (target == TaskStatus::completed) {
-        task.setStatusRawValue(completedList);
+        task.setStatusRawValue(rawValue(TaskStatus::completed));
         task.setExecutionStatusRawValue(doneStatus);
         if (!task.completedAt())
             task.setCompletedAt(now);

@@ -49,7 +49,7 @@ ActiveTaskSession* startManualTimer(IssueTask& task,
                                     Store::ModelContext& modelContext, bool trackingEnabled,
                                     const QDateTime& now)
 {
-    if (task.status() == TaskStatus::completed || isOperationallyBlocked(task))
+    if (task.isCompleted() || isOperationallyBlocked(task))
         return nullptr;
     if (!activeSessions.isEmpty() && activeSessions.first()->task() == &task)
         return activeSessions.first();

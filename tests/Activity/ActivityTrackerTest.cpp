@@ -35,21 +35,20 @@ protected:
         storage = std::make_unique<TestSupport::TestStore>(
             folder.file(QStringLiteral("tracker-%1.sqlite").arg(++storeCount)));
         defaults = Platform::UserDefaults::makeInMemory();
-        clock = trackerMorning;
+        clock.set(trackerMorning);
         auto scriptedDesktop = std::make_unique<Platform::ScriptedDesktopActivity>();
         auto scriptedPages = std::make_unique<Platform::ScriptedBrowserPageReader>();
         desktop = scriptedDesktop.get();
         pages = scriptedPages.get();
-        tracker =
-            std::make_unique<ActivityTracker>(std::move(scriptedDesktop), std::move(scriptedPages),
-                                              *defaults, [this] { return clock; });
+        tracker = std::make_unique<ActivityTracker>(std::move(scriptedDesktop),
+                                                    std::move(scriptedPages), *defaults, clock);
         settings = store().insert<AppSettings>();
         settings->setTrackingEnabled(true);
         ASSERT_TRUE(store().context().save().ok());
         desktop->setFrontmostApplication(editorInFront);
     }
 
-    void advance(double seconds) { clock = clock.addMSecs(qint64(seconds * 1000)); }
+    void advance(double seconds) { clock.set(clock.now().addMSecs(qint64(seconds * 1000))); }
     void pulseAfter(double seconds)
     {
         advance(seconds);
@@ -72,7 +71,7 @@ protected:
     int storeCount = 0;
     std::unique_ptr<TestSupport::TestStore> storage;
     std::unique_ptr<Platform::UserDefaults> defaults;
-    QDateTime clock;
+    Platform::ManualClock clock{trackerMorning};
     Platform::ScriptedDesktopActivity* desktop = nullptr;
     Platform::ScriptedBrowserPageReader* pages = nullptr;
     std::unique_ptr<ActivityTracker> tracker;
@@ -95,7 +94,7 @@ TEST_F(ActivityTrackerTest, AHeartbeatOpensAndExtendsOneSegmentForTheApplication
     EXPECT_EQ(segment->startedAt(), trackerMorning);
     EXPECT_FALSE(segment->endedAt());
     EXPECT_EQ(segment->durationMilliseconds(), 20000);
-    EXPECT_EQ(segment->updatedAt(), clock);
+    EXPECT_EQ(segment->updatedAt(), clock.now());
     EXPECT_EQ(segment->appliedAttributionRuleIDsRawValue(), QStringLiteral("[]"));
     EXPECT_EQ(segment->sourceRawValue(), QStringLiteral("auto"));
     EXPECT_EQ(tracker->liveStatus(), QStringLiteral("Rastreando: Editor de Texto"));
@@ -196,14 +195,14 @@ TEST_F(ActivityTrackerTest, AGapLongerThanTheLimitClosesTheSegmentAtThePreviousH
         settings->setHeartbeatSeconds(gap.heartbeatSeconds);
         tracker->start(store().context());
         pulseAfter(10);
-        const QDateTime previous = clock;
+        const QDateTime previous = clock.now();
         pulseAfter(gap.gapSeconds);
 
         const QList<ActivitySegment*> found = segments();
         ASSERT_EQ(found.size(), gap.closes ? 2 : 1);
         if (gap.closes) {
             EXPECT_EQ(found[0]->endedAt(), previous);
-            EXPECT_EQ(found[1]->startedAt(), clock);
+            EXPECT_EQ(found[1]->startedAt(), clock.now());
         }
     }
 }
@@ -213,14 +212,14 @@ TEST_F(ActivityTrackerTest, SleepEndsTheSegmentWhenTheMachineWentToSleep)
     tracker->start(store().context());
     advance(7);
     emit desktop->sleepChanged(true);
-    const QDateTime asleep = clock;
+    const QDateTime asleep = clock.now();
     advance(600);
     emit desktop->sleepChanged(false);
 
     const QList<ActivitySegment*> found = segments();
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found[0]->endedAt(), asleep);
-    EXPECT_EQ(found[1]->startedAt(), clock) << "a new segment from the wake";
+    EXPECT_EQ(found[1]->startedAt(), clock.now()) << "a new segment from the wake";
 }
 
 TEST_F(ActivityTrackerTest, TheHeartbeatFollowsTheSettingWithAFloorOfThreeSeconds)
@@ -259,7 +258,7 @@ TEST_F(ActivityTrackerTest, IdlenessClosesTheSegmentWhereItBeganAndLogsItOnce)
     pulseAfter(10);
 
     ASSERT_EQ(segments().size(), 1);
-    EXPECT_EQ(segments().constFirst()->endedAt(), clock.addSecs(-10 - 190));
+    EXPECT_EQ(segments().constFirst()->endedAt(), clock.now().addSecs(-10 - 190));
     ASSERT_EQ(events().size(), 1);
     EXPECT_EQ(events().constFirst()->kindRawValue(), QStringLiteral("idle"));
     EXPECT_EQ(events().constFirst()->detail(), QStringLiteral("Ocioso por ~3 min"));

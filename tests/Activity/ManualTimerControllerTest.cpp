@@ -35,13 +35,17 @@ TEST(ManualTimerController, PausingATimerWithoutATaskForgetsThePausedTask)
     TestSupport::TestStore store;
     auto defaults = Platform::UserDefaults::makeInMemory();
     TrackerPreferences::setPausedTaskStableID(QStringLiteral("earlier"), *defaults);
-    const QDateTime started = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const Platform::ManualClock clock(timerStart.addSecs(600));
+    store.context().setClock(clock);
+    const QDateTime started = clock.now().addSecs(-60);
     auto* timer = store.insert<ActiveTaskSession>(started, nullptr, store.insert<Project>(),
                                                   started, started);
 
     ManualTimerController::pause(*timer, store.context(), true, *defaults);
 
     EXPECT_TRUE(store.context().fetch<ActiveTaskSession>().isEmpty());
-    EXPECT_EQ(store.context().fetch<ActivitySegment>().size(), 1) << "stopped at the clock's now";
+    const auto stopped = store.context().fetch<ActivitySegment>();
+    ASSERT_EQ(stopped.size(), 1);
+    EXPECT_EQ(stopped.first()->endedAt(), clock.now()) << "stopped at the clock's now";
     EXPECT_FALSE(defaults->contains(TrackerPreferences::pausedTaskStableIDKey));
 }

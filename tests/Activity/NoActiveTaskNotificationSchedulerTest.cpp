@@ -146,7 +146,8 @@ int remindUnderTheProcessFlags(const QStringList&)
     Platform::RecordingNotificationCenter center;
     center.setAuthorizationStatus(NotificationAuthorizationStatus::Authorized);
     const auto defaults = Platform::UserDefaults::makeInMemory();
-    ::NoActiveTaskNotificationScheduler::schedule(Trigger::launch, {}, center, *defaults);
+    ::NoActiveTaskNotificationScheduler::schedule(Trigger::launch, {}, center,
+                                                  Platform::Clock::system(), *defaults);
     std::printf("%d", int(center.addedRequests().size()));
     return 0;
 }

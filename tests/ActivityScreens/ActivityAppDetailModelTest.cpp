@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using ActivityScreensTesting::activityClock;
+using ActivityScreensTesting::activityManualClock;
 using ActivityScreensTesting::trackedSegment;
 
 namespace {
@@ -33,7 +34,7 @@ protected:
                   [](const QList<ActivitySegment*>& segments) {
                       return IssueCommands::groupActivitySegmentsByTask(segments, activityClock);
                   }},
-                 [] { return activityClock; })
+                 activityManualClock)
     {
     }
 

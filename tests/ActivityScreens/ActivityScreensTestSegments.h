@@ -9,6 +9,8 @@
 namespace ActivityScreensTesting {
 
 inline const QDateTime activityClock = TestSupport::utc(2026, 3, 10, 12);
+// The clock the page models read, standing at that instant.
+inline const Platform::ManualClock activityManualClock(activityClock);
 
 struct SegmentSpec {
     QString bundle;

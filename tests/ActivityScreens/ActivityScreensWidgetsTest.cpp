@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using ActivityScreensTesting::activityClock;
+using ActivityScreensTesting::activityManualClock;
 using ActivityScreensTesting::trackedSegment;
 
 namespace {
@@ -75,7 +76,7 @@ TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigu
     std::optional<QString> chosen;
     ActivityTimelinePageModel page(
         *defaults, {{}, {}, [&](const std::optional<QString>& identity) { chosen = identity; }},
-        [] { return activityClock; });
+        activityManualClock);
     ActivityTimelineView view(page);
     view.resize(1000, 700);
     view.show();

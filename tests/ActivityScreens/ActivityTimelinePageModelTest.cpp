@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using ActivityScreensTesting::activityClock;
+using ActivityScreensTesting::activityManualClock;
 using ActivityScreensTesting::trackedSegment;
 
 namespace {
@@ -18,7 +19,7 @@ protected:
         : defaults(Platform::UserDefaults::makeInMemory()),
           page(*defaults,
                {{}, {}, [this](const std::optional<QString>& identity) { selected = identity; }},
-               [] { return activityClock; })
+               activityManualClock)
     {
     }
 
@@ -113,8 +114,8 @@ TEST_F(ActivityTimelinePageModelTest, ANewWindowClearsOnlyASelectionWithoutActiv
 TEST_F(ActivityTimelinePageModelTest, ThePromptsNeedTheirActionAndTheAccessibilityOneALiveStatus)
 {
     bool asked = false;
-    ActivityTimelinePageModel prompting(*defaults,
-                                        {[&] { asked = true; }, [] {}, [](const auto&) {}});
+    ActivityTimelinePageModel prompting(
+        *defaults, {[&] { asked = true; }, [] {}, [](const auto&) {}}, activityManualClock);
     prompting.setInputs({.accessibilityTrusted = false, .browserAutomationDenied = true});
     EXPECT_FALSE(prompting.showsAccessibilityPrompt());
     EXPECT_TRUE(prompting.showsBrowserAutomationPrompt());

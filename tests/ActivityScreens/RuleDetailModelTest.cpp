@@ -15,10 +15,9 @@ const QDateTime ruleEditStamp = TestSupport::utc(2026, 3, 2, 12);
 
 class RuleDetailModelTest : public ::testing::Test {
 protected:
-    RuleDetailModelTest()
-        : rule(store.insert<AttributionRule>()),
-          model(*rule, store.context(), [] { return ruleEditStamp; })
+    RuleDetailModelTest() : rule(store.insert<AttributionRule>()), model(*rule, store.context())
     {
+        store.context().setClock(clock);
         rule->setUpdatedAt(TestSupport::utc(2026, 1, 1, 0));
     }
 
@@ -33,6 +32,7 @@ protected:
                                        .sortOrder = position});
     }
 
+    const Platform::ManualClock clock{ruleEditStamp};
     TestSupport::TestStore store;
     AttributionRule* rule;
     RuleDetailModel model;

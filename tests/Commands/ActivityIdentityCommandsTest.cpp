@@ -129,7 +129,8 @@ TEST_F(SegmentRecovery, ClosesOpenSegmentsAtTheirLastHeartbeatAndLogsOnce)
     ActivitySegment* justStarted = segment(std::nullopt, identitySegmentStart.addSecs(2));
     ActivitySegment* clockBack = segment(std::nullopt, identitySegmentStart.addSecs(-30));
     ActivitySegment* closed = segment(identitySegmentStart.addSecs(40), identitySegmentStart);
-    const QDateTime clockBefore = QDateTime::currentDateTimeUtc();
+    const Platform::ManualClock clock(recoveredAt.addSecs(30));
+    store.context().setClock(clock);
 
     EXPECT_EQ(recoverOpenActivitySegments({seen, justStarted, clockBack, closed}, store.context(),
                                           recoveredAt),
@@ -160,7 +161,7 @@ TEST_F(SegmentRecovery, ClosesOpenSegmentsAtTheirLastHeartbeatAndLogsOnce)
     EXPECT_EQ(logged.first()->kindRawValue(), "crashRecovery");
     EXPECT_EQ(logged.first()->detail(), "3 segmentos fechados no último heartbeat");
     EXPECT_EQ(logged.first()->createdAt(), recoveredAt);
-    EXPECT_GE(logged.first()->occurredAt(), clockBefore) << "the event is dated by the clock";
+    EXPECT_EQ(logged.first()->occurredAt(), clock.now()) << "the event is dated by the clock";
     EXPECT_TRUE(store.context().hasChanges()) << "the caller saves";
 }
 

@@ -33,7 +33,8 @@ TEST(AttributionRuleRun, TheSampleRuleAttributesTheSamplesPrivacyDocuments)
 {
     AttributionWorkbench bench;
     Store::ModelContext& context = bench.store.context();
-    (void)std::move(DemoDataFactory::makeFoundationSample(demoOpenedAt)).insertInto(context);
+    (void)std::move(DemoDataFactory::makeFoundationSample(demoOpenedAt, context.clock()))
+        .insertInto(context);
     ASSERT_TRUE(context.save().ok());
     AttributionRule* rule =
         sampleRecordNamed(context.fetch<AttributionRule>(), QStringLiteral("Docs de privacidade"));

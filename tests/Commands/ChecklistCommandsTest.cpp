@@ -74,3 +74,19 @@ TEST(ChecklistCommands, TickingAndDeletingStampItemAndTask)
     toggleChecklistItem(loose, checklistNow); // an item without a task can still be ticked
     EXPECT_TRUE(loose.isCompleted());
 }
+
+TEST(ChecklistCommands, AnAddedItemAndItsTaskAreStampedByTheStoresClock)
+{
+    TestSupport::TestStore store;
+    Platform::ManualClock clock(earlier);
+    store.context().setClock(clock);
+    auto* task = store.insert<IssueTask>();
+    clock.set(checklistNow);
+    const TaskChecklistItem* item =
+        insertChecklistItem(QStringLiteral("passo"), task, {}, store.context());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->createdAt(), checklistNow);
+    EXPECT_EQ(item->updatedAt(), checklistNow);
+    EXPECT_EQ(task->updatedAt(), checklistNow);
+    EXPECT_EQ(task->createdAt(), earlier);
+}

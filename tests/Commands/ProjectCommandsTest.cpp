@@ -60,7 +60,9 @@ TEST_F(ProjectCommandsTest, MakeTrimsAndPlacesAfterTheParentsLastChild)
     Project* parent = project("Pai");
     project("primeiro", parent, 0);
     project("terceiro", parent, 6);
-    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const Platform::ManualClock clock(projectEdited);
+    store.context().setClock(clock);
+    const QDateTime before = clock.now();
 
     auto made =
         makeProject(" \n Novo projeto\t", projects, "  detalhe \n", "purple",
@@ -75,10 +77,10 @@ TEST_F(ProjectCommandsTest, MakeTrimsAndPlacesAfterTheParentsLastChild)
     EXPECT_EQ(made->parent(), parent);
     EXPECT_FALSE(made->isPinned());
     EXPECT_EQ(made->stableID().size(), 36);
-    EXPECT_GE(made->createdAt(), before);
-    EXPECT_EQ(made->createdAt(), made->updatedAt());
     EXPECT_EQ(made->modelContext(), nullptr) << "the caller inserts it";
-    store.context().insert(std::move(made));
+    const Project* inserted = store.context().insert(std::move(made));
+    EXPECT_GE(inserted->createdAt(), before) << "stamped as it joins the store";
+    EXPECT_EQ(inserted->createdAt(), inserted->updatedAt());
 
     auto root = make("Raiz nova");
     ASSERT_NE(root, nullptr);

@@ -34,3 +34,16 @@ TEST(QuickFilterCommands, NamesAreTrimmedAndUniqueIgnoringLetterCase)
     EXPECT_NE(insertQuickFilter(QStringLiteral("Casa"), chips, existing, store.context()), nullptr);
     EXPECT_EQ(store.context().fetch<SavedTaskFilter>().size(), 4);
 }
+
+TEST(QuickFilterCommands, ANewFilterIsStampedByTheStoresClock)
+{
+    TestSupport::TestStore store;
+    const Platform::ManualClock clock(QDateTime(QDate(2031, 7, 1), QTime(8, 15), Qt::UTC));
+    store.context().setClock(clock);
+    const SavedTaskFilter* made = insertQuickFilter(
+        QStringLiteral("Casa"), {{TaskFilterParameter::tag, QStringLiteral("casa")}}, {},
+        store.context());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->createdAt(), clock.now());
+    EXPECT_EQ(made->updatedAt(), clock.now());
+}

@@ -160,14 +160,15 @@ TEST_F(RuleActionsTest, ReviewStatusAndTagsAreWrittenOnce)
     segment->setTask(task);
     RuleAction::Fields rejected = AttributionWorkbench::actionOf(RuleActionKind::setReviewStatus);
     rejected.reviewStatusRawValue = rawValue(ActivityReviewStatus::rejected);
-    const QDateTime clockBefore = QDateTime::currentDateTimeUtc();
+    const Platform::ManualClock clock(AttributionWorkbench::workbenchStart.addDays(1));
+    bench.store.context().setClock(clock);
 
     EXPECT_TRUE(run(ruleWith({rejected, AttributionWorkbench::actionOf(RuleActionKind::addTag,
                                                                        QStringLiteral("FOCO"))}),
                     segment));
     EXPECT_EQ(steps[0].detail, "Status definido como Rejeitado.");
     EXPECT_EQ(segment->typedReviewStatus(), ActivityReviewStatus::rejected);
-    EXPECT_GE(segment->updatedAt(), clockBefore) << "stamped by the clock, not the run";
+    EXPECT_EQ(segment->updatedAt(), clock.now()) << "stamped by the clock, not the run";
     EXPECT_FALSE(steps[1].succeeded) << "the tag is there in other letter case";
     EXPECT_EQ(task->tagsText(), "Foco, cliente");
 }

@@ -45,9 +45,8 @@ protected:
     QList<AttributionRuleSuggestion> suggest(const QList<AttributionRule*>& rules = {},
                                              int minimum = 2)
     {
-        return suggestAttributionRules(
-            corrections, rules, minimum, 7, suggestionsAsked, [] { return suggestionsAsked; },
-            TestSupport::saoPaulo);
+        return suggestAttributionRules(corrections, rules, minimum, 7, suggestionsAsked,
+                                       TestSupport::saoPaulo);
     }
 
     AttributionWorkbench bench;

@@ -57,6 +57,8 @@ protected:
 
 TEST_F(TagCommandsTest, MakeNormalisesAndRefusesEmptyLongOrTakenNames)
 {
+    const Platform::ManualClock clock(tagEdited);
+    store.context().setClock(clock);
     definition("Casa");
     struct Case {
         QString typed;
@@ -83,8 +85,10 @@ TEST_F(TagCommandsTest, MakeNormalisesAndRefusesEmptyLongOrTakenNames)
         EXPECT_EQ(made->name(), c.made);
         EXPECT_EQ(made->colorName(), "teal");
         EXPECT_EQ(made->stableID().size(), 36);
-        EXPECT_EQ(made->createdAt(), made->updatedAt());
         EXPECT_EQ(made->modelContext(), nullptr);
+        const TagDefinition* inserted = store.context().insert(std::move(made));
+        EXPECT_EQ(inserted->createdAt(), tagEdited) << "stamped as it joins the store";
+        EXPECT_EQ(inserted->createdAt(), inserted->updatedAt());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "RecordStore.h"
+#include "TestStore.h"
 
 #include <sqlite3.h>
 
@@ -18,9 +19,11 @@ using ActivityRecordStore = RecordStore;
 
 TEST(ActivitySegment, ANewRecordHasTheSchemaDefaults)
 {
-    const QDateTime before = QDateTime::currentDateTimeUtc();
-    const ActivitySegment segment;
-    EXPECT_GE(segment.startedAt(), before);
+    TestSupport::TestStore store;
+    const Platform::ManualClock clock(segmentTime);
+    store.context().setClock(clock);
+    const ActivitySegment& segment = *store.insert<ActivitySegment>();
+    EXPECT_EQ(segment.startedAt(), segmentTime) << "stamped as it joins the store";
     EXPECT_FALSE(segment.endedAt().has_value());
     EXPECT_EQ(segment.durationMilliseconds(), 0);
     EXPECT_TRUE(segment.appBundleId().isEmpty() && segment.appName().isEmpty() &&

@@ -1,5 +1,6 @@
 #include "Model/Notices/AppNotification.h"
 #include "RecordStore.h"
+#include "TestStore.h"
 
 namespace {
 
@@ -11,12 +12,14 @@ using AppNotificationStore = RecordStore;
 
 TEST(AppNotification, ANewNoticeIsAnUnreadSystemNotice)
 {
-    const QDateTime before = QDateTime::currentDateTimeUtc();
-    const AppNotification notice;
+    TestSupport::TestStore store;
+    const Platform::ManualClock clock(noticeTime);
+    store.context().setClock(clock);
+    const AppNotification& notice = *store.insert<AppNotification>();
     EXPECT_EQ(notice.title(), "");
     EXPECT_EQ(notice.body(), "");
     EXPECT_EQ(notice.sourceRawValue(), "system");
-    EXPECT_GE(notice.createdAt(), before);
+    EXPECT_EQ(notice.createdAt(), noticeTime) << "stamped as it joins the store";
     EXPECT_FALSE(notice.read());
 }
 

@@ -46,7 +46,8 @@ TEST(DemoDataBundle, ASavedSampleReadsBackWithEveryRelationship)
 {
     TestSupport::TempFolder folder;
     TestSupport::TestStore store(folder.file(QStringLiteral("demo.store")));
-    DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(bundleNow);
+    DemoDataBundle bundle =
+        DemoDataFactory::makeFoundationSample(bundleNow, store.context().clock());
     const QString primaryID = bundle.primaryTask()->stableID();
     const QList<Store::PersistentModel*> inserted = std::move(bundle).insertInto(store.context());
     EXPECT_EQ(inserted.size(), 3 + 5 + 4 + 1 + 2 + 2 + 9 + 2 + 3);

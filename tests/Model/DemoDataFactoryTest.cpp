@@ -7,6 +7,8 @@
 namespace {
 
 const QDateTime demoNow = TestSupport::utc(2026, 3, 10, 14, 30);
+// Later than every instant the tests give, so a stamp taken from one of those shows.
+const Platform::ManualClock demoClock(TestSupport::utc(2026, 3, 12, 8));
 
 qint64 secondsFromDemoNow(const std::optional<QDateTime>& time)
 {
@@ -27,7 +29,7 @@ IssueTask* demoTaskTitled(const DemoDataBundle& bundle, const QString& title)
 
 TEST(DemoDataFactory, TheBundleHoldsTheWholeSampleInItsOrder)
 {
-    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow);
+    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow, demoClock);
     EXPECT_EQ(bundle.projects.size(), 3u);
     EXPECT_EQ(bundle.checklistItems.size(), 4u);
     EXPECT_EQ(bundle.activitySegments.size(), 9u);
@@ -62,7 +64,7 @@ TEST(DemoDataFactory, TheBundleHoldsTheWholeSampleInItsOrder)
 
 TEST(DemoDataFactory, ProjectsAndTasksCarryTheirTextsAndLinks)
 {
-    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow);
+    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow, demoClock);
     const Project& horavist = *bundle.projects[0];
     EXPECT_EQ(horavist.detail(), "Monitoramento local de foco e atribuição");
     EXPECT_TRUE(horavist.isPinned());
@@ -118,7 +120,7 @@ TEST(DemoDataFactory, ProjectsAndTasksCarryTheirTextsAndLinks)
 
 TEST(DemoDataFactory, ThePrivacyTaskIsBlockedUntilThePlanningTaskIsDone)
 {
-    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow);
+    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow, demoClock);
     IssueTask& privacy = *bundle.tasks[3];
     EXPECT_EQ(privacy.blockedBy(), bundle.tasks[0].get());
     EXPECT_EQ(privacy.executionStatusRawValue(), "A fazer");
@@ -129,7 +131,7 @@ TEST(DemoDataFactory, ThePrivacyTaskIsBlockedUntilThePlanningTaskIsDone)
 
 TEST(DemoDataFactory, ChecklistItemsBelongToTheirTasks)
 {
-    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow);
+    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow, demoClock);
     const IssueTask* planning = bundle.tasks[0].get();
     const struct {
         const char* title;
@@ -157,7 +159,7 @@ TEST(DemoDataFactory, ChecklistItemsBelongToTheirTasks)
 
 TEST(DemoDataFactory, SegmentsCoverTheRecentHoursAndTheLastWeek)
 {
-    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow);
+    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow, demoClock);
     const IssueTask* planning = bundle.tasks[0].get();
     const IssueTask* models = bundle.tasks[4].get();
     const Project* horavist = bundle.projects[0].get();
@@ -210,7 +212,7 @@ TEST(DemoDataFactory, SegmentsCoverTheRecentHoursAndTheLastWeek)
 
 TEST(DemoDataFactory, TheRuleMatchesTheUnassignedDocumentPages)
 {
-    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow);
+    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow, demoClock);
     const AttributionRule& rule = *bundle.attributionRules[0];
     EXPECT_EQ(rule.name(), "Docs de privacidade");
     EXPECT_TRUE(rule.isEnabled());
@@ -251,7 +253,7 @@ TEST(DemoDataFactory, TheRuleMatchesTheUnassignedDocumentPages)
 
 TEST(DemoDataFactory, CorrectionsRecordManualAssignmentsWithoutChangingTheirSegments)
 {
-    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow);
+    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow, demoClock);
     const std::pair<const ActivitySegment*, qint64> expected[] = {
         {bundle.activitySegments[2].get(), -1500}, {bundle.activitySegments[5].get(), -1200}};
     for (size_t i = 0; i < 2; ++i) {
@@ -276,7 +278,7 @@ TEST(DemoDataFactory, CorrectionsRecordManualAssignmentsWithoutChangingTheirSegm
 
 TEST(DemoDataFactory, CheckInsAreAPauseWaterAndLunch)
 {
-    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow);
+    const DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(demoNow, demoClock);
     const std::tuple<const char*, qint64, const char*> expected[] = {
         {"break", -5400, "Pausa curta"}, {"hydration", -4500, ""}, {"lunch", -3900, ""}};
     for (size_t i = 0; i < 3; ++i) {
@@ -289,9 +291,10 @@ TEST(DemoDataFactory, CheckInsAreAPauseWaterAndLunch)
 
 TEST(DemoDataFactory, ALaterInstantMovesOnlyTheStatedTimes)
 {
-    const QDateTime before = QDateTime::currentDateTimeUtc();
-    const DemoDataBundle first = DemoDataFactory::makeFoundationSample(demoNow);
-    const DemoDataBundle later = DemoDataFactory::makeFoundationSample(demoNow.addDays(1));
+    const QDateTime before = demoClock.now();
+    const DemoDataBundle first = DemoDataFactory::makeFoundationSample(demoNow, demoClock);
+    const DemoDataBundle later =
+        DemoDataFactory::makeFoundationSample(demoNow.addDays(1), demoClock);
     for (size_t i = 0; i < first.activitySegments.size(); ++i) {
         EXPECT_EQ(
             first.activitySegments[i]->startedAt().secsTo(later.activitySegments[i]->startedAt()),
@@ -318,8 +321,8 @@ TEST(DemoDataFactory, ALaterInstantMovesOnlyTheStatedTimes)
 
 TEST(DemoDataFactory, EveryCallMakesNewIdentities)
 {
-    const DemoDataBundle first = DemoDataFactory::makeFoundationSample(demoNow);
-    const DemoDataBundle second = DemoDataFactory::makeFoundationSample(demoNow);
+    const DemoDataBundle first = DemoDataFactory::makeFoundationSample(demoNow, demoClock);
+    const DemoDataBundle second = DemoDataFactory::makeFoundationSample(demoNow, demoClock);
     for (size_t i = 0; i < first.tasks.size(); ++i) {
         EXPECT_EQ(first.tasks[i]->title(), second.tasks[i]->title());
         EXPECT_NE(first.tasks[i]->stableID(), second.tasks[i]->stableID());

@@ -4,6 +4,7 @@
 #include "Model/Schema/StoreSchema.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"
+#include "TestStore.h"
 
 #include <QTimeZone>
 #include <QUuid>
@@ -44,8 +45,10 @@ protected:
 
 TEST(IssueTask, ANewRecordHasTheSchemaDefaults)
 {
-    const QDateTime before = QDateTime::currentDateTimeUtc();
-    const IssueTask task;
+    TestSupport::TestStore store;
+    const Platform::ManualClock clock(issueTime);
+    store.context().setClock(clock);
+    const IssueTask& task = *store.insert<IssueTask>();
     EXPECT_FALSE(QUuid::fromString(task.stableID()).isNull());
     EXPECT_EQ(task.stableID(), task.stableID().toUpper());
     EXPECT_NE(IssueTask().stableID(), task.stableID());
@@ -58,7 +61,7 @@ TEST(IssueTask, ANewRecordHasTheSchemaDefaults)
     EXPECT_EQ(task.plannedDurationSeconds() + task.originalEstimateSeconds() + task.actualSeconds(),
               0);
     EXPECT_TRUE(task.dependents().isEmpty() && task.ruleActions().isEmpty());
-    EXPECT_GE(task.createdAt(), before);
+    EXPECT_EQ(task.createdAt(), issueTime) << "stamped as it joins the store";
     EXPECT_EQ(task.createdAt(), task.updatedAt());
     EXPECT_FALSE(task.completedAt().has_value());
 }
@@ -123,6 +126,23 @@ TEST(IssueTask, StoredStringsReadThroughTheirFallbacks)
     task.setExecutionStatusRawValue(QStringLiteral("Concluído"));
     EXPECT_EQ(task.executionStatus(), ExecutionStatus::todo);
     EXPECT_EQ(task.executionStatusRawValue(), "Concluído") << "kept until next written";
+}
+
+TEST(IssueTask, OnlyTheCompletedListCountsAsCompleted)
+{
+    const struct {
+        const char* status;
+        bool completed;
+    } cases[] = {{"Concluidos", true},  {"Inbox", false},      {"Hoje", false}, {"Proximos", false},
+                 {"concluidos", false}, {"Concluídos", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        IssueTask task;
+        task.setStatusRawValue(QString::fromUtf8(c.status));
+        task.setExecutionStatusRawValue(rawValue(ExecutionStatus::done));
+        EXPECT_EQ(task.isCompleted(), c.completed) << "the list decides, not the execution status";
+        EXPECT_EQ(task.isOpen(), !c.completed);
+    }
 }
 
 TEST(IssueTask, ExecutionStatusIsBlockedOnlyWhileTheAwaitedTaskIsOpen)

@@ -1,5 +1,6 @@
 #include "Model/Routines/WellnessCheckIn.h"
 #include "RecordStore.h"
+#include "TestStore.h"
 
 namespace {
 
@@ -11,10 +12,12 @@ using WellnessCheckInStore = RecordStore;
 
 TEST(WellnessCheckIn, ANewCheckInIsAPauseMadeNow)
 {
-    const QDateTime before = QDateTime::currentDateTimeUtc();
-    const WellnessCheckIn checkIn;
+    TestSupport::TestStore store;
+    const Platform::ManualClock clock(checkInTime);
+    store.context().setClock(clock);
+    const WellnessCheckIn& checkIn = *store.insert<WellnessCheckIn>();
     EXPECT_EQ(checkIn.kindRawValue(), "break");
-    EXPECT_GE(checkIn.happenedAt(), before);
+    EXPECT_EQ(checkIn.happenedAt(), checkInTime) << "stamped as it joins the store";
     EXPECT_EQ(checkIn.note(), "");
     EXPECT_EQ(checkIn.createdAt(), checkIn.happenedAt());
     EXPECT_EQ(checkIn.updatedAt(), checkIn.happenedAt());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTimeZone>
 #include <csignal>
 
 using TestSupport::contentsOf;
@@ -176,6 +177,25 @@ TEST_F(ModelContainerTest, PerRecordDefaultsAreMadeForEachExistingRow)
     for (const auto* folder : context().fetch<Folder>())
         ids.insert(folder->stableID());
     EXPECT_EQ(ids.size(), 3);
+}
+
+TEST_F(ModelContainerTest, AnUpgradeStampsExistingRowsAndTheMainContextByTheStoresClock)
+{
+    {
+        auto earlier = open(earlierTestSchema());
+        earlier->mainContext().insert(std::make_unique<ItemV1>());
+        ASSERT_TRUE(earlier->mainContext().save().ok());
+    }
+    const Platform::ManualClock clock(QDateTime(QDate(2026, 3, 7), QTime(9, 30), QTimeZone::utc()));
+    Store::StoreConfiguration config{storePath()};
+    config.clock = &clock;
+    auto opened = Store::ModelContainer::open(currentTestSchema(), config);
+    ASSERT_TRUE(opened.ok());
+    auto& context = opened.value()->mainContext();
+    EXPECT_EQ(&context.clock(), &clock);
+    const auto items = context.fetch<Item>();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->createdAt(), clock.now());
 }
 
 TEST_F(ModelContainerTest, AFailedUpgradeLeavesTheFileExactlyAsItWas)

@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimeZone>
 
 using Store::Condition;
 using Store::FetchDescriptor;
@@ -497,4 +498,26 @@ TEST_F(ModelContextTest, TextsOfEveryLengthSurviveOneSave)
         EXPECT_EQ(item->title(), written[i]) << i;
         EXPECT_EQ(item->payload(), written[i].toUtf8().left(3)) << i;
     }
+}
+
+TEST_F(ModelContextTest, InsertionStampsTheInstantsARecordWasMadeWithoutByTheContextsClock)
+{
+    const QDateTime start(QDate(2026, 3, 7), QTime(9, 30), QTimeZone::utc());
+    Platform::ManualClock clock(start);
+    context().setClock(clock);
+    EXPECT_EQ(&context().clock(), &clock);
+
+    auto* bare = addItem(context(), QStringLiteral("sem data"));
+    auto dated = std::make_unique<Item>();
+    dated->setCreatedAt(start.addDays(-2));
+    auto* kept = context().insert(std::move(dated));
+    clock.advance(60);
+    auto* later = addItem(context(), QStringLiteral("depois"));
+
+    EXPECT_EQ(bare->createdAt(), start);
+    EXPECT_EQ(kept->createdAt(), start.addDays(-2)) << "an instant the record carries is kept";
+    EXPECT_EQ(later->createdAt(), start.addSecs(60));
+    const qint64 bareRow = bare->rowId();
+    saveOrFail();
+    EXPECT_EQ(reopen().object<Item>(bareRow)->createdAt(), start);
 }

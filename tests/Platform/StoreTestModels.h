@@ -31,6 +31,7 @@ class Item final : public Store::PersistentModel {
 public:
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override { stampUnset(now, {&m_createdAt}); }
 
     QString title() const { return m_title; }
     void setTitle(const QString& v) { assign(m_title, v); }
@@ -60,7 +61,7 @@ private:
     qint64 m_count = 7;
     double m_ratio = 0.5;
     bool m_flag = false;
-    QDateTime m_createdAt = QDateTime::currentDateTimeUtc();
+    QDateTime m_createdAt;
     std::optional<QDateTime> m_dueAt;
     std::optional<QString> m_note;
     QByteArray m_payload;

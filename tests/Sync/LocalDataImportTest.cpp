@@ -392,3 +392,28 @@ TEST_F(LocalDataImportTest, importingTheStoresOwnExportCreatesNothing)
     EXPECT_EQ(summary, (ImportSummary{0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0}));
     EXPECT_FALSE(store.context().hasChanges());
 }
+
+TEST_F(LocalDataImportTest, ImportedRecordsKeepTheDocumentsInstantsWhateverTheStoresClock)
+{
+    const Platform::ManualClock clock(transferTime.addDays(100));
+    store.context().setClock(clock);
+    LocalDataDocument d;
+    d.projects = {project(QStringLiteral("P"), QStringLiteral("Cliente"))};
+    d.tags = QList<TagSnapshot>{{QStringLiteral("TAG"), QStringLiteral("casa"),
+                                 QStringLiteral("green"), recordsCreated, recordsCreated}};
+    TaskSnapshot edited = task(QStringLiteral("T"), QStringLiteral("Tarefa"));
+    edited.updatedAt = recordsCreated.addDays(2);
+    d.tasks = {edited};
+    d.checklistItems = {item(QStringLiteral("Passo"), QStringLiteral("T"), QString())};
+    import(d);
+
+    ASSERT_NE(projectWithID(QStringLiteral("P")), nullptr);
+    EXPECT_EQ(projectWithID(QStringLiteral("P"))->createdAt(), recordsCreated);
+    ASSERT_EQ(all<TagDefinition>().size(), 1);
+    EXPECT_EQ(all<TagDefinition>().first()->updatedAt(), recordsCreated);
+    ASSERT_NE(taskWithID(QStringLiteral("T")), nullptr);
+    EXPECT_EQ(taskWithID(QStringLiteral("T"))->createdAt(), recordsCreated);
+    EXPECT_EQ(taskWithID(QStringLiteral("T"))->updatedAt(), recordsCreated.addDays(2));
+    ASSERT_EQ(all<TaskChecklistItem>().size(), 1);
+    EXPECT_EQ(all<TaskChecklistItem>().first()->createdAt(), recordsCreated);
+}

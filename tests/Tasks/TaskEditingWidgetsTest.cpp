@@ -73,7 +73,8 @@ class TaskEditingWidgetsTest : public ::testing::Test {
 protected:
     TaskEditingWidgetsTest()
     {
-        (void)std::move(DemoDataFactory::makeFoundationSample(editingDemoNow))
+        (void)std::move(
+            DemoDataFactory::makeFoundationSample(editingDemoNow, store.context().clock()))
             .insertInto(store.context());
         for (const auto& [name, color] :
              {std::pair{"planejamento", "green"}, std::pair{"foco", "purple"},

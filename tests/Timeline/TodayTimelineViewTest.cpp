@@ -68,7 +68,8 @@ class TodayTimelineViewTest : public ::testing::Test {
 protected:
     TodayTimelineViewTest()
     {
-        DemoDataBundle sample = DemoDataFactory::makeFoundationSample(viewTime(10));
+        DemoDataBundle sample =
+            DemoDataFactory::makeFoundationSample(viewTime(10), store.context().clock());
         for (auto& project : sample.projects)
             store.context().insert(std::move(project));
         for (auto& task : sample.tasks)

@@ -157,9 +157,9 @@ QString clean(QStringView text)
 } // namespace
 
 HeuristicTaskParser::HeuristicTaskParser(const QDateTime& now, const QTimeZone& timeZone)
-    : m_now(now.isValid() ? now : QDateTime::currentDateTime()),
-      m_timeZone(timeZone.isValid() ? timeZone : QTimeZone::systemTimeZone())
+    : m_now(now), m_timeZone(timeZone.isValid() ? timeZone : QTimeZone::systemTimeZone())
 {
+    Q_ASSERT(now.isValid());
 }
 
 ParsedTask HeuristicTaskParser::parseSync(const QString& text) const

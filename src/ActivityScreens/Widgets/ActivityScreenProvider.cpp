@@ -102,7 +102,7 @@ QWidget* ActivityScreenProvider::makePage(TaskFilter::Kind kind)
          [this](const std::optional<QString>& identity) {
              m_host.setSelectedActivityAppIdentity(identity);
          }},
-        [] { return QDateTime::currentDateTimeUtc(); }, this);
+        m_host.modelContext().clock(), this);
     m_activityView = new ActivityTimelineView(*m_activityPage);
     return m_activityView;
 }
@@ -244,8 +244,8 @@ QWidget* ActivityScreenProvider::appDetail()
             [&segments](const QList<ActivitySegment*>& list) {
                 return segments.groupSegmentsByTask(list);
             }};
-        m_detail = new ActivityAppDetailView(
-            std::make_unique<ActivityAppDetailModel>(identity, m_defaults, std::move(actions)));
+        m_detail = new ActivityAppDetailView(std::make_unique<ActivityAppDetailModel>(
+            identity, m_defaults, std::move(actions), m_host.modelContext().clock()));
         m_detailKey = key;
     }
     auto* view = static_cast<ActivityAppDetailView*>(m_detail.data());

@@ -80,7 +80,7 @@ DemoSeedingOutcome DemoDataSeeding::seedDemoData()
 
 DemoSeedingOutcome DemoDataSeeding::insertFoundationSample()
 {
-    DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(m_now());
+    DemoDataBundle bundle = DemoDataFactory::makeFoundationSample(m_now(), m_modelContext.clock());
     IssueTask* primary = bundle.primaryTask();
     const QList<Store::PersistentModel*> inserted = std::move(bundle).insertInto(m_modelContext);
     if (auto saved = m_modelContext.save(); !saved) {
@@ -99,7 +99,8 @@ DemoSeedingOutcome DemoDataSeeding::insertDemoBaselineSegments(IssueTask* task, 
     targets.modelsTask = task;
     targets.mainProject = project;
     QList<Store::PersistentModel*> inserted;
-    for (auto& segment : DemoActivitySegments::makeHistory(now, targets, [now] { return now; }))
+    for (auto& segment :
+         DemoActivitySegments::makeHistory(now, targets, Platform::ManualClock(now)))
         inserted.push_back(m_modelContext.insert(std::move(segment)));
     if (auto saved = m_modelContext.save(); !saved) {
         takeBackDemoRecords(m_modelContext, inserted);

@@ -12,7 +12,7 @@ class Project;
 class ActiveTaskSession final : public Store::PersistentModel {
 public:
     struct Fields {
-        QDateTime startedAt = QDateTime::currentDateTimeUtc();
+        QDateTime startedAt; // the insertion instant when left invalid
         IssueTask* task = nullptr;
         Project* project = nullptr;
         QDateTime createdAt = startedAt;
@@ -21,6 +21,10 @@ public:
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.startedAt, &m_f.createdAt, &m_f.updatedAt});
+    }
 
     ActiveTaskSession() : ActiveTaskSession(Fields{}) {}
     explicit ActiveTaskSession(const Fields& fields);

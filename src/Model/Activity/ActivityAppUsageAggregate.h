@@ -17,13 +17,17 @@ public:
         qint64 durationMilliseconds = 0;
         qint64 sessionCount = 0;
         QString taskStableIDsRawValue = QStringLiteral("[]");
-        QDateTime firstUsedAt = QDateTime::currentDateTimeUtc();
+        QDateTime firstUsedAt; // the insertion instant when left invalid
         QDateTime lastUsedAt = firstUsedAt;
         QDateTime updatedAt = firstUsedAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.firstUsedAt, &m_f.lastUsedAt, &m_f.updatedAt});
+    }
 
     ActivityAppUsageAggregate() : ActivityAppUsageAggregate(Fields{}) {}
     explicit ActivityAppUsageAggregate(const Fields& fields) : m_f(fields) {}

@@ -99,7 +99,7 @@ AttributionMethod ActivitySegment::attributionMethod() const
 void ActivitySegment::setAttributionMethod(AttributionMethod method)
 {
     setAttributionMethodRawValue(rawValue(method));
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
 }
 
 ActivityReviewStatus ActivitySegment::typedReviewStatus() const
@@ -110,7 +110,7 @@ ActivityReviewStatus ActivitySegment::typedReviewStatus() const
 void ActivitySegment::setTypedReviewStatus(ActivityReviewStatus status)
 {
     setReviewStatus(rawValue(status));
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
 }
 
 QSet<QString> ActivitySegment::appliedAttributionRuleIDs() const

@@ -23,7 +23,7 @@ public:
     // attributed to. Makers of a new segment store its applied rules as JSON text ("[]" for
     // none); the declared default is the empty text.
     struct Fields {
-        QDateTime startedAt = QDateTime::currentDateTimeUtc();
+        QDateTime startedAt; // the insertion instant when left invalid
         std::optional<QDateTime> endedAt;
         qint64 durationMilliseconds = 0;
         QString appBundleId;
@@ -48,6 +48,10 @@ public:
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.startedAt, &m_f.createdAt, &m_f.updatedAt});
+    }
 
     ActivitySegment() : ActivitySegment(Fields{}) {}
     explicit ActivitySegment(const Fields& fields);

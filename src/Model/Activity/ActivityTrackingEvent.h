@@ -10,7 +10,7 @@
 class ActivityTrackingEvent final : public Store::PersistentModel {
 public:
     struct Fields {
-        QDateTime occurredAt = QDateTime::currentDateTimeUtc();
+        QDateTime occurredAt; // the insertion instant when left invalid
         QString kindRawValue = rawValue(ActivityTrackingEventKind::heartbeat);
         QString detail;
         QDateTime createdAt = occurredAt;
@@ -18,6 +18,10 @@ public:
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.occurredAt, &m_f.createdAt});
+    }
 
     ActivityTrackingEvent() : ActivityTrackingEvent(Fields{}) {}
     explicit ActivityTrackingEvent(const Fields& fields) : m_f(fields) {}

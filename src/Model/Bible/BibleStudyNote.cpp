@@ -41,7 +41,7 @@ QStringList BibleStudyNote::referenceIDs() const
 void BibleStudyNote::setReferenceIDs(const QStringList& ids)
 {
     setReferenceIDsRawValue(ids.join(QLatin1Char('\n')));
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
 }
 
 BibleHighlightColor BibleStudyNote::highlight() const
@@ -52,7 +52,7 @@ BibleHighlightColor BibleStudyNote::highlight() const
 void BibleStudyNote::setHighlight(BibleHighlightColor color)
 {
     setHighlightRawValue(rawValue(color));
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
 }
 
 BibleStudyNote::Author BibleStudyNote::author() const

@@ -24,12 +24,16 @@ public:
         std::optional<QString> velmoAnalysis;
         QString authorRawValue = QStringLiteral("user");
         QString highlightRawValue = rawValue(BibleHighlightColor::none);
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
         QDateTime updatedAt = createdAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.createdAt, &m_f.updatedAt});
+    }
 
     BibleStudyNote() : BibleStudyNote(Fields{}) {}
     explicit BibleStudyNote(const Fields& fields) : m_f(fields) {}

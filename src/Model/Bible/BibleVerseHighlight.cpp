@@ -27,5 +27,5 @@ BibleHighlightColor BibleVerseHighlight::color() const
 void BibleVerseHighlight::setColor(BibleHighlightColor color)
 {
     setColorRawValue(rawValue(color));
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
 }

@@ -12,11 +12,12 @@ public:
     struct Fields {
         QString referenceID;
         QString colorRawValue = rawValue(BibleHighlightColor::none);
-        QDateTime updatedAt = QDateTime::currentDateTimeUtc();
+        QDateTime updatedAt; // the insertion instant when left invalid
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override { stampUnset(now, {&m_f.updatedAt}); }
 
     BibleVerseHighlight() : BibleVerseHighlight(Fields{}) {}
     explicit BibleVerseHighlight(const Fields& fields) : m_f(fields) {}

@@ -42,7 +42,7 @@ DemoBrowserPage demoDocumentsPage()
 
 std::unique_ptr<ActivitySegment> makeDemoSegment(const QDateTime& now, const DemoSegmentRow& row,
                                                  const DemoActivitySegments::Targets& targets,
-                                                 const std::function<QDateTime()>& clock)
+                                                 const Platform::Clock& clock)
 {
     ActivitySegment::Fields fields;
     fields.startedAt = now.addSecs(row.startOffset);
@@ -72,16 +72,15 @@ std::unique_ptr<ActivitySegment> makeDemoSegment(const QDateTime& now, const Dem
         fields.project = targets.mainProject;
         break;
     }
-    fields.createdAt = clock();
-    fields.updatedAt = clock();
+    fields.createdAt = clock.now();
+    fields.updatedAt = clock.now();
     return std::make_unique<ActivitySegment>(fields);
 }
 
 template <std::size_t N>
 std::vector<std::unique_ptr<ActivitySegment>>
 makeDemoSegments(const QDateTime& now, const DemoSegmentRow (&rows)[N],
-                 const DemoActivitySegments::Targets& targets,
-                 const std::function<QDateTime()>& clock)
+                 const DemoActivitySegments::Targets& targets, const Platform::Clock& clock)
 {
     std::vector<std::unique_ptr<ActivitySegment>> segments;
     for (const DemoSegmentRow& row : rows)
@@ -93,8 +92,8 @@ makeDemoSegments(const QDateTime& now, const DemoSegmentRow (&rows)[N],
 
 namespace DemoActivitySegments {
 
-std::vector<std::unique_ptr<ActivitySegment>> makeRecent(const QDateTime& now,
-                                                         const Targets& targets)
+std::vector<std::unique_ptr<ActivitySegment>>
+makeRecent(const QDateTime& now, const Targets& targets, const Platform::Clock& clock)
 {
     using M = AttributionMethod;
     using R = ActivityReviewStatus;
@@ -117,11 +116,11 @@ std::vector<std::unique_ptr<ActivitySegment>> makeRecent(const QDateTime& now,
          demoCodeHostingPage(QStringLiteral("/empresa/orv-velmo/pulls")), M::unassigned, 0,
          R::pending, T::none},
     };
-    return makeDemoSegments(now, rows, targets, [] { return QDateTime::currentDateTimeUtc(); });
+    return makeDemoSegments(now, rows, targets, clock);
 }
 
 std::vector<std::unique_ptr<ActivitySegment>>
-makeHistory(const QDateTime& now, const Targets& targets, const std::function<QDateTime()>& clock)
+makeHistory(const QDateTime& now, const Targets& targets, const Platform::Clock& clock)
 {
     using M = AttributionMethod;
     using R = ActivityReviewStatus;

@@ -4,8 +4,9 @@
 
 #include "Model/Activity/ActivitySegment.h"
 
+#include "Platform/Core/Clock.h"
+
 #include <QDateTime>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,14 +22,13 @@ struct Targets {
     Project* mainProject = nullptr;
 };
 
+// Each segment's creation and update stamps are two successive readings of `clock`.
 // A meeting, the code editor and four browser pages; three of the pages are unassigned.
-std::vector<std::unique_ptr<ActivitySegment>> makeRecent(const QDateTime& now,
-                                                         const Targets& targets);
+std::vector<std::unique_ptr<ActivitySegment>>
+makeRecent(const QDateTime& now, const Targets& targets, const Platform::Clock& clock);
 // The editor's dashboard a day back, the code-hosting page two days back and the editor's
-// activity screen a week back, all attributed to `modelsTask`. Each segment's creation and
-// update stamps are two successive readings of `clock`.
-std::vector<std::unique_ptr<ActivitySegment>> makeHistory(
-    const QDateTime& now, const Targets& targets,
-    const std::function<QDateTime()>& clock = [] { return QDateTime::currentDateTimeUtc(); });
+// activity screen a week back, all attributed to `modelsTask`.
+std::vector<std::unique_ptr<ActivitySegment>>
+makeHistory(const QDateTime& now, const Targets& targets, const Platform::Clock& clock);
 
 } // namespace DemoActivitySegments

@@ -4,7 +4,8 @@
 
 namespace DemoAttribution {
 
-Rule makeRule(const QDateTime& now, IssueTask* privacyTask, Project* privacyProject)
+Rule makeRule(const QDateTime& now, IssueTask* privacyTask, Project* privacyProject,
+              const Platform::Clock& clock)
 {
     AttributionRule::Fields fields;
     fields.name = QStringLiteral("Docs de privacidade");
@@ -13,8 +14,8 @@ Rule makeRule(const QDateTime& now, IssueTask* privacyTask, Project* privacyProj
     fields.matchCount = 7;
     fields.lastAppliedAt = now.addSecs(-3600);
     fields.failureCount = 2;
-    fields.createdAt = QDateTime::currentDateTimeUtc();
-    fields.updatedAt = QDateTime::currentDateTimeUtc();
+    fields.createdAt = clock.now();
+    fields.updatedAt = clock.now();
     Rule made{std::make_unique<AttributionRule>(fields), {}, {}};
 
     const RuleTrigger::Fields triggers[] = {
@@ -69,7 +70,8 @@ makeCorrections(const QDateTime& now, ActivitySegment* first, ActivitySegment* s
     return corrections;
 }
 
-std::vector<std::unique_ptr<WellnessCheckIn>> makeCheckIns(const QDateTime& now)
+std::vector<std::unique_ptr<WellnessCheckIn>> makeCheckIns(const QDateTime& now,
+                                                           const Platform::Clock& clock)
 {
     const std::tuple<WellnessCheckInKind, qint64, QString> rows[] = {
         {WellnessCheckInKind::break_, -5400, QStringLiteral("Pausa curta")},
@@ -79,8 +81,8 @@ std::vector<std::unique_ptr<WellnessCheckIn>> makeCheckIns(const QDateTime& now)
     std::vector<std::unique_ptr<WellnessCheckIn>> checkIns;
     for (const auto& [kind, offset, note] : rows) {
         const QDateTime happenedAt = now.addSecs(offset);
-        const QDateTime createdAt = QDateTime::currentDateTimeUtc();
-        const QDateTime updatedAt = QDateTime::currentDateTimeUtc();
+        const QDateTime createdAt = clock.now();
+        const QDateTime updatedAt = clock.now();
         checkIns.push_back(
             std::make_unique<WellnessCheckIn>(kind, happenedAt, note, createdAt, updatedAt));
     }

@@ -10,6 +10,7 @@
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleTrigger.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 
 #include <QDateTime>
 #include <memory>
@@ -24,13 +25,16 @@ struct Rule {
     std::vector<std::unique_ptr<RuleAction>> actions;
 };
 
-// Its actions assign segments to `privacyTask` in `privacyProject` and accept them.
-Rule makeRule(const QDateTime& now, IssueTask* privacyTask, Project* privacyProject);
+// Its actions assign segments to `privacyTask` in `privacyProject` and accept them. The rule's
+// own stamps come from `clock`.
+Rule makeRule(const QDateTime& now, IssueTask* privacyTask, Project* privacyProject,
+              const Platform::Clock& clock);
 // Manual assignments of two segments to `task` in `project`; the segments stay as they are.
 std::vector<std::unique_ptr<AttributionCorrection>>
 makeCorrections(const QDateTime& now, ActivitySegment* first, ActivitySegment* second,
                 IssueTask* task, Project* project);
-// A pause with a note, a drink of water and lunch.
-std::vector<std::unique_ptr<WellnessCheckIn>> makeCheckIns(const QDateTime& now);
+// A pause with a note, a drink of water and lunch, stamped by `clock`.
+std::vector<std::unique_ptr<WellnessCheckIn>> makeCheckIns(const QDateTime& now,
+                                                           const Platform::Clock& clock);
 
 } // namespace DemoAttribution

@@ -1,11 +1,12 @@
 // The Portuguese sample workspace: three projects, five tasks over the four lists, their
 // checklist items, tracked activity, one automation rule, two corrections and three wellness
 // check-ins. Every time it states is the given instant plus a fixed number of seconds; only
-// the records' own creation and update stamps come from the clock. It reads and writes no
-// store: the caller inserts the bundle and saves.
+// the records' own creation and update stamps come from the clock it is given. It reads and
+// writes no store: the caller inserts the bundle and saves.
 #pragma once
 
 #include "Model/Demo/DemoDataBundle.h"
+#include "Platform/Core/Clock.h"
 
 #include <QDateTime>
 #include <QString>
@@ -28,5 +29,5 @@ public:
         QStringLiteral("https://github.com/empresa/orv-velmo");
 
     // New records with new stable IDs on every call.
-    static DemoDataBundle makeFoundationSample(const QDateTime& now);
+    static DemoDataBundle makeFoundationSample(const QDateTime& now, const Platform::Clock& clock);
 };

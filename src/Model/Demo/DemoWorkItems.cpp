@@ -48,7 +48,7 @@ void addDemoCodeHostingLinks(IssueTask::Fields& fields, const QDateTime& now)
 
 namespace DemoWorkItems {
 
-std::vector<std::unique_ptr<Project>> makeProjects()
+std::vector<std::unique_ptr<Project>> makeProjects(const Platform::Clock& clock)
 {
     const DemoProjectRow rows[] = {
         {DemoDataFactory::mainProjectName,
@@ -70,15 +70,16 @@ std::vector<std::unique_ptr<Project>> makeProjects()
         fields.detail = row.detail;
         fields.isPinned = row.isPinned;
         fields.repositoryURL = row.repositoryURL;
-        fields.createdAt = QDateTime::currentDateTimeUtc();
-        fields.updatedAt = QDateTime::currentDateTimeUtc();
+        fields.createdAt = clock.now();
+        fields.updatedAt = clock.now();
         projects.push_back(std::make_unique<Project>(fields));
     }
     return projects;
 }
 
 std::vector<std::unique_ptr<IssueTask>>
-makeTasks(const QDateTime& now, const std::vector<std::unique_ptr<Project>>& projects)
+makeTasks(const QDateTime& now, const std::vector<std::unique_ptr<Project>>& projects,
+          const Platform::Clock& clock)
 {
     using P = TaskPriority;
     using S = TaskStatus;
@@ -134,8 +135,8 @@ makeTasks(const QDateTime& now, const std::vector<std::unique_ptr<Project>>& pro
         fields.actualSeconds = row.actualSeconds;
         fields.tagsText = row.tagsText;
         fields.project = projects[size_t(row.projectIndex)].get();
-        fields.createdAt = QDateTime::currentDateTimeUtc();
-        fields.updatedAt = QDateTime::currentDateTimeUtc();
+        fields.createdAt = clock.now();
+        fields.updatedAt = clock.now();
         if (tasks.empty())
             addDemoCodeHostingLinks(fields, now);
         tasks.push_back(std::make_unique<IssueTask>(fields));
@@ -145,7 +146,8 @@ makeTasks(const QDateTime& now, const std::vector<std::unique_ptr<Project>>& pro
 }
 
 std::vector<std::unique_ptr<TaskChecklistItem>>
-makeChecklistItems(const QDateTime& now, const std::vector<std::unique_ptr<IssueTask>>& tasks)
+makeChecklistItems(const QDateTime& now, const std::vector<std::unique_ptr<IssueTask>>& tasks,
+                   const Platform::Clock& clock)
 {
     struct Row {
         QString title;
@@ -168,8 +170,8 @@ makeChecklistItems(const QDateTime& now, const std::vector<std::unique_ptr<Issue
         fields.task = tasks[size_t(row.taskIndex)].get();
         if (row.isCompleted)
             fields.completedAt = now.addSecs(-900);
-        fields.createdAt = QDateTime::currentDateTimeUtc();
-        fields.updatedAt = QDateTime::currentDateTimeUtc();
+        fields.createdAt = clock.now();
+        fields.updatedAt = clock.now();
         items.push_back(std::make_unique<TaskChecklistItem>(fields));
     }
     return items;

@@ -14,12 +14,13 @@ public:
         QString title;
         QString body;
         QString sourceRawValue = rawValue(AppNotificationSource::system);
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
         bool read = false;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override { stampUnset(now, {&m_f.createdAt}); }
 
     AppNotification() : AppNotification(Fields{}) {}
     explicit AppNotification(const Fields& fields) : m_f(fields) {}

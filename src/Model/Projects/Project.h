@@ -26,12 +26,16 @@ public:
             rawValue(ProjectRepositoryInheritance::inheritFromAncestors);
         QString repositoryURL;
         Project* parent = nullptr;
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
         QDateTime updatedAt = createdAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.createdAt, &m_f.updatedAt});
+    }
 
     Project() : Project(Fields{}) {}
     // Stores every value unchanged, without trimming or checking.

@@ -17,12 +17,16 @@ public:
         QString remoteURL;
         qint64 sortOrder = 0;
         Project* project = nullptr;
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
         QDateTime updatedAt = createdAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.createdAt, &m_f.updatedAt});
+    }
 
     ProjectRepository() : ProjectRepository(Fields{}) {}
     explicit ProjectRepository(const Fields& fields);

@@ -11,7 +11,7 @@ class WellnessCheckIn final : public Store::PersistentModel {
 public:
     struct Fields {
         QString kindRawValue = rawValue(WellnessCheckInKind::break_);
-        QDateTime happenedAt = QDateTime::currentDateTimeUtc();
+        QDateTime happenedAt; // the insertion instant when left invalid
         QString note;
         QDateTime createdAt = happenedAt;
         QDateTime updatedAt = happenedAt;
@@ -19,6 +19,10 @@ public:
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.happenedAt, &m_f.createdAt, &m_f.updatedAt});
+    }
 
     WellnessCheckIn() : WellnessCheckIn(Fields{}) {}
     explicit WellnessCheckIn(const Fields& fields) : m_f(fields) {}

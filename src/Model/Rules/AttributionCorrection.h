@@ -29,11 +29,12 @@ public:
         QString newReviewStatus = rawValue(ActivityReviewStatus::pending);
         double newConfidence = 0;
         QString reason = QStringLiteral("manual_correction");
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override { stampUnset(now, {&m_f.createdAt}); }
 
     AttributionCorrection() : AttributionCorrection(Fields{}) {}
     explicit AttributionCorrection(const Fields& fields);

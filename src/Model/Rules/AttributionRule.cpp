@@ -43,5 +43,11 @@ RuleLogic AttributionRule::logic() const
 void AttributionRule::setLogic(RuleLogic logic)
 {
     setLogicRawValue(rawValue(logic));
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
+}
+
+void AttributionRule::switchEnabled(bool enabled)
+{
+    setIsEnabled(enabled);
+    setUpdatedAt(now());
 }

@@ -25,12 +25,16 @@ public:
         qint64 matchCount = 0;
         std::optional<QDateTime> lastAppliedAt;
         qint64 failureCount = 0;
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
         QDateTime updatedAt = createdAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.createdAt, &m_f.updatedAt});
+    }
 
     AttributionRule() : AttributionRule(Fields{}) {}
     explicit AttributionRule(const Fields& fields) : m_f(fields) {}
@@ -53,6 +57,8 @@ public:
     // it already has.
     RuleLogic logic() const;
     void setLogic(RuleLogic logic);
+    // The rule's switch: writes isEnabled and stamps updatedAt.
+    void switchEnabled(bool enabled);
 
 private:
     friend class Store::EntityBuilder<AttributionRule>;

@@ -17,7 +17,7 @@ public:
         QString stableID = newStableID();
         QString executionID;
         QString ruleStableID;
-        QDateTime occurredAt = QDateTime::currentDateTimeUtc();
+        QDateTime occurredAt; // the insertion instant when left invalid
         QString stageRawValue = rawValue(RuleExecutionStage::trigger);
         QString outcomeRawValue = rawValue(RuleExecutionOutcome::information);
         QString title;
@@ -30,6 +30,7 @@ public:
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override { stampUnset(now, {&m_f.occurredAt}); }
 
     RuleExecutionEvent() : RuleExecutionEvent(Fields{}) {}
     explicit RuleExecutionEvent(const Fields& fields) : m_f(fields) {}

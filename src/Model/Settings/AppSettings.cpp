@@ -109,5 +109,5 @@ void AppSettings::removePinnedTag(const QString& name)
 void AppSettings::storePinnedTags(const QStringList& names)
 {
     setPinnedTagsRaw(names.join(QLatin1Char('\n')));
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
 }

@@ -37,12 +37,16 @@ public:
         bool cardShowTags = false;
         bool cardShowChecklist = true;
         bool cardShowTime = true;
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
         QDateTime updatedAt = createdAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.createdAt, &m_f.updatedAt});
+    }
 
     AppSettings() : AppSettings(Fields{}) {}
     explicit AppSettings(const Fields& fields) : m_f(fields) {}

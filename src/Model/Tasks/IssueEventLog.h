@@ -16,12 +16,13 @@ public:
         QString kindRawValue = rawValue(IssueLogKind::note);
         QString actorRawValue = rawValue(LogActor::system);
         QString detail;
-        QDateTime occurredAt = QDateTime::currentDateTimeUtc();
+        QDateTime occurredAt; // the insertion instant when left invalid
         IssueTask* task = nullptr;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override { stampUnset(now, {&m_f.occurredAt}); }
 
     IssueEventLog() : IssueEventLog(Fields{}) {}
     explicit IssueEventLog(const Fields& fields);

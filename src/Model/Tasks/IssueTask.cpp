@@ -8,10 +8,6 @@
 #include "Model/Tasks/TaskComment.h"
 #include "Platform/Store/EntityBuilder.h"
 
-namespace {
-const QString completedRaw = QStringLiteral("Concluidos");
-} // namespace
-
 const Store::EntityDescription& IssueTask::entity()
 {
     static const Store::EntityDescription e =
@@ -130,6 +126,11 @@ TaskStatus IssueTask::status() const
     return fromRaw<TaskStatus>(m_f.statusRawValue).value_or(TaskStatus::inbox);
 }
 
+bool IssueTask::isCompleted() const
+{
+    return status() == TaskStatus::completed;
+}
+
 TaskPriority IssueTask::priority() const
 {
     return fromRaw<TaskPriority>(m_f.priorityRawValue).value_or(TaskPriority::medium);
@@ -138,15 +139,14 @@ TaskPriority IssueTask::priority() const
 void IssueTask::setPriority(TaskPriority priority)
 {
     setPriorityRawValue(rawValue(priority));
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
 }
 
 ExecutionStatus IssueTask::executionStatus() const
 {
-    if (m_f.statusRawValue == completedRaw)
+    if (isCompleted())
         return ExecutionStatus::done;
-    if (const IssueTask* awaited = blockedBy();
-        awaited && awaited->status() != TaskStatus::completed)
+    if (const IssueTask* awaited = blockedBy(); awaited && awaited->isOpen())
         return ExecutionStatus::blocked;
     return fromRaw<ExecutionStatus>(m_f.executionStatusRawValue).value_or(ExecutionStatus::todo);
 }
@@ -155,15 +155,15 @@ void IssueTask::setExecutionStatus(ExecutionStatus status)
 {
     setExecutionStatusRawValue(rawValue(status));
     if (status == ExecutionStatus::done) {
-        setStatusRawValue(completedRaw);
+        setStatusRawValue(rawValue(TaskStatus::completed));
         if (!m_f.completedAt)
-            setCompletedAt(QDateTime::currentDateTimeUtc());
+            setCompletedAt(now());
     } else {
-        if (m_f.statusRawValue == completedRaw)
+        if (isCompleted())
             setStatusRawValue(rawValue(TaskStatus::inbox));
         setCompletedAt(std::nullopt);
     }
-    setUpdatedAt(QDateTime::currentDateTimeUtc());
+    setUpdatedAt(now());
 }
 
 void IssueTask::setTags(const QStringList& names)

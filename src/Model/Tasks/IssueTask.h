@@ -51,13 +51,17 @@ public:
         Project* project = nullptr;
         ProjectRepository* repository = nullptr;
         IssueTask* blockedBy = nullptr;
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
         QDateTime updatedAt = createdAt;
         std::optional<QDateTime> completedAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.createdAt, &m_f.updatedAt});
+    }
 
     IssueTask() : IssueTask(Fields{}) {}
     // Stores the given values as they are, statuses and completion time included, except the
@@ -105,6 +109,9 @@ public:
 
     // Typed accessors.
     TaskStatus status() const;
+    // In the completed list. A task in any other list, an unknown one included, is open.
+    bool isCompleted() const;
+    bool isOpen() const { return !isCompleted(); }
     TaskPriority priority() const;
     void setPriority(TaskPriority priority); // stamps updatedAt
     ExecutionStatus executionStatus() const;

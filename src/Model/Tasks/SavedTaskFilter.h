@@ -15,12 +15,16 @@ public:
         QString baseFilterID;
         QString searchText;
         QString chipsData;
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
         QDateTime updatedAt = createdAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.createdAt, &m_f.updatedAt});
+    }
 
     SavedTaskFilter() : SavedTaskFilter(Fields{}) {}
     explicit SavedTaskFilter(const Fields& fields) : m_f(fields) {}

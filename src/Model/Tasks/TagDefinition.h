@@ -13,12 +13,16 @@ public:
         QString stableID = newStableID();
         QString name;
         QString colorName = QStringLiteral("blue");
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
         QDateTime updatedAt = createdAt;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.createdAt, &m_f.updatedAt});
+    }
 
     TagDefinition() : TagDefinition(Fields{}) {}
     explicit TagDefinition(const Fields& fields) : m_f(fields) {}

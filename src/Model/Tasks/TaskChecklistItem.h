@@ -16,7 +16,7 @@ public:
         bool isCompleted = false;
         qint64 sortOrder = 0;
         IssueTask* task = nullptr;
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
         QDateTime updatedAt = createdAt;
         std::optional<QDateTime> completedAt;
         qint64 originalEstimateSeconds = 0;
@@ -24,6 +24,10 @@ public:
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override
+    {
+        stampUnset(now, {&m_f.createdAt, &m_f.updatedAt});
+    }
 
     TaskChecklistItem() : TaskChecklistItem(Fields{}) {}
     explicit TaskChecklistItem(const Fields& fields);

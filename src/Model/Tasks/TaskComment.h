@@ -13,12 +13,13 @@ public:
     struct Fields {
         QString text;
         QString authorRawValue = rawValue(LogActor::user);
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QDateTime createdAt; // the insertion instant when left invalid
         IssueTask* task = nullptr;
     };
 
     static const Store::EntityDescription& entity();
     const Store::EntityDescription& entityDescription() const override { return entity(); }
+    void stampInsertion(const QDateTime& now) override { stampUnset(now, {&m_f.createdAt}); }
 
     TaskComment() : TaskComment(Fields{}) {}
     explicit TaskComment(const Fields& fields);

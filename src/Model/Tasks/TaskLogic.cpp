@@ -23,11 +23,6 @@ const QString calendarLinkPrefix = QStringLiteral("ovvelmo://calendar/");
 const QString agendaMeetingPrefix = QStringLiteral("Reunião da agenda (");
 const QString meetingPrefix = QStringLiteral("Reunião:");
 
-bool isCompleted(const IssueTask& task)
-{
-    return task.status() == TaskStatus::completed;
-}
-
 bool isScheduledOn(const IssueTask& task, const TaskCalendar::Day& day)
 {
     const TaskSchedule schedule = task.taskSchedule();
@@ -62,7 +57,7 @@ public:
 
     bool lists(const IssueTask& task) const
     {
-        const bool open = !isCompleted(task);
+        const bool open = task.isOpen();
         switch (m_filter.kind()) {
         case TaskFilter::Kind::inbox:
             return task.status() == TaskStatus::inbox;
@@ -178,7 +173,7 @@ QList<IssueTask*> todayTodoQueue(const QList<IssueTask*>& tasks, const TaskCalen
 TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar& calendar,
                                 const QDateTime& now)
 {
-    if (isCompleted(task))
+    if (task.isCompleted())
         return TaskScheduleRoute::completed;
     if (isScheduledOn(task, calendar.dayContaining(now)))
         return TaskScheduleRoute::today;

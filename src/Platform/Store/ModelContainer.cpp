@@ -62,7 +62,8 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
         return failure(
             db.error(QStringLiteral("The store at %1 could not be configured").arg(where)));
 
-    if (auto migrated = SchemaMigrator::migrate(db, schema, config.failMigrationForTesting);
+    if (auto migrated = SchemaMigrator::migrate(db, schema, config.clock->now(),
+                                                config.failMigrationForTesting);
         !migrated)
         return failure(migrated.error());
     // Switching the journal rewrites the file's header, so it waits until the file is accepted:
@@ -71,7 +72,7 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
         return failure(
             db.error(QStringLiteral("The store at %1 could not use its journal").arg(where)));
 
-    container->m_mainContext.reset(new ModelContext(*container));
+    container->m_mainContext.reset(new ModelContext(*container, *config.clock));
     return container;
 }
 

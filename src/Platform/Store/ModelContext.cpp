@@ -10,7 +10,10 @@
 
 namespace Store {
 
-ModelContext::ModelContext(ModelContainer& container) : m_container(container) {}
+ModelContext::ModelContext(ModelContainer& container, const Platform::Clock& clock)
+    : m_container(container), m_clock(&clock)
+{
+}
 
 ModelContext::~ModelContext() = default;
 
@@ -32,6 +35,7 @@ ModelContext::Registry& ModelContext::registry(const EntityDescription& entity)
 void ModelContext::insertObject(std::unique_ptr<PersistentModel> object)
 {
     Q_ASSERT(object && !object->m_context);
+    object->stampInsertion(clock().now());
     const auto& entity = object->entityDescription();
     Registry& r = registry(entity);
     PersistentModel* raw = object.get();

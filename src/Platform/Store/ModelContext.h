@@ -5,6 +5,7 @@
 // which rows each save wrote (`savedChanges`) or each rollback discarded (`rolledBack`).
 #pragma once
 
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Store/FetchDescriptor.h"
 #include "Platform/Store/FetchRequest.h"
@@ -28,6 +29,7 @@ class ModelContext : public QObject {
 public:
     ~ModelContext() override;
 
+    // Stamps the creation instants the record was made without from this context's clock.
     template <class T> T* insert(std::unique_ptr<T> object)
     {
         T* raw = object.get();
@@ -71,6 +73,11 @@ public:
     void rollback();
     bool hasChanges() const;
 
+    // The clock records and the code that writes them ask for the current instant. It must
+    // outlive the context.
+    const Platform::Clock& clock() const { return *m_clock; }
+    void setClock(const Platform::Clock& clock) { m_clock = &clock; }
+
     bool autosaveEnabled() const { return m_autosaveEnabled; }
     void setAutosaveEnabled(bool enabled);
 
@@ -110,7 +117,7 @@ private:
         return result;
     }
 
-    explicit ModelContext(ModelContainer& container);
+    ModelContext(ModelContainer& container, const Platform::Clock& clock);
 
     void insertObject(std::unique_ptr<PersistentModel> object);
     void joinInverseLists(PersistentModel& object);
@@ -161,6 +168,7 @@ private:
     PersistentModel* materialize(const EntityDescription& entity, const class SqlStatement& row);
 
     ModelContainer& m_container;
+    const Platform::Clock* m_clock;
     std::unordered_map<const EntityDescription*, Registry> m_registries;
     qsizetype m_pendingCount = 0; // records with a pending change
     std::vector<std::unique_ptr<PersistentModel>> m_detached;

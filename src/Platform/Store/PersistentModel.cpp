@@ -1,5 +1,6 @@
 #include "Platform/Store/PersistentModel.h"
 
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 
@@ -16,6 +17,21 @@ void PersistentModel::noteChanged()
 {
     if (m_context)
         m_context->noteChanged(*this);
+}
+
+QDateTime PersistentModel::now() const
+{
+    return (m_context ? m_context->clock() : Platform::Clock::system()).now();
+}
+
+void PersistentModel::stampInsertion(const QDateTime&) {}
+
+void PersistentModel::stampUnset(const QDateTime& now, std::initializer_list<QDateTime*> instants)
+{
+    for (QDateTime* instant : instants) {
+        if (!instant->isValid())
+            *instant = now;
+    }
 }
 
 PersistentModel* PersistentModel::resolveToOne(const ToOneSlot& slot) const

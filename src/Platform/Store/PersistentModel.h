@@ -11,16 +11,22 @@
 //    enumeration over its raw string, a derived value) are written by hand next to them.
 // 4. Describe the entity in the .cpp with Platform/Store/EntityBuilder.h:
 //    `.field("name", &T::Fields::name)`, `true` as third argument when each record gets its
-//    own default (a new UUID, the current time); relationships stay slots (`toOne`, `toMany`).
-// 5. Add the entity to the model list of the schema in Model/Schema/StoreSchema. A column
+//    own default (a new UUID, the insertion instant); relationships stay slots (`toOne`,
+//    `toMany`).
+// 5. Instants a record is made at (`createdAt`, `updatedAt`, `occurredAt`...) default to an
+//    invalid QDateTime, never to the wall clock: override `stampInsertion` to fill the ones
+//    still invalid, and stamp later changes with `now()`.
+// 6. Add the entity to the model list of the schema in Model/Schema/StoreSchema. A column
 //    added later gets its default in existing files by migration, so give it one in Fields.
 #pragma once
 
 #include "Platform/Store/EntityDescription.h"
 
+#include <QDateTime>
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
+#include <initializer_list>
 
 namespace Store {
 
@@ -52,6 +58,11 @@ public:
     PersistentIdentifier persistentModelID() const;
     bool isDeleted() const { return m_deleted; }
 
+    // Fills the creation instants the record was made without with `now`. The store calls it
+    // as the record joins a context (with that context's instant) and for the rows an upgrade
+    // gives a new instant column; it writes the fields directly and reports no change.
+    virtual void stampInsertion(const QDateTime& now);
+
 protected:
     PersistentModel() = default;
 
@@ -64,6 +75,13 @@ protected:
         noteChanged();
     }
     void noteChanged();
+
+    // The current instant by the clock of the context this record belongs to, or by the
+    // process's clock while it belongs to none.
+    QDateTime now() const;
+    // Sets each of `instants` that is still invalid to `now`: the body of most stampInsertion
+    // overrides.
+    static void stampUnset(const QDateTime& now, std::initializer_list<QDateTime*> instants);
 
     template <class T> T* related(const ToOneSlot& slot) const
     {

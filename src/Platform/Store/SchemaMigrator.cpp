@@ -114,13 +114,16 @@ bool createTable(SqlDatabase& db, const EntityDescription& e)
     return true;
 }
 
-// Existing rows get the value a new record would have; per-record defaults are made per row.
-bool fillDefault(SqlDatabase& db, const EntityDescription& e, const AttributeDescription& a)
+// Existing rows get the value a record inserted now would have; per-record defaults are made
+// per row.
+bool fillDefault(SqlDatabase& db, const EntityDescription& e, const AttributeDescription& a,
+                 const QDateTime& now)
 {
     const QString setAll =
         QStringLiteral("UPDATE %1 SET %2 = ?").arg(quoted(e.name), quoted(a.name));
     if (!a.perRecordDefault) {
         const auto fresh = e.make();
+        fresh->stampInsertion(now);
         SqlStatement s(db.handle(), setAll);
         a.bind(*fresh, s, 1);
         return s.run();
@@ -136,6 +139,7 @@ bool fillDefault(SqlDatabase& db, const EntityDescription& e, const AttributeDes
     SqlStatement s(db.handle(), setAll + QStringLiteral(" WHERE \"_pk\" = ?"));
     for (const qint64 row : rows) {
         const auto fresh = e.make();
+        fresh->stampInsertion(now);
         s.reset();
         a.bind(*fresh, s, 1);
         s.bindInteger(2, row);
@@ -145,7 +149,7 @@ bool fillDefault(SqlDatabase& db, const EntityDescription& e, const AttributeDes
     return true;
 }
 
-bool apply(SqlDatabase& db, const Step& step)
+bool apply(SqlDatabase& db, const Step& step, const QDateTime& now)
 {
     const auto& e = *step.entity;
     if (step.createTable)
@@ -154,7 +158,7 @@ bool apply(SqlDatabase& db, const Step& step)
         const auto& a = e.attributes[size_t(i)];
         if (!db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                             .arg(quoted(e.name), quoted(a.name), QLatin1String(a.sqlType))) ||
-            !fillDefault(db, e, a))
+            !fillDefault(db, e, a, now))
             return false;
     }
     for (const int i : step.newRelationships) {
@@ -191,7 +195,8 @@ bool writeMetadata(SqlDatabase& db, const Schema& schema)
 
 } // namespace
 
-Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, bool failBeforeCommit)
+Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, const QDateTime& now,
+                                 bool failBeforeCommit)
 {
     const QList<Step> steps = plan(db, schema);
     const bool metadataCurrent =
@@ -205,7 +210,7 @@ Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, bool fai
     if (!transaction.begin())
         return failure(db.error(QStringLiteral("The store upgrade could not start")));
     for (const Step& step : steps) {
-        if (!apply(db, step))
+        if (!apply(db, step, now))
             return failure(
                 db.error(QStringLiteral("The store could not be upgraded to the model %1")
                              .arg(step.entity->name)));

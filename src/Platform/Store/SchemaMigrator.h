@@ -1,10 +1,13 @@
 // Brings a database up to a schema: creates missing tables, adds missing columns filled with
 // the models' defaults, all in one transaction. Columns the models no longer have are kept.
+// Existing rows get the instants a record inserted at `now` would have.
 #pragma once
 
 #include "Platform/Core/Result.h"
 #include "Platform/Store/Schema.h"
 #include "Platform/Store/StoreError.h"
+
+#include <QDateTime>
 
 namespace Store {
 
@@ -12,7 +15,8 @@ class SqlDatabase;
 
 namespace SchemaMigrator {
 
-Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, bool failBeforeCommit);
+Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, const QDateTime& now,
+                                 bool failBeforeCommit);
 
 } // namespace SchemaMigrator
 } // namespace Store

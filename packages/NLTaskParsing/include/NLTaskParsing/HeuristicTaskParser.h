@@ -16,8 +16,9 @@ namespace NLTaskParsing {
 
 class HeuristicTaskParser final : public TaskParser {
 public:
-    // Dates are Gregorian days in timeZone, and "today" is the day of now there. An invalid now
-    // stands for the current time and an invalid zone for the system's.
+    // Dates are Gregorian days in timeZone, and "today" is the day of now there. `now` is the
+    // caller's current instant, from its clock, and must be valid; an invalid zone stands for
+    // the system's.
     HeuristicTaskParser(const QDateTime& now, const QTimeZone& timeZone);
 
     const QDateTime& now() const { return m_now; }
