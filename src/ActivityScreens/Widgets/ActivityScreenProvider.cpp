@@ -139,7 +139,7 @@ void ActivityScreenProvider::refreshRulesPage()
     AttributionRulesPageModel::Inputs inputs;
     inputs.rules = rules;
     inputs.suggestions = IssueCommands::suggestAttributionRules(
-        correctionsNewestFirst(context), rules, 2, 7, QDateTime::currentDateTimeUtc());
+        correctionsNewestFirst(context), rules, 2, 7, context.clock().now());
     inputs.tasks = m_host.queries().tasks();
     inputs.projects = m_host.queries().projects();
     if (const AttributionRule* selected = m_host.selectedRule())
