@@ -14,6 +14,7 @@
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
@@ -27,7 +28,7 @@ void ActivitySegmentActions::assignSegment(ActivitySegment* segment, IssueTask* 
 {
     if (!m_state.writeGate().permit())
         return;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_state.modelContext().clock().now();
     IssueCommands::recordRuleFailure(*segment,
                                      AttributionRuleActions::rulesByName(m_state.modelContext()));
     Project* resolved = project ? project : (task ? task->project() : nullptr);
@@ -56,7 +57,7 @@ void ActivitySegmentActions::clearSegmentAssignment(ActivitySegment* segment)
 {
     if (!m_state.writeGate().permit())
         return;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_state.modelContext().clock().now();
     IssueCommands::recordRuleFailure(*segment,
                                      AttributionRuleActions::rulesByName(m_state.modelContext()));
     IssueCommands::recordAttributionCorrection(
@@ -71,7 +72,7 @@ void ActivitySegmentActions::markSegmentReviewStatus(ActivitySegment* segment,
 {
     if (!m_state.writeGate().permit())
         return;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_state.modelContext().clock().now();
     IssueCommands::recordAttributionCorrection(*segment, segment->task(), segment->project(),
                                                segment->attributionMethod(), segment->confidence(),
                                                reviewStatus, QStringLiteral("review_status_change"),
@@ -136,7 +137,7 @@ bool ActivitySegmentActions::splitSegment(ActivitySegment* segment, const QDateT
     if (!m_state.writeGate().permit())
         return false;
     ActivitySegment* piece = IssueCommands::splitSegment(*segment, moment, m_state.modelContext(),
-                                                         QDateTime::currentDateTimeUtc());
+                                                         m_state.modelContext().clock().now());
     if (!piece)
         return false;
     m_state.writeGate().save();
@@ -149,7 +150,7 @@ bool ActivitySegmentActions::mergeSegment(ActivitySegment* segment, ActivitySegm
     if (!m_state.writeGate().permit())
         return false;
     if (!IssueCommands::mergeSegments(*segment, *candidate, m_state.modelContext(),
-                                      QDateTime::currentDateTimeUtc()))
+                                      m_state.modelContext().clock().now()))
         return false;
     m_state.writeGate().save();
     return true;
@@ -160,7 +161,8 @@ bool ActivitySegmentActions::groupSegments(const QList<ActivitySegment*>& segmen
     if (!m_state.writeGate().permit())
         return false;
     const QString groupID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    if (!IssueCommands::groupActivitySegments(segments, groupID, QDateTime::currentDateTimeUtc()))
+    if (!IssueCommands::groupActivitySegments(segments, groupID,
+                                              m_state.modelContext().clock().now()))
         return false;
     m_state.writeGate().save();
     return true;
@@ -170,7 +172,7 @@ void ActivitySegmentActions::ungroupSegments(const QList<ActivitySegment*>& segm
 {
     if (!m_state.writeGate().permit())
         return;
-    IssueCommands::ungroupActivitySegments(segments, QDateTime::currentDateTimeUtc());
+    IssueCommands::ungroupActivitySegments(segments, m_state.modelContext().clock().now());
     m_state.writeGate().save();
 }
 
@@ -179,7 +181,7 @@ int ActivitySegmentActions::groupSegmentsByTask(const QList<ActivitySegment*>& s
     if (!m_state.writeGate().permit())
         return 0;
     const int grouped =
-        IssueCommands::groupActivitySegmentsByTask(segments, QDateTime::currentDateTimeUtc());
+        IssueCommands::groupActivitySegmentsByTask(segments, m_state.modelContext().clock().now());
     if (grouped > 0)
         m_state.writeGate().save();
     return grouped;

@@ -5,6 +5,7 @@
 #include "Commands/WriteGate.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/AttributionRuleSuggestion.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
@@ -28,7 +29,7 @@ int AttributionRuleActions::applyAttributionRules(RuleNotificationScheduler& not
     if (!m_state.writeGate().permit())
         return 0;
     return IssueCommands::runAttributionRules(m_state.modelContext(), notifications,
-                                              QDateTime::currentDateTimeUtc());
+                                              m_state.modelContext().clock().now());
 }
 
 bool AttributionRuleActions::addAttributionRule(const QString& name, RuleLogic logic,
@@ -39,7 +40,7 @@ bool AttributionRuleActions::addAttributionRule(const QString& name, RuleLogic l
         return false;
     const AttributionRule* made = IssueCommands::insertAttributionRule(
         name, logic, triggerDrafts, actionDrafts, rulesByName(m_state.modelContext()),
-        m_state.modelContext(), QDateTime::currentDateTimeUtc());
+        m_state.modelContext(), m_state.modelContext().clock().now());
     if (!made)
         return false;
     m_state.writeGate().save(); // a failed save is the window's notice; the rule stays pending
@@ -56,7 +57,7 @@ bool AttributionRuleActions::acceptAttributionRuleSuggestion(
         return false;
     std::optional<IssueCommands::AttributionRuleRecords> made = IssueCommands::makeAttributionRule(
         suggestion.name(), suggestion.field, suggestion.matchText, 9, 18, suggestion.task,
-        suggestion.project, suggestion.confidence, QDateTime::currentDateTimeUtc());
+        suggestion.project, suggestion.confidence, m_state.modelContext().clock().now());
     if (!made)
         return false;
     std::move(*made).insertInto(m_state.modelContext());

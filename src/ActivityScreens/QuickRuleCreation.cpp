@@ -3,6 +3,7 @@
 #include "Commands/QuickRuleCommands.h"
 #include "Commands/WriteGate.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
@@ -16,7 +17,7 @@ bool createRuleFromPopover(ScreenHost& state, const QString& name, AttributionRu
         return false;
     Store::ModelContext& context = state.modelContext();
     if (!IssueCommands::insertQuickRule(name, field, matchText, context.fetch<AttributionRule>(),
-                                        context, QDateTime::currentDateTimeUtc()))
+                                        context, context.clock().now()))
         return false;
     state.batch([&] {
         state.setSelectedFilter(TaskFilter(TaskFilter::Kind::attributionRules));

@@ -11,9 +11,11 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContext.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
@@ -111,7 +113,7 @@ void MainWindowLifecycle::windowShown(bool isKey)
             NoActiveTaskNotificationScheduler::schedule(
                 NoActiveTaskNotificationTrigger::launch, m_state.queries().tasks(),
                 m_services.notificationCenter, Platform::UserDefaults::standard(), false,
-                TaskCalendar::current(), QDateTime::currentDateTime());
+                TaskCalendar::current(), m_state.modelContext().clock().now().toLocalTime());
         }
         startStartupTask();
     }
@@ -269,7 +271,8 @@ void MainWindowLifecycle::followTrackingSwitches()
         NoActiveTaskNotificationScheduler::schedule(
             NoActiveTaskNotificationTrigger::recorderResume, m_state.queries().tasks(),
             m_services.notificationCenter, Platform::UserDefaults::standard(),
-            m_services.flags.isIsolated(), TaskCalendar::current(), QDateTime::currentDateTime());
+            m_services.flags.isIsolated(), TaskCalendar::current(),
+            m_state.modelContext().clock().now().toLocalTime());
     if (tracker && before.privateModeEnabled != now.privateModeEnabled)
         tracker->pulse();
 }

@@ -16,6 +16,8 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Store/ModelContext.h"
 #include "Tasks/List/TaskListContents.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
@@ -72,9 +74,9 @@ QList<Project*> MainWindowState::sidebarProjects() const
 
 bool MainWindowState::hasUnscheduledTodayTasks() const
 {
-    const QList<IssueTask*> today =
-        TaskLogic::filteredTasks(m_queries->tasks(), TaskFilter(TaskFilter::Kind::today), QString(),
-                                 TaskCalendar::current(), QDateTime::currentDateTime());
+    const QList<IssueTask*> today = TaskLogic::filteredTasks(
+        m_queries->tasks(), TaskFilter(TaskFilter::Kind::today), QString(), TaskCalendar::current(),
+        m_modelContext.clock().now().toLocalTime());
     return std::any_of(today.cbegin(), today.cend(), [](const IssueTask* task) {
         return !task->scheduledAt() && task->statusRawValue() != QLatin1String("Concluidos");
     });
@@ -258,7 +260,7 @@ void MainWindowState::toggleTracking()
     if (settings.isEmpty())
         return;
     AppSettings& record = *settings.first();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_modelContext.clock().now();
     if (record.trackingEnabled())
         IssueCommands::pauseTracking(record, now);
     else

@@ -6,6 +6,7 @@
 #include "Model/Projects/ProjectPalette.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QSignalBlocker>
@@ -33,7 +34,7 @@ void ToolbarPopoverActions::changeTagColorFromToolbar(TagDefinition& tag, const 
     if (!m_state.writeGate().permit() || !ProjectPalette::isPaletteName(colorName))
         return;
     tag.setColorName(colorName);
-    tag.setUpdatedAt(QDateTime::currentDateTimeUtc());
+    tag.setUpdatedAt(m_state.modelContext().clock().now());
     m_state.writeGate().save();
 }
 
@@ -63,9 +64,10 @@ void ToolbarPopoverActions::deleteTag(TagDefinition& tag)
             shown->tagName().compare(name, Qt::CaseInsensitive) == 0)
             m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
         const QList<AppSettings*>& settings = m_state.queries().appSettings();
-        IssueCommands::deleteTag(
-            tag, m_state.queries().tasks(), settings.isEmpty() ? nullptr : settings.first(),
-            m_state.queries().savedTaskFilters(), m_state.modelContext(), QDateTime::currentDateTimeUtc());
+        IssueCommands::deleteTag(tag, m_state.queries().tasks(),
+                                 settings.isEmpty() ? nullptr : settings.first(),
+                                 m_state.queries().savedTaskFilters(), m_state.modelContext(),
+                                 m_state.modelContext().clock().now());
         m_state.setActiveChips(IssueCommands::removingTag(name, m_state.activeChips()));
     }
     emit m_state.changed();
@@ -76,8 +78,8 @@ void ToolbarPopoverActions::markNotificationsReadAfterDismissal()
 {
     if (!m_state.writeGate().permit() || m_state.unreadNotificationCount() == 0)
         return;
-    const auto marked =
-        AppNotifications::markReadAfterViewing(m_state.queries().appNotifications(), m_state.modelContext());
+    const auto marked = AppNotifications::markReadAfterViewing(m_state.queries().appNotifications(),
+                                                               m_state.modelContext());
     if (!marked)
         m_state.setSaveErrorMessage(marked.error());
 }

@@ -13,6 +13,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
@@ -65,7 +66,7 @@ void MenuBarStatusModel::refresh()
     m_activeSessions = MenuBarRecords::activeSessions(m_modelContext);
     m_tasks = MenuBarRecords::tasks(m_modelContext);
     m_todaysTasks = MenuBarTaskChoices::todaysTasks(m_tasks, TaskCalendar::current(),
-                                                    QDateTime::currentDateTime());
+                                                    m_modelContext.clock().now().toLocalTime());
     m_automaticTracking = TrackerPreferences::automaticTrackingEnabled(m_defaults);
     m_pausedTask =
         MenuBarTaskChoices::pausedTask(m_tasks, TrackerPreferences::pausedTaskStableID(m_defaults));
@@ -110,7 +111,7 @@ template <class Change> void MenuBarStatusModel::changeSettings(Change change)
     AppSettings* record = MenuBarRecords::settingsRecord(m_modelContext);
     if (!record || LocalAccountLifecycle::isResetting())
         return;
-    change(*record, QDateTime::currentDateTimeUtc());
+    change(*record, m_modelContext.clock().now());
     // A failed save is not reported: the record keeps its new values in the context.
     (void)m_modelContext.save();
     if (ActivityTracking* tracker = m_runtimeServices.tracker())
@@ -141,7 +142,7 @@ void MenuBarStatusModel::start(IssueTask& task)
         return;
     ManualTimerController::start(task, MenuBarRecords::activeSessions(m_modelContext),
                                  m_modelContext, currentTrackingEnabled(),
-                                 QDateTime::currentDateTimeUtc(), m_defaults);
+                                 m_modelContext.clock().now(), m_defaults);
     refresh();
 }
 
@@ -153,7 +154,7 @@ void MenuBarStatusModel::stop()
     if (sessions.isEmpty())
         return;
     ManualTimerController::stop(*sessions.first(), m_modelContext, currentTrackingEnabled(),
-                                QDateTime::currentDateTimeUtc(), m_defaults);
+                                m_modelContext.clock().now(), m_defaults);
     refresh();
 }
 
@@ -212,5 +213,5 @@ void MenuBarStatusModel::postTrackingResumedReminder()
 {
     NoActiveTaskNotificationScheduler::schedule(
         NoActiveTaskNotificationTrigger::recorderResume, m_tasks, m_notificationCenter, m_defaults,
-        m_isIsolated, TaskCalendar::current(), QDateTime::currentDateTime());
+        m_isIsolated, TaskCalendar::current(), m_modelContext.clock().now().toLocalTime());
 }

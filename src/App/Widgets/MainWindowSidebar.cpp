@@ -12,7 +12,9 @@
 #include "DesignSystem/Tokens/ProjectPalette.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContext.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -204,9 +206,9 @@ void MainWindowSidebar::rebuildProjectRows()
         auto* pin = new DesignSystem::AppIconButton(
             pinned ? QStringLiteral("Desafixar da sidebar") : QStringLiteral("Fixar na sidebar"),
             pinned ? QStringLiteral("pin.fill") : QStringLiteral("pin"), options,
-            [project] {
+            [this, project] {
                 project->setIsPinned(!project->isPinned());
-                project->setUpdatedAt(QDateTime::currentDateTimeUtc());
+                project->setUpdatedAt(m_state.modelContext().clock().now());
             },
             line);
         pin->setAccessibleName(

@@ -16,7 +16,9 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContext.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -139,9 +141,10 @@ ManualTrackerControl::~ManualTrackerControl() = default;
 
 void ManualTrackerControl::refresh()
 {
-    m_shown = ManualTrackerControlState::make(
-        m_sessions.results(), m_state.queries().tasks(), TrackerPreferences::pausedTaskStableID(m_defaults),
-        TaskCalendar::current(), QDateTime::currentDateTime());
+    m_shown = ManualTrackerControlState::make(m_sessions.results(), m_state.queries().tasks(),
+                                              TrackerPreferences::pausedTaskStableID(m_defaults),
+                                              TaskCalendar::current(),
+                                              m_state.modelContext().clock().now().toLocalTime());
     using Kind = ManualTrackerControlState::Kind;
     const bool running = m_shown.kind == Kind::running;
     const bool paused = m_shown.kind == Kind::paused;
@@ -190,7 +193,7 @@ void ManualTrackerControl::showElapsed()
 {
     if (m_shown.kind != ManualTrackerControlState::Kind::running)
         return;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_state.modelContext().clock().now();
     m_elapsed->setText(ManualTrackerControlState::elapsedText(*m_shown.session, now));
     const qint64 intoSecond = std::max<qint64>(m_shown.session->startedAt().msecsTo(now), 0) % 1000;
     m_tick.start(int(1000 - intoSecond));
@@ -228,7 +231,7 @@ void ManualTrackerControl::stop()
     if (sessions.isEmpty())
         return;
     ManualTimerController::stop(*sessions.first(), m_state.modelContext(), trackingEnabled(),
-                                QDateTime::currentDateTimeUtc(), m_defaults);
+                                m_state.modelContext().clock().now(), m_defaults);
     written();
 }
 
@@ -239,7 +242,8 @@ void ManualTrackerControl::start(IssueTask* task)
         !m_state.writeGate().permit())
         return;
     ManualTimerController::start(*task, currentSessions(), m_state.modelContext(),
-                                 trackingEnabled(), QDateTime::currentDateTimeUtc(), m_defaults);
+                                 trackingEnabled(), m_state.modelContext().clock().now(),
+                                 m_defaults);
     written();
 }
 

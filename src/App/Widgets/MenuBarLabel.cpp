@@ -6,6 +6,7 @@
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ QString MenuBarLabel::toolTip() const
 void MenuBarLabel::reload()
 {
     const TaskCalendar::Day today =
-        TaskCalendar::current().dayContaining(QDateTime::currentDateTime());
+        TaskCalendar::current().dayContaining(m_modelContext.clock().now().toLocalTime());
     m_segments = MenuBarRecords::activitySegments(m_modelContext, today);
     m_segmentsDayStartMs = today.startMs;
     m_settings = MenuBarRecords::settingsRecord(m_modelContext);
@@ -45,7 +46,7 @@ void MenuBarLabel::tick()
     // Each second is measured from the end of the last one, as a sleep in a loop would be.
     m_clock->start(1s);
     const TaskCalendar::Day today =
-        TaskCalendar::current().dayContaining(QDateTime::currentDateTime());
+        TaskCalendar::current().dayContaining(m_modelContext.clock().now().toLocalTime());
     if (today.startMs != m_segmentsDayStartMs)
         reload(); // past midnight: yesterday's segments no longer count, today's may not be read
     else
@@ -55,7 +56,7 @@ void MenuBarLabel::tick()
 void MenuBarLabel::recompute()
 {
     const qint64 seconds = DailyTrackedTime::seconds(m_segments, TaskCalendar::current(),
-                                                     QDateTime::currentDateTime());
+                                                     m_modelContext.clock().now().toLocalTime());
     MenuBarLabelContent next =
         MenuBarLabelContent::make(seconds, MenuBarRecords::trackingSettings(m_settings));
     if (next == m_content && !m_icon.isNull())
