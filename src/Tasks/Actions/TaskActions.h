@@ -2,10 +2,12 @@
 // dependencies, done for the screens it hosts. Each action refuses during a local-account
 // reset (saying why in `infoMessage`) and then changes nothing, except the project detail's
 // task deletion. Actions that do not say they save leave their change to the context's
-// automatic saving. A deletion re-plans the reminders of the tasks that remain.
+// automatic saving. A deletion re-plans the reminders of the tasks that remain. They are the
+// kanban board's writer.
 #pragma once
 
 #include "Model/Tasks/ExecutionStatus.h"
+#include "Tasks/Board/TaskBoardWriter.h"
 #include "Timeline/TimelineInterval.h"
 
 #include <QDateTime>
@@ -21,7 +23,7 @@ class TaskChecklistItem;
 struct ProjectCreationDraft;
 struct TagEditorDraft;
 
-class TaskActions {
+class TaskActions : public TaskBoardWriter {
 public:
     static inline const QString projectNameRefusedMessage =
         QStringLiteral("Não foi possível criar o projeto. Confira se o nome já existe.");
@@ -54,6 +56,9 @@ public:
     bool reorderBoard(IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered,
                       const QList<TimelineInterval>& timelineBusy = {},
                       const std::optional<QDateTime>& minimumStart = std::nullopt);
+    // The board's drop, as reorderBoard around no timeline blocks.
+    bool dropOnBoard(IssueTask* task, ExecutionStatus status,
+                     const QList<IssueTask*>& ordered) override;
     // A card menu's status change: as applyTaskExecutionStatus, then today's queue follows as
     // for a drop; a task held by an open dependency says why in `infoMessage`.
     void setTaskStatus(IssueTask* task, ExecutionStatus status,

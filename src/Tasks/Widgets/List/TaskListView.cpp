@@ -43,7 +43,8 @@ QWidget* paddedPage(QWidget* content, QWidget*& page)
 
 } // namespace
 
-TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
+TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& boardWriter,
+                           QWidget* parent)
     : QWidget(parent), m_defaults(defaults), m_screen(new TaskListScreenModel(defaults, this)),
       m_model(new TaskListModel(this)), m_delegate(new TaskRowDelegate(this))
 {
@@ -82,7 +83,7 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
     m_emptyPage = new QWidget;
     (new QVBoxLayout(m_emptyPage))->addWidget(m_empty);
     m_board = new TaskBoardPanel;
-    m_kanban = new TaskBoardView;
+    m_kanban = new TaskBoardView(boardWriter);
     m_board->setContent(m_kanban);
 
     m_content = new QStackedWidget(this);

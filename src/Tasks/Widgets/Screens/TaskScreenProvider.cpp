@@ -74,7 +74,7 @@ QList<TaskFilter::Kind> TaskScreenProvider::destinations() const
 QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
 {
     if (!m_list) {
-        m_list = new TaskListView(m_defaults);
+        m_list = new TaskListView(m_defaults, m_actions.tasks);
         FreeSpaceClicks::watch(m_list, m_host);
         connectList();
     }
@@ -140,12 +140,8 @@ void TaskScreenProvider::connectList()
             [&tasks](IssueTask* task) { tasks.toggleTask(task); });
     connect(m_list, &TaskListView::deleteRequested, this,
             [&tasks](const QList<IssueTask*>& list) { tasks.deleteTasks(list); });
-    TaskBoardView* board = m_list->boardView();
-    board->setReorder(
-        [&tasks](IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered) {
-            return tasks.reorderBoard(task, status, ordered);
-        });
-    board->setStatusAction(
+    connect(
+        m_list->boardView(), &TaskBoardView::statusChosen, this,
         [&tasks](IssueTask* task, ExecutionStatus status) { tasks.setTaskStatus(task, status); });
     TodayTimelineBoard& timeline = m_list->timelineView()->board();
     timeline.estimateSeconds = &TaskDurations::effectiveEstimateSeconds;
