@@ -51,7 +51,8 @@ TaskScreenProvider::TaskScreenProvider(ScreenHost& host, Actions actions,
 // pending in the store, whose automatic saving retries it).
 TaskScreenProvider::~TaskScreenProvider()
 {
-    m_closing = true;
+    if (m_inspector)
+        m_inspector->model().disconnect(this);
     delete m_inspector.data();
 }
 
@@ -203,20 +204,6 @@ QWidget* TaskScreenProvider::detail(DetailContent)
 
 void TaskScreenProvider::presentInspector(IssueTask& task)
 {
-    TaskActions& tasks = m_actions.tasks;
-    TaskDetailModel::HostActions actions{
-        [&tasks](const QString& title, IssueTask& task) { tasks.addChecklistItem(title, &task); },
-        [&tasks](TaskChecklistItem& item) { tasks.toggleChecklistItem(&item); },
-        [&tasks](TaskChecklistItem& item) { tasks.deleteChecklistItem(&item); },
-        [&tasks](IssueTask& task, IssueTask* blockedBy) { tasks.setDependency(&task, blockedBy); },
-        [&tasks](IssueTask& task, ExecutionStatus status) {
-            return tasks.applyTaskExecutionStatus(&task, status);
-        },
-        [this](const QString& message) {
-            if (!m_closing)
-                m_host.writeGate().reportFailure(message);
-        }};
-
     TaskDetailModel::Services services;
     services.flags = m_flags;
     services.repositorySync.flags = m_flags;
@@ -229,7 +216,10 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
     // No on-device model runs here: the assistant reads as unavailable and asks nothing.
     services.assistant.skills = &Assistant::VelmoSkillControl::shared();
 
-    auto model = std::make_unique<TaskDetailModel>(m_host.modelContext(), task, actions, services);
+    auto model =
+        std::make_unique<TaskDetailModel>(m_host.modelContext(), task, m_actions.tasks, services);
+    connect(model.get(), &TaskDetailModel::saveFailed, this,
+            [this](const QString& message) { m_host.writeGate().reportFailure(message); });
     m_inspectedStableID = task.stableID();
     m_inspector = new TaskDetailView(std::move(model));
     refreshInspectorInputs();
