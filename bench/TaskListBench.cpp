@@ -5,6 +5,7 @@
 #include "BenchBoardWriter.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
+#include "BenchTimelineHost.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -32,6 +33,7 @@ struct ListBench {
     QList<IssueTask*> tasks;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     BenchBoardWriter boardWriter;
+    BenchTimelineHost timelineHost{*defaults};
     std::unique_ptr<TaskListView> view;
     QImage canvas{820, 640, QImage::Format_ARGB32_Premultiplied};
 
@@ -52,7 +54,7 @@ struct ListBench {
             f.actualSeconds = i % 11 * 60;
             tasks << context.insert(std::make_unique<IssueTask>(f));
         }
-        view = std::make_unique<TaskListView>(*defaults, boardWriter);
+        view = std::make_unique<TaskListView>(*defaults, boardWriter, timelineHost);
         view->clock = [] { return listBenchNow; };
         view->configure(QStringLiteral("Hoje"), true, true);
         view->resize(canvas.size());

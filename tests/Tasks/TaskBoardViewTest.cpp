@@ -3,6 +3,7 @@
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "FakeTodayTimelineHost.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "RefusingTaskBoardWriter.h"
@@ -314,7 +315,8 @@ TEST(TaskBoardHostTest, TheBoardModeShowsTheBoardAndTheTimelineModeTheTimeline)
     auto defaults = Platform::UserDefaults::makeInMemory();
     defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("board"));
     TestSupport::RefusingTaskBoardWriter boardWriter;
-    TaskListView view(*defaults, boardWriter);
+    TestSupport::FakeTodayTimelineHost timelineHost(*defaults);
+    TaskListView view(*defaults, boardWriter, timelineHost);
     view.configure(QStringLiteral("Hoje"), true, false);
     IssueTask* shown = hostRecords.task(QStringLiteral("no quadro"));
     view.setBoardTasks({shown});

@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "FakeTodayTimelineHost.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "RefusingTaskBoardWriter.h"
@@ -92,7 +93,7 @@ protected:
 
     std::unique_ptr<TaskListView> makeView(const QString& title, bool allowsBoardView)
     {
-        auto view = std::make_unique<TaskListView>(*defaults, boardWriter);
+        auto view = std::make_unique<TaskListView>(*defaults, boardWriter, timelineHost);
         view->clock = [] { return listViewNow; };
         view->configure(title, allowsBoardView, true);
         TaskCardAppearance appearance;
@@ -108,6 +109,7 @@ protected:
     TestSupport::TestRecords records{store, listViewNow.addDays(-1)};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     TestSupport::RefusingTaskBoardWriter boardWriter;
+    TestSupport::FakeTodayTimelineHost timelineHost{*defaults};
 };
 
 } // namespace

@@ -44,7 +44,7 @@ QWidget* paddedPage(QWidget* content, QWidget*& page)
 } // namespace
 
 TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& boardWriter,
-                           QWidget* parent)
+                           TodayTimelineHost& timelineHost, QWidget* parent)
     : QWidget(parent), m_defaults(defaults), m_screen(new TaskListScreenModel(defaults, this)),
       m_model(new TaskListModel(this)), m_delegate(new TaskRowDelegate(this))
 {
@@ -90,7 +90,7 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
     m_content->addWidget(paddedPage(m_list, m_listPage));
     m_content->addWidget(m_emptyPage);
     m_content->addWidget(paddedPage(m_board, m_boardPage));
-    m_timeline = new TodayTimelineView(defaults);
+    m_timeline = new TodayTimelineView(defaults, timelineHost);
     m_timeline->board().clock = [this] { return clock(); };
     m_content->addWidget(paddedPage(m_timeline, m_timelinePage));
     connect(m_timeline, &TodayTimelineView::selectionRequested, this,

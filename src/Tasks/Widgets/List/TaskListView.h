@@ -3,7 +3,7 @@
 // the board, the timeline, the list or the empty state. The host hands in the tasks, already
 // filtered and ordered, and the selection; every user intent leaves as a signal, and the
 // screen writes nothing itself but the stored view mode: the board's drops go through the
-// host's board writer.
+// host's board writer, and the timeline's writes through the host of the timeline.
 #pragma once
 
 #include "Model/Tasks/IssueTask.h"
@@ -26,6 +26,7 @@ class TaskListEmptyState;
 class TaskListModel;
 class TaskListScreenModel;
 class TaskRowDelegate;
+class TodayTimelineHost;
 class TodayTimelineView;
 class TodayViewModePicker;
 namespace DesignSystem {
@@ -41,7 +42,7 @@ class TaskListView : public QWidget {
     Q_OBJECT
 public:
     TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& boardWriter,
-                 QWidget* parent = nullptr);
+                 TodayTimelineHost& timelineHost, QWidget* parent = nullptr);
     ~TaskListView() override;
 
     // The destination: its title and whether it is the Today page.
