@@ -2,6 +2,7 @@
 // The kanban board over 2,500 tasks in four columns: what a full layout costs (columns and
 // their order, every card's content and height, the frames), and what one step of a drag
 // costs (the pointer's move: hit test, insertion index, the area to repaint, and its paint).
+#include "BenchBoardWriter.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Schema/StoreSchema.h"
@@ -25,7 +26,8 @@ const QDateTime boardBenchNow(QDate(2026, 12, 17), QTime(10, 0), QTimeZone("Amer
 struct BoardBench {
     std::unique_ptr<Store::ModelContainer> container;
     QList<IssueTask*> tasks;
-    TaskBoardCanvas canvas;
+    BenchBoardWriter writer;
+    TaskBoardCanvas canvas{writer};
     QImage frame;
 
     BoardBench()

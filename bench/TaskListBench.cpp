@@ -2,8 +2,10 @@
 // The task list screen over 10,000 tasks: what one filter change and one keystroke of search
 // cost until the rows on screen are painted (the list's rules, the model's reset, the paint of
 // the visible rows).
+#include "BenchBoardWriter.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
+#include "BenchTimelineHost.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -30,6 +32,8 @@ struct ListBench {
     std::unique_ptr<Store::ModelContainer> container;
     QList<IssueTask*> tasks;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    BenchBoardWriter boardWriter;
+    BenchTimelineHost timelineHost{*defaults};
     std::unique_ptr<TaskListView> view;
     QImage canvas{820, 640, QImage::Format_ARGB32_Premultiplied};
 
@@ -50,7 +54,7 @@ struct ListBench {
             f.actualSeconds = i % 11 * 60;
             tasks << context.insert(std::make_unique<IssueTask>(f));
         }
-        view = std::make_unique<TaskListView>(*defaults);
+        view = std::make_unique<TaskListView>(*defaults, boardWriter, timelineHost);
         view->clock = [] { return listBenchNow; };
         view->configure(QStringLiteral("Hoje"), true, true);
         view->resize(canvas.size());

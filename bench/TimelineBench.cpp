@@ -4,6 +4,7 @@
 // repainted as scrolling and the clock do, right after a change, and one frame's viewport, as
 // repainted and right after a change.
 #include "BenchMain.h"
+#include "BenchTimelineHost.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
@@ -62,10 +63,11 @@ BENCHMARK(BM_ScaleAndLaneLayout)->Unit(benchmark::kMicrosecond);
 // The day ruler of the crowded day at 900 points of lane, its line at 10:30.
 struct CrowdedRuler {
     explicit CrowdedRuler(bool withSelection)
-        : defaults(Platform::UserDefaults::makeInMemory()), board(*defaults), ruler(board)
+        : defaults(Platform::UserDefaults::makeInMemory()), host(*defaults), board(*defaults, host),
+          ruler(board)
     {
         board.clock = [] { return timelineBenchDay.addSecs(10 * 3600 + 1800); };
-        board.routines = [] { return QList<Routine>{}; };
+        host.shownRoutines = QList<Routine>{};
         board.setCalendar(TaskCalendar(timelineBenchZone, Qt::Sunday));
         board.setIntegrationMarkers(crowdedDay());
         if (withSelection)
@@ -89,6 +91,7 @@ struct CrowdedRuler {
     }
 
     std::unique_ptr<Platform::UserDefaults> defaults;
+    BenchTimelineHost host;
     TodayTimelineBoard board;
     TodayTimelineRuler ruler;
     int changes = 0;

@@ -3,8 +3,11 @@
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "FakeTodayTimelineHost.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "RefusingTaskBoardWriter.h"
+#include "Tasks/Board/TaskBoardWriter.h"
 #include "Tasks/List/TaskListScreenModel.h"
 #include "Tasks/Widgets/Board/BoardMotionPreference.h"
 #include "Tasks/Widgets/Board/ExecutionStatusPopover.h"
@@ -27,19 +30,23 @@
 
 namespace {
 
-class TaskBoardViewTest : public ::testing::Test {
+// The fixture is the board's writer: it records each drop and answers `acceptsDrops`.
+class TaskBoardViewTest : public ::testing::Test, private TaskBoardWriter {
 protected:
     TaskBoardViewTest()
     {
         board.setReducesMotion(true);
-        board.setReorder(
-            [this](IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered) {
-                drops.append({task, status, ordered});
-                return acceptsDrops;
-            });
-        board.setStatusAction([this](IssueTask* task, ExecutionStatus status) {
-            chosen.append({task, status});
-        });
+        QObject::connect(&board, &TaskBoardView::statusChosen,
+                         [this](IssueTask* task, ExecutionStatus status) {
+                             chosen.append({task, status});
+                         });
+    }
+
+    bool dropOnBoard(IssueTask* task, ExecutionStatus status,
+                     const QList<IssueTask*>& ordered) override
+    {
+        drops.append({task, status, ordered});
+        return acceptsDrops;
     }
 
     IssueTask* task(const QString& title, ExecutionStatus status = ExecutionStatus::todo,
@@ -72,7 +79,7 @@ protected:
 
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::inSaoPaulo(2026, 12, 17, 9, 0)};
-    TaskBoardView board;
+    TaskBoardView board{*this};
     QList<Drop> drops;
     QList<std::pair<IssueTask*, ExecutionStatus>> chosen;
     bool acceptsDrops = true;
@@ -307,7 +314,9 @@ TEST(TaskBoardHostTest, TheBoardModeShowsTheBoardAndTheTimelineModeTheTimeline)
     TestSupport::TestRecords hostRecords(hostStore, TestSupport::inSaoPaulo(2026, 12, 17, 9, 0));
     auto defaults = Platform::UserDefaults::makeInMemory();
     defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("board"));
-    TaskListView view(*defaults);
+    TestSupport::RefusingTaskBoardWriter boardWriter;
+    TestSupport::FakeTodayTimelineHost timelineHost(*defaults);
+    TaskListView view(*defaults, boardWriter, timelineHost);
     view.configure(QStringLiteral("Hoje"), true, false);
     IssueTask* shown = hostRecords.task(QStringLiteral("no quadro"));
     view.setBoardTasks({shown});

@@ -2,6 +2,7 @@
 #include "Commands/ChecklistCommands.h"
 #include "Commands/TaskCommands.h"
 #include "FakeDebounceClock.h"
+#include "FakeTaskDetailHost.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
@@ -20,24 +21,12 @@ class TaskDetailModelTest : public ::testing::Test {
 protected:
     std::unique_ptr<TaskDetailModel> makeModel(IssueTask& shown)
     {
-        TaskDetailModel::HostActions actions;
-        actions.addChecklistItem = [this](const QString& title, IssueTask& owner) {
-            IssueCommands::insertChecklistItem(title, &owner, owner.checklistItems(),
-                                               store.context());
-            owner.setUpdatedAt(editClock);
-        };
-        actions.setDependency = [this](IssueTask& owner, IssueTask* blocker) {
-            IssueCommands::setDependency(owner, blocker, editClock);
-        };
-        actions.changeExecutionStatus = [this](IssueTask& owner, ExecutionStatus status) {
-            ++statusCalls;
-            return hostAccepts && IssueCommands::setExecutionStatus(owner, status, editClock);
-        };
-        actions.reportSaveFailure = [this](const QString& message) { reported.push_back(message); };
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
         services.now = [this] { return editClock = editClock.addSecs(1); };
-        auto model = std::make_unique<TaskDetailModel>(store.context(), shown, actions, services);
+        auto model = std::make_unique<TaskDetailModel>(store.context(), shown, host, services);
+        QObject::connect(model.get(), &TaskDetailModel::saveFailed,
+                         [this](const QString& message) { reported.push_back(message); });
         TaskDetailModel::Inputs inputs;
         inputs.allTasks = store.context().fetch<IssueTask>();
         model->setInputs(inputs);
@@ -48,9 +37,8 @@ protected:
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 9, 0)};
     TestSupport::FakeDebounceClock clock;
     QDateTime editClock = TestSupport::utc(2026, 3, 10, 10, 0);
+    TestSupport::FakeTaskDetailHost host{store.context(), [this] { return editClock; }};
     QStringList reported;
-    int statusCalls = 0;
-    bool hostAccepts = true;
 };
 
 TEST_F(TaskDetailModelTest, OpeningSavesAtOnceAndEditsSaveAfterThePause)
@@ -123,15 +111,15 @@ TEST_F(TaskDetailModelTest, ABlockedTaskOffersOnlyBlockedAndDoneAndExplainsARefu
     EXPECT_TRUE(model->canSelectExecutionStatus(ExecutionStatus::done));
     EXPECT_FALSE(model->canSelectExecutionStatus(ExecutionStatus::doing));
 
-    hostAccepts = false;
+    host.acceptsStatus = false;
     model->updateExecutionStatus(ExecutionStatus::done);
     EXPECT_EQ(model->statusMessage(), TaskDetailModel::resolveDependencyMessage);
     task->setStatusRawValue(rawValue(TaskStatus::completed));
     model->updateExecutionStatus(ExecutionStatus::blocked);
     EXPECT_EQ(model->statusMessage(), TaskDetailModel::blockedCompletedMessage);
-    const int calls = statusCalls;
+    const int calls = host.statusChanges;
     model->updateExecutionStatus(task->executionStatus());
-    EXPECT_EQ(statusCalls, calls); // the current status calls no host action
+    EXPECT_EQ(host.statusChanges, calls); // the current status calls no host action
 }
 
 TEST_F(TaskDetailModelTest, AnAcceptedStatusChangeClearsTheNotice)
@@ -140,11 +128,11 @@ TEST_F(TaskDetailModelTest, AnAcceptedStatusChangeClearsTheNotice)
     IssueTask* unblocked = records.task(QStringLiteral("livre"));
     auto model = makeModel(*task);
     IssueCommands::setDependency(*task, unblocked, editClock);
-    hostAccepts = false;
+    host.acceptsStatus = false;
     model->updateExecutionStatus(ExecutionStatus::doing);
     ASSERT_TRUE(model->statusMessage());
     IssueCommands::setDependency(*task, nullptr, editClock);
-    hostAccepts = true;
+    host.acceptsStatus = true;
     model->updateExecutionStatus(ExecutionStatus::doing);
     EXPECT_EQ(model->statusMessage(), std::nullopt);
 }
@@ -275,21 +263,18 @@ TEST_F(TaskDetailModelTest, AChecklistItemIsDeletedOnlyAfterConfirmation)
     IssueTask* task = records.task();
     auto* item =
         IssueCommands::insertChecklistItem(QStringLiteral("Revisar"), task, {}, store.context());
-    QList<TaskChecklistItem*> deleted;
-    TaskDetailModel::HostActions actions;
-    actions.deleteChecklistItem = [&](TaskChecklistItem& chosen) { deleted.push_back(&chosen); };
     TaskDetailModel::Services services;
     services.waitForDebounce = clock.wait();
-    TaskDetailModel model(store.context(), *task, actions, services);
+    TaskDetailModel model(store.context(), *task, host, services);
     model.requestChecklistItemDeletion(*item);
     EXPECT_EQ(model.checklistItemPendingDeletion(), item);
-    EXPECT_TRUE(deleted.isEmpty());
+    EXPECT_TRUE(host.deleted.isEmpty());
     model.resolveChecklistItemDeletion(false);
     EXPECT_EQ(model.checklistItemPendingDeletion(), nullptr);
-    EXPECT_TRUE(deleted.isEmpty());
+    EXPECT_TRUE(host.deleted.isEmpty());
     model.requestChecklistItemDeletion(*item);
     model.resolveChecklistItemDeletion(true);
-    EXPECT_EQ(deleted, QList<TaskChecklistItem*>{item});
+    EXPECT_EQ(host.deleted, QList<TaskChecklistItem*>{item});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
 #include "FakeDebounceClock.h"
+#include "FakeTaskDetailHost.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
@@ -62,16 +63,9 @@ protected:
 
     std::unique_ptr<TaskDetailView> makeView(IssueTask& shown, ColorScheme scheme)
     {
-        TaskDetailModel::HostActions actions;
-        actions.setDependency = [this](IssueTask& owner, IssueTask* chosen) {
-            IssueCommands::setDependency(owner, chosen, records.stamp());
-        };
-        actions.changeExecutionStatus = [this](IssueTask& owner, ExecutionStatus status) {
-            return IssueCommands::setExecutionStatus(owner, status, records.stamp());
-        };
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
-        auto model = std::make_unique<TaskDetailModel>(store.context(), shown, actions, services);
+        auto model = std::make_unique<TaskDetailModel>(store.context(), shown, host, services);
         TaskDetailModel::Inputs inputs;
         inputs.allTasks = store.context().fetch<IssueTask>();
         model->setInputs(inputs);
@@ -99,6 +93,7 @@ protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 12, 0)};
     TestSupport::FakeDebounceClock clock;
+    TestSupport::FakeTaskDetailHost host{store.context(), [this] { return records.stamp(); }};
     IssueTask* task = nullptr;
     IssueTask* blocker = nullptr;
 };
@@ -171,20 +166,13 @@ TEST_F(TaskDetailViewTest, CollapsingASectionHidesItsContentForThisInspectorOnly
 
 TEST_F(TaskDetailViewTest, ReturnInTheChecklistFieldAddsThroughTheHost)
 {
-    int added = 0;
-    TaskDetailModel::HostActions actions;
-    actions.addChecklistItem = [&](const QString& title, IssueTask& owner) {
-        ++added;
-        IssueCommands::insertChecklistItem(title, &owner, owner.checklistItems(), store.context());
-    };
     TaskDetailModel::Services services;
     services.waitForDebounce = clock.wait();
-    TaskDetailView view(
-        std::make_unique<TaskDetailModel>(store.context(), *task, actions, services));
+    TaskDetailView view(std::make_unique<TaskDetailModel>(store.context(), *task, host, services));
     view.show();
     QTest::keyClicks(view.contents()->newChecklistField(), QStringLiteral("  Avisar o suporte "));
     QTest::keyClick(view.contents()->newChecklistField(), Qt::Key_Return);
-    EXPECT_EQ(added, 1);
+    EXPECT_EQ(host.checklistAdds, 1);
     EXPECT_TRUE(view.contents()->newChecklistField()->text().isEmpty());
     EXPECT_EQ(view.model().checklistItems().back()->title(), QStringLiteral("Avisar o suporte"));
 }

@@ -10,6 +10,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "FakeDebounceClock.h"
+#include "FakeTaskDetailHost.h"
 #include "Model/Demo/DemoDataFactory.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
@@ -101,14 +102,11 @@ protected:
 
     std::unique_ptr<TaskDetailView> makeInspector(IssueTask& shown)
     {
-        TaskDetailModel::HostActions actions;
-        actions.setDependency = [](IssueTask& owner, IssueTask* chosen) {
-            IssueCommands::setDependency(owner, chosen, editingDemoNow);
-        };
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
         services.now = [] { return editingDemoNow.addSecs(60); };
-        auto model = std::make_unique<TaskDetailModel>(store.context(), shown, actions, services);
+        auto model =
+            std::make_unique<TaskDetailModel>(store.context(), shown, inspectorHost, services);
         TaskDetailModel::Inputs inputs;
         inputs.allTasks = tasks;
         inputs.projects = projects;
@@ -134,6 +132,7 @@ protected:
 
     TestSupport::TestStore store;
     TestSupport::FakeDebounceClock clock;
+    TestSupport::FakeTaskDetailHost inspectorHost{store.context(), [] { return editingDemoNow; }};
     QList<IssueTask*> tasks;
     QList<Project*> projects;
     IssueTask* task = nullptr;

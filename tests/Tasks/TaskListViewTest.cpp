@@ -3,8 +3,10 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "FakeTodayTimelineHost.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "RefusingTaskBoardWriter.h"
 #include "Tasks/List/CompletedTaskSection.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
@@ -91,7 +93,7 @@ protected:
 
     std::unique_ptr<TaskListView> makeView(const QString& title, bool allowsBoardView)
     {
-        auto view = std::make_unique<TaskListView>(*defaults);
+        auto view = std::make_unique<TaskListView>(*defaults, boardWriter, timelineHost);
         view->clock = [] { return listViewNow; };
         view->configure(title, allowsBoardView, true);
         TaskCardAppearance appearance;
@@ -106,6 +108,8 @@ protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, listViewNow.addDays(-1)};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    TestSupport::RefusingTaskBoardWriter boardWriter;
+    TestSupport::FakeTodayTimelineHost timelineHost{*defaults};
 };
 
 } // namespace

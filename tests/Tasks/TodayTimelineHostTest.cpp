@@ -180,14 +180,26 @@ TEST(TodayAgendaTaskCardContent, ScheduleLineAndSizes)
     }
 }
 
-class TodayTimelineBoardTest : public ::testing::Test {
+// The fixture is the board's host: it shows `routineList`, takes every task move and keeps the
+// last in `assigned`, and refuses the moves of routines and meetings.
+class TodayTimelineBoardTest : public ::testing::Test, private TodayTimelineHost {
 protected:
-    TodayTimelineBoardTest() : records(store, hostTime(7)), board(*defaults)
+    TodayTimelineBoardTest() : records(store, hostTime(7)), board(*defaults, *this)
     {
         board.clock = [] { return hostTime(9, 30); };
-        board.routines = [this] { return routineList; };
         board.setCalendar(saoPauloCalendar);
     }
+
+    QList<Routine> routines() const override { return routineList; }
+    bool assignTask(const QString& taskID, const TimelineInterval& interval) override
+    {
+        assigned = std::pair{taskID, interval};
+        return true;
+    }
+    bool placeRoutineToday(const QString&, const TimelineInterval&) override { return false; }
+    bool moveMeeting(const TimelineMarker&, const TimelineInterval&) override { return false; }
+    void synchronizeRoutines() override {}
+    TimelineCreationInputs creationInputs() const override { return {}; }
 
     Routine routine(const QString& id, int hour, int minutes)
     {
@@ -202,6 +214,7 @@ protected:
     TestRecords records;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     QList<Routine> routineList;
+    std::optional<std::pair<QString, TimelineInterval>> assigned;
     TodayTimelineBoard board;
 };
 
@@ -260,11 +273,6 @@ TEST_F(TodayTimelineBoardTest, ConfirmedMovesGoThroughTheWritersAndRefusalsAreWo
     timed->setScheduledAt(hostTime(10));
     routineList = {routine(QStringLiteral("tea"), 15, 30)};
     board.setTasks({timed});
-    std::optional<std::pair<QString, TimelineInterval>> assigned;
-    board.writers.assignTimelineTask = [&](const QString& id, const TimelineInterval& at) {
-        assigned = std::pair{id, at};
-        return true;
-    };
     board.finishCardDrag(QStringLiteral("task:") + timed->stableID(), 42);
     ASSERT_TRUE(board.pendingMove());
     board.applyPendingMove();

@@ -11,6 +11,7 @@
 #include "Timeline/Widgets/MeetingLinkConfirmation.h"
 #include "Timeline/Widgets/RoutineTimelineActionsPopover.h"
 
+#include "FakeTodayTimelineHost.h"
 #include "PointerEvents.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
@@ -90,14 +91,10 @@ protected:
 
     std::unique_ptr<TodayTimelineView> makeView(ColorScheme scheme)
     {
-        auto view = std::make_unique<TodayTimelineView>(*defaults);
+        auto view = std::make_unique<TodayTimelineView>(*defaults, host);
         TodayTimelineBoard& board = view->board();
         board.clock = [] { return viewTime(10, 40); };
         board.setCalendar(saoPauloCalendar);
-        board.writers.assignTimelineTask = [this](const QString& id, const TimelineInterval& at) {
-            assigned = std::pair{id, at};
-            return true;
-        };
         board.calendarSource = &calendar;
         board.isIsolated = false;
         board.loadIntegrationMarkers();
@@ -141,8 +138,8 @@ protected:
     TestStore store;
     TestRecords records{store, viewTime(7)};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    TestSupport::FakeTodayTimelineHost host{*defaults};
     QList<IssueTask*> tasks;
-    std::optional<std::pair<QString, TimelineInterval>> assigned;
     DemoCalendarDay calendar;
 };
 
@@ -262,16 +259,16 @@ TEST_F(TodayTimelineViewTest, DragsOutABlockAndMovesACardWithConfirmation)
     EXPECT_EQ(confirmation->text(),
               QStringLiteral("Tem certeza que deseja mudar tarefa \u201CResponder "
                              "e-mails urgentes\u201D para o horário 10:00?"));
-    EXPECT_FALSE(assigned);
+    EXPECT_FALSE(host.assigned);
     const auto buttons = confirmation->buttons();
     const auto yes = std::find_if(buttons.cbegin(), buttons.cend(), [](auto* b) {
         return b->text() == QStringLiteral("Mudar horário");
     });
     ASSERT_NE(yes, buttons.cend());
     (*yes)->click();
-    ASSERT_TRUE(assigned);
-    EXPECT_EQ(assigned->first, moved->stableID());
-    EXPECT_EQ(assigned->second, (TimelineInterval{viewTime(10), viewTime(10, 30)}));
+    ASSERT_TRUE(host.assigned);
+    EXPECT_EQ(host.assigned->first, moved->stableID());
+    EXPECT_EQ(host.assigned->second, (TimelineInterval{viewTime(10), viewTime(10, 30)}));
 }
 
 TEST_F(TodayTimelineViewTest, CardsSpeakTheirLabels)

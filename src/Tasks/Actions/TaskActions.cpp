@@ -147,6 +147,12 @@ bool TaskActions::reorderBoard(IssueTask* task, ExecutionStatus status,
     return m_state.writeGate().save();
 }
 
+bool TaskActions::dropOnBoard(IssueTask* task, ExecutionStatus status,
+                              const QList<IssueTask*>& ordered)
+{
+    return reorderBoard(task, status, ordered);
+}
+
 void TaskActions::setTaskStatus(IssueTask* task, ExecutionStatus status,
                                 const QList<TimelineInterval>& timelineBusy)
 {

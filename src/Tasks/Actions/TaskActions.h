@@ -2,10 +2,13 @@
 // dependencies, done for the screens it hosts. Each action refuses during a local-account
 // reset (saying why in `infoMessage`) and then changes nothing, except the project detail's
 // task deletion. Actions that do not say they save leave their change to the context's
-// automatic saving. A deletion re-plans the reminders of the tasks that remain.
+// automatic saving. A deletion re-plans the reminders of the tasks that remain. They are the
+// kanban board's writer and the task inspector's host.
 #pragma once
 
 #include "Model/Tasks/ExecutionStatus.h"
+#include "Tasks/Board/TaskBoardWriter.h"
+#include "Tasks/Detail/TaskDetailHost.h"
 #include "Timeline/TimelineInterval.h"
 
 #include <QDateTime>
@@ -21,7 +24,7 @@ class TaskChecklistItem;
 struct ProjectCreationDraft;
 struct TagEditorDraft;
 
-class TaskActions {
+class TaskActions : public TaskBoardWriter, public TaskDetailHost {
 public:
     static inline const QString projectNameRefusedMessage =
         QStringLiteral("Não foi possível criar o projeto. Confira se o nome já existe.");
@@ -44,7 +47,7 @@ public:
     // The project page's deletion of one of its tasks; not guarded.
     void deleteTaskFromProjectDetail(IssueTask* task);
     // Whether the task now has `status`; a change writes one history entry and saves.
-    bool applyTaskExecutionStatus(IssueTask* task, ExecutionStatus status);
+    bool applyTaskExecutionStatus(IssueTask* task, ExecutionStatus status) override;
     // The board's drop: `task` into the column of `status`, whose tasks in their new order are
     // `ordered`. A status change writes one history entry; the column is renumbered 0, 1, 2 …
     // where a board order differs. When the move leaves or enters "A fazer", today's queue is
@@ -54,6 +57,9 @@ public:
     bool reorderBoard(IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered,
                       const QList<TimelineInterval>& timelineBusy = {},
                       const std::optional<QDateTime>& minimumStart = std::nullopt);
+    // The board's drop, as reorderBoard around no timeline blocks.
+    bool dropOnBoard(IssueTask* task, ExecutionStatus status,
+                     const QList<IssueTask*>& ordered) override;
     // A card menu's status change: as applyTaskExecutionStatus, then today's queue follows as
     // for a drop; a task held by an open dependency says why in `infoMessage`.
     void setTaskStatus(IssueTask* task, ExecutionStatus status,
@@ -61,11 +67,11 @@ public:
     // A completed task back to today; any other to completed.
     void toggleTask(IssueTask* task);
 
-    void addChecklistItem(const QString& title, IssueTask* task);
-    void toggleChecklistItem(TaskChecklistItem* item);
-    void deleteChecklistItem(TaskChecklistItem* item);
+    void addChecklistItem(const QString& title, IssueTask* task) override;
+    void toggleChecklistItem(TaskChecklistItem* item) override;
+    void deleteChecklistItem(TaskChecklistItem* item) override;
     // A null `blockedBy` clears the dependency.
-    void setDependency(IssueTask* task, IssueTask* blockedBy);
+    void setDependency(IssueTask* task, IssueTask* blockedBy) override;
 
     // Each saves on success and then shows what it made.
     void createProject(const ProjectCreationDraft& draft);

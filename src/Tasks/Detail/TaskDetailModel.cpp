@@ -29,8 +29,8 @@ bool hasText(const QString& text)
 } // namespace
 
 TaskDetailModel::TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task,
-                                 HostActions actions, Services services, QObject* parent)
-    : QObject(parent), m_context(&modelContext), m_task(&task), m_actions(std::move(actions)),
+                                 TaskDetailHost& host, Services services, QObject* parent)
+    : QObject(parent), m_context(&modelContext), m_task(&task), m_host(host),
       m_services(std::move(services)), m_saveState(m_services.waitForDebounce),
       m_repositorySync(modelContext, task.stableID(), m_services.repositorySync),
       m_assistant(modelContext, m_services.assistant),
@@ -71,8 +71,8 @@ void TaskDetailModel::disappear()
     if (m_context && m_context->hasChanges() && !m_saveState.hasUnsavedChanges())
         m_saveState.markChanged(makeTaskDetailSaveAction(*m_context, m_services.flags,
                                                          m_services.synchronizeReminders));
-    if (m_saveState.flush() && m_actions.reportSaveFailure)
-        m_actions.reportSaveFailure(TaskDetailTexts::saveFailureText);
+    if (m_saveState.flush())
+        emit saveFailed(TaskDetailTexts::saveFailureText);
     m_saveState.invalidate();
 }
 
@@ -93,8 +93,8 @@ void TaskDetailModel::persistEdits()
         makeTaskDetailSaveAction(*m_context, m_services.flags, m_services.synchronizeReminders));
     if (m_isPresented)
         return;
-    if (m_saveState.flush() && m_actions.reportSaveFailure)
-        m_actions.reportSaveFailure(TaskDetailTexts::saveFailureText);
+    if (m_saveState.flush())
+        emit saveFailed(TaskDetailTexts::saveFailureText);
 }
 
 void TaskDetailModel::stamp()
@@ -124,9 +124,9 @@ bool TaskDetailModel::canSelectExecutionStatus(ExecutionStatus status) const
 
 void TaskDetailModel::updateExecutionStatus(ExecutionStatus status)
 {
-    if (status == m_task->executionStatus() || !m_actions.changeExecutionStatus)
+    if (status == m_task->executionStatus())
         return;
-    if (m_actions.changeExecutionStatus(*m_task, status))
+    if (m_host.applyTaskExecutionStatus(m_task, status))
         m_statusMessage.reset();
     else if (IssueCommands::isOperationallyBlocked(*m_task))
         m_statusMessage = m_task->status() == TaskStatus::completed ? blockedCompletedMessage
@@ -228,15 +228,13 @@ QList<IssueTask*> TaskDetailModel::dependencyCandidates() const
 
 void TaskDetailModel::selectDependency(const QString& stableID)
 {
-    if (!m_actions.setDependency)
-        return;
     IssueTask* chosen = nullptr;
     for (IssueTask* candidate : dependencyCandidates())
         if (candidate->stableID() == stableID) {
             chosen = candidate;
             break;
         }
-    m_actions.setDependency(*m_task, chosen);
+    m_host.setDependency(m_task, chosen);
     noticeTaskChanged();
     emit changed();
 }
@@ -343,9 +341,9 @@ bool TaskDetailModel::canAddChecklistItem() const
 void TaskDetailModel::addChecklistItemFromField()
 {
     const QString title = m_newChecklistItemTitle.trimmed();
-    if (title.isEmpty() || !m_actions.addChecklistItem)
+    if (title.isEmpty())
         return;
-    m_actions.addChecklistItem(title, *m_task);
+    m_host.addChecklistItem(title, m_task);
     m_newChecklistItemTitle.clear();
     noticeTaskChanged();
     emit changed();
@@ -353,8 +351,7 @@ void TaskDetailModel::addChecklistItemFromField()
 
 void TaskDetailModel::toggleChecklistItem(TaskChecklistItem& item)
 {
-    if (m_actions.toggleChecklistItem)
-        m_actions.toggleChecklistItem(item);
+    m_host.toggleChecklistItem(&item);
     noticeTaskChanged();
     emit changed();
 }
@@ -368,8 +365,8 @@ void TaskDetailModel::requestChecklistItemDeletion(TaskChecklistItem& item)
 void TaskDetailModel::resolveChecklistItemDeletion(bool confirmed)
 {
     TaskChecklistItem* item = std::exchange(m_pendingDeletion, nullptr);
-    if (confirmed && item && m_actions.deleteChecklistItem)
-        m_actions.deleteChecklistItem(*item);
+    if (confirmed && item)
+        m_host.deleteChecklistItem(item);
     noticeTaskChanged();
     emit changed();
 }

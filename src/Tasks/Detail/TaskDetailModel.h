@@ -2,7 +2,8 @@
 // updatedAt and restarts the debounced save), decides which statuses may be chosen, keeps the
 // refused-status notice, the checklist and comment fields, the sections' expansion and the
 // invalid date drafts, and lists the task's comments and history. It never writes checklist
-// items, dependencies or statuses itself: the host's actions do.
+// items, dependencies or statuses itself: its host does. A save that fails while nothing shows
+// the inspector's save state is announced by `saveFailed`.
 #pragma once
 
 #include "Model/Tasks/ExecutionStatus.h"
@@ -12,6 +13,7 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Store/ModelContext.h"
 #include "Tasks/Detail/TaskAssistantReply.h"
+#include "Tasks/Detail/TaskDetailHost.h"
 #include "Tasks/Detail/TaskDetailSaveAction.h"
 #include "Tasks/Detail/TaskDetailSaveState.h"
 #include "Tasks/Detail/TaskRepositorySync.h"
@@ -36,14 +38,6 @@ public:
     enum class DetailTab { comments, history };
     enum class DateDraftField { deadline, execution };
 
-    struct HostActions {
-        std::function<void(const QString& title, IssueTask& task)> addChecklistItem;
-        std::function<void(TaskChecklistItem& item)> toggleChecklistItem;
-        std::function<void(TaskChecklistItem& item)> deleteChecklistItem;
-        std::function<void(IssueTask& task, IssueTask* blockedBy)> setDependency;
-        std::function<bool(IssueTask& task, ExecutionStatus status)> changeExecutionStatus;
-        std::function<void(const QString& message)> reportSaveFailure;
-    };
     struct Inputs {
         bool automaticTracking = true;
         QList<Project*> projects;
@@ -70,7 +64,7 @@ public:
     static inline const QString resolveDependencyMessage =
         QStringLiteral("Resolva a dependência antes de mover a tarefa para este status.");
 
-    TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task, HostActions actions,
+    TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task, TaskDetailHost& host,
                     Services services, QObject* parent = nullptr);
     ~TaskDetailModel() override;
 
@@ -159,6 +153,8 @@ public:
 signals:
     // Anything the inspector draws may have changed.
     void changed();
+    // A save failed where no save indicator shows it, worded for the window's report.
+    void saveFailed(const QString& message);
 
 private:
     void stamp();
@@ -167,7 +163,7 @@ private:
 
     QPointer<Store::ModelContext> m_context;
     IssueTask* m_task;
-    HostActions m_actions;
+    TaskDetailHost& m_host;
     Services m_services;
     Inputs m_inputs;
     TaskDetailSaveState m_saveState;

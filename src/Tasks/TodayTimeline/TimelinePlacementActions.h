@@ -42,10 +42,11 @@ public:
     bool createTimelineRoutine(const QString& name, const BusyInterval& interval);
     bool placeTimelineRoutine(const QString& routineID, const BusyInterval& interval,
                               TimelineRoutinePlacementScope scope);
-
-private:
+    // Plans the routine notifications again, later on the main thread, as after each routine
+    // change here; also after an answer to a routine card.
     void synchronizeTimelineRoutines();
 
+private:
     ScreenHost& m_state;
     TaskCreation& m_taskCreation;
     Platform::UserDefaults& m_defaults;

@@ -3,17 +3,17 @@
 #include "Model/Projects/Project.h"
 #include "Model/Routines/IntraDailyFrequency.h"
 #include "Model/Routines/RoutineResponseStore.h"
-#include "Model/Routines/RoutineStore.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Tasks/Planning/TaskDurations.h"
 #include "Tasks/TodayTimeline/RoutineTimelineResponses.h"
 #include "Timeline/TimelineCardContent.h"
 
 #include <algorithm>
 
-TodayTimelineBoard::TodayTimelineBoard(Platform::UserDefaults& defaults, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_calendar(TaskCalendar::current())
+TodayTimelineBoard::TodayTimelineBoard(Platform::UserDefaults& defaults, TodayTimelineHost& host,
+                                       QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_host(host), m_calendar(TaskCalendar::current())
 {
-    routines = [this] { return RoutineStore::all(m_defaults); };
 }
 
 void TodayTimelineBoard::setCalendar(const TaskCalendar& calendar)
@@ -81,7 +81,7 @@ double TodayTimelineBoard::laneWidth(double totalTaskWidth)
 void TodayTimelineBoard::refresh()
 {
     const QDateTime now = clock();
-    m_inputs.routines = routines ? routines() : QList<Routine>{};
+    m_inputs.routines = m_host.routines();
     Day day;
     day.window = TodayTimelineItems::window(now, m_calendar);
     day.items = TodayTimelineItems::timelineItems(m_inputs, now, m_calendar);
@@ -91,7 +91,7 @@ void TodayTimelineBoard::refresh()
     QHash<QString, IssueTask*> byID;
     if (showsTasks) {
         for (IssueTask* task : m_tasks) {
-            agendaTasks.append(TodayTimelineItems::agendaTask(*task, estimateSeconds));
+            agendaTasks.append(TodayTimelineItems::agendaTask(*task));
             if (!byID.contains(task->stableID()))
                 byID.insert(task->stableID(), task);
             (task->scheduledAt() ? day.timedTasks : day.unscheduledTasks).append(task);
@@ -217,7 +217,7 @@ void TodayTimelineBoard::setDraftInterval(const TimelineInterval& interval)
 
 TimelineCreationInputs TodayTimelineBoard::creationInputs() const
 {
-    TimelineCreationInputs inputs = creationHost ? creationHost() : TimelineCreationInputs{};
+    TimelineCreationInputs inputs = m_host.creationInputs();
     inputs.timeZone = m_calendar.timeZone();
     for (IssueTask* task : m_tasks) {
         if (task->completedAt())
@@ -256,12 +256,9 @@ void TodayTimelineBoard::finishCardDrag(const QString& key, double translationY)
     if (const TimelineMarker* marker = row->entry.marker()) {
         proposal = TimelineMoves::forMarker(*marker, translationY, m_day.window);
     } else if (row->task) {
-        const qint64 planned = row->task->plannedDurationSeconds();
-        const qint64 duration =
-            planned > 0 ? planned : (estimateSeconds ? estimateSeconds(*row->task) : 0);
-        proposal =
-            TimelineMoves::forTask(row->task->stableID(), row->task->title(),
-                                   row->task->scheduledAt(), duration, translationY, m_day.window);
+        proposal = TimelineMoves::forTask(
+            row->task->stableID(), row->task->title(), row->task->scheduledAt(),
+            TaskDurations::estimateSeconds(*row->task), translationY, m_day.window);
     }
     if (!proposal)
         return;
@@ -278,22 +275,19 @@ void TodayTimelineBoard::applyPendingMove()
     bool stored = false;
     switch (proposal.source.kind) {
     case TimelineMoveSource::Kind::localTask:
-        stored = writers.assignTimelineTask &&
-                 writers.assignTimelineTask(proposal.source.id, proposal.interval);
+        stored = m_host.assignTask(proposal.source.id, proposal.interval);
         break;
     case TimelineMoveSource::Kind::externalTask:
         // No imported task provider exists, so none can be planned.
         stored = false;
         break;
     case TimelineMoveSource::Kind::routine:
-        stored = writers.placeTimelineRoutine &&
-                 writers.placeTimelineRoutine(proposal.source.id, proposal.interval);
+        stored = m_host.placeRoutineToday(proposal.source.id, proposal.interval);
         if (stored)
             m_inputs.routineResponses = RoutineResponseStore::archive(m_defaults);
         break;
     case TimelineMoveSource::Kind::meeting:
-        stored = writers.moveTimelineMeeting &&
-                 writers.moveTimelineMeeting(*proposal.source.meeting, proposal.interval);
+        stored = m_host.moveMeeting(*proposal.source.meeting, proposal.interval);
         break;
     }
     if (!stored)
@@ -317,8 +311,7 @@ void TodayTimelineBoard::handleRoutineAction(const RoutineTimelineAction& action
     if (!stored)
         return;
     m_inputs.routineResponses = *stored;
-    if (writers.synchronizeRoutines)
-        writers.synchronizeRoutines(routines ? routines() : QList<Routine>{}, now);
+    m_host.synchronizeRoutines();
     refresh();
 }
 

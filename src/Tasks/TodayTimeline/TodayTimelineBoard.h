@@ -1,12 +1,13 @@
 // The Today timeline's state and decisions, apart from its drawing: the day laid out from the
 // board's open tasks, routines and calendar markers; the selection; the block drawn by a drag
-// on free space; card moves awaiting confirmation; and the answers to routine cards. Writes go
-// out through the host's writers, which answer whether they stored the change.
+// on free space; card moves awaiting confirmation; and the answers to routine cards. Its routines
+// come from its host, and its writes go out through it, answering whether it stored the change.
 #pragma once
 
 #include "Model/Routines/Routine.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Tasks/TodayTimeline/TimelineMoveProposal.h"
+#include "Tasks/TodayTimeline/TodayTimelineHost.h"
 #include "Tasks/TodayTimeline/TodayTimelineItems.h"
 #include "Timeline/Creation/TimelineCreationInputs.h"
 #include "Timeline/IntegrationMarkersLoad.h"
@@ -33,15 +34,6 @@ public:
         QStringLiteral("A exclusão dos dados locais está em andamento. Aguarde a conclusão antes "
                        "de fazer alterações.");
 
-    struct Writers {
-        std::function<bool(const QString& taskID, const TimelineInterval&)> assignTimelineTask;
-        // Moves today's occurrence only.
-        std::function<bool(const QString& routineID, const TimelineInterval&)> placeTimelineRoutine;
-        std::function<bool(const TimelineMarker&, const TimelineInterval&)> moveTimelineMeeting;
-        // Plans the routine notifications again after an answer.
-        std::function<void(const QList<Routine>&, const QDateTime& now)> synchronizeRoutines;
-    };
-
     // One card of the lane: its key, entry, slot and lane.
     struct Row {
         TodayAgendaEntry entry;
@@ -63,17 +55,13 @@ public:
         double timelineHeight = 0;
     };
 
-    explicit TodayTimelineBoard(Platform::UserDefaults& defaults, QObject* parent = nullptr);
+    TodayTimelineBoard(Platform::UserDefaults& defaults, TodayTimelineHost& host,
+                       QObject* parent = nullptr);
 
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
-    std::function<QList<Routine>()> routines;
-    std::function<qint64(const IssueTask&)> estimateSeconds;
     // The day's calendars; none exists on this system yet.
     const CalendarDaySource* calendarSource = nullptr;
     bool isIsolated = false;
-    Writers writers;
-    // The host's part of a block's creation popover: its writers, calendars and coordinator.
-    std::function<TimelineCreationInputs()> creationHost;
 
     void setCalendar(const TaskCalendar& calendar);
     const TaskCalendar& calendar() const { return m_calendar; }
@@ -134,6 +122,7 @@ private:
     void setDropMessage(const QString& message);
 
     Platform::UserDefaults& m_defaults;
+    TodayTimelineHost& m_host;
     TaskCalendar m_calendar;
     QList<IssueTask*> m_tasks;
     TodayTimelineInputs m_inputs;

@@ -2,6 +2,7 @@
 
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Tasks/Planning/TaskDurations.h"
 #include "Timeline/RoutineSchedule.h"
 #include "Timeline/TimelineCardContent.h"
 #include "Timeline/TodayTimelineMarkerLogic.h"
@@ -26,13 +27,10 @@ QList<TimelineMarker> timelineItems(const TodayTimelineInputs& inputs, const QDa
     return clipped;
 }
 
-TodayAgendaTask agendaTask(const IssueTask& task,
-                           const std::function<qint64(const IssueTask&)>& estimateSeconds)
+TodayAgendaTask agendaTask(const IssueTask& task)
 {
-    const qint64 estimate = task.plannedDurationSeconds() >= 1
-                                ? task.plannedDurationSeconds()
-                                : std::max<qint64>(estimateSeconds ? estimateSeconds(task) : 0, 0);
-    return {task.stableID(), task.scheduledAt(), task.boardOrder(), estimate, task.createdAt()};
+    return {task.stableID(), task.scheduledAt(), task.boardOrder(),
+            TaskDurations::estimateSeconds(task), task.createdAt()};
 }
 
 QList<TodayAgendaEntry> agendaEntries(const QList<TodayAgendaTask>& tasks,

@@ -10,8 +10,6 @@
 #include "Timeline/TodayAgendaLane.h"
 #include "Timeline/TodayTimelineScale.h"
 
-#include <functional>
-
 class IssueTask;
 class TaskCalendar;
 
@@ -32,9 +30,8 @@ inline constexpr qint64 defaultTaskSeconds = 1800;
 
 QList<TimelineMarker> timelineItems(const TodayTimelineInputs& inputs, const QDateTime& now,
                                     const TaskCalendar& calendar);
-// `estimateSeconds` gives a task's planned duration or estimate, 0 when it has neither.
-TodayAgendaTask agendaTask(const IssueTask& task,
-                           const std::function<qint64(const IssueTask&)>& estimateSeconds);
+// The task's card, as long as its planned duration or else its effective estimate.
+TodayAgendaTask agendaTask(const IssueTask& task);
 QList<TodayAgendaEntry> agendaEntries(const QList<TodayAgendaTask>& tasks,
                                       const QList<TimelineMarker>& items, const QDateTime& now,
                                       const TaskCalendar& calendar);

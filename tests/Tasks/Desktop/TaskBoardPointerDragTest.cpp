@@ -1,8 +1,9 @@
 #include "App/MainWindow/MainWindowState.h"
-#include "Tasks/Actions/TaskActions.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Tasks/Actions/TaskActions.h"
+#include "Tasks/Board/TaskBoardWriter.h"
 #include "Tasks/Widgets/Board/TaskBoardCanvas.h"
 #include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "TempFolder.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // A board on screen over a store file, writing through the window's task actions.
-class TaskBoardPointerDragTest : public ::testing::Test {
+class TaskBoardPointerDragTest : public ::testing::Test, private TaskBoardWriter {
 protected:
     TaskBoardPointerDragTest()
     {
@@ -39,16 +40,19 @@ protected:
 
         actions.clock = [this] { return QDateTime(dragDay, QTime(9, 0)); };
         board.setReducesMotion(true);
-        board.setReorder(
-            [this](IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered) {
-                const bool stored = actions.reorderBoard(task, status, ordered);
-                board.setTasks(store.context().fetch<IssueTask>());
-                return stored;
-            });
         board.setTasks(store.context().fetch<IssueTask>());
         board.resize(1300, 700);
         board.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&board));
+    }
+
+    // The board's writer: the window's task actions, then the board redrawn from the store.
+    bool dropOnBoard(IssueTask* task, ExecutionStatus status,
+                     const QList<IssueTask*>& ordered) override
+    {
+        const bool stored = actions.reorderBoard(task, status, ordered);
+        board.setTasks(store.context().fetch<IssueTask>());
+        return stored;
     }
 
     QPoint centreOf(const IssueTask* task) const
@@ -78,7 +82,7 @@ protected:
     IssueTask* first = nullptr;
     IssueTask* second = nullptr;
     IssueTask* doing = nullptr;
-    TaskBoardView board;
+    TaskBoardView board{*this};
 };
 
 } // namespace

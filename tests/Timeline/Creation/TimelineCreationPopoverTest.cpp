@@ -5,6 +5,7 @@
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 #include "Timeline/Creation/TimelineCreationPopoverModel.h"
 
+#include "FakeTodayTimelineHost.h"
 #include "PointerEvents.h"
 #include "TestCalendar.h"
 #include "TestTime.h"
@@ -84,23 +85,20 @@ void savePopoverRender(QWidget& widget, const QString& name, ColorScheme scheme)
 TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATask)
 {
     auto defaults = Platform::UserDefaults::makeInMemory();
-    TodayTimelineView view(*defaults);
+    FakeTodayTimelineHost host(*defaults);
+    TodayTimelineView view(*defaults, host);
     TodayTimelineBoard& board = view.board();
     board.clock = [] { return popoverTime(10, 40); };
     board.setCalendar(saoPauloCalendar);
     std::optional<std::pair<QString, TimelineInterval>> created;
     auto coordinator = coordinatorIn(std::nullopt);
     const QUuid windowID = QUuid::createUuid();
-    board.creationHost = [&] {
-        TimelineCreationInputs inputs;
-        inputs.createTask = [&](const QString& title, const TimelineInterval& at) {
-            created = std::pair{title, at};
-            return true;
-        };
-        inputs.meetingSubmission = coordinator.get();
-        inputs.meetingPresenterID = windowID;
-        return inputs;
+    host.creation.createTask = [&](const QString& title, const TimelineInterval& at) {
+        created = std::pair{title, at};
+        return true;
     };
+    host.creation.meetingSubmission = coordinator.get();
+    host.creation.meetingPresenterID = windowID;
     view.setTasks({});
     view.resize(1180, 900);
     view.show();

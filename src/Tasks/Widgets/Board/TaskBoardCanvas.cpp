@@ -9,6 +9,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/Board/BoardDropGeometry.h"
 #include "Tasks/Board/TaskBoardDrop.h"
+#include "Tasks/Board/TaskBoardWriter.h"
 #include "Tasks/Widgets/Board/ExecutionStatusGlyph.h"
 #include "Tasks/Widgets/Board/ExecutionStatusPopover.h"
 #include "Tasks/Widgets/Board/TaskBoardAccessible.h"
@@ -40,8 +41,9 @@ QFont boardHeaderCountFont()
 
 } // namespace
 
-TaskBoardCanvas::TaskBoardCanvas(QWidget* parent)
-    : QWidget(parent), m_floatingPresence(new AnimatedValue(0, boardFloatingFadeMs, this))
+TaskBoardCanvas::TaskBoardCanvas(TaskBoardWriter& writer, QWidget* parent)
+    : QWidget(parent), m_writer(writer),
+      m_floatingPresence(new AnimatedValue(0, boardFloatingFadeMs, this))
 {
     TaskBoardAccessible::install();
     setMouseTracking(true);
@@ -234,8 +236,8 @@ void TaskBoardCanvas::openStatusMenu(const QString& stableID)
     m_menu = std::make_unique<ExecutionStatusMenu>(
         task->executionStatus(), ExecutionStatusMenu::everyStatus(),
         [this, stableID](ExecutionStatus status) {
-            if (IssueTask* chosen = m_columns.task(stableID); chosen && setStatus)
-                setStatus(chosen, status);
+            if (IssueTask* chosen = m_columns.task(stableID))
+                emit statusChosen(chosen, status);
         },
         [this, stableID](bool isPresented) {
             m_menuTaskID = isPresented ? std::optional(stableID) : std::nullopt;
@@ -326,9 +328,9 @@ void TaskBoardCanvas::finishDrag(const QString& stableID, const QPointF& at)
     update(m_cardFrames.value(stableID).toAlignedRect());
     const std::optional<TaskBoardDrop> drop =
         TaskBoardDropPlan::plan(m_columns, stableID, at, m_columnFrames, m_cardFrames);
-    if (!drop || !reorder)
+    if (!drop)
         return;
-    if (!reorder(drop->task, drop->target, drop->ordered))
+    if (!m_writer.dropOnBoard(drop->task, drop->target, drop->ordered))
         emit dropRefused(TaskBoardDropPlan::refusalMessage(*drop->task));
 }
 

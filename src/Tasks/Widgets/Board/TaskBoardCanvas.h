@@ -2,8 +2,8 @@
 // ("board" space). It lays out the four status columns with their headers and cards, records
 // each card's and column's frame, follows the pointer for hover, taps and drags (a press that
 // moves 6 points is a drag), draws the floating card and the insertion marker, and opens a
-// card's status menu. Every write goes through the host's actions; a refused drop is reported
-// through `dropRefused`.
+// card's status menu. A drop is written through the host's board writer, and a refused one is
+// reported through `dropRefused`; a status chosen in a card's menu leaves as `statusChosen`.
 #pragma once
 
 #include "Model/Tasks/IssueTask.h"
@@ -20,6 +20,7 @@
 #include <memory>
 
 class ExecutionStatusPopover;
+class TaskBoardWriter;
 namespace DesignSystem {
 class AnimatedValue;
 class DelayedTooltip;
@@ -28,7 +29,7 @@ class DelayedTooltip;
 class TaskBoardCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit TaskBoardCanvas(QWidget* parent = nullptr);
+    explicit TaskBoardCanvas(TaskBoardWriter& writer, QWidget* parent = nullptr);
     ~TaskBoardCanvas() override;
 
     void setTasks(const QList<IssueTask*>& tasks);
@@ -43,10 +44,6 @@ public:
     void setReducesMotion(bool reduces) { m_reducesMotion = reduces; }
 
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
-    // The drop: the task, the target column and its tasks in their new order; true when stored.
-    std::function<bool(IssueTask*, ExecutionStatus, const QList<IssueTask*>&)> reorder;
-    // A status chosen in a card's menu.
-    std::function<void(IssueTask*, ExecutionStatus)> setStatus;
 
     const TaskBoardColumns& columns() const { return m_columns; }
     const TaskBoardGeometry& geometry() const { return m_geometry; }
@@ -74,6 +71,8 @@ public:
 signals:
     void selectionRequested(IssueTask* task);
     void dropRefused(const QString& message);
+    // A status chosen in a card's menu.
+    void statusChosen(IssueTask* task, ExecutionStatus status);
     // After every layout: the board's size or its frames changed.
     void laidOut();
 
@@ -95,6 +94,7 @@ private:
     void paintColumn(QPainter& painter, int index, const QRect& exposed) const;
     void paintFloatingCard(QPainter& painter) const;
 
+    TaskBoardWriter& m_writer;
     TaskBoardColumns m_columns;
     QHash<QString, TaskBoardCardContent> m_contents;
     TaskBoardGeometry m_geometry;

@@ -52,8 +52,8 @@ void BoardScrollButton::paintEvent(QPaintEvent*)
                 BrandColor::inkText().resolve(scheme));
 }
 
-TaskBoardView::TaskBoardView(QWidget* parent)
-    : QWidget(parent), m_canvas(new TaskBoardCanvas), m_scroll(new QScrollArea(this)),
+TaskBoardView::TaskBoardView(TaskBoardWriter& writer, QWidget* parent)
+    : QWidget(parent), m_canvas(new TaskBoardCanvas(writer)), m_scroll(new QScrollArea(this)),
       m_previous(new BoardScrollButton(QStringLiteral("chevron.left"), previousColumnLabel, this)),
       m_next(new BoardScrollButton(QStringLiteral("chevron.right"), nextColumnLabel, this)),
       m_dropMessage(new ToastMessage(this)), m_scrollAnimation(new QPropertyAnimation(this)),
@@ -84,6 +84,7 @@ TaskBoardView::TaskBoardView(QWidget* parent)
     connect(m_canvas, &TaskBoardCanvas::laidOut, this, &TaskBoardView::updateEdges);
     connect(m_canvas, &TaskBoardCanvas::selectionRequested, this,
             &TaskBoardView::selectionRequested);
+    connect(m_canvas, &TaskBoardCanvas::statusChosen, this, &TaskBoardView::statusChosen);
     connect(m_canvas, &TaskBoardCanvas::dropRefused, this,
             [this](const QString& message) { m_dropMessage->setMessage(message); });
     updateEdges();
@@ -139,17 +140,6 @@ void TaskBoardView::setReducesMotion(bool reduces)
 {
     m_reducesMotion = reduces;
     m_canvas->setReducesMotion(reduces);
-}
-
-void TaskBoardView::setReorder(
-    std::function<bool(IssueTask*, ExecutionStatus, const QList<IssueTask*>&)> action)
-{
-    m_canvas->reorder = std::move(action);
-}
-
-void TaskBoardView::setStatusAction(std::function<void(IssueTask*, ExecutionStatus)> action)
-{
-    m_canvas->setStatus = std::move(action);
 }
 
 void TaskBoardView::scrollBoard(int delta)

@@ -1,7 +1,8 @@
 // The task list's kanban board: the board surface in a scroll area, the buttons that scroll it
 // a column at a time while there is more to see on that side, and the toast of a refused drop.
 // It scrolls to the selected task's column whenever the selection or that task's status
-// changes, with the desktop's reduce-motion choice deciding whether scrolling animates.
+// changes, with the desktop's reduce-motion choice deciding whether scrolling animates. Its
+// drops are written through the host's board writer; a status chosen on a card is an intent.
 #pragma once
 
 #include "Model/Tasks/IssueTask.h"
@@ -11,12 +12,12 @@
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 class QPropertyAnimation;
 class QScrollArea;
 class TaskBoardCanvas;
+class TaskBoardWriter;
 class BoardMotionPreference;
 namespace DesignSystem {
 class ToastHost;
@@ -45,7 +46,7 @@ public:
     static inline const QString nextColumnLabel = QStringLiteral("Próxima coluna");
     static constexpr int scrollAnimationMs = 500;
 
-    explicit TaskBoardView(QWidget* parent = nullptr);
+    explicit TaskBoardView(TaskBoardWriter& writer, QWidget* parent = nullptr);
     ~TaskBoardView() override;
 
     void setTasks(const QList<IssueTask*>& tasks);
@@ -55,11 +56,6 @@ public:
     void setTimerTask(const IssueTask* task);
     void setReducesMotion(bool reduces);
     bool reducesMotion() const { return m_reducesMotion; }
-
-    // The host's writes: a drop, true when stored, and a status chosen on a card.
-    void
-    setReorder(std::function<bool(IssueTask*, ExecutionStatus, const QList<IssueTask*>&)> action);
-    void setStatusAction(std::function<void(IssueTask*, ExecutionStatus)> action);
 
     TaskBoardCanvas* canvas() const { return m_canvas; }
     QScrollArea* scrollArea() const { return m_scroll; }
@@ -76,6 +72,8 @@ public:
 
 signals:
     void selectionRequested(IssueTask* task);
+    // A status chosen in a card's menu.
+    void statusChosen(IssueTask* task, ExecutionStatus status);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -43,7 +43,8 @@ QWidget* paddedPage(QWidget* content, QWidget*& page)
 
 } // namespace
 
-TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
+TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& boardWriter,
+                           TodayTimelineHost& timelineHost, QWidget* parent)
     : QWidget(parent), m_defaults(defaults), m_screen(new TaskListScreenModel(defaults, this)),
       m_model(new TaskListModel(this)), m_delegate(new TaskRowDelegate(this))
 {
@@ -82,14 +83,14 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, QWidget* parent)
     m_emptyPage = new QWidget;
     (new QVBoxLayout(m_emptyPage))->addWidget(m_empty);
     m_board = new TaskBoardPanel;
-    m_kanban = new TaskBoardView;
+    m_kanban = new TaskBoardView(boardWriter);
     m_board->setContent(m_kanban);
 
     m_content = new QStackedWidget(this);
     m_content->addWidget(paddedPage(m_list, m_listPage));
     m_content->addWidget(m_emptyPage);
     m_content->addWidget(paddedPage(m_board, m_boardPage));
-    m_timeline = new TodayTimelineView(defaults);
+    m_timeline = new TodayTimelineView(defaults, timelineHost);
     m_timeline->board().clock = [this] { return clock(); };
     m_content->addWidget(paddedPage(m_timeline, m_timelinePage));
     connect(m_timeline, &TodayTimelineView::selectionRequested, this,

@@ -2,7 +2,8 @@
 // date, the day report, the day organisation and the view-mode picker), the filter bar, and
 // the board, the timeline, the list or the empty state. The host hands in the tasks, already
 // filtered and ordered, and the selection; every user intent leaves as a signal, and the
-// screen writes nothing but the stored view mode.
+// screen writes nothing itself but the stored view mode: the board's drops go through the
+// host's board writer, and the timeline's writes through the host of the timeline.
 #pragma once
 
 #include "Model/Tasks/IssueTask.h"
@@ -19,11 +20,13 @@ class QListView;
 class QStackedWidget;
 class TaskBoardPanel;
 class TaskBoardView;
+class TaskBoardWriter;
 class TaskFilterBar;
 class TaskListEmptyState;
 class TaskListModel;
 class TaskListScreenModel;
 class TaskRowDelegate;
+class TodayTimelineHost;
 class TodayTimelineView;
 class TodayViewModePicker;
 namespace DesignSystem {
@@ -38,7 +41,8 @@ class UserDefaults;
 class TaskListView : public QWidget {
     Q_OBJECT
 public:
-    explicit TaskListView(Platform::UserDefaults& defaults, QWidget* parent = nullptr);
+    TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& boardWriter,
+                 TodayTimelineHost& timelineHost, QWidget* parent = nullptr);
     ~TaskListView() override;
 
     // The destination: its title and whether it is the Today page.
@@ -78,7 +82,7 @@ public:
     QWidget* currentContent() const;
     TaskListEmptyState* emptyState() const { return m_empty; }
     TaskBoardPanel* boardPanel() const { return m_board; }
-    // The kanban board of the "board" mode; its writes are the host's to set.
+    // The kanban board of the "board" mode.
     TaskBoardView* boardView() const { return m_kanban; }
     TodayTimelineView* timelineView() const { return m_timeline; }
 

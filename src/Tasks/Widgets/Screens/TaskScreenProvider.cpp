@@ -21,14 +21,11 @@
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/List/TaskListContents.h"
 #include "Tasks/Planning/DayOrganizer.h"
-#include "Tasks/Planning/TaskDurations.h"
-#include "Tasks/TodayTimeline/TimelineMeetingActions.h"
-#include "Tasks/TodayTimeline/TimelinePlacementActions.h"
+#include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
 #include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/Detail/TaskDetailView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
-#include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
 TaskScreenProvider::TaskScreenProvider(ScreenHost& host, Actions actions,
                                        Platform::UserDefaults& defaults, const ProcessFlags& flags,
@@ -51,7 +48,8 @@ TaskScreenProvider::TaskScreenProvider(ScreenHost& host, Actions actions,
 // pending in the store, whose automatic saving retries it).
 TaskScreenProvider::~TaskScreenProvider()
 {
-    m_closing = true;
+    if (m_inspector)
+        m_inspector->model().disconnect(this);
     delete m_inspector.data();
 }
 
@@ -74,7 +72,12 @@ QList<TaskFilter::Kind> TaskScreenProvider::destinations() const
 QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
 {
     if (!m_list) {
-        m_list = new TaskListView(m_defaults);
+        auto* timelineHost = new TodayTimelineWindowHost(m_actions.placements, m_actions.meetings,
+                                                         m_actions.meetingSubmission,
+                                                         m_actions.meetingPresenterID, m_defaults);
+        m_list = new TaskListView(m_defaults, m_actions.tasks, *timelineHost);
+        // Owned by the list, it stays as long as the timeline that reads through it.
+        timelineHost->setParent(m_list);
         FreeSpaceClicks::watch(m_list, m_host);
         connectList();
     }
@@ -140,48 +143,9 @@ void TaskScreenProvider::connectList()
             [&tasks](IssueTask* task) { tasks.toggleTask(task); });
     connect(m_list, &TaskListView::deleteRequested, this,
             [&tasks](const QList<IssueTask*>& list) { tasks.deleteTasks(list); });
-    TaskBoardView* board = m_list->boardView();
-    board->setReorder(
-        [&tasks](IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered) {
-            return tasks.reorderBoard(task, status, ordered);
-        });
-    board->setStatusAction(
+    connect(
+        m_list->boardView(), &TaskBoardView::statusChosen, this,
         [&tasks](IssueTask* task, ExecutionStatus status) { tasks.setTaskStatus(task, status); });
-    TodayTimelineBoard& timeline = m_list->timelineView()->board();
-    timeline.estimateSeconds = &TaskDurations::effectiveEstimateSeconds;
-    TimelinePlacementActions& placements = m_actions.placements;
-    timeline.writers.assignTimelineTask = [&placements](const QString& id,
-                                                        const TimelineInterval& at) {
-        return placements.assignTimelineTask(id, {at.start, at.end});
-    };
-    timeline.writers.placeTimelineRoutine = [&placements](const QString& id,
-                                                          const TimelineInterval& at) {
-        return placements.placeTimelineRoutine(id, {at.start, at.end},
-                                               TimelineRoutinePlacementScope::todayOnly);
-    };
-    timeline.creationHost = [this, &placements] {
-        TimelineCreationInputs inputs;
-        inputs.createTask = [&placements](const QString& title, const TimelineInterval& at) {
-            return placements.createTimelineTask(title, {at.start, at.end});
-        };
-        inputs.assignTask = [&placements](const QString& id, const TimelineInterval& at) {
-            return placements.assignTimelineTask(id, {at.start, at.end});
-        };
-        inputs.createRoutine = [&placements](const QString& name, const TimelineInterval& at) {
-            return placements.createTimelineRoutine(name, {at.start, at.end});
-        };
-        inputs.placeRoutine = [&placements](const QString& id, const TimelineInterval& at,
-                                            TimelineRoutinePlacementScope scope) {
-            return placements.placeTimelineRoutine(id, {at.start, at.end}, scope);
-        };
-        // No calendar client accepts writes yet, so no account offers a destination.
-        inputs.saveMeeting = [this](const TimelineMeetingDraft& draft) {
-            return m_actions.meetings.saveTimelineMeeting(draft);
-        };
-        inputs.meetingSubmission = m_actions.meetingSubmission;
-        inputs.meetingPresenterID = m_actions.meetingPresenterID;
-        return inputs;
-    };
 }
 
 QList<DetailContent> TaskScreenProvider::detailKinds() const
@@ -207,20 +171,6 @@ QWidget* TaskScreenProvider::detail(DetailContent)
 
 void TaskScreenProvider::presentInspector(IssueTask& task)
 {
-    TaskActions& tasks = m_actions.tasks;
-    TaskDetailModel::HostActions actions{
-        [&tasks](const QString& title, IssueTask& task) { tasks.addChecklistItem(title, &task); },
-        [&tasks](TaskChecklistItem& item) { tasks.toggleChecklistItem(&item); },
-        [&tasks](TaskChecklistItem& item) { tasks.deleteChecklistItem(&item); },
-        [&tasks](IssueTask& task, IssueTask* blockedBy) { tasks.setDependency(&task, blockedBy); },
-        [&tasks](IssueTask& task, ExecutionStatus status) {
-            return tasks.applyTaskExecutionStatus(&task, status);
-        },
-        [this](const QString& message) {
-            if (!m_closing)
-                m_host.writeGate().reportFailure(message);
-        }};
-
     TaskDetailModel::Services services;
     services.flags = m_flags;
     services.repositorySync.flags = m_flags;
@@ -233,7 +183,10 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
     // No on-device model runs here: the assistant reads as unavailable and asks nothing.
     services.assistant.skills = &Assistant::VelmoSkillControl::shared();
 
-    auto model = std::make_unique<TaskDetailModel>(m_host.modelContext(), task, actions, services);
+    auto model =
+        std::make_unique<TaskDetailModel>(m_host.modelContext(), task, m_actions.tasks, services);
+    connect(model.get(), &TaskDetailModel::saveFailed, this,
+            [this](const QString& message) { m_host.writeGate().reportFailure(message); });
     m_inspectedStableID = task.stableID();
     m_inspector = new TaskDetailView(std::move(model));
     refreshInspectorInputs();

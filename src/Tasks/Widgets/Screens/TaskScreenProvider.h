@@ -74,5 +74,4 @@ private:
     bool m_allowsBoardView = false;
     QPointer<TaskDetailView> m_inspector;
     QString m_inspectedStableID;
-    bool m_closing = false;
 };

@@ -58,8 +58,9 @@ QWidget* timelineHeader(const QString& title, const QString& symbol, QLabel*& co
 
 } // namespace
 
-TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, QWidget* parent)
-    : QWidget(parent), m_board(new TodayTimelineBoard(defaults, this))
+TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, TodayTimelineHost& host,
+                                     QWidget* parent)
+    : QWidget(parent), m_board(new TodayTimelineBoard(defaults, host, this))
 {
     m_board->isIsolated = ProcessFlags::current().isIsolated();
     auto* columns = new QHBoxLayout(this);

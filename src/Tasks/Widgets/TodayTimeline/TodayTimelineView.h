@@ -27,7 +27,9 @@ public:
     static inline const QString allDayPlaceholder =
         QStringLiteral("Sem compromissos de dia inteiro");
 
-    explicit TodayTimelineView(Platform::UserDefaults& defaults, QWidget* parent = nullptr);
+    // `host` is the board's: its routines, its writes and the creation popover's inputs.
+    TodayTimelineView(Platform::UserDefaults& defaults, TodayTimelineHost& host,
+                      QWidget* parent = nullptr);
 
     TodayTimelineBoard& board() const { return *m_board; }
     TodayTimelineRuler* ruler() const { return m_ruler; }

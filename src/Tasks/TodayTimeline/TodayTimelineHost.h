@@ -1,0 +1,36 @@
+// What the Today timeline asks of the window that shows it: the routines its day lays out, the
+// writes of a confirmed card move and of a routine card's answer, and the host's part of a
+// dragged block's creation popover. The host outlives the board and never calls back into it.
+// Each move answers at once whether it stored the change, so that the board can word a refusal:
+// during a local-data deletion, or when nothing can take the change, the answer is false and
+// nothing changed. Tasks change through the window's write gate, routines through the routine
+// store; the board writes neither itself.
+#pragma once
+
+#include "Model/Routines/Routine.h"
+#include "Timeline/Creation/TimelineCreationInputs.h"
+#include "Timeline/TimelineInterval.h"
+#include "Timeline/TimelineMarker.h"
+
+#include <QList>
+
+class TodayTimelineHost {
+public:
+    virtual ~TodayTimelineHost() = default;
+
+    // Every routine the day may show, read anew on each call.
+    virtual QList<Routine> routines() const = 0;
+
+    // A task's card moved onto `interval`.
+    virtual bool assignTask(const QString& taskID, const TimelineInterval& interval) = 0;
+    // A routine's card moved onto `interval`, for today's occurrence only.
+    virtual bool placeRoutineToday(const QString& routineID, const TimelineInterval& interval) = 0;
+    // A meeting's card moved onto `interval`, in the calendar it comes from.
+    virtual bool moveMeeting(const TimelineMarker& meeting, const TimelineInterval& interval) = 0;
+    // A routine card was answered: the routine notifications are planned again.
+    virtual void synchronizeRoutines() = 0;
+
+    // The writers, meeting calendars and coordinator of a dragged block's creation popover;
+    // the board adds its open tasks, routines and time zone.
+    virtual TimelineCreationInputs creationInputs() const = 0;
+};

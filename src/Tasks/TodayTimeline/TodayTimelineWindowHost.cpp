@@ -1,0 +1,78 @@
+#include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
+
+#include "Model/Routines/RoutineStore.h"
+#include "Tasks/TodayTimeline/TimelineMeetingActions.h"
+#include "Tasks/TodayTimeline/TimelinePlacementActions.h"
+#include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
+
+namespace {
+
+BusyInterval busyInterval(const TimelineInterval& interval)
+{
+    return {interval.start, interval.end};
+}
+
+} // namespace
+
+TodayTimelineWindowHost::TodayTimelineWindowHost(
+    TimelinePlacementActions& placements, const TimelineMeetingActions& meetings,
+    TimelineMeetingSubmissionCoordinator* meetingSubmission, const QUuid& meetingPresenterID,
+    Platform::UserDefaults& defaults)
+    : m_placements(placements), m_meetings(meetings), m_meetingSubmission(meetingSubmission),
+      m_meetingPresenterID(meetingPresenterID), m_defaults(defaults)
+{
+}
+
+QList<Routine> TodayTimelineWindowHost::routines() const
+{
+    return RoutineStore::all(m_defaults);
+}
+
+bool TodayTimelineWindowHost::assignTask(const QString& taskID, const TimelineInterval& interval)
+{
+    return m_placements.assignTimelineTask(taskID, busyInterval(interval));
+}
+
+bool TodayTimelineWindowHost::placeRoutineToday(const QString& routineID,
+                                                const TimelineInterval& interval)
+{
+    return m_placements.placeTimelineRoutine(routineID, busyInterval(interval),
+                                             TimelineRoutinePlacementScope::todayOnly);
+}
+
+// No calendar here accepts writes yet.
+bool TodayTimelineWindowHost::moveMeeting(const TimelineMarker&, const TimelineInterval&)
+{
+    return false;
+}
+
+void TodayTimelineWindowHost::synchronizeRoutines()
+{
+    m_placements.synchronizeTimelineRoutines();
+}
+
+TimelineCreationInputs TodayTimelineWindowHost::creationInputs() const
+{
+    TimelineCreationInputs inputs;
+    TimelinePlacementActions& placements = m_placements;
+    inputs.createTask = [&placements](const QString& title, const TimelineInterval& at) {
+        return placements.createTimelineTask(title, busyInterval(at));
+    };
+    inputs.assignTask = [&placements](const QString& id, const TimelineInterval& at) {
+        return placements.assignTimelineTask(id, busyInterval(at));
+    };
+    inputs.createRoutine = [&placements](const QString& name, const TimelineInterval& at) {
+        return placements.createTimelineRoutine(name, busyInterval(at));
+    };
+    inputs.placeRoutine = [&placements](const QString& id, const TimelineInterval& at,
+                                        TimelineRoutinePlacementScope scope) {
+        return placements.placeTimelineRoutine(id, busyInterval(at), scope);
+    };
+    // No calendar client accepts writes yet, so no account offers a destination.
+    inputs.saveMeeting = [&meetings = m_meetings](const TimelineMeetingDraft& draft) {
+        return meetings.saveTimelineMeeting(draft);
+    };
+    inputs.meetingSubmission = m_meetingSubmission;
+    inputs.meetingPresenterID = m_meetingPresenterID;
+    return inputs;
+}

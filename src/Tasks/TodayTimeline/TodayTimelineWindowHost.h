@@ -1,0 +1,43 @@
+// The window's host of its Today timeline: the stored routines, the placements of tasks and
+// routines through the window's timeline placements (and so its write gate), and the meeting
+// save and coordinator of a block's creation popover. A meeting's card never moves: no
+// calendar here accepts writes yet. A QObject only to be owned by the screen it serves, so it
+// stays as long as the board that reads routines through it.
+#pragma once
+
+#include "Tasks/TodayTimeline/TodayTimelineHost.h"
+
+#include <QObject>
+#include <QUuid>
+
+class TimelineMeetingActions;
+class TimelineMeetingSubmissionCoordinator;
+class TimelinePlacementActions;
+namespace Platform {
+class UserDefaults;
+}
+
+class TodayTimelineWindowHost final : public QObject, public TodayTimelineHost {
+    Q_OBJECT
+public:
+    // `meetingSubmission` is the process's coordinator of meetings saved from a timeline and
+    // `meetingPresenterID` this window's registration with it; none without a coordinator.
+    TodayTimelineWindowHost(TimelinePlacementActions& placements,
+                            const TimelineMeetingActions& meetings,
+                            TimelineMeetingSubmissionCoordinator* meetingSubmission,
+                            const QUuid& meetingPresenterID, Platform::UserDefaults& defaults);
+
+    QList<Routine> routines() const override;
+    bool assignTask(const QString& taskID, const TimelineInterval& interval) override;
+    bool placeRoutineToday(const QString& routineID, const TimelineInterval& interval) override;
+    bool moveMeeting(const TimelineMarker& meeting, const TimelineInterval& interval) override;
+    void synchronizeRoutines() override;
+    TimelineCreationInputs creationInputs() const override;
+
+private:
+    TimelinePlacementActions& m_placements;
+    const TimelineMeetingActions& m_meetings;
+    TimelineMeetingSubmissionCoordinator* m_meetingSubmission;
+    QUuid m_meetingPresenterID;
+    Platform::UserDefaults& m_defaults;
+};

@@ -1,0 +1,37 @@
+// A Today timeline's host for tests that draw the timeline: it shows the routines stored in
+// the defaults it is given, read anew each time as the window's host does; it takes every
+// task move and keeps the last, refuses the moves of routines and meetings, and hands a
+// dragged block's popover the inputs a test sets in `creation`.
+#pragma once
+
+#include "Model/Routines/RoutineStore.h"
+#include "Tasks/TodayTimeline/TodayTimelineHost.h"
+
+#include <optional>
+#include <utility>
+
+namespace TestSupport {
+
+class FakeTodayTimelineHost final : public TodayTimelineHost {
+public:
+    explicit FakeTodayTimelineHost(Platform::UserDefaults& defaults) : m_defaults(defaults) {}
+
+    QList<Routine> routines() const override { return RoutineStore::all(m_defaults); }
+    bool assignTask(const QString& taskID, const TimelineInterval& interval) override
+    {
+        assigned = std::pair{taskID, interval};
+        return true;
+    }
+    bool placeRoutineToday(const QString&, const TimelineInterval&) override { return false; }
+    bool moveMeeting(const TimelineMarker&, const TimelineInterval&) override { return false; }
+    void synchronizeRoutines() override {}
+    TimelineCreationInputs creationInputs() const override { return creation; }
+
+    std::optional<std::pair<QString, TimelineInterval>> assigned;
+    TimelineCreationInputs creation;
+
+private:
+    Platform::UserDefaults& m_defaults;
+};
+
+} // namespace TestSupport
