@@ -78,7 +78,7 @@ bool MainWindowState::hasUnscheduledTodayTasks() const
         m_queries->tasks(), TaskFilter(TaskFilter::Kind::today), QString(), TaskCalendar::current(),
         m_modelContext.clock().now().toLocalTime());
     return std::any_of(today.cbegin(), today.cend(), [](const IssueTask* task) {
-        return !task->scheduledAt() && task->statusRawValue() != QLatin1String("Concluidos");
+        return !task->scheduledAt() && task->isOpen();
     });
 }
 

@@ -167,9 +167,8 @@ void TaskActions::setTaskStatus(IssueTask* task, ExecutionStatus status,
                      : QList<IssueTask*>();
     const QDateTime queueStart = TodayQueueOrdering::queueStart(queue, calendar, now);
     if (!applyTaskExecutionStatus(task, status) && IssueCommands::isOperationallyBlocked(*task)) {
-        m_state.writeGate().inform(task->status() == TaskStatus::completed
-                                       ? TaskBoardDropPlan::blockedDoneMessage
-                                       : TaskBoardDropPlan::blockedOpenMessage);
+        m_state.writeGate().inform(task->isCompleted() ? TaskBoardDropPlan::blockedDoneMessage
+                                                       : TaskBoardDropPlan::blockedOpenMessage);
         return;
     }
     if (touchesQueue) {
@@ -185,8 +184,7 @@ void TaskActions::toggleTask(IssueTask* task)
     if (!m_state.writeGate().permit())
         return;
     IssueCommands::setTaskList(
-        *task, task->status() == TaskStatus::completed ? TaskStatus::today : TaskStatus::completed,
-        clock());
+        *task, task->isCompleted() ? TaskStatus::today : TaskStatus::completed, clock());
 }
 
 void TaskActions::addChecklistItem(const QString& title, IssueTask* task)

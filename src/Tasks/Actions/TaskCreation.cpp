@@ -11,6 +11,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "NLTaskParsing/ParsedTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
@@ -24,9 +25,9 @@
 namespace {
 
 // The list a new task shows in: today, completed or, for any other plan, upcoming.
-TaskFilter listFor(const IssueTask& task)
+TaskFilter listFor(const IssueTask& task, const QDateTime& now)
 {
-    switch (TaskLogic::scheduleRoute(task, TaskCalendar::current(), QDateTime::currentDateTime())) {
+    switch (TaskLogic::scheduleRoute(task, TaskCalendar::current(), now)) {
     case TaskScheduleRoute::today:
         return TaskFilter(TaskFilter::Kind::today);
     case TaskScheduleRoute::completed:
@@ -65,7 +66,7 @@ bool TaskCreation::createTask(const TaskDraft& draft)
 {
     if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_state.modelContext().clock().now().toLocalTime();
     const QList<Project*>& projects = m_state.queries().projects();
     std::unique_ptr<IssueTask> made =
         IssueCommands::makeTask(draft.title, draft.priority, draft.destination, projects);
@@ -90,7 +91,7 @@ bool TaskCreation::createTask(const TaskDraft& draft)
         return false;
     selectCreatedTask(task, draft.shownList == TaskDraft::ShownList::byPlannedDate
                                 ? popoverListFor(draft.schedule, now)
-                                : listFor(*task));
+                                : listFor(*task, now));
     if (draft.createdMessage)
         m_state.writeGate().inform(*draft.createdMessage);
     return true;
@@ -167,7 +168,7 @@ bool TaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed)
     };
 
     std::unique_ptr<IssueTask> made =
-        IssueCommands::makeTask(parsed, projects, QDateTime::currentDateTime());
+        IssueCommands::makeTask(parsed, projects, context.clock().now().toLocalTime());
     if (!made) {
         dropMadeProject();
         return false;
@@ -175,7 +176,7 @@ bool TaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed)
     IssueTask* task = context.insert(std::move(made));
     if (!persistCreatedTask(task, dropMadeProject))
         return false;
-    selectCreatedTask(task, listFor(*task));
+    selectCreatedTask(task, listFor(*task, context.clock().now().toLocalTime()));
     return true;
 }
 
@@ -236,7 +237,8 @@ void TaskCreation::openRequestedTask(const QString& stableID)
         return;
     m_state.batch([&] {
         m_state.clearDetailSelection();
-        m_state.setSelectedFilter(listFor(**found));
+        m_state.setSelectedFilter(
+            listFor(**found, m_state.modelContext().clock().now().toLocalTime()));
         m_state.setSelectedTask(*found);
     });
 }

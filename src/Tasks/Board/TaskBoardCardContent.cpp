@@ -26,7 +26,7 @@ std::optional<TaskBoardCardContent::DateChip> boardCardDateChip(const IssueTask&
         return std::nullopt;
     }
     // The dates of a completed task never take a tint.
-    if (task.status() != TaskStatus::completed)
+    if (task.isOpen())
         chip.tint = DesignSystem::DeadlineTint::color(chip.date, now);
     return chip;
 }

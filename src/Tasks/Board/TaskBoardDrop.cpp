@@ -31,7 +31,7 @@ QString refusalMessage(const IssueTask& task)
 {
     if (!IssueCommands::isOperationallyBlocked(task))
         return refusedMessage;
-    return task.status() == TaskStatus::completed ? blockedDoneMessage : blockedOpenMessage;
+    return task.isCompleted() ? blockedDoneMessage : blockedOpenMessage;
 }
 
 } // namespace TaskBoardDropPlan

@@ -3,6 +3,7 @@
 #include "Model/Notices/AppNotification.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskComment.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <chrono>
@@ -82,7 +83,7 @@ void TaskAssistantReply::request(IssueTask& task, const QString& comment,
                 m_services.skills->isEnabled(VelmoSkill::taskComments) &&
                 m_services.skills->snapshot(VelmoSkill::taskComments) == epoch;
             if (usable && reply) {
-                const QDateTime now = QDateTime::currentDateTimeUtc();
+                const QDateTime now = m_context->clock().now();
                 const QString text = reply->trimmed();
                 if (!text.isEmpty())
                     m_context->insert(

@@ -129,8 +129,8 @@ void TaskDetailModel::updateExecutionStatus(ExecutionStatus status)
     if (m_host.applyTaskExecutionStatus(m_task, status))
         m_statusMessage.reset();
     else if (IssueCommands::isOperationallyBlocked(*m_task))
-        m_statusMessage = m_task->status() == TaskStatus::completed ? blockedCompletedMessage
-                                                                    : resolveDependencyMessage;
+        m_statusMessage =
+            m_task->isCompleted() ? blockedCompletedMessage : resolveDependencyMessage;
     noticeTaskChanged();
     emit changed();
 }
@@ -218,8 +218,7 @@ QList<IssueTask*> TaskDetailModel::dependencyCandidates() const
     QList<IssueTask*> candidates;
     for (IssueTask* other : m_inputs.allTasks) {
         const bool current = other == m_task->blockedBy();
-        const bool open = other->statusRawValue() != rawValue(TaskStatus::completed) &&
-                          IssueCommands::canAssignDependency(*m_task, other);
+        const bool open = other->isOpen() && IssueCommands::canAssignDependency(*m_task, other);
         if (current || open)
             candidates.push_back(other);
     }

@@ -2,6 +2,7 @@
 
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <QPointer>
@@ -21,7 +22,7 @@ void refreshRemindersLater(Store::ModelContext& modelContext, TaskReminderSync s
             auto tasks = context->tryFetch<IssueTask>();
             if (!tasks)
                 return;
-            synchronize(tasks.value(), QDateTime::currentDateTimeUtc());
+            synchronize(tasks.value(), context->clock().now());
         });
 }
 

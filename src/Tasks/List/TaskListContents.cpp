@@ -35,7 +35,7 @@ QList<IssueTask*> todayPageTasks(const QList<IssueTask*>& tasks, const QString& 
     for (IssueTask* task : tasks) {
         if (TaskLogic::isCalendarEventRepresentation(*task))
             continue;
-        if (task->statusRawValue() != QLatin1String("Concluidos"))
+        if (task->isOpen())
             continue;
         if (!task->completedAt() || !today.contains(*task->completedAt()))
             continue;

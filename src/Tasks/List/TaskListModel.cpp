@@ -95,8 +95,8 @@ QString TaskListModel::accessibilityValue(int row) const
 
 QString TaskListModel::toggleActionName(const IssueTask& task)
 {
-    return task.status() == TaskStatus::completed ? QStringLiteral("Reabrir tarefa")
-                                                  : QStringLiteral("Concluir tarefa");
+    return task.isCompleted() ? QStringLiteral("Reabrir tarefa")
+                              : QStringLiteral("Concluir tarefa");
 }
 
 QVariant TaskListModel::data(const QModelIndex& index, int role) const

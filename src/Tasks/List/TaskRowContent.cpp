@@ -52,7 +52,7 @@ TaskRowContent::cardFacts(const IssueTask& task, const QList<TaskChecklistItem*>
     }
     facts.dueAt = task.dueAt();
     facts.scheduledAt = task.scheduledAt();
-    facts.isCompleted = task.status() == TaskStatus::completed;
+    facts.isCompleted = task.isCompleted();
     for (const TaskChecklistItem* item : checklistItems)
         facts.checklist << item->isCompleted();
     return facts;
@@ -75,7 +75,7 @@ TaskRowContent TaskRowContent::make(const IssueTask& task, const Inputs& inputs)
     row.status = task.executionStatus();
     row.glyphTint = ExecutionStatusMenu::statusColor(row.status);
     row.title = task.title();
-    row.isStruckThrough = task.status() == TaskStatus::completed;
+    row.isStruckThrough = task.isCompleted();
     row.priority = facts.priority;
     if (inputs.showsCompletionDate)
         row.completionText = completionTimeText(task);

@@ -11,6 +11,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenHost.h"
@@ -41,7 +42,7 @@ namespace {
 
 bool isOpenWithoutStart(const IssueTask& task)
 {
-    return !task.scheduledAt() && task.statusRawValue() != rawValue(TaskStatus::completed);
+    return !task.scheduledAt() && task.isOpen();
 }
 
 QList<IssueTask*> todayListTasks(const ScreenHost& state, const QDateTime& now)
@@ -119,7 +120,7 @@ DayOrganizer::~DayOrganizer() = default;
 
 QDateTime DayOrganizer::now() const
 {
-    return m_sources.now ? m_sources.now() : QDateTime::currentDateTime();
+    return m_sources.now ? m_sources.now() : m_state.modelContext().clock().now().toLocalTime();
 }
 
 QString DayOrganizer::dayStamp(const QDateTime& now)

@@ -25,9 +25,8 @@ QList<IssueTask*> daysTasks(const QList<IssueTask*>& allTasks, const TaskCalenda
                                                      QString(), calendar, now);
     QList<IssueTask*> completedToday;
     for (IssueTask* task : allTasks) {
-        if (!TaskLogic::isCalendarEventRepresentation(*task) &&
-            task->status() == TaskStatus::completed && task->completedAt() &&
-            calendar.isSameDay(*task->completedAt(), now))
+        if (!TaskLogic::isCalendarEventRepresentation(*task) && task->isCompleted() &&
+            task->completedAt() && calendar.isSameDay(*task->completedAt(), now))
             completedToday.append(task);
     }
     day += TaskLogic::applySearch(QString(), completedToday);

@@ -9,6 +9,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenHost.h"
@@ -81,7 +82,7 @@ bool TimelinePlacementActions::createTimelineTask(const QString& title,
     const QString trimmed = title.trimmed();
     if (trimmed.isEmpty() || !hasPositiveLength(interval))
         return false;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_state.modelContext().clock().now().toLocalTime();
     IssueTask* task = m_state.modelContext().insert(std::make_unique<IssueTask>(
         IssueTask::Fields{.title = trimmed, .createdAt = now, .updatedAt = now}));
     IssueCommands::setSchedule(TaskSchedule::timed(interval.start), blockSeconds(interval), *task,
@@ -110,12 +111,11 @@ bool TimelinePlacementActions::assignTimelineTask(const QString& taskID,
     if (found == tasks.cend())
         return false;
     IssueTask* task = *found;
-    if (task->statusRawValue() == rawValue(TaskStatus::completed) ||
-        TaskLogic::isCalendarEventRepresentation(*task))
+    if (task->isCompleted() || TaskLogic::isCalendarEventRepresentation(*task))
         return false;
     const TimelineTaskScheduleSnapshot before(*task);
     IssueCommands::setSchedule(TaskSchedule::timed(interval.start), blockSeconds(interval), *task,
-                               QDateTime::currentDateTime());
+                               m_state.modelContext().clock().now().toLocalTime());
     if (!m_taskCreation.persistTimelineTasks(m_state.queries().tasks(),
                                              [&before, task] { before.restore(*task); }))
         return false;

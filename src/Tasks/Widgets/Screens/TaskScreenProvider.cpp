@@ -10,16 +10,19 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/Store/ModelContext.h"
+#include "Platform/Store/SavedChanges.h"
 #include "Screens/ContentRoute.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/List/TaskListContents.h"
+#include "Tasks/List/TaskListModel.h"
 #include "Tasks/Planning/DayOrganizer.h"
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
 #include "Tasks/Widgets/Board/TaskBoardView.h"
@@ -38,6 +41,12 @@ TaskScreenProvider::TaskScreenProvider(ScreenHost& host, Actions actions,
         if (m_list && m_list->isVisible())
             refilter();
     });
+    // A saved edit redraws the rows of the tasks it changed, and only those.
+    connect(&host.modelContext(), &Store::ModelContext::savedChanges, this,
+            [this](const Store::SavedChanges& changes) {
+                if (m_list)
+                    m_list->listModel().tasksChanged(changes.of<IssueTask>().changed);
+            });
     connect(&host.modelContext(), &Store::ModelContext::didSave, this, [this] {
         if (m_inspector)
             m_inspector->model().noticeTaskChanged();
@@ -112,7 +121,7 @@ void TaskScreenProvider::refilter()
 {
     const QList<IssueTask*>& tasks = m_host.queries().tasks();
     const TaskCalendar calendar = TaskCalendar::current();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_host.modelContext().clock().now().toLocalTime();
     m_list->setSearchText(m_host.taskSearchText());
     m_list->setActiveChips(m_host.activeChips());
     m_list->setBoardTasks(
