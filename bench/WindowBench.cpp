@@ -1,0 +1,279 @@
+// links: AppWidgets Qt6::Test
+// A real main window on a store file of 10,000 tasks, shown offscreen at 1,200 × 800 on the
+// Today list: what one keystroke in the list's search field costs until the list is painted,
+// and what one saved title edit costs with the window open, with the rows the list's item model
+// announced as rebuilt for it.
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Widgets/MainWindow.h"
+#include "BenchMain.h"
+#include "BenchStore.h"
+#include "DesignSystem/Fields/AppSearchField.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "DesignSystem/Theme/BrandFonts.h"
+#include "Model/Projects/Project.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Tasks/List/TaskListModel.h"
+#include "Tasks/List/TaskListScreenModel.h"
+#include "Tasks/Widgets/List/TaskFilterBar.h"
+#include "Tasks/Widgets/List/TaskListView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int windowBenchTaskCount = 10'000;
+
+QTemporaryDir& windowBenchFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// Task `i` of the store. The schedule follows i % 10: a tenth today (a quarter of those at a
+// time between 8 and 18 h), a fifth on a later day, a tenth overdue, the rest unscheduled. The
+// title, detail, tags, project and completion follow the place within that class (k), so every
+// schedule has all of them; one in eight is completed, half of those today.
+IssueTask::Fields benchTaskFields(int i, const QList<Project*>& projects, const QDateTime& now)
+{
+    static const QStringList titles{
+        QStringLiteral("Revisar contrato"),   QStringLiteral("Ligar para o cliente"),
+        QStringLiteral("Enviar relatório"),   QStringLiteral("Comprar material"),
+        QStringLiteral("Pagar fornecedor"),   QStringLiteral("Preparar apresentação"),
+        QStringLiteral("Atualizar planilha"), QStringLiteral("Agendar reunião"),
+        QStringLiteral("Responder e-mails"),  QStringLiteral("Estudar capítulo")};
+    static const QStringList tagTexts{QStringLiteral("urgente, cliente"), QStringLiteral("casa"),
+                                      QStringLiteral("financeiro"), QString(),
+                                      QStringLiteral("espera, cliente")};
+    const int k = i / 10;
+    const QDate today = now.date();
+    IssueTask::Fields f;
+    f.title = QStringLiteral("%1 %2").arg(titles[k % titles.size()]).arg(i);
+    if (k % 3)
+        f.detail = QStringLiteral("Conferir os valores e avisar a equipe.");
+    f.tagsText = tagTexts[k / 2 % tagTexts.size()];
+    f.project = k % 5 < 3 ? projects[k / 3 % projects.size()] : nullptr;
+    f.createdAt = now.toUTC().addSecs(-60 * i);
+    f.updatedAt = f.createdAt;
+    switch (i % 10) {
+    case 0:
+        f.statusRawValue = rawValue(TaskStatus::today);
+        if (k % 4 == 0)
+            f.scheduledAt = QDateTime(today, QTime(8 + k / 4 % 10, k / 40 % 4 * 15));
+        else
+            f.scheduledDayKey = today.toString(Qt::ISODate);
+        break;
+    case 1:
+    case 2:
+        f.statusRawValue = rawValue(TaskStatus::upcoming);
+        f.scheduledDayKey = today.addDays(1 + k % 30).toString(Qt::ISODate);
+        break;
+    case 3:
+        f.scheduledDayKey = today.addDays(-1 - k % 10).toString(Qt::ISODate);
+        break;
+    default:
+        break;
+    }
+    if (k % 8 == 7) {
+        f.statusRawValue = rawValue(TaskStatus::completed);
+        f.completedAt = k % 16 == 7 ? now.addSecs(-60) : now.addDays(-2);
+    }
+    return f;
+}
+
+// The store of 10,000 tasks in six projects (three pinned) with five tags, made once per process
+// and dated from the moment it is made; each benchmark works on its own copy.
+QString windowStorePath(const char* name)
+{
+    static const QString seed = [] {
+        const QString file = windowBenchFolder().filePath(QStringLiteral("seed.store"));
+        auto container = openBenchStore(file);
+        auto& context = container->mainContext();
+        QList<Project*> projects;
+        for (const char* projectName :
+             {"Reforma da casa", "App de finanças", "Clientes", "Escritório", "Pessoal", "Estudos"})
+            projects << context.insert(std::make_unique<Project>(Project::Fields{
+                .name = QString::fromUtf8(projectName), .isPinned = projects.size() < 3}));
+        for (const char* tag : {"urgente", "cliente", "casa", "financeiro", "espera"})
+            context.insert(std::make_unique<TagDefinition>(
+                TagDefinition::Fields{.name = QString::fromLatin1(tag)}));
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < windowBenchTaskCount; ++i)
+            context.insert(std::make_unique<IssueTask>(benchTaskFields(i, projects, now)));
+        if (!context.save().ok())
+            qFatal("could not fill the store");
+        return file;
+    }();
+    const QString copy = windowBenchFolder().filePath(QString::fromLatin1(name) + ".store");
+    QFile::remove(copy);
+    if (!QFile::copy(seed, copy))
+        qFatal("could not copy the store");
+    return copy;
+}
+
+ProcessFlags isolated()
+{
+    ProcessFlags flags;
+    flags.isRunningForTests = true;
+    return flags;
+}
+
+// The list's viewport paints and the rows its item model announced: a reset counts every row
+// it leaves, an insertion, a removal or a change the rows of its range. The rows painted are
+// those a paint of the viewport covered.
+class ListWatch : public QObject {
+public:
+    explicit ListWatch(QListView& list) : m_list(list)
+    {
+        list.viewport()->installEventFilter(this);
+        QAbstractItemModel* model = list.model();
+        connect(model, &QAbstractItemModel::modelReset, this,
+                [this, model] { rowsRebuilt += model->rowCount(); });
+        const auto range = [this](const QModelIndex&, int first, int last) {
+            rowsRebuilt += last - first + 1;
+        };
+        connect(model, &QAbstractItemModel::rowsInserted, this, range);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, range);
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    rowsRebuilt += bottomRight.row() - topLeft.row() + 1;
+                });
+    }
+
+    // The events of this turn delivered, the list painted: by the event loop's update request
+    // if the change asked for one, else at once.
+    void finishFrame()
+    {
+        const int before = m_paints;
+        QCoreApplication::processEvents();
+        if (m_paints == before)
+            m_list.viewport()->repaint();
+    }
+
+    qint64 rowsRebuilt = 0;
+    qint64 rowsPainted = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        ++m_paints;
+        const QRect area = static_cast<QPaintEvent*>(event)->rect();
+        const QModelIndex first = m_list.indexAt(QPoint(area.center().x(), area.top()));
+        if (first.isValid()) {
+            const QModelIndex last = m_list.indexAt(QPoint(area.center().x(), area.bottom()));
+            rowsPainted +=
+                (last.isValid() ? last.row() : m_list.model()->rowCount() - 1) - first.row() + 1;
+        }
+        return false;
+    }
+
+private:
+    QListView& m_list;
+    int m_paints = 0;
+};
+
+// One isolated main window (no runtime services, no reminder planning) over its own copy of the
+// store, shown on the Today list in its list mode.
+struct WindowBench {
+    explicit WindowBench(const char* name) : container(openBenchStore(windowStorePath(name)))
+    {
+        DesignSystem::BrandFonts::registerIfNeeded();
+        QApplication::setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
+        Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
+                                                     QStringLiteral("list"));
+        window = std::make_unique<MainWindow>(
+            MainWindowServices{container->mainContext(), navigator, runtimeServices, notifications,
+                               languageModel, flags});
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1200, 800);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowExposed(window.get()) || window->size() != QSize(1200, 800))
+            qFatal("the window was not shown at 1200 x 800");
+        list = window->taskList();
+        if (!list || !list->listView()->isVisible() || list->listModel().rowCount() == 0)
+            qFatal("the Today list is not shown");
+        search = list->filterBar()->searchField()->lineEdit();
+        search->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<Store::ModelContainer> container;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    AppNavigator navigator{*defaults, [] {}};
+    AppRuntimeServices runtimeServices;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    const ProcessFlags flags = isolated();
+    std::unique_ptr<MainWindow> window;
+    TaskListView* list = nullptr;
+    QLineEdit* search = nullptr;
+};
+
+// With "re" typed (more than half of Today's rows), a "v" that narrows the list to a tenth of
+// them, then Backspace, in turn.
+void BM_SearchKeystroke(benchmark::State& state)
+{
+    WindowBench bench("search");
+    const int todayRows = bench.list->listModel().rowCount();
+    QTest::keyClicks(bench.search, QStringLiteral("re"));
+    QCoreApplication::processEvents();
+    const int searchedRows = bench.list->listModel().rowCount();
+    ListWatch watch(*bench.list->listView());
+    qint64 keystrokes = 0;
+    for (auto _ : state) {
+        QTest::keyClick(bench.search, keystrokes % 2 ? Qt::Key_Backspace : Qt::Key_V);
+        watch.finishFrame();
+        ++keystrokes;
+    }
+    if (bench.search->text() != (keystrokes % 2 ? QStringLiteral("rev") : QStringLiteral("re")))
+        state.SkipWithError("the keystrokes did not reach the search field");
+    state.counters["today_rows"] = todayRows;
+    state.counters["searched_rows"] = searchedRows;
+    state.counters["rows_painted"] = double(watch.rowsPainted) / double(keystrokes);
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A title edit of a task on screen, saved, in turn with its first title.
+void BM_TaskSaveRowsRebuilt(benchmark::State& state)
+{
+    WindowBench bench("save");
+    ListWatch watch(*bench.list->listView());
+    IssueTask* task = bench.list->listModel().taskAt(2);
+    const QString title = task->title();
+    Store::ModelContext& context = bench.container->mainContext();
+    qint64 saves = 0;
+    for (auto _ : state) {
+        task->setTitle(saves % 2 ? title : title + QStringLiteral(" (revisado)"));
+        if (!context.save().ok())
+            state.SkipWithError("the save failed");
+        watch.finishFrame();
+        ++saves;
+    }
+    state.counters["rows_rebuilt"] = double(watch.rowsRebuilt) / double(saves);
+    state.counters["rows_painted"] = double(watch.rowsPainted) / double(saves);
+    state.counters["today_rows"] = bench.list->listModel().rowCount();
+}
+BENCHMARK(BM_TaskSaveRowsRebuilt)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Platform::UserDefaults::useInMemoryStandardSuite();
+    return runBenchmarks<QApplication>(argc, argv);
+}
