@@ -243,6 +243,7 @@ void BM_SearchKeystroke(benchmark::State& state)
         state.SkipWithError("the keystrokes did not reach the search field");
     state.counters["today_rows"] = todayRows;
     state.counters["searched_rows"] = searchedRows;
+    state.counters["rows_rebuilt"] = double(watch.rowsRebuilt) / double(keystrokes);
     state.counters["rows_painted"] = double(watch.rowsPainted) / double(keystrokes);
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
