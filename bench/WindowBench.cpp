@@ -1,8 +1,8 @@
 // links: AppWidgets Qt6::Test
 // A real main window on a store file of 10,000 tasks, shown offscreen at 1,200 × 800 on the
 // Today list: what one keystroke in the list's search field costs until the list is painted,
-// and what one saved title edit costs with the window open, with the rows the list's item model
-// announced as rebuilt for it.
+// and what one saved title edit costs with the window open; for both, the rows the list's item
+// model announced as rebuilt and the rows painted.
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
@@ -223,8 +223,8 @@ struct WindowBench {
     QLineEdit* search = nullptr;
 };
 
-// With "re" typed (more than half of Today's rows), a "v" that narrows the list to a tenth of
-// them, then Backspace, in turn.
+// With "re" typed (most of Today's rows), a "v" that narrows the list to the "Revisar" tasks,
+// then Backspace, in turn.
 void BM_SearchKeystroke(benchmark::State& state)
 {
     WindowBench bench("search");
