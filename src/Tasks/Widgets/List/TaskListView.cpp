@@ -180,8 +180,10 @@ void TaskListView::rebuildHeader()
     row->addWidget(m_organize);
     m_picker = new TodayViewModePicker(
         {TaskViewMode::timeline, TaskViewMode::board, TaskViewMode::list}, actions);
-    connect(m_picker, &TodayViewModePicker::modePicked, this,
-            [this](TaskViewMode mode) { m_screen->setViewMode(mode); });
+    connect(m_picker, &TodayViewModePicker::modePicked, this, [this](TaskViewMode mode) {
+        if (m_screen->setViewMode(mode) && showsDayTasks())
+            emit dayTasksWanted();
+    });
     row->addWidget(m_picker);
     m_header =
         new ScreenHeader(m_title, std::nullopt, TaskListScreenModel::todayDateString(clock()),
@@ -258,6 +260,11 @@ void TaskListView::setBoardTasks(const QList<IssueTask*>& tasks)
     m_timeline->setTasks(tasks);
 }
 
+bool TaskListView::showsDayTasks() const
+{
+    return m_screen->allowsBoardView() && m_screen->viewMode() != TaskViewMode::list;
+}
+
 void TaskListView::setSelectedTask(IssueTask* task)
 {
     m_model->setSelectedTask(task);
@@ -328,6 +335,7 @@ void TaskListView::toggleReport()
         m_report->close();
         return;
     }
+    emit dayTasksWanted();
     const QDateTime now = clock();
     m_report = new TodayVelmoReportPopover(m_boardTasks, routines ? routines() : QList<Routine>{},
                                            now, TaskCalendar::current(), routineOccurs, this);

@@ -50,6 +50,8 @@ public:
     void setTasks(const QList<IssueTask*>& tasks);
     // The Today page's tasks, for the day report, the board and the timeline.
     void setBoardTasks(const QList<IssueTask*>& tasks);
+    // Whether the board or the timeline is on screen, which show the day's tasks.
+    bool showsDayTasks() const;
     void setSelectedTask(IssueTask* task);
     void setSearchText(const QString& text);
     void setActiveChips(const QList<TaskFilterChip>& chips);
@@ -95,6 +97,9 @@ signals:
     void chipsEdited(const QList<TaskFilterChip>& chips);
     // After every chip edit by the user: the host forgets the applied quick filter.
     void manualChipEdit();
+    // The day's tasks are about to be shown (the board or the timeline was chosen, or the
+    // day's report opens): the host hands them with `setBoardTasks` before this returns.
+    void dayTasksWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -117,20 +117,27 @@ void TaskScreenProvider::showPage(const TaskFilter& destination)
         m_host.localAccountResetInProgress());
 }
 
+// The board and the timeline get the day's tasks only while one of them is on screen, or when
+// the day's report asks: the list alone needs one pass over the tasks.
+void TaskScreenProvider::refreshDayTasks()
+{
+    m_list->setBoardTasks(m_allowsBoardView ? TaskListContents::todayPageTasks(
+                                                  m_host.queries().tasks(), m_host.taskSearchText(),
+                                                  m_host.activeChips(), TaskCalendar::current(),
+                                                  m_host.modelContext().clock().now().toLocalTime())
+                                            : QList<IssueTask*>{});
+}
+
 void TaskScreenProvider::refilter()
 {
-    const QList<IssueTask*>& tasks = m_host.queries().tasks();
-    const TaskCalendar calendar = TaskCalendar::current();
-    const QDateTime now = m_host.modelContext().clock().now().toLocalTime();
     m_list->setSearchText(m_host.taskSearchText());
     m_list->setActiveChips(m_host.activeChips());
-    m_list->setBoardTasks(
-        m_allowsBoardView ? TaskListContents::todayPageTasks(tasks, m_host.taskSearchText(),
-                                                             m_host.activeChips(), calendar, now)
-                          : QList<IssueTask*>{});
-    m_list->setTasks(TaskListContents::visibleTasks(tasks, m_host.selectedFilter(),
-                                                    m_host.taskSearchText(), m_host.activeChips(),
-                                                    calendar, now));
+    if (m_list->showsDayTasks() || !m_allowsBoardView)
+        refreshDayTasks();
+    m_list->setTasks(TaskListContents::visibleTasks(
+        m_host.queries().tasks(), m_host.selectedFilter(), m_host.taskSearchText(),
+        m_host.activeChips(), TaskCalendar::current(),
+        m_host.modelContext().clock().now().toLocalTime()));
 }
 
 // The list's intents, answered by the window's task actions and host.
@@ -146,6 +153,7 @@ void TaskScreenProvider::connectList()
             [this](const QString& text) { m_host.setTaskSearchText(text); });
     connect(m_list, &TaskListView::chipsEdited, this,
             [this](const QList<TaskFilterChip>& chips) { m_host.setActiveChips(chips); });
+    connect(m_list, &TaskListView::dayTasksWanted, this, &TaskScreenProvider::refreshDayTasks);
     connect(m_list, &TaskListView::manualChipEdit, this,
             [this] { m_host.setSelectedQuickFilterName(std::nullopt); });
     connect(m_list, &TaskListView::toggleRequested, this,

@@ -62,6 +62,7 @@ private:
     void connectList();
     // The list's tasks and board for the search and chips as they are now.
     void refilter();
+    void refreshDayTasks();
     void presentInspector(IssueTask& task);
     void refreshInspectorInputs();
 
