@@ -136,8 +136,9 @@ void TaskRepositorySync::run(const Start& start, bool automatic)
             self->finish(std::move(message));
     };
     const GitHubClient client = m_services.makeClient(start.token);
+    // The clock outlives the context, which these continuations need alive.
     client.pullRequest(start.owner, start.repo, start.number)
-        .then(m_context.data(), [client, start, writable, finished,
+        .then(m_context.data(), [client, start, writable, finished, clock = &m_clock,
                                  context = m_context](const GitHubResult& pull) {
             IssueTask* task = writable();
             if (!task)
@@ -152,14 +153,13 @@ void TaskRepositorySync::run(const Start& start, bool automatic)
             task->setCommitHash(request.head.sha.left(7));
             client.combinedStatus(start.owner, start.repo, request.head.sha)
                 .then(context.data(),
-                      [writable, finished, context](const GitHubStatusResult& status) {
+                      [writable, finished, clock](const GitHubStatusResult& status) {
                           IssueTask* current = writable();
                           if (!current)
                               return finished(std::nullopt);
                           if (status)
                               current->setChecksState(status.value().state);
-                          // The task is alive, so is its context.
-                          const QDateTime stamp = context->clock().now();
+                          const QDateTime stamp = clock->now();
                           current->setLastSyncedAt(stamp);
                           current->setUpdatedAt(stamp);
                           finished(syncedMessage);
