@@ -99,7 +99,7 @@ QList<IssueTask*> searchResult(const QList<IssueTask*>& every, int64_t query)
 struct ShownList {
     std::unique_ptr<Store::ModelContainer> container = openInMemoryBenchStore();
     QList<IssueTask*> every;
-    TaskListModel model;
+    TaskListModel model{Platform::Clock::system()};
     QListView view;
 
     ShownList()

@@ -7,6 +7,7 @@
 #include "BenchStore.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Tasks/Widgets/Board/TaskBoardCanvas.h"
@@ -27,7 +28,8 @@ struct BoardBench {
     std::unique_ptr<Store::ModelContainer> container;
     QList<IssueTask*> tasks;
     BenchBoardWriter writer;
-    TaskBoardCanvas canvas{writer};
+    const Platform::ManualClock clock{boardBenchNow};
+    TaskBoardCanvas canvas{writer, clock};
     QImage frame;
 
     BoardBench()
@@ -52,7 +54,6 @@ struct BoardBench {
         }
         TaskCardAppearance appearance;
         appearance.showTags = true;
-        canvas.clock = [] { return boardBenchNow; };
         canvas.setAppearance(appearance);
         canvas.setAvailableSize({1440, 800});
         canvas.setTasks(tasks);

@@ -11,6 +11,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskFilterChip.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
@@ -34,6 +35,7 @@ struct ListBench {
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     BenchBoardWriter boardWriter;
     BenchTimelineHost timelineHost{*defaults};
+    const Platform::ManualClock clock{listBenchNow};
     std::unique_ptr<TaskListView> view;
     QImage canvas{820, 640, QImage::Format_ARGB32_Premultiplied};
 
@@ -54,8 +56,7 @@ struct ListBench {
             f.actualSeconds = i % 11 * 60;
             tasks << context.insert(std::make_unique<IssueTask>(f));
         }
-        view = std::make_unique<TaskListView>(*defaults, boardWriter, timelineHost);
-        view->clock = [] { return listBenchNow; };
+        view = std::make_unique<TaskListView>(*defaults, boardWriter, timelineHost, clock);
         view->configure(QStringLiteral("Hoje"), true, true);
         view->resize(canvas.size());
         view->show();

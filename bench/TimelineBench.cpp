@@ -6,6 +6,7 @@
 #include "BenchMain.h"
 #include "BenchTimelineHost.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
 #include "Timeline/TimelineCardContent.h"
@@ -63,10 +64,9 @@ BENCHMARK(BM_ScaleAndLaneLayout)->Unit(benchmark::kMicrosecond);
 // The day ruler of the crowded day at 900 points of lane, its line at 10:30.
 struct CrowdedRuler {
     explicit CrowdedRuler(bool withSelection)
-        : defaults(Platform::UserDefaults::makeInMemory()), host(*defaults), board(*defaults, host),
-          ruler(board)
+        : defaults(Platform::UserDefaults::makeInMemory()), host(*defaults),
+          board(*defaults, host, clock), ruler(board)
     {
-        board.clock = [] { return timelineBenchDay.addSecs(10 * 3600 + 1800); };
         host.shownRoutines = QList<Routine>{};
         board.setCalendar(TaskCalendar(timelineBenchZone, Qt::Sunday));
         board.setIntegrationMarkers(crowdedDay());
@@ -92,6 +92,7 @@ struct CrowdedRuler {
 
     std::unique_ptr<Platform::UserDefaults> defaults;
     BenchTimelineHost host;
+    const Platform::ManualClock clock{timelineBenchDay.addSecs(10 * 3600 + 1800)};
     TodayTimelineBoard board;
     TodayTimelineRuler ruler;
     int changes = 0;

@@ -5,6 +5,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestStore.h"
 
@@ -41,13 +42,14 @@ protected:
 
     DayOrganizer& organizer(DayOrganizer::Sources sources = {})
     {
-        sources.now = [] { return organizerClock; };
+        store.context().setClock(clock);
         m_organizer = std::make_unique<DayOrganizer>(state, *defaults, std::move(sources));
         return *m_organizer;
     }
 
     QList<AppNotification*> notices() { return store.context().fetch<AppNotification>(); }
 
+    const Platform::ManualClock clock{organizerClock};
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();

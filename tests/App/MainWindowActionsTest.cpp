@@ -1,9 +1,10 @@
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "Tasks/Actions/TaskCreation.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Tasks/Actions/TaskCreation.h"
 #include "TestStore.h"
 
 #include <QCoreApplication>
@@ -11,14 +12,14 @@
 
 TEST(MainWindowActionsTest, TheStartUpHooksOrganizeTheDay)
 {
+    const QDateTime morning(QDate(2026, 3, 10), QTime(9, 0));
+    const Platform::ManualClock clock{morning};
     TestSupport::TestStore store;
+    store.context().setClock(clock);
     MainWindowState state{store.context(), nullptr};
     TaskCreation creation{state, true, {}};
     const auto defaults = Platform::UserDefaults::makeInMemory();
-    const QDateTime morning(QDate(2026, 3, 10), QTime(9, 0));
-    MainWindowActions actions{
-        state, creation, *defaults,
-        true,  {},       DayOrganizer::Sources{.now = [morning] { return morning; }}};
+    MainWindowActions actions{state, creation, *defaults, true, {}};
     const MainWindowStartupWork work = actions.startupWork();
     ASSERT_TRUE(work.organizeDay);
     ASSERT_TRUE(work.maybeAutoOrganizeDay);

@@ -1,9 +1,10 @@
 #include "App/MainWindow/MainWindowState.h"
-#include "Tasks/Actions/TaskActions.h"
 #include "Commands/TaskScheduleCommands.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskSchedule.h"
+#include "Platform/Core/Clock.h"
+#include "Tasks/Actions/TaskActions.h"
 #include "Tasks/Board/TaskBoardDrop.h"
 #include "TestStore.h"
 
@@ -19,10 +20,7 @@ QDateTime queueMorning(int hour, int minute)
 
 class TodayQueueOrderingTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        actions.clock = [] { return queueMorning(9, 2); };
-    }
+    void SetUp() override { store.context().setClock(clock); }
 
     // A today task of half an hour, at `start` when given.
     IssueTask* todayTask(const QString& title, std::optional<QDateTime> start, double order,
@@ -56,6 +54,7 @@ protected:
         return values;
     }
 
+    const Platform::ManualClock clock{queueMorning(9, 2)};
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
     TaskActions actions{state, {}};

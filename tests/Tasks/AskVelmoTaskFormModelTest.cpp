@@ -1,6 +1,7 @@
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Model/Projects/Project.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "TestStore.h"
@@ -46,7 +47,7 @@ protected:
         auto form = std::make_unique<AskVelmoTaskFormModel>(
             projects, [this](const ParsedTask& task) { added.push_back(task); },
             [this] { ++cancels; },
-            AskVelmoTaskFormModel::Services{skills, model, [] { return modelNow; }, saoPaulo});
+            AskVelmoTaskFormModel::Services{skills, model, formClock, saoPaulo});
         form->start();
         return form;
     }
@@ -63,6 +64,7 @@ protected:
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ScriptedLanguageModel model;
     Assistant::VelmoSkillControl skills{*defaults, [] { return true; }};
+    const Platform::ManualClock formClock{modelNow};
     QList<ParsedTask> added;
     int cancels = 0;
 };

@@ -4,6 +4,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Projects/Project.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
@@ -41,7 +42,7 @@ protected:
         auto logic = std::make_unique<AskVelmoTaskFormModel>(
             QList<Project*>{project}, [this](const auto& task) { added << task; },
             [this] { ++cancels; },
-            AskVelmoTaskFormModel::Services{skills, model, [] { return formNow; }, saoPaulo});
+            AskVelmoTaskFormModel::Services{skills, model, formClock, saoPaulo});
         logic->start();
         return logic;
     }
@@ -59,6 +60,7 @@ protected:
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ScriptedLanguageModel model;
     Assistant::VelmoSkillControl skills{*defaults, [] { return false; }};
+    const Platform::ManualClock formClock{formNow};
     QList<NLTaskParsing::ParsedTask> added;
     int cancels = 0;
 };

@@ -1,5 +1,6 @@
 #include "Tasks/Editing/NewTaskPopoverModel.h"
 #include "Model/Projects/Project.h"
+#include "Platform/Core/Clock.h"
 #include "Tasks/Editing/AutomationQuickCreateFormModel.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -17,9 +18,8 @@ class NewTaskPopoverModelTest : public ::testing::Test {
 protected:
     std::unique_ptr<NewTaskPopoverModel> makePopover(TaskMode mode = TaskMode::manual)
     {
-        NewTaskPopoverModel::Services services;
-        services.now = [this] { return popoverNow; };
-        services.timeZone = TestSupport::saoPaulo;
+        NewTaskPopoverModel::Services services{.clock = popoverClock,
+                                               .timeZone = TestSupport::saoPaulo};
         auto popover = std::make_unique<NewTaskPopoverModel>(
             QList<Project*>{project}, mode,
             [this](const QuickTaskRequest& request) {
@@ -36,6 +36,7 @@ protected:
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 12)};
     Project* project = records.project(QStringLiteral("Site"));
     QDateTime popoverNow = inSaoPaulo(2026, 3, 10, 14, 35, 50);
+    Platform::ManualClock popoverClock{popoverNow};
     QList<QuickTaskRequest> requests;
     bool windowAccepts = true;
     int finishedCount = 0;

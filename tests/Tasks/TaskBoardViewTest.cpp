@@ -5,6 +5,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeTodayTimelineHost.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "RefusingTaskBoardWriter.h"
 #include "Tasks/Board/TaskBoardWriter.h"
@@ -79,7 +80,7 @@ protected:
 
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::inSaoPaulo(2026, 12, 17, 9, 0)};
-    TaskBoardView board{*this};
+    TaskBoardView board{*this, Platform::Clock::system()};
     QList<Drop> drops;
     QList<std::pair<IssueTask*, ExecutionStatus>> chosen;
     bool acceptsDrops = true;
@@ -316,7 +317,7 @@ TEST(TaskBoardHostTest, TheBoardModeShowsTheBoardAndTheTimelineModeTheTimeline)
     defaults->setString(TaskListScreenModel::viewModeKey, QStringLiteral("board"));
     TestSupport::RefusingTaskBoardWriter boardWriter;
     TestSupport::FakeTodayTimelineHost timelineHost(*defaults);
-    TaskListView view(*defaults, boardWriter, timelineHost);
+    TaskListView view(*defaults, boardWriter, timelineHost, Platform::Clock::system());
     view.configure(QStringLiteral("Hoje"), true, false);
     IssueTask* shown = hostRecords.task(QStringLiteral("no quadro"));
     view.setBoardTasks({shown});

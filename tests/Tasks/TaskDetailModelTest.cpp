@@ -6,6 +6,7 @@
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskComment.h"
+#include "SteppingClock.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -21,9 +22,9 @@ class TaskDetailModelTest : public ::testing::Test {
 protected:
     std::unique_ptr<TaskDetailModel> makeModel(IssueTask& shown)
     {
+        store.context().setClock(editClock);
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
-        services.now = [this] { return editClock = editClock.addSecs(1); };
         auto model = std::make_unique<TaskDetailModel>(store.context(), shown, host, services);
         QObject::connect(model.get(), &TaskDetailModel::saveFailed,
                          [this](const QString& message) { reported.push_back(message); });
@@ -36,8 +37,8 @@ protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 9, 0)};
     TestSupport::FakeDebounceClock clock;
-    QDateTime editClock = TestSupport::utc(2026, 3, 10, 10, 0);
-    TestSupport::FakeTaskDetailHost host{store.context(), [this] { return editClock; }};
+    TestSupport::SteppingClock editClock{TestSupport::utc(2026, 3, 10, 10, 0)};
+    TestSupport::FakeTaskDetailHost host{store.context(), [this] { return editClock.last(); }};
     QStringList reported;
 };
 
@@ -105,7 +106,7 @@ TEST_F(TaskDetailModelTest, ABlockedTaskOffersOnlyBlockedAndDoneAndExplainsARefu
 {
     IssueTask* blocker = records.task(QStringLiteral("Antes"));
     IssueTask* task = records.task(QStringLiteral("Depois"));
-    IssueCommands::setDependency(*task, blocker, editClock);
+    IssueCommands::setDependency(*task, blocker, editClock.last());
     auto model = makeModel(*task);
     EXPECT_TRUE(model->canSelectExecutionStatus(ExecutionStatus::blocked));
     EXPECT_TRUE(model->canSelectExecutionStatus(ExecutionStatus::done));
@@ -127,11 +128,11 @@ TEST_F(TaskDetailModelTest, AnAcceptedStatusChangeClearsTheNotice)
     IssueTask* task = records.task();
     IssueTask* unblocked = records.task(QStringLiteral("livre"));
     auto model = makeModel(*task);
-    IssueCommands::setDependency(*task, unblocked, editClock);
+    IssueCommands::setDependency(*task, unblocked, editClock.last());
     host.acceptsStatus = false;
     model->updateExecutionStatus(ExecutionStatus::doing);
     ASSERT_TRUE(model->statusMessage());
-    IssueCommands::setDependency(*task, nullptr, editClock);
+    IssueCommands::setDependency(*task, nullptr, editClock.last());
     host.acceptsStatus = true;
     model->updateExecutionStatus(ExecutionStatus::doing);
     EXPECT_EQ(model->statusMessage(), std::nullopt);
@@ -144,12 +145,12 @@ TEST_F(TaskDetailModelTest, DependencyCandidatesLeaveOutTheTaskAndItsDependents)
     IssueTask* c = records.task(QStringLiteral("C"));
     IssueTask* done = records.task(QStringLiteral("Feita"));
     done->setStatusRawValue(rawValue(TaskStatus::completed));
-    IssueCommands::setDependency(*b, a, editClock);
-    IssueCommands::setDependency(*c, b, editClock);
+    IssueCommands::setDependency(*b, a, editClock.last());
+    IssueCommands::setDependency(*c, b, editClock.last());
     EXPECT_TRUE(makeModel(*a)->dependencyCandidates().isEmpty());
     EXPECT_EQ(makeModel(*c)->dependencyCandidates(), (QList<IssueTask*>{a, b}));
 
-    IssueCommands::setDependency(*c, done, editClock);
+    IssueCommands::setDependency(*c, done, editClock.last());
     auto model = makeModel(*c);
     EXPECT_TRUE(model->dependencyCandidates().contains(done)); // the current blocker stays
     model->selectDependency(QStringLiteral("nenhuma"));
@@ -198,7 +199,7 @@ TEST_F(TaskDetailModelTest, TrackedTimeIsWrittenOnlyWhenTheRulesAllow)
     EXPECT_EQ(task->actualSeconds(), 0);
     model->setActualSeconds(2700);
     EXPECT_EQ(task->actualSeconds(), 2700);
-    EXPECT_EQ(model->dedicatedTimeText(editClock), QStringLiteral("45m 0s"));
+    EXPECT_EQ(model->dedicatedTimeText(editClock.last()), QStringLiteral("45m 0s"));
 }
 
 TEST_F(TaskDetailModelTest, CommentsAreTrimmedNewestFirstAndHistoryEndsWithTheCreation)
@@ -218,9 +219,9 @@ TEST_F(TaskDetailModelTest, CommentsAreTrimmedNewestFirstAndHistoryEndsWithTheCr
     EXPECT_EQ(model->saveState().phase(), Phase::pending);
 
     store.insert<IssueEventLog>(IssueLogKind::statusChanged, LogActor::user,
-                                QStringLiteral("Moveu para Em progresso"), editClock, task);
+                                QStringLiteral("Moveu para Em progresso"), editClock.last(), task);
     auto* odd = store.insert<IssueEventLog>(IssueLogKind::note, LogActor::user, QStringLiteral("?"),
-                                            editClock.addSecs(-5), task);
+                                            editClock.last().addSecs(-5), task);
     odd->setKindRawValue(QStringLiteral("desconhecido"));
     odd->setActorRawValue(QStringLiteral("robô"));
     const auto rows = model->historyRows();

@@ -18,6 +18,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
@@ -102,9 +103,9 @@ protected:
 
     std::unique_ptr<TaskDetailView> makeInspector(IssueTask& shown)
     {
+        store.context().setClock(inspectorClock);
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
-        services.now = [] { return editingDemoNow.addSecs(60); };
         auto model =
             std::make_unique<TaskDetailModel>(store.context(), shown, inspectorHost, services);
         TaskDetailModel::Inputs inputs;
@@ -118,9 +119,8 @@ protected:
 
     std::unique_ptr<NewTaskPopoverModel> makePopoverModel(NewTaskPopoverModel::TaskMode mode)
     {
-        NewTaskPopoverModel::Services services;
-        services.now = [] { return TestSupport::inSaoPaulo(2026, 3, 10, 11, 30); };
-        services.timeZone = TestSupport::saoPaulo;
+        NewTaskPopoverModel::Services services{.clock = quickCreateClock,
+                                               .timeZone = TestSupport::saoPaulo};
         return std::make_unique<NewTaskPopoverModel>(
             projects, mode,
             [this](const QuickTaskRequest& request) {
@@ -130,6 +130,10 @@ protected:
             services);
     }
 
+    // The inspector's edits, the tag pickers' and the quick-create forms' instants.
+    const Platform::ManualClock inspectorClock{editingDemoNow.addSecs(60)};
+    const Platform::ManualClock pickerClock{editingDemoNow};
+    const Platform::ManualClock quickCreateClock{TestSupport::inSaoPaulo(2026, 3, 10, 11, 30)};
     TestSupport::TestStore store;
     TestSupport::FakeDebounceClock clock;
     TestSupport::FakeTaskDetailHost inspectorHost{store.context(), [] { return editingDemoNow; }};
@@ -320,6 +324,7 @@ TEST_F(TaskEditingWidgetsTest, TheAutomationFormCreatesARuleAndClosesThePopover)
 
 TEST_F(TaskEditingWidgetsTest, RendersTheFieldEditorsAndTheQuickCreatePopover)
 {
+    store.context().setClock(pickerClock);
     IssueTask* blocker = taskTitled(DemoDataFactory::modelsTaskTitle);
     task->setBlockedBy(blocker);
     task->setDueAt(TaskDateInput::parse(QStringLiteral("12/03/2026"), QStringLiteral("18:00"),
@@ -359,9 +364,7 @@ TEST_F(TaskEditingWidgetsTest, RendersTheFieldEditorsAndTheQuickCreatePopover)
         column->addWidget(
             new TaskDetailFieldRow(QStringLiteral("Bloqueada por"), true, dependency));
         column->addWidget(new TaskDetailFieldRow(
-            QStringLiteral("Etiquetas"), true,
-            new TaskTagPicker(
-                store.context(), *task, [] { return editingDemoNow; }, noSave)));
+            QStringLiteral("Etiquetas"), true, new TaskTagPicker(store.context(), *task, noSave)));
         auto* repository = new TaskRepositoryPicker([](const QString&) {});
         repository->setSelection(
             repositories.isEmpty() ? QString() : repositories.first()->stableID(), repositories);
@@ -397,7 +400,7 @@ TEST_F(TaskEditingWidgetsTest, RendersTheFieldEditorsAndTheQuickCreatePopover)
         fields.show();
         saveEditingRender(fields, QStringLiteral("task-editing-fields"), scheme);
 
-        TaskTagPickerModel tagModel(store.context(), *task, [] { return editingDemoNow; });
+        TaskTagPickerModel tagModel(store.context(), *task);
         tagModel.startAdding();
         tagModel.setNewName(QStringLiteral("Sprint 12"));
         TaskTagPickerPopover tagPopover(tagModel);
@@ -417,10 +420,8 @@ TEST_F(TaskEditingWidgetsTest, RendersTheFieldEditorsAndTheQuickCreatePopover)
                 [&](std::function<void()> back) -> QWidget* {
                     capture = std::make_unique<AskVelmoTaskFormModel>(
                         projects, [](const auto&) {}, std::move(back),
-                        AskVelmoTaskFormModel::Services{
-                            skills, languageModel,
-                            [] { return TestSupport::inSaoPaulo(2026, 3, 10, 11, 30); },
-                            TestSupport::saoPaulo});
+                        AskVelmoTaskFormModel::Services{skills, languageModel, quickCreateClock,
+                                                        TestSupport::saoPaulo});
                     capture->start();
                     capture->setText(QStringLiteral("revisar PR amanhã 15h #backend urgente"));
                     return new AskVelmoTaskForm(*capture);

@@ -115,7 +115,7 @@ TEST_F(TaskListModelTest, ANewListIsSignalledAsItsDifferenceFromTheRowsShown)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TaskListModel model;
+        TaskListModel model{Platform::Clock::system()};
         model.setTasks(at(c.before));
         const ModelTesterComplaints complaints;
         QAbstractItemModelTester tester(&model,
@@ -130,7 +130,7 @@ TEST_F(TaskListModelTest, ANewListIsSignalledAsItsDifferenceFromTheRowsShown)
 
 TEST_F(TaskListModelTest, SavedTasksRepaintTheirRowsOnly)
 {
-    TaskListModel model;
+    TaskListModel model{Platform::Clock::system()};
     model.setTasks(at({0, 1, 2, 3, 4}));
     const ModelTesterComplaints complaints;
     QAbstractItemModelTester tester(&model,

@@ -1,4 +1,5 @@
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Platform/Core/Clock.h"
 
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
@@ -34,6 +35,7 @@ using DesignSystem::ColorScheme;
 namespace {
 
 const QDateTime listViewNow = TestSupport::inSaoPaulo(2026, 12, 17, 10, 15);
+const Platform::ManualClock listViewClock{listViewNow};
 
 void saveListRender(QWidget& widget, const QString& name)
 {
@@ -93,14 +95,13 @@ protected:
 
     std::unique_ptr<TaskListView> makeView(const QString& title, bool allowsBoardView)
     {
-        auto view = std::make_unique<TaskListView>(*defaults, boardWriter, timelineHost);
-        view->clock = [] { return listViewNow; };
+        auto view =
+            std::make_unique<TaskListView>(*defaults, boardWriter, timelineHost, listViewClock);
         view->configure(title, allowsBoardView, true);
         TaskCardAppearance appearance;
         appearance.showTags = true;
         view->setAppearance(appearance);
         view->setTagColorNames({{QStringLiteral("cliente"), QStringLiteral("orange")}});
-        view->listModel().setClock([] { return listViewNow; });
         view->resize(820, 620);
         return view;
     }
@@ -285,9 +286,8 @@ TEST_F(TaskListViewTest, RenderOfTheCompletedSections)
         column->setContentsMargins(20, 20, 20, 20);
         for (const CompletedTaskSection& section : sections) {
             column->addWidget(new QLabel(section.title));
-            auto* model = new TaskListModel(&page);
+            auto* model = new TaskListModel(listViewClock, &page);
             model->setShowsCompletionDate(true);
-            model->setClock([] { return listViewNow; });
             model->setTasks(section.tasks);
             auto* list = new QListView;
             list->setFrameShape(QFrame::NoFrame);

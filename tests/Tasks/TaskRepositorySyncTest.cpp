@@ -1,6 +1,7 @@
 #include "Tasks/Detail/TaskRepositorySync.h"
 #include "LocalHttpServer.h"
 #include "Model/Projects/ProjectRepository.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Store/ModelContext.h"
 #include "TestRecords.h"
@@ -38,7 +39,7 @@ protected:
         services.makeClient = [this](const QString& value) {
             return GitHubClient(value, transport, server.baseUrl());
         };
-        services.now = [this] { return clockNow; };
+        store.context().setClock(syncClock);
         return std::make_unique<TaskRepositorySync>(store.context(), task->stableID(), services);
     }
 
@@ -53,6 +54,7 @@ protected:
     Platform::NetworkHttpTransport transport;
     std::optional<QString> token = QStringLiteral("ghp_token");
     QDateTime clockNow = TestSupport::utc(2026, 3, 10, 12, 30);
+    const Platform::ManualClock syncClock{clockNow};
     ProjectRepository* repository = nullptr;
     IssueTask* task = nullptr;
 };

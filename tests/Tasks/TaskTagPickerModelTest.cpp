@@ -2,6 +2,7 @@
 #include "DesignSystem/Tokens/ProjectPalette.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
@@ -20,8 +21,8 @@ protected:
     {
         task = records.task();
         task->setTagsText(tagsText);
-        picker =
-            std::make_unique<TaskTagPickerModel>(store.context(), *task, [this] { return later; });
+        store.context().setClock(laterClock);
+        picker = std::make_unique<TaskTagPickerModel>(store.context(), *task);
         return *picker;
     }
 
@@ -29,6 +30,7 @@ protected:
     TestSupport::TestStore store{folder.file(QStringLiteral("tags.sqlite"))};
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 12)};
     const QDateTime later = TestSupport::utc(2026, 3, 11, 9);
+    const Platform::ManualClock laterClock{later};
     IssueTask* task = nullptr;
     std::unique_ptr<TaskTagPickerModel> picker;
 };

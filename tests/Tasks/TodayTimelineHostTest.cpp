@@ -1,5 +1,6 @@
 #include "Model/Routines/RoutinePendingSource.h"
 #include "Model/Routines/RoutineResponseStore.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/TodayTimeline/RoutineTimelineResponses.h"
 #include "Tasks/TodayTimeline/TimelineMoveProposal.h"
@@ -184,9 +185,8 @@ TEST(TodayAgendaTaskCardContent, ScheduleLineAndSizes)
 // last in `assigned`, and refuses the moves of routines and meetings.
 class TodayTimelineBoardTest : public ::testing::Test, private TodayTimelineHost {
 protected:
-    TodayTimelineBoardTest() : records(store, hostTime(7)), board(*defaults, *this)
+    TodayTimelineBoardTest() : records(store, hostTime(7)), board(*defaults, *this, boardClock)
     {
-        board.clock = [] { return hostTime(9, 30); };
         board.setCalendar(saoPauloCalendar);
     }
 
@@ -215,6 +215,7 @@ protected:
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     QList<Routine> routineList;
     std::optional<std::pair<QString, TimelineInterval>> assigned;
+    const Platform::ManualClock boardClock{hostTime(9, 30)};
     TodayTimelineBoard board;
 };
 

@@ -5,6 +5,7 @@
 #include "Model/Demo/DemoDataBundle.h"
 #include "Model/Demo/DemoDataFactory.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
 #include "Timeline/Widgets/MeetingDetailsPopover.h"
@@ -91,9 +92,8 @@ protected:
 
     std::unique_ptr<TodayTimelineView> makeView(ColorScheme scheme)
     {
-        auto view = std::make_unique<TodayTimelineView>(*defaults, host);
+        auto view = std::make_unique<TodayTimelineView>(*defaults, host, viewClock);
         TodayTimelineBoard& board = view->board();
-        board.clock = [] { return viewTime(10, 40); };
         board.setCalendar(saoPauloCalendar);
         board.calendarSource = &calendar;
         board.isIsolated = false;
@@ -139,6 +139,7 @@ protected:
     TestRecords records{store, viewTime(7)};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     TestSupport::FakeTodayTimelineHost host{*defaults};
+    const Platform::ManualClock viewClock{viewTime(10, 40)};
     QList<IssueTask*> tasks;
     DemoCalendarDay calendar;
 };

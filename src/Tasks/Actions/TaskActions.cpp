@@ -42,6 +42,11 @@ TaskActions::TaskActions(ScreenHost& state,
 {
 }
 
+QDateTime TaskActions::now() const
+{
+    return m_state.modelContext().clock().now().toLocalTime();
+}
+
 void TaskActions::synchronizeReminders(const QList<IssueTask*>& tasks)
 {
     if (!m_synchronizeTaskReminders)
@@ -61,7 +66,7 @@ void TaskActions::deleteTasks(const QList<IssueTask*>& tasks)
         if (!deletedIDs.contains(task->stableID()))
             remaining.append(task);
     }
-    const QDateTime now = clock();
+    const QDateTime now = this->now();
     for (IssueTask* task : tasks) {
         const QString title = task->title();
         const bool wasSelected = m_state.selectedTask() == task;
@@ -83,7 +88,7 @@ void TaskActions::deleteTaskFromProjectDetail(IssueTask* task)
     remaining.removeAll(task);
     if (m_state.selectedTask() == task)
         m_state.setSelectedTask(nullptr);
-    if (IssueCommands::deleteTask(*task, m_state.modelContext(), clock()))
+    if (IssueCommands::deleteTask(*task, m_state.modelContext(), now()))
         synchronizeReminders(remaining);
     else
         m_state.writeGate().inform(taskDeletionRefusedMessage);
@@ -98,7 +103,7 @@ bool TaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionStatus stat
     if (IssueCommands::isOperationallyBlocked(*task) && status != ExecutionStatus::blocked &&
         status != ExecutionStatus::done)
         return false;
-    if (!changeExecutionStatus(task, status, clock()))
+    if (!changeExecutionStatus(task, status, now()))
         return false;
     m_state.writeGate().save();
     return true;
@@ -122,7 +127,7 @@ bool TaskActions::reorderBoard(IssueTask* task, ExecutionStatus status,
 {
     if (!m_state.writeGate().permit())
         return false;
-    const QDateTime now = clock();
+    const QDateTime now = this->now();
     const TaskCalendar calendar = TaskCalendar::current();
     const bool touchesQueue = TodayQueueOrdering::touchesTodoQueue(task->executionStatus(), status);
     QList<IssueTask*> queue;
@@ -158,7 +163,7 @@ void TaskActions::setTaskStatus(IssueTask* task, ExecutionStatus status,
 {
     if (!m_state.writeGate().permit() || task->executionStatus() == status)
         return;
-    const QDateTime now = clock();
+    const QDateTime now = this->now();
     const TaskCalendar calendar = TaskCalendar::current();
     const bool touchesQueue = TodayQueueOrdering::touchesTodoQueue(task->executionStatus(), status);
     const QList<IssueTask*> queue =
@@ -184,7 +189,7 @@ void TaskActions::toggleTask(IssueTask* task)
     if (!m_state.writeGate().permit())
         return;
     IssueCommands::setTaskList(
-        *task, task->isCompleted() ? TaskStatus::today : TaskStatus::completed, clock());
+        *task, task->isCompleted() ? TaskStatus::today : TaskStatus::completed, now());
 }
 
 void TaskActions::addChecklistItem(const QString& title, IssueTask* task)
@@ -197,19 +202,19 @@ void TaskActions::addChecklistItem(const QString& title, IssueTask* task)
 void TaskActions::toggleChecklistItem(TaskChecklistItem* item)
 {
     if (m_state.writeGate().permit())
-        IssueCommands::toggleChecklistItem(*item, clock());
+        IssueCommands::toggleChecklistItem(*item, now());
 }
 
 void TaskActions::deleteChecklistItem(TaskChecklistItem* item)
 {
     if (m_state.writeGate().permit())
-        IssueCommands::deleteChecklistItem(*item, m_state.modelContext(), clock());
+        IssueCommands::deleteChecklistItem(*item, m_state.modelContext(), now());
 }
 
 void TaskActions::setDependency(IssueTask* task, IssueTask* blockedBy)
 {
     if (m_state.writeGate().permit())
-        IssueCommands::setDependency(*task, blockedBy, clock());
+        IssueCommands::setDependency(*task, blockedBy, now());
 }
 
 void TaskActions::createProject(const ProjectCreationDraft& draft)
@@ -228,7 +233,7 @@ void TaskActions::createProject(const ProjectCreationDraft& draft)
     if (!project->repositoryURL().isEmpty())
         ProjectStructureCommands::insertRepository(
             QString(), project->repositoryURL(), *project, {}, context,
-            QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), clock());
+            QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), now());
     m_state.batch([&] {
         m_state.setSelectedProject(project);
         m_state.setCreatingProject(false);
@@ -250,7 +255,7 @@ void TaskActions::deleteProject(Project* project)
     if (shown && shown->id() == QStringLiteral("project:") + project->stableID())
         m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::projectsOverview));
     if (!IssueCommands::deleteProject(*project, m_state.queries().tasks(), m_state.modelContext(),
-                                      clock())) {
+                                      now())) {
         m_state.writeGate().inform(projectDeletionRefusedMessage);
         return;
     }
@@ -288,7 +293,7 @@ void TaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& draft)
     if (IssueCommands::updateTag(*tag, draft.name, draft.colorName,
                                  m_state.queries().tagDefinitions(), m_state.queries().tasks(),
                                  settings.isEmpty() ? nullptr : settings.first(),
-                                 m_state.queries().savedTaskFilters(), clock())) {
+                                 m_state.queries().savedTaskFilters(), now())) {
         if (isTagPage(m_state.selectedFilter(), oldName))
             m_state.setSelectedFilter(TaskFilter::tag(tag->name()));
         m_state.setActiveChips(

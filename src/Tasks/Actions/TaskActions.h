@@ -3,7 +3,8 @@
 // reset (saying why in `infoMessage`) and then changes nothing, except the project detail's
 // task deletion. Actions that do not say they save leave their change to the context's
 // automatic saving. A deletion re-plans the reminders of the tasks that remain. They are the
-// kanban board's writer and the task inspector's host.
+// kanban board's writer and the task inspector's host. They read the time from the store's
+// clock.
 #pragma once
 
 #include "Model/Tasks/ExecutionStatus.h"
@@ -80,10 +81,9 @@ public:
     // The deletion of a tag is the toolbar's (`ToolbarPopoverActions::deleteTag`).
     void updateTag(TagDefinition* tag, const TagEditorDraft& draft);
 
-    // The time the actions stamp and plan with.
-    std::function<QDateTime()> clock = &QDateTime::currentDateTime;
-
 private:
+    // The store's clock in local time: what the actions stamp and plan today's queue with.
+    QDateTime now() const;
     void synchronizeReminders(const QList<IssueTask*>& tasks);
     // The status set with its history entry; nothing saved.
     bool changeExecutionStatus(IssueTask* task, ExecutionStatus status, const QDateTime& now);

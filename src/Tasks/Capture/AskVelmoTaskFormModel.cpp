@@ -30,7 +30,7 @@ AskVelmoTaskFormModel::AskVelmoTaskFormModel(QList<Project*> projects,
                                              QObject* parent)
     : QObject(parent), m_projects(std::move(projects)), m_onAdd(std::move(onAdd)),
       m_onCancel(std::move(onCancel)), m_services(std::move(services)), m_parsed(emptyParse()),
-      m_scheduledDate(m_services.now())
+      m_scheduledDate(now())
 {
     connect(&m_services.skills, &Assistant::VelmoSkillControl::skillChanged, this,
             [this](Assistant::VelmoSkill skill) {
@@ -67,7 +67,7 @@ void AskVelmoTaskFormModel::refreshParse()
     auto& skills = m_services.skills;
     const QUuid epoch = skills.snapshot(Assistant::VelmoSkill::capture);
     const QString source = m_text;
-    const QDateTime now = m_services.now();
+    const QDateTime now = this->now();
     const HeuristicTaskParser rules(now, m_services.timeZone);
     const auto refiner =
         std::make_shared<Assistant::CoreAITaskParser>(rules, m_services.model, skills);
@@ -101,12 +101,12 @@ void AskVelmoTaskFormModel::applyParsed(const ParsedTask& result)
     case TaskSchedule::Kind::dateOnly:
         m_hasScheduledDate = true;
         m_hasScheduledTime = false;
-        m_scheduledDate = schedule.day()->date(m_services.timeZone).value_or(m_services.now());
+        m_scheduledDate = schedule.day()->date(m_services.timeZone).value_or(now());
         break;
     case TaskSchedule::Kind::none:
         m_hasScheduledDate = false;
         m_hasScheduledTime = false;
-        m_scheduledDate = m_services.now();
+        m_scheduledDate = now();
         break;
     }
     m_dueAt = result.dueAt;
@@ -190,7 +190,7 @@ QDateTime AskVelmoTaskFormModel::dueValue() const
 {
     if (m_dueAt)
         return *m_dueAt;
-    return m_parsed.dueAt.value_or(m_services.now().addSecs(3600));
+    return m_parsed.dueAt.value_or(now().addSecs(3600));
 }
 
 void AskVelmoTaskFormModel::setHasDue(bool on)
@@ -302,7 +302,7 @@ QList<AskVelmoTaskFormModel::MenuEntry> AskVelmoTaskFormModel::priorityMenuEntri
 QString AskVelmoTaskFormModel::scheduleDestinationText() const
 {
     const TaskSchedule plan = schedule();
-    const QDateTime now = m_services.now();
+    const QDateTime now = this->now();
     const TaskScheduleDay today(now, m_services.timeZone);
     switch (plan.kind()) {
     case TaskSchedule::Kind::timed:

@@ -8,6 +8,7 @@
 #include "Model/Tasks/TaskSchedule.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "Platform/Async/CancellationSource.h"
+#include "Platform/Core/Clock.h"
 #include "Tasks/Capture/CaptureProjectChoice.h"
 
 #include <QDateTime>
@@ -48,7 +49,7 @@ public:
     struct Services {
         Assistant::VelmoSkillControl& skills;
         Platform::LanguageModel& model;
-        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        const Platform::Clock& clock = Platform::Clock::system();
         QTimeZone timeZone = QTimeZone::systemTimeZone();
     };
 
@@ -112,6 +113,8 @@ signals:
     void changed();
 
 private:
+    // The clock's instant in local time, as the date pickers show it.
+    QDateTime now() const { return m_services.clock.now().toLocalTime(); }
     void refreshParse();
     void applyParsed(const NLTaskParsing::ParsedTask& result);
     CaptureProjectChoice defaultProjectChoice(const NLTaskParsing::ParsedTask& result) const;

@@ -30,8 +30,8 @@ bool hasText(const QString& text)
 
 TaskDetailModel::TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task,
                                  TaskDetailHost& host, Services services, QObject* parent)
-    : QObject(parent), m_context(&modelContext), m_task(&task), m_host(host),
-      m_services(std::move(services)), m_saveState(m_services.waitForDebounce),
+    : QObject(parent), m_context(&modelContext), m_clock(modelContext.clock()), m_task(&task),
+      m_host(host), m_services(std::move(services)), m_saveState(m_services.waitForDebounce),
       m_repositorySync(modelContext, task.stableID(), m_services.repositorySync),
       m_assistant(modelContext, m_services.assistant),
       m_seenUpdatedAt(task.updatedAt()), m_expandedSections{
@@ -99,7 +99,7 @@ void TaskDetailModel::persistEdits()
 
 void TaskDetailModel::stamp()
 {
-    m_task->setUpdatedAt(m_services.now());
+    m_task->setUpdatedAt(now());
     noticeTaskChanged();
 }
 
@@ -193,22 +193,21 @@ void TaskDetailModel::setPriorityRaw(const QString& priorityRawValue)
 
 void TaskDetailModel::chooseProject(const QString& id)
 {
-    TaskOrganizationChoices::chooseProject(id, *m_task, m_inputs.projects, m_services.now());
+    TaskOrganizationChoices::chooseProject(id, *m_task, m_inputs.projects, now());
     noticeTaskChanged();
     emit changed();
 }
 
 void TaskDetailModel::chooseRepository(const QString& id)
 {
-    TaskOrganizationChoices::chooseRepository(id, *m_task, repositoryCandidates(),
-                                              m_services.now());
+    TaskOrganizationChoices::chooseRepository(id, *m_task, repositoryCandidates(), now());
     noticeTaskChanged();
     emit changed();
 }
 
 void TaskDetailModel::setSchedule(const TaskSchedule& schedule)
 {
-    IssueCommands::setSchedule(schedule, std::nullopt, *m_task, m_services.now());
+    IssueCommands::setSchedule(schedule, std::nullopt, *m_task, now());
     noticeTaskChanged();
     emit changed();
 }
@@ -281,14 +280,14 @@ TaskDurationChoices TaskDetailModel::checklistEstimateChoices(const TaskChecklis
 
 void TaskDetailModel::setEstimate(qint64 seconds)
 {
-    (void)IssueCommands::setEstimate(seconds, *m_task, m_services.now());
+    (void)IssueCommands::setEstimate(seconds, *m_task, now());
     noticeTaskChanged();
     emit changed();
 }
 
 void TaskDetailModel::setChecklistItemEstimate(TaskChecklistItem& item, qint64 seconds)
 {
-    (void)IssueCommands::setEstimate(seconds, item, m_services.now());
+    (void)IssueCommands::setEstimate(seconds, item, now());
     noticeTaskChanged();
     emit changed();
 }
@@ -405,8 +404,7 @@ void TaskDetailModel::addCommentFromField()
     const QString text = typed.trimmed();
     if (text.isEmpty() || !m_context)
         return;
-    m_context->insert(
-        std::make_unique<TaskComment>(text, LogActor::user, m_services.now(), m_task));
+    m_context->insert(std::make_unique<TaskComment>(text, LogActor::user, now(), m_task));
     m_newComment.clear();
     persistEdits();
     m_assistant.request(*m_task, typed, [this] { return m_isPresented; });

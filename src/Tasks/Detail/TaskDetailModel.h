@@ -50,7 +50,6 @@ public:
         TaskReminderSync synchronizeReminders;
         TaskRepositorySync::Services repositorySync;
         TaskAssistantReply::Services assistant;
-        std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     };
     struct HistoryRow {
         QString symbol;
@@ -80,7 +79,8 @@ public:
     void disappear();
     void noticeTaskChanged();
     bool isPresented() const { return m_isPresented; }
-    QDateTime now() const { return m_services.now(); }
+    // The store's clock, which every edit is stamped with.
+    QDateTime now() const { return m_clock.now(); }
     Store::ModelContext* modelContext() const { return m_context; }
 
     // Summary.
@@ -162,6 +162,7 @@ private:
     void resetAssistantReply();
 
     QPointer<Store::ModelContext> m_context;
+    const Platform::Clock& m_clock;
     IssueTask* m_task;
     TaskDetailHost& m_host;
     Services m_services;

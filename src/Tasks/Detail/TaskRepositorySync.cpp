@@ -20,8 +20,8 @@ QString TaskRepositorySync::unrecognisedAddressMessage()
 
 TaskRepositorySync::TaskRepositorySync(Store::ModelContext& modelContext, QString taskStableID,
                                        Services services, QObject* parent)
-    : QObject(parent), m_context(&modelContext), m_taskStableID(std::move(taskStableID)),
-      m_services(std::move(services))
+    : QObject(parent), m_context(&modelContext), m_clock(modelContext.clock()),
+      m_taskStableID(std::move(taskStableID)), m_services(std::move(services))
 {
 }
 
@@ -94,7 +94,7 @@ void TaskRepositorySync::autoSyncIfNeeded()
     if (!std::holds_alternative<Start>(found))
         return;
     if (task->lastSyncedAt() &&
-        task->lastSyncedAt()->secsTo(m_services.now()) < automaticSyncPauseSeconds)
+        task->lastSyncedAt()->secsTo(m_clock.now()) < automaticSyncPauseSeconds)
         return;
     const auto token = readToken();
     if (!token)
@@ -136,9 +136,9 @@ void TaskRepositorySync::run(const Start& start, bool automatic)
             self->finish(std::move(message));
     };
     const GitHubClient client = m_services.makeClient(start.token);
-    const auto now = m_services.now;
+    // The clock outlives the context, which these continuations need alive.
     client.pullRequest(start.owner, start.repo, start.number)
-        .then(m_context.data(), [client, start, writable, finished, now,
+        .then(m_context.data(), [client, start, writable, finished, clock = &m_clock,
                                  context = m_context](const GitHubResult& pull) {
             IssueTask* task = writable();
             if (!task)
@@ -152,17 +152,18 @@ void TaskRepositorySync::run(const Start& start, bool automatic)
             task->setBranchName(request.head.ref);
             task->setCommitHash(request.head.sha.left(7));
             client.combinedStatus(start.owner, start.repo, request.head.sha)
-                .then(context.data(), [writable, finished, now](const GitHubStatusResult& status) {
-                    IssueTask* current = writable();
-                    if (!current)
-                        return finished(std::nullopt);
-                    if (status)
-                        current->setChecksState(status.value().state);
-                    const QDateTime stamp = now();
-                    current->setLastSyncedAt(stamp);
-                    current->setUpdatedAt(stamp);
-                    finished(syncedMessage);
-                });
+                .then(context.data(),
+                      [writable, finished, clock](const GitHubStatusResult& status) {
+                          IssueTask* current = writable();
+                          if (!current)
+                              return finished(std::nullopt);
+                          if (status)
+                              current->setChecksState(status.value().state);
+                          const QDateTime stamp = clock->now();
+                          current->setLastSyncedAt(stamp);
+                          current->setUpdatedAt(stamp);
+                          finished(syncedMessage);
+                      });
         });
 }
 

@@ -13,6 +13,9 @@
 #include <variant>
 
 class IssueTask;
+namespace Platform {
+class Clock;
+}
 namespace Store {
 class ModelContext;
 }
@@ -24,7 +27,6 @@ public:
         ProcessFlags flags;
         std::function<std::optional<QString>()> readToken;
         std::function<GitHubClient(const QString& token)> makeClient;
-        std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     };
 
     static inline const QString isolatedMessage =
@@ -73,6 +75,8 @@ private:
     void finish(std::optional<QString> message);
 
     QPointer<Store::ModelContext> m_context;
+    // The store's clock, which stamps the sync.
+    const Platform::Clock& m_clock;
     QString m_taskStableID;
     Services m_services;
     bool m_isSyncing = false;

@@ -16,7 +16,7 @@ NewTaskPopoverModel::NewTaskPopoverModel(QList<Project*> projects, TaskMode init
     : QObject(parent), m_projects(std::move(projects)), m_createTask(std::move(createTask)),
       m_services(std::move(services)), m_taskMode(initialMode)
 {
-    m_scheduledDate = m_services.now().toTimeZone(m_services.timeZone);
+    m_scheduledDate = m_services.clock.now().toTimeZone(m_services.timeZone);
     const QDateTime tomorrow = m_scheduledDate.addDays(1);
     m_dueAt = tomorrow.isValid() ? tomorrow : m_scheduledDate;
 }
@@ -116,7 +116,10 @@ void NewTaskPopoverModel::setDueAt(const QDateTime& date)
 
 QDateTime NewTaskPopoverModel::earliestDueAt() const
 {
-    return m_services.now().toTimeZone(m_services.timeZone).date().startOfDay(m_services.timeZone);
+    return m_services.clock.now()
+        .toTimeZone(m_services.timeZone)
+        .date()
+        .startOfDay(m_services.timeZone);
 }
 
 void NewTaskPopoverModel::setTitleFocused(bool focused)
@@ -139,7 +142,7 @@ TaskSchedule NewTaskPopoverModel::schedule() const
 QString NewTaskPopoverModel::scheduleHelpText() const
 {
     const TaskSchedule current = schedule();
-    const TaskScheduleDay today(m_services.now(), m_services.timeZone);
+    const TaskScheduleDay today(m_services.clock.now(), m_services.timeZone);
     switch (current.kind()) {
     case TaskSchedule::Kind::none:
         return undatedHelp;

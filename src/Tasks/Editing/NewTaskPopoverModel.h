@@ -7,6 +7,7 @@
 #include "DesignSystem/Rules/TaskMenuEntry.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "Model/Tasks/TaskSchedule.h"
+#include "Platform/Core/Clock.h"
 #include "Tasks/Editing/QuickTaskRequest.h"
 
 #include <QDateTime>
@@ -34,7 +35,7 @@ public:
     static QString title(ItemKind kind);
 
     struct Services {
-        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        const Platform::Clock& clock = Platform::Clock::system();
         QTimeZone timeZone = QTimeZone::systemTimeZone();
     };
 

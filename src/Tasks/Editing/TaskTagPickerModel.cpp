@@ -11,8 +11,8 @@
 #include <algorithm>
 
 TaskTagPickerModel::TaskTagPickerModel(Store::ModelContext& modelContext, IssueTask& task,
-                                       std::function<QDateTime()> now, QObject* parent)
-    : QObject(parent), m_context(&modelContext), m_task(&task), m_now(std::move(now))
+                                       QObject* parent)
+    : QObject(parent), m_context(&modelContext), m_task(&task), m_clock(modelContext.clock())
 {
 }
 
@@ -58,7 +58,7 @@ void TaskTagPickerModel::toggle(const QString& name)
     else
         tags.push_back(name);
     m_task->setTags(tags);
-    m_task->setUpdatedAt(m_now());
+    m_task->setUpdatedAt(m_clock.now());
     emit taskEdited();
     emit changed();
 }

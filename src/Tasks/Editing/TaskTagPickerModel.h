@@ -7,15 +7,16 @@
 
 #include "DesignSystem/Tokens/AdaptiveColor.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 class IssueTask;
 class TagDefinition;
+namespace Platform {
+class Clock;
+}
 namespace Store {
 class ModelContext;
 }
@@ -28,8 +29,9 @@ public:
     static inline const QString saveFailedMessage =
         QStringLiteral("Não foi possível salvar. Tente novamente.");
 
+    // Toggling stamps updatedAt with the store's clock.
     TaskTagPickerModel(Store::ModelContext& modelContext, IssueTask& task,
-                       std::function<QDateTime()> now, QObject* parent = nullptr);
+                       QObject* parent = nullptr);
 
     // Every definition, by name.
     QList<TagDefinition*> definitions() const;
@@ -62,7 +64,7 @@ signals:
 private:
     QPointer<Store::ModelContext> m_context;
     IssueTask* m_task;
-    std::function<QDateTime()> m_now;
+    const Platform::Clock& m_clock;
     bool m_isPresented = false;
     bool m_isAdding = false;
     QString m_newName;

@@ -3,7 +3,10 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 
-TaskListModel::TaskListModel(QObject* parent) : RowListModel(parent) {}
+TaskListModel::TaskListModel(const Platform::Clock& clock, QObject* parent)
+    : RowListModel(parent), m_clock(clock)
+{
+}
 
 void TaskListModel::setTasks(const QList<IssueTask*>& tasks)
 {
@@ -78,7 +81,7 @@ TaskRowContent TaskListModel::rowContent(int row) const
     inputs.isTimerActive = m_timerTask == task;
     inputs.appearance = m_appearance;
     inputs.tagColorNames = m_tagColorNames;
-    inputs.now = m_clock();
+    inputs.now = m_clock.now().toLocalTime();
     inputs.showsCompletionDate = m_showsCompletionDate;
     return TaskRowContent::make(*task, inputs);
 }

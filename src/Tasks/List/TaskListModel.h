@@ -12,13 +12,12 @@
 #pragma once
 
 #include "Model/Tasks/TaskCardAppearance.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/RowListModel.h"
 #include "Tasks/List/TaskRowContent.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QSet>
-#include <functional>
 
 class IssueTask;
 
@@ -31,7 +30,8 @@ public:
         SelectedRole,
     };
 
-    explicit TaskListModel(QObject* parent = nullptr);
+    // `clock` is what the deadline chips read.
+    explicit TaskListModel(const Platform::Clock& clock, QObject* parent = nullptr);
 
     const QList<IssueTask*>& tasks() const { return rows(); }
     void setTasks(const QList<IssueTask*>& tasks);
@@ -49,8 +49,6 @@ public:
     void setShowsCompletionDate(bool shows);
     void setSelectedTask(const IssueTask* task);
     const IssueTask* selectedTask() const { return m_selected; }
-    // The clock the deadline chips read.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     TaskRowContent rowContent(int row) const;
     // "A fazer. Média. Item 3 de 5": status, priority and place in the list.
@@ -68,5 +66,5 @@ private:
     TaskCardAppearance m_appearance;
     QHash<QString, QString> m_tagColorNames;
     bool m_showsCompletionDate = false;
-    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+    const Platform::Clock& m_clock;
 };

@@ -120,7 +120,7 @@ DayOrganizer::~DayOrganizer() = default;
 
 QDateTime DayOrganizer::now() const
 {
-    return m_sources.now ? m_sources.now() : m_state.modelContext().clock().now().toLocalTime();
+    return m_state.modelContext().clock().now().toLocalTime();
 }
 
 QString DayOrganizer::dayStamp(const QDateTime& now)

@@ -41,9 +41,8 @@ public:
         QStringLiteral("Não foi possível salvar o planejamento: ");
 
     // What the organisation reads from features of their own; an absent one reads as nothing
-    // busy, calendars read in full, no model to ask, and the system clock.
+    // busy, calendars read in full and no model to ask. The time is the store's clock.
     struct Sources {
-        std::function<QDateTime()> now;
         // Today's routine items on the timeline, each as its busy time.
         std::function<QList<BusyInterval>(const QDateTime& now, const QList<Routine>& routines,
                                           const RoutineResponseArchive& archive)>

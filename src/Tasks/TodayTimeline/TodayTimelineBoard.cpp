@@ -4,6 +4,7 @@
 #include "Model/Routines/IntraDailyFrequency.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Tasks/Planning/TaskDurations.h"
 #include "Tasks/TodayTimeline/RoutineTimelineResponses.h"
 #include "Timeline/TimelineCardContent.h"
@@ -11,9 +12,15 @@
 #include <algorithm>
 
 TodayTimelineBoard::TodayTimelineBoard(Platform::UserDefaults& defaults, TodayTimelineHost& host,
-                                       QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_host(host), m_calendar(TaskCalendar::current())
+                                       const Platform::Clock& clock, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_host(host), m_clock(clock),
+      m_calendar(TaskCalendar::current())
 {
+}
+
+QDateTime TodayTimelineBoard::now() const
+{
+    return m_clock.now().toLocalTime();
 }
 
 void TodayTimelineBoard::setCalendar(const TaskCalendar& calendar)
@@ -42,7 +49,7 @@ void TodayTimelineBoard::setIntegrationMarkers(const QList<TimelineMarker>& mark
 
 void TodayTimelineBoard::loadIntegrationMarkers()
 {
-    m_integration = IntegrationMarkers::load(calendarSource, clock(), m_localAccountResetInProgress,
+    m_integration = IntegrationMarkers::load(calendarSource, now(), m_localAccountResetInProgress,
                                              isIsolated, m_integration);
     setIntegrationMarkers(m_integration.markers);
 }
@@ -80,7 +87,7 @@ double TodayTimelineBoard::laneWidth(double totalTaskWidth)
 
 void TodayTimelineBoard::refresh()
 {
-    const QDateTime now = clock();
+    const QDateTime now = this->now();
     m_inputs.routines = m_host.routines();
     Day day;
     day.window = TodayTimelineItems::window(now, m_calendar);
@@ -306,7 +313,7 @@ void TodayTimelineBoard::handleRoutineAction(const RoutineTimelineAction& action
 {
     if (isResetting())
         return;
-    const QDateTime now = clock();
+    const QDateTime now = this->now();
     const auto stored = RoutineTimelineResponses::record(m_defaults, action, item, now);
     if (!stored)
         return;

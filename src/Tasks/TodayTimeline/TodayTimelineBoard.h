@@ -19,8 +19,9 @@
 
 class IssueTask;
 namespace Platform {
+class Clock;
 class UserDefaults;
-}
+} // namespace Platform
 
 class TodayTimelineBoard : public QObject {
     Q_OBJECT
@@ -55,10 +56,12 @@ public:
         double timelineHeight = 0;
     };
 
+    // `clock` is what the day is laid out and the routine answers are stamped by.
     TodayTimelineBoard(Platform::UserDefaults& defaults, TodayTimelineHost& host,
-                       QObject* parent = nullptr);
+                       const Platform::Clock& clock, QObject* parent = nullptr);
 
-    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // The clock's instant in local time.
+    QDateTime now() const;
     // The day's calendars; none exists on this system yet.
     const CalendarDaySource* calendarSource = nullptr;
     bool isIsolated = false;
@@ -123,6 +126,7 @@ private:
 
     Platform::UserDefaults& m_defaults;
     TodayTimelineHost& m_host;
+    const Platform::Clock& m_clock;
     TaskCalendar m_calendar;
     QList<IssueTask*> m_tasks;
     TodayTimelineInputs m_inputs;

@@ -2,6 +2,7 @@
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/Board/TaskBoardWriter.h"
 #include "Tasks/Widgets/Board/TaskBoardCanvas.h"
@@ -38,7 +39,7 @@ protected:
         doing = records.task(fields);
         EXPECT_TRUE(store.context().save().ok());
 
-        actions.clock = [this] { return QDateTime(dragDay, QTime(9, 0)); };
+        store.context().setClock(dragClock);
         board.setReducesMotion(true);
         board.setTasks(store.context().fetch<IssueTask>());
         board.resize(1300, 700);
@@ -74,6 +75,7 @@ protected:
     QList<IssueEventLog*> history() { return store.context().fetch<IssueEventLog>(); }
 
     const QDate dragDay{2026, 12, 17};
+    const Platform::ManualClock dragClock{QDateTime(dragDay, QTime(9, 0))};
     TestSupport::TempFolder folder;
     TestSupport::TestStore store{QDir(folder.path()).filePath(QStringLiteral("board.store"))};
     TestSupport::TestRecords records{store, TestSupport::inSaoPaulo(2026, 12, 17, 9, 0)};
@@ -82,7 +84,7 @@ protected:
     IssueTask* first = nullptr;
     IssueTask* second = nullptr;
     IssueTask* doing = nullptr;
-    TaskBoardView board{*this};
+    TaskBoardView board{*this, Platform::Clock::system()};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Timeline/Widgets/Creation/TimelineCreationPopover.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
@@ -86,9 +87,9 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
 {
     auto defaults = Platform::UserDefaults::makeInMemory();
     FakeTodayTimelineHost host(*defaults);
-    TodayTimelineView view(*defaults, host);
+    const Platform::ManualClock clock{popoverTime(10, 40)};
+    TodayTimelineView view(*defaults, host, clock);
     TodayTimelineBoard& board = view.board();
-    board.clock = [] { return popoverTime(10, 40); };
     board.setCalendar(saoPauloCalendar);
     std::optional<std::pair<QString, TimelineInterval>> created;
     auto coordinator = coordinatorIn(std::nullopt);
@@ -303,7 +304,8 @@ TEST(TimelineCreationPopoverTest, RendersEachMode)
         for (const Mode& mode : modes) {
             SCOPED_TRACE(mode.name);
             TimelineCreationPopover popover(popoverDraft(),
-                                            {.routines = popoverRoutines, .timeZone = saoPaulo});
+                                            {.routines = popoverRoutines, .timeZone = saoPaulo},
+                                            Platform::Clock::system());
             popover.setPalette(DesignSystem::appPalette(scheme));
             mode.steps(popover.model());
             popover.adjustSize();

@@ -7,6 +7,7 @@
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Tasks/Board/BoardDropGeometry.h"
 #include "Tasks/Board/TaskBoardDrop.h"
 #include "Tasks/Board/TaskBoardWriter.h"
@@ -41,8 +42,9 @@ QFont boardHeaderCountFont()
 
 } // namespace
 
-TaskBoardCanvas::TaskBoardCanvas(TaskBoardWriter& writer, QWidget* parent)
-    : QWidget(parent), m_writer(writer),
+TaskBoardCanvas::TaskBoardCanvas(TaskBoardWriter& writer, const Platform::Clock& clock,
+                                 QWidget* parent)
+    : QWidget(parent), m_writer(writer), m_clock(clock),
       m_floatingPresence(new AnimatedValue(0, boardFloatingFadeMs, this))
 {
     TaskBoardAccessible::install();
@@ -136,7 +138,7 @@ void TaskBoardCanvas::relayout()
     TaskBoardCardContent::Inputs inputs;
     inputs.appearance = m_appearance;
     inputs.tagColorNames = m_tagColorNames;
-    inputs.now = clock();
+    inputs.now = m_clock.now().toLocalTime();
     m_contents.clear();
     m_contents.reserve(m_columns.tasks().size());
     QList<QList<qreal>> heights;

@@ -21,6 +21,9 @@
 
 class ExecutionStatusPopover;
 class TaskBoardWriter;
+namespace Platform {
+class Clock;
+}
 namespace DesignSystem {
 class AnimatedValue;
 class DelayedTooltip;
@@ -29,7 +32,9 @@ class DelayedTooltip;
 class TaskBoardCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit TaskBoardCanvas(TaskBoardWriter& writer, QWidget* parent = nullptr);
+    // `clock` is what the cards' deadline chips read.
+    TaskBoardCanvas(TaskBoardWriter& writer, const Platform::Clock& clock,
+                    QWidget* parent = nullptr);
     ~TaskBoardCanvas() override;
 
     void setTasks(const QList<IssueTask*>& tasks);
@@ -42,8 +47,6 @@ public:
     QSize availableSize() const { return m_available; }
     // Without motion the floating card disappears at once instead of fading.
     void setReducesMotion(bool reduces) { m_reducesMotion = reduces; }
-
-    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
     const TaskBoardColumns& columns() const { return m_columns; }
     const TaskBoardGeometry& geometry() const { return m_geometry; }
@@ -95,6 +98,7 @@ private:
     void paintFloatingCard(QPainter& painter) const;
 
     TaskBoardWriter& m_writer;
+    const Platform::Clock& m_clock;
     TaskBoardColumns m_columns;
     QHash<QString, TaskBoardCardContent> m_contents;
     TaskBoardGeometry m_geometry;

@@ -52,8 +52,9 @@ void BoardScrollButton::paintEvent(QPaintEvent*)
                 BrandColor::inkText().resolve(scheme));
 }
 
-TaskBoardView::TaskBoardView(TaskBoardWriter& writer, QWidget* parent)
-    : QWidget(parent), m_canvas(new TaskBoardCanvas(writer)), m_scroll(new QScrollArea(this)),
+TaskBoardView::TaskBoardView(TaskBoardWriter& writer, const Platform::Clock& clock, QWidget* parent)
+    : QWidget(parent), m_canvas(new TaskBoardCanvas(writer, clock)),
+      m_scroll(new QScrollArea(this)),
       m_previous(new BoardScrollButton(QStringLiteral("chevron.left"), previousColumnLabel, this)),
       m_next(new BoardScrollButton(QStringLiteral("chevron.right"), nextColumnLabel, this)),
       m_dropMessage(new ToastMessage(this)), m_scrollAnimation(new QPropertyAnimation(this)),

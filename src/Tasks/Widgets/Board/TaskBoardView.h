@@ -19,6 +19,9 @@ class QScrollArea;
 class TaskBoardCanvas;
 class TaskBoardWriter;
 class BoardMotionPreference;
+namespace Platform {
+class Clock;
+}
 namespace DesignSystem {
 class ToastHost;
 class ToastMessage;
@@ -46,7 +49,8 @@ public:
     static inline const QString nextColumnLabel = QStringLiteral("Próxima coluna");
     static constexpr int scrollAnimationMs = 500;
 
-    explicit TaskBoardView(TaskBoardWriter& writer, QWidget* parent = nullptr);
+    // `clock` is what the cards' deadline chips read.
+    TaskBoardView(TaskBoardWriter& writer, const Platform::Clock& clock, QWidget* parent = nullptr);
     ~TaskBoardView() override;
 
     void setTasks(const QList<IssueTask*>& tasks);

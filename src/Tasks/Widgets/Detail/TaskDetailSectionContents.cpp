@@ -164,13 +164,10 @@ void TaskDetailSectionContents::buildOrganization()
             model->selectDependency(stableID);
     });
     rows->addWidget(fieldRow(QStringLiteral("Bloqueada por"), m_dependency));
-    m_tags = new TaskTagPicker(
-        *m_model.modelContext(), m_model.task(),
-        [model] { return model ? model->now() : QDateTime(); },
-        [model] {
-            if (model)
-                model->noticeTaskChanged();
-        });
+    m_tags = new TaskTagPicker(*m_model.modelContext(), m_model.task(), [model] {
+        if (model)
+            model->noticeTaskChanged();
+    });
     rows->addWidget(fieldRow(QStringLiteral("Etiquetas"), m_tags));
 }
 

@@ -273,7 +273,7 @@ void TaskDetailView::resizeEvent(QResizeEvent* event)
 
 void TaskDetailView::refreshDedicatedTime()
 {
-    m_dedicatedTime->setText(m_model->dedicatedTimeText(QDateTime::currentDateTimeUtc()));
+    m_dedicatedTime->setText(m_model->dedicatedTimeText(m_model->now()));
 }
 
 void TaskDetailView::refreshBanner()

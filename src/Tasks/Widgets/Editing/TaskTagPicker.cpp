@@ -95,9 +95,8 @@ private:
 } // namespace
 
 TaskTagPicker::TaskTagPicker(Store::ModelContext& modelContext, IssueTask& task,
-                             std::function<QDateTime()> now, std::function<void()> onEdited,
-                             QWidget* parent)
-    : QWidget(parent), m_model(modelContext, task, std::move(now)), m_flow(new FlowLayout(6, this)),
+                             std::function<void()> onEdited, QWidget* parent)
+    : QWidget(parent), m_model(modelContext, task), m_flow(new FlowLayout(6, this)),
       m_add(new TagAddButton)
 {
     setMinimumWidth(104);

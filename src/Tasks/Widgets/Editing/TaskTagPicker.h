@@ -19,8 +19,7 @@ class TaskTagPicker final : public QWidget {
 public:
     // `onEdited` runs after each change of the task's tags, for the host's save.
     TaskTagPicker(Store::ModelContext& modelContext, IssueTask& task,
-                  std::function<QDateTime()> now, std::function<void()> onEdited,
-                  QWidget* parent = nullptr);
+                  std::function<void()> onEdited, QWidget* parent = nullptr);
 
     TaskTagPickerModel& model() { return m_model; }
     QList<DesignSystem::StyledButton*> chips() const { return m_chips; }

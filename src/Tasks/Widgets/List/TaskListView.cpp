@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/StyledButton.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
@@ -44,9 +45,11 @@ QWidget* paddedPage(QWidget* content, QWidget*& page)
 } // namespace
 
 TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& boardWriter,
-                           TodayTimelineHost& timelineHost, QWidget* parent)
-    : QWidget(parent), m_defaults(defaults), m_screen(new TaskListScreenModel(defaults, this)),
-      m_model(new TaskListModel(this)), m_delegate(new TaskRowDelegate(this))
+                           TodayTimelineHost& timelineHost, const Platform::Clock& clock,
+                           QWidget* parent)
+    : QWidget(parent), m_defaults(defaults), m_clock(clock),
+      m_screen(new TaskListScreenModel(defaults, this)), m_model(new TaskListModel(clock, this)),
+      m_delegate(new TaskRowDelegate(this))
 {
     routines = [this] { return RoutineStore::all(m_defaults); };
     routineOccurs = [](const Routine& routine, const TaskScheduleDay& day) {
@@ -54,7 +57,6 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
         const std::optional<QDateTime> start = day.date(calendar.timeZone());
         return start && RoutineSchedule::occurs(routine, *start, calendar);
     };
-    m_model->setClock([this] { return clock(); });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -83,15 +85,14 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
     m_emptyPage = new QWidget;
     (new QVBoxLayout(m_emptyPage))->addWidget(m_empty);
     m_board = new TaskBoardPanel;
-    m_kanban = new TaskBoardView(boardWriter);
+    m_kanban = new TaskBoardView(boardWriter, clock);
     m_board->setContent(m_kanban);
 
     m_content = new QStackedWidget(this);
     m_content->addWidget(paddedPage(m_list, m_listPage));
     m_content->addWidget(m_emptyPage);
     m_content->addWidget(paddedPage(m_board, m_boardPage));
-    m_timeline = new TodayTimelineView(defaults, timelineHost);
-    m_timeline->board().clock = [this] { return clock(); };
+    m_timeline = new TodayTimelineView(defaults, timelineHost, clock);
     m_content->addWidget(paddedPage(m_timeline, m_timelinePage));
     connect(m_timeline, &TodayTimelineView::selectionRequested, this,
             &TaskListView::selectionRequested);
@@ -132,6 +133,11 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
 }
 
 TaskListView::~TaskListView() = default;
+
+QDateTime TaskListView::now() const
+{
+    return m_clock.now().toLocalTime();
+}
 
 void TaskListView::configure(const QString& title, bool allowsBoardView, bool allowsProjectFilter)
 {
@@ -185,16 +191,15 @@ void TaskListView::rebuildHeader()
             emit dayTasksWanted();
     });
     row->addWidget(m_picker);
-    m_header =
-        new ScreenHeader(m_title, std::nullopt, TaskListScreenModel::todayDateString(clock()),
-                         std::nullopt, actions);
+    m_header = new ScreenHeader(m_title, std::nullopt, TaskListScreenModel::todayDateString(now()),
+                                std::nullopt, actions);
     top->insertWidget(0, m_header);
 }
 
 void TaskListView::refresh()
 {
     if (m_screen->allowsBoardView()) {
-        m_header->setSubtitle(TaskListScreenModel::todayDateString(clock()));
+        m_header->setSubtitle(TaskListScreenModel::todayDateString(now()));
         m_picker->setSelection(m_screen->viewMode());
         m_organize->setVisible(m_screen->showsDayOrganization());
         const std::optional<QString>& lock = m_screen->meetingLockReason();
@@ -336,7 +341,7 @@ void TaskListView::toggleReport()
         return;
     }
     emit dayTasksWanted();
-    const QDateTime now = clock();
+    const QDateTime now = this->now();
     m_report = new TodayVelmoReportPopover(m_boardTasks, routines ? routines() : QList<Routine>{},
                                            now, TaskCalendar::current(), routineOccurs, this);
     m_report->setWindowFlag(Qt::Popup);

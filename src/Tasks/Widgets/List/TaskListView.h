@@ -35,14 +35,17 @@ class StyledButton;
 class VelmoHeaderButton;
 } // namespace DesignSystem
 namespace Platform {
+class Clock;
 class UserDefaults;
-}
+} // namespace Platform
 
 class TaskListView : public QWidget {
     Q_OBJECT
 public:
+    // `clock` dates the header, the report, the rows, the board and the timeline.
     TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& boardWriter,
-                 TodayTimelineHost& timelineHost, QWidget* parent = nullptr);
+                 TodayTimelineHost& timelineHost, const Platform::Clock& clock,
+                 QWidget* parent = nullptr);
     ~TaskListView() override;
 
     // The destination: its title and whether it is the Today page.
@@ -66,8 +69,7 @@ public:
     // Why new work waits for a timeline meeting; none while editing.
     void setMeetingLockReason(const std::optional<QString>& reason);
 
-    // The clock, the routines and their occurrence rule of the dated header and the report.
-    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // The routines and their occurrence rule of the day report.
     std::function<QList<Routine>()> routines;
     TodayVelmoReport::RoutineOccurrence routineOccurs;
 
@@ -105,6 +107,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The clock's instant in local time, which the header and the report are dated by.
+    QDateTime now() const;
     void rebuildHeader();
     // The timeline's engagement kinds, stored under "today.engagementKinds".
     QSet<TimelineEngagementKind> engagementKinds() const;
@@ -113,6 +117,7 @@ private:
     void focusRow(int row);
 
     Platform::UserDefaults& m_defaults;
+    const Platform::Clock& m_clock;
     TaskListScreenModel* m_screen;
     TaskListModel* m_model;
     TaskRowDelegate* m_delegate;

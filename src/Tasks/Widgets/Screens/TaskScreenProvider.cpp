@@ -84,7 +84,8 @@ QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
         auto* timelineHost = new TodayTimelineWindowHost(m_actions.placements, m_actions.meetings,
                                                          m_actions.meetingSubmission,
                                                          m_actions.meetingPresenterID, m_defaults);
-        m_list = new TaskListView(m_defaults, m_actions.tasks, *timelineHost);
+        m_list = new TaskListView(m_defaults, m_actions.tasks, *timelineHost,
+                                  m_host.modelContext().clock());
         // Owned by the list, it stays as long as the timeline that reads through it.
         timelineHost->setParent(m_list);
         FreeSpaceClicks::watch(m_list, m_host);

@@ -84,7 +84,7 @@ void TodayTimelineRuler::setTimerTask(const IssueTask* task)
 
 void TodayTimelineRuler::advanceClock()
 {
-    const QDateTime now = m_board.clock();
+    const QDateTime now = m_board.now();
     // The schedule counts from the first time the line is drawn.
     if (!m_timelineStart.isValid())
         m_timelineStart = now;

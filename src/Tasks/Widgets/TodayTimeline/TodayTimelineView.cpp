@@ -59,8 +59,8 @@ QWidget* timelineHeader(const QString& title, const QString& symbol, QLabel*& co
 } // namespace
 
 TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, TodayTimelineHost& host,
-                                     QWidget* parent)
-    : QWidget(parent), m_board(new TodayTimelineBoard(defaults, host, this))
+                                     const Platform::Clock& clock, QWidget* parent)
+    : QWidget(parent), m_clock(clock), m_board(new TodayTimelineBoard(defaults, host, clock, this))
 {
     m_board->isIsolated = ProcessFlags::current().isIsolated();
     auto* columns = new QHBoxLayout(this);
@@ -345,7 +345,7 @@ void TodayTimelineView::openCreationPopover()
     const QUuid draftID = draft->id;
     if (coordinator && windowID)
         coordinator->registerOpenCreationDraft(draftID, *windowID);
-    auto* popover = new TimelineCreationPopover(*draft, std::move(inputs), this);
+    auto* popover = new TimelineCreationPopover(*draft, std::move(inputs), m_clock, this);
     m_creationPopover = popover;
     connect(&popover->model(), &TimelineCreationPopoverModel::intervalChanged, m_board,
             &TodayTimelineBoard::setDraftInterval);

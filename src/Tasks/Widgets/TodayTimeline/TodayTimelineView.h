@@ -27,9 +27,10 @@ public:
     static inline const QString allDayPlaceholder =
         QStringLiteral("Sem compromissos de dia inteiro");
 
-    // `host` is the board's: its routines, its writes and the creation popover's inputs.
+    // `host` is the board's: its routines, its writes and the creation popover's inputs;
+    // `clock` is the board's and the creation popover's.
     TodayTimelineView(Platform::UserDefaults& defaults, TodayTimelineHost& host,
-                      QWidget* parent = nullptr);
+                      const Platform::Clock& clock, QWidget* parent = nullptr);
 
     TodayTimelineBoard& board() const { return *m_board; }
     TodayTimelineRuler* ruler() const { return m_ruler; }
@@ -62,6 +63,7 @@ private:
     void refreshOverdue();
     void openCreationPopover();
 
+    const Platform::Clock& m_clock;
     TodayTimelineBoard* m_board;
     QList<IssueTask*> m_allTasks;
     const IssueTask* m_timerTask = nullptr;

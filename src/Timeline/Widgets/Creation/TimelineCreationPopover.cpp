@@ -9,6 +9,7 @@
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
+#include "Platform/Core/Clock.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <QCloseEvent>
@@ -72,8 +73,9 @@ const Route popoverRouteOrder[] = {
 } // namespace
 
 TimelineCreationPopover::TimelineCreationPopover(TimelineDraftInterval draft,
-                                                 TimelineCreationInputs inputs, QWidget* parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint),
+                                                 TimelineCreationInputs inputs,
+                                                 const Platform::Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), m_clock(clock),
       m_model(new TimelineCreationPopoverModel(std::move(draft), std::move(inputs), this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -481,7 +483,7 @@ QWidget* TimelineCreationPopover::routineExistingPage()
             explanation->setText(
                 TimelineCreationPopoverModel::routinePlacementExplanation(*selected));
         todayOnly->setText(m_model->occurrenceOnlyTitle(
-            QDateTime::currentDateTime().toTimeZone(m_model->inputs().timeZone).date()));
+            m_clock.now().toTimeZone(m_model->inputs().timeZone).date()));
         todayOnly->setAvailability(m_model->canPlaceRoutine(), std::nullopt, std::nullopt);
         pattern->setAvailability(m_model->canPlaceRoutine(), std::nullopt, std::nullopt);
     });

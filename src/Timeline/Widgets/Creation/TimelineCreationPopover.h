@@ -13,12 +13,16 @@
 
 class QLabel;
 class QStackedWidget;
+namespace Platform {
+class Clock;
+}
 
 class TimelineCreationPopover : public QWidget {
     Q_OBJECT
 public:
+    // `clock` says which day is today for the routine's "only today" choice.
     TimelineCreationPopover(TimelineDraftInterval draft, TimelineCreationInputs inputs,
-                            QWidget* parent = nullptr);
+                            const Platform::Clock& clock, QWidget* parent = nullptr);
 
     TimelineCreationPopoverModel& model() const { return *m_model; }
     // Shows the popover below `anchor` (global coordinates), or above when there is no room.
@@ -49,6 +53,7 @@ private:
     void refresh();
     void closeFromModel();
 
+    const Platform::Clock& m_clock;
     TimelineCreationPopoverModel* m_model;
     QLabel* m_title;
     QLabel* m_interval;
