@@ -25,13 +25,46 @@ using ActivityScreensTesting::trackedSegment;
 
 namespace {
 
+// A window that only records the rules it was asked to show.
+class SelectingRuleWriter final : public AttributionRuleWriter {
+public:
+    void selectRule(AttributionRule* rule) override { selected << rule; }
+    void deleteAttributionRule(AttributionRule*) override {}
+    int applyAttributionRules() override { return 0; }
+    bool addAttributionRule(const QString&, RuleLogic, const QList<RuleTriggerDraft>&,
+                            const QList<RuleActionDraft>&) override
+    {
+        return false;
+    }
+    bool acceptAttributionRuleSuggestion(const AttributionRuleSuggestion&) override
+    {
+        return false;
+    }
+
+    QList<AttributionRule*> selected;
+};
+
+// A window without prompts that records the application chosen.
+class ChoosingTimelineHost final : public ActivityTimelineHost {
+public:
+    void setSelectedAppIdentity(const std::optional<QString>& identity) override
+    {
+        chosen = identity;
+    }
+    bool canRequestAccessibility() const override { return false; }
+    void requestAccessibility() override {}
+    bool canOpenBrowserAutomationSettings() const override { return false; }
+    void openBrowserAutomationSettings() override {}
+
+    std::optional<QString> chosen;
+};
+
 TEST(AttributionRulesViewTest, ClicksOnACardSwitchSelectOrAskToDelete)
 {
     TestSupport::TestStore store;
     auto* rule = store.insert<AttributionRule>(AttributionRule::Fields{.name = "Docs"});
-    QList<AttributionRule*> selected;
-    AttributionRulesPageModel page(
-        {[] { return 0; }, {}, {}, {}, [&](AttributionRule* r) { selected << r; }});
+    SelectingRuleWriter writer;
+    AttributionRulesPageModel page(writer);
     AttributionRulesView view(page);
     view.resize(900, 600);
     view.show();
@@ -48,13 +81,14 @@ TEST(AttributionRulesViewTest, ClicksOnACardSwitchSelectOrAskToDelete)
     EXPECT_FALSE(rule->isEnabled());
     EXPECT_FALSE(view.applyButton()->isEnabled());
     QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, {}, card.center().toPoint());
-    EXPECT_EQ(selected, QList<AttributionRule*>{rule});
+    EXPECT_EQ(writer.selected, QList<AttributionRule*>{rule});
     EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(), "Docs, Sem gatilho");
 }
 
 TEST(AttributionRulesViewTest, TheSheetFollowsTheFormAndKeepsItWhenClosed)
 {
-    AttributionRulesPageModel page({});
+    SelectingRuleWriter writer;
+    AttributionRulesPageModel page(writer);
     AttributionRulesView view(page);
     page.setCreatingRule(true);
     NewRuleDialog* sheet = view.newRuleDialog();
@@ -73,10 +107,8 @@ TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigu
 {
     TestSupport::TestStore store;
     auto defaults = Platform::UserDefaults::makeInMemory();
-    std::optional<QString> chosen;
-    ActivityTimelinePageModel page(
-        *defaults, {{}, {}, [&](const std::optional<QString>& identity) { chosen = identity; }},
-        activityManualClock);
+    ChoosingTimelineHost host;
+    ActivityTimelinePageModel page(*defaults, host, activityManualClock);
     ActivityTimelineView view(page);
     view.resize(1000, 700);
     view.show();
@@ -91,7 +123,7 @@ TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigu
               "Abre os detalhes do aplicativo");
     QTest::mouseClick(view.cards()->viewport(), Qt::LeftButton, {},
                       view.cards()->visualRect(view.cards()->model()->index(1, 0)).center());
-    EXPECT_EQ(chosen, "name:notas");
+    EXPECT_EQ(host.chosen, "name:notas");
 }
 
 } // namespace
