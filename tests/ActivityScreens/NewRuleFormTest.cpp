@@ -134,6 +134,38 @@ TEST(NewRuleFormRules, TheLastDraftOfEachListStays)
     EXPECT_EQ(form.triggerDrafts.first().id, second);
 }
 
+TEST(NewRuleFormRules, ARowsDraftTakesThePlaceOfItsOwnAndAPickCleansItUp)
+{
+    NewRuleForm form;
+    form.addTriggerDraft();
+    RuleTriggerDraft edited = form.triggerDrafts.last();
+    edited.value = QStringLiteral("github");
+    form.replaceTriggerDraft(edited);
+    EXPECT_EQ(form.triggerDrafts.last(), edited);
+    EXPECT_EQ(form.triggerDrafts.first().value, QString());
+    form.changeTriggerField(edited.id, AttributionRuleField::duration);
+    EXPECT_EQ(form.triggerDrafts.last().field, AttributionRuleField::duration);
+    EXPECT_EQ(form.triggerDrafts.last().matchOperator, MatchOperator::atLeast);
+    EXPECT_EQ(form.triggerDrafts.last().value, "30");
+
+    form.removeTriggerDraft(edited.id);
+    const RuleTriggerDraft kept = form.triggerDrafts.first();
+    form.replaceTriggerDraft(edited);
+    form.changeTriggerField(edited.id, AttributionRuleField::domain);
+    EXPECT_EQ(form.triggerDrafts, QList{kept}) << "a removed draft's row edits nothing";
+
+    Project project(Project::Fields{.name = QStringLiteral("Site")});
+    RuleActionDraft action = form.actionDrafts.first();
+    action.project = &project;
+    action.tagValue = QStringLiteral("docs");
+    form.replaceActionDraft(action);
+    EXPECT_EQ(form.actionDrafts, QList{action});
+    form.changeActionKind(action.id, RuleActionKind::addTag);
+    EXPECT_EQ(form.actionDrafts.first().kind, RuleActionKind::addTag);
+    EXPECT_EQ(form.actionDrafts.first().project, nullptr);
+    EXPECT_EQ(form.actionDrafts.first().tagValue, "docs");
+}
+
 TEST_F(NewRuleFormTest, ACreatedRuleClosesAndResetsTheSheetARefusedOneKeepsIt)
 {
     Project* site = records.project(QStringLiteral("Site"));
