@@ -24,6 +24,23 @@
 
 namespace {
 
+// A window that keeps no selection, offers no prompt and changes nothing.
+class QuietActivityHost final : public ActivityTimelineHost, public ActivityAppDetailHost {
+public:
+    void setSelectedAppIdentity(const std::optional<QString>&) override {}
+    bool canRequestAccessibility() const override { return false; }
+    void requestAccessibility() override {}
+    bool canOpenBrowserAutomationSettings() const override { return false; }
+    void openBrowserAutomationSettings() override {}
+    void openRule(AttributionRule*) override {}
+    void openTask(IssueTask*) override {}
+    void changeSegmentTask(ActivitySegment*, IssueTask*) override {}
+    void deleteSegment(ActivitySegment*) override {}
+    bool groupSegments(const QList<ActivitySegment*>&) override { return false; }
+    void ungroupSegments(const QList<ActivitySegment*>&) override {}
+    int groupSegmentsByTask(const QList<ActivitySegment*>&) override { return 0; }
+};
+
 constexpr int weekSegmentCount = 5'000;
 constexpr int weekAppCount = 40;
 const QDateTime weekBenchNow(QDate(2026, 12, 17), QTime(18, 0), QTimeZone::utc());
@@ -35,6 +52,7 @@ struct WeekBench {
     QList<AttributionRule*> rules;
     QList<IssueTask*> tasks;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    QuietActivityHost host;
     std::unique_ptr<ActivityTimelinePageModel> page;
     std::unique_ptr<ActivityAppDetailModel> detail;
 
@@ -74,13 +92,10 @@ struct WeekBench {
             segments << context.insert(std::make_unique<ActivitySegment>(f));
         }
         ActivityWindows::storeHours(*defaults, 168);
-        page = std::make_unique<ActivityTimelinePageModel>(
-            *defaults, ActivityTimelinePageModel::Actions{{}, {}, [](const auto&) {}},
-            weekBenchClock);
+        page = std::make_unique<ActivityTimelinePageModel>(*defaults, host, weekBenchClock);
         page->setInputs({.activitySegments = segments});
-        detail = std::make_unique<ActivityAppDetailModel>(
-            QStringLiteral("bundle:org.bench.app7"), *defaults, ActivityAppDetailModel::Actions{},
-            weekBenchClock);
+        detail = std::make_unique<ActivityAppDetailModel>(QStringLiteral("bundle:org.bench.app7"),
+                                                          *defaults, host, weekBenchClock);
         detail->setInputs({segments, {}, rules, tasks});
     }
 };

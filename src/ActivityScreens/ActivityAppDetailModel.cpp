@@ -14,10 +14,11 @@
 #include <algorithm>
 
 ActivityAppDetailModel::ActivityAppDetailModel(QString appIdentity,
-                                               Platform::UserDefaults& defaults, Actions actions,
+                                               Platform::UserDefaults& defaults,
+                                               ActivityAppDetailHost& host,
                                                const Platform::Clock& clock, QObject* parent)
-    : QObject(parent), m_appIdentity(std::move(appIdentity)), m_defaults(defaults),
-      m_actions(std::move(actions)), m_clock(clock)
+    : QObject(parent), m_appIdentity(std::move(appIdentity)), m_defaults(defaults), m_host(host),
+      m_clock(clock)
 {
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key != ActivityWindows::hoursKey)
@@ -207,7 +208,7 @@ QList<ActivitySegment*> ActivityAppDetailModel::selectedSegments() const
 void ActivityAppDetailModel::unifySelected()
 {
     const QList<ActivitySegment*> selected = selectedSegments();
-    if (selected.size() < 2 || !m_actions.groupSegments(selected))
+    if (selected.size() < 2 || !m_host.groupSegments(selected))
         return;
     m_selectedSegmentIDs.clear();
     setOperationMessage(QStringLiteral("Sessões unificadas sem perder os horários individuais."));
@@ -229,7 +230,7 @@ void ActivityAppDetailModel::clearSelection()
 
 void ActivityAppDetailModel::groupByTask()
 {
-    const int grouped = m_actions.groupSegmentsByTask(periodSegments());
+    const int grouped = m_host.groupSegmentsByTask(periodSegments());
     setOperationMessage(grouped < 1
                             ? QStringLiteral("Não há duas sessões da mesma tarefa para agrupar.")
                             : QStringLiteral("%1 sessões agrupadas por tarefa.").arg(grouped));
@@ -237,7 +238,7 @@ void ActivityAppDetailModel::groupByTask()
 
 void ActivityAppDetailModel::ungroup(const ActivitySessionDisplayGroup& group)
 {
-    m_actions.ungroupSegments(group.segments);
+    m_host.ungroupSegments(group.segments);
 }
 
 void ActivityAppDetailModel::setOperationMessage(const std::optional<QString>& message)

@@ -1,16 +1,17 @@
 // The detail column of one application on the activity page: its figures in the window and
 // since tracking began, the rules that touched it, and its sessions of the window in display
-// groups with the ticks that unify them or group them by task. Every write is a host action.
+// groups with the ticks that unify them or group them by task. Every write goes out through
+// the window's `ActivityAppDetailHost`.
 #pragma once
 
 #include "ActivityScreens/ActivityAppAnalytics.h"
+#include "ActivityScreens/ActivityAppDetailHost.h"
 #include "ActivityScreens/ActivityAppGroup.h"
 #include "Platform/Core/Clock.h"
 
 #include <QObject>
 #include <QPair>
 #include <QSet>
-#include <functional>
 #include <optional>
 
 class ActivityAppUsageAggregate;
@@ -35,29 +36,21 @@ public:
         QList<AttributionRule*> attributionRules;
         QList<IssueTask*> tasks;
     };
-    struct Actions {
-        std::function<void(AttributionRule*)> openRule;
-        std::function<void(IssueTask*)> openTask;
-        std::function<void(ActivitySegment*, IssueTask*)> changeTask; // null clears
-        std::function<void(ActivitySegment*)> deleteSegment;
-        std::function<bool(const QList<ActivitySegment*>&)> groupSegments;
-        std::function<void(const QList<ActivitySegment*>&)> ungroupSegments;
-        std::function<int(const QList<ActivitySegment*>&)> groupSegmentsByTask;
-    };
     // One metric section: its title and its four value and label tiles.
     struct MetricSection {
         QString title;
         QList<QPair<QString, QString>> tiles;
     };
 
-    // The window ends at the current time of `clock`, which must outlive the model.
-    ActivityAppDetailModel(QString appIdentity, Platform::UserDefaults& defaults, Actions actions,
-                           const Platform::Clock& clock, QObject* parent = nullptr);
+    // The window ends at the current time of `clock`; `host` and `clock` must outlive the model.
+    ActivityAppDetailModel(QString appIdentity, Platform::UserDefaults& defaults,
+                           ActivityAppDetailHost& host, const Platform::Clock& clock,
+                           QObject* parent = nullptr);
 
     const QString& appIdentity() const { return m_appIdentity; }
     // New inputs keep the ticks of the sessions still listed.
     void setInputs(Inputs inputs);
-    const Actions& actions() const { return m_actions; }
+    ActivityAppDetailHost& host() const { return m_host; }
 
     qint64 windowHours() const;
     QString windowLabel() const;
@@ -103,7 +96,7 @@ private:
 
     QString m_appIdentity;
     Platform::UserDefaults& m_defaults;
-    Actions m_actions;
+    ActivityAppDetailHost& m_host;
     const Platform::Clock& m_clock;
     Inputs m_inputs;
     QSet<const ActivitySegment*> m_selectedSegmentIDs;

@@ -186,3 +186,14 @@ int ActivitySegmentActions::groupSegmentsByTask(const QList<ActivitySegment*>& s
         m_state.writeGate().save();
     return grouped;
 }
+
+void ActivitySegmentActions::openRule(AttributionRule* rule)
+{
+    m_state.showClaimedFilter(TaskFilter(TaskFilter::Kind::attributionRules));
+    m_state.setSelectedRule(rule);
+}
+
+void ActivitySegmentActions::openTask(IssueTask* task)
+{
+    m_state.setSelectedTask(task);
+}

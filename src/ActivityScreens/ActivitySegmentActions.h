@@ -1,45 +1,44 @@
 // The window's actions on tracked segments from the activity page, its app detail and its
 // segment review: re-attributing, clearing and reviewing a segment (each leaving a correction
 // first, and charging the rule that had attributed it), changing a session's task, deleting a
-// session with its corrections, splitting and merging, and the user's session groups. Every
-// change refuses during a local-account reset, saying why, and saves once.
+// session with its corrections, splitting and merging, and the user's session groups; and the
+// app detail's openings of a rule or a task. Every change refuses during a local-account reset,
+// saying why, and saves once.
 #pragma once
 
-#include "Model/Activity/ActivityReviewStatus.h"
-#include "Model/Rules/AttributionMethod.h"
+#include "ActivityScreens/ActivityAppDetailHost.h"
+#include "ActivityScreens/ActivitySegmentWriter.h"
 
 #include <QDateTime>
 #include <QList>
 
-class ActivitySegment;
-class IssueTask;
 class ScreenHost;
-class Project;
 
-class ActivitySegmentActions {
+class ActivitySegmentActions final : public ActivitySegmentWriter, public ActivityAppDetailHost {
 public:
     explicit ActivitySegmentActions(ScreenHost& state) : m_state(state) {}
 
-    // The project is the given one, else the task's; a task gets a history entry.
+    // A task gets a history entry.
     void assignSegment(ActivitySegment* segment, IssueTask* task, Project* project,
                        AttributionMethod method, double confidence,
-                       ActivityReviewStatus reviewStatus);
-    void clearSegmentAssignment(ActivitySegment* segment);
-    void markSegmentReviewStatus(ActivitySegment* segment, ActivityReviewStatus reviewStatus);
-    // A session row's pick: the task as the active task, or none to clear.
-    void changeSegmentTask(ActivitySegment* segment, IssueTask* task);
-    // With its corrections; the app detail closes once the app has nothing left.
-    void deleteSegment(ActivitySegment* segment);
+                       ActivityReviewStatus reviewStatus) override;
+    void clearSegmentAssignment(ActivitySegment* segment) override;
+    void markSegmentReviewStatus(ActivitySegment* segment,
+                                 ActivityReviewStatus reviewStatus) override;
+    void changeSegmentTask(ActivitySegment* segment, IssueTask* task) override;
+    void deleteSegment(ActivitySegment* segment) override;
 
     // The segment right after this one by start, when the two can merge.
     ActivitySegment* mergeCandidate(const ActivitySegment& segment) const;
-    // The second piece becomes the selected segment.
-    bool splitSegment(ActivitySegment* segment, const QDateTime& moment);
-    bool mergeSegment(ActivitySegment* segment, ActivitySegment* candidate);
+    bool splitSegment(ActivitySegment* segment, const QDateTime& moment) override;
+    bool mergeSegment(ActivitySegment* segment, ActivitySegment* candidate) override;
 
-    bool groupSegments(const QList<ActivitySegment*>& segments);
-    void ungroupSegments(const QList<ActivitySegment*>& segments);
-    int groupSegmentsByTask(const QList<ActivitySegment*>& segments);
+    bool groupSegments(const QList<ActivitySegment*>& segments) override;
+    void ungroupSegments(const QList<ActivitySegment*>& segments) override;
+    int groupSegmentsByTask(const QList<ActivitySegment*>& segments) override;
+
+    void openRule(AttributionRule* rule) override;
+    void openTask(IssueTask* task) override;
 
 private:
     ScreenHost& m_state;

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 ActivityTimelinePageModel::ActivityTimelinePageModel(Platform::UserDefaults& defaults,
-                                                     Actions actions, const Platform::Clock& clock,
-                                                     QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_actions(std::move(actions)), m_clock(clock)
+                                                     ActivityTimelineHost& host,
+                                                     const Platform::Clock& clock, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_host(host), m_clock(clock)
 {
     // A length chosen elsewhere (the app detail, the search presets) redraws this page and
     // applies to the selection as a change made here would.
@@ -60,31 +60,31 @@ bool ActivityTimelinePageModel::isSelected(const ActivityAppGroup& group) const
 void ActivityTimelinePageModel::select(const ActivityAppGroup& group)
 {
     m_inputs.selectedAppIdentity = group.identity;
-    m_actions.setSelectedAppIdentity(group.identity);
+    m_host.setSelectedAppIdentity(group.identity);
     emit changed();
 }
 
 bool ActivityTimelinePageModel::showsAccessibilityPrompt() const
 {
     return m_inputs.liveStatus && !m_inputs.accessibilityTrusted &&
-           bool(m_actions.requestAccessibility);
+           m_host.canRequestAccessibility();
 }
 
 bool ActivityTimelinePageModel::showsBrowserAutomationPrompt() const
 {
-    return m_inputs.browserAutomationDenied && bool(m_actions.openBrowserAutomationSettings);
+    return m_inputs.browserAutomationDenied && m_host.canOpenBrowserAutomationSettings();
 }
 
 void ActivityTimelinePageModel::requestAccessibility()
 {
-    if (m_actions.requestAccessibility)
-        m_actions.requestAccessibility();
+    if (m_host.canRequestAccessibility())
+        m_host.requestAccessibility();
 }
 
 void ActivityTimelinePageModel::openBrowserAutomationSettings()
 {
-    if (m_actions.openBrowserAutomationSettings)
-        m_actions.openBrowserAutomationSettings();
+    if (m_host.canOpenBrowserAutomationSettings())
+        m_host.openBrowserAutomationSettings();
 }
 
 QString ActivityTimelinePageModel::emptyDescription() const
@@ -103,5 +103,5 @@ void ActivityTimelinePageModel::pruneSelection()
         }))
         return;
     m_inputs.selectedAppIdentity.reset();
-    m_actions.setSelectedAppIdentity(std::nullopt);
+    m_host.setSelectedAppIdentity(std::nullopt);
 }

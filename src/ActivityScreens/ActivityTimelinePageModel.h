@@ -5,10 +5,10 @@
 #pragma once
 
 #include "ActivityScreens/ActivityAppGroup.h"
+#include "ActivityScreens/ActivityTimelineHost.h"
 #include "Platform/Core/Clock.h"
 
 #include <QObject>
-#include <functional>
 #include <optional>
 
 namespace Platform {
@@ -33,14 +33,9 @@ public:
         bool browserAutomationDenied = false;
         std::optional<QString> selectedAppIdentity;
     };
-    struct Actions {
-        std::function<void()> requestAccessibility;          // may be empty
-        std::function<void()> openBrowserAutomationSettings; // may be empty
-        std::function<void(const std::optional<QString>&)> setSelectedAppIdentity;
-    };
 
-    // The window ends at the current time of `clock`, which must outlive the model.
-    ActivityTimelinePageModel(Platform::UserDefaults& defaults, Actions actions,
+    // The window ends at the current time of `clock`; `host` and `clock` must outlive the model.
+    ActivityTimelinePageModel(Platform::UserDefaults& defaults, ActivityTimelineHost& host,
                               const Platform::Clock& clock, QObject* parent = nullptr);
 
     void setInputs(Inputs inputs);
@@ -71,7 +66,7 @@ private:
     void pruneSelection();
 
     Platform::UserDefaults& m_defaults;
-    Actions m_actions;
+    ActivityTimelineHost& m_host;
     const Platform::Clock& m_clock;
     Inputs m_inputs;
 };

@@ -3,8 +3,8 @@
 #include "ActivityScreens/RuleReading.h"
 #include "Model/Rules/AttributionRule.h"
 
-AttributionRulesPageModel::AttributionRulesPageModel(Actions actions, QObject* parent)
-    : QObject(parent), m_actions(std::move(actions))
+AttributionRulesPageModel::AttributionRulesPageModel(AttributionRuleWriter& writer, QObject* parent)
+    : QObject(parent), m_writer(writer)
 {
 }
 
@@ -31,26 +31,26 @@ bool AttributionRulesPageModel::canApplyRules() const
 
 void AttributionRulesPageModel::applyRules()
 {
-    const int updated = m_actions.applyRules();
+    const int updated = m_writer.applyAttributionRules();
     setOperationMessage(updated == 1 ? QStringLiteral("1 segmento atualizado.")
                                      : QStringLiteral("%1 segmentos atualizados.").arg(updated));
 }
 
 void AttributionRulesPageModel::acceptSuggestion(const AttributionRuleSuggestion& suggestion)
 {
-    setOperationMessage(m_actions.acceptSuggestion(suggestion)
+    setOperationMessage(m_writer.acceptAttributionRuleSuggestion(suggestion)
                             ? QStringLiteral("Regra sugerida criada.")
                             : QStringLiteral("Não foi possível criar a sugestão."));
 }
 
 void AttributionRulesPageModel::selectRule(AttributionRule* rule)
 {
-    m_actions.selectRule(rule);
+    m_writer.selectRule(rule);
 }
 
 void AttributionRulesPageModel::deleteRule(AttributionRule* rule)
 {
-    m_actions.deleteRule(rule);
+    m_writer.deleteAttributionRule(rule);
 }
 
 void AttributionRulesPageModel::setRuleEnabled(AttributionRule& rule, bool enabled)
@@ -69,8 +69,8 @@ void AttributionRulesPageModel::setCreatingRule(bool creating)
 
 void AttributionRulesPageModel::createRule()
 {
-    const bool created = m_actions.addRule(m_form.ruleName, m_form.ruleLogic, m_form.triggerDrafts,
-                                           m_form.actionDrafts);
+    const bool created = m_writer.addAttributionRule(m_form.ruleName, m_form.ruleLogic,
+                                                     m_form.triggerDrafts, m_form.actionDrafts);
     if (created) {
         m_isCreatingRule = false;
         m_form.reset();

@@ -1,14 +1,14 @@
 // The automation page: the rules in the host's order with their totals, the suggestions
 // learned from corrections, the run of every enabled rule, and the new-rule sheet with its
-// form. It owns no records; every change goes out through the host's actions, and the
-// outcome of each is one short sentence in `operationMessage`.
+// form. It owns no records; every change goes out through the window's `AttributionRuleWriter`,
+// and the outcome of each is one short sentence in `operationMessage`.
 #pragma once
 
+#include "ActivityScreens/AttributionRuleWriter.h"
 #include "ActivityScreens/NewRuleForm.h"
 #include "Model/Rules/AttributionRuleSuggestion.h"
 
 #include <QObject>
-#include <functional>
 #include <optional>
 
 class AttributionRule;
@@ -28,18 +28,8 @@ public:
         QList<Project*> projects;
         std::optional<QString> selectedRuleID;
     };
-    struct Actions {
-        std::function<int()> applyRules;
-        std::function<bool(const QString& name, RuleLogic logic,
-                           const QList<RuleTriggerDraft>& triggers,
-                           const QList<RuleActionDraft>& actions)>
-            addRule;
-        std::function<bool(const AttributionRuleSuggestion&)> acceptSuggestion;
-        std::function<void(AttributionRule*)> deleteRule;
-        std::function<void(AttributionRule*)> selectRule;
-    };
-
-    explicit AttributionRulesPageModel(Actions actions, QObject* parent = nullptr);
+    // `writer` must outlive the page.
+    explicit AttributionRulesPageModel(AttributionRuleWriter& writer, QObject* parent = nullptr);
 
     const Inputs& inputs() const { return m_inputs; }
     void setInputs(Inputs inputs);
@@ -72,7 +62,7 @@ signals:
     void changed();
 
 private:
-    Actions m_actions;
+    AttributionRuleWriter& m_writer;
     Inputs m_inputs;
     NewRuleForm m_form;
     bool m_isCreatingRule = false;

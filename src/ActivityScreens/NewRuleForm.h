@@ -1,6 +1,7 @@
 // The content of the new-rule sheet: the name as typed, how the triggers combine, and the
 // trigger and action drafts, never fewer than one of each. It lives with the automation page,
-// so closing and reopening the sheet keeps what was typed.
+// so closing and reopening the sheet keeps what was typed; the sheet's rows hand it their
+// edited drafts.
 #pragma once
 
 #include "Model/Rules/RuleActionDraft.h"
@@ -32,6 +33,12 @@ struct NewRuleForm {
     // Ignored for the last remaining draft.
     void removeTriggerDraft(const QUuid& id);
     void removeActionDraft(const QUuid& id);
+    // A row's edited draft takes the place of the one with its id; ignored once that is gone.
+    void replaceTriggerDraft(const RuleTriggerDraft& edited);
+    void replaceActionDraft(const RuleActionDraft& edited);
+    // A row's picked field or kind, with the draft's clean-up.
+    void changeTriggerField(const QUuid& id, AttributionRuleField field);
+    void changeActionKind(const QUuid& id, RuleActionKind kind);
     // Back to an empty name, all, and one fresh draft of each.
     void reset() { *this = NewRuleForm{}; }
 };

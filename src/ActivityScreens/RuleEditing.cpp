@@ -2,9 +2,8 @@
 
 #include "Model/Projects/Project.h"
 #include "Model/Rules/DurationTriggerValue.h"
-#include "Model/Rules/RuleActionDraft.h"
+#include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleTrigger.h"
-#include "Model/Rules/RuleTriggerDraft.h"
 #include "Model/Tasks/IssueTask.h"
 
 namespace RuleEditing {
@@ -87,6 +86,69 @@ void changeKind(RuleActionDraft& draft, RuleActionKind kind)
         draft.task = nullptr;
         return;
     }
+}
+
+RuleTriggerDraft draftOf(const RuleTrigger& trigger)
+{
+    RuleTriggerDraft shown;
+    shown.field = trigger.field();
+    shown.matchOperator = trigger.matchOperator();
+    shown.value = trigger.value();
+    shown.startHour = int(trigger.startHour());
+    shown.endHour = int(trigger.endHour());
+    return shown;
+}
+
+RuleActionDraft draftOf(const RuleAction& action)
+{
+    RuleActionDraft shown;
+    shown.kind = action.kind();
+    shown.task = action.task();
+    shown.project = action.project();
+    shown.confidence = action.confidence();
+    shown.reviewStatus = action.reviewStatus().value_or(ActivityReviewStatus::accepted);
+    shown.tagValue =
+        shown.kind == RuleActionKind::createTask ? action.createTaskTitle() : action.tagValue();
+    shown.createTaskPriority = action.createTaskPriority();
+    shown.createTaskExecutionStatus = action.createTaskExecutionStatus();
+    return shown;
+}
+
+void applyEdit(RuleTrigger& trigger, const RuleTriggerDraft& edited)
+{
+    const RuleTriggerDraft shown = draftOf(trigger);
+    if (edited.matchOperator != shown.matchOperator)
+        trigger.setMatchOperator(edited.matchOperator);
+    if (edited.value != shown.value)
+        trigger.setValue(edited.value);
+    if (edited.startHour != shown.startHour)
+        trigger.setStartHour(edited.startHour);
+    if (edited.endHour != shown.endHour)
+        trigger.setEndHour(edited.endHour);
+}
+
+// Only what changed: each create-task setter rewrites the whole payload.
+void applyEdit(RuleAction& action, const RuleActionDraft& edited)
+{
+    const RuleActionDraft shown = draftOf(action);
+    if (edited.task != shown.task)
+        action.setTask(edited.task);
+    if (edited.project != shown.project)
+        action.setProject(edited.project);
+    if (edited.confidence != shown.confidence)
+        action.setConfidence(edited.confidence);
+    if (edited.reviewStatus != shown.reviewStatus)
+        action.setReviewStatusRawValue(rawValue(edited.reviewStatus));
+    if (edited.tagValue != shown.tagValue) {
+        if (shown.kind == RuleActionKind::createTask)
+            action.setCreateTaskTitle(edited.tagValue);
+        else
+            action.setTagValue(edited.tagValue);
+    }
+    if (edited.createTaskPriority != shown.createTaskPriority)
+        action.setCreateTaskPriority(edited.createTaskPriority);
+    if (edited.createTaskExecutionStatus != shown.createTaskExecutionStatus)
+        action.setCreateTaskExecutionStatus(edited.createTaskExecutionStatus);
 }
 
 QList<IssueTask*> taskChoices(const QList<IssueTask*>& tasks)

@@ -30,8 +30,8 @@ QString target(const IssueTask* task, const Project* project, const QString& met
 
 } // namespace
 
-SegmentReviewModel::SegmentReviewModel(Actions actions, QObject* parent)
-    : QObject(parent), m_actions(std::move(actions))
+SegmentReviewModel::SegmentReviewModel(ActivitySegmentWriter& writer, QObject* parent)
+    : QObject(parent), m_writer(writer)
 {
 }
 
@@ -89,8 +89,8 @@ void SegmentReviewModel::chooseTask(const QString& stableID)
 {
     IssueTask* task = RuleEditing::taskWithID(m_inputs.tasks, stableID);
     Project* project = task && task->project() ? task->project() : segment().project();
-    m_actions.assignSegment(&segment(), task, project, AttributionMethod::manualTimer, 1.0,
-                            ActivityReviewStatus::accepted);
+    m_writer.assignSegment(&segment(), task, project, AttributionMethod::manualTimer, 1.0,
+                           ActivityReviewStatus::accepted);
 }
 
 void SegmentReviewModel::chooseProject(const QString& stableID)
@@ -101,22 +101,22 @@ void SegmentReviewModel::chooseProject(const QString& stableID)
                                          ? AttributionMethod::manualTimer
                                          : shown.attributionMethod();
     const bool attributed = project || shown.task();
-    m_actions.assignSegment(&shown, shown.task(), project, method,
-                            attributed ? std::max(shown.confidence(), 0.85) : 0.0,
-                            attributed ? ActivityReviewStatus::accepted
-                                       : ActivityReviewStatus::pending);
+    m_writer.assignSegment(&shown, shown.task(), project, method,
+                           attributed ? std::max(shown.confidence(), 0.85) : 0.0,
+                           attributed ? ActivityReviewStatus::accepted
+                                      : ActivityReviewStatus::pending);
 }
 
 void SegmentReviewModel::chooseMethod(AttributionMethod method)
 {
     ActivitySegment& shown = segment();
-    m_actions.assignSegment(&shown, shown.task(), shown.project(), method, shown.confidence(),
-                            shown.typedReviewStatus());
+    m_writer.assignSegment(&shown, shown.task(), shown.project(), method, shown.confidence(),
+                           shown.typedReviewStatus());
 }
 
 void SegmentReviewModel::chooseReviewStatus(ActivityReviewStatus status)
 {
-    m_actions.markReviewStatus(&segment(), status);
+    m_writer.markSegmentReviewStatus(&segment(), status);
 }
 
 void SegmentReviewModel::dragConfidence(double value)
@@ -131,8 +131,8 @@ void SegmentReviewModel::endConfidenceDrag()
         return;
     const double drafted = *std::exchange(m_draftConfidence, std::nullopt);
     ActivitySegment& shown = segment();
-    m_actions.assignSegment(&shown, shown.task(), shown.project(), shown.attributionMethod(),
-                            drafted, shown.typedReviewStatus());
+    m_writer.assignSegment(&shown, shown.task(), shown.project(), shown.attributionMethod(),
+                           drafted, shown.typedReviewStatus());
     emit changed();
 }
 
@@ -148,7 +148,7 @@ QString SegmentReviewModel::confidenceText() const
 
 void SegmentReviewModel::clearAssignment()
 {
-    m_actions.clearAssignment(&segment());
+    m_writer.clearSegmentAssignment(&segment());
 }
 
 QList<AttributionCorrection*> SegmentReviewModel::shownCorrectionList() const
@@ -203,7 +203,7 @@ std::optional<double> SegmentReviewModel::splitFraction() const
 
 void SegmentReviewModel::split()
 {
-    m_operationMessage = m_actions.splitSegment(&segment(), m_splitDate)
+    m_operationMessage = m_writer.splitSegment(&segment(), m_splitDate)
                              ? QStringLiteral("Segmento dividido.")
                              : QStringLiteral("Não foi possível dividir.");
     emit changed();
@@ -220,7 +220,7 @@ void SegmentReviewModel::merge()
 {
     if (!m_inputs.mergeCandidate)
         return;
-    m_operationMessage = m_actions.mergeSegment(&segment(), m_inputs.mergeCandidate)
+    m_operationMessage = m_writer.mergeSegment(&segment(), m_inputs.mergeCandidate)
                              ? QStringLiteral("Segmentos mesclados.")
                              : QStringLiteral("Não foi possível mesclar.");
     emit changed();

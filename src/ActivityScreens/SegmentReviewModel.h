@@ -1,17 +1,15 @@
 // The review of one tracked segment in the detail column: what was recorded, its attribution
 // (task, project, method, review status, confidence) with the choices that re-attribute it,
-// its last corrections, and the split and merge of its time. Every change is one host action;
-// the host records the correction and saves.
+// its last corrections, and the split and merge of its time. Every change is one call of the
+// window's `ActivitySegmentWriter`, which records the correction and saves.
 #pragma once
 
-#include "Model/Activity/ActivityReviewStatus.h"
-#include "Model/Rules/AttributionMethod.h"
+#include "ActivityScreens/ActivitySegmentWriter.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <functional>
 #include <optional>
 
 class ActivitySegment;
@@ -39,17 +37,8 @@ public:
         QList<AttributionCorrection*> corrections; // this segment's, newest first
         ActivitySegment* mergeCandidate = nullptr;
     };
-    struct Actions {
-        std::function<void(ActivitySegment*, IssueTask*, Project*, AttributionMethod, double,
-                           ActivityReviewStatus)>
-            assignSegment;
-        std::function<void(ActivitySegment*)> clearAssignment;
-        std::function<void(ActivitySegment*, ActivityReviewStatus)> markReviewStatus;
-        std::function<bool(ActivitySegment*, const QDateTime&)> splitSegment;
-        std::function<bool(ActivitySegment*, ActivitySegment*)> mergeSegment;
-    };
-
-    explicit SegmentReviewModel(Actions actions, QObject* parent = nullptr);
+    // `writer` must outlive the review.
+    explicit SegmentReviewModel(ActivitySegmentWriter& writer, QObject* parent = nullptr);
 
     // A new segment, or a changed start or end, resets the split point.
     void setInputs(Inputs inputs);
@@ -97,7 +86,7 @@ signals:
 private:
     void resetSplitDate();
 
-    Actions m_actions;
+    ActivitySegmentWriter& m_writer;
     Inputs m_inputs;
     QDateTime m_shownStart;
     std::optional<QDateTime> m_shownEnd;

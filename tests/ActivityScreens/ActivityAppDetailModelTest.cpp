@@ -14,27 +14,34 @@ using ActivityScreensTesting::trackedSegment;
 
 namespace {
 
-// The detail of the "Editor" app, its grouping actions the engine's own.
+// A window whose session groupings are the engine's own and which opens nothing.
+class EngineGroupingHost final : public ActivityAppDetailHost {
+public:
+    void openRule(AttributionRule*) override {}
+    void openTask(IssueTask*) override {}
+    void changeSegmentTask(ActivitySegment*, IssueTask*) override {}
+    void deleteSegment(ActivitySegment*) override {}
+    bool groupSegments(const QList<ActivitySegment*>& segments) override
+    {
+        return IssueCommands::groupActivitySegments(segments, QStringLiteral("NOVO"),
+                                                    activityClock);
+    }
+    void ungroupSegments(const QList<ActivitySegment*>& segments) override
+    {
+        IssueCommands::ungroupActivitySegments(segments, activityClock);
+    }
+    int groupSegmentsByTask(const QList<ActivitySegment*>& segments) override
+    {
+        return IssueCommands::groupActivitySegmentsByTask(segments, activityClock);
+    }
+};
+
+// The detail of the "Editor" app.
 class ActivityAppDetailModelTest : public ::testing::Test {
 protected:
     ActivityAppDetailModelTest()
         : defaults(Platform::UserDefaults::makeInMemory()),
-          detail(QStringLiteral("name:editor"), *defaults,
-                 {{},
-                  {},
-                  {},
-                  {},
-                  [](const QList<ActivitySegment*>& segments) {
-                      return IssueCommands::groupActivitySegments(segments, QStringLiteral("NOVO"),
-                                                                  activityClock);
-                  },
-                  [](const QList<ActivitySegment*>& segments) {
-                      IssueCommands::ungroupActivitySegments(segments, activityClock);
-                  },
-                  [](const QList<ActivitySegment*>& segments) {
-                      return IssueCommands::groupActivitySegmentsByTask(segments, activityClock);
-                  }},
-                 activityManualClock)
+          detail(QStringLiteral("name:editor"), *defaults, host, activityManualClock)
     {
     }
 
@@ -46,6 +53,7 @@ protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, activityClock};
     std::unique_ptr<Platform::UserDefaults> defaults;
+    EngineGroupingHost host;
     ActivityAppDetailModel detail;
 };
 

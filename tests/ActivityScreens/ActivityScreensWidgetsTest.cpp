@@ -1,20 +1,29 @@
 #include "ActivityScreens/ActivityTimelinePageModel.h"
 #include "ActivityScreens/AttributionRulesPageModel.h"
+#include "ActivityScreens/RuleDetailModel.h"
 #include "ActivityScreens/Widgets/ActivityTimelineView.h"
 #include "ActivityScreens/Widgets/AttributionRuleRowDelegate.h"
 #include "ActivityScreens/Widgets/AttributionRulesView.h"
 #include "ActivityScreens/Widgets/NewRuleDialog.h"
+#include "ActivityScreens/Widgets/RuleActionRow.h"
+#include "ActivityScreens/Widgets/RuleDetailView.h"
+#include "ActivityScreens/Widgets/RuleTriggerRow.h"
 #include "ActivityScreens/Widgets/SegmentTimeBars.h"
 #include "ActivityScreensTestSegments.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Model/Rules/RuleAction.h"
+#include "Model/Rules/RuleTrigger.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -25,13 +34,66 @@ using ActivityScreensTesting::trackedSegment;
 
 namespace {
 
+// A window that only records the rules it was asked to show.
+class SelectingRuleWriter final : public AttributionRuleWriter {
+public:
+    void selectRule(AttributionRule* rule) override { selected << rule; }
+    void deleteAttributionRule(AttributionRule*) override {}
+    int applyAttributionRules() override { return 0; }
+    bool addAttributionRule(const QString&, RuleLogic, const QList<RuleTriggerDraft>&,
+                            const QList<RuleActionDraft>&) override
+    {
+        return false;
+    }
+    bool acceptAttributionRuleSuggestion(const AttributionRuleSuggestion&) override
+    {
+        return false;
+    }
+
+    QList<AttributionRule*> selected;
+};
+
+// A window without prompts that records the application chosen.
+class ChoosingTimelineHost final : public ActivityTimelineHost {
+public:
+    void setSelectedAppIdentity(const std::optional<QString>& identity) override
+    {
+        chosen = identity;
+    }
+    bool canRequestAccessibility() const override { return false; }
+    void requestAccessibility() override {}
+    bool canOpenBrowserAutomationSettings() const override { return false; }
+    void openBrowserAutomationSettings() override {}
+
+    std::optional<QString> chosen;
+};
+
+// A row's pick or removal redraws the rows a turn later, and the old rows go.
+void finishTurn()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class Row> QList<Row*> shownRows(const QWidget& owner)
+{
+    return owner.findChildren<Row*>();
+}
+
+QComboBox* pickerShowing(const QWidget& row, const QString& text)
+{
+    for (QComboBox* box : row.findChildren<QComboBox*>())
+        if (box->findText(text) >= 0)
+            return box;
+    return nullptr;
+}
+
 TEST(AttributionRulesViewTest, ClicksOnACardSwitchSelectOrAskToDelete)
 {
     TestSupport::TestStore store;
     auto* rule = store.insert<AttributionRule>(AttributionRule::Fields{.name = "Docs"});
-    QList<AttributionRule*> selected;
-    AttributionRulesPageModel page(
-        {[] { return 0; }, {}, {}, {}, [&](AttributionRule* r) { selected << r; }});
+    SelectingRuleWriter writer;
+    AttributionRulesPageModel page(writer);
     AttributionRulesView view(page);
     view.resize(900, 600);
     view.show();
@@ -48,13 +110,14 @@ TEST(AttributionRulesViewTest, ClicksOnACardSwitchSelectOrAskToDelete)
     EXPECT_FALSE(rule->isEnabled());
     EXPECT_FALSE(view.applyButton()->isEnabled());
     QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, {}, card.center().toPoint());
-    EXPECT_EQ(selected, QList<AttributionRule*>{rule});
+    EXPECT_EQ(writer.selected, QList<AttributionRule*>{rule});
     EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(), "Docs, Sem gatilho");
 }
 
 TEST(AttributionRulesViewTest, TheSheetFollowsTheFormAndKeepsItWhenClosed)
 {
-    AttributionRulesPageModel page({});
+    SelectingRuleWriter writer;
+    AttributionRulesPageModel page(writer);
     AttributionRulesView view(page);
     page.setCreatingRule(true);
     NewRuleDialog* sheet = view.newRuleDialog();
@@ -69,14 +132,93 @@ TEST(AttributionRulesViewTest, TheSheetFollowsTheFormAndKeepsItWhenClosed)
     EXPECT_EQ(view.newRuleDialog()->nameField()->text(), "Organizar");
 }
 
+TEST(AttributionRulesViewTest, TheSheetsCardsEditTheFormsDraftsAndAPickRedrawsTheCard)
+{
+    SelectingRuleWriter writer;
+    AttributionRulesPageModel page(writer);
+    AttributionRulesView view(page);
+    page.setCreatingRule(true);
+    NewRuleDialog* sheet = view.newRuleDialog();
+    QTest::keyClicks(sheet->nameField(), QStringLiteral("GitHub"));
+    ASSERT_EQ(shownRows<RuleTriggerRow>(*sheet).size(), 1);
+    RuleTriggerRow* card = shownRows<RuleTriggerRow>(*sheet).first();
+    QTest::keyClicks(card->findChild<QLineEdit*>(), QStringLiteral("github"));
+    EXPECT_EQ(page.form().triggerDrafts.first().value, "github");
+    EXPECT_TRUE(sheet->hint()->isVisibleTo(sheet)) << "no action yet";
+
+    QComboBox* field =
+        pickerShowing(*card, attributionRuleFieldLabel(AttributionRuleField::duration));
+    ASSERT_NE(field, nullptr);
+    emit field->activated(
+        field->findText(attributionRuleFieldLabel(AttributionRuleField::duration)));
+    EXPECT_EQ(page.form().triggerDrafts.first().field, AttributionRuleField::duration);
+    EXPECT_EQ(page.form().triggerDrafts.first().value, "30");
+    finishTurn();
+    ASSERT_EQ(shownRows<RuleTriggerRow>(*sheet).size(), 1);
+    auto* minutes = shownRows<RuleTriggerRow>(*sheet).first()->findChild<QSpinBox*>();
+    ASSERT_NE(minutes, nullptr);
+    EXPECT_EQ(minutes->value(), 30);
+
+    RuleActionRow* action = shownRows<RuleActionRow>(*sheet).first();
+    QComboBox* kind = pickerShowing(*action, title(RuleActionKind::notify));
+    emit kind->activated(kind->findText(title(RuleActionKind::notify)));
+    finishTurn();
+    EXPECT_EQ(page.form().actionDrafts.first().kind, RuleActionKind::notify);
+    EXPECT_FALSE(sheet->hint()->isVisibleTo(sheet));
+    EXPECT_TRUE(sheet->createButton()->isEnabled());
+
+    for (QPushButton* button : sheet->findChildren<QPushButton*>())
+        if (button->text() == "Adicionar gatilho")
+            button->click();
+    finishTurn();
+    ASSERT_EQ(page.form().triggerDrafts.size(), 2);
+    QPushButton* remove = shownRows<RuleTriggerRow>(*sheet).first()->findChild<QPushButton*>();
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->text(), "Remover gatilho");
+    remove->click();
+    finishTurn();
+    ASSERT_EQ(page.form().triggerDrafts.size(), 1);
+    EXPECT_EQ(page.form().triggerDrafts.first().value, QString()) << "the first card went";
+    EXPECT_EQ(shownRows<RuleTriggerRow>(*sheet).first()->findChild<QPushButton*>(), nullptr);
+}
+
+TEST(RuleDetailViewTest, TheEditorsRowsWriteIntoTheStoredTriggerAndAction)
+{
+    TestSupport::TestStore store;
+    auto* rule = store.insert<AttributionRule>(AttributionRule::Fields{.name = "Docs"});
+    store.insert<RuleTrigger>(RuleTrigger::Fields{"app_name", "contains", "git"})->setRule(rule);
+    store
+        .insert<RuleAction>(RuleAction::Fields{.kindRawValue = rawValue(RuleActionKind::addTag),
+                                               .tagValue = "docs"})
+        ->setRule(rule);
+    RuleDetailView view(std::make_unique<RuleDetailModel>(*rule, store.context()));
+    RuleTrigger* trigger = rule->triggers().first();
+    RuleAction* action = rule->actions().first();
+
+    ASSERT_EQ(shownRows<RuleTriggerRow>(view).size(), 1);
+    QTest::keyClicks(shownRows<RuleTriggerRow>(view).first()->findChild<QLineEdit*>(),
+                     QStringLiteral("hub"));
+    EXPECT_EQ(trigger->value(), "github");
+    EXPECT_EQ(trigger->operatorRawValue(), "contains");
+
+    RuleActionRow* row = shownRows<RuleActionRow>(view).first();
+    QTest::keyClicks(row->findChild<QLineEdit*>(), QStringLiteral("-site"));
+    EXPECT_EQ(action->tagValue(), "docs-site");
+    QComboBox* kind = pickerShowing(*row, title(RuleActionKind::createTask));
+    emit kind->activated(kind->findText(title(RuleActionKind::createTask)));
+    EXPECT_EQ(action->kind(), RuleActionKind::createTask);
+    finishTurn();
+    ASSERT_EQ(shownRows<RuleActionRow>(view).size(), 1);
+    EXPECT_EQ(shownRows<RuleActionRow>(view).first()->findChild<QLineEdit*>()->text(), "docs-site")
+        << "the plain text read as the title of the task to create";
+}
+
 TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigures)
 {
     TestSupport::TestStore store;
     auto defaults = Platform::UserDefaults::makeInMemory();
-    std::optional<QString> chosen;
-    ActivityTimelinePageModel page(
-        *defaults, {{}, {}, [&](const std::optional<QString>& identity) { chosen = identity; }},
-        activityManualClock);
+    ChoosingTimelineHost host;
+    ActivityTimelinePageModel page(*defaults, host, activityManualClock);
     ActivityTimelineView view(page);
     view.resize(1000, 700);
     view.show();
@@ -91,7 +233,7 @@ TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigu
               "Abre os detalhes do aplicativo");
     QTest::mouseClick(view.cards()->viewport(), Qt::LeftButton, {},
                       view.cards()->visualRect(view.cards()->model()->index(1, 0)).center());
-    EXPECT_EQ(chosen, "name:notas");
+    EXPECT_EQ(host.chosen, "name:notas");
 }
 
 } // namespace

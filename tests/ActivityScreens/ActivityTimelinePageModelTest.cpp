@@ -13,13 +13,33 @@ using ActivityScreensTesting::trackedSegment;
 
 namespace {
 
+// The window's side of the page: the selection it was told, and the accessibility request
+// when it offers the prompts.
+class RecordingTimelineHost final : public ActivityTimelineHost {
+public:
+    explicit RecordingTimelineHost(bool offersPrompts = false) : m_offersPrompts(offersPrompts) {}
+
+    void setSelectedAppIdentity(const std::optional<QString>& identity) override
+    {
+        selected = identity;
+    }
+    bool canRequestAccessibility() const override { return m_offersPrompts; }
+    void requestAccessibility() override { askedForAccessibility = true; }
+    bool canOpenBrowserAutomationSettings() const override { return m_offersPrompts; }
+    void openBrowserAutomationSettings() override {}
+
+    std::optional<QString> selected;
+    bool askedForAccessibility = false;
+
+private:
+    bool m_offersPrompts;
+};
+
 class ActivityTimelinePageModelTest : public ::testing::Test {
 protected:
     ActivityTimelinePageModelTest()
         : defaults(Platform::UserDefaults::makeInMemory()),
-          page(*defaults,
-               {{}, {}, [this](const std::optional<QString>& identity) { selected = identity; }},
-               activityManualClock)
+          page(*defaults, host, activityManualClock)
     {
     }
 
@@ -34,7 +54,7 @@ protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, activityClock};
     std::unique_ptr<Platform::UserDefaults> defaults;
-    std::optional<QString> selected;
+    RecordingTimelineHost host;
     ActivityTimelinePageModel page;
 };
 
@@ -97,25 +117,24 @@ TEST_F(ActivityTimelinePageModelTest, ANewWindowClearsOnlyASelectionWithoutActiv
     page.setInputs({.activitySegments = {recent, older}, .selectedAppIdentity = "name:antigo"});
     page.setInputs({.activitySegments = {recent, older}, .selectedAppIdentity = "name:antigo"});
     EXPECT_TRUE(page.isSelected(page.groupedByApp().first()));
-    EXPECT_EQ(selected, std::nullopt) << "showing the page changes no selection";
+    EXPECT_EQ(host.selected, std::nullopt) << "showing the page changes no selection";
 
     page.select(page.groupedByApp().last());
-    EXPECT_EQ(selected, "name:recente");
+    EXPECT_EQ(host.selected, "name:recente");
     page.setWindowHours(24);
-    EXPECT_EQ(selected, "name:recente");
+    EXPECT_EQ(host.selected, "name:recente");
 
     page.setInputs({.activitySegments = {recent, older}, .selectedAppIdentity = "name:antigo"});
     page.setWindowHours(24);
-    EXPECT_EQ(selected, "name:recente") << "storing the same length is no change";
+    EXPECT_EQ(host.selected, "name:recente") << "storing the same length is no change";
     ActivityWindows::storeHours(*defaults, 47);
-    EXPECT_EQ(selected, std::nullopt);
+    EXPECT_EQ(host.selected, std::nullopt);
 }
 
 TEST_F(ActivityTimelinePageModelTest, ThePromptsNeedTheirActionAndTheAccessibilityOneALiveStatus)
 {
-    bool asked = false;
-    ActivityTimelinePageModel prompting(
-        *defaults, {[&] { asked = true; }, [] {}, [](const auto&) {}}, activityManualClock);
+    RecordingTimelineHost prompts{true};
+    ActivityTimelinePageModel prompting(*defaults, prompts, activityManualClock);
     prompting.setInputs({.accessibilityTrusted = false, .browserAutomationDenied = true});
     EXPECT_FALSE(prompting.showsAccessibilityPrompt());
     EXPECT_TRUE(prompting.showsBrowserAutomationPrompt());
@@ -123,7 +142,7 @@ TEST_F(ActivityTimelinePageModelTest, ThePromptsNeedTheirActionAndTheAccessibili
     EXPECT_TRUE(prompting.showsAccessibilityPrompt());
     EXPECT_FALSE(prompting.showsBrowserAutomationPrompt());
     prompting.requestAccessibility();
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(prompts.askedForAccessibility);
     page.setInputs(
         {.liveStatus = "Ocioso", .accessibilityTrusted = false, .browserAutomationDenied = true});
     EXPECT_FALSE(page.showsAccessibilityPrompt());

@@ -19,29 +19,52 @@ NewRuleForm formWith(const QString& name, RuleTriggerDraft trigger, RuleActionDr
     return form;
 }
 
-// The page with the window's own rule creation over a real store.
-class NewRuleFormTest : public ::testing::Test {
-protected:
-    NewRuleFormTest()
-        : page(AttributionRulesPageModel::Actions{
-              [] { return 0; },
-              [this](const QString& name, RuleLogic logic, const QList<RuleTriggerDraft>& triggers,
-                     const QList<RuleActionDraft>& actions) {
-                  ++addCalls;
-                  return IssueCommands::insertAttributionRule(
-                             name, logic, triggers, actions,
-                             store.context().fetch<AttributionRule>(), store.context(),
-                             TestSupport::utc(2026, 3, 2, 12)) != nullptr;
-              },
-              [](const AttributionRuleSuggestion&) { return false; }, [](AttributionRule*) {},
-              [](AttributionRule*) {}})
+// A window that runs no rule and makes nothing but what a test tells it to.
+class FormRuleWriter : public AttributionRuleWriter {
+public:
+    void selectRule(AttributionRule*) override {}
+    void deleteAttributionRule(AttributionRule*) override {}
+    int applyAttributionRules() override { return updated; }
+    bool addAttributionRule(const QString&, RuleLogic, const QList<RuleTriggerDraft>&,
+                            const QList<RuleActionDraft>&) override
     {
+        return false;
+    }
+    bool acceptAttributionRuleSuggestion(const AttributionRuleSuggestion&) override
+    {
+        return accepted;
     }
 
+    int updated = 0;
+    bool accepted = false;
+};
+
+// The window's own rule creation over a real store.
+class StoreRuleWriter final : public FormRuleWriter {
+public:
+    explicit StoreRuleWriter(TestSupport::TestStore& store) : m_store(store) {}
+    bool addAttributionRule(const QString& name, RuleLogic logic,
+                            const QList<RuleTriggerDraft>& triggers,
+                            const QList<RuleActionDraft>& actions) override
+    {
+        ++addCalls;
+        return IssueCommands::insertAttributionRule(
+                   name, logic, triggers, actions, m_store.context().fetch<AttributionRule>(),
+                   m_store.context(), TestSupport::utc(2026, 3, 2, 12)) != nullptr;
+    }
+
+    int addCalls = 0;
+
+private:
+    TestSupport::TestStore& m_store;
+};
+
+class NewRuleFormTest : public ::testing::Test {
+protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 2, 12)};
-    int addCalls = 0;
-    AttributionRulesPageModel page;
+    StoreRuleWriter writer{store};
+    AttributionRulesPageModel page{writer};
 };
 
 TEST(NewRuleFormRules, TheFormIsAcceptableOnlyWithANameValidTriggersAndCompleteActions)
@@ -111,6 +134,38 @@ TEST(NewRuleFormRules, TheLastDraftOfEachListStays)
     EXPECT_EQ(form.triggerDrafts.first().id, second);
 }
 
+TEST(NewRuleFormRules, ARowsDraftTakesThePlaceOfItsOwnAndAPickCleansItUp)
+{
+    NewRuleForm form;
+    form.addTriggerDraft();
+    RuleTriggerDraft edited = form.triggerDrafts.last();
+    edited.value = QStringLiteral("github");
+    form.replaceTriggerDraft(edited);
+    EXPECT_EQ(form.triggerDrafts.last(), edited);
+    EXPECT_EQ(form.triggerDrafts.first().value, QString());
+    form.changeTriggerField(edited.id, AttributionRuleField::duration);
+    EXPECT_EQ(form.triggerDrafts.last().field, AttributionRuleField::duration);
+    EXPECT_EQ(form.triggerDrafts.last().matchOperator, MatchOperator::atLeast);
+    EXPECT_EQ(form.triggerDrafts.last().value, "30");
+
+    form.removeTriggerDraft(edited.id);
+    const RuleTriggerDraft kept = form.triggerDrafts.first();
+    form.replaceTriggerDraft(edited);
+    form.changeTriggerField(edited.id, AttributionRuleField::domain);
+    EXPECT_EQ(form.triggerDrafts, QList{kept}) << "a removed draft's row edits nothing";
+
+    Project project(Project::Fields{.name = QStringLiteral("Site")});
+    RuleActionDraft action = form.actionDrafts.first();
+    action.project = &project;
+    action.tagValue = QStringLiteral("docs");
+    form.replaceActionDraft(action);
+    EXPECT_EQ(form.actionDrafts, QList{action});
+    form.changeActionKind(action.id, RuleActionKind::addTag);
+    EXPECT_EQ(form.actionDrafts.first().kind, RuleActionKind::addTag);
+    EXPECT_EQ(form.actionDrafts.first().project, nullptr);
+    EXPECT_EQ(form.actionDrafts.first().tagValue, "docs");
+}
+
 TEST_F(NewRuleFormTest, ACreatedRuleClosesAndResetsTheSheetARefusedOneKeepsIt)
 {
     Project* site = records.project(QStringLiteral("Site"));
@@ -138,29 +193,24 @@ TEST_F(NewRuleFormTest, ACreatedRuleClosesAndResetsTheSheetARefusedOneKeepsIt)
     EXPECT_EQ(page.operationMessage(), "Não foi possível criar a regra.");
     EXPECT_TRUE(page.isCreatingRule());
     EXPECT_EQ(page.form().ruleName, "organizar github");
-    EXPECT_EQ(addCalls, 2);
+    EXPECT_EQ(writer.addCalls, 2);
     EXPECT_EQ(store.context().fetchCount<AttributionRule>(), 1);
 }
 
 TEST(AttributionRulesPageRules, RunningAndAcceptingReportTheirOutcome)
 {
-    int updated = 0;
-    bool accepted = false;
-    AttributionRulesPageModel page({[&] { return updated; },
-                                    {},
-                                    [&](const AttributionRuleSuggestion&) { return accepted; },
-                                    {},
-                                    {}});
+    FormRuleWriter writer;
+    AttributionRulesPageModel page(writer);
     for (const auto& [count, message] :
          {std::pair{0, "0 segmentos atualizados."}, std::pair{1, "1 segmento atualizado."},
           std::pair{5, "5 segmentos atualizados."}}) {
-        updated = count;
+        writer.updated = count;
         page.applyRules();
         EXPECT_EQ(page.operationMessage(), QString::fromUtf8(message));
     }
     page.acceptSuggestion({});
     EXPECT_EQ(page.operationMessage(), "Não foi possível criar a sugestão.");
-    accepted = true;
+    writer.accepted = true;
     page.acceptSuggestion({});
     EXPECT_EQ(page.operationMessage(), "Regra sugerida criada.");
 }
@@ -169,7 +219,8 @@ TEST(AttributionRulesPageRules, TheSelectedRuleAndTheRunButtonFollowTheInputs)
 {
     AttributionRule off(AttributionRule::Fields{.isEnabled = false});
     AttributionRule on;
-    AttributionRulesPageModel page({});
+    FormRuleWriter writer;
+    AttributionRulesPageModel page(writer);
     page.setInputs({.rules = {&off}});
     EXPECT_FALSE(page.canApplyRules());
     EXPECT_FALSE(page.isSelected(off));

@@ -20,34 +20,39 @@ struct AssignCall {
     ActivityReviewStatus status;
 };
 
-class SegmentReviewModelTest : public ::testing::Test {
+// The window's side of the review: assignments and marks are recorded, splits and merges run
+// on the store, and a split shows its second piece as the window would.
+class SegmentReviewModelTest : public ::testing::Test, protected ActivitySegmentWriter {
 protected:
-    SegmentReviewModelTest()
-        : review({[this](ActivitySegment*, IssueTask* task, Project* project,
-                         AttributionMethod method, double confidence, ActivityReviewStatus status) {
-                      calls.append({task, project, method, confidence, status});
-                  },
-                  {},
-                  [this](ActivitySegment*, ActivityReviewStatus status) { marked = status; },
-                  [this](ActivitySegment* segment, const QDateTime& moment) {
-                      ActivitySegment* piece = IssueCommands::splitSegment(
-                          *segment, moment, store.context(), activityClock);
-                      if (piece)
-                          review.setInputs({.segment = piece});
-                      return piece != nullptr;
-                  },
-                  [this](ActivitySegment* segment, ActivitySegment* candidate) {
-                      return IssueCommands::mergeSegments(*segment, *candidate, store.context(),
-                                                          activityClock);
-                  }})
+    void assignSegment(ActivitySegment*, IssueTask* task, Project* project,
+                       AttributionMethod method, double confidence,
+                       ActivityReviewStatus status) override
     {
+        calls.append({task, project, method, confidence, status});
+    }
+    void clearSegmentAssignment(ActivitySegment*) override {}
+    void markSegmentReviewStatus(ActivitySegment*, ActivityReviewStatus status) override
+    {
+        marked = status;
+    }
+    bool splitSegment(ActivitySegment* segment, const QDateTime& moment) override
+    {
+        ActivitySegment* piece =
+            IssueCommands::splitSegment(*segment, moment, store.context(), activityClock);
+        if (piece)
+            review.setInputs({.segment = piece});
+        return piece != nullptr;
+    }
+    bool mergeSegment(ActivitySegment* segment, ActivitySegment* candidate) override
+    {
+        return IssueCommands::mergeSegments(*segment, *candidate, store.context(), activityClock);
     }
 
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, activityClock};
     QList<AssignCall> calls;
     std::optional<ActivityReviewStatus> marked;
-    SegmentReviewModel review;
+    SegmentReviewModel review{*this};
 };
 
 TEST_F(SegmentReviewModelTest, EachChoiceAsksForOneAssignmentWithItsRules)

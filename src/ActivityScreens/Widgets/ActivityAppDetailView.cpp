@@ -202,7 +202,7 @@ void ActivityAppDetailView::refresh()
         row->setAccessibleDescription(
             QStringLiteral("Abre a página Automação com esta regra selecionada"));
         connect(row, &QPushButton::clicked, this,
-                [this, rule] { m_detail->actions().openRule(rule); });
+                [this, rule] { m_detail->host().openRule(rule); });
         m_figures->addWidget(row);
     }
 
@@ -231,11 +231,11 @@ void ActivityAppDetailView::chooseTask(ActivitySegment* segment, const QPoint& a
 {
     QMenu menu(this);
     connect(menu.addAction(QStringLiteral("Sem tarefa")), &QAction::triggered, this,
-            [this, segment] { m_detail->actions().changeTask(segment, nullptr); });
+            [this, segment] { m_detail->host().changeSegmentTask(segment, nullptr); });
     menu.addSeparator();
     for (IssueTask* task : m_detail->activeTasks())
         connect(menu.addAction(task->title()), &QAction::triggered, this,
-                [this, segment, task] { m_detail->actions().changeTask(segment, task); });
+                [this, segment, task] { m_detail->host().changeSegmentTask(segment, task); });
     menu.exec(at);
 }
 
@@ -251,5 +251,5 @@ void ActivityAppDetailView::confirmRemoval(ActivitySegment* segment)
     confirm.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
     confirm.exec();
     if (confirm.clickedButton() == remove)
-        m_detail->actions().deleteSegment(segment);
+        m_detail->host().deleteSegment(segment);
 }

@@ -75,34 +75,12 @@ QList<TaskFilter::Kind> ActivityScreenProvider::destinations() const
 QWidget* ActivityScreenProvider::makePage(TaskFilter::Kind kind)
 {
     if (kind == TaskFilter::Kind::attributionRules) {
-        AttributionRuleActions& rules = *m_ruleActions;
-        m_rulesPage = new AttributionRulesPageModel(
-            {[this] { return m_ruleActions->applyAttributionRules(m_notifications); },
-             [&rules](const QString& name, RuleLogic logic, const QList<RuleTriggerDraft>& triggers,
-                      const QList<RuleActionDraft>& actions) {
-                 return rules.addAttributionRule(name, logic, triggers, actions);
-             },
-             [&rules](const AttributionRuleSuggestion& suggestion) {
-                 return rules.acceptAttributionRuleSuggestion(suggestion);
-             },
-             [&rules](AttributionRule* rule) { rules.deleteAttributionRule(rule); },
-             [&rules](AttributionRule* rule) { rules.selectRule(rule); }},
-            this);
+        m_rulesPage = new AttributionRulesPageModel(*this, this);
         m_rulesView = new AttributionRulesView(*m_rulesPage);
         return m_rulesView;
     }
-    m_activityPage = new ActivityTimelinePageModel(
-        m_defaults,
-        {{},
-         [this] {
-             if (ActivityTracking* tracker = m_tracker())
-                 tracker->allowBrowserPageReading();
-             refreshActivityPage();
-         },
-         [this](const std::optional<QString>& identity) {
-             m_host.setSelectedActivityAppIdentity(identity);
-         }},
-        m_host.modelContext().clock(), this);
+    m_activityPage =
+        new ActivityTimelinePageModel(m_defaults, *this, m_host.modelContext().clock(), this);
     m_activityView = new ActivityTimelineView(*m_activityPage);
     return m_activityView;
 }
@@ -138,8 +116,8 @@ void ActivityScreenProvider::refreshRulesPage()
     const QList<AttributionRule*> rules = AttributionRuleActions::rulesByName(context);
     AttributionRulesPageModel::Inputs inputs;
     inputs.rules = rules;
-    inputs.suggestions = IssueCommands::suggestAttributionRules(
-        correctionsNewestFirst(context), rules, 2, 7, context.clock().now());
+    inputs.suggestions = IssueCommands::suggestAttributionRules(correctionsNewestFirst(context),
+                                                                rules, 2, 7, context.clock().now());
     inputs.tasks = m_host.queries().tasks();
     inputs.projects = m_host.queries().projects();
     if (const AttributionRule* selected = m_host.selectedRule())
@@ -224,28 +202,10 @@ QWidget* ActivityScreenProvider::appDetail()
 {
     const QString identity = *m_host.selectedActivityAppIdentity();
     const QString key = detailKey();
-    ActivitySegmentActions& segments = *m_segmentActions;
     if (key != m_detailKey || !m_detail) {
         dropDetail();
-        ActivityAppDetailModel::Actions actions{
-            [this](AttributionRule* rule) {
-                m_host.showClaimedFilter(TaskFilter(TaskFilter::Kind::attributionRules));
-                m_host.setSelectedRule(rule);
-            },
-            [this](IssueTask* task) { m_host.setSelectedTask(task); },
-            [&segments](ActivitySegment* segment, IssueTask* task) {
-                segments.changeSegmentTask(segment, task);
-            },
-            [&segments](ActivitySegment* segment) { segments.deleteSegment(segment); },
-            [&segments](const QList<ActivitySegment*>& list) {
-                return segments.groupSegments(list);
-            },
-            [&segments](const QList<ActivitySegment*>& list) { segments.ungroupSegments(list); },
-            [&segments](const QList<ActivitySegment*>& list) {
-                return segments.groupSegmentsByTask(list);
-            }};
         m_detail = new ActivityAppDetailView(std::make_unique<ActivityAppDetailModel>(
-            identity, m_defaults, std::move(actions), m_host.modelContext().clock()));
+            identity, m_defaults, *m_segmentActions, m_host.modelContext().clock()));
         m_detailKey = key;
     }
     auto* view = static_cast<ActivityAppDetailView*>(m_detail.data());
@@ -259,25 +219,9 @@ QWidget* ActivityScreenProvider::appDetail()
 QWidget* ActivityScreenProvider::segmentDetail()
 {
     ActivitySegment* segment = m_host.selectedActivitySegment();
-    ActivitySegmentActions& actions = *m_segmentActions;
     if (m_detailKey != detailKey() || !m_detail) {
         dropDetail();
-        SegmentReviewModel::Actions review{
-            [&actions](ActivitySegment* s, IssueTask* task, Project* project,
-                       AttributionMethod method, double confidence, ActivityReviewStatus status) {
-                actions.assignSegment(s, task, project, method, confidence, status);
-            },
-            [&actions](ActivitySegment* s) { actions.clearSegmentAssignment(s); },
-            [&actions](ActivitySegment* s, ActivityReviewStatus status) {
-                actions.markSegmentReviewStatus(s, status);
-            },
-            [&actions](ActivitySegment* s, const QDateTime& moment) {
-                return actions.splitSegment(s, moment);
-            },
-            [&actions](ActivitySegment* s, ActivitySegment* candidate) {
-                return actions.mergeSegment(s, candidate);
-            }};
-        auto model = std::make_unique<SegmentReviewModel>(std::move(review));
+        auto model = std::make_unique<SegmentReviewModel>(*m_segmentActions);
         model->setInputs({.segment = segment});
         m_detail = new ActivitySegmentDetailView(std::move(model));
         m_detailKey = detailKey();
@@ -290,9 +234,50 @@ QWidget* ActivityScreenProvider::segmentDetail()
     for (AttributionCorrection* correction : correctionsNewestFirst(m_host.modelContext()))
         if (correction->segment() == segment)
             inputs.corrections << correction;
-    inputs.mergeCandidate = actions.mergeCandidate(*segment);
+    inputs.mergeCandidate = m_segmentActions->mergeCandidate(*segment);
     view->review().setInputs(std::move(inputs));
     return view;
+}
+
+void ActivityScreenProvider::selectRule(AttributionRule* rule)
+{
+    m_ruleActions->selectRule(rule);
+}
+
+void ActivityScreenProvider::deleteAttributionRule(AttributionRule* rule)
+{
+    m_ruleActions->deleteAttributionRule(rule);
+}
+
+int ActivityScreenProvider::applyAttributionRules()
+{
+    return m_ruleActions->applyAttributionRules(m_notifications);
+}
+
+bool ActivityScreenProvider::addAttributionRule(const QString& name, RuleLogic logic,
+                                                const QList<RuleTriggerDraft>& triggerDrafts,
+                                                const QList<RuleActionDraft>& actionDrafts)
+{
+    return m_ruleActions->addAttributionRule(name, logic, triggerDrafts, actionDrafts);
+}
+
+bool ActivityScreenProvider::acceptAttributionRuleSuggestion(
+    const AttributionRuleSuggestion& suggestion)
+{
+    return m_ruleActions->acceptAttributionRuleSuggestion(suggestion);
+}
+
+void ActivityScreenProvider::setSelectedAppIdentity(const std::optional<QString>& identity)
+{
+    m_host.setSelectedActivityAppIdentity(identity);
+}
+
+// Lets the tracker read the browser's page again and shows the page without the prompt.
+void ActivityScreenProvider::openBrowserAutomationSettings()
+{
+    if (ActivityTracking* tracker = m_tracker())
+        tracker->allowBrowserPageReading();
+    refreshActivityPage();
 }
 
 // Later: the detail may be the sender of the change that replaces it.

@@ -3,6 +3,8 @@
 // window's host, and the detail column of a selected rule, app or segment.
 #pragma once
 
+#include "ActivityScreens/ActivityTimelineHost.h"
+#include "ActivityScreens/AttributionRuleWriter.h"
 #include "Commands/RuleNotificationScheduler.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
@@ -28,7 +30,12 @@ class UserDefaults;
 class UserNotificationCenter;
 } // namespace Platform
 
-class ActivityScreenProvider final : public QObject, public ScreenProvider {
+// The automation page's rules go through `AttributionRuleActions`, run with this provider's
+// notifications; the activity page's selection and prompts are the window's and the tracker's.
+class ActivityScreenProvider final : public QObject,
+                                     public ScreenProvider,
+                                     private AttributionRuleWriter,
+                                     private ActivityTimelineHost {
     Q_OBJECT
 public:
     // `tracker` gives the running tracker, or null while none runs.
@@ -52,6 +59,21 @@ public:
     QWidget* shownDetail() const { return m_detail; }
 
 private:
+    void selectRule(AttributionRule* rule) override;
+    void deleteAttributionRule(AttributionRule* rule) override;
+    int applyAttributionRules() override;
+    bool addAttributionRule(const QString& name, RuleLogic logic,
+                            const QList<RuleTriggerDraft>& triggerDrafts,
+                            const QList<RuleActionDraft>& actionDrafts) override;
+    bool acceptAttributionRuleSuggestion(const AttributionRuleSuggestion& suggestion) override;
+
+    void setSelectedAppIdentity(const std::optional<QString>& identity) override;
+    // The desktop has no accessibility permission to ask for.
+    bool canRequestAccessibility() const override { return false; }
+    void requestAccessibility() override {}
+    bool canOpenBrowserAutomationSettings() const override { return true; }
+    void openBrowserAutomationSettings() override;
+
     // Which detail the selection asks for: its kind and, for a rule or an app, which one.
     QString detailKey() const;
     QWidget* ruleDetail();

@@ -187,7 +187,7 @@ bool ActivitySessionGroupDelegate::editorEvent(QEvent* event, QAbstractItemModel
         else if (removeRect(session).contains(at))
             emit removeRequested(segment);
         else if (IssueTask* task = liveTask(*segment); task && taskRect(session).contains(at))
-            m_detail.actions().openTask(task);
+            m_detail.host().openTask(task);
         return true;
     }
     return true;

@@ -1,8 +1,8 @@
 #include "ActivityScreens/Widgets/NewRuleDialog.h"
 
 #include "ActivityScreens/AttributionRulesPageModel.h"
-#include "ActivityScreens/RuleEditing.h"
-#include "ActivityScreens/Widgets/RuleRowWidgets.h"
+#include "ActivityScreens/Widgets/RuleActionRow.h"
+#include "ActivityScreens/Widgets/RuleTriggerRow.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Theme/TextStyle.h"
 
@@ -15,14 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class Draft> Draft& draftWithID(QList<Draft>& drafts, const QUuid& id)
-{
-    for (Draft& draft : drafts)
-        if (draft.id == id)
-            return draft;
-    return drafts.first();
-}
 
 QLabel* heading(const QString& text)
 {
@@ -124,70 +116,64 @@ void NewRuleDialog::rebuildRows()
             item->widget()->deleteLater();
             delete item;
         }
-    NewRuleForm& form = m_page.form();
+    const NewRuleForm& form = m_page.form();
     m_name->setText(form.ruleName);
     m_logic->setCurrentIndex(form.ruleLogic == RuleLogic::any ? 1 : 0);
-    // Rebuilding from inside a row's own signal would delete the sender: wait a turn.
-    const auto later = [this] { QTimer::singleShot(0, this, &NewRuleDialog::rebuildRows); };
-    const auto edited = [this] { refreshState(); };
-    for (const RuleTriggerDraft& draft : form.triggerDrafts) {
-        const QUuid id = draft.id;
-        const auto d = [this, id]() -> RuleTriggerDraft& {
-            return draftWithID(m_page.form().triggerDrafts, id);
-        };
-        RuleRowWidgets::TriggerAccess access{
-            [d] { return d().field; },
-            [d](AttributionRuleField f) { RuleEditing::changeField(d(), f); },
-            [d] { return d().matchOperator; },
-            [d](MatchOperator o) { d().matchOperator = o; },
-            [d] { return d().value; },
-            [d](const QString& v) { d().value = v; },
-            [d] { return d().startHour; },
-            [d](int h) { d().startHour = h; },
-            [d] { return d().endHour; },
-            [d](int h) { d().endHour = h; }};
-        RuleRowWidgets::RowHooks hooks{later, edited, {}, true};
-        if (form.canRemoveTrigger())
-            hooks.remove = [this, id, later] {
-                m_page.form().removeTriggerDraft(id);
-                later();
-            };
-        m_triggers->addWidget(RuleRowWidgets::triggerRow(access, hooks));
-    }
-    for (const RuleActionDraft& draft : form.actionDrafts) {
-        const QUuid id = draft.id;
-        const auto d = [this, id]() -> RuleActionDraft& {
-            return draftWithID(m_page.form().actionDrafts, id);
-        };
-        RuleRowWidgets::ActionAccess access{
-            [d] { return d().kind; },
-            [d](RuleActionKind k) { RuleEditing::changeKind(d(), k); },
-            [d] { return d().task; },
-            [d](IssueTask* t) { d().task = t; },
-            [d] { return d().project; },
-            [d](Project* p) { d().project = p; },
-            [d] { return d().confidence; },
-            [d](double c) { d().confidence = c; },
-            [d] { return d().reviewStatus; },
-            [d](ActivityReviewStatus s) { d().reviewStatus = s; },
-            [d] { return d().tagValue; },
-            [d](const QString& v) { d().tagValue = v; },
-            [d] { return d().tagValue; },
-            [d](const QString& v) { d().tagValue = v; },
-            [d] { return d().createTaskPriority; },
-            [d](TaskPriority p) { d().createTaskPriority = p; },
-            [d] { return d().createTaskExecutionStatus; },
-            [d](ExecutionStatus s) { d().createTaskExecutionStatus = s; }};
-        RuleRowWidgets::RowHooks hooks{later, edited, {}, true};
-        if (form.canRemoveAction())
-            hooks.remove = [this, id, later] {
-                m_page.form().removeActionDraft(id);
-                later();
-            };
-        m_actions->addWidget(RuleRowWidgets::actionRow(access, m_page.inputs().tasks,
-                                                       m_page.inputs().projects, hooks));
-    }
+    for (const RuleTriggerDraft& draft : form.triggerDrafts)
+        m_triggers->addWidget(triggerRow(draft));
+    for (const RuleActionDraft& draft : form.actionDrafts)
+        m_actions->addWidget(actionRow(draft));
     refreshState();
+}
+
+// Rebuilding from inside a row's own signal would delete the sender: wait a turn.
+void NewRuleDialog::rebuildRowsLater()
+{
+    QTimer::singleShot(0, this, &NewRuleDialog::rebuildRows);
+}
+
+QWidget* NewRuleDialog::triggerRow(const RuleTriggerDraft& draft)
+{
+    const QUuid id = draft.id;
+    auto* row =
+        new RuleTriggerRow(draft, m_page.form().canRemoveTrigger() ? RuleRowLook::removableFormCard
+                                                                   : RuleRowLook::formCard);
+    connect(row, &RuleTriggerRow::fieldPicked, this, [this, id](AttributionRuleField field) {
+        m_page.form().changeTriggerField(id, field);
+        refreshState();
+        rebuildRowsLater();
+    });
+    connect(row, &RuleTriggerRow::triggerEdited, this, [this](const RuleTriggerDraft& edited) {
+        m_page.form().replaceTriggerDraft(edited);
+        refreshState();
+    });
+    connect(row, &RuleTriggerRow::removeRequested, this, [this, id] {
+        m_page.form().removeTriggerDraft(id);
+        rebuildRowsLater();
+    });
+    return row;
+}
+
+QWidget* NewRuleDialog::actionRow(const RuleActionDraft& draft)
+{
+    const QUuid id = draft.id;
+    auto* row = new RuleActionRow(draft, m_page.inputs().tasks, m_page.inputs().projects,
+                                  m_page.form().canRemoveAction() ? RuleRowLook::removableFormCard
+                                                                  : RuleRowLook::formCard);
+    connect(row, &RuleActionRow::kindPicked, this, [this, id](RuleActionKind kind) {
+        m_page.form().changeActionKind(id, kind);
+        refreshState();
+        rebuildRowsLater();
+    });
+    connect(row, &RuleActionRow::actionEdited, this, [this](const RuleActionDraft& edited) {
+        m_page.form().replaceActionDraft(edited);
+        refreshState();
+    });
+    connect(row, &RuleActionRow::removeRequested, this, [this, id] {
+        m_page.form().removeActionDraft(id);
+        rebuildRowsLater();
+    });
+    return row;
 }
 
 void NewRuleDialog::refreshState()

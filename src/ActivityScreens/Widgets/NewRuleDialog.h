@@ -1,11 +1,14 @@
 // The new-rule sheet of the automation page: the name, how the triggers combine, the trigger
 // and action cards with their add buttons, the hint while the content is not acceptable, and
-// "Criar regra". It edits the page's form, so closing it keeps what was typed.
+// "Criar regra". It edits the page's form, so closing it keeps what was typed: each row hands
+// its edited draft to the form.
 #pragma once
 
 #include <QDialog>
 
 class AttributionRulesPageModel;
+struct RuleActionDraft;
+struct RuleTriggerDraft;
 class QLabel;
 class QLineEdit;
 class QComboBox;
@@ -25,6 +28,9 @@ public:
     void rebuildRows();
 
 private:
+    void rebuildRowsLater();
+    QWidget* triggerRow(const RuleTriggerDraft& draft);
+    QWidget* actionRow(const RuleActionDraft& draft);
     void refreshState();
 
     AttributionRulesPageModel& m_page;

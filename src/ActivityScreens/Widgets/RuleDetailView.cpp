@@ -1,8 +1,9 @@
 #include "ActivityScreens/Widgets/RuleDetailView.h"
 
 #include "ActivityScreens/RuleEditing.h"
+#include "ActivityScreens/Widgets/RuleActionRow.h"
 #include "ActivityScreens/Widgets/RuleExecutionHistoryDelegate.h"
-#include "ActivityScreens/Widgets/RuleRowWidgets.h"
+#include "ActivityScreens/Widgets/RuleTriggerRow.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Layout/AppSectionSurfaces.h"
 #include "DesignSystem/Theme/BrandFonts.h"
@@ -43,42 +44,6 @@ QScrollArea* scrolling(QWidget* content)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     return scroll;
-}
-
-RuleRowWidgets::TriggerAccess triggerAccess(RuleTrigger* t)
-{
-    return {[t] { return t->field(); },
-            [t](AttributionRuleField f) { RuleEditing::changeField(*t, f); },
-            [t] { return t->matchOperator(); },
-            [t](MatchOperator o) { t->setMatchOperator(o); },
-            [t] { return t->value(); },
-            [t](const QString& v) { t->setValue(v); },
-            [t] { return int(t->startHour()); },
-            [t](int h) { t->setStartHour(h); },
-            [t] { return int(t->endHour()); },
-            [t](int h) { t->setEndHour(h); }};
-}
-
-RuleRowWidgets::ActionAccess actionAccess(RuleAction* a)
-{
-    return {[a] { return a->kind(); },
-            [a](RuleActionKind k) { a->setKind(k); },
-            [a] { return a->task(); },
-            [a](IssueTask* t) { a->setTask(t); },
-            [a] { return a->project(); },
-            [a](Project* p) { a->setProject(p); },
-            [a] { return a->confidence(); },
-            [a](double c) { a->setConfidence(c); },
-            [a] { return a->reviewStatus().value_or(ActivityReviewStatus::accepted); },
-            [a](ActivityReviewStatus s) { a->setReviewStatusRawValue(rawValue(s)); },
-            [a] { return a->tagValue(); },
-            [a](const QString& v) { a->setTagValue(v); },
-            [a] { return a->createTaskTitle(); },
-            [a](const QString& v) { a->setCreateTaskTitle(v); },
-            [a] { return a->createTaskPriority(); },
-            [a](TaskPriority p) { a->setCreateTaskPriority(p); },
-            [a] { return a->createTaskExecutionStatus(); },
-            [a](ExecutionStatus s) { a->setCreateTaskExecutionStatus(s); }};
 }
 
 } // namespace
@@ -144,6 +109,12 @@ void RuleDetailView::rebuildEditor()
     refresh();
 }
 
+// Rebuilding from inside a row's own signal would delete the sender: wait a turn.
+void RuleDetailView::rebuildEditorLater()
+{
+    QTimer::singleShot(0, this, &RuleDetailView::rebuildEditor);
+}
+
 QWidget* RuleDetailView::editorContent()
 {
     AttributionRule& rule = m_model->rule();
@@ -154,8 +125,6 @@ QWidget* RuleDetailView::editorContent()
     auto* title = new QLabel(rule.name());
     title->setFont(DesignSystem::BrandFonts::serifTitle());
     column->addWidget(title);
-    const auto later = [this] { QTimer::singleShot(0, this, &RuleDetailView::rebuildEditor); };
-    const auto edited = [this] { refresh(); };
 
     auto* ruleForm = new QFormLayout;
     auto* name = new QLineEdit(rule.name());
@@ -189,21 +158,20 @@ QWidget* RuleDetailView::editorContent()
         triggers->addLayout(logicForm);
     }
     for (RuleTrigger* trigger : m_model->sortedTriggers()) {
-        triggers->addWidget(
-            RuleRowWidgets::triggerRow(triggerAccess(trigger), {later, edited, {}, false}));
+        triggers->addWidget(triggerRow(*trigger));
         if (m_model->canRemoveTriggers()) {
             auto* remove = new QPushButton(QStringLiteral("Remover gatilho"));
-            connect(remove, &QPushButton::clicked, this, [this, trigger, later] {
+            connect(remove, &QPushButton::clicked, this, [this, trigger] {
                 m_model->removeTrigger(trigger);
-                later();
+                rebuildEditorLater();
             });
             triggers->addWidget(remove, 0, Qt::AlignLeft);
         }
     }
     auto* addTrigger = new QPushButton(QStringLiteral("Adicionar gatilho"));
-    connect(addTrigger, &QPushButton::clicked, this, [this, later] {
+    connect(addTrigger, &QPushButton::clicked, this, [this] {
         m_model->addTrigger();
-        later();
+        rebuildEditorLater();
     });
     triggers->addWidget(addTrigger, 0, Qt::AlignLeft);
     column->addWidget(section(QStringLiteral("Gatilhos"),
@@ -212,21 +180,20 @@ QWidget* RuleDetailView::editorContent()
 
     auto* actions = new QVBoxLayout;
     for (RuleAction* action : m_model->sortedActions()) {
-        actions->addWidget(RuleRowWidgets::actionRow(actionAccess(action), m_tasks, m_projects,
-                                                     {later, edited, {}, false}));
+        actions->addWidget(actionRow(*action));
         if (m_model->canRemoveActions()) {
             auto* remove = new QPushButton(QStringLiteral("Remover ação"));
-            connect(remove, &QPushButton::clicked, this, [this, action, later] {
+            connect(remove, &QPushButton::clicked, this, [this, action] {
                 m_model->removeAction(action);
-                later();
+                rebuildEditorLater();
             });
             actions->addWidget(remove, 0, Qt::AlignLeft);
         }
     }
     auto* addAction = new QPushButton(QStringLiteral("Adicionar ação"));
-    connect(addAction, &QPushButton::clicked, this, [this, later] {
+    connect(addAction, &QPushButton::clicked, this, [this] {
         m_model->addAction();
-        later();
+        rebuildEditorLater();
     });
     actions->addWidget(addAction, 0, Qt::AlignLeft);
     column->addWidget(
@@ -236,6 +203,39 @@ QWidget* RuleDetailView::editorContent()
     new QVBoxLayout(m_figures);
     column->addWidget(m_figures);
     return content;
+}
+
+QWidget* RuleDetailView::triggerRow(RuleTrigger& trigger)
+{
+    auto* row = new RuleTriggerRow(RuleEditing::draftOf(trigger), RuleRowLook::editorRow);
+    connect(row, &RuleTriggerRow::fieldPicked, this, [this, &trigger](AttributionRuleField field) {
+        RuleEditing::changeField(trigger, field);
+        refresh();
+        rebuildEditorLater();
+    });
+    connect(row, &RuleTriggerRow::triggerEdited, this,
+            [this, &trigger](const RuleTriggerDraft& edited) {
+                RuleEditing::applyEdit(trigger, edited);
+                refresh();
+            });
+    return row;
+}
+
+QWidget* RuleDetailView::actionRow(RuleAction& action)
+{
+    auto* row = new RuleActionRow(RuleEditing::draftOf(action), m_tasks, m_projects,
+                                  RuleRowLook::editorRow);
+    connect(row, &RuleActionRow::kindPicked, this, [this, &action](RuleActionKind kind) {
+        action.setKind(kind);
+        refresh();
+        rebuildEditorLater();
+    });
+    connect(row, &RuleActionRow::actionEdited, this,
+            [this, &action](const RuleActionDraft& edited) {
+                RuleEditing::applyEdit(action, edited);
+                refresh();
+            });
+    return row;
 }
 
 QWidget* RuleDetailView::historyContent()

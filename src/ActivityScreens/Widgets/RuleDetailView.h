@@ -10,6 +10,8 @@
 
 class IssueTask;
 class Project;
+class RuleAction;
+class RuleTrigger;
 class QListView;
 class QStackedWidget;
 class QStandardItemModel;
@@ -37,7 +39,11 @@ public:
     }
 
 private:
+    void rebuildEditorLater();
     QWidget* editorContent();
+    // The editor's rows edit a draft of the stored trigger or action and write it back.
+    QWidget* triggerRow(RuleTrigger& trigger);
+    QWidget* actionRow(RuleAction& action);
     QWidget* historyContent();
     void refreshHistory();
 

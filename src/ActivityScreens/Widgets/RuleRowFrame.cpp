@@ -1,0 +1,39 @@
+#include "ActivityScreens/Widgets/RuleRowFrame.h"
+
+#include <QFormLayout>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RuleRowFrame::RuleRowFrame(RuleRowLook look, QWidget* parent)
+    : QFrame(parent), m_look(look), m_form(new QFormLayout)
+{
+    setObjectName(QStringLiteral("ruleRowCard"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(isFormCard() ? QMargins(10, 10, 10, 10) : QMargins());
+    column->setSpacing(8);
+    m_form->setRowWrapPolicy(isFormCard() ? QFormLayout::WrapAllRows : QFormLayout::DontWrapRows);
+    column->addLayout(m_form);
+    if (isFormCard())
+        setFrameShape(QFrame::StyledPanel);
+}
+
+void RuleRowFrame::addRemoveButton(const QString& title)
+{
+    if (m_look != RuleRowLook::removableFormCard)
+        return;
+    auto* remove = new QPushButton(title);
+    remove->setIcon(QIcon::fromTheme(QStringLiteral("user-trash")));
+    connect(remove, &QPushButton::clicked, this, &RuleRowFrame::removeRequested);
+    static_cast<QVBoxLayout*>(layout())->addWidget(remove, 0, Qt::AlignLeft);
+}
+
+QLineEdit* RuleRowFrame::textField(const QString& text, const QString& placeholder,
+                                   std::function<void(const QString&)> edited)
+{
+    auto* field = new QLineEdit(text);
+    field->setPlaceholderText(placeholder);
+    QObject::connect(field, &QLineEdit::textEdited, field, std::move(edited));
+    return field;
+}

@@ -1,0 +1,55 @@
+// The frame the trigger and action rows share, in the new-rule form and in a rule's editor:
+// a card with its caption above each control (and, while its list holds another draft, a
+// remove button under them), or plain labelled controls beside which the editor draws its own
+// remove button; with the pickers and text fields both rows draw.
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <array>
+#include <functional>
+
+class QFormLayout;
+class QLineEdit;
+
+enum class RuleRowLook { editorRow, formCard, removableFormCard };
+
+class RuleRowFrame : public QFrame {
+    Q_OBJECT
+signals:
+    // The card's remove button.
+    void removeRequested();
+
+protected:
+    RuleRowFrame(RuleRowLook look, QWidget* parent);
+
+    bool isFormCard() const { return m_look != RuleRowLook::editorRow; }
+    QFormLayout* form() const { return m_form; }
+    // Under the controls, on a removable card only: call it once they are all in.
+    void addRemoveButton(const QString& title);
+
+    // Every case of `E` by its title, showing `current`; `pick` hears each choice, the same
+    // one again included.
+    template <class E, std::size_t N>
+    static QComboBox* enumPicker(const std::array<E, N>& cases, E current,
+                                 const std::function<QString(E)>& title,
+                                 std::function<void(E)> pick)
+    {
+        auto* box = new QComboBox;
+        for (const E value : cases)
+            box->addItem(title(value));
+        for (std::size_t i = 0; i < N; ++i)
+            if (cases[i] == current)
+                box->setCurrentIndex(int(i));
+        QObject::connect(box, &QComboBox::activated, box,
+                         [cases, pick = std::move(pick)](int i) { pick(cases[std::size_t(i)]); });
+        return box;
+    }
+    // `edited` hears each text the user types.
+    static QLineEdit* textField(const QString& text, const QString& placeholder,
+                                std::function<void(const QString&)> edited);
+
+private:
+    RuleRowLook m_look;
+    QFormLayout* m_form;
+};
