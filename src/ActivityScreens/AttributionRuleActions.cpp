@@ -24,11 +24,11 @@ void AttributionRuleActions::deleteAttributionRule(AttributionRule* rule)
     m_state.modelContext().remove(rule);
 }
 
-int AttributionRuleActions::applyAttributionRules(RuleNotificationScheduler& notifications)
+int AttributionRuleActions::applyAttributionRules()
 {
     if (!m_state.writeGate().permit())
         return 0;
-    return IssueCommands::runAttributionRules(m_state.modelContext(), notifications,
+    return IssueCommands::runAttributionRules(m_state.modelContext(), m_notifications,
                                               m_state.modelContext().clock().now());
 }
 

@@ -5,6 +5,7 @@
 // a new rule is saved at once.
 #pragma once
 
+#include "ActivityScreens/AttributionRuleWriter.h"
 #include "Model/Rules/RuleActionDraft.h"
 #include "Model/Rules/RuleLogic.h"
 #include "Model/Rules/RuleTriggerDraft.h"
@@ -19,28 +20,33 @@ namespace Store {
 class ModelContext;
 }
 
-class AttributionRuleActions {
+class AttributionRuleActions final : public AttributionRuleWriter {
 public:
-    explicit AttributionRuleActions(ScreenHost& state) : m_state(state) {}
+    // The rules' notices go out through `notifications`.
+    AttributionRuleActions(ScreenHost& state, RuleNotificationScheduler& notifications)
+        : m_state(state), m_notifications(notifications)
+    {
+    }
 
     // The rule alone in the detail column; the tag selection stays.
-    void selectRule(AttributionRule* rule);
-    void deleteAttributionRule(AttributionRule* rule);
+    void selectRule(AttributionRule* rule) override;
+    void deleteAttributionRule(AttributionRule* rule) override;
     // Every rule by name over every segment, newest first, at the current time; the in-app
     // notice says how many segments rules applied to. Returns that number.
-    int applyAttributionRules(RuleNotificationScheduler& notifications);
+    int applyAttributionRules() override;
     // True when the drafts made a rule (a name no other rule has, in any letter case); a save
     // that fails is reported by the window and the rule stays pending.
     bool addAttributionRule(const QString& name, RuleLogic logic,
                             const QList<RuleTriggerDraft>& triggerDrafts,
-                            const QList<RuleActionDraft>& actionDrafts);
+                            const QList<RuleActionDraft>& actionDrafts) override;
     // True when no rule did the same yet and the new one, named after the suggestion, with a
     // contains trigger from 9 to 18 and an assign action, was made.
-    bool acceptAttributionRuleSuggestion(const AttributionRuleSuggestion& suggestion);
+    bool acceptAttributionRuleSuggestion(const AttributionRuleSuggestion& suggestion) override;
 
     // Every rule in ascending order of name, as the window lists and runs them.
     static QList<AttributionRule*> rulesByName(Store::ModelContext& modelContext);
 
 private:
     ScreenHost& m_state;
+    RuleNotificationScheduler& m_notifications;
 };

@@ -16,11 +16,23 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The notices the rules leave, posted to a recording centre.
+struct RuleNotices {
+    Platform::RecordingNotificationCenter center;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    RuleNotificationScheduler scheduler{center, *defaults};
+};
+
+} // namespace
+
 TEST(AttributionRuleActionsTest, ARuleOpensAloneAndOnlyItsOwnDeletionClearsIt)
 {
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
-    AttributionRuleActions actions{state};
+    RuleNotices notices;
+    AttributionRuleActions actions{state, notices.scheduler};
     auto* shown = store.insert<AttributionRule>();
     auto* other = store.insert<AttributionRule>();
     auto* task = store.insert<IssueTask>(IssueTask::Fields{.title = QStringLiteral("Ligar")});
@@ -51,10 +63,8 @@ TEST(AttributionRuleActionsTest, ApplyingTheRulesAssignsSegmentsAndLeavesANotice
 {
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
-    AttributionRuleActions actions{state};
-    Platform::RecordingNotificationCenter center;
-    const auto defaults = Platform::UserDefaults::makeInMemory();
-    RuleNotificationScheduler notifications(center, *defaults);
+    RuleNotices notices;
+    AttributionRuleActions actions{state, notices.scheduler};
     auto* task = store.insert<IssueTask>(IssueTask::Fields{.title = QStringLiteral("Ligar")});
     auto* rule =
         store.insert<AttributionRule>(AttributionRule::Fields{.name = QStringLiteral("Tudo")});
@@ -63,12 +73,12 @@ TEST(AttributionRuleActionsTest, ApplyingTheRulesAssignsSegmentsAndLeavesANotice
 
     {
         const auto lease = LocalAccountLifecycle::beginReset();
-        EXPECT_EQ(actions.applyAttributionRules(notifications), 0);
+        EXPECT_EQ(actions.applyAttributionRules(), 0);
         LocalAccountLifecycle::finishReset(*lease);
     }
     EXPECT_EQ(segment->task(), nullptr) << "nothing runs during a reset";
 
-    EXPECT_EQ(actions.applyAttributionRules(notifications), 1);
+    EXPECT_EQ(actions.applyAttributionRules(), 1);
     EXPECT_EQ(segment->task(), task);
     ASSERT_TRUE(store.context().save().ok());
     ASSERT_EQ(state.queries().appNotifications().size(), 1);
@@ -79,7 +89,8 @@ TEST(AttributionRuleActionsTest, TheFormAndASuggestionMakeARuleOnceAndNothingDur
 {
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
-    AttributionRuleActions actions{state};
+    RuleNotices notices;
+    AttributionRuleActions actions{state, notices.scheduler};
     auto* project = store.insert<Project>(Project::Fields{.name = QStringLiteral("Site")});
     ASSERT_TRUE(store.context().save().ok());
     const QList<RuleTriggerDraft> triggers{{.value = QStringLiteral("github")}};

@@ -50,9 +50,9 @@ ActivityScreenProvider::ActivityScreenProvider(ScreenHost& host,
                                                std::function<ActivityTracking*()> tracker,
                                                QObject* parent)
     : QObject(parent), m_host(host), m_defaults(defaults), m_tracker(std::move(tracker)),
-      m_ruleActions(std::make_unique<AttributionRuleActions>(host)),
-      m_segmentActions(std::make_unique<ActivitySegmentActions>(host)),
-      m_notifications(notificationCenter, defaults)
+      m_notifications(notificationCenter, defaults),
+      m_ruleActions(std::make_unique<AttributionRuleActions>(host, m_notifications)),
+      m_segmentActions(std::make_unique<ActivitySegmentActions>(host))
 {
     // A saved change (an action, the editor's automatic save) redraws what is on screen.
     connect(&host.modelContext(), &Store::ModelContext::didSave, this, [this] {
@@ -75,7 +75,7 @@ QList<TaskFilter::Kind> ActivityScreenProvider::destinations() const
 QWidget* ActivityScreenProvider::makePage(TaskFilter::Kind kind)
 {
     if (kind == TaskFilter::Kind::attributionRules) {
-        m_rulesPage = new AttributionRulesPageModel(*this, this);
+        m_rulesPage = new AttributionRulesPageModel(*m_ruleActions, this);
         m_rulesView = new AttributionRulesView(*m_rulesPage);
         return m_rulesView;
     }
@@ -237,34 +237,6 @@ QWidget* ActivityScreenProvider::segmentDetail()
     inputs.mergeCandidate = m_segmentActions->mergeCandidate(*segment);
     view->review().setInputs(std::move(inputs));
     return view;
-}
-
-void ActivityScreenProvider::selectRule(AttributionRule* rule)
-{
-    m_ruleActions->selectRule(rule);
-}
-
-void ActivityScreenProvider::deleteAttributionRule(AttributionRule* rule)
-{
-    m_ruleActions->deleteAttributionRule(rule);
-}
-
-int ActivityScreenProvider::applyAttributionRules()
-{
-    return m_ruleActions->applyAttributionRules(m_notifications);
-}
-
-bool ActivityScreenProvider::addAttributionRule(const QString& name, RuleLogic logic,
-                                                const QList<RuleTriggerDraft>& triggerDrafts,
-                                                const QList<RuleActionDraft>& actionDrafts)
-{
-    return m_ruleActions->addAttributionRule(name, logic, triggerDrafts, actionDrafts);
-}
-
-bool ActivityScreenProvider::acceptAttributionRuleSuggestion(
-    const AttributionRuleSuggestion& suggestion)
-{
-    return m_ruleActions->acceptAttributionRuleSuggestion(suggestion);
 }
 
 void ActivityScreenProvider::setSelectedAppIdentity(const std::optional<QString>& identity)

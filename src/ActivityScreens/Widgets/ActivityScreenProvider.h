@@ -4,7 +4,6 @@
 #pragma once
 
 #include "ActivityScreens/ActivityTimelineHost.h"
-#include "ActivityScreens/AttributionRuleWriter.h"
 #include "Commands/RuleNotificationScheduler.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
@@ -34,7 +33,6 @@ class UserNotificationCenter;
 // notifications; the activity page's selection and prompts are the window's and the tracker's.
 class ActivityScreenProvider final : public QObject,
                                      public ScreenProvider,
-                                     private AttributionRuleWriter,
                                      private ActivityTimelineHost {
     Q_OBJECT
 public:
@@ -59,14 +57,6 @@ public:
     QWidget* shownDetail() const { return m_detail; }
 
 private:
-    void selectRule(AttributionRule* rule) override;
-    void deleteAttributionRule(AttributionRule* rule) override;
-    int applyAttributionRules() override;
-    bool addAttributionRule(const QString& name, RuleLogic logic,
-                            const QList<RuleTriggerDraft>& triggerDrafts,
-                            const QList<RuleActionDraft>& actionDrafts) override;
-    bool acceptAttributionRuleSuggestion(const AttributionRuleSuggestion& suggestion) override;
-
     void setSelectedAppIdentity(const std::optional<QString>& identity) override;
     // The desktop has no accessibility permission to ask for.
     bool canRequestAccessibility() const override { return false; }
@@ -83,9 +73,9 @@ private:
     ScreenHost& m_host;
     Platform::UserDefaults& m_defaults;
     std::function<ActivityTracking*()> m_tracker;
+    RuleNotificationScheduler m_notifications;
     std::unique_ptr<AttributionRuleActions> m_ruleActions;
     std::unique_ptr<ActivitySegmentActions> m_segmentActions;
-    RuleNotificationScheduler m_notifications;
     AttributionRulesPageModel* m_rulesPage = nullptr;
     // The content column owns the pages and may delete them first when the window goes.
     QPointer<AttributionRulesView> m_rulesView;

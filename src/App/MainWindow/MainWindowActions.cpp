@@ -19,9 +19,9 @@ MainWindowActions::MainWindowActions(
     MainWindowState& state, TaskCreation& taskCreation, Platform::UserDefaults& defaults,
     bool isIsolated, std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
     DayOrganizer::Sources dayOrganizerSources)
-    : m_tasks(state, std::move(synchronizeTaskReminders)), m_openings(state), m_rules(state),
-      m_quickFilters(state), m_timelinePlacements(state, taskCreation, defaults, isIsolated,
-                                                  {.dayPlacements = &dayPlacementsOf}),
+    : m_tasks(state, std::move(synchronizeTaskReminders)), m_openings(state), m_quickFilters(state),
+      m_timelinePlacements(state, taskCreation, defaults, isIsolated,
+                           {.dayPlacements = &dayPlacementsOf}),
       m_dayOrganizer(state, defaults, std::move(dayOrganizerSources))
 {
 }

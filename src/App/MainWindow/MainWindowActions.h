@@ -1,11 +1,10 @@
 // The actions one main window performs for the screens it hosts, in one place: the openings
-// of the activity detail and the creation forms, the choice and deletion of automation rules,
-// the changes to tasks, projects, tags, checklists and dependencies, the saved quick filters,
+// of the activity detail and the creation forms, the changes to tasks, projects, tags,
+// checklists and dependencies, the saved quick filters,
 // the placements on the timeline, the save of a meeting drawn there, and the organisation of
 // the day, with the start-up hooks that run the latter.
 #pragma once
 
-#include "ActivityScreens/AttributionRuleActions.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
 #include "App/MainWindow/NavigationOpenings.h"
 #include "Tasks/Actions/QuickFilterActions.h"
@@ -24,7 +23,6 @@ public:
 
     TaskActions& tasks() { return m_tasks; }
     NavigationOpenings& openings() { return m_openings; }
-    AttributionRuleActions& rules() { return m_rules; }
     QuickFilterActions& quickFilters() { return m_quickFilters; }
     TimelinePlacementActions& timelinePlacements() { return m_timelinePlacements; }
     const TimelineMeetingActions& timelineMeetings() const { return m_timelineMeetings; }
@@ -36,7 +34,6 @@ public:
 private:
     TaskActions m_tasks;
     NavigationOpenings m_openings;
-    AttributionRuleActions m_rules;
     QuickFilterActions m_quickFilters;
     TimelinePlacementActions m_timelinePlacements;
     TimelineMeetingActions m_timelineMeetings;

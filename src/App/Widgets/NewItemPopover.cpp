@@ -4,6 +4,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
+#include "Platform/Store/ModelContext.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/Widgets/AskVelmoTaskForm.h"
@@ -25,9 +26,10 @@ NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreation& taskCreatio
         [&taskCreation](const QuickTaskRequest& request) {
             return taskCreation.createTaskFromPopover(request);
         },
-        {}, this);
-    auto makeCaptureForm = [this, projects, &taskCreation,
-                            &languageModel](std::function<void()> back) -> QWidget* {
+        {.clock = state.modelContext().clock()}, this);
+    auto makeCaptureForm =
+        [this, projects, &taskCreation, &languageModel,
+         &clock = state.modelContext().clock()](std::function<void()> back) -> QWidget* {
         m_captureModel = new AskVelmoTaskFormModel(
             projects,
             [this, &taskCreation](const NLTaskParsing::ParsedTask& parsed) {
@@ -35,7 +37,8 @@ NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreation& taskCreatio
                     emit finished();
             },
             std::move(back),
-            AskVelmoTaskFormModel::Services{Assistant::VelmoSkillControl::shared(), languageModel});
+            AskVelmoTaskFormModel::Services{Assistant::VelmoSkillControl::shared(), languageModel,
+                                            clock});
         auto* form = new AskVelmoTaskForm(*m_captureModel);
         m_captureModel->setParent(form);
         m_captureModel->start();
