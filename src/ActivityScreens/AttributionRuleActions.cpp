@@ -24,6 +24,12 @@ void AttributionRuleActions::deleteAttributionRule(AttributionRule* rule)
     m_state.modelContext().remove(rule);
 }
 
+void AttributionRuleActions::setRuleEnabled(AttributionRule& rule, bool enabled)
+{
+    m_state.writeGate().run(
+        [&rule, enabled](Store::ModelContext&) { rule.switchEnabled(enabled); });
+}
+
 int AttributionRuleActions::applyAttributionRules()
 {
     if (!m_state.writeGate().permit())

@@ -31,6 +31,7 @@ public:
     // The rule alone in the detail column; the tag selection stays.
     void selectRule(AttributionRule* rule) override;
     void deleteAttributionRule(AttributionRule* rule) override;
+    void setRuleEnabled(AttributionRule& rule, bool enabled) override;
     // Every rule by name over every segment, newest first, at the current time; the in-app
     // notice says how many segments rules applied to. Returns that number.
     int applyAttributionRules() override;

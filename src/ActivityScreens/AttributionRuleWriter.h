@@ -20,6 +20,8 @@ public:
     // The rule alone in the detail column.
     virtual void selectRule(AttributionRule* rule) = 0;
     virtual void deleteAttributionRule(AttributionRule* rule) = 0;
+    // The rule's switch, saved at once.
+    virtual void setRuleEnabled(AttributionRule& rule, bool enabled) = 0;
     // The number of segments rules applied to; 0 when refused.
     virtual int applyAttributionRules() = 0;
     // True when the drafts made a rule (a name no other rule has, in any letter case).

@@ -55,7 +55,7 @@ void AttributionRulesPageModel::deleteRule(AttributionRule* rule)
 
 void AttributionRulesPageModel::setRuleEnabled(AttributionRule& rule, bool enabled)
 {
-    rule.switchEnabled(enabled);
+    m_writer.setRuleEnabled(rule, enabled);
     emit changed();
 }
 

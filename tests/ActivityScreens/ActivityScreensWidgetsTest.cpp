@@ -39,6 +39,10 @@ class SelectingRuleWriter final : public AttributionRuleWriter {
 public:
     void selectRule(AttributionRule* rule) override { selected << rule; }
     void deleteAttributionRule(AttributionRule*) override {}
+    void setRuleEnabled(AttributionRule& rule, bool enabled) override
+    {
+        rule.switchEnabled(enabled);
+    }
     int applyAttributionRules() override { return 0; }
     bool addAttributionRule(const QString&, RuleLogic, const QList<RuleTriggerDraft>&,
                             const QList<RuleActionDraft>&) override

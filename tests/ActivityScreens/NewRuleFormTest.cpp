@@ -24,6 +24,10 @@ class FormRuleWriter : public AttributionRuleWriter {
 public:
     void selectRule(AttributionRule*) override {}
     void deleteAttributionRule(AttributionRule*) override {}
+    void setRuleEnabled(AttributionRule& rule, bool enabled) override
+    {
+        rule.switchEnabled(enabled);
+    }
     int applyAttributionRules() override { return updated; }
     bool addAttributionRule(const QString&, RuleLogic, const QList<RuleTriggerDraft>&,
                             const QList<RuleActionDraft>&) override
