@@ -4,6 +4,8 @@
 #include "Model/Notices/AppNotification.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Commands/WriteGate.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "ScopedEnvironment.h"
@@ -18,6 +20,27 @@
 
 namespace {
 
+// Counts the upkeep's saves and keeps the failures it reports.
+class RecordingGate final : public WriteGate {
+public:
+    explicit RecordingGate(Store::ModelContext& context) : m_context(context) {}
+    Store::ModelContext& modelContext() override { return m_context; }
+    bool permit(Guard) override { return true; }
+    bool save(const QString&) override
+    {
+        ++saves;
+        return m_context.save().ok();
+    }
+    void inform(const QString&) override {}
+    void reportFailure(const QString& message) override { failures << message; }
+
+    int saves = 0;
+    QStringList failures;
+
+private:
+    Store::ModelContext& m_context;
+};
+
 // A Tuesday morning in São Paulo.
 const QDateTime upkeepMorning = TestSupport::inSaoPauloMarch2026(10, 9);
 const QString upkeepBackupKey = QLatin1String(LocalDataActions::lastAutomaticBackupKey);
@@ -26,17 +49,7 @@ class StartupUpkeepTest : public ::testing::Test {
 protected:
     MainWindowStartupWork hooks()
     {
-        return StartupUpkeep::work({
-            store.context(),
-            *defaults,
-            flags,
-            [this](const QString& message) { saveErrors << message; },
-            [this] {
-                ++persists;
-                return store.context().save().ok();
-            },
-            [this] { return clock; },
-        });
+        return StartupUpkeep::work({store.context(), *defaults, flags, gate});
     }
     qsizetype backupFiles() const
     {
@@ -51,9 +64,12 @@ protected:
     TestSupport::TestRecords records{store, upkeepMorning.addDays(-5)};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     ProcessFlags flags;
-    QDateTime clock = upkeepMorning;
-    QStringList saveErrors;
-    int persists = 0;
+    Platform::ManualClock clock{upkeepMorning};
+    RecordingGate gate{store.context()};
+    const QStringList& saveErrors = gate.failures;
+    const int& persists = gate.saves;
+
+    void SetUp() override { store.context().setClock(clock); }
 };
 
 } // namespace
@@ -80,13 +96,13 @@ TEST_F(StartupUpkeepTest, aBackupIsWrittenOnceADay)
     work.createAutomaticBackupIfNeeded();
     EXPECT_EQ(backupFiles(), 0);
 
-    clock = upkeepMorning.addSecs(1);
+    clock.set(upkeepMorning.addSecs(1));
     work.createAutomaticBackupIfNeeded();
     EXPECT_EQ(backupFiles(), 1);
-    EXPECT_EQ(defaults->dateValue(upkeepBackupKey), clock);
+    EXPECT_EQ(defaults->dateValue(upkeepBackupKey), clock.now());
 
     flags.isRunningForTests = true;
-    clock = clock.addDays(2);
+    clock.advance(2 * 86'400);
     work.createAutomaticBackupIfNeeded();
     EXPECT_EQ(backupFiles(), 1);
 }
@@ -146,9 +162,7 @@ TEST_F(StartupUpkeepTest, theWindowsStateReceivesTheFailures)
 {
     MainWindowState state(store.context(), nullptr);
     const MainWindowStartupWork work = StartupUpkeep::work(
-        {store.context(), Platform::UserDefaults::standard(), flags,
-         [&state](const QString& message) { state.setSaveErrorMessage(message); },
-         [&state] { return state.writeGate().save(); }});
+        {store.context(), Platform::UserDefaults::standard(), flags, state.writeGate()});
     store.insert<AppNotification>(
         AppNotification::Fields{.title = QStringLiteral("Regras atribuíram 2 atividade(s)"),
                                 .sourceRawValue = QStringLiteral("rule")});

@@ -1,5 +1,8 @@
 #include "App/Upkeep/StartupUpkeep.h"
 
+#include "Commands/WriteGate.h"
+#include "Platform/Core/Clock.h"
+
 #include "App/Upkeep/LegacyLocalizedContent.h"
 #include "Commands/ProjectStructureCommands.h"
 #include "Commands/TagCommands.h"
@@ -15,10 +18,11 @@ namespace {
 
 void runAutomaticBackup(const StartupUpkeep::Inputs& in)
 {
-    const AutomaticBackup backup = LocalDataActions(in.modelContext, in.defaults)
-                                       .createAutomaticBackupIfNeeded(in.flags, in.now());
+    const AutomaticBackup backup =
+        LocalDataActions(in.modelContext, in.defaults)
+            .createAutomaticBackupIfNeeded(in.flags, in.modelContext.clock().now().toLocalTime());
     if (backup.kind == AutomaticBackup::Kind::failed)
-        in.showSaveError(backup.message);
+        in.writeGate.reportFailure(backup.message);
 }
 
 void runProjectStructureMigration(const StartupUpkeep::Inputs& in)
@@ -27,8 +31,9 @@ void runProjectStructureMigration(const StartupUpkeep::Inputs& in)
     if (ProjectStructureCommands::materializeLegacyStructure(
             context.fetch(WindowQueryOrders::projects()),
             context.fetch(WindowQueryOrders::repositories()),
-            context.fetch(WindowQueryOrders::tasks()), context, in.now()))
-        in.persist();
+            context.fetch(WindowQueryOrders::tasks()), context,
+            in.modelContext.clock().now().toLocalTime()))
+        in.writeGate.save();
 }
 
 void runTagSynchronization(const StartupUpkeep::Inputs& in)
@@ -38,13 +43,13 @@ void runTagSynchronization(const StartupUpkeep::Inputs& in)
     if (IssueCommands::ensureTagDefinitions(known, context.fetch(WindowQueryOrders::tasks()),
                                             context)
             .size() > known.size())
-        in.persist();
+        in.writeGate.save();
 }
 
 void runLocalizedContentMigration(const StartupUpkeep::Inputs& in)
 {
     if (const std::optional<QString> failure = LegacyLocalizedContent::migrate(in.modelContext))
-        in.showSaveError(*failure);
+        in.writeGate.reportFailure(*failure);
 }
 
 } // namespace

@@ -17,6 +17,7 @@ class UserDefaults;
 namespace Store {
 class ModelContext;
 }
+class WriteGate;
 
 namespace StartupUpkeep {
 
@@ -25,11 +26,9 @@ struct Inputs {
     // The standard suite: the backup's stamp, the routines and their responses.
     Platform::UserDefaults& defaults;
     const ProcessFlags& flags;
-    // Shows a failure as the window's save error.
-    std::function<void(const QString&)> showSaveError;
-    // The window's save, which reports its own failure.
-    std::function<bool()> persist;
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // The window's gate: its save reports its own failure, and a failure of the upkeep is
+    // reported through it as the window's save error.
+    WriteGate& writeGate;
 };
 
 // The backup and migration hooks, each reading the store afresh when it runs; the day's

@@ -102,13 +102,12 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1200, 800);
 
-    m_lifecycle = new MainWindowLifecycle(
-        services, *m_state, *m_taskCreation,
-        m_actions->startupWork(StartupUpkeep::work(
-            {services.modelContext, Platform::UserDefaults::standard(), services.flags,
-             [this](const QString& message) { m_state->setSaveErrorMessage(message); },
-             [this] { return m_state->writeGate().save(); }})),
-        this);
+    m_lifecycle =
+        new MainWindowLifecycle(services, *m_state, *m_taskCreation,
+                                m_actions->startupWork(StartupUpkeep::work(
+                                    {services.modelContext, Platform::UserDefaults::standard(),
+                                     services.flags, m_state->writeGate()})),
+                                this);
     connect(m_lifecycle, &MainWindowLifecycle::commandPaletteRequested, this,
             &MainWindow::presentCommandPalette);
 
