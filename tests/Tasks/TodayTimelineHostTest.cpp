@@ -9,6 +9,7 @@
 
 #include "TestCalendar.h"
 #include "TestRecords.h"
+#include "FakeTodayTimelineHost.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
@@ -181,25 +182,15 @@ TEST(TodayAgendaTaskCardContent, ScheduleLineAndSizes)
     }
 }
 
-// The fixture is the board's host: it shows `routineList`, takes every task move and keeps the
-// last in `assigned`, and refuses the moves of routines and meetings.
-class TodayTimelineBoardTest : public ::testing::Test, private TodayTimelineHost {
+// The board's host shows `host.routineList`, takes every task move and keeps the last in
+// `host.assigned`, and refuses the moves of routines and meetings.
+class TodayTimelineBoardTest : public ::testing::Test {
 protected:
-    TodayTimelineBoardTest() : records(store, hostTime(7)), board(*defaults, *this, boardClock)
+    TodayTimelineBoardTest() : records(store, hostTime(7)), board(*defaults, host, boardClock)
     {
+        host.routineList.emplace();
         board.setCalendar(saoPauloCalendar);
     }
-
-    QList<Routine> routines() const override { return routineList; }
-    bool assignTask(const QString& taskID, const TimelineInterval& interval) override
-    {
-        assigned = std::pair{taskID, interval};
-        return true;
-    }
-    bool placeRoutineToday(const QString&, const TimelineInterval&) override { return false; }
-    bool moveMeeting(const TimelineMarker&, const TimelineInterval&) override { return false; }
-    void synchronizeRoutines() override {}
-    TimelineCreationInputs creationInputs() const override { return {}; }
 
     Routine routine(const QString& id, int hour, int minutes)
     {
@@ -213,8 +204,7 @@ protected:
     TestStore store;
     TestRecords records;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    QList<Routine> routineList;
-    std::optional<std::pair<QString, TimelineInterval>> assigned;
+    FakeTodayTimelineHost host{*defaults};
     const Platform::ManualClock boardClock{hostTime(9, 30)};
     TodayTimelineBoard board;
 };
@@ -224,7 +214,7 @@ TEST_F(TodayTimelineBoardTest, LaysOutTheDayFromTasksAndRoutines)
     IssueTask* timed = records.task(QStringLiteral("Revisar"));
     timed->setScheduledAt(hostTime(10));
     IssueTask* loose = records.task(QStringLiteral("Sem hora"));
-    routineList = {routine(QStringLiteral("workStart"), 9, 1),
+    host.routineList = {routine(QStringLiteral("workStart"), 9, 1),
                    routine(QStringLiteral("tea"), 10, 5)};
     // The same task twice must not give the lane two cards under one key.
     board.setTasks({timed, loose, timed});
@@ -272,14 +262,14 @@ TEST_F(TodayTimelineBoardTest, ConfirmedMovesGoThroughTheWritersAndRefusalsAreWo
 {
     IssueTask* timed = records.task(QStringLiteral("Revisar"));
     timed->setScheduledAt(hostTime(10));
-    routineList = {routine(QStringLiteral("tea"), 15, 30)};
+    host.routineList = {routine(QStringLiteral("tea"), 15, 30)};
     board.setTasks({timed});
     board.finishCardDrag(QStringLiteral("task:") + timed->stableID(), 42);
     ASSERT_TRUE(board.pendingMove());
     board.applyPendingMove();
-    ASSERT_TRUE(assigned);
-    EXPECT_EQ(assigned->first, timed->stableID());
-    EXPECT_EQ(assigned->second, (TimelineInterval{hostTime(10, 30), hostTime(10, 45)}));
+    ASSERT_TRUE(host.assigned);
+    EXPECT_EQ(host.assigned->first, timed->stableID());
+    EXPECT_EQ(host.assigned->second, (TimelineInterval{hostTime(10, 30), hostTime(10, 45)}));
     EXPECT_FALSE(board.pendingMove());
     EXPECT_FALSE(board.dropMessage());
 

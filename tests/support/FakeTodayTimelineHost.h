@@ -1,7 +1,8 @@
-// A Today timeline's host for tests that draw the timeline: it shows the routines stored in
-// the defaults it is given, read anew each time as the window's host does; it takes every
-// task move and keeps the last, refuses the moves of routines and meetings, and hands a
-// dragged block's popover the inputs a test sets in `creation`.
+// A Today timeline's host for tests that draw the timeline: it shows the routines a test sets
+// in `routineList`, else those stored in the defaults it is given, read anew each time as the
+// window's host does; it takes every task move and keeps the last, refuses the moves of
+// routines and meetings, and hands a dragged block's popover the inputs a test sets in
+// `creation`.
 #pragma once
 
 #include "Model/Routines/RoutineStore.h"
@@ -16,7 +17,10 @@ class FakeTodayTimelineHost final : public TodayTimelineHost {
 public:
     explicit FakeTodayTimelineHost(Platform::UserDefaults& defaults) : m_defaults(defaults) {}
 
-    QList<Routine> routines() const override { return RoutineStore::all(m_defaults); }
+    QList<Routine> routines() const override
+    {
+        return routineList ? *routineList : RoutineStore::all(m_defaults);
+    }
     bool assignTask(const QString& taskID, const TimelineInterval& interval) override
     {
         assigned = std::pair{taskID, interval};
@@ -27,6 +31,7 @@ public:
     void synchronizeRoutines() override {}
     TimelineCreationInputs creationInputs() const override { return creation; }
 
+    std::optional<QList<Routine>> routineList;
     std::optional<std::pair<QString, TimelineInterval>> assigned;
     TimelineCreationInputs creation;
 
