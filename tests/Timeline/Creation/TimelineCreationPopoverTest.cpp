@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPromise>
 #include <QTest>
 
@@ -138,14 +139,29 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
     EXPECT_FALSE(board.draft());
     EXPECT_FALSE(coordinator->openCreationDraftIDsByPresenter().contains(windowID));
 
-    // Escape closes the next one and takes its block away, creating nothing.
+    // Escape closes the next one and asks before its block goes: keeping on editing opens the
+    // popover again on the same block, and discarding takes it away, creating nothing.
     created.reset();
     drag(*view.ruler(), QPointF(x, scale.y(popoverTime(16, 22))),
          QPointF(x, scale.y(popoverTime(16, 40))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    const QUuid escapedID = board.draft()->id;
     QTest::keyClick(view.creationPopover(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.creationPopover(); }));
-    EXPECT_FALSE(board.draft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.discardConfirmation() != nullptr; }));
+    EXPECT_EQ(view.discardConfirmation()->text(),
+              QStringLiteral("Tem certeza que deseja descartar esse compromisso?"));
+    EXPECT_EQ(view.discardConfirmation()->informativeText(),
+              QStringLiteral("As informações ainda não foram salvas."));
+    ASSERT_TRUE(board.draft());
+    popoverButtonTitled(*view.discardConfirmation(), QStringLiteral("Continuar editando"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    EXPECT_EQ(board.draft()->id, escapedID);
+
+    QTest::keyClick(view.creationPopover(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.discardConfirmation() != nullptr; }));
+    popoverButtonTitled(*view.discardConfirmation(), QStringLiteral("Descartar compromisso"))
+        ->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.creationPopover() && !board.draft(); }));
     EXPECT_FALSE(created);
 }
 

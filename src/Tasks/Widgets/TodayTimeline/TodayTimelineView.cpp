@@ -12,12 +12,15 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Tasks/TodayTimeline/TimelineDraftClosing.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineTray.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -349,16 +352,59 @@ void TodayTimelineView::openCreationPopover()
     m_creationPopover = popover;
     connect(&popover->model(), &TimelineCreationPopoverModel::intervalChanged, m_board,
             &TodayTimelineBoard::setDraftInterval);
-    // Closing the popover, however it closes, takes the block away.
     connect(popover, &TimelineCreationPopover::closed, this,
-            [this, coordinator, windowID, draftID] {
+            [this, popover, coordinator, windowID, draftID] {
                 if (coordinator && windowID)
                     coordinator->unregisterOpenCreationDraft(draftID, *windowID);
-                if (m_board->draft() && m_board->draft()->id == draftID)
+                const bool isThisDraft = m_board->draft() && m_board->draft()->id == draftID;
+                switch (TimelineDraftClosing::afterPopoverClosed(
+                    popover->wasFinished(), isThisDraft,
+                    coordinator ? coordinator->phase() : TimelineMeetingSubmissionPhase::editing)) {
+                case TimelineDraftClosing::Outcome::clearDraft:
                     m_board->discardDraft();
+                    break;
+                case TimelineDraftClosing::Outcome::confirmDiscard:
+                    confirmDiscard(draftID);
+                    break;
+                case TimelineDraftClosing::Outcome::keep:
+                    break;
+                }
             });
     const QRect block = m_ruler->draftFrame().toAlignedRect();
     popover->popUp(QRect(m_ruler->mapToGlobal(block.topLeft()), block.size()));
+}
+
+// Asked on the next turn: the popover that closed is still going away.
+void TodayTimelineView::confirmDiscard(const QUuid& draftID)
+{
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, TimelineDraftClosing::confirmationTitle,
+                        TimelineDraftClosing::confirmationTitle, QMessageBox::NoButton, this);
+    box->setInformativeText(TimelineDraftClosing::confirmationMessage);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    QPushButton* discard =
+        box->addButton(TimelineDraftClosing::discardButton, QMessageBox::DestructiveRole);
+    QPushButton* keepEditing =
+        box->addButton(TimelineDraftClosing::keepEditingButton, QMessageBox::RejectRole);
+    box->setDefaultButton(keepEditing);
+    box->setEscapeButton(keepEditing);
+    m_discardConfirmation = box;
+    connect(box, &QMessageBox::finished, this, [this, box, discard, draftID] {
+        const bool isThisDraft = m_board->draft() && m_board->draft()->id == draftID;
+        if (box->clickedButton() == discard) {
+            if (isThisDraft)
+                m_board->discardDraft();
+        } else if (isThisDraft) {
+            QTimer::singleShot(0, this, &TodayTimelineView::openCreationPopover);
+        }
+    });
+    QTimer::singleShot(0, box, [box] { box->open(); });
+}
+
+QMessageBox* TodayTimelineView::discardConfirmation() const
+{
+    return m_discardConfirmation;
 }
 
 TimelineCreationPopover* TodayTimelineView::creationPopover() const

@@ -14,6 +14,7 @@ namespace DesignSystem {
 class AppIconButton;
 }
 class QScrollArea;
+class QMessageBox;
 class TimelineCreationPopover;
 class TodayTimelineRuler;
 class TodayTimelineTray;
@@ -48,6 +49,8 @@ public:
     DesignSystem::AppIconButton* overdueButton() const { return m_overdue; }
     // The popover open on the dragged block, if any.
     TimelineCreationPopover* creationPopover() const;
+    // The question whether to discard a block whose popover closed unsaved, while it is open.
+    QMessageBox* discardConfirmation() const;
 
 signals:
     void selectionRequested(IssueTask* task);
@@ -62,6 +65,7 @@ private:
     void refreshAllDay();
     void refreshOverdue();
     void openCreationPopover();
+    void confirmDiscard(const QUuid& draftID);
 
     const Platform::Clock& m_clock;
     TodayTimelineBoard* m_board;
@@ -82,4 +86,5 @@ private:
     QWidget* m_allDayChips;
     bool m_didScrollToSeven = false;
     QPointer<TimelineCreationPopover> m_creationPopover;
+    QPointer<QMessageBox> m_discardConfirmation;
 };

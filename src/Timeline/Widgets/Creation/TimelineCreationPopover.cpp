@@ -114,8 +114,10 @@ TimelineCreationPopover::TimelineCreationPopover(TimelineDraftInterval draft,
 
     connect(m_model, &TimelineCreationPopoverModel::changed, this,
             &TimelineCreationPopover::refresh);
-    connect(m_model, &TimelineCreationPopoverModel::finished, this,
-            &TimelineCreationPopover::closeFromModel);
+    connect(m_model, &TimelineCreationPopoverModel::finished, this, [this] {
+        m_wasFinished = true;
+        closeFromModel();
+    });
     connect(m_model, &TimelineCreationPopoverModel::cancelled, this,
             &TimelineCreationPopover::closeFromModel);
     m_model->appear();

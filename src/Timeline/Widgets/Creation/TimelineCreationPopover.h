@@ -28,6 +28,9 @@ public:
     // Shows the popover below `anchor` (global coordinates), or above when there is no room.
     void popUp(const QRect& anchor);
 
+    // Whether it closed because something was made from the block.
+    bool wasFinished() const { return m_wasFinished; }
+
 signals:
     void closed();
 
@@ -62,5 +65,6 @@ private:
     // Each page's controls redraw themselves from the model through these.
     std::vector<std::function<void()>> m_refreshers;
     bool m_isClosingFromModel = false;
+    bool m_wasFinished = false;
     bool m_didFocusRoute = false;
 };

@@ -1,0 +1,27 @@
+// What becomes of a block drawn on the timeline once its creation popover closes. A block whose
+// popover finished (something was made from it) goes. Closed any other way while nothing is
+// being saved, a block that is still there asks first whether to discard it, since what was
+// typed is not saved; while a meeting attempt is under way the block goes, as the attempt's own
+// recovery takes over.
+#pragma once
+
+#include "Timeline/Creation/TimelineMeetingSubmission.h"
+
+namespace TimelineDraftClosing {
+
+enum class Outcome {
+    clearDraft,     // the block goes
+    confirmDiscard, // "Tem certeza que deseja descartar esse compromisso?"
+    keep,           // there is no block any more: nothing to do
+};
+
+inline const QString confirmationTitle =
+    QStringLiteral("Tem certeza que deseja descartar esse compromisso?");
+inline const QString confirmationMessage = QStringLiteral("As informações ainda não foram salvas.");
+inline const QString discardButton = QStringLiteral("Descartar compromisso");
+inline const QString keepEditingButton = QStringLiteral("Continuar editando");
+
+Outcome afterPopoverClosed(bool popoverFinished, bool draftExists,
+                           TimelineMeetingSubmissionPhase phase);
+
+} // namespace TimelineDraftClosing
