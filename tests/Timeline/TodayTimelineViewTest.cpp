@@ -292,6 +292,9 @@ TEST_F(TodayTimelineViewTest, CardsSpeakTheirLabels)
     EXPECT_TRUE(names.contains(QStringLiteral("Agora, 10:40")));
     EXPECT_TRUE(hints.contains(QStringLiteral("Abrir detalhes da reunião ou evento")));
     EXPECT_TRUE(hints.contains(QStringLiteral("Abrir detalhes da tarefa")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Espaço livre da programação")));
+    EXPECT_TRUE(hints.contains(
+        QStringLiteral("Clique e arraste para criar um bloco em passos de 15 minutos")));
 }
 
 TEST(RoutineTimelineActionsPopover, OffersTheSnoozesAndCompletionUnlessDone)

@@ -120,8 +120,11 @@ signals:
     // A drag on free space ended: the creation popover opens on the draft.
     void draftFinished();
 
-private:
+public:
+    // Whether this board's or another window's local-data deletion is under way.
     bool isResetting() const;
+
+private:
     void setDropMessage(const QString& message);
 
     Platform::UserDefaults& m_defaults;

@@ -171,6 +171,10 @@ QList<TodayTimelineRuler::AccessibleElement> TodayTimelineRuler::accessibleEleme
     const QTimeZone zone = m_board.calendar().timeZone();
     const TodayTimelineBoard::Day& day = m_board.day();
     QList<AccessibleElement> elements;
+    // Below the cards: a press on a card reaches the card, one on free space makes a block.
+    elements.append({QStringLiteral("free-space"), freeSpaceLabel,
+                     m_board.isResetting() ? TodayTimelineBoard::resetMessage : freeSpaceHint,
+                     QRectF(laneOriginX, 0, m_laneWidth, height()).toAlignedRect(), false, false});
     for (const TodayTimelineBoard::Row& row : day.rows) {
         AccessibleElement element{
             row.key, {}, {}, cardFrame(row).toAlignedRect(), true, m_board.isSelected(row)};

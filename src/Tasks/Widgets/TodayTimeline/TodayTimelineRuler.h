@@ -46,6 +46,11 @@ public:
     void advanceClock();
     // What assistive technology reads: each card (a button), each work boundary and the
     // current-time line, top to bottom as drawn.
+    // The free space of the lane, where a drag makes a block.
+    static inline const QString freeSpaceLabel = QStringLiteral("Espaço livre da programação");
+    static inline const QString freeSpaceHint =
+        QStringLiteral("Clique e arraste para criar um bloco em passos de 15 minutos");
+
     struct AccessibleElement {
         QString key;
         QString label;
