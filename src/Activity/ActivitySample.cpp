@@ -4,6 +4,7 @@
 #include "Model/Activity/ActivitySegment.h"
 
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +25,15 @@ bool sameOptionalText(const std::optional<QString>& a, const std::optional<QStri
     if (!a || !b)
         return !a && !b;
     return sameText(*a, *b);
+}
+
+// The path up to its first "?" or "#", decoded ones included: without queries kept, nothing
+// of a query may reach the store, whatever shape the address has.
+QString beforeQueryOrFragment(const QString& path)
+{
+    const auto cut =
+        std::find_if(path.cbegin(), path.cend(), [](QChar c) { return c == u'?' || c == u'#'; });
+    return path.left(cut - path.cbegin());
 }
 
 } // namespace
@@ -48,10 +58,15 @@ void ActivitySample::takePage(const Platform::BrowserAutomation::ProbeOutcome& p
     const QUrl url(page.url);
     const QString host = url.isValid() ? url.host() : QString();
     domain = host.isEmpty() ? std::nullopt : std::optional(host);
-    QString full = url.isValid() ? url.path(QUrl::FullyDecoded) : QString();
-    if (url.isValid() && url.hasQuery() && !url.query(QUrl::FullyDecoded).isEmpty())
-        full += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
-    path = snapshot.storeURLQueryStrings ? std::optional(full) : IssueCommands::sanitizePath(full);
+    const QString decodedPath = url.isValid() ? url.path(QUrl::FullyDecoded) : QString();
+    if (!snapshot.storeURLQueryStrings) {
+        path = IssueCommands::sanitizePath(beforeQueryOrFragment(decodedPath));
+    } else {
+        QString full = decodedPath;
+        if (url.isValid() && url.hasQuery() && !url.query(QUrl::FullyDecoded).isEmpty())
+            full += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
+        path = full;
+    }
     if (title.isEmpty() && !page.title.isEmpty())
         title = keptTitle(page.title, snapshot);
 }

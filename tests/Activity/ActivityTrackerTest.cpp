@@ -477,6 +477,11 @@ TEST_F(ActivityTrackerTest, ABrowserSegmentKeepsThePageHostAndItsReducedPath)
         {QStringLiteral("https://example.com"), false, QStringLiteral("example.com"),
          QStringLiteral("/")},
         {QStringLiteral("about:blank"), false, std::nullopt, QStringLiteral("blank")},
+        {QStringLiteral("https://example.com?q=senha-secreta"), false,
+         QStringLiteral("example.com"), QStringLiteral("/")},
+        {QStringLiteral("https://example.com/%3Fq=senha-secreta"), false,
+         QStringLiteral("example.com"), QStringLiteral("/")},
+        {QStringLiteral("about:%3Fq=senha-secreta"), false, std::nullopt, QStringLiteral("/")},
     };
     for (const Page& page : pagesRead) {
         SCOPED_TRACE(page.url.toStdString());
