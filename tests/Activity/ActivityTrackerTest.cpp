@@ -168,6 +168,28 @@ TEST_F(ActivityTrackerTest, ASegmentShorterThanFiveSecondsGoesWithItsCorrections
     }
 }
 
+TEST_F(ActivityTrackerTest, AWindowThatCannotBeReadClosesTheSegmentAsAnUnknownApplication)
+{
+    tracker->start(store().context());
+    advance(10);
+    desktop->setFrontmostApplication(std::nullopt);
+    tracker->pulse();
+    for (int heartbeat = 0; heartbeat < 4; ++heartbeat)
+        pulseAfter(10);
+    tracker->stop();
+
+    Store::FetchDescriptor<ActivitySegment> byStart;
+    byStart.sortBy = {{QStringLiteral("startedAt"), true}};
+    const QList<ActivitySegment*> found = store().reopen().fetch(byStart);
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0]->appBundleId(), editorInFront.applicationId);
+    EXPECT_EQ(found[0]->endedAt(), trackerMorning.addSecs(10));
+    EXPECT_EQ(found[0]->durationMilliseconds(), 10000);
+    EXPECT_EQ(found[1]->appBundleId(), QStringLiteral("desconhecido"));
+    EXPECT_EQ(found[1]->startedAt(), trackerMorning.addSecs(10));
+    EXPECT_EQ(found[1]->durationMilliseconds(), 40000);
+}
+
 TEST_F(ActivityTrackerTest, AShortSegmentWhoseCorrectionsCannotBeReadIsClosedNotLeftOpen)
 {
     tracker->start(store().context());
