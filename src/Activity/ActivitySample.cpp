@@ -8,9 +8,25 @@
 
 namespace {
 
+// `text` when it fits in `length`; otherwise its start, never splitting a surrogate pair, and
+// "…" to say it was cut.
+QString cut(const QString& text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    qsizetype kept = length - 1;
+    if (kept > 0 && text.at(kept).isLowSurrogate())
+        --kept;
+    return text.left(kept) + QChar(0x2026);
+}
+
+// Cut before masking too, so that masking never runs over an unbounded text.
 QString keptTitle(const QString& title, const ActivityTrackingSnapshot& snapshot)
 {
-    return snapshot.storeFullWindowTitles ? title : IssueCommands::sanitizeWindowTitle(title);
+    const QString bounded = cut(title, ActivitySample::longestTitle);
+    return cut(snapshot.storeFullWindowTitles ? bounded
+                                              : IssueCommands::sanitizeWindowTitle(bounded),
+               ActivitySample::longestTitle);
 }
 
 // Equal texts by canonical equivalence, letter case counting.
@@ -43,9 +59,11 @@ ActivitySample ActivitySample::of(const Platform::FrontmostApplication& applicat
                                   const ActivityTrackingSnapshot& snapshot)
 {
     ActivitySample sample;
-    sample.bundleId = application.applicationId.isEmpty() ? QStringLiteral("desconhecido")
-                                                          : application.applicationId;
-    sample.appName = application.name.isEmpty() ? sample.bundleId : application.name;
+    sample.bundleId = application.applicationId.isEmpty()
+                          ? QStringLiteral("desconhecido")
+                          : cut(application.applicationId, longestAppName);
+    sample.appName =
+        application.name.isEmpty() ? sample.bundleId : cut(application.name, longestAppName);
     const QString title = application.windowTitle.trimmed();
     if (accessibilityTrusted && !title.isEmpty())
         sample.title = keptTitle(title, snapshot);

@@ -1,4 +1,5 @@
 #include "Activity/ActivityTracker.h"
+#include "Activity/ActivitySample.h"
 #include "Activity/TrackerPreferences.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
@@ -478,6 +479,47 @@ TEST_F(ActivityTrackerTest, TheSampleNamesUnknownApplicationsAndHidesTitlesItMay
         EXPECT_EQ(segments()[0]->appName(), sample.appName);
         EXPECT_EQ(segments()[0]->windowTitleSanitized(), sample.title);
         EXPECT_EQ(tracker->accessibilityTrusted(), sample.trusted);
+    }
+}
+
+TEST_F(ActivityTrackerTest, LongTitlesIdsAndNamesAreStoredCutAndSayingSo)
+{
+    const qsizetype title = ActivitySample::longestTitle;
+    const qsizetype name = ActivitySample::longestAppName;
+    const QString ellipsis(QChar(0x2026));
+    struct Window {
+        const char* name;
+        QString text; // the window's id, name and title alike
+        bool fullTitles;
+        QString storedTitle, storedName;
+    };
+    const QString mebibyte(1 << 20, u'x');
+    const QString emojiAtTheCut = QString(title - 2, u'x') + QStringLiteral("\U0001F600tail");
+    const QList<Window> windows{
+        {"a mebibyte", mebibyte, true, QString(title - 1, u'x') + ellipsis,
+         QString(name - 1, u'x') + ellipsis},
+        {"a mebibyte, masked", mebibyte, false, QString(title - 1, u'x') + ellipsis,
+         QString(name - 1, u'x') + ellipsis},
+        {"just fitting", QString(name, u'x'), true, QString(name, u'x'), QString(name, u'x')},
+        {"a pair at the cut", emojiAtTheCut, true, QString(title - 2, u'x') + ellipsis,
+         QString(name - 1, u'x') + ellipsis},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        fresh();
+        settings->setStoreFullWindowTitles(window.fullTitles);
+        desktop->setAccessibilityTrusted(true);
+        desktop->setFrontmostApplication(
+            FrontmostApplication{window.text, window.text, 4300, window.text});
+        tracker->start(store().context());
+        pulseAfter(10);
+        tracker->stop();
+
+        const QList<ActivitySegment*> stored = store().reopen().fetch<ActivitySegment>();
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored[0]->windowTitleSanitized(), window.storedTitle);
+        EXPECT_EQ(stored[0]->appName(), window.storedName);
+        EXPECT_EQ(stored[0]->appBundleId(), window.storedName);
     }
 }
 
