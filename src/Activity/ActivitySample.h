@@ -2,7 +2,7 @@
 // segment: the application (its id, "desconhecido" without one, and its name, the id without
 // one), the window title as the privacy settings allow it to be kept, and for a browser the
 // page's host and path. The segment goes on while the id, title, host and path stay the same;
-// the name is not compared.
+// the name is not compared. Titles, ids and names are kept to a bounded length.
 #pragma once
 
 #include "Activity/ActivityTrackingSnapshot.h"
@@ -15,6 +15,11 @@
 class ActivitySegment;
 
 struct ActivitySample {
+    // A window may name itself with megabytes; what is kept is cut to these lengths, ending
+    // in "…" where it was cut.
+    static constexpr qsizetype longestTitle = 4000;
+    static constexpr qsizetype longestAppName = 300;
+
     QString bundleId;
     QString appName;
     QString title;

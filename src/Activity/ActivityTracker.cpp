@@ -9,6 +9,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Platform/Desktop/BrowserPageReader.h"
 #include "Platform/Desktop/DesktopActivity.h"
+#include "Platform/Desktop/FrontmostApplication.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>
@@ -180,8 +181,10 @@ void ActivityTracker::trackActivity(const ActivityTrackingSnapshot& snapshot,
         return;
     }
     setObserved(m_isIdle, false);
-    if (const auto application = m_desktop->frontmostApplication())
-        ensureSegment(sampleOf(*application, snapshot));
+    // A window in front that cannot be read counts as an unknown application, so that its
+    // time does not go on to the application seen before it.
+    ensureSegment(sampleOf(
+        m_desktop->frontmostApplication().value_or(Platform::FrontmostApplication{}), snapshot));
     if (ActivitySegment* segment = liveOpenSegment()) {
         const QDateTime at = m_clock.now();
         segment->setDurationMilliseconds(elapsedMilliseconds(segment->startedAt(), at));

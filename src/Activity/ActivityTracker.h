@@ -2,10 +2,11 @@
 // "tracker.automaticEnabled" preference is not off) every heartbeat samples the application in
 // front, its window title and, for a supported browser, the page in front, and keeps at most
 // one open segment for it: the same activity extends the segment, another closes it and opens
-// the next at the same instant. Idle input closes the segment where the idleness began and
-// logs an idle event; a heartbeat after a long gap (sleep, a frozen process) closes it at the
-// previous heartbeat. Segments shorter than five seconds are dropped with their corrections.
-// Segments a previous run left open are closed at start.
+// the next at the same instant. A window in front that cannot be read is an unknown
+// application ("desconhecido"), so it closes the segment before it too. Idle input closes the
+// segment where the idleness began and logs an idle event; a heartbeat after a long gap (sleep, a
+// frozen process) closes it at the previous heartbeat. Segments shorter than five seconds are
+// dropped with their corrections. Segments a previous run left open are closed at start.
 //
 // Heartbeats come from a timer at the settings' interval, and at once when another window is
 // activated, the machine sleeps or wakes, or the session is locked or unlocked. Store errors

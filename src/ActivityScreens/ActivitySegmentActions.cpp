@@ -99,7 +99,13 @@ void ActivitySegmentActions::deleteSegment(ActivitySegment* segment)
     Store::ModelContext& context = m_state.modelContext();
     const QString identity =
         IssueCommands::activityAppIdentity(segment->appBundleId(), segment->appName());
-    for (AttributionCorrection* correction : context.fetch<AttributionCorrection>())
+    // A correction left pointing at nothing is worse than a session kept.
+    const auto corrections = context.tryFetch<AttributionCorrection>();
+    if (!corrections) {
+        m_state.writeGate().inform(segmentDeletionRefusedMessage);
+        return;
+    }
+    for (AttributionCorrection* correction : corrections.value())
         if (correction->segment() == segment)
             context.remove(correction);
     context.remove(segment);

@@ -1,9 +1,9 @@
 // The window's actions on tracked segments from the activity page, its app detail and its
 // segment review: re-attributing, clearing and reviewing a segment (each leaving a correction
 // first, and charging the rule that had attributed it), changing a session's task, deleting a
-// session with its corrections, splitting and merging, and the user's session groups; and the
-// app detail's openings of a rule or a task. Every change refuses during a local-account reset,
-// saying why, and saves once.
+// session with its corrections (refused when they cannot be read), splitting and merging, and
+// the user's session groups; and the app detail's openings of a rule or a task. Every change
+// refuses during a local-account reset, saying why, and saves once.
 #pragma once
 
 #include "ActivityScreens/ActivityAppDetailHost.h"
@@ -11,11 +11,15 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QString>
 
 class ScreenHost;
 
 class ActivitySegmentActions final : public ActivitySegmentWriter, public ActivityAppDetailHost {
 public:
+    static inline const QString segmentDeletionRefusedMessage =
+        QStringLiteral("Não foi possível remover a sessão sem arriscar as correções locais.");
+
     explicit ActivitySegmentActions(ScreenHost& state) : m_state(state) {}
 
     // A task gets a history entry.

@@ -2,6 +2,7 @@
 
 #include "Commands/AttributionRuleCommands.h"
 #include "Commands/AttributionRuleRun.h"
+#include "Commands/RuleSuggestions.h"
 #include "Commands/WriteGate.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/AttributionRuleSuggestion.h"
@@ -58,8 +59,7 @@ bool AttributionRuleActions::acceptAttributionRuleSuggestion(
 {
     if (!m_state.writeGate().permit())
         return false;
-    if (IssueCommands::hasExistingRule(suggestion.field, suggestion.matchText, suggestion.task,
-                                       suggestion.project, rulesByName(m_state.modelContext())))
+    if (IssueCommands::isSuggestionCovered(suggestion, rulesByName(m_state.modelContext())))
         return false;
     std::optional<IssueCommands::AttributionRuleRecords> made = IssueCommands::makeAttributionRule(
         suggestion.name(), suggestion.field, suggestion.matchText, 9, 18, suggestion.task,

@@ -105,6 +105,19 @@ template <class T> bool sameRecordByStableID(const T* a, const T* b)
     return (!a && !b) || (a && b && a->stableID() == b->stableID());
 }
 
+// The rule's first action when its first trigger tests the field with that text (letter case
+// ignored) and that action has the task (by stable ID, none equal to none).
+const RuleAction* firstTaskActionMatching(const AttributionRule& rule, AttributionRuleField field,
+                                          const QString& matchText, const IssueTask* task)
+{
+    const RuleTrigger* trigger = first(rule.triggers());
+    const RuleAction* action = first(rule.actions());
+    const bool matches = trigger && action && trigger->field() == field &&
+                         trigger->value().compare(matchText, Qt::CaseInsensitive) == 0 &&
+                         sameRecordByStableID<IssueTask>(action->task(), task);
+    return matches ? action : nullptr;
+}
+
 } // namespace
 
 bool isAcceptableActionDraft(const RuleActionDraft& draft)
@@ -194,12 +207,16 @@ bool hasExistingRule(AttributionRuleField field, const QString& matchText, const
                      const Project* project, const QList<AttributionRule*>& rules)
 {
     return std::any_of(rules.cbegin(), rules.cend(), [&](const AttributionRule* rule) {
-        const RuleTrigger* trigger = first(rule->triggers());
-        const RuleAction* action = first(rule->actions());
-        return trigger && action && trigger->field() == field &&
-               trigger->value().compare(matchText, Qt::CaseInsensitive) == 0 &&
-               sameRecordByStableID<IssueTask>(action->task(), task) &&
-               sameRecordByStableID<Project>(action->project(), project);
+        const RuleAction* action = firstTaskActionMatching(*rule, field, matchText, task);
+        return action && sameRecordByStableID<Project>(action->project(), project);
+    });
+}
+
+bool hasExistingRuleForTask(AttributionRuleField field, const QString& matchText,
+                            const IssueTask* task, const QList<AttributionRule*>& rules)
+{
+    return std::any_of(rules.cbegin(), rules.cend(), [&](const AttributionRule* rule) {
+        return firstTaskActionMatching(*rule, field, matchText, task) != nullptr;
     });
 }
 

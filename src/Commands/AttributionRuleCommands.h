@@ -63,6 +63,9 @@ makeAttributionRule(const QString& name, AttributionRuleField field, const QStri
 // first action has the same task and project (by stable ID, none equal to none).
 bool hasExistingRule(AttributionRuleField field, const QString& matchText, const IssueTask* task,
                      const Project* project, const QList<AttributionRule*>& rules);
+// The same for the task alone, whatever project the rule's first action stores.
+bool hasExistingRuleForTask(AttributionRuleField field, const QString& matchText,
+                            const IssueTask* task, const QList<AttributionRule*>& rules);
 
 // "Aprendida: Domínio " and the domain, for a domain rule that an earlier version learned and
 // named "Aprendida: Dominio " and the domain: logic all, one domain trigger "contains"

@@ -67,6 +67,16 @@ void appendEvidenceSample(const ActivitySegment& segment, QStringList& samples)
         samples.append(sample);
 }
 
+bool isSuggestionCovered(const AttributionRuleSuggestion& suggestion,
+                         const QList<AttributionRule*>& rules)
+{
+    if (suggestion.task && !suggestion.project)
+        return hasExistingRuleForTask(suggestion.field, suggestion.matchText, suggestion.task,
+                                      rules);
+    return hasExistingRule(suggestion.field, suggestion.matchText, suggestion.task,
+                           suggestion.project, rules);
+}
+
 QList<AttributionRuleSuggestion>
 suggestAttributionRules(const QList<AttributionCorrection*>& corrections,
                         const QList<AttributionRule*>& existingRules, int minimumOccurrences,
@@ -110,8 +120,7 @@ suggestAttributionRules(const QList<AttributionCorrection*>& corrections,
 
     QList<AttributionRuleSuggestion> suggestions;
     for (AttributionRuleSuggestion& group : groups) {
-        if (group.occurrenceCount < minimumOccurrences ||
-            hasExistingRule(group.field, group.matchText, group.task, group.project, existingRules))
+        if (group.occurrenceCount < minimumOccurrences || isSuggestionCovered(group, existingRules))
             continue;
         group.confidence = std::min(0.98, 0.82 + 0.04 * group.occurrenceCount);
         group.score =

@@ -38,6 +38,12 @@ std::optional<SuggestionCandidate> preferredSuggestionCandidate(const ActivitySe
 // unless that text is empty or already listed.
 void appendEvidenceSample(const ActivitySegment& segment, QStringList& samples);
 
+// Whether one of `rules` is the rule the suggestion would make: the same trigger and target; for
+// a suggestion of a task without a project, the same trigger and task whatever project the rule
+// stores (accepting stores the task's project of that moment, which the corrections predate).
+bool isSuggestionCovered(const AttributionRuleSuggestion& suggestion,
+                         const QList<AttributionRule*>& rules);
+
 // Corrections created at or after `now` less `retentionDays` days count; scores count the days
 // up to `now`.
 QList<AttributionRuleSuggestion>

@@ -1,4 +1,5 @@
 #include "Activity/ActivityTracker.h"
+#include "Activity/ActivitySample.h"
 #include "Activity/TrackerPreferences.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Activity/ActivityTrackingEvent.h"
@@ -166,6 +167,28 @@ TEST_F(ActivityTrackerTest, ASegmentShorterThanFiveSecondsGoesWithItsCorrections
         }
         EXPECT_EQ(store().context().fetch<AttributionCorrection>().size(), kept ? 1 : 0);
     }
+}
+
+TEST_F(ActivityTrackerTest, AWindowThatCannotBeReadClosesTheSegmentAsAnUnknownApplication)
+{
+    tracker->start(store().context());
+    advance(10);
+    desktop->setFrontmostApplication(std::nullopt);
+    tracker->pulse();
+    for (int heartbeat = 0; heartbeat < 4; ++heartbeat)
+        pulseAfter(10);
+    tracker->stop();
+
+    Store::FetchDescriptor<ActivitySegment> byStart;
+    byStart.sortBy = {{QStringLiteral("startedAt"), true}};
+    const QList<ActivitySegment*> found = store().reopen().fetch(byStart);
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0]->appBundleId(), editorInFront.applicationId);
+    EXPECT_EQ(found[0]->endedAt(), trackerMorning.addSecs(10));
+    EXPECT_EQ(found[0]->durationMilliseconds(), 10000);
+    EXPECT_EQ(found[1]->appBundleId(), QStringLiteral("desconhecido"));
+    EXPECT_EQ(found[1]->startedAt(), trackerMorning.addSecs(10));
+    EXPECT_EQ(found[1]->durationMilliseconds(), 40000);
 }
 
 TEST_F(ActivityTrackerTest, AShortSegmentWhoseCorrectionsCannotBeReadIsClosedNotLeftOpen)
@@ -459,6 +482,47 @@ TEST_F(ActivityTrackerTest, TheSampleNamesUnknownApplicationsAndHidesTitlesItMay
     }
 }
 
+TEST_F(ActivityTrackerTest, LongTitlesIdsAndNamesAreStoredCutAndSayingSo)
+{
+    const qsizetype title = ActivitySample::longestTitle;
+    const qsizetype name = ActivitySample::longestAppName;
+    const QString ellipsis(QChar(0x2026));
+    struct Window {
+        const char* name;
+        QString text; // the window's id, name and title alike
+        bool fullTitles;
+        QString storedTitle, storedName;
+    };
+    const QString mebibyte(1 << 20, u'x');
+    const QString emojiAtTheCut = QString(title - 2, u'x') + QStringLiteral("\U0001F600tail");
+    const QList<Window> windows{
+        {"a mebibyte", mebibyte, true, QString(title - 1, u'x') + ellipsis,
+         QString(name - 1, u'x') + ellipsis},
+        {"a mebibyte, masked", mebibyte, false, QString(title - 1, u'x') + ellipsis,
+         QString(name - 1, u'x') + ellipsis},
+        {"just fitting", QString(name, u'x'), true, QString(name, u'x'), QString(name, u'x')},
+        {"a pair at the cut", emojiAtTheCut, true, QString(title - 2, u'x') + ellipsis,
+         QString(name - 1, u'x') + ellipsis},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        fresh();
+        settings->setStoreFullWindowTitles(window.fullTitles);
+        desktop->setAccessibilityTrusted(true);
+        desktop->setFrontmostApplication(
+            FrontmostApplication{window.text, window.text, 4300, window.text});
+        tracker->start(store().context());
+        pulseAfter(10);
+        tracker->stop();
+
+        const QList<ActivitySegment*> stored = store().reopen().fetch<ActivitySegment>();
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored[0]->windowTitleSanitized(), window.storedTitle);
+        EXPECT_EQ(stored[0]->appName(), window.storedName);
+        EXPECT_EQ(stored[0]->appBundleId(), window.storedName);
+    }
+}
+
 TEST_F(ActivityTrackerTest, ABrowserSegmentKeepsThePageHostAndItsReducedPath)
 {
     struct Page {
@@ -477,6 +541,11 @@ TEST_F(ActivityTrackerTest, ABrowserSegmentKeepsThePageHostAndItsReducedPath)
         {QStringLiteral("https://example.com"), false, QStringLiteral("example.com"),
          QStringLiteral("/")},
         {QStringLiteral("about:blank"), false, std::nullopt, QStringLiteral("blank")},
+        {QStringLiteral("https://example.com?q=senha-secreta"), false,
+         QStringLiteral("example.com"), QStringLiteral("/")},
+        {QStringLiteral("https://example.com/%3Fq=senha-secreta"), false,
+         QStringLiteral("example.com"), QStringLiteral("/")},
+        {QStringLiteral("about:%3Fq=senha-secreta"), false, std::nullopt, QStringLiteral("/")},
     };
     for (const Page& page : pagesRead) {
         SCOPED_TRACE(page.url.toStdString());

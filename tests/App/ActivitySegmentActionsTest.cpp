@@ -11,6 +11,8 @@
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,7 +35,9 @@ protected:
     }
     int corrections() { return int(store.context().fetchCount<AttributionCorrection>()); }
 
-    TestSupport::TestStore store;
+    QTemporaryDir folder;
+    const QString storePath = QDir(folder.path()).filePath(QStringLiteral("activity.store"));
+    TestSupport::TestStore store{storePath};
     MainWindowState state{store.context(), nullptr};
     ActivitySegmentActions actions{state};
 };
@@ -144,6 +148,23 @@ TEST_F(ActivitySegmentActionsTest, GroupsAndDeletionsSaveAndADeletedAppClosesIts
     actions.deleteSegment(b);
     EXPECT_EQ(state.selectedActivityAppIdentity(), std::nullopt);
     EXPECT_EQ(store.context().fetchCount<ActivitySegment>(), 0);
+}
+
+TEST_F(ActivitySegmentActionsTest, ADeletionWhoseCorrectionsCannotBeReadChangesNothing)
+{
+    ActivitySegment* tracked = segment(0, 5);
+    store.insert<AttributionCorrection>(AttributionCorrection::Fields{.segment = tracked});
+    ASSERT_TRUE(store.context().save().ok());
+
+    store.context().failNextFetch(QStringLiteral("disco ilegível"));
+    actions.deleteSegment(tracked);
+    EXPECT_EQ(state.infoMessage(), ActivitySegmentActions::segmentDeletionRefusedMessage);
+    EXPECT_FALSE(store.context().hasChanges());
+    ASSERT_TRUE(store.context().save().ok());
+
+    TestSupport::TestStore onDisk{storePath};
+    EXPECT_EQ(onDisk.context().fetchCount<ActivitySegment>(), 1);
+    EXPECT_EQ(onDisk.context().fetchCount<AttributionCorrection>(), 1);
 }
 
 } // namespace

@@ -129,3 +129,26 @@ TEST(AttributionRuleActionsTest, TheFormAndASuggestionMakeARuleOnceAndNothingDur
     EXPECT_EQ(rules[1]->name(), "GitHub");
     EXPECT_EQ(rules[1]->logic(), RuleLogic::any);
 }
+
+TEST(AttributionRuleActionsTest, ASuggestionForATaskIsAcceptedOnceWhenTheRuleStoresItsProject)
+{
+    TestSupport::TestStore store;
+    MainWindowState state{store.context(), nullptr};
+    RuleNotices notices;
+    AttributionRuleActions actions{state, notices.scheduler};
+    auto* project = store.insert<Project>(Project::Fields{.name = QStringLiteral("Site")});
+    auto* task = store.insert<IssueTask>(
+        IssueTask::Fields{.title = QStringLiteral("Contrato"), .project = project});
+    ASSERT_TRUE(store.context().save().ok());
+    const AttributionRuleSuggestion suggestion{.field = AttributionRuleField::domain,
+                                               .matchText = QStringLiteral("docs.com"),
+                                               .task = task,
+                                               .occurrenceCount = 2,
+                                               .confidence = 0.9};
+
+    EXPECT_TRUE(actions.acceptAttributionRuleSuggestion(suggestion));
+    EXPECT_FALSE(actions.acceptAttributionRuleSuggestion(suggestion));
+    const QList<AttributionRule*> rules = AttributionRuleActions::rulesByName(store.context());
+    ASSERT_EQ(rules.size(), 1);
+    EXPECT_EQ(rules.first()->actions().first()->project(), project);
+}

@@ -13,6 +13,8 @@
 #include "TestStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,11 +31,13 @@ protected:
 
     QList<IssueEventLog*> history() { return store.context().fetch<IssueEventLog>(); }
 
-    TestSupport::TestStore store;
+    QTemporaryDir folder;
+    const QString storePath = QDir(folder.path()).filePath(QStringLiteral("tasks.store"));
+    TestSupport::TestStore store{storePath};
     MainWindowState state{store.context(), nullptr};
     QList<QList<IssueTask*>> synchronized;
-    TaskActions actions{
-        state, [this](const QList<IssueTask*>& tasks) { synchronized.append(tasks); }};
+    TaskActions actions{state,
+                        [this](const QList<IssueTask*>& tasks) { synchronized.append(tasks); }};
 };
 
 } // namespace
@@ -139,6 +143,49 @@ TEST_F(MainWindowTaskActionsTest, ARefusedBoardDropChangesNothing)
     EXPECT_FALSE(actions.reorderBoard(free, ExecutionStatus::done, {free}))
         << "a failed save is not reported as a move";
     EXPECT_TRUE(state.saveErrorMessage().has_value());
+}
+
+TEST_F(MainWindowTaskActionsTest, ABoardDropWhoseSaveFailsIsRolledBackAloneWithNothingStored)
+{
+    enum class Failing { dropAlone, dropAfterAnEdit, theEditBeforeTheDrop };
+    for (const Failing failing :
+         {Failing::dropAlone, Failing::dropAfterAnEdit, Failing::theEditBeforeTheDrop}) {
+        SCOPED_TRACE(int(failing));
+        store.context().rollback();
+        for (IssueTask* task : store.context().fetch<IssueTask>())
+            store.context().remove(task);
+        ASSERT_TRUE(store.context().save().ok());
+        IssueTask* moved = savedTask(QStringLiteral("Lixar"), {.boardOrder = 5});
+        IssueTask* other = savedTask(QStringLiteral("Pintar"));
+        if (failing != Failing::dropAlone)
+            other->setTitle(QStringLiteral("Pintar a sala"));
+        QMetaObject::Connection afterTheEdit;
+        if (failing == Failing::dropAfterAnEdit)
+            afterTheEdit = QObject::connect(&store.context(), &Store::ModelContext::didSave, [&] {
+                store.context().failNextSave(QStringLiteral("disco cheio"));
+            });
+        else
+            store.context().failNextSave(QStringLiteral("disco cheio"));
+
+        EXPECT_FALSE(actions.reorderBoard(moved, ExecutionStatus::done, {moved}));
+        QObject::disconnect(afterTheEdit);
+        EXPECT_EQ(moved->executionStatus(), ExecutionStatus::todo);
+        EXPECT_EQ(moved->boardOrder(), 5);
+        EXPECT_TRUE(moved->eventLogs().isEmpty());
+        EXPECT_EQ(other->title(), failing == Failing::dropAlone ? "Pintar" : "Pintar a sala")
+            << "an edit pending before the drop is kept";
+        ASSERT_TRUE(store.context().save().ok());
+
+        TestSupport::TestStore onDisk{storePath};
+        Store::FetchDescriptor<IssueTask> byTitle;
+        byTitle.sortBy = {{QStringLiteral("title"), true}};
+        const QList<IssueTask*> stored = onDisk.context().fetch(byTitle);
+        ASSERT_EQ(stored.size(), 2);
+        EXPECT_EQ(stored[0]->executionStatus(), ExecutionStatus::todo);
+        EXPECT_EQ(stored[0]->boardOrder(), 5);
+        EXPECT_EQ(stored[1]->title(), other->title());
+        EXPECT_EQ(onDisk.context().fetchCount<IssueEventLog>(), 0);
+    }
 }
 
 TEST_F(MainWindowTaskActionsTest, DeletingTasksKeepsTheOneThatCannotGoInTheReminders)

@@ -3,6 +3,8 @@
 #include "Commands/AttributionRuleCommands.h"
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionCorrection.h"
+#include "Model/Rules/AttributionRule.h"
+#include "Model/Rules/RuleAction.h"
 #include "Model/Tasks/IssueTask.h"
 
 #include <gtest/gtest.h>
@@ -214,4 +216,28 @@ TEST_F(RuleSuggestionsTest, CoveredGroupsAreDroppedAndTheRestRankedByScoreThenTe
         order.append(s.matchText + ':' + QString::number(s.score));
     EXPECT_EQ(order,
               (QStringList{"recente.com:100", "alfa.com:80", "Bravo.com:80", "segundo.com:80"}));
+}
+
+TEST_F(RuleSuggestionsTest, ATaskSuggestionIsCoveredByItsRuleWhateverProjectTheRuleStores)
+{
+    IssueTask* task = bench.records.task(QStringLiteral("Contrato"));
+    IssueTask* other = bench.records.task(QStringLiteral("Outra"));
+    correction(segmentOn(QStringLiteral("docs.com")), task);
+    correction(segmentOn(QStringLiteral("docs.com")), task);
+    task->setProject(bench.records.project(QStringLiteral("Obra")));
+    const QList<AttributionRuleSuggestion> before = suggest();
+    ASSERT_EQ(before.size(), 1);
+    ASSERT_EQ(before.first().project, nullptr) << "the corrections predate the project";
+
+    const auto ruleFor = [&](IssueTask* target) {
+        return std::move(*makeAttributionRule(before.first().name(), AttributionRuleField::domain,
+                                              QStringLiteral("docs.com"), 9, 18, target, nullptr, 1,
+                                              suggestionsAsked))
+            .insertInto(bench.store.context());
+    };
+    AttributionRule* accepted = ruleFor(task);
+    ASSERT_EQ(accepted->actions().first()->project(), task->project());
+    EXPECT_EQ(suggest({ruleFor(other)}).size(), 1) << "another task's rule covers nothing";
+    EXPECT_TRUE(suggest({accepted}).isEmpty());
+    EXPECT_TRUE(isSuggestionCovered(before.first(), {accepted}));
 }

@@ -127,6 +127,11 @@ bool TaskActions::reorderBoard(IssueTask* task, ExecutionStatus status,
 {
     if (!m_state.writeGate().permit())
         return false;
+    // A drop whose save fails is rolled back, so that the board shows what is stored. The
+    // edits pending before it are saved first, so the rollback takes nothing else with it.
+    Store::ModelContext& context = m_state.modelContext();
+    if (context.hasChanges() && !m_state.writeGate().save())
+        return false;
     const QDateTime now = this->now();
     const TaskCalendar calendar = TaskCalendar::current();
     const bool touchesQueue = TodayQueueOrdering::touchesTodoQueue(task->executionStatus(), status);
@@ -149,7 +154,10 @@ bool TaskActions::reorderBoard(IssueTask* task, ExecutionStatus status,
         TodayQueueOrdering::compactTodoQueue(m_state.queries().tasks(), queue, queueStart,
                                              timelineBusy, calendar, now, notBefore);
     }
-    return m_state.writeGate().save();
+    if (m_state.writeGate().save())
+        return true;
+    context.rollback();
+    return false;
 }
 
 bool TaskActions::dropOnBoard(IssueTask* task, ExecutionStatus status,

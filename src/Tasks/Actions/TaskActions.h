@@ -53,8 +53,8 @@ public:
     // `ordered`. A status change writes one history entry; the column is renumbered 0, 1, 2 …
     // where a board order differs. When the move leaves or enters "A fazer", today's queue is
     // renumbered and timed back to back from its start, around the day's other timed tasks and
-    // `timelineBusy`, the moved task not before `minimumStart`. Saves; false when the status
-    // change or the save is refused.
+    // `timelineBusy`, the moved task not before `minimumStart`. Saves what was pending, then
+    // the drop; false when the status change or a save is refused, a failed drop rolled back.
     bool reorderBoard(IssueTask* task, ExecutionStatus status, const QList<IssueTask*>& ordered,
                       const QList<TimelineInterval>& timelineBusy = {},
                       const std::optional<QDateTime>& minimumStart = std::nullopt);
