@@ -3,9 +3,11 @@
 // list anew and every change writes the whole list back, in stored order (new routines at the
 // end); only `all` sorts what it returns.
 //
-// Missing data reads as the ten default routines and is written at once; data that does not
-// decode (one routine that fails fails the whole array) also reads as the defaults but is left
-// in place until the next write replaces it. A list that cannot be encoded is not written.
+// Missing data reads as the ten default routines and is written at once. Each routine is read
+// on its own: a document where some do not read gives the ones that do, with any built-in
+// routine it lost as its default, and stays in place until the next write; that write first
+// keeps the document beside the suite (see DamagedRoutineDocument), and writes nothing when
+// it cannot. A list that cannot be encoded is not written.
 //
 // Main thread only, like the user defaults it reads; `defaults` is the standard suite unless a
 // caller passes another.
