@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString routinesKey = QStringLiteral("routines");
+const QString routinesKey = QLatin1String(RoutineStore::storageKey);
 
 class RoutineStoreTest : public ::testing::Test {
 protected:
@@ -233,7 +233,7 @@ TEST_F(RoutineStoreTest, ARoutineThatDoesNotReadLeavesTheOthersAndIsKeptBesideOn
     defaults->setData(routinesKey, damaged);
     const auto keptCopies = [&] {
         return QDir(folder.path())
-            .entryList({QStringLiteral("standard.json.routines.damaged-*")}, QDir::Files);
+            .entryList({QStringLiteral("standard.json.routines.v1.damaged-*")}, QDir::Files);
     };
 
     EXPECT_EQ(ids(RoutineStore::all(*defaults)), catalogue + QStringList({"A", "B"}));
@@ -253,4 +253,19 @@ TEST_F(RoutineStoreTest, ARoutineThatDoesNotReadLeavesTheOthersAndIsKeptBesideOn
 
     RoutineStore::remove("C", *defaults);
     EXPECT_EQ(keptCopies().size(), 1) << "the clean list is not kept again";
+}
+
+TEST_F(RoutineStoreTest, TheLegacyKeyIsReadOnceAndMoved)
+{
+    const QString legacyKey = QLatin1String(RoutineStore::legacyStorageKey);
+    Platform::JsonValue::Array array{user("A", "academia").toJson()};
+    defaults->setData(legacyKey, RoutineJson::written(array));
+
+    EXPECT_EQ(ids(RoutineStore::all(*defaults)), catalogue + QStringList({"A"}));
+    EXPECT_FALSE(defaults->contains(legacyKey));
+    EXPECT_EQ(ids(stored()), QStringList({"A"}) + catalogue);
+
+    // A legacy list written later by an older version is not read over the current one.
+    defaults->setData(legacyKey, RoutineJson::written(Platform::JsonValue::Array{}));
+    EXPECT_EQ(ids(RoutineStore::all(*defaults)), catalogue + QStringList({"A"}));
 }

@@ -49,6 +49,19 @@ void encode(const QList<Routine>& routines, UserDefaults& defaults, const Stored
     defaults.setData(QLatin1String(storageKey), written.value());
 }
 
+// The stored document, moved from the legacy key the first time it is found only there.
+std::optional<QByteArray> storedDocument(UserDefaults& defaults)
+{
+    if (auto data = defaults.dataValue(QLatin1String(storageKey)))
+        return data;
+    const std::optional<QByteArray> legacy = defaults.dataValue(QLatin1String(legacyStorageKey));
+    if (!legacy)
+        return std::nullopt;
+    defaults.setData(QLatin1String(storageKey), *legacy);
+    defaults.remove(QLatin1String(legacyStorageKey));
+    return legacy;
+}
+
 // Each routine is read on its own, so one that does not read leaves the others; the
 // built-in routines a damaged document lost come back as their defaults.
 StoredList decoded(const QByteArray& data)
@@ -88,7 +101,7 @@ StoredList decoded(const QByteArray& data)
 
 StoredList decode(UserDefaults& defaults)
 {
-    const std::optional<QByteArray> data = defaults.dataValue(QLatin1String(storageKey));
+    const std::optional<QByteArray> data = storedDocument(defaults);
     if (!data) {
         StoredList read{.routines = defaultRoutines()};
         encode(read.routines, defaults);
