@@ -125,11 +125,32 @@ function(orv_add_area name)
     endif()
 endfunction()
 
-# orv_add_test_suite(NAME [PLATFORM qpa] [LABELS ...] [LINKS ...])
+# The cases of a suite's executable that match `filter` (every case when it is empty), as
+# CTest tests with the given labels, Qt platform and further properties.
+function(orv_discover_tests name labels platform filter)
+    set(filter_args "")
+    if(filter)
+        set(filter_args TEST_FILTER "${filter}")
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        ${filter_args}
+        # One variable per property: the discovered tests' property list would split a
+        # list of two at its semicolon.
+        PROPERTIES LABELS "${labels}" TIMEOUT 300
+                   ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
+                   ENVIRONMENT_MODIFICATION "XCTestConfigurationFilePath=set:ctest"
+                   ${ARGN})
+endfunction()
+
+# orv_add_test_suite(NAME [PLATFORM qpa] [LABELS ...] [LINKS ...] [DISPLAY_TESTS pattern ...])
 # One GoogleTest executable per area; each test case becomes one CTest test. Widgets draw
 # offscreen unless PLATFORM names another Qt platform (xcb: the test script's X server).
+# DISPLAY_TESTS names, as GoogleTest filter patterns, the cases of an offscreen suite that
+# still grab keys or take the focus on that X server.
 function(orv_add_test_suite name)
-    cmake_parse_arguments(ARG "" "PLATFORM" "LABELS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PLATFORM" "LABELS;LINKS;DISPLAY_TESTS" ${ARGN})
     if(NOT ARG_PLATFORM)
         set(ARG_PLATFORM offscreen)
     endif()
@@ -151,19 +172,17 @@ function(orv_add_test_suite name)
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
     endif()
-    # Windows on the one X server take the input focus from each other, and a tooltip or a
-    # drag waits for its window to be active: those tests run one at a time.
-    set(display_lock "")
+    # Windows on the one X server take the input focus from each other, a tooltip or a drag
+    # waits for its window to be active, and a key grab is the whole server's: those tests
+    # run one at a time.
     if(ARG_PLATFORM STREQUAL "xcb")
-        set(display_lock RESOURCE_LOCK x-display-focus)
+        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "" RESOURCE_LOCK x-display-focus)
+    elseif(ARG_DISPLAY_TESTS)
+        list(JOIN ARG_DISPLAY_TESTS ":" display_filter)
+        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "-${display_filter}")
+        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "${display_filter}"
+                           RESOURCE_LOCK x-display-focus)
+    else()
+        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "")
     endif()
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        # One variable per property: the discovered tests' property list would split a
-        # list of two at its semicolon.
-        PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300
-                   ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}"
-                   ENVIRONMENT_MODIFICATION "XCTestConfigurationFilePath=set:ctest"
-                   ${display_lock})
 endfunction()

@@ -7,7 +7,7 @@ BUILD_DIR="${ORV_BUILD_DIR:-$ROOT/build}"
 # Debian packages the build and the app need.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
     libsqlite3-dev libicu-dev
     libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev libxcb-screensaver0-dev
     libsecret-1-dev

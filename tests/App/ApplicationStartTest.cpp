@@ -68,3 +68,43 @@ TEST(ApplicationStart, ATerminatedProgramQuitsAsTheUserWouldHave)
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 }
+
+// The real program, ended by the session while the store failure's dialog waits for a person:
+// it ends at once and leaves the store as it was.
+TEST(ApplicationStart, ATerminationEndsTheProgramWhileTheStoreFailureIsShown)
+{
+    TestSupport::TempFolder home;
+    const QString folder = home.file(QStringLiteral("Ov Velmo Beta"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString store = folder + QStringLiteral("/default.store");
+    const QByteArray bytes("not a database, somebody's tasks");
+    ASSERT_TRUE(TestSupport::writeFile(store, bytes));
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XCTestConfigurationFilePath"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORV_APP_BINARY), {});
+    ASSERT_TRUE(program.waitForStarted());
+
+    // The report reaches standard error just before its dialog comes up.
+    program.setReadChannel(QProcess::StandardError);
+    const QByteArray prefix(ApplicationStart::storeFailurePrefix);
+    QByteArray error;
+    while (!error.contains(prefix) && program.waitForReadyRead(15'000))
+        error += program.readAllStandardError();
+    ASSERT_TRUE(error.contains(prefix)) << error.toStdString();
+
+    ::kill(pid_t(program.processId()), SIGTERM);
+    const bool ended = program.waitForFinished(20'000);
+    if (!ended)
+        program.kill();
+    program.waitForFinished();
+    ASSERT_TRUE(ended) << "the dialog kept the program running";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(TestSupport::contentsOf(store), bytes);
+}

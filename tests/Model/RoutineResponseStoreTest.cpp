@@ -1,7 +1,10 @@
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Tasks/TaskCalendar.h"
 
+#include "TempFolder.h"
 #include "TestCalendar.h"
+#include <QDir>
+#include <QFile>
 #include <QtConcurrent>
 #include <gtest/gtest.h>
 
@@ -39,6 +42,34 @@ TEST_F(RoutineResponseStoreTest, MissingOrUnreadableDataReadsAsAnEmptyArchive)
     }
     defaults->setString(archiveKey, R"({"records":[]})");
     EXPECT_TRUE(RoutineResponseStore::archive(*defaults).records.isEmpty());
+}
+
+TEST_F(RoutineResponseStoreTest, ARecordThatDoesNotReadLeavesTheOthersAndIsKeptBesideOnce)
+{
+    const TestSupport::TempFolder folder;
+    defaults = Platform::UserDefaults::makeAtPath(folder.file(QStringLiteral("standard.json")));
+    RoutineResponseArchive archive;
+    archive.records = {pending("a", inSaoPauloMarch2026(5, 9)),
+                       pending("b", inSaoPauloMarch2026(5, 10))};
+    RoutineResponseStore::save(archive, *defaults);
+    QByteArray damaged = *defaults->dataValue(archiveKey);
+    damaged.replace(R"({"occurrenceID":"b")", R"({"occurrenceID":"x"},{"occurrenceID":"b")");
+    defaults->setData(archiveKey, damaged);
+    const auto keptCopies = [&] {
+        return QDir(folder.path())
+            .entryList({QStringLiteral("standard.json.%1.damaged-*").arg(archiveKey)}, QDir::Files);
+    };
+
+    EXPECT_EQ(RoutineResponseStore::archive(*defaults), archive);
+    const QStringList copies = keptCopies();
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(folder.file(copies.front()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), damaged);
+
+    EXPECT_EQ(RoutineResponseStore::archive(*defaults), archive);
+    EXPECT_EQ(keptCopies().size(), 1) << "the readable records replaced the document";
+    EXPECT_FALSE(defaults->dataValue(archiveKey)->contains(R"("x")"));
 }
 
 TEST_F(RoutineResponseStoreTest, SaveWritesTheDocumentAndReadsItBackAsStored)

@@ -3,12 +3,16 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "RoutineJson.h"
 #include "ScopedDefaultLocale.h"
+#include "TempFolder.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString routinesKey = QStringLiteral("routines");
+const QString routinesKey = QLatin1String(RoutineStore::storageKey);
 
 class RoutineStoreTest : public ::testing::Test {
 protected:
@@ -216,4 +220,52 @@ TEST_F(RoutineStoreTest, TheListIsOneCompactArray)
               R"("startMinute":0,"durationMinutes":15,"isSpiritual":false,"extraDaily":"everyDay",)"
               R"("weekday":2,"dayOfMonth":1,"month":1,"monthDay":1,"intraDaily":"once",)"
               R"("notify":true}])");
+}
+
+TEST_F(RoutineStoreTest, ARoutineThatDoesNotReadLeavesTheOthersAndIsKeptBesideOnce)
+{
+    const TestSupport::TempFolder folder;
+    defaults = Platform::UserDefaults::makeAtPath(folder.file(QStringLiteral("standard.json")));
+    Platform::JsonValue::Array array{
+        user("A", "academia").toJson(), RoutineJson::parsed(R"({"id":"X","extraDaily":"monthly"})"),
+        defaultRoutine(SystemRoutineKind::lunch).toJson(), user("B", "banho").toJson()};
+    const QByteArray damaged = RoutineJson::written(array);
+    defaults->setData(routinesKey, damaged);
+    const auto keptCopies = [&] {
+        return QDir(folder.path())
+            .entryList({QStringLiteral("standard.json.routines.v1.damaged-*")}, QDir::Files);
+    };
+
+    EXPECT_EQ(ids(RoutineStore::all(*defaults)), catalogue + QStringList({"A", "B"}));
+    EXPECT_EQ(*defaults->dataValue(routinesKey), damaged) << "a read writes nothing";
+    EXPECT_TRUE(keptCopies().isEmpty());
+
+    RoutineStore::upsert(user("C", "corrida"), *defaults);
+    EXPECT_EQ(ids(stored()),
+              (QStringList{"A", "lunch", "B", "water", "dinner", "sunlight", "snack",
+                           "physicalActivity", "workStart", "workEnd", "pray", "bible", "C"}));
+    const QStringList copies = keptCopies();
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(folder.file(copies.front()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), damaged);
+    EXPECT_FALSE(copy.permissions().testAnyFlags(QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    RoutineStore::remove("C", *defaults);
+    EXPECT_EQ(keptCopies().size(), 1) << "the clean list is not kept again";
+}
+
+TEST_F(RoutineStoreTest, TheLegacyKeyIsReadOnceAndMoved)
+{
+    const QString legacyKey = QLatin1String(RoutineStore::legacyStorageKey);
+    Platform::JsonValue::Array array{user("A", "academia").toJson()};
+    defaults->setData(legacyKey, RoutineJson::written(array));
+
+    EXPECT_EQ(ids(RoutineStore::all(*defaults)), catalogue + QStringList({"A"}));
+    EXPECT_FALSE(defaults->contains(legacyKey));
+    EXPECT_EQ(ids(stored()), QStringList({"A"}) + catalogue);
+
+    // A legacy list written later by an older version is not read over the current one.
+    defaults->setData(legacyKey, RoutineJson::written(Platform::JsonValue::Array{}));
+    EXPECT_EQ(ids(RoutineStore::all(*defaults)), catalogue + QStringList({"A"}));
 }

@@ -1,5 +1,6 @@
-// Process entry: the single-instance guard, then the application.
+// Process entry: Qt's own texts in Portuguese, the single-instance guard, then the application.
 #include "App/Launch/OrvVelmoLauncher.h"
+#include "App/Launch/QtStandardTexts.h"
 #include "App/Widgets/ApplicationStart.h"
 #include "App/Widgets/LaunchErrorAlert.h"
 #include "Platform/Core/ApplicationIdentity.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const QtStandardTexts qtTexts;
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
     QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));
     const ProcessFlags& flags = ProcessFlags::current();

@@ -9,17 +9,23 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <functional>
 
 namespace ApplicationStart {
 
 namespace {
 
-// The store failure is told on standard error and in a dialog; nothing else starts.
-int reportStoreFailure(const QString& description)
+// The store failure is told on standard error and in a dialog; nothing else starts. The
+// dialog runs before the application's event loop, where quitting does nothing, so a
+// termination closes the dialog itself and the process ends as when the user closes it.
+int reportStoreFailure(const QString& description, std::function<void()>& onTermination)
 {
     const QString text = QString::fromUtf8(storeFailurePrefix) + description;
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-    QMessageBox::critical(nullptr, QStringLiteral("Orv-Velmo"), text);
+    QMessageBox alert(QMessageBox::Critical, QStringLiteral("Orv-Velmo"), text);
+    onTermination = [&alert] { alert.done(QMessageBox::Rejected); };
+    alert.exec();
+    onTermination = nullptr;
     return 1;
 }
 
@@ -28,15 +34,20 @@ int reportStoreFailure(const QString& description)
 int run(QApplication& app, const ProcessFlags& flags)
 {
     // A session ending quits as the user would, so nothing is left for crash recovery; a
-    // signal that comes before the event loop runs is taken when it starts.
-    const Platform::TerminationSignals termination([&app] { app.quit(); });
+    // signal that comes before the event loop runs is taken when it starts (or when the store
+    // failure's dialog does).
+    std::function<void()> onTermination = [&app] { app.quit(); };
+    const Platform::TerminationSignals termination([&onTermination] {
+        if (onTermination)
+            onTermination();
+    });
     if (flags.isIsolated()) {
         Platform::UserDefaults::useInMemoryStandardSuite();
         Assistant::VelmoSkillControl::isolateShared();
     }
     auto application = Orv_VelmoApp::make(flags);
     if (!application)
-        return reportStoreFailure(application.error());
+        return reportStoreFailure(application.error(), onTermination);
     application.value()->showScenes();
     return app.exec();
 }

@@ -1,7 +1,9 @@
 // The routine response archive, kept as one JSON document ({"records":[...]}, dates as seconds
 // since the reference date) under the user-defaults key
-// "routine.notification.response-history.v1". Missing or unreadable data reads as an empty
-// archive, which the next write replaces; an archive that cannot be encoded is not written.
+// "routine.notification.response-history.v1". Missing data reads as an empty archive. Each
+// record is read on its own: a document where some do not read gives the ones that do, and is
+// kept beside the suite (see DamagedRoutineDocument) and replaced by them as it is read; when
+// it cannot be kept it stays as it is. An archive that cannot be encoded is not written.
 //
 // Every read and write goes through `storageLock`, one non-recursive lock for the whole
 // process. The `...Unlocked` operations are for callers that already hold it; every other
@@ -23,12 +25,12 @@ inline constexpr const char* storageKey = "routine.notification.response-history
 
 std::mutex& storageLock();
 
-RoutineResponseArchive archiveUnlocked(const Platform::UserDefaults& defaults);
+RoutineResponseArchive archiveUnlocked(Platform::UserDefaults& defaults);
 void saveUnlocked(const RoutineResponseArchive& archive, Platform::UserDefaults& defaults);
 
 // `defaults` is the standard suite unless a caller passes another.
 inline RoutineResponseArchive
-archive(const Platform::UserDefaults& defaults = Platform::UserDefaults::standard())
+archive(Platform::UserDefaults& defaults = Platform::UserDefaults::standard())
 {
     const std::lock_guard lock(storageLock());
     return archiveUnlocked(defaults);

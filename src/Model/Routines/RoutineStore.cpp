@@ -1,5 +1,6 @@
 #include "Model/Routines/RoutineStore.h"
 
+#include "Model/Routines/DamagedRoutineDocument.h"
 #include "Model/Routines/RoutineFieldRules.h"
 #include "Model/Routines/SystemRoutineKind.h"
 #include "Platform/Json/JsonDecoder.h"
@@ -26,39 +27,87 @@ QList<Routine> defaultRoutines()
     return routines;
 }
 
-void encode(const QList<Routine>& routines, UserDefaults& defaults)
+// What the stored document gave: its readable routines and, when one did not read, the
+// document itself, kept beside before anything is written over it.
+struct StoredList {
+    QList<Routine> routines;
+    std::optional<QByteArray> damaged;
+    QString problem;
+};
+
+void encode(const QList<Routine>& routines, UserDefaults& defaults, const StoredList& read = {})
 {
     Platform::JsonValue::Array array;
     for (const Routine& routine : routines)
         array.push_back(routine.toJson());
     const auto written = Platform::writeJson(array);
-    if (written)
-        defaults.setData(QLatin1String(storageKey), written.value());
+    if (!written)
+        return;
+    if (read.damaged && !DamagedRoutineDocument::setAside(defaults, QLatin1String(storageKey),
+                                                          *read.damaged, read.problem))
+        return;
+    defaults.setData(QLatin1String(storageKey), written.value());
 }
 
-std::optional<QList<Routine>> decoded(const QByteArray& data)
+// The stored document, moved from the legacy key the first time it is found only there.
+std::optional<QByteArray> storedDocument(UserDefaults& defaults)
 {
+    if (auto data = defaults.dataValue(QLatin1String(storageKey)))
+        return data;
+    const std::optional<QByteArray> legacy = defaults.dataValue(QLatin1String(legacyStorageKey));
+    if (!legacy)
+        return std::nullopt;
+    defaults.setData(QLatin1String(storageKey), *legacy);
+    defaults.remove(QLatin1String(legacyStorageKey));
+    return legacy;
+}
+
+// Each routine is read on its own, so one that does not read leaves the others; the
+// built-in routines a damaged document lost come back as their defaults.
+StoredList decoded(const QByteArray& data)
+{
+    StoredList read;
     const auto parsed = Platform::parseJson(data);
-    if (!parsed)
-        return std::nullopt;
-    const Platform::JsonDecoder root(parsed.value());
-    QList<Routine> routines;
-    for (qsizetype i = 0; i < root.count(); ++i)
-        routines.append(Routine::fromJson(root.element(i)));
-    if (!root.ok())
-        return std::nullopt;
-    return routines;
+    if (!parsed) {
+        read.problem = parsed.error().message;
+    } else {
+        const Platform::JsonDecoder root(parsed.value());
+        const qsizetype count = root.count();
+        if (!root.ok())
+            read.problem = root.error().message;
+        QStringList problems;
+        for (qsizetype i = 0; i < count; ++i) {
+            const Platform::JsonDecoder item(root.element(i).value(),
+                                             Platform::JsonPath::element(QString(), i));
+            const Routine routine = Routine::fromJson(item);
+            if (item.ok())
+                read.routines.append(routine);
+            else
+                problems.append(item.error().message);
+        }
+        if (read.problem.isEmpty())
+            read.problem = problems.join(u"; ");
+    }
+    if (read.problem.isEmpty())
+        return read;
+    read.damaged = data;
+    for (const SystemRoutineKind kind : allCases<SystemRoutineKind>()) {
+        if (std::none_of(read.routines.cbegin(), read.routines.cend(),
+                         [id = rawValue(kind)](const Routine& r) { return r.id == id; }))
+            read.routines.append(defaultRoutine(kind));
+    }
+    return read;
 }
 
-QList<Routine> decode(UserDefaults& defaults)
+StoredList decode(UserDefaults& defaults)
 {
-    const std::optional<QByteArray> data = defaults.dataValue(QLatin1String(storageKey));
+    const std::optional<QByteArray> data = storedDocument(defaults);
     if (!data) {
-        QList<Routine> routines = defaultRoutines();
-        encode(routines, defaults);
-        return routines;
+        StoredList read{.routines = defaultRoutines()};
+        encode(read.routines, defaults);
+        return read;
     }
-    return decoded(*data).value_or(defaultRoutines());
+    return decoded(*data);
 }
 
 qsizetype catalogueIndex(const QString& id)
@@ -115,7 +164,8 @@ auto withID(const QString& id)
 
 QList<Routine> all(UserDefaults& defaults)
 {
-    QList<Routine> routines = decode(defaults);
+    const StoredList read = decode(defaults);
+    QList<Routine> routines = read.routines;
     bool changed = false;
     for (const SystemRoutineKind kind : allCases<SystemRoutineKind>()) {
         const QString id = rawValue(kind);
@@ -130,14 +180,15 @@ QList<Routine> all(UserDefaults& defaults)
         }
     }
     if (changed)
-        encode(routines, defaults);
+        encode(routines, defaults, read);
     std::stable_sort(routines.begin(), routines.end(), SortOrder());
     return routines;
 }
 
 void upsert(const Routine& routine, UserDefaults& defaults)
 {
-    QList<Routine> routines = decode(defaults);
+    const StoredList read = decode(defaults);
+    QList<Routine> routines = read.routines;
     const auto stored = std::find_if(routines.begin(), routines.end(), withID(routine.id));
     const std::optional<SystemRoutineKind> kind = fromRaw<SystemRoutineKind>(routine.id);
     const Routine result =
@@ -148,25 +199,27 @@ void upsert(const Routine& routine, UserDefaults& defaults)
         *stored = result;
     else
         routines.append(result);
-    encode(routines, defaults);
+    encode(routines, defaults, read);
 }
 
 void remove(const QString& id, UserDefaults& defaults)
 {
-    QList<Routine> routines = decode(defaults);
+    const StoredList read = decode(defaults);
+    QList<Routine> routines = read.routines;
     const auto first = std::find_if(routines.cbegin(), routines.cend(), withID(id));
     if (first == routines.cend() || first->isSystem || fromRaw<SystemRoutineKind>(id))
         return;
     routines.removeIf(withID(id));
-    encode(routines, defaults);
+    encode(routines, defaults, read);
 }
 
 void resetSystemRoutines(UserDefaults& defaults)
 {
-    QList<Routine> routines = decode(defaults);
+    const StoredList read = decode(defaults);
+    QList<Routine> routines = read.routines;
     routines.removeIf([](const Routine& routine) { return routine.isSystem; });
     routines = defaultRoutines() + routines;
-    encode(routines, defaults);
+    encode(routines, defaults, read);
 }
 
 } // namespace RoutineStore

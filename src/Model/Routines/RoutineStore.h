@@ -1,11 +1,14 @@
 // The user's routines, the ten built-in ones among them, kept as one JSON array of routines
-// under the user-defaults key "routines". No state in memory: every operation reads the stored
-// list anew and every change writes the whole list back, in stored order (new routines at the
-// end); only `all` sorts what it returns.
+// under the user-defaults key "routines.v1" (moved there, the first time it is read, from the
+// legacy key "routines"). No state in memory: every operation reads the stored list anew and
+// every change writes the whole list back, in stored order (new routines at the end); only
+// `all` sorts what it returns.
 //
-// Missing data reads as the ten default routines and is written at once; data that does not
-// decode (one routine that fails fails the whole array) also reads as the defaults but is left
-// in place until the next write replaces it. A list that cannot be encoded is not written.
+// Missing data reads as the ten default routines and is written at once. Each routine is read
+// on its own: a document where some do not read gives the ones that do, with any built-in
+// routine it lost as its default, and stays in place until the next write; that write first
+// keeps the document beside the suite (see DamagedRoutineDocument), and writes nothing when
+// it cannot. A list that cannot be encoded is not written.
 //
 // Main thread only, like the user defaults it reads; `defaults` is the standard suite unless a
 // caller passes another.
@@ -18,8 +21,9 @@
 
 namespace RoutineStore {
 
-// The user-defaults key of the stored document.
-inline constexpr const char* storageKey = "routines";
+// The user-defaults key of the stored document, and the one earlier versions used.
+inline constexpr const char* storageKey = "routines.v1";
+inline constexpr const char* legacyStorageKey = "routines";
 
 // Every routine: the built-in ones in catalogue order, then the user's by name (ignoring
 // case, in the user's locale). Adds any missing built-in routine and brings old built-in

@@ -3,6 +3,7 @@
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Timeline/Creation/FileTimelineMeetingSubmissionStore.h"
+#include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"
 
 #include <QFutureWatcher>
 
@@ -35,6 +36,12 @@ const QString discardFailedPrefix =
     QStringLiteral("Não foi possível remover a proteção local desta tentativa. ");
 const QString acknowledgeFailedPrefix =
     QStringLiteral("A reunião está confirmada, mas não foi possível concluir a limpeza local. ");
+
+TimelineMeetingSaveResult cancelledSaveResult(const TimelineMeetingDraft& draft)
+{
+    return TimelineMeetingSaveFailurePolicy::result(
+        {TimelineMeetingWriteError::Kind::cancelled, {}}, usesPinnedAppleCalendar(draft));
+}
 
 bool snapshotHolds(quint64 generation)
 {
@@ -160,15 +167,16 @@ void TimelineMeetingSubmissionCoordinator::runOperation(std::shared_ptr<Operatio
     connect(watcher, &QFutureWatcherBase::finished, this,
             [this, watcher, operation, generation, draft] {
                 watcher->deleteLater();
-                if (watcher->isCanceled())
-                    return;
-                const TimelineMeetingSaveResult result = watcher->result();
                 if (operation->cancelled || !snapshotHolds(generation)) {
                     clearAfterAccountReset(operation->id);
                     return;
                 }
-                if (ownsState(*operation))
-                    settle(draft, result);
+                if (!ownsState(*operation))
+                    return;
+                // A future that ends cancelled carries no answer: like a lost one, the event
+                // may exist, so the attempt stays with its retry instead of saving for good.
+                settle(draft,
+                       watcher->isCanceled() ? cancelledSaveResult(draft) : watcher->result());
             });
     watcher->setFuture(action(draft));
 }

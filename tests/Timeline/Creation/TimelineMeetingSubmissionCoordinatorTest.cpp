@@ -377,6 +377,60 @@ TEST_F(TimelineMeetingSubmissionCoordinatorTest, AccountResetDropsTheRunningSave
     EXPECT_EQ(m_calendar.calls, 1);
 }
 
+// A save action whose future ends cancelled, without a result, as a dropped promise leaves it.
+TimelineMeetingSaveAction cancelledSaveAction(int& calls)
+{
+    return [&calls](const TimelineMeetingDraft&) {
+        ++calls;
+        QPromise<TimelineMeetingSaveResult> promise;
+        promise.start();
+        return promise.future();
+    };
+}
+
+TEST_F(TimelineMeetingSubmissionCoordinatorTest, CancelledSaveIsInconclusiveAndKeepsItsRetry)
+{
+    struct Case {
+        const char* name;
+        QString destinationID;
+        bool retryAllowed;
+    };
+    const Case cases[] = {
+        {"remote calendar", QStringLiteral("google:ana@exemplo.com.br"), true},
+        {"pinned Apple calendar", QStringLiteral("apple-calendar:CAL-1"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto coordinator = makeCoordinator();
+        const TimelineMeetingDraft draft = coordinatorDraft(c.destinationID);
+        int calls = 0;
+        ASSERT_TRUE(coordinator->submit(draft, std::nullopt, cancelledSaveAction(calls)));
+        ASSERT_TRUE(settles(*coordinator));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(coordinator->phase(), Phase::retryable);
+        EXPECT_EQ(coordinator->pendingRetryAllowed(), c.retryAllowed);
+        EXPECT_EQ(coordinator->pendingDraft(), draft);
+        EXPECT_EQ(coordinator->failureMessage(),
+                  TimelineMeetingSaveFailurePolicy::result(
+                      {TimelineMeetingWriteError::Kind::cancelled, {}}, !c.retryAllowed)
+                      .message);
+        const auto record = storedRecord();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->retryAllowed, c.retryAllowed);
+        EXPECT_EQ(record->failureMessage, coordinator->failureMessage());
+        if (c.retryAllowed) {
+            m_calendar.script = {Answer::created};
+            ASSERT_TRUE(coordinator->submit(draft, std::nullopt, m_calendar.saveAction()));
+            ASSERT_TRUE(settles(*coordinator));
+            EXPECT_EQ(coordinator->phase(), Phase::confirmed);
+            EXPECT_TRUE(coordinator->acknowledgeConfirmedAttempt());
+        } else {
+            EXPECT_TRUE(coordinator->discardPendingAttempt());
+        }
+        EXPECT_EQ(coordinator->phase(), Phase::editing);
+    }
+}
+
 TEST_F(TimelineMeetingSubmissionCoordinatorTest, RecoveryGoesToOneWindowWithoutAConflictingPopover)
 {
     const QUuid first = QUuid::createUuid();
