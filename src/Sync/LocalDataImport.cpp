@@ -301,15 +301,14 @@ private:
         return m_createdTasksByTitle.value(s.title.toLower());
     }
 
-    // The task the document names as blocker; false when it names one that is not here.
+    // The task the document names as blocker: by stable ID, and by title when the ID is
+    // absent or names no task here. False when it names one that is not here.
     bool snapshotBlocker(const TaskSnapshot& s, IssueTask*& blocker) const
     {
-        if (const auto id = usableID(s.blockedByStableID))
-            blocker = m_tasksByID.value(*id);
-        else if (s.blockedByTitle)
+        const auto id = usableID(s.blockedByStableID);
+        blocker = id ? m_tasksByID.value(*id) : nullptr;
+        if (!blocker && s.blockedByTitle)
             blocker = m_tasksByTitle.value(s.blockedByTitle->toLower());
-        else
-            blocker = nullptr;
         return blocker || !(s.blockedByStableID || s.blockedByTitle);
     }
 

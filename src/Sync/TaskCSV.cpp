@@ -287,13 +287,14 @@ private:
         return repository;
     }
 
-    // After the last row, so a blocker may come later in the file. A blocker named by stable
-    // ID is looked for by that ID only; one named by title alone by title.
+    // After the last row, so a blocker may come later in the file. A blocker is looked for by
+    // its stable ID, and by its title when the ID is absent or names no task.
     void linkBlockers()
     {
         for (const Blocker& b : std::as_const(m_blockers)) {
-            IssueTask* blocker = b.stableID ? m_tasksByID.value(*b.stableID)
-                                            : m_tasksByTitle.value(b.title->toLower());
+            IssueTask* blocker = b.stableID ? m_tasksByID.value(*b.stableID) : nullptr;
+            if (!blocker && b.title)
+                blocker = m_tasksByTitle.value(b.title->toLower());
             if (blocker && IssueCommands::canAssignDependency(*b.task, blocker)) {
                 b.task->setBlockedBy(blocker);
                 b.task->setUpdatedAt(m_now);

@@ -6,6 +6,7 @@
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Sync/LocalDataExport.h"
 #include "SyncTestTimes.h"
+#include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
@@ -66,7 +67,8 @@ protected:
         return nullptr;
     }
 
-    TestSupport::TestStore store;
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store{folder.file(QStringLiteral("store.sqlite"))};
     TestSupport::TestRecords records{store, recordsCreated};
 };
 
@@ -252,6 +254,37 @@ TEST_F(LocalDataImportTest, dependenciesLinkCreatedTasksAndNeverCloseACycle)
     EXPECT_EQ(byTitle->blockedBy(), taskWithID(QStringLiteral("C")));
     EXPECT_EQ(taskWithID(QStringLiteral("A"))->updatedAt(), recordsCreated)
         << "restored as it was recorded";
+}
+
+TEST_F(LocalDataImportTest, aBlockerWhoseStableIDIsUnknownIsFoundByItsTitle)
+{
+    IssueTask* foundation = records.task(QStringLiteral("Fundação"));
+    ASSERT_TRUE(store.context().save().ok());
+    TaskSnapshot slab = task(QStringLiteral("L"), QStringLiteral("laje"));
+    slab.blockedByStableID = QStringLiteral("GONE");
+    slab.blockedByTitle = QStringLiteral("fundação");
+    TaskSnapshot roof = task(QStringLiteral("T"), QStringLiteral("telhado"));
+    roof.blockedByStableID = QStringLiteral("OTHER-STORE");
+    roof.blockedByTitle = QStringLiteral("PAREDE");
+    TaskSnapshot plaster = task(QStringLiteral("R"), QStringLiteral("reboco"));
+    plaster.blockedByStableID = QStringLiteral("GONE");
+    LocalDataDocument d;
+    d.tasks = {slab, roof, task(QStringLiteral("P"), QStringLiteral("parede")), plaster};
+    import(d);
+    ASSERT_TRUE(store.context().save().ok());
+    const QString foundationID = foundation->stableID();
+    store.reopen();
+
+    const struct {
+        const char* id;
+        QString blockerID; // empty: none
+    } cases[] = {{"L", foundationID}, {"T", QStringLiteral("P")}, {"P", {}}, {"R", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        IssueTask* t = taskWithID(QLatin1String(c.id));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->blockedBy() ? t->blockedBy()->stableID() : QString(), c.blockerID);
+    }
 }
 
 TEST_F(LocalDataImportTest, anOlderDocumentLeavesANewerDependencyAlone)

@@ -4,6 +4,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Sync/CSVRows.h"
 #include "SyncTestTimes.h"
+#include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
@@ -45,7 +46,8 @@ protected:
         return nullptr;
     }
 
-    TestSupport::TestStore store;
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store{folder.file(QStringLiteral("store.sqlite"))};
     TestSupport::TestRecords records{store, recordsCreated};
 };
 
@@ -238,4 +240,37 @@ TEST_F(TaskCSVTest, blockersAreLinkedAfterTheLastRowByStableIDOrElseByTitle)
     EXPECT_EQ(titled(QStringLiteral("b"))->blockedBy(), titled(QStringLiteral("later")))
         << "the stable ID names the blocker";
     EXPECT_EQ(titled(QStringLiteral("self"))->blockedBy(), nullptr);
+}
+
+TEST_F(TaskCSVTest, aBlockerWhoseStableIDIsUnknownIsFoundByItsTitle)
+{
+    records.task(QStringLiteral("Fundação"));
+    ASSERT_TRUE(store.context().save().ok());
+    const struct {
+        const char* title;
+        const char* blocker; // nullptr: none
+    } cases[] = {
+        {"laje", "Fundação"},
+        {"telhado", "parede"},
+        {"parede", nullptr},
+        {"reboco", nullptr},
+    };
+    import(QStringLiteral("stableID,title,blockedByStableID,blockedBy\n"
+                          "L,laje,GONE,fundação\n"
+                          "T,telhado,OTHER-STORE,PAREDE\n"
+                          "P,parede,,\n"
+                          "R,reboco,GONE,\n"));
+    ASSERT_TRUE(store.context().save().ok());
+    store.reopen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        IssueTask* task = titled(QString::fromUtf8(c.title));
+        ASSERT_NE(task, nullptr);
+        if (c.blocker) {
+            ASSERT_NE(task->blockedBy(), nullptr);
+            EXPECT_EQ(task->blockedBy()->title(), QString::fromUtf8(c.blocker));
+        } else {
+            EXPECT_EQ(task->blockedBy(), nullptr);
+        }
+    }
 }
