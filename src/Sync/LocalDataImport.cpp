@@ -332,13 +332,15 @@ private:
         }
     }
 
+    // Items have no stable ID, so an item is recognised by its task, title and creation
+    // second; each item already on a task stands for one snapshot, so a task's identical
+    // items all arrive in a store that lacks them and none twice.
     void importChecklistItems()
     {
-        QSet<QString> present;
+        QHash<QString, int> unmatched;
         for (const TaskChecklistItem* item : m_existing.checklistItems) {
             if (item->task())
-                present.insert(
-                    checklistKey(item->task(), item->title().trimmed(), item->createdAt()));
+                ++unmatched[checklistKey(item->task(), item->title().trimmed(), item->createdAt())];
         }
         for (const ChecklistSnapshot& s : m_document.checklistItems) {
             const QString title = s.title.trimmed();
@@ -347,15 +349,18 @@ private:
                 task = m_tasksByID.value(*id);
             else
                 task = m_tasksByTitle.value(s.taskTitle.toLower());
-            const QString key = task ? checklistKey(task, title, s.createdAt) : QString();
-            if (title.isEmpty() || !task || present.contains(key)) {
+            if (title.isEmpty() || !task) {
+                ++m_summary.checklistItemsSkipped;
+                continue;
+            }
+            if (int& count = unmatched[checklistKey(task, title, s.createdAt)]; count > 0) {
+                --count;
                 ++m_summary.checklistItemsSkipped;
                 continue;
             }
             m_context.insert(std::make_unique<TaskChecklistItem>(TaskChecklistItem::Fields{
                 title, s.isCompleted, s.sortOrder, task, s.createdAt, s.updatedAt, s.completedAt,
                 std::max<qint64>(0, s.originalEstimateSeconds.value_or(0))}));
-            present.insert(key);
             ++m_summary.checklistItemsCreated;
         }
     }

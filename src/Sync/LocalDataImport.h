@@ -3,8 +3,9 @@
 // matched by its lower-cased, trimmed name or title. Existing records keep their fields, with
 // three exceptions: a repository the import creates may become its project's repositoryURL,
 // the legacy-structure step runs over every project, and an existing task takes the
-// document's dependency when its snapshot is newer than the task. Checklist items already on
-// a task (same title, created in the same second) are not added again.
+// document's dependency when its snapshot is newer than the task. Checklist items have no
+// stable ID: an item already on a task (same title, created in the same second) stands for
+// one snapshot of it, so a task's repeated items all arrive once and never twice.
 //
 // Inserts into the context and never saves: the caller saves, and rolls back on failure.
 #pragma once

@@ -340,6 +340,40 @@ TEST_F(LocalDataImportTest, importingTheSameDocumentTwiceAddsChecklistItemsOnce)
     }
 }
 
+TEST_F(LocalDataImportTest, repeatedItemsOfOneTaskAllArriveAndEachExistingOneStandsForOne)
+{
+    LocalDataDocument d;
+    d.tasks = {task(QStringLiteral("T"), QStringLiteral("Tarefa"))};
+    const ChecklistSnapshot twin = item(QStringLiteral("Revisar"), QStringLiteral("T"), {});
+    d.checklistItems = {twin, twin, twin};
+    const struct {
+        const char* name;
+        int itemsBefore;
+        int created;
+        int skipped;
+    } cases[] = {
+        {"a backup restored into an empty store", 0, 3, 0},
+        {"the same backup again", 3, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(store.context().fetch<TaskChecklistItem>().size(), c.itemsBefore);
+        const ImportSummary summary = import(d);
+        EXPECT_EQ(summary.checklistItemsCreated, c.created);
+        EXPECT_EQ(summary.checklistItemsSkipped, c.skipped);
+        ASSERT_TRUE(store.context().save().ok());
+        const QList<TaskChecklistItem*> onDisk = store.reopen().fetch<TaskChecklistItem>();
+        EXPECT_EQ(onDisk.size(), 3);
+    }
+
+    // One of the three removed: the next import brings that one back and no other.
+    store.context().remove(store.context().fetch<TaskChecklistItem>().first());
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(import(d).checklistItemsCreated, 1);
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(store.reopen().fetch<TaskChecklistItem>().size(), 3);
+}
+
 TEST_F(LocalDataImportTest, tagsAreNormalisedAndGetAPaletteColour)
 {
     records.tag(QStringLiteral("Casa"), QStringLiteral("red"));
