@@ -153,10 +153,8 @@ public:
               const QList<IssueTask*>& tasks, Store::ModelContext& context, const QDateTime& now)
         : m_context(context), m_now(now)
     {
-        for (Project* project : projects) {
-            addFirst(m_projectsByID, project->stableID(), project);
-            addFirst(m_projectsByName, project->name().toLower(), project);
-        }
+        for (Project* project : projects)
+            addProject(project);
         m_repositories = repositories.isEmpty() ? context.fetch<ProjectRepository>() : repositories;
         for (ProjectRepository* repository : std::as_const(m_repositories))
             addFirst(m_repositoriesByID, repository->stableID(), repository);
@@ -187,6 +185,14 @@ private:
     {
         if (!index.contains(key))
             index.insert(key, value);
+    }
+
+    void addProject(Project* project)
+    {
+        addFirst(m_projectsByID, project->stableID(), project);
+        addFirst(m_projectsByName, project->name().toLower(), project);
+        if (!project->parent())
+            addFirst(m_rootsByName, project->name().trimmed().toLower(), project);
     }
 
     void importRow(const RowValues& row)
@@ -241,8 +247,9 @@ private:
             m_blockers.append({task, blockerID, blockerTitle});
     }
 
-    // A project named by stable ID is that project, or a new one with that ID: a same-named
-    // project elsewhere in the tree is not it. Only a name without ID is matched by name.
+    // A project named by stable ID is that project, else the root of that name, since project
+    // names do not repeat among siblings, else a new root with that ID: a same-named project
+    // deeper in the tree is not it. A name without ID is matched by name anywhere.
     Project* resolveProject(const QString& name, const std::optional<QString>& stableID)
     {
         if (stableID && m_projectsByID.contains(*stableID))
@@ -251,12 +258,15 @@ private:
             return nullptr;
         if (!stableID && m_projectsByName.contains(name.toLower()))
             return m_projectsByName.value(name.toLower());
+        if (Project* root = m_rootsByName.value(name.toLower())) {
+            m_projectsByID.insert(*stableID, root);
+            return root;
+        }
         Project* project = m_context.insert(std::make_unique<Project>(Project::Fields{
             stableID.value_or(newStableID()), name, QString(), QStringLiteral("blue"), false, 0,
             rawValue(ProjectRepositoryInheritance::inheritFromAncestors), QString(), nullptr, m_now,
             m_now}));
-        addFirst(m_projectsByID, project->stableID(), project);
-        addFirst(m_projectsByName, name.toLower(), project);
+        addProject(project);
         ++m_summary.projectsCreated;
         return project;
     }
@@ -313,6 +323,7 @@ private:
     ImportSummary m_summary;
     QHash<QString, Project*> m_projectsByID;
     QHash<QString, Project*> m_projectsByName;
+    QHash<QString, Project*> m_rootsByName;
     QList<ProjectRepository*> m_repositories;
     QHash<QString, ProjectRepository*> m_repositoriesByID;
     QHash<QString, IssueTask*> m_tasksByID;

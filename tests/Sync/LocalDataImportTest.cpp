@@ -123,6 +123,54 @@ TEST_F(LocalDataImportTest, recordsWithoutAStableIDAreMatchedByTrimmedNameIgnori
                             [](const Project* p) { return p->name() == QStringLiteral("Ação"); }));
 }
 
+TEST_F(LocalDataImportTest, anUnknownProjectIDWithASiblingsNameJoinsThatProject)
+{
+    Project* work = records.project(QStringLiteral("Obra"));
+    Project* phase = records.project(QStringLiteral("Fase 1"), work);
+    ASSERT_TRUE(store.context().save().ok());
+    const QString workID = work->stableID();
+    const QString phaseID = phase->stableID();
+    LocalDataDocument d;
+    d.projects = {
+        project(QStringLiteral("D-FASE"), QStringLiteral("fase 1 "), QStringLiteral("D-OBRA")),
+        project(QStringLiteral("D-OBRA"), QStringLiteral(" OBRA")),
+        project(QStringLiteral("D-NOVA"), QStringLiteral("Fase 2"), QStringLiteral("D-OBRA")),
+        project(QStringLiteral("D-SOLTA"), QStringLiteral("Fase 1"))};
+    TaskSnapshot inWork = task(QStringLiteral("T-1"), QStringLiteral("Orçamento"));
+    inWork.projectStableID = QStringLiteral("D-OBRA");
+    TaskSnapshot inPhase = task(QStringLiteral("T-2"), QStringLiteral("Fundação"));
+    inPhase.projectStableID = QStringLiteral("D-FASE");
+    d.tasks = {inWork, inPhase};
+    const ImportSummary summary = import(d);
+    EXPECT_EQ(summary.projectsCreated, 2);
+    EXPECT_EQ(summary.projectsSkipped, 2);
+    ASSERT_TRUE(store.context().save().ok());
+    store.reopen();
+
+    QHash<QString, QStringList> idsByPlace; // parent's ID (none for a root) / lower-cased name
+    for (Project* p : all<Project>()) {
+        const QString parentID = p->parent() ? p->parent()->stableID() : QStringLiteral("-");
+        idsByPlace[parentID + u'/' + p->name().toLower()].append(p->stableID());
+    }
+    const struct {
+        QString place;
+        QStringList ids;
+    } cases[] = {
+        {QStringLiteral("-/obra"), {workID}},
+        {workID + QStringLiteral("/fase 1"), {phaseID}},
+        {workID + QStringLiteral("/fase 2"), {QStringLiteral("D-NOVA")}},
+        {QStringLiteral("-/fase 1"), {QStringLiteral("D-SOLTA")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place.toStdString());
+        EXPECT_EQ(idsByPlace.value(c.place), c.ids);
+    }
+    ASSERT_NE(taskWithID(QStringLiteral("T-1"))->project(), nullptr);
+    EXPECT_EQ(taskWithID(QStringLiteral("T-1"))->project()->stableID(), workID);
+    ASSERT_NE(taskWithID(QStringLiteral("T-2"))->project(), nullptr);
+    EXPECT_EQ(taskWithID(QStringLiteral("T-2"))->project()->stableID(), phaseID);
+}
+
 TEST_F(LocalDataImportTest, parentsAreLinkedAfterEveryProjectExistsWithinFourLevels)
 {
     Project* existing = records.project(QStringLiteral("Existente"));

@@ -182,7 +182,7 @@ TEST_F(TaskCSVTest, projectsAreFoundOrCreatedAndRepositoriesMustBeAvailable)
                        "e,,,,https://x/e.git,\n"
                        "f,Casa,PID-NEW,,,\n")
             .arg(foreign->stableID()));
-    EXPECT_EQ(summary.projectsCreated, 2);
+    EXPECT_EQ(summary.projectsCreated, 1);
     EXPECT_EQ(summary.repositoriesCreated, 1);
     EXPECT_EQ(titled(QStringLiteral("a"))->project(), existing);
     Project* made = titled(QStringLiteral("b"))->project();
@@ -194,9 +194,40 @@ TEST_F(TaskCSVTest, projectsAreFoundOrCreatedAndRepositoriesMustBeAvailable)
     EXPECT_EQ(titled(QStringLiteral("c"))->repository(), titled(QStringLiteral("b"))->repository());
     EXPECT_EQ(titled(QStringLiteral("d"))->repository(), nullptr);
     EXPECT_EQ(titled(QStringLiteral("e"))->repository(), nullptr);
-    Project* byID = titled(QStringLiteral("f"))->project();
-    ASSERT_TRUE(byID);
-    EXPECT_EQ(byID->stableID(), QStringLiteral("PID-NEW")) << "a same-named project is not it";
+    EXPECT_EQ(titled(QStringLiteral("f"))->project(), existing)
+        << "an unknown ID with a root's name joins that root";
+}
+
+TEST_F(TaskCSVTest, anUnknownProjectIDJoinsTheRootOfThatNameButNotADeeperOne)
+{
+    Project* work = records.project(QStringLiteral("Obra"));
+    Project* client = records.project(QStringLiteral("Cliente"));
+    records.project(QStringLiteral("Docs"), client);
+    ASSERT_TRUE(store.context().save().ok());
+    const QString workID = work->stableID();
+    const ImportSummary summary = import(QStringLiteral("title,project,projectStableID\n"
+                                                        "a,Obra,OTHER-STORE\n"
+                                                        "b, obra ,OTHER-STORE\n"
+                                                        "c,DOCS,DOCS-ID\n"
+                                                        "d,docs,DOCS-ID\n"));
+    EXPECT_EQ(summary.projectsCreated, 1);
+    ASSERT_TRUE(store.context().save().ok());
+    store.reopen();
+
+    QHash<QString, QStringList> rootsByName;
+    for (Project* p : store.context().fetch<Project>()) {
+        if (!p->parent())
+            rootsByName[p->name().toLower()].append(p->stableID());
+    }
+    EXPECT_EQ(rootsByName.value(QStringLiteral("obra")), QStringList{workID});
+    EXPECT_EQ(rootsByName.value(QStringLiteral("docs")), QStringList{QStringLiteral("DOCS-ID")})
+        << "the other Docs is not a root";
+    for (const char* title : {"a", "b"}) {
+        SCOPED_TRACE(title);
+        ASSERT_NE(titled(QLatin1String(title))->project(), nullptr);
+        EXPECT_EQ(titled(QLatin1String(title))->project()->stableID(), workID);
+    }
+    EXPECT_EQ(titled(QStringLiteral("d"))->project(), titled(QStringLiteral("c"))->project());
 }
 
 TEST_F(TaskCSVTest, valuesFallBackToDefaultsAndSchedulesFollowTheirRules)
