@@ -22,9 +22,9 @@ Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView tex
             } else {
                 return Platform::failure(CSVParseError::unclosedQuote);
             }
-        } else if (c == u'\r') {
+        } else if (c == u'\r' && (!quoted || (hasNext && text[i + 1] == u'\n'))) {
             continue;
-        } else if (c == u',' && !quoted) {
+        } else if (c == separator && !quoted) {
             row.append(std::exchange(field, QString()));
         } else if (c == u'\n' && !quoted) {
             row.append(std::exchange(field, QString()));
@@ -43,7 +43,8 @@ Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView tex
 
 QString csvField(const QString& value)
 {
-    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n'))
+    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n') &&
+        !value.contains(u'\r'))
         return value;
     QString escaped = value;
     escaped.replace(u'"', QStringLiteral("\"\""));

@@ -1,7 +1,9 @@
 // Comma-separated text as rows of fields: a field holding a comma, a double quote or a line
-// feed is quoted, with its quotes doubled; carriage returns are dropped wherever they stand,
-// so CR LF ends a row like LF. A quote may open quoted mode anywhere in a field. Empty lines
-// give rows of one empty field, a final line feed gives no row, and fields are not trimmed.
+// end (LF or CR) is quoted, with its quotes doubled, as RFC 4180 says. A carriage return
+// before a line feed is dropped wherever it stands, so CR LF ends a row like LF; any other
+// one is kept inside quotes and dropped outside them. A quote may open quoted mode anywhere
+// in a field. Empty lines give rows of one empty field, a final line feed gives no row, and
+// fields are not trimmed.
 #pragma once
 
 #include "Platform/Core/Result.h"

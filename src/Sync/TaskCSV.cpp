@@ -52,21 +52,19 @@ bool isNumberColumn(const QString& column)
            column == u"actualSeconds";
 }
 
-// Any apostrophes, then a character that starts a spreadsheet formula.
-const QRegularExpression& formulaStart()
-{
-    static const QRegularExpression pattern(QStringLiteral("^'*[=+\\-@]"));
-    return pattern;
-}
-
+// At the start of any line of a cell, any apostrophes, then a character that starts a
+// spreadsheet formula. Every line counts: a reader that splits the cell at a line end would
+// otherwise run the line after it.
 QString guardedCell(const QString& value)
 {
-    return formulaStart().match(value).hasMatch() ? u'\'' + value : value;
+    static const QRegularExpression lineStart(QStringLiteral("(*ANYCRLF)(?m)^('*[=+\\-@])"));
+    return QString(value).replace(lineStart, QStringLiteral("'\\1"));
 }
 
 QString unguardedCell(const QString& value)
 {
-    return value.startsWith(u'\'') && formulaStart().match(value).hasMatch() ? value.mid(1) : value;
+    static const QRegularExpression guarded(QStringLiteral("(*ANYCRLF)(?m)^'('*[=+\\-@])"));
+    return QString(value).replace(guarded, QStringLiteral("\\1"));
 }
 
 QString dateCell(const std::optional<QDateTime>& date)

@@ -3,9 +3,9 @@
 // never changes a record that was already there. A task row is matched by its stable ID, and
 // by title only when it has none.
 //
-// A text cell that a spreadsheet would run as a formula (one beginning with "=", "+", "-"
-// or "@", after any apostrophes) is written with an apostrophe in front, which the import
-// takes off again; the three number columns are written as plain decimals.
+// A line of a text cell that a spreadsheet would run as a formula (one beginning with "=",
+// "+", "-" or "@", after any apostrophes) is written with an apostrophe in front, which the
+// import takes off again; the three number columns are written as plain decimals.
 #pragma once
 
 #include "Platform/Core/Result.h"

@@ -8,6 +8,7 @@
 #include "TestRecords.h"
 #include "TestStore.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace LocalDataTransfer;
@@ -80,11 +81,46 @@ TEST(CSVRowsTest, quotedFieldsCommasQuotesAndLineEnds)
     }
 }
 
-TEST(CSVRowsTest, fieldsAreQuotedOnlyForCommasQuotesAndLineFeeds)
+TEST(CSVRowsTest, fieldsAreQuotedOnlyForCommasQuotesAndLineEnds)
 {
     EXPECT_EQ(csvField(QStringLiteral("a,\"b\"")), QStringLiteral("\"a,\"\"b\"\"\""));
     EXPECT_EQ(csvField(QStringLiteral("a\nb")), QStringLiteral("\"a\nb\""));
-    EXPECT_EQ(csvField(QStringLiteral("a\rb")), QStringLiteral("a\rb"));
+    EXPECT_EQ(csvField(QStringLiteral("a\rb")), QStringLiteral("\"a\rb\""));
+    EXPECT_EQ(csvField(QStringLiteral("a b")), QStringLiteral("a b"));
+}
+
+TEST(CSVRowsTest, aCarriageReturnInsideQuotesStaysInItsField)
+{
+    EXPECT_EQ(rows(QStringLiteral("\"a\rb\",c\r\nd")),
+              (QList<QStringList>{{QStringLiteral("a\rb"), QStringLiteral("c")}, {"d"}}));
+}
+
+TEST_F(TaskCSVTest, everyLineOfACellIsGuardedAndACarriageReturnNeverSplitsTheRow)
+{
+    const QString title = QStringLiteral("total\r=2*21");
+    IssueTask::Fields f = records.taskFields(title);
+    f.tagsText = QStringLiteral("casa\n@SUM(1)");
+    f.branchName = QStringLiteral("x\r\n+1\n'-2");
+    records.task(f);
+    const QString text = encodeCSV(store.context().fetch<IssueTask>());
+
+    ASSERT_EQ(rows(text).size(), 2) << "one header, one task";
+    static const QRegularExpression formula(QStringLiteral("^[=+\\-@]"));
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]")))) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_FALSE(formula.match(line).hasMatch()) << "a reader splitting here runs it";
+    }
+
+    TestSupport::TempFolder otherFolder;
+    TestSupport::TestStore other(otherFolder.file(QStringLiteral("other.sqlite")));
+    ASSERT_TRUE(importCSV(text, {}, {}, {}, other.context(), transferTime).ok());
+    ASSERT_TRUE(other.context().save().ok());
+    const QList<IssueTask*> read = other.reopen().fetch<IssueTask>();
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.first()->title(), title);
+    EXPECT_EQ(read.first()->tagsText(), QStringLiteral("casa\n@SUM(1)"));
+    EXPECT_EQ(read.first()->branchName(), QStringLiteral("x\n+1\n'-2"))
+        << "CR LF reads as a line feed";
 }
 
 TEST_F(TaskCSVTest, noTasksGiveTheHeaderAloneWithoutALineEnd)
