@@ -1,5 +1,7 @@
 #include "Sync/CSVRows.h"
 
+#include "Sync/ImportLimits.h"
+
 namespace LocalDataTransfer {
 
 Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView text)
@@ -24,11 +26,13 @@ Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView tex
             }
         } else if (c == u'\r' && (!quoted || (hasNext && text[i + 1] == u'\n'))) {
             continue;
-        } else if (c == separator && !quoted) {
+        } else if (c == u',' && !quoted) {
             row.append(std::exchange(field, QString()));
         } else if (c == u'\n' && !quoted) {
             row.append(std::exchange(field, QString()));
             rows.append(std::exchange(row, QStringList()));
+            if (rows.size() > maximumImportRows + 1)
+                return Platform::failure(CSVParseError::tooManyRows);
         } else {
             field += c;
         }

@@ -14,9 +14,10 @@
 
 namespace LocalDataTransfer {
 
+// Refuses a text of more rows than a header and maximumImportRows, as soon as it gets there.
 Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView text);
 
-// One field as written: quoted when it holds a comma, a double quote or a line feed.
+// One field as written: quoted when it holds a comma, a double quote or a line end.
 QString csvField(const QString& value);
 
 } // namespace LocalDataTransfer
