@@ -4,7 +4,25 @@
 
 namespace LocalDataTransfer {
 
-Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView text)
+QChar detectedSeparator(QStringView text)
+{
+    qsizetype commas = 0;
+    qsizetype semicolons = 0;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == u'\n' && !quoted)
+            break;
+        else if (c == u',' && !quoted)
+            ++commas;
+        else if (c == u';' && !quoted)
+            ++semicolons;
+    }
+    return semicolons > commas ? u';' : u',';
+}
+
+Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView text, QChar separator)
 {
     QList<QStringList> rows;
     QStringList row;
@@ -26,7 +44,7 @@ Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView tex
             }
         } else if (c == u'\r' && (!quoted || (hasNext && text[i + 1] == u'\n'))) {
             continue;
-        } else if (c == u',' && !quoted) {
+        } else if (c == separator && !quoted) {
             row.append(std::exchange(field, QString()));
         } else if (c == u'\n' && !quoted) {
             row.append(std::exchange(field, QString()));

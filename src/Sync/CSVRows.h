@@ -15,7 +15,12 @@
 namespace LocalDataTransfer {
 
 // Refuses a text of more rows than a header and maximumImportRows, as soon as it gets there.
-Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView text);
+Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView text,
+                                                                 QChar separator = u',');
+
+// The separator of the first row: ";" when it holds more semicolons than commas outside
+// quotes, as spreadsheets set to Portuguese save, and "," otherwise.
+QChar detectedSeparator(QStringView text);
 
 // One field as written: quoted when it holds a comma, a double quote or a line end.
 QString csvField(const QString& value);

@@ -2,6 +2,7 @@
 
 #include "Platform/Files/OwnerOnlyFile.h"
 #include "Sync/ImportLimits.h"
+#include "Sync/ImportTextDecoding.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +34,10 @@ Platform::Result<QString, QString> readImport(const QString& path)
         return failure(LocalDataTransfer::importTooLargeText());
     if (file.error() != QFileDevice::NoError)
         return failure(file.errorString());
-    return QString::fromUtf8(bytes);
+    auto text = LocalDataTransfer::decodedImportText(bytes);
+    if (!text)
+        return failure(text.error());
+    return std::move(text).value();
 }
 
 } // namespace LocalDataFiles

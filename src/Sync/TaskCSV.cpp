@@ -346,7 +346,7 @@ importCSV(const QString& text, const QList<Project*>& existingProjects,
           const QList<IssueTask*>& existingTasks, Store::ModelContext& modelContext,
           const QDateTime& now)
 {
-    auto rows = parseCSVRows(text);
+    auto rows = parseCSVRows(text, detectedSeparator(text));
     if (!rows)
         return Platform::failure(rows.error());
     if (rows->size() < 2)

@@ -28,9 +28,9 @@ namespace LocalDataTransfer {
 // The header row alone for no tasks; no line end after the last row.
 QString encodeCSV(const QList<IssueTask*>& tasks);
 
-// Nothing is touched when the text cannot be read: unclosed quotes, or more rows than the
-// import limit. With no repositories given they are fetched from the context. Inserts
-// without saving.
+// The separator, "," or ";", is the one the header uses. Nothing is touched when the text
+// cannot be read: unclosed quotes, or more rows than the import limit. With no repositories
+// given they are fetched from the context. Inserts without saving.
 Platform::Result<ImportSummary, CSVParseError>
 importCSV(const QString& text, const QList<Project*>& existingProjects,
           const QList<ProjectRepository*>& existingRepositories,

@@ -310,3 +310,65 @@ TEST_F(LocalDataActionsTest, aFileLargerThanTheLimitIsNotRead)
               QStringLiteral("Falha ao ler grande.csv: O arquivo passa de 50 MB, o limite de uma "
                              "importação. Divida-o em arquivos menores e importe cada um."));
 }
+
+TEST_F(LocalDataActionsTest, aSpreadsheetsSemicolonsAndLatin1AreReadOrRefusedSayingWhy)
+{
+    const QString semicolons = QStringLiteral("title;project;tags\n"
+                                              "Ação na obra;Construção;\"casa; reforma\"\n");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString title; // empty: refused
+        QString refusal;
+    } cases[] = {
+        {"UTF-8 with semicolons", semicolons.toUtf8(), QStringLiteral("Ação na obra"), {}},
+        {"UTF-8 with the mark a spreadsheet puts first",
+         QByteArray("\xEF\xBB\xBF") + semicolons.toUtf8(),
+         QStringLiteral("Ação na obra"),
+         {}},
+        {"Latin-1 with semicolons", semicolons.toLatin1(), QStringLiteral("Ação na obra"), {}},
+        {"Latin-1 with commas",
+         QStringLiteral("title,project\nInstalação elétrica,Construção\n").toLatin1(),
+         QStringLiteral("Instalação elétrica"),
+         {}},
+        {"UTF-16 with its mark",
+         QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(
+                                                    QStringLiteral("title\nSeção nova\n").utf16()),
+                                                2 * QStringLiteral("title\nSeção nova\n").size()),
+         QStringLiteral("Seção nova"),
+         {}},
+        {"Japanese text in Shift_JIS",
+         QByteArray::fromHex("7469746C650A938C8B9E82CC89EF8B638EBA82F0975C96F182B782E90A93FA96"
+                             "7B8CEA82CC8365834C8358836782F08A6D944682B582DC82B70A82B182EA82CD"
+                             "905682B582A2835E8358834E82C582B70A"),
+         {},
+         QStringLiteral("Falha ao ler planilha.csv: o arquivo não está em UTF-8 nem em Latin-1 "
+                        "(parece ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = home.file(QStringLiteral("planilha.csv"));
+        ASSERT_TRUE(TestSupport::writeFile(path, c.bytes));
+        auto read = LocalDataFiles::readImport(path);
+        if (c.title.isEmpty()) {
+            ASSERT_FALSE(read.ok());
+            EXPECT_TRUE(read.error().startsWith(c.refusal)) << read.error().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(read.ok()) << read.error().toStdString();
+        EXPECT_TRUE(importer()
+                        .importLocalCSV(read.value(), transferTime)
+                        .startsWith(QStringLiteral("Importação concluída: ")));
+        const QList<IssueTask*> onDisk = store.reopen().fetch<IssueTask>();
+        const auto task = std::find_if(onDisk.cbegin(), onDisk.cend(),
+                                       [&](const IssueTask* t) { return t->title() == c.title; });
+        ASSERT_NE(task, onDisk.cend());
+        if (c.bytes.contains("Constru")) {
+            ASSERT_NE((*task)->project(), nullptr);
+            EXPECT_EQ((*task)->project()->name(), QStringLiteral("Construção"));
+        }
+        if (c.bytes.contains("reforma")) {
+            EXPECT_EQ((*task)->tagsText(), QStringLiteral("casa; reforma"));
+        }
+    }
+}
