@@ -145,13 +145,19 @@ private:
     }
 
     // The project the snapshot's parent ID names, placing the document's snapshot of it first.
+    // A tree holds at most four levels, so placing parents first never goes deeper than that;
+    // a longer chain in a document is not followed further, and keeps the stack small.
     Project* documentParent(const ProjectSnapshot& s)
     {
         if (!s.parentStableID)
             return nullptr;
         if (const auto parent = m_snapshotWithID.find(*s.parentStableID);
-            parent != m_snapshotWithID.cend())
+            parent != m_snapshotWithID.cend() &&
+            m_parentsBeingPlaced < ProjectStructurePolicy::maximumLevels) {
+            ++m_parentsBeingPlaced;
             importProject(parent.value());
+            --m_parentsBeingPlaced;
+        }
         return m_projectsByID.value(*s.parentStableID);
     }
 
@@ -469,6 +475,7 @@ private:
     enum class Placement { pending, inProgress, done };
     QList<Placement> m_projectPlacement;
     QHash<QString, qsizetype> m_snapshotWithID;
+    int m_parentsBeingPlaced = 0;
     QList<ProjectRepository*> m_repositories;
     QHash<QString, ProjectRepository*> m_repositoriesByID;
     QHash<QString, IssueTask*> m_tasksByID;

@@ -2,6 +2,7 @@
 #include "Commands/ProjectStructureCommands.h"
 #include "Model/Bible/BibleStudyNote.h"
 #include "Model/Bible/BibleVerseHighlight.h"
+#include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Sync/LocalDataExport.h"
@@ -186,6 +187,23 @@ TEST_F(LocalDataImportTest, parentsAreLinkedAfterEveryProjectExistsWithinFourLev
     EXPECT_EQ(projectWithID(QStringLiteral("L3"))->parent(), projectWithID(QStringLiteral("L2")));
     EXPECT_EQ(projectWithID(QStringLiteral("L4"))->parent(), nullptr) << "a fifth level";
     EXPECT_EQ(existing->parent(), nullptr) << "a project that was here keeps its parent";
+}
+
+TEST_F(LocalDataImportTest, aLongParentChainListedChildFirstIsPlacedWithinFourLevels)
+{
+    // P0 <- P1 <- ... <- P49999, each child listed before its parent: placing parents first
+    // must not recurse down the whole chain.
+    constexpr int length = 50'000;
+    LocalDataDocument d;
+    for (int i = length - 1; i >= 0; --i) {
+        d.projects.append(
+            project(QStringLiteral("P%1").arg(i), QStringLiteral("N%1").arg(i),
+                    i > 0 ? std::optional(QStringLiteral("P%1").arg(i - 1)) : std::nullopt));
+    }
+    EXPECT_EQ(import(d).projectsCreated, length);
+    ASSERT_TRUE(store.context().save().ok());
+    for (Project* p : store.reopen().fetch<Project>())
+        ASSERT_LT(ProjectStructurePolicy::depth(*p), ProjectStructurePolicy::maximumLevels);
 }
 
 TEST_F(LocalDataImportTest, repositoriesAttachByProjectStableIDAndSetTheLegacyURL)
