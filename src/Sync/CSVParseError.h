@@ -3,6 +3,6 @@
 
 #include <QString>
 
-enum class CSVParseError { unclosedQuote };
+enum class CSVParseError { unclosedQuote, tooManyRows };
 
 QString description(CSVParseError error);

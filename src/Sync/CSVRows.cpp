@@ -1,8 +1,28 @@
 #include "Sync/CSVRows.h"
 
+#include "Sync/ImportLimits.h"
+
 namespace LocalDataTransfer {
 
-Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView text)
+QChar detectedSeparator(QStringView text)
+{
+    qsizetype commas = 0;
+    qsizetype semicolons = 0;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == u'\n' && !quoted)
+            break;
+        else if (c == u',' && !quoted)
+            ++commas;
+        else if (c == u';' && !quoted)
+            ++semicolons;
+    }
+    return semicolons > commas ? u';' : u',';
+}
+
+Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView text, QChar separator)
 {
     QList<QStringList> rows;
     QStringList row;
@@ -22,13 +42,15 @@ Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView tex
             } else {
                 return Platform::failure(CSVParseError::unclosedQuote);
             }
-        } else if (c == u'\r') {
+        } else if (c == u'\r' && (!quoted || (hasNext && text[i + 1] == u'\n'))) {
             continue;
-        } else if (c == u',' && !quoted) {
+        } else if (c == separator && !quoted) {
             row.append(std::exchange(field, QString()));
         } else if (c == u'\n' && !quoted) {
             row.append(std::exchange(field, QString()));
             rows.append(std::exchange(row, QStringList()));
+            if (rows.size() > maximumImportRows + 1)
+                return Platform::failure(CSVParseError::tooManyRows);
         } else {
             field += c;
         }
@@ -43,7 +65,8 @@ Platform::Result<QList<QStringList>, CSVParseError> parseCSVRows(QStringView tex
 
 QString csvField(const QString& value)
 {
-    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n'))
+    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n') &&
+        !value.contains(u'\r'))
         return value;
     QString escaped = value;
     escaped.replace(u'"', QStringLiteral("\"\""));

@@ -6,6 +6,7 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Sync/ImportLimits.h"
 #include "Sync/LocalDataBackup.h"
 #include "Sync/LocalDataExport.h"
 #include "Sync/LocalDataImport.h"
@@ -39,6 +40,21 @@ bool holdsUserData(const LocalDataRecords& r, const QList<Routine>& routines,
            !r.bibleVerseHighlights.isEmpty() || !responses.records.isEmpty() ||
            std::any_of(routines.cbegin(), routines.cend(),
                        [](const Routine& routine) { return !routine.isSystem; });
+}
+
+qsizetype recordCount(const LocalDataDocument& d)
+{
+    return d.projects.size() + (d.repositories ? d.repositories->size() : 0) +
+           (d.tags ? d.tags->size() : 0) + d.tasks.size() + d.checklistItems.size() +
+           (d.bibleStudyNotes ? d.bibleStudyNotes->size() : 0) +
+           (d.bibleVerseHighlights ? d.bibleVerseHighlights->size() : 0) +
+           (d.routines ? d.routines->size() : 0) +
+           (d.routineResponses ? d.routineResponses->records.size() : 0);
+}
+
+bool tooLarge(const QString& text)
+{
+    return text.size() > LocalDataTransfer::maximumImportBytes;
 }
 
 } // namespace
@@ -90,9 +106,13 @@ std::optional<QString> LocalDataActions::saveImport()
 
 QString LocalDataActions::importLocalJSON(const QString& text, const QDateTime& now)
 {
+    if (tooLarge(text))
+        return LocalDataTransfer::importTooLargeText();
     auto document = LocalDataTransfer::decodeJSON(text);
     if (!document)
         return QStringLiteral("JSON inválido: ") + document.error().message;
+    if (recordCount(document.value()) > LocalDataTransfer::maximumImportRows)
+        return LocalDataTransfer::tooManyRecordsText();
     if (auto failed = saveBeforeImport())
         return *failed;
     auto existing = LocalDataRecords::fetch(m_context);
@@ -123,6 +143,8 @@ QString LocalDataActions::mergeRoutines(const LocalDataDocument& document)
 
 QString LocalDataActions::importLocalCSV(const QString& text, const QDateTime& now)
 {
+    if (tooLarge(text))
+        return LocalDataTransfer::importTooLargeText();
     if (auto failed = saveBeforeImport())
         return *failed;
     auto existing = LocalDataRecords::fetch(m_context);

@@ -41,7 +41,8 @@ public:
     Platform::Result<QString, QString> exportLocalCSV() const;
 
     // The summary's sentence (for JSON followed by the routines' one), or "JSON inválido: " /
-    // "CSV inválido: " with the reason, or the failure of the save.
+    // "CSV inválido: " with the reason, or the failure of the save. A text or a document
+    // beyond the import limits (ImportLimits.h) is refused before the store is touched.
     QString importLocalJSON(const QString& text, const QDateTime& now);
     QString importLocalCSV(const QString& text, const QDateTime& now);
 

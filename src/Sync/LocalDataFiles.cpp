@@ -1,6 +1,8 @@
 #include "Sync/LocalDataFiles.h"
 
 #include "Platform/Files/OwnerOnlyFile.h"
+#include "Sync/ImportLimits.h"
+#include "Sync/ImportTextDecoding.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,11 +19,25 @@ QString writeExport(const QString& path, const QString& text)
 
 Platform::Result<QString, QString> readImport(const QString& path)
 {
+    const auto failure = [&](const QString& reason) {
+        return Platform::failure(
+            QStringLiteral("Falha ao ler %1: %2").arg(QFileInfo(path).fileName(), reason));
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Platform::failure(QStringLiteral("Falha ao ler %1: %2")
-                                     .arg(QFileInfo(path).fileName(), file.errorString()));
-    return QString::fromUtf8(file.readAll());
+        return failure(file.errorString());
+    // One byte past the limit is enough to know, whatever the file's size says.
+    if (file.size() > LocalDataTransfer::maximumImportBytes)
+        return failure(LocalDataTransfer::importTooLargeText());
+    const QByteArray bytes = file.read(LocalDataTransfer::maximumImportBytes + 1);
+    if (bytes.size() > LocalDataTransfer::maximumImportBytes)
+        return failure(LocalDataTransfer::importTooLargeText());
+    if (file.error() != QFileDevice::NoError)
+        return failure(file.errorString());
+    auto text = LocalDataTransfer::decodedImportText(bytes);
+    if (!text)
+        return failure(text.error());
+    return std::move(text).value();
 }
 
 } // namespace LocalDataFiles

@@ -11,7 +11,9 @@ namespace LocalDataFiles {
 // "Arquivo exportado: " with the file's name, or "Falha ao exportar: " with the reason.
 QString writeExport(const QString& path, const QString& text);
 
-// The file's text read as UTF-8, or "Falha ao ler " with the file's name, ": " and the reason.
+// The file's text (decodedImportText: UTF-8, or Latin-1 as Portuguese spreadsheets save),
+// or "Falha ao ler " with the file's name, ": " and the reason, among them a file larger
+// than the import limit, which is not read.
 Platform::Result<QString, QString> readImport(const QString& path);
 
 } // namespace LocalDataFiles

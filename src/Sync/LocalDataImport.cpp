@@ -60,12 +60,11 @@ public:
     {
         indexExisting();
         importProjects();
-        linkParents();
         collectRepositories();
         importRepositories();
         importLegacyRepositoryURLs();
-        ProjectStructureCommands::materializeLegacyStructure(m_projectsByID.values(),
-                                                             m_repositories, {}, m_context, m_now);
+        ProjectStructureCommands::materializeLegacyStructure(m_allProjects, m_repositories, {},
+                                                             m_context, m_now);
         importTags();
         importTasks();
         importDependencies();
@@ -78,10 +77,8 @@ public:
 private:
     void indexExisting()
     {
-        for (Project* project : m_existing.projects) {
-            addFirst(m_projectsByID, project->stableID(), project);
-            addFirst(m_projectsByName, project->name().toLower(), project);
-        }
+        for (Project* project : m_existing.projects)
+            addProject(project);
         for (IssueTask* task : m_existing.tasks) {
             addFirst(m_tasksByID, task->stableID(), task);
             addFirst(m_tasksByTitle, task->title().toLower(), task);
@@ -91,42 +88,90 @@ private:
     void importProjects()
     {
         for (qsizetype i = 0; i < m_document.projects.size(); ++i) {
-            const ProjectSnapshot& s = m_document.projects[i];
-            const QString name = s.name.trimmed();
-            const auto id = usableID(s.stableID);
-            const bool present =
-                id ? m_projectsByID.contains(*id) : m_projectsByName.contains(name.toLower());
-            if (name.isEmpty() || present) {
-                ++m_summary.projectsSkipped;
-                continue;
-            }
-            const auto inheritance =
-                s.repositoryInheritanceRawValue == rawValue(ProjectRepositoryInheritance::ownOnly)
-                    ? ProjectRepositoryInheritance::ownOnly
-                    : ProjectRepositoryInheritance::inheritFromAncestors;
-            Project* project = m_context.insert(std::make_unique<Project>(Project::Fields{
-                id.value_or(newStableID()), name, s.detail, s.colorName, false,
-                s.sortOrder.value_or(0), rawValue(inheritance), s.repositoryURL.value_or(QString()),
-                nullptr, s.createdAt, s.updatedAt}));
-            addFirst(m_projectsByID, project->stableID(), project);
-            addFirst(m_projectsByName, name.toLower(), project);
-            m_createdProjects.insert(project);
-            m_projectFromSnapshot.insert(i, project);
-            ++m_summary.projectsCreated;
+            if (const auto id = usableID(m_document.projects[i].stableID))
+                m_snapshotWithID.insert(*id, i);
         }
+        m_projectPlacement.fill(Placement::pending, m_document.projects.size());
+        for (qsizetype i = 0; i < m_document.projects.size(); ++i)
+            importProject(i);
     }
 
-    // After every project exists, so a child may come before its parent; links are made in
-    // document order, so the depth rule sees the ones made before.
-    void linkParents()
+    // A snapshot is placed after its parent, so a child may come before its parent in the
+    // document and its siblings are known when its name is compared with theirs. Project names
+    // do not repeat among siblings: an unknown stable ID with a sibling's name joins that
+    // project. A parent cycle in the document is cut where it closes.
+    void importProject(qsizetype index)
     {
-        const QList<Project*> allProjects = m_projectsByID.values();
-        for (auto it = m_projectFromSnapshot.cbegin(); it != m_projectFromSnapshot.cend(); ++it) {
-            const auto& parentID = m_document.projects[it.key()].parentStableID;
-            Project* parent = parentID ? m_projectsByID.value(*parentID) : nullptr;
-            if (parent && ProjectStructurePolicy::canSetParent(*it.value(), parent, allProjects))
-                it.value()->setParent(parent);
+        if (m_projectPlacement[index] != Placement::pending)
+            return;
+        m_projectPlacement[index] = Placement::inProgress;
+        const ProjectSnapshot& s = m_document.projects[index];
+        const QString name = s.name.trimmed();
+        const auto id = usableID(s.stableID);
+        const bool present =
+            id ? m_projectsByID.contains(*id) : m_projectsByName.contains(name.toLower());
+        if (name.isEmpty() || present) {
+            skipProject(index);
+            return;
         }
+        Project* parent = documentParent(s);
+        if (parent &&
+            ProjectStructurePolicy::depth(*parent) >= ProjectStructurePolicy::maximumLevels - 1)
+            parent = nullptr;
+        if (Project* sibling = m_projectsBySiblingName.value(siblingKey(parent, name))) {
+            if (id)
+                m_projectsByID.insert(*id, sibling);
+            skipProject(index);
+            return;
+        }
+        const auto inheritance =
+            s.repositoryInheritanceRawValue == rawValue(ProjectRepositoryInheritance::ownOnly)
+                ? ProjectRepositoryInheritance::ownOnly
+                : ProjectRepositoryInheritance::inheritFromAncestors;
+        Project* project = m_context.insert(std::make_unique<Project>(Project::Fields{
+            id.value_or(newStableID()), name, s.detail, s.colorName, false, s.sortOrder.value_or(0),
+            rawValue(inheritance), s.repositoryURL.value_or(QString()), parent, s.createdAt,
+            s.updatedAt}));
+        addProject(project);
+        m_createdProjects.insert(project);
+        m_projectPlacement[index] = Placement::done;
+        ++m_summary.projectsCreated;
+    }
+
+    void skipProject(qsizetype index)
+    {
+        m_projectPlacement[index] = Placement::done;
+        ++m_summary.projectsSkipped;
+    }
+
+    // The project the snapshot's parent ID names, placing the document's snapshot of it first.
+    // A tree holds at most four levels, so placing parents first never goes deeper than that;
+    // a longer chain in a document is not followed further, and keeps the stack small.
+    Project* documentParent(const ProjectSnapshot& s)
+    {
+        if (!s.parentStableID)
+            return nullptr;
+        if (const auto parent = m_snapshotWithID.find(*s.parentStableID);
+            parent != m_snapshotWithID.cend() &&
+            m_parentsBeingPlaced < ProjectStructurePolicy::maximumLevels) {
+            ++m_parentsBeingPlaced;
+            importProject(parent.value());
+            --m_parentsBeingPlaced;
+        }
+        return m_projectsByID.value(*s.parentStableID);
+    }
+
+    void addProject(Project* project)
+    {
+        addFirst(m_projectsByID, project->stableID(), project);
+        addFirst(m_projectsByName, project->name().toLower(), project);
+        addFirst(m_projectsBySiblingName, siblingKey(project->parent(), project->name()), project);
+        m_allProjects.append(project);
+    }
+
+    static QString siblingKey(const Project* parent, const QString& name)
+    {
+        return QString::number(quintptr(parent), 16) + u'|' + name.trimmed().toLower();
     }
 
     void collectRepositories()
@@ -301,15 +346,14 @@ private:
         return m_createdTasksByTitle.value(s.title.toLower());
     }
 
-    // The task the document names as blocker; false when it names one that is not here.
+    // The task the document names as blocker: by stable ID, and by title when the ID is
+    // absent or names no task here. False when it names one that is not here.
     bool snapshotBlocker(const TaskSnapshot& s, IssueTask*& blocker) const
     {
-        if (const auto id = usableID(s.blockedByStableID))
-            blocker = m_tasksByID.value(*id);
-        else if (s.blockedByTitle)
+        const auto id = usableID(s.blockedByStableID);
+        blocker = id ? m_tasksByID.value(*id) : nullptr;
+        if (!blocker && s.blockedByTitle)
             blocker = m_tasksByTitle.value(s.blockedByTitle->toLower());
-        else
-            blocker = nullptr;
         return blocker || !(s.blockedByStableID || s.blockedByTitle);
     }
 
@@ -333,13 +377,15 @@ private:
         }
     }
 
+    // Items have no stable ID, so an item is recognised by its task, title and creation
+    // second; each item already on a task stands for one snapshot, so a task's identical
+    // items all arrive in a store that lacks them and none twice.
     void importChecklistItems()
     {
-        QSet<QString> present;
+        QHash<QString, int> unmatched;
         for (const TaskChecklistItem* item : m_existing.checklistItems) {
             if (item->task())
-                present.insert(
-                    checklistKey(item->task(), item->title().trimmed(), item->createdAt()));
+                ++unmatched[checklistKey(item->task(), item->title().trimmed(), item->createdAt())];
         }
         for (const ChecklistSnapshot& s : m_document.checklistItems) {
             const QString title = s.title.trimmed();
@@ -348,15 +394,18 @@ private:
                 task = m_tasksByID.value(*id);
             else
                 task = m_tasksByTitle.value(s.taskTitle.toLower());
-            const QString key = task ? checklistKey(task, title, s.createdAt) : QString();
-            if (title.isEmpty() || !task || present.contains(key)) {
+            if (title.isEmpty() || !task) {
+                ++m_summary.checklistItemsSkipped;
+                continue;
+            }
+            if (int& count = unmatched[checklistKey(task, title, s.createdAt)]; count > 0) {
+                --count;
                 ++m_summary.checklistItemsSkipped;
                 continue;
             }
             m_context.insert(std::make_unique<TaskChecklistItem>(TaskChecklistItem::Fields{
                 title, s.isCompleted, s.sortOrder, task, s.createdAt, s.updatedAt, s.completedAt,
                 std::max<qint64>(0, s.originalEstimateSeconds.value_or(0))}));
-            present.insert(key);
             ++m_summary.checklistItemsCreated;
         }
     }
@@ -416,11 +465,17 @@ private:
     const QDateTime m_now;
     ImportSummary m_summary;
 
+    // A stable ID of the document that joined a same-named sibling names that sibling here.
     QHash<QString, Project*> m_projectsByID;
     QHash<QString, Project*> m_projectsByName;
+    // Parent and lower-cased name to the project, roots under a null parent.
+    QHash<QString, Project*> m_projectsBySiblingName;
+    QList<Project*> m_allProjects;
     QSet<const Project*> m_createdProjects;
-    // Snapshot index to the project made from it, in document order.
-    QMap<qsizetype, Project*> m_projectFromSnapshot;
+    enum class Placement { pending, inProgress, done };
+    QList<Placement> m_projectPlacement;
+    QHash<QString, qsizetype> m_snapshotWithID;
+    int m_parentsBeingPlaced = 0;
     QList<ProjectRepository*> m_repositories;
     QHash<QString, ProjectRepository*> m_repositoriesByID;
     QHash<QString, IssueTask*> m_tasksByID;

@@ -1,10 +1,13 @@
 // The import: merges a local data document into the store by adding what it lacks. Records
 // are matched by stable ID; only a snapshot without one (an empty ID counts as none) is
-// matched by its lower-cased, trimmed name or title. Existing records keep their fields, with
-// three exceptions: a repository the import creates may become its project's repositoryURL,
-// the legacy-structure step runs over every project, and an existing task takes the
-// document's dependency when its snapshot is newer than the task. Checklist items already on
-// a task (same title, created in the same second) are not added again.
+// matched by its lower-cased, trimmed name or title. Project names do not repeat among
+// siblings, so a project whose stable ID is unknown joins the sibling of its name; a blocker
+// whose stable ID is unknown is looked for by its title. Existing records keep their fields,
+// with three exceptions: a repository the import creates may become its project's
+// repositoryURL, the legacy-structure step runs over every project, and an existing task takes
+// the document's dependency when its snapshot is newer than the task. Checklist items have no
+// stable ID: an item already on a task (same title, created in the same second) stands for
+// one snapshot of it, so a task's repeated items all arrive once and never twice.
 //
 // Inserts into the context and never saves: the caller saves, and rolls back on failure.
 #pragma once

@@ -52,21 +52,19 @@ bool isNumberColumn(const QString& column)
            column == u"actualSeconds";
 }
 
-// Any apostrophes, then a character that starts a spreadsheet formula.
-const QRegularExpression& formulaStart()
-{
-    static const QRegularExpression pattern(QStringLiteral("^'*[=+\\-@]"));
-    return pattern;
-}
-
+// At the start of any line of a cell, any apostrophes, then a character that starts a
+// spreadsheet formula. Every line counts: a reader that splits the cell at a line end would
+// otherwise run the line after it.
 QString guardedCell(const QString& value)
 {
-    return formulaStart().match(value).hasMatch() ? u'\'' + value : value;
+    static const QRegularExpression lineStart(QStringLiteral("(*ANYCRLF)(?m)^('*[=+\\-@])"));
+    return QString(value).replace(lineStart, QStringLiteral("'\\1"));
 }
 
 QString unguardedCell(const QString& value)
 {
-    return value.startsWith(u'\'') && formulaStart().match(value).hasMatch() ? value.mid(1) : value;
+    static const QRegularExpression guarded(QStringLiteral("(*ANYCRLF)(?m)^'('*[=+\\-@])"));
+    return QString(value).replace(guarded, QStringLiteral("\\1"));
 }
 
 QString dateCell(const std::optional<QDateTime>& date)
@@ -153,10 +151,8 @@ public:
               const QList<IssueTask*>& tasks, Store::ModelContext& context, const QDateTime& now)
         : m_context(context), m_now(now)
     {
-        for (Project* project : projects) {
-            addFirst(m_projectsByID, project->stableID(), project);
-            addFirst(m_projectsByName, project->name().toLower(), project);
-        }
+        for (Project* project : projects)
+            addProject(project);
         m_repositories = repositories.isEmpty() ? context.fetch<ProjectRepository>() : repositories;
         for (ProjectRepository* repository : std::as_const(m_repositories))
             addFirst(m_repositoriesByID, repository->stableID(), repository);
@@ -187,6 +183,14 @@ private:
     {
         if (!index.contains(key))
             index.insert(key, value);
+    }
+
+    void addProject(Project* project)
+    {
+        addFirst(m_projectsByID, project->stableID(), project);
+        addFirst(m_projectsByName, project->name().toLower(), project);
+        if (!project->parent())
+            addFirst(m_rootsByName, project->name().trimmed().toLower(), project);
     }
 
     void importRow(const RowValues& row)
@@ -241,8 +245,9 @@ private:
             m_blockers.append({task, blockerID, blockerTitle});
     }
 
-    // A project named by stable ID is that project, or a new one with that ID: a same-named
-    // project elsewhere in the tree is not it. Only a name without ID is matched by name.
+    // A project named by stable ID is that project, else the root of that name, since project
+    // names do not repeat among siblings, else a new root with that ID: a same-named project
+    // deeper in the tree is not it. A name without ID is matched by name anywhere.
     Project* resolveProject(const QString& name, const std::optional<QString>& stableID)
     {
         if (stableID && m_projectsByID.contains(*stableID))
@@ -251,12 +256,15 @@ private:
             return nullptr;
         if (!stableID && m_projectsByName.contains(name.toLower()))
             return m_projectsByName.value(name.toLower());
+        if (Project* root = m_rootsByName.value(name.toLower())) {
+            m_projectsByID.insert(*stableID, root);
+            return root;
+        }
         Project* project = m_context.insert(std::make_unique<Project>(Project::Fields{
             stableID.value_or(newStableID()), name, QString(), QStringLiteral("blue"), false, 0,
             rawValue(ProjectRepositoryInheritance::inheritFromAncestors), QString(), nullptr, m_now,
             m_now}));
-        addFirst(m_projectsByID, project->stableID(), project);
-        addFirst(m_projectsByName, name.toLower(), project);
+        addProject(project);
         ++m_summary.projectsCreated;
         return project;
     }
@@ -287,13 +295,14 @@ private:
         return repository;
     }
 
-    // After the last row, so a blocker may come later in the file. A blocker named by stable
-    // ID is looked for by that ID only; one named by title alone by title.
+    // After the last row, so a blocker may come later in the file. A blocker is looked for by
+    // its stable ID, and by its title when the ID is absent or names no task.
     void linkBlockers()
     {
         for (const Blocker& b : std::as_const(m_blockers)) {
-            IssueTask* blocker = b.stableID ? m_tasksByID.value(*b.stableID)
-                                            : m_tasksByTitle.value(b.title->toLower());
+            IssueTask* blocker = b.stableID ? m_tasksByID.value(*b.stableID) : nullptr;
+            if (!blocker && b.title)
+                blocker = m_tasksByTitle.value(b.title->toLower());
             if (blocker && IssueCommands::canAssignDependency(*b.task, blocker)) {
                 b.task->setBlockedBy(blocker);
                 b.task->setUpdatedAt(m_now);
@@ -312,6 +321,7 @@ private:
     ImportSummary m_summary;
     QHash<QString, Project*> m_projectsByID;
     QHash<QString, Project*> m_projectsByName;
+    QHash<QString, Project*> m_rootsByName;
     QList<ProjectRepository*> m_repositories;
     QHash<QString, ProjectRepository*> m_repositoriesByID;
     QHash<QString, IssueTask*> m_tasksByID;
@@ -336,7 +346,7 @@ importCSV(const QString& text, const QList<Project*>& existingProjects,
           const QList<IssueTask*>& existingTasks, Store::ModelContext& modelContext,
           const QDateTime& now)
 {
-    auto rows = parseCSVRows(text);
+    auto rows = parseCSVRows(text, detectedSeparator(text));
     if (!rows)
         return Platform::failure(rows.error());
     if (rows->size() < 2)

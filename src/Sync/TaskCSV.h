@@ -3,9 +3,9 @@
 // never changes a record that was already there. A task row is matched by its stable ID, and
 // by title only when it has none.
 //
-// A text cell that a spreadsheet would run as a formula (one beginning with "=", "+", "-"
-// or "@", after any apostrophes) is written with an apostrophe in front, which the import
-// takes off again; the three number columns are written as plain decimals.
+// A line of a text cell that a spreadsheet would run as a formula (one beginning with "=",
+// "+", "-" or "@", after any apostrophes) is written with an apostrophe in front, which the
+// import takes off again; the three number columns are written as plain decimals.
 #pragma once
 
 #include "Platform/Core/Result.h"
@@ -28,8 +28,9 @@ namespace LocalDataTransfer {
 // The header row alone for no tasks; no line end after the last row.
 QString encodeCSV(const QList<IssueTask*>& tasks);
 
-// Nothing is touched when the text cannot be read. With no repositories given they are
-// fetched from the context. Inserts without saving.
+// The separator, "," or ";", is the one the header uses. Nothing is touched when the text
+// cannot be read: unclosed quotes, or more rows than the import limit. With no repositories
+// given they are fetched from the context. Inserts without saving.
 Platform::Result<ImportSummary, CSVParseError>
 importCSV(const QString& text, const QList<Project*>& existingProjects,
           const QList<ProjectRepository*>& existingRepositories,

@@ -149,6 +149,22 @@ TEST(JsonWriter, RefusesNonFiniteNumbersNamingTheirPath)
               QStringLiteral("Em \"items[1]\": o número inf não pode ser escrito em JSON"));
 }
 
+TEST(JsonWriter, DoublesReadBackAsThemselvesNegativeZeroIncluded)
+{
+    const double values[] = {-0.0, 0.0, -1.25, 0.1, 1e16, 5e-324, -1.5e300};
+    for (const double value : values) {
+        SCOPED_TRACE(DoubleText::description(value).toStdString());
+        const QByteArray once = written(JsonValue::Array{value});
+        const JsonValue read = parsed(once);
+        ASSERT_EQ(read.toArray().size(), 1u);
+        const JsonValue& number = read.toArray().front();
+        EXPECT_EQ(number.toDouble(), value);
+        EXPECT_EQ(std::signbit(number.toDouble()), std::signbit(value)) << once.toStdString();
+        EXPECT_EQ(written(read).toStdString(), once.toStdString())
+            << "a second trip changes nothing";
+    }
+}
+
 TEST(JsonParser, ReadsStrictJsonAndKeepsMemberOrder)
 {
     const struct {

@@ -6,6 +6,7 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "ScopedEnvironment.h"
+#include "Sync/ImportLimits.h"
 #include "Sync/LocalDataFiles.h"
 #include "Sync/LocalDataJson.h"
 #include "SyncTestTimes.h"
@@ -58,6 +59,8 @@ protected:
     TestSupport::TestRecords records{store, recordsCreated};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     LocalDataActions actions{store.context(), *defaults};
+    // Actions on the context of the moment, for tests that reopen the store between imports.
+    LocalDataActions importer() { return LocalDataActions(store.context(), *defaults); }
 };
 
 } // namespace
@@ -241,4 +244,131 @@ TEST_F(LocalDataActionsTest, exportsGoToTheChosenFileAndImportsReadFromOne)
     auto missing = LocalDataFiles::readImport(home.file(QStringLiteral("x.csv")));
     ASSERT_FALSE(missing.ok());
     EXPECT_TRUE(missing.error().startsWith(QStringLiteral("Falha ao ler x.csv: ")));
+}
+
+TEST_F(LocalDataActionsTest, anImportBeyondItsLimitsIsRefusedAndTheStoreStaysAsItWas)
+{
+    records.task(QStringLiteral("Antes"));
+    ASSERT_TRUE(store.context().save().ok());
+    const QString tooManyRows =
+        QStringLiteral("title\n") +
+        QStringLiteral("x\n").repeated(LocalDataTransfer::maximumImportRows + 1);
+    QString tooManyRecords = QStringLiteral(R"({"version":7,"exportedAt":"2026-03-07T09:00:00Z",)"
+                                            R"("projects":[],"tasks":[],)"
+                                            R"("checklistItems":[],"bibleVerseHighlights":[)");
+    const QString highlight =
+        QStringLiteral(R"({"referenceID":"GEN.1.%1","colorRawValue":"yellow",)"
+                       R"("updatedAt":"2026-03-07T09:00:00Z"},)");
+    for (qsizetype i = 0; i <= LocalDataTransfer::maximumImportRows; ++i)
+        tooManyRecords += highlight.arg(i);
+    tooManyRecords.chop(1);
+    tooManyRecords += QStringLiteral("]}");
+    const QString tooLarge(LocalDataTransfer::maximumImportBytes + 1, u' ');
+    const QString rowsRefused =
+        QStringLiteral("CSV inválido: CSV com mais de 200.000 linhas, o limite de uma importação. "
+                       "Divida-o em arquivos menores e importe cada um.");
+    const QString recordsRefused =
+        QStringLiteral("O arquivo passa de 200.000 registros, o limite de uma importação. "
+                       "Divida-o em arquivos menores e importe cada um.");
+    const QString sizeRefused =
+        QStringLiteral("O arquivo passa de 50 MB, o limite de uma importação. Divida-o em "
+                       "arquivos menores e importe cada um.");
+    const struct {
+        const char* name;
+        std::function<QString()> import;
+        QString refusal;
+    } cases[] = {
+        {"a CSV of too many rows",
+         [&] { return importer().importLocalCSV(tooManyRows, transferTime); }, rowsRefused},
+        {"a document of too many records",
+         [&] { return importer().importLocalJSON(tooManyRecords, transferTime); }, recordsRefused},
+        {"a CSV too large", [&] { return importer().importLocalCSV(tooLarge, transferTime); },
+         sizeRefused},
+        {"a document too large", [&] { return importer().importLocalJSON(tooLarge, transferTime); },
+         sizeRefused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.import(), c.refusal);
+        EXPECT_FALSE(store.context().hasChanges());
+        const QList<IssueTask*> onDisk = store.reopen().fetch<IssueTask>();
+        ASSERT_EQ(onDisk.size(), 1);
+        EXPECT_EQ(onDisk.first()->title(), QStringLiteral("Antes"));
+    }
+}
+
+TEST_F(LocalDataActionsTest, aFileLargerThanTheLimitIsNotRead)
+{
+    const QString path = home.file(QStringLiteral("grande.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(LocalDataTransfer::maximumImportBytes + 1));
+    file.close();
+    auto read = LocalDataFiles::readImport(path);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(),
+              QStringLiteral("Falha ao ler grande.csv: O arquivo passa de 50 MB, o limite de uma "
+                             "importação. Divida-o em arquivos menores e importe cada um."));
+}
+
+TEST_F(LocalDataActionsTest, aSpreadsheetsSemicolonsAndLatin1AreReadOrRefusedSayingWhy)
+{
+    const QString semicolons = QStringLiteral("title;project;tags\n"
+                                              "Ação na obra;Construção;\"casa; reforma\"\n");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString title; // empty: refused
+        QString refusal;
+    } cases[] = {
+        {"UTF-8 with semicolons", semicolons.toUtf8(), QStringLiteral("Ação na obra"), {}},
+        {"UTF-8 with the mark a spreadsheet puts first",
+         QByteArray("\xEF\xBB\xBF") + semicolons.toUtf8(),
+         QStringLiteral("Ação na obra"),
+         {}},
+        {"Latin-1 with semicolons", semicolons.toLatin1(), QStringLiteral("Ação na obra"), {}},
+        {"Latin-1 with commas",
+         QStringLiteral("title,project\nInstalação elétrica,Construção\n").toLatin1(),
+         QStringLiteral("Instalação elétrica"),
+         {}},
+        {"UTF-16 with its mark",
+         QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(
+                                                    QStringLiteral("title\nSeção nova\n").utf16()),
+                                                2 * QStringLiteral("title\nSeção nova\n").size()),
+         QStringLiteral("Seção nova"),
+         {}},
+        {"Japanese text in Shift_JIS",
+         QByteArray::fromHex("7469746C650A938C8B9E82CC89EF8B638EBA82F0975C96F182B782E90A93FA96"
+                             "7B8CEA82CC8365834C8358836782F08A6D944682B582DC82B70A82B182EA82CD"
+                             "905682B582A2835E8358834E82C582B70A"),
+         {},
+         QStringLiteral("Falha ao ler planilha.csv: o arquivo não está em UTF-8 nem em Latin-1 "
+                        "(parece ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = home.file(QStringLiteral("planilha.csv"));
+        ASSERT_TRUE(TestSupport::writeFile(path, c.bytes));
+        auto read = LocalDataFiles::readImport(path);
+        if (c.title.isEmpty()) {
+            ASSERT_FALSE(read.ok());
+            EXPECT_TRUE(read.error().startsWith(c.refusal)) << read.error().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(read.ok()) << read.error().toStdString();
+        EXPECT_TRUE(importer()
+                        .importLocalCSV(read.value(), transferTime)
+                        .startsWith(QStringLiteral("Importação concluída: ")));
+        const QList<IssueTask*> onDisk = store.reopen().fetch<IssueTask>();
+        const auto task = std::find_if(onDisk.cbegin(), onDisk.cend(),
+                                       [&](const IssueTask* t) { return t->title() == c.title; });
+        ASSERT_NE(task, onDisk.cend());
+        if (c.bytes.contains("Constru")) {
+            ASSERT_NE((*task)->project(), nullptr);
+            EXPECT_EQ((*task)->project()->name(), QStringLiteral("Construção"));
+        }
+        if (c.bytes.contains("reforma")) {
+            EXPECT_EQ((*task)->tagsText(), QStringLiteral("casa; reforma"));
+        }
+    }
 }

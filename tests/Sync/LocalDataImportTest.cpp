@@ -2,10 +2,12 @@
 #include "Commands/ProjectStructureCommands.h"
 #include "Model/Bible/BibleStudyNote.h"
 #include "Model/Bible/BibleVerseHighlight.h"
+#include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Sync/LocalDataExport.h"
 #include "SyncTestTimes.h"
+#include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
@@ -66,7 +68,8 @@ protected:
         return nullptr;
     }
 
-    TestSupport::TestStore store;
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store{folder.file(QStringLiteral("store.sqlite"))};
     TestSupport::TestRecords records{store, recordsCreated};
 };
 
@@ -121,6 +124,54 @@ TEST_F(LocalDataImportTest, recordsWithoutAStableIDAreMatchedByTrimmedNameIgnori
                             [](const Project* p) { return p->name() == QStringLiteral("Ação"); }));
 }
 
+TEST_F(LocalDataImportTest, anUnknownProjectIDWithASiblingsNameJoinsThatProject)
+{
+    Project* work = records.project(QStringLiteral("Obra"));
+    Project* phase = records.project(QStringLiteral("Fase 1"), work);
+    ASSERT_TRUE(store.context().save().ok());
+    const QString workID = work->stableID();
+    const QString phaseID = phase->stableID();
+    LocalDataDocument d;
+    d.projects = {
+        project(QStringLiteral("D-FASE"), QStringLiteral("fase 1 "), QStringLiteral("D-OBRA")),
+        project(QStringLiteral("D-OBRA"), QStringLiteral(" OBRA")),
+        project(QStringLiteral("D-NOVA"), QStringLiteral("Fase 2"), QStringLiteral("D-OBRA")),
+        project(QStringLiteral("D-SOLTA"), QStringLiteral("Fase 1"))};
+    TaskSnapshot inWork = task(QStringLiteral("T-1"), QStringLiteral("Orçamento"));
+    inWork.projectStableID = QStringLiteral("D-OBRA");
+    TaskSnapshot inPhase = task(QStringLiteral("T-2"), QStringLiteral("Fundação"));
+    inPhase.projectStableID = QStringLiteral("D-FASE");
+    d.tasks = {inWork, inPhase};
+    const ImportSummary summary = import(d);
+    EXPECT_EQ(summary.projectsCreated, 2);
+    EXPECT_EQ(summary.projectsSkipped, 2);
+    ASSERT_TRUE(store.context().save().ok());
+    store.reopen();
+
+    QHash<QString, QStringList> idsByPlace; // parent's ID (none for a root) / lower-cased name
+    for (Project* p : all<Project>()) {
+        const QString parentID = p->parent() ? p->parent()->stableID() : QStringLiteral("-");
+        idsByPlace[parentID + u'/' + p->name().toLower()].append(p->stableID());
+    }
+    const struct {
+        QString place;
+        QStringList ids;
+    } cases[] = {
+        {QStringLiteral("-/obra"), {workID}},
+        {workID + QStringLiteral("/fase 1"), {phaseID}},
+        {workID + QStringLiteral("/fase 2"), {QStringLiteral("D-NOVA")}},
+        {QStringLiteral("-/fase 1"), {QStringLiteral("D-SOLTA")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place.toStdString());
+        EXPECT_EQ(idsByPlace.value(c.place), c.ids);
+    }
+    ASSERT_NE(taskWithID(QStringLiteral("T-1"))->project(), nullptr);
+    EXPECT_EQ(taskWithID(QStringLiteral("T-1"))->project()->stableID(), workID);
+    ASSERT_NE(taskWithID(QStringLiteral("T-2"))->project(), nullptr);
+    EXPECT_EQ(taskWithID(QStringLiteral("T-2"))->project()->stableID(), phaseID);
+}
+
 TEST_F(LocalDataImportTest, parentsAreLinkedAfterEveryProjectExistsWithinFourLevels)
 {
     Project* existing = records.project(QStringLiteral("Existente"));
@@ -136,6 +187,23 @@ TEST_F(LocalDataImportTest, parentsAreLinkedAfterEveryProjectExistsWithinFourLev
     EXPECT_EQ(projectWithID(QStringLiteral("L3"))->parent(), projectWithID(QStringLiteral("L2")));
     EXPECT_EQ(projectWithID(QStringLiteral("L4"))->parent(), nullptr) << "a fifth level";
     EXPECT_EQ(existing->parent(), nullptr) << "a project that was here keeps its parent";
+}
+
+TEST_F(LocalDataImportTest, aLongParentChainListedChildFirstIsPlacedWithinFourLevels)
+{
+    // P0 <- P1 <- ... <- P49999, each child listed before its parent: placing parents first
+    // must not recurse down the whole chain.
+    constexpr int length = 50'000;
+    LocalDataDocument d;
+    for (int i = length - 1; i >= 0; --i) {
+        d.projects.append(
+            project(QStringLiteral("P%1").arg(i), QStringLiteral("N%1").arg(i),
+                    i > 0 ? std::optional(QStringLiteral("P%1").arg(i - 1)) : std::nullopt));
+    }
+    EXPECT_EQ(import(d).projectsCreated, length);
+    ASSERT_TRUE(store.context().save().ok());
+    for (Project* p : store.reopen().fetch<Project>())
+        ASSERT_LT(ProjectStructurePolicy::depth(*p), ProjectStructurePolicy::maximumLevels);
 }
 
 TEST_F(LocalDataImportTest, repositoriesAttachByProjectStableIDAndSetTheLegacyURL)
@@ -254,6 +322,37 @@ TEST_F(LocalDataImportTest, dependenciesLinkCreatedTasksAndNeverCloseACycle)
         << "restored as it was recorded";
 }
 
+TEST_F(LocalDataImportTest, aBlockerWhoseStableIDIsUnknownIsFoundByItsTitle)
+{
+    IssueTask* foundation = records.task(QStringLiteral("Fundação"));
+    ASSERT_TRUE(store.context().save().ok());
+    TaskSnapshot slab = task(QStringLiteral("L"), QStringLiteral("laje"));
+    slab.blockedByStableID = QStringLiteral("GONE");
+    slab.blockedByTitle = QStringLiteral("fundação");
+    TaskSnapshot roof = task(QStringLiteral("T"), QStringLiteral("telhado"));
+    roof.blockedByStableID = QStringLiteral("OTHER-STORE");
+    roof.blockedByTitle = QStringLiteral("PAREDE");
+    TaskSnapshot plaster = task(QStringLiteral("R"), QStringLiteral("reboco"));
+    plaster.blockedByStableID = QStringLiteral("GONE");
+    LocalDataDocument d;
+    d.tasks = {slab, roof, task(QStringLiteral("P"), QStringLiteral("parede")), plaster};
+    import(d);
+    ASSERT_TRUE(store.context().save().ok());
+    const QString foundationID = foundation->stableID();
+    store.reopen();
+
+    const struct {
+        const char* id;
+        QString blockerID; // empty: none
+    } cases[] = {{"L", foundationID}, {"T", QStringLiteral("P")}, {"P", {}}, {"R", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        IssueTask* t = taskWithID(QLatin1String(c.id));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->blockedBy() ? t->blockedBy()->stableID() : QString(), c.blockerID);
+    }
+}
+
 TEST_F(LocalDataImportTest, anOlderDocumentLeavesANewerDependencyAlone)
 {
     IssueTask* blocked = records.task(QStringLiteral("Bloqueada"));
@@ -305,6 +404,40 @@ TEST_F(LocalDataImportTest, importingTheSameDocumentTwiceAddsChecklistItemsOnce)
         EXPECT_EQ(i->task(), taskWithID(QStringLiteral("T")));
         EXPECT_EQ(i->originalEstimateSeconds(), 0);
     }
+}
+
+TEST_F(LocalDataImportTest, repeatedItemsOfOneTaskAllArriveAndEachExistingOneStandsForOne)
+{
+    LocalDataDocument d;
+    d.tasks = {task(QStringLiteral("T"), QStringLiteral("Tarefa"))};
+    const ChecklistSnapshot twin = item(QStringLiteral("Revisar"), QStringLiteral("T"), {});
+    d.checklistItems = {twin, twin, twin};
+    const struct {
+        const char* name;
+        int itemsBefore;
+        int created;
+        int skipped;
+    } cases[] = {
+        {"a backup restored into an empty store", 0, 3, 0},
+        {"the same backup again", 3, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(store.context().fetch<TaskChecklistItem>().size(), c.itemsBefore);
+        const ImportSummary summary = import(d);
+        EXPECT_EQ(summary.checklistItemsCreated, c.created);
+        EXPECT_EQ(summary.checklistItemsSkipped, c.skipped);
+        ASSERT_TRUE(store.context().save().ok());
+        const QList<TaskChecklistItem*> onDisk = store.reopen().fetch<TaskChecklistItem>();
+        EXPECT_EQ(onDisk.size(), 3);
+    }
+
+    // One of the three removed: the next import brings that one back and no other.
+    store.context().remove(store.context().fetch<TaskChecklistItem>().first());
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(import(d).checklistItemsCreated, 1);
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(store.reopen().fetch<TaskChecklistItem>().size(), 3);
 }
 
 TEST_F(LocalDataImportTest, tagsAreNormalisedAndGetAPaletteColour)

@@ -4,9 +4,11 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Sync/CSVRows.h"
 #include "SyncTestTimes.h"
+#include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace LocalDataTransfer;
@@ -45,7 +47,8 @@ protected:
         return nullptr;
     }
 
-    TestSupport::TestStore store;
+    TestSupport::TempFolder folder;
+    TestSupport::TestStore store{folder.file(QStringLiteral("store.sqlite"))};
     TestSupport::TestRecords records{store, recordsCreated};
 };
 
@@ -78,11 +81,46 @@ TEST(CSVRowsTest, quotedFieldsCommasQuotesAndLineEnds)
     }
 }
 
-TEST(CSVRowsTest, fieldsAreQuotedOnlyForCommasQuotesAndLineFeeds)
+TEST(CSVRowsTest, fieldsAreQuotedOnlyForCommasQuotesAndLineEnds)
 {
     EXPECT_EQ(csvField(QStringLiteral("a,\"b\"")), QStringLiteral("\"a,\"\"b\"\"\""));
     EXPECT_EQ(csvField(QStringLiteral("a\nb")), QStringLiteral("\"a\nb\""));
-    EXPECT_EQ(csvField(QStringLiteral("a\rb")), QStringLiteral("a\rb"));
+    EXPECT_EQ(csvField(QStringLiteral("a\rb")), QStringLiteral("\"a\rb\""));
+    EXPECT_EQ(csvField(QStringLiteral("a b")), QStringLiteral("a b"));
+}
+
+TEST(CSVRowsTest, aCarriageReturnInsideQuotesStaysInItsField)
+{
+    EXPECT_EQ(rows(QStringLiteral("\"a\rb\",c\r\nd")),
+              (QList<QStringList>{{QStringLiteral("a\rb"), QStringLiteral("c")}, {"d"}}));
+}
+
+TEST_F(TaskCSVTest, everyLineOfACellIsGuardedAndACarriageReturnNeverSplitsTheRow)
+{
+    const QString title = QStringLiteral("total\r=2*21");
+    IssueTask::Fields f = records.taskFields(title);
+    f.tagsText = QStringLiteral("casa\n@SUM(1)");
+    f.branchName = QStringLiteral("x\r\n+1\n'-2");
+    records.task(f);
+    const QString text = encodeCSV(store.context().fetch<IssueTask>());
+
+    ASSERT_EQ(rows(text).size(), 2) << "one header, one task";
+    static const QRegularExpression formula(QStringLiteral("^[=+\\-@]"));
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]")))) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_FALSE(formula.match(line).hasMatch()) << "a reader splitting here runs it";
+    }
+
+    TestSupport::TempFolder otherFolder;
+    TestSupport::TestStore other(otherFolder.file(QStringLiteral("other.sqlite")));
+    ASSERT_TRUE(importCSV(text, {}, {}, {}, other.context(), transferTime).ok());
+    ASSERT_TRUE(other.context().save().ok());
+    const QList<IssueTask*> read = other.reopen().fetch<IssueTask>();
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.first()->title(), title);
+    EXPECT_EQ(read.first()->tagsText(), QStringLiteral("casa\n@SUM(1)"));
+    EXPECT_EQ(read.first()->branchName(), QStringLiteral("x\n+1\n'-2"))
+        << "CR LF reads as a line feed";
 }
 
 TEST_F(TaskCSVTest, noTasksGiveTheHeaderAloneWithoutALineEnd)
@@ -180,7 +218,7 @@ TEST_F(TaskCSVTest, projectsAreFoundOrCreatedAndRepositoriesMustBeAvailable)
                        "e,,,,https://x/e.git,\n"
                        "f,Casa,PID-NEW,,,\n")
             .arg(foreign->stableID()));
-    EXPECT_EQ(summary.projectsCreated, 2);
+    EXPECT_EQ(summary.projectsCreated, 1);
     EXPECT_EQ(summary.repositoriesCreated, 1);
     EXPECT_EQ(titled(QStringLiteral("a"))->project(), existing);
     Project* made = titled(QStringLiteral("b"))->project();
@@ -192,9 +230,40 @@ TEST_F(TaskCSVTest, projectsAreFoundOrCreatedAndRepositoriesMustBeAvailable)
     EXPECT_EQ(titled(QStringLiteral("c"))->repository(), titled(QStringLiteral("b"))->repository());
     EXPECT_EQ(titled(QStringLiteral("d"))->repository(), nullptr);
     EXPECT_EQ(titled(QStringLiteral("e"))->repository(), nullptr);
-    Project* byID = titled(QStringLiteral("f"))->project();
-    ASSERT_TRUE(byID);
-    EXPECT_EQ(byID->stableID(), QStringLiteral("PID-NEW")) << "a same-named project is not it";
+    EXPECT_EQ(titled(QStringLiteral("f"))->project(), existing)
+        << "an unknown ID with a root's name joins that root";
+}
+
+TEST_F(TaskCSVTest, anUnknownProjectIDJoinsTheRootOfThatNameButNotADeeperOne)
+{
+    Project* work = records.project(QStringLiteral("Obra"));
+    Project* client = records.project(QStringLiteral("Cliente"));
+    records.project(QStringLiteral("Docs"), client);
+    ASSERT_TRUE(store.context().save().ok());
+    const QString workID = work->stableID();
+    const ImportSummary summary = import(QStringLiteral("title,project,projectStableID\n"
+                                                        "a,Obra,OTHER-STORE\n"
+                                                        "b, obra ,OTHER-STORE\n"
+                                                        "c,DOCS,DOCS-ID\n"
+                                                        "d,docs,DOCS-ID\n"));
+    EXPECT_EQ(summary.projectsCreated, 1);
+    ASSERT_TRUE(store.context().save().ok());
+    store.reopen();
+
+    QHash<QString, QStringList> rootsByName;
+    for (Project* p : store.context().fetch<Project>()) {
+        if (!p->parent())
+            rootsByName[p->name().toLower()].append(p->stableID());
+    }
+    EXPECT_EQ(rootsByName.value(QStringLiteral("obra")), QStringList{workID});
+    EXPECT_EQ(rootsByName.value(QStringLiteral("docs")), QStringList{QStringLiteral("DOCS-ID")})
+        << "the other Docs is not a root";
+    for (const char* title : {"a", "b"}) {
+        SCOPED_TRACE(title);
+        ASSERT_NE(titled(QLatin1String(title))->project(), nullptr);
+        EXPECT_EQ(titled(QLatin1String(title))->project()->stableID(), workID);
+    }
+    EXPECT_EQ(titled(QStringLiteral("d"))->project(), titled(QStringLiteral("c"))->project());
 }
 
 TEST_F(TaskCSVTest, valuesFallBackToDefaultsAndSchedulesFollowTheirRules)
@@ -238,4 +307,37 @@ TEST_F(TaskCSVTest, blockersAreLinkedAfterTheLastRowByStableIDOrElseByTitle)
     EXPECT_EQ(titled(QStringLiteral("b"))->blockedBy(), titled(QStringLiteral("later")))
         << "the stable ID names the blocker";
     EXPECT_EQ(titled(QStringLiteral("self"))->blockedBy(), nullptr);
+}
+
+TEST_F(TaskCSVTest, aBlockerWhoseStableIDIsUnknownIsFoundByItsTitle)
+{
+    records.task(QStringLiteral("Fundação"));
+    ASSERT_TRUE(store.context().save().ok());
+    const struct {
+        const char* title;
+        const char* blocker; // nullptr: none
+    } cases[] = {
+        {"laje", "Fundação"},
+        {"telhado", "parede"},
+        {"parede", nullptr},
+        {"reboco", nullptr},
+    };
+    import(QStringLiteral("stableID,title,blockedByStableID,blockedBy\n"
+                          "L,laje,GONE,fundação\n"
+                          "T,telhado,OTHER-STORE,PAREDE\n"
+                          "P,parede,,\n"
+                          "R,reboco,GONE,\n"));
+    ASSERT_TRUE(store.context().save().ok());
+    store.reopen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        IssueTask* task = titled(QString::fromUtf8(c.title));
+        ASSERT_NE(task, nullptr);
+        if (c.blocker) {
+            ASSERT_NE(task->blockedBy(), nullptr);
+            EXPECT_EQ(task->blockedBy()->title(), QString::fromUtf8(c.blocker));
+        } else {
+            EXPECT_EQ(task->blockedBy(), nullptr);
+        }
+    }
 }

@@ -27,6 +27,15 @@ bool utf8Less(QStringView a, QStringView b)
     return rank(*mismatch.first) < rank(*mismatch.second);
 }
 
+// The encoder's "-0" reads back as the integer 0, so negative zero keeps its fraction and
+// comes back as itself.
+QByteArray numberText(double value)
+{
+    if (value == 0 && std::signbit(value))
+        return QByteArrayLiteral("-0.0");
+    return DoubleText::jsonNumber(value).toLatin1();
+}
+
 class Writer {
 public:
     explicit Writer(const JsonWriteOptions& options) : m_options(options) {}
@@ -50,7 +59,7 @@ public:
                                     .arg(DoubleText::description(value.toDouble())));
                 return false;
             }
-            m_out += DoubleText::jsonNumber(value.toDouble()).toLatin1();
+            m_out += numberText(value.toDouble());
             return true;
         case JsonValue::Type::String:
             writeString(value.toString());

@@ -22,7 +22,8 @@ struct JsonWriteOptions {
 };
 
 // Strings are UTF-8 with only '"', '\\', control characters and (by option) '/' escaped;
-// integers are written as integers and doubles by DoubleText::jsonNumber. A NaN or infinite
+// integers are written as integers and doubles by DoubleText::jsonNumber, but for negative
+// zero, written "-0.0" so that it reads back as a negative zero double. A NaN or infinite
 // double cannot be written: the error names its path and nothing is returned.
 Result<QByteArray, JsonError> writeJson(const JsonValue& value,
                                         const JsonWriteOptions& options = {});
