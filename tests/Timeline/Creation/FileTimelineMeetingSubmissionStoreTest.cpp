@@ -108,6 +108,29 @@ TEST_F(FileTimelineMeetingSubmissionStoreTest, ReaderTakesDefaultsAndRefusesWhat
     }
 }
 
+TEST_F(FileTimelineMeetingSubmissionStoreTest, AnIntervalBeyondEveryInstantIsRefused)
+{
+    const struct {
+        const char* interval;
+        std::optional<StoreKind> failure;
+    } cases[] = {
+        {R"({"duration":2700,"start":1773838800123})", std::nullopt},
+        {R"({"duration":2700,"start":1e300})", StoreKind::system},
+        {R"({"duration":2700,"start":-1e300})", StoreKind::system},
+        {R"({"duration":2700,"start":9223372036854775807})", StoreKind::system},
+        {R"({"duration":1e300,"start":1773838800123})", StoreKind::system},
+        {R"({"duration":-1e17,"start":1773838800123})", StoreKind::system},
+    };
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.interval);
+        QByteArray draft = storedDraftJson;
+        draft.replace(R"({"duration":2700,"start":1773838800123})", c.interval);
+        ASSERT_TRUE(TestSupport::writeFile(record(), "{" + draft + R"(,"schemaVersion":1})"));
+        EXPECT_EQ(failureKind(store().load()), c.failure);
+    }
+}
+
 TEST_F(FileTimelineMeetingSubmissionStoreTest, SizeLimitHoldsBothWays)
 {
     ASSERT_TRUE(store().save(storedMeeting()).ok());
