@@ -136,6 +136,17 @@ TEST_F(ModelContainerTest, AStoreThatCannotBeOpenedIsReportedAndLeftAsItWas)
     }
 }
 
+TEST_F(ModelContainerTest, ARefusedStoreIsReportedInPortugueseWithItsPathAndSqliteCode)
+{
+    ASSERT_TRUE(writeFile(storePath(), "these are somebody's notes, not a database\n"));
+    auto opened = Store::ModelContainer::open(currentTestSchema(), {storePath()});
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().description(),
+              QStringLiteral("Não foi possível ler o banco local em %1: o arquivo não é um banco "
+                             "de dados (código SQLite 26)")
+                  .arg(storePath()));
+}
+
 TEST_F(ModelContainerTest, AFolderInPlaceOfTheFileIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(storePath()));

@@ -77,24 +77,27 @@ Result<std::unique_ptr<ModelContainer>, StoreError>
 ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
 {
     if (const QString problem = schema.validationError(); !problem.isEmpty())
-        return failure(StoreError{QStringLiteral("The schema is not valid: ") + problem});
+        return failure(
+            StoreError{QStringLiteral("O esquema do banco local não é válido: ") + problem});
 
     std::unique_ptr<ModelContainer> container(new ModelContainer(schema, config));
     SqlDatabase& db = container->database();
-    const QString where = config.inMemory ? QStringLiteral("memory") : config.filePath;
+    const QString where = config.inMemory ? QStringLiteral("memória") : config.filePath;
     if (!config.inMemory)
         createOwnerOnlyFile(config.filePath);
     if (!db.open(config.filePath, config.inMemory))
-        return failure(db.error(QStringLiteral("The store at %1 could not be opened").arg(where)));
+        return failure(
+            db.error(QStringLiteral("Não foi possível abrir o banco local em %1").arg(where)));
     if (!readsAsDatabase(db))
-        return failure(db.error(QStringLiteral("The store at %1 could not be read").arg(where)));
+        return failure(
+            db.error(QStringLiteral("Não foi possível ler o banco local em %1").arg(where)));
 
     db.execute(QStringLiteral("PRAGMA busy_timeout = 5000"));
     // FULL makes every commit durable before save() returns.
     if (!db.execute(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !db.execute(QStringLiteral("PRAGMA foreign_keys = ON")))
         return failure(
-            db.error(QStringLiteral("The store at %1 could not be configured").arg(where)));
+            db.error(QStringLiteral("Não foi possível configurar o banco local em %1").arg(where)));
 
     if (auto migrated = SchemaMigrator::migrate(db, schema, config.clock->now(),
                                                 config.failMigrationForTesting);
@@ -103,8 +106,9 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
     // Switching the journal rewrites the file's header, so it waits until the file is accepted:
     // a file the store refuses is left byte for byte as it was.
     if (!config.inMemory && !pragmaAnswers(db, QStringLiteral("journal_mode = WAL"), "wal"))
-        return failure(
-            db.error(QStringLiteral("The store at %1 could not use its journal").arg(where)));
+        return failure(db.error(
+            QStringLiteral("Não foi possível ativar o registro de gravação do banco local em %1")
+                .arg(where)));
     if (!config.inMemory)
         keepOwnerOnly(config.filePath);
 
