@@ -8,6 +8,8 @@ IcuRegex::IcuRegex(const QString& pattern)
     UParseError parseError;
     m_regex.reset(uregex_open(QStringView(pattern).utf16(), int32_t(pattern.size()), 0, &parseError,
                               &status));
+    if (U_SUCCESS(status))
+        uregex_setTimeLimit(m_regex.get(), timeLimitSteps, &status);
     if (U_FAILURE(status))
         m_regex.reset();
 }

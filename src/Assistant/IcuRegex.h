@@ -1,6 +1,7 @@
 // A regular expression in ICU's syntax, compiled without options (so case-sensitive), for
 // patterns made at run time. Matching changes the compiled matcher's state: use an instance
-// from one thread only.
+// from one thread only. Patterns and texts may come from the user, so every match runs under
+// ICU's time limit: one that backtracks without end gives up and counts as no match.
 #pragma once
 
 #include <QList>
@@ -16,6 +17,10 @@ namespace Assistant {
 
 class IcuRegex {
 public:
+    // In ICU's steps of the match engine, each some ten thousand of its operations: a few
+    // milliseconds apiece, far beyond what any of our patterns needs on a task's text.
+    static constexpr int32_t timeLimitSteps = 1000;
+
     explicit IcuRegex(const QString& pattern);
 
     // False for a pattern that did not compile; such a pattern matches nothing.

@@ -52,6 +52,18 @@ int saveUntilKilled(const QStringList& arguments)
 }
 ORV_CHILD_ENTRY(saveUntilKilled, saveUntilKilled);
 
+// The process's umask for one test, put back whatever happens.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_previous(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(m_previous); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t m_previous;
+};
+
 } // namespace
 
 class ModelContainerTest : public StoreFixture {
@@ -122,6 +134,17 @@ TEST_F(ModelContainerTest, AStoreThatCannotBeOpenedIsReportedAndLeftAsItWas)
         EXPECT_EQ(contentsOf(storePath()), c.bytes);
         EXPECT_EQ(folderListing(m_folder.path()), before);
     }
+}
+
+TEST_F(ModelContainerTest, ARefusedStoreIsReportedInPortugueseWithItsPathAndSqliteCode)
+{
+    ASSERT_TRUE(writeFile(storePath(), "these are somebody's notes, not a database\n"));
+    auto opened = Store::ModelContainer::open(currentTestSchema(), {storePath()});
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().description(),
+              QStringLiteral("Não foi possível ler o banco local em %1: o arquivo não é um banco "
+                             "de dados (código SQLite 26)")
+                  .arg(storePath()));
 }
 
 TEST_F(ModelContainerTest, AFolderInPlaceOfTheFileIsReported)
@@ -268,6 +291,41 @@ TEST_F(ModelContainerTest, AnAcceptedFileUsesTheWriteAheadLog)
     ASSERT_EQ(journalFormat(), 1);
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(journalFormat(), 2) << "a file left with a rollback journal";
+}
+
+TEST_F(ModelContainerTest, TheStoreAndItsJournalFilesAreOwnerOnlyWhateverTheUmask)
+{
+    const ScopedUmask permissive(0);
+    const QStringList files{storePath(), storePath() + QStringLiteral("-wal"),
+                            storePath() + QStringLiteral("-shm")};
+    auto expectOwnerOnly = [&](const char* when) {
+        for (const QString& file : files) {
+            SCOPED_TRACE(file.toStdString());
+            ASSERT_TRUE(QFile::exists(file)) << when;
+            EXPECT_EQ(permissionsOf(file), 0600u) << when;
+        }
+    };
+
+    {
+        auto container = open();
+        ASSERT_NE(container, nullptr);
+        container->mainContext().insert(std::make_unique<Item>())->setTitle(QStringLiteral("a"));
+        ASSERT_TRUE(container->mainContext().save().ok());
+        expectOwnerOnly("a new store");
+    }
+
+    // A store made before it was owner-only is narrowed when it opens.
+    for (const QString& file : files)
+        QFile::remove(file);
+    ASSERT_TRUE(writeFile(storePath(), {}));
+    ASSERT_EQ(::chmod(QFile::encodeName(storePath()).constData(), 0644), 0);
+    {
+        auto container = open();
+        ASSERT_NE(container, nullptr);
+        container->mainContext().insert(std::make_unique<Item>())->setTitle(QStringLiteral("b"));
+        ASSERT_TRUE(container->mainContext().save().ok());
+        expectOwnerOnly("a store left 0644");
+    }
 }
 
 // The file cannot tell the largest row id it has used: new records must neither take the id of

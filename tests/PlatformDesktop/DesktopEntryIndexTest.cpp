@@ -88,3 +88,17 @@ TEST(DesktopEntryIndex, ListsTheInstalledSupportedBrowsersByName)
     };
     EXPECT_EQ(Platform::BrowserAutomation::installedBrowsers(entries), expected);
 }
+
+TEST(DesktopEntryIndex, PassesOverALineTooLongForAnyKeyAndReadsOn)
+{
+    TestSupport::TempFolder data;
+    const QString endless(1024 * 1024, QLatin1Char('x'));
+    writeEntry(data.path(), QStringLiteral("org.example.Editor.desktop"),
+               QStringLiteral("[Desktop Entry]\nName[pt_BR]=%1\nName=Editor\n"
+                              "StartupWMClass=EditorApp\nComment=%1")
+                   .arg(endless));
+    DesktopEntryIndex entries({data.path()});
+
+    EXPECT_EQ(entries.match(QStringLiteral("editor"), QStringLiteral("EditorApp")),
+              (DesktopEntryMatch{QStringLiteral("org.example.Editor"), QStringLiteral("Editor")}));
+}

@@ -81,6 +81,14 @@ void FakeWindowManager::setTitle(xcb_window_t window, const QString& netWmName)
     sync();
 }
 
+void FakeWindowManager::setProperty(xcb_window_t window, const char* name, const char* type,
+                                    uint8_t format, const QByteArray& value)
+{
+    xcb_change_property(m_xcb, XCB_PROP_MODE_REPLACE, window, atom(name), atom(type), format,
+                        uint32_t(value.size() / (format / 8)), value.constData());
+    sync();
+}
+
 void FakeWindowManager::activate(xcb_window_t window)
 {
     xcb_change_property(m_xcb, XCB_PROP_MODE_REPLACE, m_root, atom("_NET_ACTIVE_WINDOW"),

@@ -31,6 +31,9 @@ public:
     xcb_window_t create(const Window& window);
     void activate(xcb_window_t window);
     void setTitle(xcb_window_t window, const QString& netWmName);
+    // Any property, in any format (8, 16 or 32 bits a unit), as a careless client may set it.
+    void setProperty(xcb_window_t window, const char* name, const char* type, uint8_t format,
+                     const QByteArray& value);
     void movePointer();
 
 private:

@@ -10,6 +10,20 @@ namespace Platform {
 namespace {
 
 constexpr qint64 rescanSeconds = 60;
+// Far beyond any real key (translated names and keywords are a few hundred bytes); a longer
+// line is passed over in pieces of this size, never held whole.
+constexpr qint64 maximumLineBytes = 16 * 1024;
+
+// The next line, or none when it is longer than the bound: such a line is skipped to its end.
+std::optional<QByteArray> nextBoundedLine(QFile& file)
+{
+    QByteArray line = file.readLine(maximumLineBytes);
+    if (line.endsWith('\n') || file.atEnd())
+        return line;
+    while (!file.atEnd() && !line.endsWith('\n'))
+        line = file.readLine(maximumLineBytes);
+    return std::nullopt;
+}
 
 QString unescapedEntryValue(const QString& raw)
 {
@@ -51,7 +65,10 @@ std::optional<QHash<QString, QString>> readMainGroup(const QString& path)
     QHash<QString, QString> keys;
     bool inMainGroup = false;
     while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const std::optional<QByteArray> bytes = nextBoundedLine(file);
+        if (!bytes)
+            continue;
+        const QString line = QString::fromUtf8(*bytes).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inMainGroup = line == QLatin1String("[Desktop Entry]");
             continue;

@@ -34,8 +34,9 @@ QByteArray propertyBytes(xcb_connection_t* xcb, xcb_get_property_cookie_t cookie
         return {};
     if (type)
         *type = reply->type;
+    // The value's length in bytes, whatever the format: xcb has multiplied the units already.
     return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()) * (reply->format / 8));
+                      xcb_get_property_value_length(reply.get()));
 }
 
 // The property fits in 1 MiB of 32-bit units; titles and classes are far shorter.

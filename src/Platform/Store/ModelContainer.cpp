@@ -5,9 +5,41 @@
 #include "Platform/Store/SchemaMigrator.h"
 #include "Platform/Store/SqlStatement.h"
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Store {
 
 namespace {
+
+// The store holds everything the user wrote: a new file is made owner-only (0600), whatever
+// the umask, before SQLite opens it. SQLite gives the -wal and -shm files it creates the main
+// file's mode. When the file cannot be made, SQLite's own open says why.
+void createOwnerOnlyFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    ::fchmod(fd, 0600);
+    ::close(fd);
+}
+
+// A store file from before it was made owner-only, with its journal files, keeps only its
+// owner's permissions once the store has accepted it.
+void keepOwnerOnly(const QString& path)
+{
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QByteArray name = QFile::encodeName(path + QLatin1String(suffix));
+        struct stat info {};
+        if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+            (info.st_mode & 077) != 0)
+            ::chmod(name.constData(), info.st_mode & 0700);
+    }
+}
 
 // Reading the schema is where SQLite first looks at the file; it writes nothing there.
 bool readsAsDatabase(SqlDatabase& db)
@@ -45,22 +77,27 @@ Result<std::unique_ptr<ModelContainer>, StoreError>
 ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
 {
     if (const QString problem = schema.validationError(); !problem.isEmpty())
-        return failure(StoreError{QStringLiteral("The schema is not valid: ") + problem});
+        return failure(
+            StoreError{QStringLiteral("O esquema do banco local não é válido: ") + problem});
 
     std::unique_ptr<ModelContainer> container(new ModelContainer(schema, config));
     SqlDatabase& db = container->database();
-    const QString where = config.inMemory ? QStringLiteral("memory") : config.filePath;
+    const QString where = config.inMemory ? QStringLiteral("memória") : config.filePath;
+    if (!config.inMemory)
+        createOwnerOnlyFile(config.filePath);
     if (!db.open(config.filePath, config.inMemory))
-        return failure(db.error(QStringLiteral("The store at %1 could not be opened").arg(where)));
+        return failure(
+            db.error(QStringLiteral("Não foi possível abrir o banco local em %1").arg(where)));
     if (!readsAsDatabase(db))
-        return failure(db.error(QStringLiteral("The store at %1 could not be read").arg(where)));
+        return failure(
+            db.error(QStringLiteral("Não foi possível ler o banco local em %1").arg(where)));
 
     db.execute(QStringLiteral("PRAGMA busy_timeout = 5000"));
     // FULL makes every commit durable before save() returns.
     if (!db.execute(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !db.execute(QStringLiteral("PRAGMA foreign_keys = ON")))
         return failure(
-            db.error(QStringLiteral("The store at %1 could not be configured").arg(where)));
+            db.error(QStringLiteral("Não foi possível configurar o banco local em %1").arg(where)));
 
     if (auto migrated = SchemaMigrator::migrate(db, schema, config.clock->now(),
                                                 config.failMigrationForTesting);
@@ -69,8 +106,11 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
     // Switching the journal rewrites the file's header, so it waits until the file is accepted:
     // a file the store refuses is left byte for byte as it was.
     if (!config.inMemory && !pragmaAnswers(db, QStringLiteral("journal_mode = WAL"), "wal"))
-        return failure(
-            db.error(QStringLiteral("The store at %1 could not use its journal").arg(where)));
+        return failure(db.error(
+            QStringLiteral("Não foi possível ativar o registro de gravação do banco local em %1")
+                .arg(where)));
+    if (!config.inMemory)
+        keepOwnerOnly(config.filePath);
 
     container->m_mainContext.reset(new ModelContext(*container, *config.clock));
     return container;

@@ -208,20 +208,22 @@ Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, const QD
 
     SqlTransaction transaction(db);
     if (!transaction.begin())
-        return failure(db.error(QStringLiteral("The store upgrade could not start")));
+        return failure(
+            db.error(QStringLiteral("Não foi possível iniciar a atualização do banco local")));
     for (const Step& step : steps) {
         if (!apply(db, step, now))
             return failure(
-                db.error(QStringLiteral("The store could not be upgraded to the model %1")
+                db.error(QStringLiteral("Não foi possível atualizar o banco local para o modelo %1")
                              .arg(step.entity->name)));
     }
     if (!writeMetadata(db, schema))
         return failure(db.error(QStringLiteral("The store's schema version could not be written")));
     if (failBeforeCommit)
-        return failure(
-            StoreError{QStringLiteral("The store upgrade was stopped before it committed")});
+        return failure(StoreError{QStringLiteral(
+            "A atualização do banco local foi interrompida antes de ser confirmada")});
     if (!transaction.commit())
-        return failure(db.error(QStringLiteral("The store upgrade could not be committed")));
+        return failure(
+            db.error(QStringLiteral("Não foi possível confirmar a atualização do banco local")));
     return {};
 }
 

@@ -5,6 +5,48 @@
 
 namespace Store {
 
+namespace {
+
+// What a result code means, in the words the user reads; SQLite's own texts are English.
+QString resultCodeDescription(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("acesso negado");
+    case SQLITE_ABORT:
+    case SQLITE_INTERRUPT:
+        return QStringLiteral("a operação foi interrompida");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("o banco está em uso por outro processo");
+    case SQLITE_NOMEM:
+        return QStringLiteral("memória insuficiente");
+    case SQLITE_READONLY:
+        return QStringLiteral("o banco só pode ser lido");
+    case SQLITE_IOERR:
+        return QStringLiteral("erro de leitura ou gravação no disco");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("o arquivo do banco está danificado");
+    case SQLITE_FULL:
+        return QStringLiteral("o disco está cheio");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("o arquivo não pôde ser aberto");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("um dado é grande demais");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("uma regra de integridade do banco foi violada");
+    case SQLITE_MISMATCH:
+        return QStringLiteral("um dado tem o tipo errado");
+    case SQLITE_NOTADB:
+        return QStringLiteral("o arquivo não é um banco de dados");
+    default:
+        return QStringLiteral("erro do banco de dados");
+    }
+}
+
+} // namespace
+
 SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : m_db(db)
 {
     const QByteArray utf8 = sql.toUtf8();
@@ -147,10 +189,9 @@ bool SqlDatabase::execute(const QString& sql)
 QString SqlDatabase::lastError() const
 {
     if (!m_db)
-        return QStringLiteral("the database is not open");
-    return QStringLiteral("%1 (code %2)")
-        .arg(QString::fromUtf8(sqlite3_errmsg(m_db)))
-        .arg(sqlite3_extended_errcode(m_db));
+        return QStringLiteral("o banco não está aberto");
+    const int code = sqlite3_extended_errcode(m_db);
+    return QStringLiteral("%1 (código SQLite %2)").arg(resultCodeDescription(code)).arg(code);
 }
 
 StoreError SqlDatabase::error(const QString& what) const

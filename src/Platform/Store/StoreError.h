@@ -1,4 +1,5 @@
-// The object store's error: a technical English description of what failed.
+// The object store's error: what failed, in Portuguese, with the file's path and SQLite's
+// result code where they apply.
 #pragma once
 
 #include "Platform/Core/Result.h"

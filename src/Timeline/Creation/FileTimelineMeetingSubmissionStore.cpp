@@ -65,13 +65,32 @@ StoreResult<void> refuseSymbolicLink(const QString& path)
     return {};
 }
 
-// The whole file, opened without following a link and never read past the size limit.
+// The record may only be a regular file of ours: a FIFO would never answer, a device or
+// another user's file is nothing this process wrote.
+bool isOwnRegularFile(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+// The whole file, opened without following a link or waiting on a FIFO, and never read past
+// the size limit.
 StoreResult<QByteArray> readAtMost(const QString& path, qint64 limit)
 {
-    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Platform::failure(errno == ELOOP ? errorOf(StoreError::Kind::unsafeLocation)
                                                 : systemError(errno));
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return Platform::failure(systemError(code));
+    }
+    if (!isOwnRegularFile(opened)) {
+        ::close(fd);
+        return Platform::failure(errorOf(StoreError::Kind::unsafeLocation));
+    }
     QByteArray bytes;
     char buffer[8192];
     for (;;) {
@@ -100,6 +119,21 @@ StoreResult<void> setMode(const QString& path, mode_t mode)
     if (::chmod(nativePath(path).constData(), mode) != 0)
         return Platform::failure(systemError(errno));
     return {};
+}
+
+// What a save may replace: nothing, or a regular file of ours whatever its mode (a record
+// left 0000 is replaced too, not a block on every later save). A link, dangling or not, is
+// refused: writing through it would create a file outside the folder.
+StoreResult<void> replaceableRecord(const QString& path)
+{
+    auto metadata = metadataNoFollow(path);
+    if (!metadata)
+        return Platform::failure(metadata.error());
+    if (!metadata.value())
+        return {};
+    if (!isOwnRegularFile(*metadata.value()))
+        return Platform::failure(errorOf(StoreError::Kind::unsafeLocation));
+    return setMode(path, 0600);
 }
 
 } // namespace
@@ -170,9 +204,8 @@ FileTimelineMeetingSubmissionStore::save(const TimelinePendingMeetingSubmission&
     if (auto secured = setMode(directory, 0700); !secured)
         return secured;
     const QString file = directory + QLatin1Char('/') + fileName;
-    if (existsFollowingLinks(file))
-        if (auto checked = refuseSymbolicLink(file); !checked)
-            return Platform::failure(checked.error());
+    if (auto replaced = replaceableRecord(file); !replaced)
+        return replaced;
     auto bytes = submission.encoded();
     if (!bytes)
         return Platform::failure(StoreError{StoreError::Kind::system, bytes.error().message});

@@ -1,7 +1,9 @@
 // The pending meeting record as the file "pending-v1.json" in the folder ".meeting-submission"
 // of the application folder (or of a folder given for tests). The folder is kept 0700 and the
-// file 0600; neither may be a symbolic link; the file is written in one atomic replacement,
-// never beyond 65,536 bytes, and removed relative to the very folder that was checked.
+// file 0600; neither may be a symbolic link, and the file is read or replaced only as a
+// regular file of ours (never a FIFO, a device or another user's file); it is written in one
+// atomic replacement, never beyond 65,536 bytes, and removed relative to the very folder that
+// was checked.
 #pragma once
 
 #include "Timeline/Creation/TimelineMeetingSubmissionStore.h"

@@ -5,6 +5,8 @@
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Json/JsonWriter.h"
 
+#include <cmath>
+
 using Platform::JsonDecoder;
 using Platform::JsonValue;
 
@@ -34,6 +36,17 @@ JsonValue draftValue(const TimelineMeetingDraft& draft)
     };
 }
 
+// A count of milliseconds that converts to qint64 exactly, with room for an instant plus a
+// duration; anything else (1e300, infinity) is refused instead of converted.
+qint64 milliseconds(const JsonDecoder& in, double value)
+{
+    constexpr double largest = 0x1.0p53;
+    if (std::isfinite(value) && std::fabs(value) <= largest)
+        return qint64(value);
+    in.fail(QStringLiteral("número fora do intervalo aceito"));
+    return 0;
+}
+
 TimelineMeetingDraft decodedDraft(const JsonDecoder& in)
 {
     TimelineMeetingDraft draft;
@@ -43,10 +56,12 @@ TimelineMeetingDraft decodedDraft(const JsonDecoder& in)
     for (qsizetype i = 0; i < guests.count(); ++i)
         draft.guestEmails.append(guests.element(i).string());
     const JsonDecoder interval = in.member(u"interval");
-    const double startMs = interval.member(u"start").number();
-    const double duration = interval.member(u"duration").number();
-    draft.interval.start = QDateTime::fromMSecsSinceEpoch(qint64(startMs), Qt::UTC);
-    draft.interval.end = draft.interval.start.addMSecs(qint64(duration * 1000.0));
+    const JsonDecoder start = interval.member(u"start");
+    const JsonDecoder duration = interval.member(u"duration");
+    draft.interval.start =
+        QDateTime::fromMSecsSinceEpoch(milliseconds(start, start.number()), Qt::UTC);
+    draft.interval.end =
+        draft.interval.start.addMSecs(milliseconds(duration, duration.number() * 1000.0));
     draft.location = in.member(u"location").string();
     draft.meetingLink = in.member(u"meetingLink").string();
     draft.title = in.member(u"title").string();

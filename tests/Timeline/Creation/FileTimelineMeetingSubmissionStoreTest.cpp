@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 namespace {
 
@@ -108,6 +111,29 @@ TEST_F(FileTimelineMeetingSubmissionStoreTest, ReaderTakesDefaultsAndRefusesWhat
     }
 }
 
+TEST_F(FileTimelineMeetingSubmissionStoreTest, AnIntervalBeyondEveryInstantIsRefused)
+{
+    const struct {
+        const char* interval;
+        std::optional<StoreKind> failure;
+    } cases[] = {
+        {R"({"duration":2700,"start":1773838800123})", std::nullopt},
+        {R"({"duration":2700,"start":1e300})", StoreKind::system},
+        {R"({"duration":2700,"start":-1e300})", StoreKind::system},
+        {R"({"duration":2700,"start":9223372036854775807})", StoreKind::system},
+        {R"({"duration":1e300,"start":1773838800123})", StoreKind::system},
+        {R"({"duration":-1e17,"start":1773838800123})", StoreKind::system},
+    };
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.interval);
+        QByteArray draft = storedDraftJson;
+        draft.replace(R"({"duration":2700,"start":1773838800123})", c.interval);
+        ASSERT_TRUE(TestSupport::writeFile(record(), "{" + draft + R"(,"schemaVersion":1})"));
+        EXPECT_EQ(failureKind(store().load()), c.failure);
+    }
+}
+
 TEST_F(FileTimelineMeetingSubmissionStoreTest, SizeLimitHoldsBothWays)
 {
     ASSERT_TRUE(store().save(storedMeeting()).ok());
@@ -160,6 +186,51 @@ TEST_F(FileTimelineMeetingSubmissionStoreTest, SymbolicLinksAreNeverFollowed)
     // The folder is a plain file.
     ASSERT_TRUE(TestSupport::writeFile(folder(), "x"));
     EXPECT_EQ(failureKind(store().remove()), StoreKind::unsafeLocation);
+}
+
+TEST_F(FileTimelineMeetingSubmissionStoreTest, OnlyARegularFileOfOursIsReadOrReplaced)
+{
+    const QString outside = m_root.file(QStringLiteral("outside.json"));
+    const QByteArray nativeRecord = QFile::encodeName(record());
+    const struct {
+        const char* name;
+        std::function<bool()> place;
+        std::optional<StoreKind> loadFailure;
+        bool givesAFileAway = false; // only root may
+    } cases[] = {
+        {"a FIFO, which would never answer",
+         [&] { return ::mkfifo(nativeRecord.constData(), 0600) == 0; }, StoreKind::unsafeLocation},
+        {"a dangling link, which a save would follow",
+         [&] { return QFile::link(outside, record()); }, std::nullopt},
+        {"another user's record",
+         [&] {
+             return TestSupport::writeFile(record(),
+                                           "{" + storedDraftJson + R"(,"schemaVersion":1})") &&
+                    ::chown(nativeRecord.constData(), 65534, 65534) == 0;
+         },
+         StoreKind::unsafeLocation, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.givesAFileAway && ::geteuid() != 0)
+            continue;
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        ASSERT_TRUE(c.place());
+        EXPECT_EQ(failureKind(store().load()), c.loadFailure);
+        EXPECT_EQ(failureKind(store().save(storedMeeting())), StoreKind::unsafeLocation);
+        EXPECT_FALSE(QFileInfo::exists(outside));
+        ASSERT_TRUE(QDir(folder()).removeRecursively());
+    }
+
+    // A record of ours left without any permission is still replaced by the next save.
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_TRUE(TestSupport::writeFile(record(), "{}"));
+    ASSERT_EQ(::chmod(nativeRecord.constData(), 0), 0);
+    ASSERT_TRUE(store().save(storedMeeting()).ok());
+    EXPECT_EQ(TestSupport::permissionsOf(record()), 0600u);
+    auto loaded = store().load();
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded.value(), storedMeeting());
 }
 
 TEST(TransientTimelineMeetingSubmissionStoreTest, KeepsOnlyTheLastRecordUntilRemoved)
