@@ -9,26 +9,48 @@
 #include <csignal>
 #include <gtest/gtest.h>
 
-// The real program, given a store it cannot open: it says so and leaves the file as it was.
-TEST(ApplicationStart, AStoreThatCannotBeOpenedIsReportedAndLeftUntouched)
-{
-    TestSupport::TempFolder home;
-    const QString folder = home.file(QStringLiteral("Ov Velmo Beta"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString store = folder + QStringLiteral("/default.store");
-    const QByteArray bytes("not a database, somebody's tasks");
-    ASSERT_TRUE(TestSupport::writeFile(store, bytes));
+namespace {
 
-    QProcess program;
+const QByteArray damagedBytes("not a database, somebody's tasks");
+
+// The store file, written with bytes no store can open.
+QString writeDamagedStore(const TestSupport::TempFolder& home)
+{
+    const QString folder = home.file(QStringLiteral("Ov Velmo Beta"));
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const QString store = folder + QStringLiteral("/default.store");
+    EXPECT_TRUE(TestSupport::writeFile(store, damagedBytes));
+    return store;
+}
+
+// The real program as the user runs it, with its data and runtime folders in `home`.
+void startAsTheUserWould(QProcess& program, const TestSupport::TempFolder& home)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("XCTestConfigurationFilePath")); // run as the user would
+    environment.remove(QStringLiteral("XCTestConfigurationFilePath"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ORV_APP_BINARY), {});
     ASSERT_TRUE(program.waitForStarted());
+}
 
+} // namespace
+
+// The real program, given a store it cannot open: it says so and leaves the file as it was.
+TEST(ApplicationStart, AStoreThatCannotBeOpenedIsReportedAndLeftUntouched)
+{
+    TestSupport::TempFolder home;
+    const QString store = writeDamagedStore(home);
+    const QByteArray& bytes = damagedBytes;
+
+    QProcess program;
+    startAsTheUserWould(program, home);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    program.setReadChannel(QProcess::StandardError);
     const QByteArray prefix(ApplicationStart::storeFailurePrefix);
     QByteArray error;
     while (!error.contains(prefix) && program.waitForReadyRead(15'000))
@@ -49,14 +71,9 @@ TEST(ApplicationStart, ATerminatedProgramQuitsAsTheUserWouldHave)
 {
     TestSupport::TempFolder home;
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("XCTestConfigurationFilePath"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ORV_APP_BINARY), {});
-    ASSERT_TRUE(program.waitForStarted());
+    startAsTheUserWould(program, home);
+    if (::testing::Test::HasFatalFailure())
+        return;
     // The store is made after the program listens for the signal.
     const QString store = home.file(QStringLiteral("Ov Velmo Beta/default.store"));
     for (int wait = 0; wait < 300 && !QFileInfo::exists(store); ++wait)
@@ -74,21 +91,13 @@ TEST(ApplicationStart, ATerminatedProgramQuitsAsTheUserWouldHave)
 TEST(ApplicationStart, ATerminationEndsTheProgramWhileTheStoreFailureIsShown)
 {
     TestSupport::TempFolder home;
-    const QString folder = home.file(QStringLiteral("Ov Velmo Beta"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString store = folder + QStringLiteral("/default.store");
-    const QByteArray bytes("not a database, somebody's tasks");
-    ASSERT_TRUE(TestSupport::writeFile(store, bytes));
+    const QString store = writeDamagedStore(home);
+    const QByteArray& bytes = damagedBytes;
 
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("XCTestConfigurationFilePath"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ORV_APP_BINARY), {});
-    ASSERT_TRUE(program.waitForStarted());
+    startAsTheUserWould(program, home);
+    if (::testing::Test::HasFatalFailure())
+        return;
 
     // The report reaches standard error just before its dialog comes up.
     program.setReadChannel(QProcess::StandardError);
