@@ -61,7 +61,7 @@ TEST(ApplicationStart, AStoreThatCannotBeOpenedIsReportedAndLeftUntouched)
 
     EXPECT_TRUE(QString::fromUtf8(error).contains(
         QString::fromUtf8(ApplicationStart::storeFailurePrefix) +
-        QStringLiteral("The existing local store could not be opened without replacing it: ")))
+        QStringLiteral("O banco local existente não pôde ser aberto sem ser substituído: ")))
         << error.toStdString();
     EXPECT_EQ(TestSupport::contentsOf(store), bytes);
 }

@@ -62,7 +62,7 @@ TEST_F(PersistenceBootstrapTest, AnUnreadableStoreIsReportedAndNeverReplaced)
     auto opened = PersistenceBootstrap::makeLocalContainer(StoreSchema::current(), false);
     ASSERT_FALSE(opened.ok());
     EXPECT_TRUE(opened.error().description().startsWith(
-        "The existing local store could not be opened without replacing it: "));
+        "O banco local existente não pôde ser aberto sem ser substituído: "));
     QFile file(storeFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);

@@ -274,7 +274,7 @@ TEST_F(ModelContainerTest, AFileRefusedForADamagedSchemaRecordIsLeftByteForByte)
         {
             const auto refused = Store::ModelContainer::open(currentTestSchema(), {storePath()});
             ASSERT_FALSE(refused.ok());
-            EXPECT_TRUE(refused.error().message.contains(QStringLiteral("schema version")))
+            EXPECT_TRUE(refused.error().message.contains(QStringLiteral("versão do esquema")))
                 << refused.error().message.toStdString();
         }
         EXPECT_EQ(changedOffsets(before, contentsOf(storePath())), QList<qsizetype>{});
@@ -359,7 +359,7 @@ TEST_F(ModelContainerTest, ADamagedRowIdSequenceRefusesNewRecordsAndKeepsStoredO
 
         const auto saved = context.save();
         ASSERT_FALSE(saved.ok());
-        EXPECT_TRUE(saved.error().message.contains(QStringLiteral("largest row id")))
+        EXPECT_TRUE(saved.error().message.contains(QStringLiteral("maior identificador de linha")))
             << saved.error().message.toStdString();
         EXPECT_TRUE(context.hasChanges()) << "the new record stays pending";
         EXPECT_EQ(context.fetch<Item>().size(), 4);

@@ -4,7 +4,7 @@
 
 QString PersistenceBootstrapError::description() const
 {
-    return QStringLiteral("The existing local store could not be opened without replacing it: ") +
+    return QStringLiteral("O banco local existente não pôde ser aberto sem ser substituído: ") +
            underlying;
 }
 

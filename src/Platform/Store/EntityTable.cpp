@@ -212,9 +212,9 @@ Result<qint64, StoreError> EntityTable::largestRowIdEverUsed()
     s.bindText(1, m_entity.name);
     if (s.next())
         return s.integer(0);
-    return failure(
-        StoreError{QStringLiteral("The largest row id of the %1 records could not be read: %2")
-                       .arg(m_entity.name, s.errorMessage())});
+    return failure(StoreError{
+        QStringLiteral("O maior identificador de linha dos registros de %1 não pôde ser lido: %2")
+            .arg(m_entity.name, s.errorMessage())});
 }
 
 std::unique_ptr<SqlStatement> EntityTable::selectWhere(const QList<Condition>& conditions,

@@ -113,7 +113,7 @@ private:
     {
         auto found = context() ? context()->tryFetch(m_descriptor)
                                : Result<QList<T*>, StoreError>(failure(StoreError{
-                                     QStringLiteral("The live query's context was closed")}));
+                                     QStringLiteral("O contexto da consulta foi fechado")}));
         acceptRead(std::move(found), [](QList<T*> records) { return records; });
         noteFetched(true);
     }

@@ -412,7 +412,7 @@ Result<void, StoreError> ModelContext::save()
     for (const QString& problem : {unnumberedInsert(batches), danglingReference(batches)}) {
         if (!problem.isEmpty())
             return failure(
-                StoreError{QStringLiteral("The changes could not be saved: ") + problem});
+                StoreError{QStringLiteral("As alterações não puderam ser salvas: ") + problem});
     }
 
     SavedChanges changes = changesOf(batches);
@@ -421,7 +421,7 @@ Result<void, StoreError> ModelContext::save()
     SqlDatabase& db = m_container.database();
     SqlTransaction transaction(db);
     if (!transaction.begin())
-        return failure(db.error(QStringLiteral("The changes could not be saved")));
+        return failure(db.error(QStringLiteral("As alterações não puderam ser salvas")));
     QString error;
     // Every insert comes before any update, and every update before any delete.
     auto write = [&](std::vector<PersistentModel*> PendingBatch::*list, auto operation) {
@@ -442,9 +442,10 @@ Result<void, StoreError> ModelContext::save()
         write(&PendingBatch::deleted,
               [&](EntityTable& t, PersistentModel& o) { return t.remove(o.m_rowId, error); });
     if (!written)
-        return failure(StoreError{QStringLiteral("The changes could not be saved: ") + error});
+        return failure(
+            StoreError{QStringLiteral("As alterações não puderam ser salvas: ") + error});
     if (!transaction.commit())
-        return failure(db.error(QStringLiteral("The changes could not be saved")));
+        return failure(db.error(QStringLiteral("As alterações não puderam ser salvas")));
 
     clearPending();
     for (const auto& batch : batches) {
@@ -547,13 +548,13 @@ void ModelContext::setAutosaveEnabled(bool enabled)
 void ModelContext::failNextSave(const QString& reason)
 {
     m_injectedSaveFailure =
-        reason.isEmpty() ? QStringLiteral("A save failure was requested") : reason;
+        reason.isEmpty() ? QStringLiteral("Uma falha ao salvar foi pedida") : reason;
 }
 
 void ModelContext::failNextFetch(const QString& reason)
 {
     m_injectedFetchFailure =
-        reason.isEmpty() ? QStringLiteral("A fetch failure was requested") : reason;
+        reason.isEmpty() ? QStringLiteral("Uma falha de leitura foi pedida") : reason;
 }
 
 void ModelContext::scheduleAutosave()

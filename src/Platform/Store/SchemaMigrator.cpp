@@ -217,7 +217,8 @@ Result<void, StoreError> migrate(SqlDatabase& db, const Schema& schema, const QD
                              .arg(step.entity->name)));
     }
     if (!writeMetadata(db, schema))
-        return failure(db.error(QStringLiteral("The store's schema version could not be written")));
+        return failure(
+            db.error(QStringLiteral("A versão do esquema do banco local não pôde ser gravada")));
     if (failBeforeCommit)
         return failure(StoreError{QStringLiteral(
             "A atualização do banco local foi interrompida antes de ser confirmada")});
