@@ -20,7 +20,7 @@ QString writeOwnerOnly(const QString& path, const QByteArray& bytes)
 {
     const QString problem = OwnerOnlyFile::write(path, bytes);
     if (!problem.isEmpty())
-        return QStringLiteral("Could not write %1: %2").arg(path, problem);
+        return QStringLiteral("Não foi possível gravar %1: %2").arg(path, problem);
     return {};
 }
 

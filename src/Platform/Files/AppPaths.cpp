@@ -18,14 +18,14 @@ Result<QString, FileError> ensurePrivateFolder(const QString& path)
         return cleanPath;
     const QString parent = info.absolutePath();
     if (!QDir().mkpath(parent))
-        return failure(FileError{QStringLiteral("Could not create the folder %1").arg(parent)});
+        return failure(FileError{QStringLiteral("Não foi possível criar a pasta %1").arg(parent)});
     // mkdir itself sets the mode, so the folder is never visible with wider permissions.
     if (::mkdir(QFile::encodeName(cleanPath).constData(), 0700) != 0 && errno != EEXIST)
         return failure(
-            FileError{QStringLiteral("Could not create the folder %1: %2")
+            FileError{QStringLiteral("Não foi possível criar a pasta %1: %2")
                           .arg(cleanPath, QString::fromLocal8Bit(std::strerror(errno)))});
     if (!QFileInfo(cleanPath).isDir())
-        return failure(FileError{QStringLiteral("%1 exists and is not a folder").arg(cleanPath)});
+        return failure(FileError{QStringLiteral("%1 já existe e não é uma pasta").arg(cleanPath)});
     return cleanPath;
 }
 
@@ -33,7 +33,7 @@ Result<QString, FileError> applicationSupportFolder()
 {
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dataHome.isEmpty())
-        return failure(FileError{QStringLiteral("The user's data folder could not be found")});
+        return failure(FileError{QStringLiteral("A pasta de dados do usuário não foi encontrada")});
     return ensurePrivateFolder(dataHome + QLatin1Char('/') + QLatin1String(applicationFolderName));
 }
 

@@ -110,8 +110,8 @@ Result<PersistentModel*, StoreError> ModelContext::objectChecked(const EntityDes
     const QString error = select.errorMessage();
     select.reset();
     if (!error.isEmpty())
-        return failure(StoreError{
-            QStringLiteral("The %1 records could not be read: %2").arg(entity.name, error)});
+        return failure(StoreError{QStringLiteral("Os registros de %1 não puderam ser lidos: %2")
+                                      .arg(entity.name, error)});
     return object;
 }
 
@@ -151,8 +151,8 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
     QString error;
     auto select = m_container.table(entity).selectWhere(request.conditions, error);
     if (!select)
-        return failure(StoreError{
-            QStringLiteral("The %1 records could not be read: %2").arg(entity.name, error)});
+        return failure(StoreError{QStringLiteral("Os registros de %1 não puderam ser lidos: %2")
+                                      .arg(entity.name, error)});
     Registry& r = registry(entity);
     while (select->next()) {
         const qint64 rowId = select->integer(0);
@@ -167,7 +167,7 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
             found.push_back(object);
     }
     if (select->failed())
-        return failure(StoreError{QStringLiteral("The %1 records could not be read: %2")
+        return failure(StoreError{QStringLiteral("Os registros de %1 não puderam ser lidos: %2")
                                       .arg(entity.name, select->errorMessage())});
     // By index: judging a record may load others, though never a pending one.
     auto addPending = [&](const std::vector<PersistentModel*>& pending,
