@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QProcess>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -146,6 +147,21 @@ TEST_P(KeychainTest, ReadAllGivesEveryAccountOfTheServiceOnly)
     QList<QByteArray> items = found.value();
     std::sort(items.begin(), items.end());
     EXPECT_EQ(items, (QList<QByteArray>{"data-a", "data-b"}));
+}
+
+// The task inspector reads its token on a worker, so the GUI never waits on the keyring.
+TEST(SecretServiceKeychain, AnItemWrittenOnTheGuiThreadIsReadOnAWorker)
+{
+    Platform::SecretServiceKeychain keychain;
+    const QString service = QStringLiteral("com.ovvelmo.test.%1")
+                                .arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    ASSERT_TRUE(succeeded(keychain.write(service, "pat", "segredo")));
+    auto read = QtConcurrent::run([&] { return keychain.read(service, "pat"); });
+    read.waitForFinished();
+    EXPECT_TRUE(succeeded(keychain.removeAll(service)));
+    const auto found = read.result();
+    ASSERT_TRUE(found.ok()) << found.error().message.toStdString();
+    EXPECT_EQ(found.value(), QByteArray("segredo"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keychains, KeychainTest, ::testing::ValuesIn(kinds),

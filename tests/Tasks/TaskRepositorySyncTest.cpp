@@ -9,6 +9,8 @@
 #include "TestTime.h"
 #include "TestWait.h"
 
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,7 +37,12 @@ protected:
     {
         TaskRepositorySync::Services services;
         services.flags = flags;
-        services.readToken = [this] { return token; };
+        // A worker answers, as the keychain does, so no test relies on a synchronous token.
+        services.readToken = [this] {
+            if (heldToken)
+                return heldToken->future();
+            return QtConcurrent::run([value = token] { return value; });
+        };
         services.makeClient = [this](const QString& value) {
             return GitHubClient(value, transport, server.baseUrl());
         };
@@ -53,6 +60,8 @@ protected:
     TestSupport::LocalHttpServer server;
     Platform::NetworkHttpTransport transport;
     std::optional<QString> token = QStringLiteral("ghp_token");
+    // Set, the keychain answers only when the test finishes this promise: a locked keyring.
+    std::optional<QPromise<std::optional<QString>>> heldToken;
     QDateTime clockNow = TestSupport::utc(2026, 3, 10, 12, 30);
     const Platform::ManualClock syncClock{clockNow};
     ProjectRepository* repository = nullptr;
@@ -137,7 +146,7 @@ TEST_F(TaskRepositorySyncTest, ExplainsWhyAManualSyncCannotStart)
         row.arrange();
         auto sync = makeSync(row.flags);
         sync->syncRepository();
-        EXPECT_FALSE(sync->isSyncing());
+        waitForSync(*sync);
         EXPECT_EQ(sync->syncMessage(), row.message);
     }
     EXPECT_TRUE(server.requests().isEmpty());
@@ -159,8 +168,40 @@ TEST_F(TaskRepositorySyncTest, AutomaticSyncWaitsTwoMinutesAndNeverExplains)
     task->setLastSyncedAt(std::nullopt);
     auto silent = makeSync();
     silent->autoSyncIfNeeded();
+    waitForSync(*silent);
     EXPECT_EQ(silent->syncMessage(), std::nullopt);
     EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST_F(TaskRepositorySyncTest, ALockedKeyringLeavesTheSyncWaitingUntilItAnswers)
+{
+    heldToken.emplace();
+    heldToken->start();
+    auto sync = makeSync();
+    sync->syncRepository();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sync->isSyncing());
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    heldToken->addResult(QStringLiteral("ghp_token"));
+    heldToken->finish();
+    waitForSync(*sync);
+    EXPECT_EQ(sync->syncMessage(), TaskRepositorySync::syncedMessage);
+    EXPECT_EQ(task->checksState(), QStringLiteral("success"));
+}
+
+TEST_F(TaskRepositorySyncTest, AnAutomaticSyncCancelledWhileTheKeyringWaitsAsksNothing)
+{
+    heldToken.emplace();
+    heldToken->start();
+    auto sync = makeSync();
+    sync->autoSyncIfNeeded();
+    sync->cancelAutomaticSync();
+    heldToken->addResult(QStringLiteral("ghp_token"));
+    heldToken->finish();
+    waitForSync(*sync);
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(sync->syncMessage(), std::nullopt);
 }
 
 TEST_F(TaskRepositorySyncTest, ATaskDeletedWhileTheRequestRunsIsNotWrittenTo)

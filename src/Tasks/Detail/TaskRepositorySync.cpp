@@ -74,15 +74,7 @@ void TaskRepositorySync::syncRepository()
         emit changed();
         return;
     }
-    auto start = std::get<Start>(found);
-    const auto token = readToken();
-    if (!token) {
-        m_syncMessage = noTokenMessage;
-        emit changed();
-        return;
-    }
-    start.token = *token;
-    run(start, false);
+    start(std::get<Start>(found), false);
 }
 
 void TaskRepositorySync::autoSyncIfNeeded()
@@ -96,19 +88,32 @@ void TaskRepositorySync::autoSyncIfNeeded()
     if (task->lastSyncedAt() &&
         task->lastSyncedAt()->secsTo(m_clock.now()) < automaticSyncPauseSeconds)
         return;
-    const auto token = readToken();
-    if (!token)
-        return;
-    auto start = std::get<Start>(found);
-    start.token = *token;
-    run(start, true);
+    start(std::get<Start>(found), true);
 }
 
-std::optional<QString> TaskRepositorySync::readToken() const
+void TaskRepositorySync::start(Start request, bool automatic)
 {
-    if (!m_services.readToken || !m_services.makeClient)
-        return std::nullopt;
-    return m_services.readToken();
+    if (!m_services.readToken || !m_services.makeClient) {
+        if (!automatic) {
+            m_syncMessage = noTokenMessage;
+            emit changed();
+        }
+        return;
+    }
+    m_isSyncing = true;
+    m_syncMessage.reset();
+    emit changed();
+    const quint64 generation = m_automaticGeneration;
+    m_services.readToken().then(
+        this, [this, request, automatic, generation](const std::optional<QString>& token) {
+            if (automatic && generation != m_automaticGeneration)
+                return finish(std::nullopt);
+            if (!token)
+                return finish(automatic ? std::nullopt : std::optional(noTokenMessage));
+            Start withToken = request;
+            withToken.token = *token;
+            run(withToken, automatic);
+        });
 }
 
 void TaskRepositorySync::cancelAutomaticSync()
@@ -118,9 +123,6 @@ void TaskRepositorySync::cancelAutomaticSync()
 
 void TaskRepositorySync::run(const Start& start, bool automatic)
 {
-    m_isSyncing = true;
-    m_syncMessage.reset();
-    emit changed();
     // The results outlive the inspector for a manual sync, which still writes to its task;
     // an automatic one ends with the inspector. Either way the task must still exist.
     const QPointer<TaskRepositorySync> self(this);

@@ -8,6 +8,7 @@
 #include "Integrations/GitHub/GitHubClient.h"
 #include "Platform/Core/ProcessFlags.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <variant>
@@ -25,7 +26,8 @@ class TaskRepositorySync final : public QObject {
 public:
     struct Services {
         ProcessFlags flags;
-        std::function<std::optional<QString>()> readToken;
+        // Runs off the GUI thread: a locked keyring may wait on its unlock prompt.
+        std::function<QFuture<std::optional<QString>>()> readToken;
         std::function<GitHubClient(const QString& token)> makeClient;
     };
 
@@ -43,6 +45,7 @@ public:
     TaskRepositorySync(Store::ModelContext& modelContext, QString taskStableID, Services services,
                        QObject* parent = nullptr);
 
+    // True from the moment the token is asked of the keychain until the sync ends.
     bool isSyncing() const { return m_isSyncing; }
     // The process isolates itself: no Keychain, network or external links.
     bool isolated() const { return m_services.flags.isIsolated(); }
@@ -67,10 +70,11 @@ private:
         QString token;
     };
     IssueTask* currentTask() const;
-    // None without a token, or without the means to reach GitHub.
-    std::optional<QString> readToken() const;
     // The pull request to read, or why the task cannot be synced; the token is read apart.
     std::variant<QString, Start> target(const IssueTask& task) const;
+    // Reads the token, then runs; without one a manual sync explains and an automatic one ends
+    // silently.
+    void start(Start request, bool automatic);
     void run(const Start& start, bool automatic);
     void finish(std::optional<QString> message);
 

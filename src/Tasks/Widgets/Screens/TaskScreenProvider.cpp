@@ -30,6 +30,8 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 TaskScreenProvider::TaskScreenProvider(ScreenHost& host, Actions actions,
                                        Platform::UserDefaults& defaults, const ProcessFlags& flags,
                                        QObject* parent)
@@ -193,7 +195,8 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
     services.flags = m_flags;
     services.repositorySync.flags = m_flags;
     services.repositorySync.readToken = [] {
-        return GitHubTokenStore::token(Platform::Keychain::standard());
+        return QtConcurrent::run(
+            [] { return GitHubTokenStore::token(Platform::Keychain::standard()); });
     };
     services.repositorySync.makeClient = [this](const QString& token) {
         return GitHubClient(token, *m_transport);
