@@ -58,6 +58,16 @@ TodayTimelineRuler::TodayTimelineRuler(TodayTimelineBoard& board, QWidget* paren
     relayout();
 }
 
+// An open popover goes first and tells the board nothing: the view that owns the board
+// destroys it before its child widgets.
+TodayTimelineRuler::~TodayTimelineRuler()
+{
+    if (m_popover) {
+        disconnect(m_popover, nullptr, this, nullptr);
+        delete m_popover.data();
+    }
+}
+
 void TodayTimelineRuler::setLaneWidth(double laneWidth)
 {
     m_laneWidth = laneWidth;

@@ -28,6 +28,7 @@ public:
     static constexpr double draftDragDistance = 2;
 
     TodayTimelineRuler(TodayTimelineBoard& board, QWidget* parent = nullptr);
+    ~TodayTimelineRuler() override;
 
     TodayTimelineBoard& board() const { return m_board; }
     void setLaneWidth(double laneWidth);
