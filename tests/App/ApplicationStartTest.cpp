@@ -36,6 +36,18 @@ void startAsTheUserWould(QProcess& program, const TestSupport::TempFolder& home)
     ASSERT_TRUE(program.waitForStarted());
 }
 
+// Standard error up to and including the store failure's report, or all of it that came
+// before the program went quiet.
+QByteArray readUntilTheStoreReport(QProcess& program)
+{
+    program.setReadChannel(QProcess::StandardError);
+    const QByteArray prefix(ApplicationStart::storeFailurePrefix);
+    QByteArray error;
+    while (!error.contains(prefix) && program.waitForReadyRead(15'000))
+        error += program.readAllStandardError();
+    return error;
+}
+
 } // namespace
 
 // The real program, given a store it cannot open: it says so and leaves the file as it was.
@@ -43,18 +55,13 @@ TEST(ApplicationStart, AStoreThatCannotBeOpenedIsReportedAndLeftUntouched)
 {
     TestSupport::TempFolder home;
     const QString store = writeDamagedStore(home);
-    const QByteArray& bytes = damagedBytes;
 
     QProcess program;
     startAsTheUserWould(program, home);
     if (::testing::Test::HasFatalFailure())
         return;
 
-    program.setReadChannel(QProcess::StandardError);
-    const QByteArray prefix(ApplicationStart::storeFailurePrefix);
-    QByteArray error;
-    while (!error.contains(prefix) && program.waitForReadyRead(15'000))
-        error += program.readAllStandardError();
+    QByteArray error = readUntilTheStoreReport(program);
     error += program.readAllStandardError();
     program.kill(); // the report's dialog waits for a person
     program.waitForFinished();
@@ -63,7 +70,7 @@ TEST(ApplicationStart, AStoreThatCannotBeOpenedIsReportedAndLeftUntouched)
         QString::fromUtf8(ApplicationStart::storeFailurePrefix) +
         QStringLiteral("O banco local existente não pôde ser aberto sem ser substituído: ")))
         << error.toStdString();
-    EXPECT_EQ(TestSupport::contentsOf(store), bytes);
+    EXPECT_EQ(TestSupport::contentsOf(store), damagedBytes);
 }
 
 // The real program, ended by the session (logout, shutdown): it quits as when the user quits.
@@ -92,7 +99,6 @@ TEST(ApplicationStart, ATerminationEndsTheProgramWhileTheStoreFailureIsShown)
 {
     TestSupport::TempFolder home;
     const QString store = writeDamagedStore(home);
-    const QByteArray& bytes = damagedBytes;
 
     QProcess program;
     startAsTheUserWould(program, home);
@@ -100,12 +106,8 @@ TEST(ApplicationStart, ATerminationEndsTheProgramWhileTheStoreFailureIsShown)
         return;
 
     // The report reaches standard error just before its dialog comes up.
-    program.setReadChannel(QProcess::StandardError);
-    const QByteArray prefix(ApplicationStart::storeFailurePrefix);
-    QByteArray error;
-    while (!error.contains(prefix) && program.waitForReadyRead(15'000))
-        error += program.readAllStandardError();
-    ASSERT_TRUE(error.contains(prefix)) << error.toStdString();
+    const QByteArray error = readUntilTheStoreReport(program);
+    ASSERT_TRUE(error.contains(ApplicationStart::storeFailurePrefix)) << error.toStdString();
 
     ::kill(pid_t(program.processId()), SIGTERM);
     const bool ended = program.waitForFinished(20'000);
@@ -115,5 +117,5 @@ TEST(ApplicationStart, ATerminationEndsTheProgramWhileTheStoreFailureIsShown)
     ASSERT_TRUE(ended) << "the dialog kept the program running";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_EQ(TestSupport::contentsOf(store), bytes);
+    EXPECT_EQ(TestSupport::contentsOf(store), damagedBytes);
 }
