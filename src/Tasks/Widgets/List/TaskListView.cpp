@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "Model/Routines/RoutineStore.h"
@@ -132,7 +133,11 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
     refresh();
 }
 
-TaskListView::~TaskListView() = default;
+// The report's end resets the header button, which may already be gone.
+TaskListView::~TaskListView()
+{
+    DesignSystem::deleteBeforeOwner(m_report, this);
+}
 
 QDateTime TaskListView::now() const
 {

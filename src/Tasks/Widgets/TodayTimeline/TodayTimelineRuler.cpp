@@ -1,5 +1,6 @@
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
 
+#include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
@@ -58,14 +59,10 @@ TodayTimelineRuler::TodayTimelineRuler(TodayTimelineBoard& board, QWidget* paren
     relayout();
 }
 
-// An open popover goes first and tells the board nothing: the view that owns the board
-// destroys it before its child widgets.
+// The view that owns the board destroys it before its child widgets.
 TodayTimelineRuler::~TodayTimelineRuler()
 {
-    if (m_popover) {
-        disconnect(m_popover, nullptr, this, nullptr);
-        delete m_popover.data();
-    }
+    DesignSystem::deleteBeforeOwner(m_popover, this);
 }
 
 void TodayTimelineRuler::setLaneWidth(double laneWidth)
