@@ -26,9 +26,8 @@ class ActivityAppDetailModel : public QObject {
 public:
     static inline const QString unifyDisabledReason =
         QStringLiteral("Selecione pelo menos duas sessões para unificar");
-    static inline const QString managementNote =
-        QStringLiteral("Marque duas ou mais sessões para criar um único card. Cada data, horário "
-                       "e duração continuam separados.");
+    static inline const QString managementNote = QStringLiteral(
+        "Marque duas ou mais sessões para criar um único card. Cada data, horário e duração continuam separados.");
 
     struct Inputs {
         QList<ActivitySegment*> activitySegments; // every application, every time

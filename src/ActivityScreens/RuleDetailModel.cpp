@@ -133,14 +133,14 @@ QStringList RuleDetailModel::improvementSuggestions() const
     if (m_rule.matchCount() == 0)
         lines << QStringLiteral("Execute a regra em atividades recentes para validar os gatilhos.");
     if (m_rule.failureCount() > 0)
-        lines << QStringLiteral("Revise os erros e torne os gatilhos mais específicos antes da "
-                                "próxima execução.");
+        lines << QStringLiteral(
+            "Revise os erros e torne os gatilhos mais específicos antes da próxima execução.");
     const QList<RuleAction*> actions = m_rule.actions();
     if (std::any_of(actions.begin(), actions.end(), [](const RuleAction* action) {
             return action->kind() == RuleActionKind::assign && action->confidence() < 0.85;
         }))
-        lines << QStringLiteral("A confiança abaixo de 85% envia resultados para revisão; "
-                                "ajuste-a somente após conferir o histórico.");
+        lines << QStringLiteral(
+            "A confiança abaixo de 85% envia resultados para revisão; ajuste-a somente após conferir o histórico.");
     if (lines.isEmpty())
         lines << QStringLiteral("A configuração está consistente com o histórico disponível.");
     return lines;

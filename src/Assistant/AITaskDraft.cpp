@@ -18,15 +18,15 @@ const GenerationSchema& AITaskDraft::generationSchema()
              QStringLiteral("Contexto ou detalhes adicionais citados na frase, ou string vazia"),
              GenerationSchema::text()},
             {QStringLiteral("priority"),
-             QStringLiteral("Prioridade pedida pelo usuario, nunca deduzida da importancia que "
-                            "voce atribui a tarefa"),
+             QStringLiteral(
+                 "Prioridade pedida pelo usuario, nunca deduzida da importancia que voce atribui a tarefa"),
              aiTaskPrioritySchema()},
             {QStringLiteral("estimateMinutes"),
              QStringLiteral("Estimativa de esforço em minutos; 0 quando a frase não indicar"),
              GenerationSchema::integer(0, 1440)},
             {QStringLiteral("tags"),
-             QStringLiteral("Até 4 etiquetas de uma palavra, minúsculas, sem '#'; lista vazia "
-                            "quando ausentes"),
+             QStringLiteral(
+                 "Até 4 etiquetas de uma palavra, minúsculas, sem '#'; lista vazia quando ausentes"),
              GenerationSchema::list(GenerationSchema::text(), 0, 4)},
             {QStringLiteral("projectName"),
              QStringLiteral(

@@ -6,8 +6,8 @@ QString description(CSVParseError error)
     case CSVParseError::unclosedQuote:
         return QStringLiteral("CSV com aspas sem fechamento.");
     case CSVParseError::tooManyRows:
-        return QStringLiteral("CSV com mais de 200.000 linhas, o limite de uma importação. "
-                              "Divida-o em arquivos menores e importe cada um.");
+        return QStringLiteral(
+            "CSV com mais de 200.000 linhas, o limite de uma importação. Divida-o em arquivos menores e importe cada um.");
     }
     return {};
 }

@@ -18,14 +18,14 @@ static_assert(maximumImportBytes == 50 * 1024 * 1024 && maximumImportRows == 200
 
 inline QString importTooLargeText()
 {
-    return QStringLiteral("O arquivo passa de 50 MB, o limite de uma importação. Divida-o em "
-                          "arquivos menores e importe cada um.");
+    return QStringLiteral(
+        "O arquivo passa de 50 MB, o limite de uma importação. Divida-o em arquivos menores e importe cada um.");
 }
 
 inline QString tooManyRecordsText()
 {
-    return QStringLiteral("O arquivo passa de 200.000 registros, o limite de uma importação. "
-                          "Divida-o em arquivos menores e importe cada um.");
+    return QStringLiteral(
+        "O arquivo passa de 200.000 registros, o limite de uma importação. Divida-o em arquivos menores e importe cada um.");
 }
 
 } // namespace LocalDataTransfer

@@ -67,8 +67,7 @@ Platform::Result<QString, QString> decodedImportText(const QByteArray& bytes)
         if (auto text = strictlyDecoded(*marked, bytes))
             return *text;
         return Platform::failure(QStringLiteral(
-            "o arquivo começa como texto Unicode mas tem bytes inválidos. Salve-o de novo em "
-            "UTF-8 e importe outra vez."));
+            "o arquivo começa como texto Unicode mas tem bytes inválidos. Salve-o de novo em UTF-8 e importe outra vez."));
     }
     if (auto text = strictlyDecoded(QStringConverter::Utf8, bytes))
         return *text;
@@ -78,8 +77,8 @@ Platform::Result<QString, QString> decodedImportText(const QByteArray& bytes)
             return *text;
     }
     return Platform::failure(
-        QStringLiteral("o arquivo não está em UTF-8 nem em Latin-1 (parece %1). Salve-o em UTF-8 "
-                       "e importe outra vez.")
+        QStringLiteral(
+            "o arquivo não está em UTF-8 nem em Latin-1 (parece %1). Salve-o em UTF-8 e importe outra vez.")
             .arg(charset.isEmpty() ? QStringLiteral("uma codificação desconhecida") : charset));
 }
 

@@ -6,8 +6,8 @@ namespace LocalDataTransfer {
 
 QString RoutineMerge::sentence() const
 {
-    return QStringLiteral(" Rotinas: %1 criadas, %2 já existiam; %3 registros de histórico "
-                          "recuperados.")
+    return QStringLiteral(
+               " Rotinas: %1 criadas, %2 já existiam; %3 registros de histórico recuperados.")
         .arg(routinesToAdd.size())
         .arg(existingRoutineCount)
         .arg(restoredResponseCount);

@@ -31,9 +31,8 @@ struct IntegrationMarkers {
     static inline const QString loadingText = QStringLiteral("Carregando compromissos conectados…");
     static inline const QString incompleteText =
         QStringLiteral("Agenda incompleta. Atualize as conexões antes de planejar horários.");
-    static inline const QString resetText =
-        QStringLiteral("A exclusão dos dados locais está em andamento. Aguarde a conclusão antes "
-                       "de fazer alterações.");
+    static inline const QString resetText = QStringLiteral(
+        "A exclusão dos dados locais está em andamento. Aguarde a conclusão antes de fazer alterações.");
 
     QList<TimelineMarker> markers;
     QStringList allDayTitles;

@@ -14,10 +14,10 @@ class SingleInstanceLock;
 
 namespace OrvVelmoLauncher {
 
-inline const QString launchErrorTitle = QStringLiteral("Não foi possível abrir o Orv-Velmo com segurança");
+inline const QString launchErrorTitle =
+    QStringLiteral("Não foi possível abrir o Orv-Velmo com segurança");
 inline const QString anotherCopyText = QStringLiteral(
-    "Outra cópia do Orv-Velmo já está aberta. Feche-a antes de iniciar esta versão para evitar "
-    "rastreamento, notificações e backups duplicados.");
+    "Outra cópia do Orv-Velmo já está aberta. Feche-a antes de iniciar esta versão para evitar rastreamento, notificações e backups duplicados.");
 
 enum class Outcome { startApplication, showLaunchError };
 

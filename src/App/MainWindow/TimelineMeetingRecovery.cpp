@@ -38,11 +38,11 @@ QString TimelineMeetingRecovery::bannerMessage() const
     if (!m_coordinator)
         return {};
     if (m_coordinator->hasConflictingOpenCreationDraft(m_windowID))
-        return QStringLiteral("Conclua ou feche o bloco aberto nesta janela para retomar a "
-                              "reunião protegida.");
+        return QStringLiteral(
+            "Conclua ou feche o bloco aberto nesta janela para retomar a reunião protegida.");
     if (!m_coordinator->recoveryPresenterID())
-        return QStringLiteral("A janela de origem foi fechada. Retome aqui usando a mesma "
-                              "identidade protegida.");
+        return QStringLiteral(
+            "A janela de origem foi fechada. Retome aqui usando a mesma identidade protegida.");
     if (m_coordinator->recoveryPresenterID() == m_windowID)
         return QStringLiteral("Revise a conexão e retome usando a mesma identidade.");
     return QStringLiteral("A recuperação está aberta na janela que iniciou a reunião.");
@@ -120,7 +120,6 @@ void TimelineMeetingRecovery::acknowledge()
 void TimelineMeetingRecovery::discard()
 {
     if (m_coordinator && m_coordinator->discardPendingAttempt())
-        m_state.setInfoMessage(QStringLiteral("Tentativa de reunião descartada. Um evento remoto "
-                                              "ainda pode existir; confira o calendário antes de "
-                                              "criar outro."));
+        m_state.setInfoMessage(QStringLiteral(
+            "Tentativa de reunião descartada. Um evento remoto ainda pode existir; confira o calendário antes de criar outro."));
 }

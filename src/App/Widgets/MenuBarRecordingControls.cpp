@@ -91,10 +91,11 @@ void MenuBarRecordingControls::refresh()
 
     m_badge->setSettings(settings);
     const auto presentation = TrackingControlPresentation::make(settings);
-    const QString hint = presentation.hasSettings
-                             ? QStringLiteral("Controla a gravação independentemente do modo "
-                                              "privado e do timer da tarefa")
-                             : QStringLiteral("Rastreamento indisponível");
+    const QString hint =
+        presentation.hasSettings
+            ? QStringLiteral(
+                  "Controla a gravação independentemente do modo privado e do timer da tarefa")
+            : QStringLiteral("Rastreamento indisponível");
     for (AppActionButton* button : {m_pause, m_resume})
         button->setAvailability(presentation.hasSettings, hint, presentation.actionText());
     m_pause->setVisible(presentation.isTrackingEnabled);

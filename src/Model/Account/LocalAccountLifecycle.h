@@ -12,9 +12,8 @@ namespace LocalAccountLifecycle {
 inline const QString willResetNotification = QStringLiteral("OrvVelmoLocalAccountWillReset");
 inline const QString didResetNotification = QStringLiteral("OrvVelmoLocalAccountDidReset");
 // Why changes are refused while a reset runs.
-inline const QString resetInProgressMessage =
-    QStringLiteral("A exclusão dos dados locais está em andamento. Aguarde a conclusão antes de "
-                   "fazer alterações.");
+inline const QString resetInProgressMessage = QStringLiteral(
+    "A exclusão dos dados locais está em andamento. Aguarde a conclusão antes de fazer alterações.");
 
 struct Snapshot {
     quint64 generation = 0;

@@ -28,23 +28,30 @@ bool setAside(const Platform::UserDefaults& defaults, const QString& key,
 {
     const QString suitePath = defaults.filePath();
     if (suitePath.isEmpty()) {
-        qWarning("%s", qPrintable(QStringLiteral("Parte dos dados em \"%1\" não pôde ser lida "
-                                                 "(%2) e foi deixada de lado.")
-                                      .arg(key, problem)));
+        qWarning("%s",
+                 qPrintable(
+                     QStringLiteral(
+                         "Parte dos dados em \"%1\" não pôde ser lida (%2) e foi deixada de lado.")
+                         .arg(key, problem)));
         return true;
     }
     const QString copyPath = keptCopyPath(suitePath, key);
     if (const QString failure = Platform::OwnerOnlyFile::write(copyPath, document);
         !failure.isEmpty()) {
-        qWarning("%s", qPrintable(QStringLiteral("Parte dos dados em \"%1\" não pôde ser lida "
-                                                 "(%2), e a cópia do original em %3 não pôde "
-                                                 "ser gravada (%4); nada é gravado sobre ele.")
-                                      .arg(key, problem, copyPath, failure)));
+        qWarning(
+            "%s",
+            qPrintable(
+                QStringLiteral(
+                    "Parte dos dados em \"%1\" não pôde ser lida (%2), e a cópia do original em %3 não pôde ser gravada (%4); nada é gravado sobre ele.")
+                    .arg(key, problem, copyPath, failure)));
         return false;
     }
-    qWarning("%s", qPrintable(QStringLiteral("Parte dos dados em \"%1\" não pôde ser lida (%2); "
-                                             "o original foi guardado em %3.")
-                                  .arg(key, problem, copyPath)));
+    qWarning(
+        "%s",
+        qPrintable(
+            QStringLiteral(
+                "Parte dos dados em \"%1\" não pôde ser lida (%2); o original foi guardado em %3.")
+                .arg(key, problem, copyPath)));
     return true;
 }
 

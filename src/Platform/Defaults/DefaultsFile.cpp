@@ -45,8 +45,8 @@ QString keptCopyPath(const QString& path)
 
 QString unreadable(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Não foi possível ler as preferências em %1 (%2); o arquivo fica como "
-                          "está e nada é gravado nele.")
+    return QStringLiteral(
+               "Não foi possível ler as preferências em %1 (%2); o arquivo fica como está e nada é gravado nele.")
         .arg(path, reason);
 }
 
@@ -73,10 +73,11 @@ QVariantMap DefaultsFile::read()
         return {};
     }
     if (bytes.size() > maximumBytes) {
-        refuseOverwrite(QStringLiteral("O arquivo de preferências %1 passa do limite de %2 MiB; "
-                                       "ele fica como está e nada é gravado nele.")
-                            .arg(m_path)
-                            .arg(maximumBytes / (1024 * 1024)));
+        refuseOverwrite(
+            QStringLiteral(
+                "O arquivo de preferências %1 passa do limite de %2 MiB; ele fica como está e nada é gravado nele.")
+                .arg(m_path)
+                .arg(maximumBytes / (1024 * 1024)));
         return {};
     }
     DefaultsDocument::Reading reading = DefaultsDocument::read(bytes);

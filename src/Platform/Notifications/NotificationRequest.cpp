@@ -26,8 +26,8 @@ std::optional<NotificationError> NotificationRequest::validationError() const
     for (auto it = content.userInfo.begin(); it != content.userInfo.end(); ++it) {
         if (!isKeptUserInfoValue(it.value())) {
             return NotificationError{
-                QStringLiteral("O valor de \"%1\" nas informações da notificação precisa ser um "
-                               "texto ou um número.")
+                QStringLiteral(
+                    "O valor de \"%1\" nas informações da notificação precisa ser um texto ou um número.")
                     .arg(it.key())};
         }
     }

@@ -63,8 +63,7 @@ std::optional<NotificationError> NotificationTrigger::validationError() const
                 QStringLiteral("O intervalo da notificação precisa ser maior que zero.")};
         if (m_repeats && m_seconds < minimumRepeatingSeconds)
             return NotificationError{QStringLiteral(
-                "O intervalo de uma notificação que se repete precisa ser de pelo menos 60 "
-                "segundos.")};
+                "O intervalo de uma notificação que se repete precisa ser de pelo menos 60 segundos.")};
         return std::nullopt;
     }
     if (m_match.year && (*m_match.year < 1 || *m_match.year > 9999))

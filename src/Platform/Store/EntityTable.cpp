@@ -205,10 +205,11 @@ Result<qint64, StoreError> EntityTable::largestRowIdEverUsed()
 {
     // AUTOINCREMENT keeps the largest id in sqlite_sequence even after that row is deleted,
     // so row ids are never handed out twice.
-    SqlStatement s(m_db.handle(),
-                   QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE "
-                                  "name = ?), 0), coalesce((SELECT max(\"_pk\") FROM %1), 0))")
-                       .arg(m_quotedName));
+    SqlStatement s(
+        m_db.handle(),
+        QStringLiteral(
+            "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?), 0), coalesce((SELECT max(\"_pk\") FROM %1), 0))")
+            .arg(m_quotedName));
     s.bindText(1, m_entity.name);
     if (s.next())
         return s.integer(0);

@@ -52,10 +52,9 @@ Result<FetchCriteria, StoreError> FetchCriteria::make(const EntityDescription& e
     for (const auto& sort : request.sortBy) {
         const int index = entity.attributeIndex(sort.key);
         if (index < 0)
-            return failure(
-                StoreError{QStringLiteral("The %1 records could not be sorted: %1 has no "
-                                          "stored property %2")
-                               .arg(entity.name, sort.key)});
+            return failure(StoreError{
+                QStringLiteral("The %1 records could not be sorted: %1 has no stored property %2")
+                    .arg(entity.name, sort.key)});
         keys.push_back({index, sort.ascending});
     }
     return FetchCriteria(entity, std::move(request), std::move(keys));

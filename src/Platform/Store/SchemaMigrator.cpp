@@ -22,8 +22,8 @@ struct Step {
 
 QString foreignKeyColumn(const RelationshipDescription& r)
 {
-    return QStringLiteral("%1 INTEGER REFERENCES %2(\"_pk\") ON DELETE SET NULL "
-                          "DEFERRABLE INITIALLY DEFERRED")
+    return QStringLiteral(
+               "%1 INTEGER REFERENCES %2(\"_pk\") ON DELETE SET NULL DEFERRABLE INITIALLY DEFERRED")
         .arg(quoted(r.name), quoted(r.targetName));
 }
 

@@ -303,8 +303,8 @@ bool TaskDetailModel::isEstimateEnabled() const
 std::optional<QString> TaskDetailModel::actualBlockedReason() const
 {
     if (m_inputs.automaticTracking)
-        return QStringLiteral("Desative o rastreador automático nas configurações para informar o "
-                              "tempo manualmente.");
+        return QStringLiteral(
+            "Desative o rastreador automático nas configurações para informar o tempo manualmente.");
     if (m_inputs.activeSession)
         return QStringLiteral("Pare o timer desta tarefa antes de ajustar o tempo realizado.");
     return std::nullopt;

@@ -10,9 +10,8 @@
 
 namespace TaskDetailTexts {
 
-inline const QString saveFailureText =
-    QStringLiteral("Não foi possível salvar as alterações da tarefa neste Mac. Abra a tarefa e "
-                   "tente salvar novamente.");
+inline const QString saveFailureText = QStringLiteral(
+    "Não foi possível salvar as alterações da tarefa neste Mac. Abra a tarefa e tente salvar novamente.");
 inline const QString unsavedNoticeText =
     QStringLiteral("As alterações ainda não foram salvas neste Mac.");
 

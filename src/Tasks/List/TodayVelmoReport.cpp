@@ -29,11 +29,11 @@ QString daySummary(int completedCount, int total)
         return QStringLiteral(
             "A agenda está livre. Use este espaço para escolher com calma o próximo passo.");
     if (completedCount == total)
-        return QStringLiteral("Tudo o que estava previsto para hoje foi concluído. Preserve um "
-                              "ritmo leve para encerrar o dia.");
+        return QStringLiteral(
+            "Tudo o que estava previsto para hoje foi concluído. Preserve um ritmo leve para encerrar o dia.");
     return QString::number(completedCount) + QStringLiteral(" de ") + QString::number(total) +
-           QStringLiteral(" tarefas concluídas. O restante do dia ainda pode ser conduzido com "
-                          "foco e pausas.");
+           QStringLiteral(
+               " tarefas concluídas. O restante do dia ainda pode ser conduzido com foco e pausas.");
 }
 
 std::optional<Routine> nextRoutine(const QList<Routine>& routines, const QDateTime& now,

@@ -7,9 +7,20 @@ Outcome afterPopoverClosed(bool popoverFinished, bool draftExists,
 {
     if (!draftExists)
         return Outcome::keep;
-    if (popoverFinished || phase != TimelineMeetingSubmissionPhase::editing)
+    if (popoverFinished)
         return Outcome::clearDraft;
+    if (phase != TimelineMeetingSubmissionPhase::editing)
+        return Outcome::decideNextTurn;
     return Outcome::confirmDiscard;
+}
+
+Outcome onNextTurn(bool sameDraft, bool settled, TimelineMeetingSubmissionPhase phase)
+{
+    if (!sameDraft)
+        return Outcome::keep;
+    if (!settled && phase == TimelineMeetingSubmissionPhase::saving)
+        return Outcome::reopen;
+    return Outcome::clearDraft;
 }
 
 } // namespace TimelineDraftClosing

@@ -31,9 +31,8 @@ public:
     static constexpr double rulerColumnWidth = 64;
     static constexpr double minimumLaneWidth = 420;
     static constexpr double trailingSpace = 12;
-    static inline const QString resetMessage =
-        QStringLiteral("A exclusão dos dados locais está em andamento. Aguarde a conclusão antes "
-                       "de fazer alterações.");
+    static inline const QString resetMessage = QStringLiteral(
+        "A exclusão dos dados locais está em andamento. Aguarde a conclusão antes de fazer alterações.");
 
     // One card of the lane: its key, entry, slot and lane.
     struct Row {

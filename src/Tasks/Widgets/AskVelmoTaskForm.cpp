@@ -164,8 +164,8 @@ QWidget* AskVelmoTaskForm::makeHeader()
     row->addWidget(m_status);
     column->addLayout(row);
     m_explanation = makeTintedLabel(
-        QStringLiteral("Descreva a tarefa em uma frase. O app extrai agendamento, "
-                       "prioridade, etiquetas e projeto — ajuste o que precisar abaixo."),
+        QStringLiteral(
+            "Descreva a tarefa em uma frase. O app extrai agendamento, prioridade, etiquetas e projeto — ajuste o que precisar abaixo."),
         TextStyle::caption, SystemColor::secondaryLabel());
     m_explanation->setWordWrap(true);
     column->addWidget(m_explanation);

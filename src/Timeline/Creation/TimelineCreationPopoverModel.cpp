@@ -464,14 +464,14 @@ TimelineCreationPopoverModel::routinePlacementExplanation(const TimelineRoutineD
     const QString day =
         routine.occurrencesPerDay < 2
             ? QStringLiteral("Somente este dia move apenas a ocorrência desta data.")
-            : QStringLiteral("Somente este dia desloca as %1 ocorrências intradiárias juntas, sem "
-                             "manter cópias nos horários antigos.")
+            : QStringLiteral(
+                  "Somente este dia desloca as %1 ocorrências intradiárias juntas, sem manter cópias nos horários antigos.")
                   .arg(routine.occurrencesPerDay);
     const QString pattern =
-        routine.isSystem ? QStringLiteral("Atualizar o padrão muda o horário daqui para frente e "
-                                          "preserva a duração protegida da rotina do sistema.")
-                         : QStringLiteral("Atualizar o padrão muda horário e duração daqui para "
-                                          "frente.");
+        routine.isSystem
+            ? QStringLiteral(
+                  "Atualizar o padrão muda o horário daqui para frente e preserva a duração protegida da rotina do sistema.")
+            : QStringLiteral("Atualizar o padrão muda horário e duração daqui para frente.");
     return day + QLatin1Char(' ') + pattern;
 }
 
@@ -577,12 +577,10 @@ QString TimelineCreationPopoverModel::meetingDestinationAvailabilityMessage() co
         switch (coordinator->phase()) {
         case Phase::retryable:
             return QStringLiteral(
-                "A tentativa pendente continua protegida com os mesmos dados e a mesma "
-                "identidade. Você pode fechar este balão e resolvê-la na recuperação global, sem "
-                "criar outro evento ou reenviar convites por engano.");
+                "A tentativa pendente continua protegida com os mesmos dados e a mesma identidade. Você pode fechar este balão e resolvê-la na recuperação global, sem criar outro evento ou reenviar convites por engano.");
         case Phase::confirmed:
-            return QStringLiteral("A reunião já foi confirmada pelo calendário. Conclua a "
-                                  "confirmação na recuperação global para liberar novas ações.");
+            return QStringLiteral(
+                "A reunião já foi confirmada pelo calendário. Conclua a confirmação na recuperação global para liberar novas ações.");
         case Phase::saving:
             return MeetingSaveLock::reason(Phase::saving);
         case Phase::editing:
@@ -591,27 +589,27 @@ QString TimelineCreationPopoverModel::meetingDestinationAvailabilityMessage() co
     }
     const auto& list = m_inputs.meetingDestinations;
     if (list.isEmpty())
-        return QStringLiteral("Conecte um calendário com escrita para salvar e enviar esta "
-                              "reunião.");
+        return QStringLiteral(
+            "Conecte um calendário com escrita para salvar e enviar esta reunião.");
     if (!hasWritableMeetingDestination()) {
         const bool reconnect = std::any_of(list.cbegin(), list.cend(), [](const auto& d) {
             return d.access == TimelineMeetingDestinationAccess::requiresReconnect;
         });
-        return reconnect ? QStringLiteral("Reconecte a conta em Apps conectados para confirmar a "
-                                          "permissão de escrita. Nada será salvo nem enviado "
-                                          "antes disso.")
-                         : QStringLiteral("Os destinos disponíveis estão em modo somente leitura. "
-                                          "Nada será salvo nem enviado.");
+        return reconnect
+                   ? QStringLiteral(
+                         "Reconecte a conta em Apps conectados para confirmar a permissão de escrita. Nada será salvo nem enviado antes disso.")
+                   : QStringLiteral(
+                         "Os destinos disponíveis estão em modo somente leitura. Nada será salvo nem enviado.");
     }
     const auto selected =
         TimelineMeetingDestinationCatalog::destination(m_selectedDestinationID, list);
     if (selected && selected->access == TimelineMeetingDestinationAccess::writable) {
         if (selected->provider == TimelineMeetingDestinationProvider::apple &&
             !m_guestInput.trimmed().isEmpty())
-            return QStringLiteral("O Calendário Apple cria o evento local, mas não envia "
-                                  "convites; use Google ou Microsoft para convidados.");
-        return QStringLiteral("A reunião será criada somente após a confirmação em Salvar "
-                              "reunião.");
+            return QStringLiteral(
+                "O Calendário Apple cria o evento local, mas não envia convites; use Google ou Microsoft para convidados.");
+        return QStringLiteral(
+            "A reunião será criada somente após a confirmação em Salvar reunião.");
     }
     return QStringLiteral("Escolha um calendário com permissão de escrita.");
 }

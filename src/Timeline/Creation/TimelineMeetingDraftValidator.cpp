@@ -68,14 +68,14 @@ TimelineMeetingDraftValidation validate(const Fields& fields,
     case TimelineMeetingDestinationAccess::readOnly:
         return invalid("O calendário selecionado está disponível somente para leitura.");
     case TimelineMeetingDestinationAccess::requiresReconnect:
-        return invalid("Reconecte esta conta em Apps conectados para confirmar a permissão de "
-                       "escrita.");
+        return invalid(
+            "Reconecte esta conta em Apps conectados para confirmar a permissão de escrita.");
     case TimelineMeetingDestinationAccess::writable:
         break;
     }
     if (!guests.isEmpty() && destination->provider == TimelineMeetingDestinationProvider::apple)
-        return invalid("O Calendário Apple cria o evento local, mas não envia convites. Para "
-                       "convidar por e-mail, escolha Google ou Microsoft.");
+        return invalid(
+            "O Calendário Apple cria o evento local, mas não envia convites. Para convidar por e-mail, escolha Google ou Microsoft.");
     return {TimelineMeetingDraft{creationAttemptID, title, guests, location, link, fields.interval,
                                  destination->id}};
 }

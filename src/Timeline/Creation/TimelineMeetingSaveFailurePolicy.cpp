@@ -9,9 +9,8 @@ TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
     switch (error.kind) {
     case Kind::appleCalendarSaveFailed:
         return TimelineMeetingSaveResult::requiresManualReview(
-            QStringLiteral("O Calendário Apple devolveu uma falha depois de iniciar a gravação. O "
-                           "evento pode existir ou ter sido movido; confira o calendário. Por "
-                           "segurança, esta tentativa não será repetida automaticamente. ") +
+            QStringLiteral(
+                "O Calendário Apple devolveu uma falha depois de iniciar a gravação. O evento pode existir ou ter sido movido; confira o calendário. Por segurança, esta tentativa não será repetida automaticamente. ") +
             error.description);
     case Kind::appleCalendarRefused:
         return TimelineMeetingSaveResult::unavailable(error.description);
@@ -20,9 +19,8 @@ TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
             return TimelineMeetingSaveResult::unavailable(inconclusiveMessage);
         return TimelineMeetingSaveResult::requiresManualReview(
             inconclusiveMessage +
-            QStringLiteral(" Como o destino era o Calendário Apple, confira-o antes "
-                           "de continuar; esta tentativa não será repetida "
-                           "automaticamente."));
+            QStringLiteral(
+                " Como o destino era o Calendário Apple, confira-o antes de continuar; esta tentativa não será repetida automaticamente."));
     }
     case Kind::other:
         break;
@@ -30,9 +28,8 @@ TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
     if (!usesPinnedAppleCalendar)
         return TimelineMeetingSaveResult::unavailable(error.description);
     return TimelineMeetingSaveResult::requiresManualReview(
-        QStringLiteral("O resultado da gravação no Calendário Apple ficou inconclusivo. Confira o "
-                       "calendário antes de continuar; esta tentativa não será repetida "
-                       "automaticamente. ") +
+        QStringLiteral(
+            "O resultado da gravação no Calendário Apple ficou inconclusivo. Confira o calendário antes de continuar; esta tentativa não será repetida automaticamente. ") +
         error.description);
 }
 

@@ -10,9 +10,7 @@ namespace TimelineMeetingSaveFailurePolicy {
 
 // An attempt whose outcome cannot be known; a retry is safe under the same identity.
 inline const QString inconclusiveMessage = QStringLiteral(
-    "Não foi possível confirmar o resultado remoto. A reunião ou os convites podem já ter sido "
-    "criados ou enviados. Tente novamente com segurança: o Orv-Velmo reutilizará a mesma "
-    "identidade desta tentativa para evitar duplicações.");
+    "Não foi possível confirmar o resultado remoto. A reunião ou os convites podem já ter sido criados ou enviados. Tente novamente com segurança: o Orv-Velmo reutilizará a mesma identidade desta tentativa para evitar duplicações.");
 
 TimelineMeetingSaveResult result(const TimelineMeetingWriteError& error,
                                  bool usesPinnedAppleCalendar);

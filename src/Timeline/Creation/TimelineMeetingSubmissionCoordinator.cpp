@@ -12,26 +12,19 @@ namespace {
 using Phase = TimelineMeetingSubmissionPhase;
 using ResultKind = TimelineMeetingSaveResult::Kind;
 
-const QString loadFailedPrefix =
-    QStringLiteral("Não foi possível recuperar a tentativa local de reunião. Um evento remoto "
-                   "pode existir; descarte a proteção somente após conferir seu calendário. ");
-const QString interruptedRetryMessage =
-    QStringLiteral("O Orv-Velmo foi encerrado antes de confirmar esta reunião. Tente novamente "
-                   "com segurança usando a mesma identidade.");
-const QString interruptedAppleMessage =
-    QStringLiteral("O Orv-Velmo foi encerrado durante uma escrita no Calendário Apple. Confira "
-                   "esse calendário; por segurança, a tentativa não será repetida "
-                   "automaticamente.");
-const QString protectFailedPrefix =
-    QStringLiteral("Não foi possível proteger esta tentativa no armazenamento local. Nenhuma "
-                   "requisição foi enviada. ");
+const QString loadFailedPrefix = QStringLiteral(
+    "Não foi possível recuperar a tentativa local de reunião. Um evento remoto pode existir; descarte a proteção somente após conferir seu calendário. ");
+const QString interruptedRetryMessage = QStringLiteral(
+    "O Orv-Velmo foi encerrado antes de confirmar esta reunião. Tente novamente com segurança usando a mesma identidade.");
+const QString interruptedAppleMessage = QStringLiteral(
+    "O Orv-Velmo foi encerrado durante uma escrita no Calendário Apple. Confira esse calendário; por segurança, a tentativa não será repetida automaticamente.");
+const QString protectFailedPrefix = QStringLiteral(
+    "Não foi possível proteger esta tentativa no armazenamento local. Nenhuma requisição foi enviada. ");
 const QString unavailableRewriteSuffix =
     QStringLiteral(" O detalhe da falha não pôde ser atualizado no armazenamento local: ");
 const QString reviewRewriteSuffix = QStringLiteral(" A proteção local não pôde ser atualizada: ");
-const QString confirmationNotRecordedPrefix =
-    QStringLiteral("A reunião foi confirmada, mas o Orv-Velmo não conseguiu registrar essa "
-                   "confirmação localmente. Tente novamente com segurança para reconciliar a "
-                   "mesma identidade. ");
+const QString confirmationNotRecordedPrefix = QStringLiteral(
+    "A reunião foi confirmada, mas o Orv-Velmo não conseguiu registrar essa confirmação localmente. Tente novamente com segurança para reconciliar a mesma identidade. ");
 const QString discardFailedPrefix =
     QStringLiteral("Não foi possível remover a proteção local desta tentativa. ");
 const QString acknowledgeFailedPrefix =

@@ -30,9 +30,8 @@ class TimelineMeetingSubmissionCoordinator : public TimelineMeetingSubmission {
 public:
     static inline const QString resetMessage =
         QStringLiteral("A reunião não foi enviada porque os dados locais estão sendo excluídos.");
-    static inline const QString confirmedMessage =
-        QStringLiteral("A reunião foi confirmada pelo calendário. Conclua esta confirmação para "
-                       "liberar novas ações.");
+    static inline const QString confirmedMessage = QStringLiteral(
+        "A reunião foi confirmada pelo calendário. Conclua esta confirmação para liberar novas ações.");
 
     // The file store in the application folder, or memory only for an isolated process.
     static std::unique_ptr<TimelineMeetingSubmissionStoring>

@@ -165,6 +165,60 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
     EXPECT_FALSE(created);
 }
 
+// A popover that goes away while its meeting saves (hidden with its window) opens again on the
+// same block, and the block goes once the attempt is settled.
+TEST(TimelineCreationPopoverTest, ClosingWhileItsMeetingSavesReopensThePopover)
+{
+    auto defaults = Platform::UserDefaults::makeInMemory();
+    FakeTodayTimelineHost host(*defaults);
+    const Platform::ManualClock clock{popoverTime(10, 40)};
+    TodayTimelineView view(*defaults, host, clock);
+    TodayTimelineBoard& board = view.board();
+    board.setCalendar(saoPauloCalendar);
+    auto coordinator = coordinatorIn(std::nullopt);
+    const QUuid windowID = QUuid::createUuid();
+    host.creation.meetingSubmission = coordinator.get();
+    host.creation.meetingPresenterID = windowID;
+    view.setTasks({});
+    view.resize(1180, 900);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    const TodayTimelineScale& scale = board.day().scale;
+    const double x = TodayTimelineBoard::rulerColumnWidth + 40;
+    drag(*view.ruler(), QPointF(x, scale.y(popoverTime(16, 22))),
+         QPointF(x, scale.y(popoverTime(16, 40))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    const QUuid draftID = board.draft()->id;
+    QPromise<TimelineMeetingSaveResult> answer;
+    answer.start();
+    ASSERT_TRUE(coordinator->submit(
+        {draftID,
+         QStringLiteral("Alinhamento"),
+         {QStringLiteral("ana@exemplo.com")},
+         {},
+         {},
+         board.draft()->interval,
+         QStringLiteral("google:ana@exemplo.com")},
+        windowID, [&answer](const TimelineMeetingDraft&) { return answer.future(); }));
+    ASSERT_EQ(coordinator->phase(), Phase::saving);
+
+    const QPointer<TimelineCreationPopover> first = view.creationPopover();
+    first->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    ASSERT_TRUE(board.draft());
+    EXPECT_EQ(board.draft()->id, draftID);
+    EXPECT_FALSE(view.discardConfirmation());
+
+    answer.addResult(TimelineMeetingSaveResult::saved());
+    answer.finish();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coordinator->phase() == Phase::confirmed; }));
+    ASSERT_TRUE(coordinator->acknowledgeConfirmedAttempt());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.creationPopover() && !board.draft(); }));
+}
+
 TEST(TimelineCreationPopoverTest, GateFollowsTheMeetingPhase)
 {
     struct Case {

@@ -201,13 +201,14 @@ void TodayTimelineView::refreshAllDay()
         auto* chip = new QLabel(title);
         chip->setFont(textFont(TextStyle::caption2, QFont::Medium));
         const QColor fill = faded(SystemColor::secondaryLabel().resolve(this), 0.16);
-        chip->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1, %2, %3, %4); color: %5; "
-                                           "border-radius: 6px; padding: 4px 7px; }")
-                                .arg(fill.red())
-                                .arg(fill.green())
-                                .arg(fill.blue())
-                                .arg(fill.alpha())
-                                .arg(SystemColor::primaryLabel().resolve(this).name()));
+        chip->setStyleSheet(
+            QStringLiteral(
+                "QLabel { background: rgba(%1, %2, %3, %4); color: %5; border-radius: 6px; padding: 4px 7px; }")
+                .arg(fill.red())
+                .arg(fill.green())
+                .arg(fill.blue())
+                .arg(fill.alpha())
+                .arg(SystemColor::primaryLabel().resolve(this).name()));
         chips->addWidget(chip);
     }
     m_allDayEmpty->setVisible(integration.allDayTitles.isEmpty());
@@ -354,6 +355,11 @@ void TodayTimelineView::openCreationPopover()
             &TodayTimelineBoard::setDraftInterval);
     connect(popover, &TimelineCreationPopover::closed, this,
             [this, popover, coordinator, windowID, draftID] {
+                // Hidden without closing (its window went away) it would stay alive and block
+                // the next one.
+                popover->deleteLater();
+                if (m_creationPopover == popover)
+                    m_creationPopover = nullptr;
                 if (coordinator && windowID)
                     coordinator->unregisterOpenCreationDraft(draftID, *windowID);
                 const bool isThisDraft = m_board->draft() && m_board->draft()->id == draftID;
@@ -366,12 +372,38 @@ void TodayTimelineView::openCreationPopover()
                 case TimelineDraftClosing::Outcome::confirmDiscard:
                     confirmDiscard(draftID);
                     break;
+                case TimelineDraftClosing::Outcome::decideNextTurn:
+                    QTimer::singleShot(0, this, [this, coordinator, draftID] {
+                        decideAfterMeetingTurn(coordinator, draftID);
+                    });
+                    break;
+                case TimelineDraftClosing::Outcome::reopen:
                 case TimelineDraftClosing::Outcome::keep:
                     break;
                 }
             });
     const QRect block = m_ruler->draftFrame().toAlignedRect();
     popover->popUp(QRect(m_ruler->mapToGlobal(block.topLeft()), block.size()));
+}
+
+void TodayTimelineView::decideAfterMeetingTurn(
+    const QPointer<TimelineMeetingSubmissionCoordinator>& coordinator, const QUuid& draftID)
+{
+    const bool sameDraft = m_board->draft() && m_board->draft()->id == draftID;
+    const bool settled = coordinator && coordinator->resolution() &&
+                         coordinator->resolution()->creationAttemptID == draftID;
+    switch (TimelineDraftClosing::onNextTurn(
+        sameDraft, settled,
+        coordinator ? coordinator->phase() : TimelineMeetingSubmissionPhase::editing)) {
+    case TimelineDraftClosing::Outcome::clearDraft:
+        m_board->discardDraft();
+        break;
+    case TimelineDraftClosing::Outcome::reopen:
+        openCreationPopover();
+        break;
+    default:
+        break;
+    }
 }
 
 // Asked on the next turn: the popover that closed is still going away.

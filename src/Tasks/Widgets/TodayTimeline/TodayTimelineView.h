@@ -16,6 +16,7 @@ class AppIconButton;
 class QScrollArea;
 class QMessageBox;
 class TimelineCreationPopover;
+class TimelineMeetingSubmissionCoordinator;
 class TodayTimelineRuler;
 class TodayTimelineTray;
 namespace DesignSystem {
@@ -66,6 +67,8 @@ private:
     void refreshOverdue();
     void openCreationPopover();
     void confirmDiscard(const QUuid& draftID);
+    void decideAfterMeetingTurn(const QPointer<TimelineMeetingSubmissionCoordinator>& coordinator,
+                                const QUuid& draftID);
 
     const Platform::Clock& m_clock;
     TodayTimelineBoard* m_board;

@@ -397,10 +397,10 @@ QWidget* TimelineCreationPopover::routineCreatePage()
     countRow->addWidget(count);
     layout->addLayout(countRow);
     layout->addWidget(intervalReadout(QStringLiteral("Primeiro horário")));
-    auto* note =
-        popoverWrappingLabel(QStringLiteral("A nova rotina repetirá todos os dias. Frequência e "
-                                            "notificações podem ser ajustadas em Rotinas."),
-                             TextStyle::caption);
+    auto* note = popoverWrappingLabel(
+        QStringLiteral(
+            "A nova rotina repetirá todos os dias. Frequência e notificações podem ser ajustadas em Rotinas."),
+        TextStyle::caption);
     note->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(note);
     layout->addWidget(feedbackLabel());

@@ -74,10 +74,10 @@ TimelineMeetingRecoveryView::TimelineMeetingRecoveryView(const Inputs& inputs,
                                     TextStyle::title3, QFont::DemiBold));
     auto* subtitle = recoveryText(
         inputs.isConfirmed
-            ? QStringLiteral("O calendário confirmou esta reunião. A identidade continua "
-                             "protegida até você concluir.")
-            : QStringLiteral("O resultado remoto não pôde ser confirmado. Para evitar evento ou "
-                             "convites duplicados, a tentativa mantém a mesma identidade."),
+            ? QStringLiteral(
+                  "O calendário confirmou esta reunião. A identidade continua protegida até você concluir.")
+            : QStringLiteral(
+                  "O resultado remoto não pôde ser confirmado. Para evitar evento ou convites duplicados, a tentativa mantém a mesma identidade."),
         TextStyle::callout);
     subtitle->setForegroundRole(QPalette::PlaceholderText);
     heading->addWidget(subtitle);
@@ -86,9 +86,8 @@ TimelineMeetingRecoveryView::TimelineMeetingRecoveryView(const Inputs& inputs,
 
     if (!inputs.draft) {
         auto* unreadable = recoveryText(
-            QStringLiteral("Os detalhes locais desta tentativa ficaram ilegíveis. Confira o "
-                           "calendário remoto antes de remover a proteção e iniciar outra "
-                           "reunião."),
+            QStringLiteral(
+                "Os detalhes locais desta tentativa ficaram ilegíveis. Confira o calendário remoto antes de remover a proteção e iniciar outra reunião."),
             TextStyle::callout);
         unreadable->setForegroundRole(QPalette::PlaceholderText);
         layout->addWidget(unreadable);
@@ -157,8 +156,7 @@ void TimelineMeetingRecoveryView::confirmDiscard()
         QMessageBox::Warning, QStringLiteral("Descartar tentativa pendente?"),
         QStringLiteral("Descartar tentativa pendente?"), QMessageBox::NoButton, this);
     box->setInformativeText(QStringLiteral(
-        "A reunião ou os convites podem já existir no calendário remoto. Descartar libera uma nova "
-        "criação, mas não apaga nem confirma esse possível evento."));
+        "A reunião ou os convites podem já existir no calendário remoto. Descartar libera uma nova criação, mas não apaga nem confirma esse possível evento."));
     QPushButton* discard =
         box->addButton(QStringLiteral("Descartar mesmo assim"), QMessageBox::DestructiveRole);
     box->addButton(QStringLiteral("Continuar protegendo a tentativa"), QMessageBox::RejectRole);
