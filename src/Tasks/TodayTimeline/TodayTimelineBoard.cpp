@@ -1,12 +1,12 @@
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 
 #include "Model/Projects/Project.h"
-#include "Model/Routines/IntraDailyFrequency.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
 #include "Tasks/Planning/TaskDurations.h"
 #include "Tasks/TodayTimeline/RoutineTimelineResponses.h"
+#include "Tasks/TodayTimeline/TimelineCreationChoices.h"
 #include "Timeline/TimelineCardContent.h"
 
 #include <algorithm>
@@ -226,30 +226,9 @@ TimelineCreationInputs TodayTimelineBoard::creationInputs() const
 {
     TimelineCreationInputs inputs = m_host.creationInputs();
     inputs.timeZone = m_calendar.timeZone();
-    for (IssueTask* task : m_tasks) {
-        if (task->completedAt())
-            continue;
-        TimelinePreviousTaskSchedule previous;
-        if (task->scheduledAt())
-            previous.schedule = TimelinePreviousTaskSchedule::Timed{*task->scheduledAt(),
-                                                                    task->plannedDurationSeconds()};
-        else if (const QDate day = QDate::fromString(task->scheduledDayKey(), Qt::ISODate);
-                 day.isValid())
-            previous.schedule = day;
-        inputs.openTasks.append(
-            {task->stableID(), task->title(),
-             task->project() ? task->project()->name() : QStringLiteral("Inbox"), previous,
-             task->createdAt()});
-    }
-    for (const Routine& routine : m_inputs.routines) {
-        const std::optional<int> step = stepMinutes(routine.intraDaily);
-        inputs.routines.append({routine.id, routine.name, routine.isSystem,
-                                QStringLiteral("%1:%2 · %3 min")
-                                    .arg(routine.startHour, 2, 10, QLatin1Char('0'))
-                                    .arg(routine.startMinute, 2, 10, QLatin1Char('0'))
-                                    .arg(routine.durationMinutes),
-                                step ? 720 / *step + 1 : 1});
-    }
+    inputs.openTasks = TimelineCreationChoices::openTasks(m_tasks);
+    inputs.routines = TimelineCreationChoices::routines(
+        m_inputs.routines, m_draft ? m_draft->interval.start : now(), m_calendar);
     return inputs;
 }
 
