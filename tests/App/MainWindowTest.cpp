@@ -1,11 +1,9 @@
 #include "App/Widgets/MainWindow.h"
 #include "App/Demo/DemoDataSeeding.h"
-#include "Tasks/Planning/DayOrganizer.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
-#include "Tasks/Widgets/Detail/TaskDetailView.h"
-#include "Tasks/Widgets/Screens/TaskScreenProvider.h"
+#include "App/Widgets/DetailColumn.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NavigationTrackingControls.h"
@@ -33,9 +31,12 @@
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
+#include "Tasks/Planning/DayOrganizer.h"
 #include "Tasks/Widgets/Board/TaskBoardCanvas.h"
 #include "Tasks/Widgets/Board/TaskBoardView.h"
+#include "Tasks/Widgets/Detail/TaskDetailView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestWait.h"
@@ -217,9 +218,14 @@ TEST_F(MainWindowTest, EscapeTheCloseButtonAndASidebarClickCloseTheDetailColumn)
 
     window->state().setSelectedTask(task);
     EXPECT_TRUE(window->detailCloseButton()->isVisible());
+    QWidget* unselected = window->detailColumn()->unselectedState();
+    EXPECT_FALSE(unselected->isVisibleTo(window->detailColumn()));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->state().hasDetailSelection());
     EXPECT_FALSE(window->detailCloseButton()->isVisible());
+    // The column that slides away says what to select, not what it showed.
+    EXPECT_TRUE(unselected->isVisibleTo(window->detailColumn()));
+    EXPECT_EQ(unselected->accessibleName(), QStringLiteral("Selecione um item"));
 
     window->state().setSelectedTask(task);
     window->detailCloseButton()->click();

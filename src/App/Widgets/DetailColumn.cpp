@@ -2,17 +2,21 @@
 
 #include "App/Widgets/PlaceholderPage.h"
 #include "App/Widgets/ScreenRegistry.h"
+#include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "Screens/ScreenHost.h"
 
 #include <QVBoxLayout>
 
 DetailColumn::DetailColumn(const ScreenRegistry& screens, const ScreenHost& host,
                            PlaceholderPage* placeholder, QWidget* parent)
-    : QWidget(parent), m_screens(screens), m_host(host), m_placeholder(placeholder)
+    : QWidget(parent), m_screens(screens), m_host(host), m_placeholder(placeholder),
+      m_unselected(new DesignSystem::ContentUnavailableView(
+          QStringLiteral("checklist"), unselectedTitle, unselectedDescription, 44))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(placeholder);
+    layout->addWidget(m_unselected);
 }
 
 void DetailColumn::refresh()
@@ -39,7 +43,9 @@ void DetailColumn::refreshOnce()
     QWidget* detail = answering ? answering->detail(kind) : nullptr;
     if (detail && detail->parentWidget() != this)
         layout()->addWidget(detail);
-    m_placeholder->setVisible(!detail);
+    const bool unselected = kind == DetailContent::none;
+    m_placeholder->setVisible(!detail && !unselected);
+    m_unselected->setVisible(unselected);
     if (detail)
         detail->show();
 }

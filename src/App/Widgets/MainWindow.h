@@ -71,6 +71,7 @@ public:
     TaskScreenProvider* taskScreens() const { return m_taskScreens; }
     ActivityScreenProvider* activityScreens() const { return m_activityScreens; }
     PlaceholderPage* detailPage() const { return m_detailPage; }
+    DetailColumn* detailColumn() const { return m_detailColumn; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
     DesignSystem::AppIconButton* detailCloseButton() const { return m_detailClose; }
     DesignSystem::ToastHost* toasts() const { return m_toasts; }

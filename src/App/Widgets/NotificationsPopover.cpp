@@ -5,6 +5,7 @@
 #include "App/Widgets/NotificationListModel.h"
 #include "App/Widgets/NotificationRowDelegate.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
+#include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
@@ -101,25 +102,9 @@ QWidget* NotificationsPopover::makeHeader(int unreadCount)
 
 QWidget* NotificationsPopover::makeEmptyState()
 {
-    m_emptyState = new QWidget;
-    auto* layout = new QVBoxLayout(m_emptyState);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(8);
-    layout->addStretch();
-    layout->addWidget(new SymbolLabel(QStringLiteral("bell"), SystemColor::secondaryLabel(), 36), 0,
-                      Qt::AlignHCenter);
-    auto* title = new DesignSystem::TintedLabel(NotificationsPopoverText::emptyTitle,
-                                                textFont(TextStyle::title3, QFont::DemiBold),
-                                                SystemColor::primaryLabel());
-    auto* description =
-        new DesignSystem::TintedLabel(NotificationsPopoverText::emptyDescription,
-                                      textFont(TextStyle::callout), SystemColor::secondaryLabel());
-    for (DesignSystem::TintedLabel* label : {title, description}) {
-        label->setAlignment(Qt::AlignHCenter);
-        label->setWordWrap(true);
-        layout->addWidget(label);
-    }
-    layout->addStretch();
+    m_emptyState = new DesignSystem::ContentUnavailableView(
+        QStringLiteral("bell"), NotificationsPopoverText::emptyTitle,
+        NotificationsPopoverText::emptyDescription);
     return m_emptyState;
 }
 
