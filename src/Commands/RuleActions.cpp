@@ -150,8 +150,8 @@ StepOutcome notify(const AttributionRule& rule, const RuleAction& action,
                    const ActivitySegment& segment, RuleNotificationScheduler& notifications)
 {
     const QString identifier =
-        QStringList{QStringLiteral("ovvelmo.rule"), rule.stableID(),
-                    QString::number(action.sortOrder()), segment.appBundleId(),
+        QStringLiteral("ovvelmo.rule.") +
+        QStringList{rule.stableID(), QString::number(action.sortOrder()), segment.appBundleId(),
                     QString::number(segment.startedAt().toSecsSinceEpoch())}
             .join(u'.');
     if (!notifications.fire(action.tagValue(), segment.appName(), segment.windowTitleSanitized(),

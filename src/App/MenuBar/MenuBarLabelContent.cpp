@@ -10,10 +10,7 @@ using DesignSystem::TrackingState;
 QString MenuBarLabelContent::clockText(qint64 seconds)
 {
     const qint64 s = std::max<qint64>(seconds, 0);
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600, 2, 10, QLatin1Char('0'))
-        .arg((s % 3600) / 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
+    return QString::asprintf("%02d:%02d:%02d", int(s / 3600), int((s % 3600) / 60), int(s % 60));
 }
 
 MenuBarLabelContent

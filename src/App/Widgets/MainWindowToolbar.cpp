@@ -5,8 +5,10 @@
 #include "App/Widgets/NavigationTrackingControls.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/BrandImageView.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Fields/AppSearchField.h"
+#include "DesignSystem/Icons/BrandImage.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
@@ -94,6 +96,8 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, QWidget* parent)
     brand->setContentsMargins(0, 0, 0, 0);
     m_tracking = new NavigationTrackingControls(state, m_brandGroup);
     brand->addWidget(m_tracking);
+    brand->addWidget(
+        new DesignSystem::BrandImageView(DesignSystem::BrandImage::watermark, 26, m_brandGroup));
     auto* name = new QLabel(QStringLiteral("Orv-Velmo"), m_brandGroup);
     QFont headline = name->font();
     headline.setWeight(QFont::DemiBold);

@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/List/TaskBoardPanel.h"
 
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Icons/BrandImage.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
@@ -30,5 +31,13 @@ void TaskBoardPanel::paintEvent(QPaintEvent*)
     constexpr qreal radius = 18;
     fillRounded(painter, rect(), radius,
                 faded(BrandColor::sidebarChromeSurface().resolve(this), 0.3));
+    {
+        // The emblem shows through faintly behind the columns.
+        painter.save();
+        painter.setClipRect(rect());
+        BrandImage::paint(painter, QRectF(rect()).adjusted(42, 42, -42, -42), BrandImage::watermark,
+                          0.05);
+        painter.restore();
+    }
     strokeInside(painter, rect(), radius, faded(SystemColor::separator().resolve(this), 0.35), 0.5);
 }

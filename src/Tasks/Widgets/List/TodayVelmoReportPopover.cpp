@@ -1,11 +1,12 @@
 #include "Tasks/Widgets/List/TodayVelmoReportPopover.h"
 
 #include "DesignSystem/Controls/AppPopoverSurface.h"
+#include "DesignSystem/Controls/BrandImageView.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Icons/BrandImage.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
-#include "DesignSystem/Theme/BrandFonts.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -90,24 +91,6 @@ private:
 };
 
 // The brand symbol of the header: the serif initial on a gold tile.
-class ReportBrandSymbol : public QWidget {
-public:
-    explicit ReportBrandSymbol(QWidget* parent) : QWidget(parent) { setFixedSize(38, 38); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        fillRounded(painter, rect(), 10, BrandColor::glory().resolve(this));
-        QFont mark = BrandFonts::serifTitle();
-        mark.setPixelSize(26);
-        painter.setFont(mark);
-        painter.setPen(Qt::white);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("O"));
-    }
-};
-
 QWidget* reportCard(const QString& title, const QList<QWidget*>& content, QWidget* parent)
 {
     auto* card = new ReportTile(11, 0.035, true, parent);
@@ -161,7 +144,7 @@ TodayVelmoReportPopover::TodayVelmoReportPopover(const QList<IssueTask*>& tasks,
 
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
-    header->addWidget(new ReportBrandSymbol(body));
+    header->addWidget(new BrandImageView(BrandImage::fullBrandSymbol, 38, body));
     auto* names = new QVBoxLayout;
     names->setSpacing(3);
     names->addWidget(reportLabel(QStringLiteral("O Velmo"), reportSerif(19, false, QFont::DemiBold),
