@@ -16,7 +16,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus dbus-x11 gnome-keyring
-    libxcb-xtest0-dev at-spi2-core
+    libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream
 )
 
 as_root() {

@@ -46,6 +46,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -240,6 +242,18 @@ TEST_F(MainWindowTest, EscapeTheCloseButtonAndASidebarClickCloseTheDetailColumn)
     EXPECT_TRUE(completed->isSelected());
     EXPECT_FALSE(window->sidebar()->row(QStringLiteral("today"))->isSelected());
     EXPECT_EQ(window->contentPage()->title(), QStringLiteral("Concluídas"));
+}
+
+// Ctrl+Q leaves from the window's first menu, as "Sair do Orv-Velmo" does from the tray.
+TEST_F(MainWindowTest, TheFirstMenuEndsWithQuit)
+{
+    auto window = showKeyWindow();
+    const QList<QAction*> menus = window->menuBar()->actions();
+    ASSERT_FALSE(menus.isEmpty());
+    const QList<QAction*> items = menus.first()->menu()->actions();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.last()->text(), QStringLiteral("Sair do Orv-Velmo"));
+    EXPECT_EQ(items.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 TEST_F(MainWindowTest, AMeetingBeingSavedLocksTheGlobalControlsButNotTheToggleOrTheBell)

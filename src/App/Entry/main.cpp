@@ -3,6 +3,7 @@
 #include "App/Launch/QtStandardTexts.h"
 #include "App/Widgets/ApplicationStart.h"
 #include "App/Widgets/LaunchErrorAlert.h"
+#include "DesignSystem/Icons/BrandImage.h"
 #include "Platform/Core/ApplicationIdentity.h"
 #include "Platform/Core/ProcessFlags.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     const QtStandardTexts qtTexts;
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
     QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));
+    QApplication::setWindowIcon(DesignSystem::BrandImage::applicationIcon());
     const ProcessFlags& flags = ProcessFlags::current();
     return OrvVelmoLauncher::run(flags, LaunchErrorAlert::show,
                                  [&] { return ApplicationStart::run(app, flags); });

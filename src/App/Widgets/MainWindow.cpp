@@ -15,6 +15,7 @@
 #include "App/Widgets/NewItemPopover.h"
 #include "App/Widgets/NotificationsPopover.h"
 #include "App/Widgets/PlaceholderPage.h"
+#include "App/Widgets/QuitAction.h"
 #include "App/Widgets/SidebarResizeHandle.h"
 #include "App/Widgets/ToolbarPopup.h"
 #include "App/Widgets/ToolbarTagsPopover.h"
@@ -192,6 +193,8 @@ void MainWindow::addCommands()
     m_quickCapture->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     connect(m_quickCapture, &QAction::triggered, this,
             [this] { m_services.navigator.setRequestNLQuickCapture(true); });
+    menu->addSeparator();
+    QuitAction::addTo(*menu);
 }
 
 QWidget* MainWindow::makeBody()

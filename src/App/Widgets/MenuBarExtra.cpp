@@ -3,6 +3,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Widgets/MenuBarLabel.h"
 #include "App/Widgets/MenuBarStatusView.h"
+#include "App/Widgets/QuitAction.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -26,7 +27,7 @@ MenuBarExtra::MenuBarExtra(Store::ModelContext& modelContext, AppNavigator& navi
     m_menu->addAction(QStringLiteral("Abrir Orv-Velmo"), this,
                       [this] { m_navigator.presentMainWindowIfNeeded(); });
     m_menu->addSeparator();
-    m_menu->addAction(QStringLiteral("Sair do Orv-Velmo"), qApp, &QApplication::quit);
+    QuitAction::addTo(*m_menu);
     m_trayIcon->setContextMenu(m_menu.get());
     connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {

@@ -1,6 +1,7 @@
 #include "DesignSystem/Icons/BrandImage.h"
 
 #include "DesignSystem/Resources.h"
+#include "Platform/Core/ApplicationIdentity.h"
 
 #include <QHash>
 #include <QPainter>
@@ -42,6 +43,13 @@ void paint(QPainter& painter, const QRectF& rect, const QString& name, qreal opa
     painter.setOpacity(painter.opacity() * opacity);
     renderer.render(&painter, target);
     painter.restore();
+}
+
+QIcon applicationIcon()
+{
+    ensureResources();
+    return QIcon::fromTheme(QString::fromLatin1(Platform::ApplicationIdentity::id),
+                            QIcon(resourceRoot + QStringLiteral("/brand/ApplicationIcon.svg")));
 }
 
 } // namespace DesignSystem::BrandImage
