@@ -59,12 +59,12 @@ QStringList FakeNotificationServer::GetCapabilities()
     return m_capabilities;
 }
 
-uint FakeNotificationServer::Notify(const QString&, uint replacesId, const QString&,
+uint FakeNotificationServer::Notify(const QString&, uint replacesId, const QString& icon,
                                     const QString& summary, const QString& body,
                                     const QStringList& actions, const QVariantMap& hints, int)
 {
     const uint id = replacesId != 0 ? replacesId : ++m_lastId;
-    m_shown.append({id, replacesId, summary, body, actions, hints});
+    m_shown.append({id, replacesId, icon, summary, body, actions, hints});
     return id;
 }
 

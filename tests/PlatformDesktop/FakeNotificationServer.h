@@ -18,6 +18,7 @@ public:
     struct Shown {
         uint id = 0;
         uint replacesId = 0;
+        QString icon;
         QString summary;
         QString body;
         QStringList actions;

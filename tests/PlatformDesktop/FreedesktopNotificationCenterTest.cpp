@@ -94,17 +94,22 @@ TEST_F(FreedesktopNotificationCenterTest, ShowsTheCategoryButtonsAndTheSound)
     EXPECT_TRUE(center->pendingRequests().isEmpty());
 }
 
-TEST_F(FreedesktopNotificationCenterTest, BodyIsEscapedOnlyForServicesThatReadMarkup)
+// The body is escaped only for services that read markup, and the buttons go only to services
+// that show actions; every notification names the application's icon.
+TEST_F(FreedesktopNotificationCenterTest, BodyAndButtonsFollowWhatTheServiceCanShow)
 {
     FakeNotificationServer markupServer(bus.connect(QStringLiteral("markup-server")),
                                         {QStringLiteral("actions"), QStringLiteral("body-markup")});
+    FakeNotificationServer bareServer(bus.connect(QStringLiteral("bare-server")), {});
     const struct {
         const char* name;
         FakeNotificationServer* owner;
         const char* body;
+        bool showsButtons;
     } cases[] = {
-        {"plain text service", &server, "<b>Leite & pão</b>"},
-        {"markup service", &markupServer, "&lt;b&gt;Leite &amp; pão&lt;/b&gt;"},
+        {"plain text service", &server, "<b>Leite & pão</b>", true},
+        {"markup service", &markupServer, "&lt;b&gt;Leite &amp; pão&lt;/b&gt;", true},
+        {"service without actions", &bareServer, "<b>Leite & pão</b>", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +121,8 @@ TEST_F(FreedesktopNotificationCenterTest, BodyIsEscapedOnlyForServicesThatReadMa
         ASSERT_TRUE(center->add(request).ok());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !c.owner->shown().isEmpty(); }, patienceMs));
         EXPECT_EQ(c.owner->shown().back().body, QString::fromUtf8(c.body));
+        EXPECT_EQ(c.owner->shown().back().actions.isEmpty(), !c.showsButtons);
+        EXPECT_EQ(c.owner->shown().back().icon, QStringLiteral("com.ovvelmo.OrvVelmo"));
         c.owner->disown();
     }
 }

@@ -85,7 +85,11 @@ void FreedesktopNotificationService::notify(
              if (reply.type() != QDBusMessage::ReplyMessage)
                  return done(failure(replyError(reply)));
              const QStringList capabilities = reply.arguments().value(0).toStringList();
-             sendNotify(notification, capabilities.contains(QLatin1String("body-markup")), done);
+             FreedesktopNotification shown = notification;
+             // A service without actions would show the buttons' keys as text, or nothing.
+             if (!capabilities.contains(QLatin1String("actions")))
+                 shown.actions.clear();
+             sendNotify(shown, capabilities.contains(QLatin1String("body-markup")), done);
          });
 }
 
@@ -96,7 +100,7 @@ void FreedesktopNotificationService::sendNotify(
     const QVariantList arguments = {
         QLatin1String(ApplicationIdentity::name),
         notification.replacesId,
-        QString(), // icon: the service shows the application's own
+        QLatin1String(ApplicationIdentity::id), // the icon installed under the application's id
         notification.summary,
         bodyText(notification.body, markup),
         notification.actions,
