@@ -5,6 +5,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/AppLocale.h"
 
 #include <QHash>
 #include <algorithm>
@@ -127,13 +128,14 @@ suggestAttributionRules(const QList<AttributionCorrection*>& corrections,
             suggestionScore(group.occurrenceCount, group.latestCorrectionAt, now, timeZone);
         suggestions.append(group);
     }
-    std::stable_sort(suggestions.begin(), suggestions.end(),
-                     [](const AttributionRuleSuggestion& a, const AttributionRuleSuggestion& b) {
-                         if (a.score != b.score)
-                             return a.score > b.score;
-                         return QString::localeAwareCompare(a.matchText.toLower(),
-                                                            b.matchText.toLower()) < 0;
-                     });
+    const QCollator collator = Platform::AppLocale::collator();
+    std::stable_sort(
+        suggestions.begin(), suggestions.end(),
+        [&collator](const AttributionRuleSuggestion& a, const AttributionRuleSuggestion& b) {
+            if (a.score != b.score)
+                return a.score > b.score;
+            return collator.compare(a.matchText, b.matchText) < 0;
+        });
     return suggestions;
 }
 

@@ -58,9 +58,11 @@ TEST(TaskCalendar, AWeekRunsFromItsFirstDayToTheNextWeeksFirstInstant)
     EXPECT_FALSE(TaskCalendar(saoPaulo, Qt::Sunday).week(QDateTime()).has_value());
 }
 
-TEST(TaskCalendar, TheUsersCalendarIsTheSystemZoneWithTheLocalesFirstWeekday)
+// The app's texts are pt_BR whatever the session's language, but the week starts where the
+// system's locale starts it.
+TEST(TaskCalendar, TheUsersCalendarIsTheSystemZoneWithTheSystemLocalesFirstWeekday)
 {
     const TaskCalendar calendar = TaskCalendar::current();
     EXPECT_EQ(calendar.timeZone(), QTimeZone::systemTimeZone());
-    EXPECT_EQ(calendar.firstDayOfWeek(), QLocale().firstDayOfWeek());
+    EXPECT_EQ(calendar.firstDayOfWeek(), QLocale::system().firstDayOfWeek());
 }

@@ -1,6 +1,7 @@
-// Test entry: a QApplication for every suite, or a registered child entry point
-// when the suite is started again as a helper process.
+// Test entry: a QApplication in the app's locale for every suite, or a registered child entry
+// point when the suite is started again as a helper process.
 #include "ChildProcess.h"
+#include "Platform/Core/AppLocale.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // What the app itself installs at start, so the suites read numbers and order as users do.
+    Platform::AppLocale::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include "App/Widgets/ApplicationStart.h"
 #include "App/Widgets/LaunchErrorAlert.h"
 #include "DesignSystem/Icons/BrandImage.h"
+#include "Platform/Core/AppLocale.h"
 #include "Platform/Core/ApplicationIdentity.h"
 #include "Platform/Core/ProcessFlags.h"
 
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    Platform::AppLocale::install();
     const QtStandardTexts qtTexts;
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
     QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));

@@ -2,6 +2,7 @@
 
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
+#include "Platform/Core/AppLocale.h"
 
 #include <QCollator>
 #include <QHash>
@@ -23,7 +24,7 @@ const QString gitHubHTTPSBase = QStringLiteral("https://") + gitHubHost + u'/';
 // Sibling order. Holds one collator for a whole sort, as making one per comparison is slow.
 class ProjectOrder {
 public:
-    ProjectOrder() { m_collator.setCaseSensitivity(Qt::CaseInsensitive); }
+    ProjectOrder() : m_collator(Platform::AppLocale::collator()) {}
 
     bool operator()(const Project* a, const Project* b) const
     {

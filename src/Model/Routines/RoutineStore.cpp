@@ -3,6 +3,7 @@
 #include "Model/Routines/DamagedRoutineDocument.h"
 #include "Model/Routines/RoutineFieldRules.h"
 #include "Model/Routines/SystemRoutineKind.h"
+#include "Platform/Core/AppLocale.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
 #include "Platform/Json/JsonWriter.h"
@@ -119,7 +120,7 @@ qsizetype catalogueIndex(const QString& id)
 // System routines first, in catalogue order; then user routines by name.
 class SortOrder {
 public:
-    SortOrder() { m_collator.setCaseSensitivity(Qt::CaseInsensitive); }
+    SortOrder() : m_collator(Platform::AppLocale::collator()) {}
 
     bool operator()(const Routine& a, const Routine& b) const
     {

@@ -9,7 +9,7 @@ TaskCalendar::TaskCalendar(const QTimeZone& timeZone, Qt::DayOfWeek firstDayOfWe
 
 TaskCalendar TaskCalendar::current()
 {
-    return TaskCalendar(QTimeZone::systemTimeZone(), QLocale().firstDayOfWeek());
+    return TaskCalendar(QTimeZone::systemTimeZone(), QLocale::system().firstDayOfWeek());
 }
 
 TaskScheduleDay TaskCalendar::day(const QDateTime& instant) const

@@ -19,7 +19,7 @@ public:
 
     TaskCalendar(const QTimeZone& timeZone, Qt::DayOfWeek firstDayOfWeek);
 
-    // The user's calendar: the system's time zone and the current locale's first weekday.
+    // The user's calendar: the system's time zone and the system locale's first weekday.
     static TaskCalendar current();
 
     QTimeZone timeZone() const { return m_timeZone; }

@@ -6,6 +6,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
+#include "Platform/Core/AppLocale.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -240,8 +241,7 @@ QStringList allTags(const QList<IssueTask*>& tasks)
             names.append(name);
         }
     }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = Platform::AppLocale::collator();
     std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
         return collator.compare(a, b) < 0;
     });

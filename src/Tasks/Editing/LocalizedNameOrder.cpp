@@ -1,5 +1,7 @@
 #include "Tasks/Editing/LocalizedNameOrder.h"
 
+#include "Platform/Core/AppLocale.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -8,8 +10,7 @@ namespace LocalizedNameOrder {
 
 QStringList sorted(QStringList names)
 {
-    QCollator collator{QLocale(QStringLiteral("pt_BR"))};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QCollator collator = Platform::AppLocale::collator();
     collator.setNumericMode(true);
     std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
         return collator.compare(a, b) < 0;

@@ -1,6 +1,7 @@
 #include "Timeline/Creation/TimelineCreationPopoverModel.h"
 
 #include "Model/Common/DateFormatting.h"
+#include "Platform/Core/AppLocale.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 #include "Timeline/Creation/TimelineMeetingDraftValidator.h"
 
@@ -308,8 +309,7 @@ QList<TimelineOpenTaskDescriptor> TimelineCreationPopoverModel::taskResults() co
         if (folded.isEmpty() || foldedForSearch(task.title).contains(folded) ||
             foldedForSearch(task.origin).contains(folded))
             matches.append(task);
-    QCollator collator{QLocale(QStringLiteral("pt_BR"))};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = Platform::AppLocale::collator();
     std::stable_sort(
         matches.begin(), matches.end(),
         [&collator](const TimelineOpenTaskDescriptor& a, const TimelineOpenTaskDescriptor& b) {
