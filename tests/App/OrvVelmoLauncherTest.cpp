@@ -53,3 +53,30 @@ TEST(OrvVelmoLauncher, TheLaunchErrorAlertHasItsTextsAndOneCloseButton)
                     "para evitar rastreamento, notificações e backups duplicados.");
     EXPECT_EQ(buttons, QStringList{"Fechar"});
 }
+
+// A second copy hands over to the running one and ends quietly; only when that copy does not
+// answer does the user see why nothing opened. The first copy starts the application.
+TEST(OrvVelmoLauncher, ASecondCopyActivatesTheFirstOrExplains)
+{
+    TestSupport::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("instance.lock"));
+    Platform::SingleInstanceLock first(path);
+    ASSERT_EQ(first.acquire(), Platform::SingleInstanceState::Held);
+    const ProcessFlags plain;
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers);
+        int activations = 0;
+        QStringList shown;
+        bool started = false;
+        const int status =
+            OrvVelmoLauncher::run(plain,
+                                  {.activateRunningCopy = [&] { return ++activations, answers; },
+                                   .showLaunchError = [&](const QString& text) { shown << text; },
+                                   .startApplication = [&] { return started = true, 7; }},
+                                  path);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(activations, 1);
+        EXPECT_FALSE(started);
+        EXPECT_EQ(shown, answers ? QStringList{} : QStringList{OrvVelmoLauncher::anotherCopyText});
+    }
+}

@@ -1,4 +1,5 @@
-// Process entry: Qt's own texts in Portuguese, the single-instance guard, then the application.
+// Process entry: Qt's own texts in Portuguese, the single-instance guard (which hands a second
+// launch to the running copy), then the application.
 #include "App/Launch/OrvVelmoLauncher.h"
 #include "App/Launch/QtStandardTexts.h"
 #include "App/Widgets/ApplicationStart.h"
@@ -7,6 +8,7 @@
 #include "Platform/Core/AppLocale.h"
 #include "Platform/Core/ApplicationIdentity.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Instance/ApplicationActivation.h"
 
 #include <QApplication>
 
@@ -19,6 +21,12 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));
     QApplication::setWindowIcon(DesignSystem::BrandImage::applicationIcon());
     const ProcessFlags& flags = ProcessFlags::current();
-    return OrvVelmoLauncher::run(flags, LaunchErrorAlert::show,
-                                 [&] { return ApplicationStart::run(app, flags); });
+    return OrvVelmoLauncher::run(
+        flags, {.activateRunningCopy =
+                    [] {
+                        return Platform::ApplicationActivation::activateRunningCopy(
+                            QDBusConnection::sessionBus());
+                    },
+                .showLaunchError = LaunchErrorAlert::show,
+                .startApplication = [&] { return ApplicationStart::run(app, flags); }});
 }

@@ -1,7 +1,6 @@
 #include "App/Launch/OrvVelmoLauncher.h"
 
 #include "Platform/Core/ProcessFlags.h"
-#include "Platform/Instance/SingleInstanceLock.h"
 
 namespace OrvVelmoLauncher {
 
@@ -14,16 +13,16 @@ Outcome decide(const ProcessFlags& flags, Platform::SingleInstanceLock& lock)
                : Outcome::startApplication;
 }
 
-int run(const ProcessFlags& flags, const std::function<void(const QString&)>& showLaunchError,
-        const std::function<int()>& startApplication)
+int run(const ProcessFlags& flags, const Steps& steps, const QString& lockPath)
 {
     // Held for the life of the process.
-    Platform::SingleInstanceLock lock;
+    Platform::SingleInstanceLock lock(lockPath);
     if (decide(flags, lock) == Outcome::showLaunchError) {
-        showLaunchError(anotherCopyText);
+        if (!steps.activateRunningCopy())
+            steps.showLaunchError(anotherCopyText);
         return 0;
     }
-    return startApplication();
+    return steps.startApplication();
 }
 
 } // namespace OrvVelmoLauncher

@@ -1,16 +1,16 @@
 // The process entry's guard: only one copy of the application runs for the user, since two
-// would track activity, schedule notifications and write backups twice. A second copy shows
-// the launch-error alert (LaunchErrorAlert, drawn by the widgets) and ends; the isolation
-// flags skip the guard.
+// would track activity, schedule notifications and write backups twice. A second launch (a
+// launcher clicked while the window is open, or closed to the tray) brings the running copy to
+// the front and ends; only when that copy does not answer does it show the launch-error alert
+// (LaunchErrorAlert, drawn by the widgets). The isolation flags skip the guard.
 #pragma once
+
+#include "Platform/Instance/SingleInstanceLock.h"
 
 #include <QString>
 #include <functional>
 
 struct ProcessFlags;
-namespace Platform {
-class SingleInstanceLock;
-}
 
 namespace OrvVelmoLauncher {
 
@@ -25,10 +25,18 @@ enum class Outcome { startApplication, showLaunchError };
 // the start; a lock that cannot be had for another reason does not.
 Outcome decide(const ProcessFlags& flags, Platform::SingleInstanceLock& lock);
 
-// Runs the guard: another running copy gets `showLaunchError` with its text and ends with 0;
-// otherwise `startApplication` runs (the event loop) and its exit status is returned. Call
-// with the QApplication made.
-int run(const ProcessFlags& flags, const std::function<void(const QString&)>& showLaunchError,
-        const std::function<int()>& startApplication);
+struct Steps {
+    // Asks the running copy to come to the front; true when it did.
+    std::function<bool()> activateRunningCopy;
+    std::function<void(const QString&)> showLaunchError;
+    // Runs the event loop and returns its exit status.
+    std::function<int()> startApplication;
+};
+
+// Runs the guard: with another copy running, activates it, or shows the launch error with its
+// text when it does not answer, and ends with 0; otherwise starts the application and returns
+// its exit status. Call with the QApplication made.
+int run(const ProcessFlags& flags, const Steps& steps,
+        const QString& lockPath = Platform::SingleInstanceLock::defaultFilePath());
 
 } // namespace OrvVelmoLauncher

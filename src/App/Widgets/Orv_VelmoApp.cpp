@@ -17,6 +17,7 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Files/AppPaths.h"
+#include "Platform/Instance/ApplicationActivation.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
@@ -124,10 +125,22 @@ void Orv_VelmoApp::showScenes()
     m_navigator->installOpenMainWindow([this] { m_mainWindowScene->openWindow(); });
     m_mainWindowScene->openWindow();
     m_navigator->restorePendingRequest(true);
+    answerLaterLaunches();
     // Asked from the no-active-task reminder once its request is stored.
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
             this, [this](const QString& name) {
                 if (name == NoActiveTaskNotificationPolicy::noActiveTaskChooseRequested)
                     m_navigator->restorePendingRequest(true);
             });
+}
+
+// A later launch of the app asks this copy, over the session bus, to come to the front.
+void Orv_VelmoApp::answerLaterLaunches()
+{
+    if (m_flags.isIsolated())
+        return;
+    m_activation = std::make_unique<Platform::ApplicationActivation>(QDBusConnection::sessionBus());
+    connect(m_activation.get(), &Platform::ApplicationActivation::activated, this,
+            [this] { m_navigator->presentMainWindowIfNeeded(); });
+    m_activation->publish();
 }

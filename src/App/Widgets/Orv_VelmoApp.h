@@ -25,6 +25,7 @@ class DesktopColorSchemePortal;
 class ThemeController;
 } // namespace DesignSystem
 namespace Platform {
+class ApplicationActivation;
 class LanguageModel;
 class UserNotificationCenter;
 } // namespace Platform
@@ -60,6 +61,7 @@ private:
     Orv_VelmoApp(const ProcessFlags& flags, std::unique_ptr<Store::ModelContainer> container);
     void followAppearanceTheme();
     void installNotificationHandling();
+    void answerLaterLaunches();
 
     // A copy: the windows refer to it for the life of the application.
     const ProcessFlags m_flags;
@@ -76,4 +78,5 @@ private:
     std::unique_ptr<TimelineMeetingSubmissionCoordinator> m_meetingSubmission;
     std::unique_ptr<MainWindowScene> m_mainWindowScene;
     std::unique_ptr<MenuBarExtra> m_menuBarExtra;
+    std::unique_ptr<Platform::ApplicationActivation> m_activation;
 };

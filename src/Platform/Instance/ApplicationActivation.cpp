@@ -1,0 +1,91 @@
+#include "Platform/Instance/ApplicationActivation.h"
+
+#include "Platform/Core/ApplicationIdentity.h"
+
+#include <QDBusMessage>
+
+namespace Platform {
+
+QString ApplicationActivation::objectPath()
+{
+    return u'/' + QString::fromLatin1(ApplicationIdentity::id).replace(u'.', u'/');
+}
+
+ApplicationActivation::ApplicationActivation(QDBusConnection connection, QObject* parent)
+    : QObject(parent), m_connection(std::move(connection))
+{
+}
+
+ApplicationActivation::~ApplicationActivation()
+{
+    if (!m_published)
+        return;
+    m_connection.unregisterObject(objectPath());
+    m_connection.unregisterService(QString::fromLatin1(ApplicationIdentity::id));
+}
+
+bool ApplicationActivation::publish()
+{
+    if (m_published)
+        return true;
+    if (!m_connection.isConnected() ||
+        !m_connection.registerObject(objectPath(), this, QDBusConnection::ExportScriptableSlots))
+        return false;
+    if (!m_connection.registerService(QString::fromLatin1(ApplicationIdentity::id))) {
+        m_connection.unregisterObject(objectPath());
+        return false;
+    }
+    m_published = true;
+    return true;
+}
+
+bool ApplicationActivation::activateRunningCopy(const QDBusConnection& connection, int timeoutMs)
+{
+    if (!connection.isConnected())
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromLatin1(ApplicationIdentity::id), objectPath(),
+        QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+    // The launch's activation token lets the running copy's window past focus-stealing
+    // prevention.
+    QVariantMap platformData;
+    const std::pair<const char*, QString> tokens[] = {
+        {"XDG_ACTIVATION_TOKEN", QStringLiteral("activation-token")},
+        {"DESKTOP_STARTUP_ID", QStringLiteral("desktop-startup-id")},
+    };
+    for (const auto& [variable, key] : tokens) {
+        if (const QString token = qEnvironmentVariable(variable); !token.isEmpty())
+            platformData.insert(key, token);
+    }
+    call << platformData;
+    // Never starts a copy through the bus: only one already running may answer.
+    call.setAutoStartService(false);
+    const QDBusMessage reply = connection.call(call, QDBus::Block, timeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+void ApplicationActivation::Activate(const QVariantMap& platformData)
+{
+    // Qt's Wayland and X11 windows take the token from the environment when they next ask to
+    // be activated.
+    if (const QString token = platformData.value(QStringLiteral("activation-token")).toString();
+        !token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    if (const QString id = platformData.value(QStringLiteral("desktop-startup-id")).toString();
+        !id.isEmpty())
+        qputenv("DESKTOP_STARTUP_ID", id.toUtf8());
+    emit activated();
+}
+
+void ApplicationActivation::Open(const QStringList&, const QVariantMap& platformData)
+{
+    Activate(platformData);
+}
+
+void ApplicationActivation::ActivateAction(const QString&, const QVariantList&,
+                                           const QVariantMap& platformData)
+{
+    Activate(platformData);
+}
+
+} // namespace Platform

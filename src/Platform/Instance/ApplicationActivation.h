@@ -1,0 +1,43 @@
+// How a second launch hands over to the copy already running: the running copy answers the
+// desktop's standard org.freedesktop.Application interface under the application's id on the
+// session bus, and a new launch asks it to come to the front instead of starting twice.
+// Activation only raises a window, so any caller on the user's own session bus may ask.
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QVariantMap>
+
+namespace Platform {
+
+class ApplicationActivation : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+public:
+    // "/com/ovvelmo/OrvVelmo": the id with its dots as slashes, as the interface asks.
+    static QString objectPath();
+
+    explicit ApplicationActivation(QDBusConnection connection, QObject* parent = nullptr);
+    ~ApplicationActivation() override;
+
+    // Takes the application's name on the bus; false when it cannot (another owner, no bus).
+    bool publish();
+
+    // Asks the copy that owns the name to come to the front; true when it answered in time.
+    static bool activateRunningCopy(const QDBusConnection& connection, int timeoutMs = 3000);
+
+public slots:
+    Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
+    Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& platformData);
+    Q_SCRIPTABLE void ActivateAction(const QString& actionName, const QVariantList& parameter,
+                                     const QVariantMap& platformData);
+
+signals:
+    void activated();
+
+private:
+    QDBusConnection m_connection;
+    bool m_published = false;
+};
+
+} // namespace Platform

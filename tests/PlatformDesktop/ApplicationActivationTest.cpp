@@ -1,0 +1,61 @@
+#include "Platform/Instance/ApplicationActivation.h"
+
+#include "ChildProcess.h"
+#include "PrivateSessionBus.h"
+#include "TestWait.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using Platform::ApplicationActivation;
+using TestSupport::patienceMs;
+
+namespace {
+
+// Child: a second launch on the bus at arguments[0]; exits 0 when the running copy answered.
+int launchAgain(const QStringList& arguments)
+{
+    const QDBusConnection bus =
+        QDBusConnection::connectToBus(arguments.value(0), QStringLiteral("second-launch"));
+    return ApplicationActivation::activateRunningCopy(bus, patienceMs) ? 0 : 1;
+}
+ORV_CHILD_ENTRY(launchAgain, launchAgain);
+
+// Runs a second launch with `token` as its activation token and waits for it, answering the
+// bus meanwhile; returns its exit code.
+int secondLaunch(const TestSupport::PrivateSessionBus& bus, const QString& token)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
+    child.setProcessEnvironment(environment);
+    TestSupport::startChild(child, QStringLiteral("launchAgain"), {bus.address()});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, patienceMs));
+    return child.exitCode();
+}
+
+} // namespace
+
+// A second launch brings the running copy forward, handing it the launch's activation token;
+// with no copy answering on the bus, it says so and nothing is started in its place.
+TEST(ApplicationActivationTest, ASecondLaunchActivatesTheRunningCopy)
+{
+    TestSupport::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.problem().toStdString();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+
+    EXPECT_EQ(secondLaunch(bus, QStringLiteral("token-0")), 1) << "nobody runs yet";
+
+    ApplicationActivation running(bus.connect(QStringLiteral("running-copy")));
+    ASSERT_TRUE(running.publish());
+    ApplicationActivation other(bus.connect(QStringLiteral("other-copy")));
+    EXPECT_FALSE(other.publish()) << "the name has one owner";
+    QSignalSpy activated(&running, &ApplicationActivation::activated);
+    EXPECT_EQ(secondLaunch(bus, QStringLiteral("token-1")), 0);
+    EXPECT_EQ(activated.count(), 1);
+    EXPECT_EQ(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"), QStringLiteral("token-1"));
+    EXPECT_EQ(ApplicationActivation::objectPath(), QStringLiteral("/com/ovvelmo/OrvVelmo"));
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+}
