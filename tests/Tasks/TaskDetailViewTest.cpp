@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -175,6 +176,25 @@ TEST_F(TaskDetailViewTest, ReturnInTheChecklistFieldAddsThroughTheHost)
     EXPECT_EQ(host.checklistAdds, 1);
     EXPECT_TRUE(view.contents()->newChecklistField()->text().isEmpty());
     EXPECT_EQ(view.model().checklistItems().back()->title(), QStringLiteral("Avisar o suporte"));
+}
+
+// Tab moves on from the inspector's text boxes; it never writes a tab into the task.
+TEST_F(TaskDetailViewTest, TabLeavesTheDescriptionAndTheComment)
+{
+    auto view = makeView(*task, ColorScheme::light);
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    const QList<QPlainTextEdit*> boxes = view->findChildren<QPlainTextEdit*>();
+    ASSERT_GE(boxes.size(), 2);
+    for (QPlainTextEdit* box : boxes) {
+        SCOPED_TRACE(box->placeholderText().toStdString());
+        box->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_FALSE(box->toPlainText().contains(u'\t'));
+        EXPECT_FALSE(box->hasFocus());
+    }
+    EXPECT_FALSE(task->detail().contains(u'\t'));
 }
 
 } // namespace

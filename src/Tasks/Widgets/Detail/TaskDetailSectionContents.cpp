@@ -456,6 +456,7 @@ void TaskDetailSectionContents::buildActivity()
     entry->setLayout(entryLine);
     m_comment = new QPlainTextEdit;
     m_comment->setPlaceholderText(QStringLiteral("Comente para salvar infos ou falar com a IA..."));
+    m_comment->setTabChangesFocus(true);
     m_comment->setFixedHeight(QFontMetrics(m_comment->font()).lineSpacing() * 2 + 14);
     connect(m_comment, &QPlainTextEdit::textChanged, this, [this] {
         m_model.setNewComment(m_comment->toPlainText());
