@@ -34,6 +34,7 @@
 #include "Tasks/Planning/DayOrganizer.h"
 #include "Tasks/Widgets/Board/TaskBoardCanvas.h"
 #include "Tasks/Widgets/Board/TaskBoardView.h"
+#include "Tasks/Widgets/CaptureSentenceField.h"
 #include "Tasks/Widgets/Detail/TaskDetailView.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/Screens/TaskScreenProvider.h"
@@ -156,6 +157,22 @@ TEST_F(MainWindowTest, TheKeyWindowTakesTheRequests)
 
     navigator.requestFilter(TaskFilter(TaskFilter::Kind::upcoming), true);
     EXPECT_EQ(window->contentPage()->title(), TaskFilter(TaskFilter::Kind::upcoming).title());
+}
+
+// The capture popover takes the keyboard as it opens: a sentence typed at once lands in its
+// field, and none of its keys reach the window (a space would press the sidebar's toggle).
+TEST_F(MainWindowTest, TheCapturePopoverTakesTheKeysTypedAtOnce)
+{
+    auto window = showKeyWindow();
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NE(window->newItemPopover(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return qobject_cast<CaptureSentenceField*>(QApplication::focusWidget()) != nullptr;
+    }));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ligar para ana"));
+    EXPECT_EQ(qobject_cast<CaptureSentenceField*>(QApplication::focusWidget())->toPlainText(),
+              QStringLiteral("ligar para ana"));
+    EXPECT_TRUE(window->state().isSidebarShown());
 }
 
 // Outside isolation the first window starts the services and runs the launch check of the

@@ -1,5 +1,6 @@
 #include "App/Widgets/ToolbarPopup.h"
 
+#include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
@@ -29,6 +30,7 @@ void ToolbarPopup::showBelow(QWidget* anchor)
     }
     move(origin);
     show();
+    DesignSystem::focusFirstField(*this);
 }
 
 QWidget* ToolbarPopup::placeholder(const QString& title)

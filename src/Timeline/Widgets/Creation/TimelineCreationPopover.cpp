@@ -5,6 +5,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
 #include "DesignSystem/Controls/Divider.h"
+#include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "DesignSystem/Theme/TextStyle.h"
@@ -137,6 +138,7 @@ void TimelineCreationPopover::popUp(const QRect& anchor)
     at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - width())));
     move(at);
     show();
+    DesignSystem::focusFirstField(*this);
 }
 
 QWidget* TimelineCreationPopover::buildPage(Route route)

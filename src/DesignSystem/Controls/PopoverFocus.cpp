@@ -1,0 +1,48 @@
+#include "DesignSystem/Controls/PopoverFocus.h"
+
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace DesignSystem {
+
+namespace {
+
+bool takesTabFocus(const QWidget& popover, const QWidget& widget)
+{
+    return popover.isAncestorOf(&widget) && widget.isVisibleTo(&popover) && widget.isEnabled() &&
+           (widget.focusPolicy() & Qt::TabFocus);
+}
+
+bool isTextField(const QWidget& widget)
+{
+    return qobject_cast<const QLineEdit*>(&widget) ||
+           qobject_cast<const QPlainTextEdit*>(&widget) ||
+           qobject_cast<const QTextEdit*>(&widget) ||
+           qobject_cast<const QAbstractSpinBox*>(&widget);
+}
+
+} // namespace
+
+void focusFirstField(QWidget& popover)
+{
+    popover.activateWindow();
+    QWidget* firstControl = nullptr;
+    for (QWidget* widget = popover.nextInFocusChain(); widget && widget != &popover;
+         widget = widget->nextInFocusChain()) {
+        if (!takesTabFocus(popover, *widget))
+            continue;
+        if (isTextField(*widget)) {
+            widget->setFocus(Qt::PopupFocusReason);
+            return;
+        }
+        if (!firstControl)
+            firstControl = widget;
+    }
+    if (firstControl)
+        firstControl->setFocus(Qt::PopupFocusReason);
+}
+
+} // namespace DesignSystem
