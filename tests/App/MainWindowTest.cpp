@@ -43,6 +43,7 @@
 #include "TestWait.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -271,6 +272,27 @@ TEST_F(MainWindowTest, TheFirstMenuEndsWithQuit)
     ASSERT_FALSE(items.isEmpty());
     EXPECT_EQ(items.last()->text(), QStringLiteral("Sair do Orv-Velmo"));
     EXPECT_EQ(items.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+// A screen reader meets the sidebar's destinations as buttons; pressing one opens its page,
+// which is then the selected one.
+TEST_F(MainWindowTest, SidebarDestinationsAreButtonsThatOpenTheirPage)
+{
+    auto window = showKeyWindow();
+    QAccessibleInterface* completed =
+        QAccessible::queryAccessibleInterface(window->sidebar()->row(QStringLiteral("completed")));
+    QAccessibleInterface* today =
+        QAccessible::queryAccessibleInterface(window->sidebar()->row(QStringLiteral("today")));
+    ASSERT_TRUE(completed && today);
+    EXPECT_EQ(completed->role(), QAccessible::Button);
+    EXPECT_EQ(completed->text(QAccessible::Name), QStringLiteral("Concluídas"));
+    EXPECT_FALSE(completed->state().checkable);
+    EXPECT_TRUE(today->state().selected);
+    ASSERT_NE(completed->actionInterface(), nullptr);
+    completed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::completed));
+    EXPECT_TRUE(completed->state().selected);
+    EXPECT_FALSE(today->state().selected);
 }
 
 TEST_F(MainWindowTest, AMeetingBeingSavedLocksTheGlobalControlsButNotTheToggleOrTheBell)

@@ -3,28 +3,72 @@
 #include "DesignSystem/Controls/SidebarRow.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 using DesignSystem::SidebarNavigationRow;
+
+namespace {
+
+// A button, not the check box a checkable one would be: pressing it opens the page.
+class SidebarRowAccessible final : public QAccessibleWidget {
+public:
+    explicit SidebarRowAccessible(SidebarDestinationRow* row)
+        : QAccessibleWidget(row, QAccessible::Button), m_row(row)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = m_row->isSelected();
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction() && m_row->isEnabled())
+            m_row->click();
+    }
+
+private:
+    SidebarDestinationRow* m_row;
+};
+
+QAccessibleInterface* sidebarRowAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("SidebarDestinationRow"))
+        return nullptr;
+    return new SidebarRowAccessible(static_cast<SidebarDestinationRow*>(object));
+}
+
+} // namespace
 
 SidebarDestinationRow::SidebarDestinationRow(const QString& title, const QString& iconName,
                                              const QString& selectedIconName, QWidget* parent)
     : QAbstractButton(parent), m_iconName(iconName), m_selectedIconName(selectedIconName)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(sidebarRowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setText(title);
     setAccessibleName(title);
-    setCheckable(true);
-    setAutoExclusive(false);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // The window decides what is selected; a click only asks.
-    connect(this, &QAbstractButton::clicked, this, [this](bool) { setChecked(!isChecked()); });
 }
 
 void SidebarDestinationRow::setSelected(bool isSelected)
 {
-    setChecked(isSelected);
+    if (m_isSelected == isSelected)
+        return;
+    m_isSelected = isSelected;
     update();
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 QSize SidebarDestinationRow::sizeHint() const

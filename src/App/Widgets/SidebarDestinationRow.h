@@ -1,6 +1,7 @@
 // One row of the main window's sidebar: a symbol 18 points wide and a title, on the accent
 // gradient while selected and lit by the hover gradient under the pointer. A project's folder
-// takes the project's colour while the row is not selected.
+// takes the project's colour while the row is not selected. A screen reader meets a button
+// that opens its page, selected while that page is shown.
 #pragma once
 
 #include "DesignSystem/Tokens/AdaptiveColor.h"
@@ -15,7 +16,7 @@ public:
                           const QString& selectedIconName, QWidget* parent = nullptr);
 
     void setSelected(bool isSelected);
-    bool isSelected() const { return isChecked(); }
+    bool isSelected() const { return m_isSelected; }
     void setIconTint(std::optional<DesignSystem::AdaptiveColor> tint) { m_iconTint = tint; }
 
     QSize sizeHint() const override;
@@ -30,4 +31,6 @@ private:
     QString m_selectedIconName;
     std::optional<DesignSystem::AdaptiveColor> m_iconTint;
     bool m_isHovering = false;
+    // The window decides what is selected; a click only asks.
+    bool m_isSelected = false;
 };
