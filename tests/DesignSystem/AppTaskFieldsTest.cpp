@@ -138,6 +138,7 @@ TEST(AppTaskFieldsTest, SearchFieldClearButtonWidthAndDisabledReason)
                          [&submits] { ++submits; });
     field.show();
     EXPECT_EQ(field.width(), 200);
+    EXPECT_EQ(field.lineEdit()->accessibleName(), QStringLiteral("Buscar tarefas"));
     EXPECT_FALSE(field.clearButton()->isVisible());
     QTest::keyClick(field.lineEdit(), Qt::Key_A);
     EXPECT_TRUE(field.clearButton()->isVisible());

@@ -31,6 +31,8 @@ AppSearchField::AppSearchField(const QString& placeholder, Options options,
 {
     m_edit->setFrame(false);
     m_edit->setPlaceholderText(placeholder);
+    // A placeholder is not a name: a screen reader would announce an unnamed text field.
+    m_edit->setAccessibleName(placeholder);
     m_edit->setFont(textFont(TextStyle::body));
     QPalette transparentBase = m_edit->palette();
     transparentBase.setColor(QPalette::Base, Qt::transparent);
