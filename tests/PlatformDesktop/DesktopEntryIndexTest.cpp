@@ -37,6 +37,11 @@ TEST(DesktopEntryIndex, NamesAWindowByTheEntryItsClassMatches)
                QStringLiteral("[Desktop Entry]\nName=GIMP\nHidden=true\n"));
     writeEntry(system.path(), QStringLiteral("gimp.desktop"),
                QStringLiteral("[Desktop Entry]\nName=GIMP\n"));
+    writeEntry(system.path(), QStringLiteral("org.example.Mail.desktop"),
+               QStringLiteral("[Desktop Entry]\nName=Mail\nName[pt]=Correio\nName[de]=Post\n"
+                              "Icon=mail-client\n"));
+    writeEntry(system.path(), QStringLiteral("org.example.Helper.desktop"),
+               QStringLiteral("[Desktop Entry]\nName=Helper\nNoDisplay=true\n"));
     DesktopEntryIndex entries({home.path(), system.path()});
 
     struct Case {
@@ -65,11 +70,23 @@ TEST(DesktopEntryIndex, NamesAWindowByTheEntryItsClassMatches)
          QStringLiteral("xterm"),
          QStringLiteral("XTerm"),
          {QStringLiteral("xterm"), QStringLiteral("XTerm")}},
+        {"Portuguese name without a Brazilian one",
+         QStringLiteral("org.example.Mail"),
+         QStringLiteral("Mail"),
+         {QStringLiteral("org.example.Mail"), QStringLiteral("Correio")}},
+        {"kept out of menus, still its windows' name",
+         QStringLiteral("org.example.Helper"),
+         QStringLiteral("Helper"),
+         {QStringLiteral("org.example.Helper"), QStringLiteral("Helper")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(entries.match(c.instanceName, c.className), c.expected);
     }
+    EXPECT_EQ(entries.iconName(QStringLiteral("org.example.mail")), QStringLiteral("mail-client"));
+    EXPECT_EQ(entries.iconName(QStringLiteral("gimp")), std::nullopt);
+    EXPECT_TRUE(entries.contains(QStringLiteral("org.example.Mail")));
+    EXPECT_FALSE(entries.contains(QStringLiteral("org.example.Helper")));
 }
 
 TEST(DesktopEntryIndex, ListsTheInstalledSupportedBrowsersByName)

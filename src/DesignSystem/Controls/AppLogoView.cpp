@@ -2,12 +2,11 @@
 
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
+#include "Platform/Desktop/DesktopEntryIndex.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
-#include <QSettings>
-#include <QStandardPaths>
 
 namespace DesignSystem {
 
@@ -32,15 +31,12 @@ std::optional<QIcon> AppLogoView::appIcon(const QString& desktopEntryID)
 {
     if (desktopEntryID.isEmpty())
         return std::nullopt;
-    const QString entry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
-                                                 desktopEntryID + QStringLiteral(".desktop"));
-    if (entry.isEmpty())
+    // Logos are drawn on the GUI thread only, so the one index needs no lock.
+    static Platform::DesktopEntryIndex entries;
+    const std::optional<QString> iconName = entries.iconName(desktopEntryID);
+    if (!iconName)
         return std::nullopt;
-    QSettings desktopFile(entry, QSettings::IniFormat);
-    const QString iconName = desktopFile.value(QStringLiteral("Desktop Entry/Icon")).toString();
-    if (iconName.isEmpty())
-        return std::nullopt;
-    const QIcon icon = QFile::exists(iconName) ? QIcon(iconName) : QIcon::fromTheme(iconName);
+    const QIcon icon = QFile::exists(*iconName) ? QIcon(*iconName) : QIcon::fromTheme(*iconName);
     if (icon.isNull())
         return std::nullopt;
     return icon;

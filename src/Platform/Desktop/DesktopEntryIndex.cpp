@@ -84,6 +84,16 @@ std::optional<QHash<QString, QString>> readMainGroup(const QString& path)
     return keys;
 }
 
+// The app speaks pt_BR, whatever the session's language.
+QString localizedName(const QHash<QString, QString>& keys)
+{
+    for (const char* key : {"Name[pt_BR]", "Name[pt]", "Name"}) {
+        if (const QString name = keys.value(QLatin1String(key)); !name.isEmpty())
+            return name;
+    }
+    return {};
+}
+
 } // namespace
 
 QStringList DesktopEntryIndex::dataFolders()
@@ -114,8 +124,28 @@ DesktopEntryMatch DesktopEntryIndex::match(const QString& instanceName, const QS
 
 bool DesktopEntryIndex::contains(const QString& applicationId)
 {
+    const Entry* entry = entryWithID(applicationId);
+    return entry && !entry->noDisplay;
+}
+
+std::optional<QString> DesktopEntryIndex::iconName(const QString& applicationId)
+{
+    const Entry* entry = entryWithID(applicationId);
+    if (!entry || entry->icon.isEmpty())
+        return std::nullopt;
+    return entry->icon;
+}
+
+const DesktopEntryIndex::Entry* DesktopEntryIndex::entryWithID(const QString& applicationId)
+{
     scanIfStale(false);
-    return m_byLowerId.contains(applicationId.toLower());
+    auto found = m_byLowerId.constFind(applicationId.toLower());
+    if (found == m_byLowerId.cend() &&
+        m_scannedAt.secsTo(QDateTime::currentDateTimeUtc()) >= rescanSeconds) {
+        scanIfStale(true);
+        found = m_byLowerId.constFind(applicationId.toLower());
+    }
+    return found == m_byLowerId.cend() ? nullptr : &m_entries[*found];
 }
 
 const DesktopEntryIndex::Entry* DesktopEntryIndex::find(const QString& instanceName,
@@ -157,9 +187,9 @@ void DesktopEntryIndex::scanIfStale(bool force)
             const auto keys = readMainGroup(path);
             if (!keys)
                 continue;
-            const QString localized = keys->value(QStringLiteral("Name[pt_BR]"));
-            Entry entry{id, localized.isEmpty() ? keys->value(QStringLiteral("Name")) : localized,
-                        keys->value(QStringLiteral("StartupWMClass"))};
+            Entry entry{id, localizedName(*keys), keys->value(QStringLiteral("StartupWMClass")),
+                        keys->value(QStringLiteral("Icon")),
+                        keys->value(QStringLiteral("NoDisplay")) == QLatin1String("true")};
             m_byLowerId.insert(id.toLower(), m_entries.size());
             if (!entry.startupWMClass.isEmpty() && !m_byWMClass.contains(entry.startupWMClass))
                 m_byWMClass.insert(entry.startupWMClass, m_entries.size());

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace Platform {
 
@@ -29,16 +30,22 @@ public:
     explicit DesktopEntryIndex(QStringList dataFolders = DesktopEntryIndex::dataFolders());
 
     DesktopEntryMatch match(const QString& instanceName, const QString& className);
-    // Whether an entry with that id is installed.
+    // Whether an entry with that id is installed and shown in menus.
     bool contains(const QString& applicationId);
+    // The Icon key of the entry with that id: a theme icon's name or a file's path.
+    std::optional<QString> iconName(const QString& applicationId);
 
 private:
     struct Entry {
         QString id;
         QString name;
         QString startupWMClass;
+        QString icon;
+        bool noDisplay = false;
     };
     const Entry* find(const QString& instanceName, const QString& className) const;
+    // Read again, at most once a minute, when the id is not known.
+    const Entry* entryWithID(const QString& applicationId);
     void scanIfStale(bool force);
 
     QStringList m_folders;
