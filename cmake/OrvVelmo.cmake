@@ -76,8 +76,8 @@ function(orv_batch_sources name sources)
 endfunction()
 
 # orv_compile_resources(TARGET SOURCES): the target's resource collections (.qrc) compile
-# through cmake/ResourceSource.cmake rather than AUTORCC, whose output names every file by
-# absolute path, so that a clone in another folder hits the compiler cache on them too.
+# through cmake/ResourceSource.cmake, not AUTORCC, whose output names every file by absolute
+# path and stamps it with its modification time, so that a clone elsewhere hits them too.
 function(orv_compile_resources name sources)
     list(FILTER sources INCLUDE REGEX "\\.qrc$")
     get_target_property(rcc Qt6::rcc LOCATION)
@@ -93,7 +93,6 @@ function(orv_compile_resources name sources)
                     -P ${PROJECT_SOURCE_DIR}/cmake/ResourceSource.cmake
             DEPENDS ${qrc} ${listed} ${PROJECT_SOURCE_DIR}/cmake/ResourceSource.cmake
             COMMENT "Compiling the resources of ${qrc}")
-        set_source_files_properties(${qrc} PROPERTIES SKIP_AUTORCC ON)
         set_source_files_properties(${output} PROPERTIES SKIP_AUTOGEN ON)
         target_sources(${name} PRIVATE ${output})
     endforeach()
