@@ -2,6 +2,15 @@
 
 set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
+# A quick test build compiles to check, not to step through: line-level debug info (backtraces
+# keep their files and lines) for everything, and the test code, whose compile time is mostly
+# the optimiser's, unoptimised; the libraries and programs under test stay optimised.
+set(ORV_TEST_OPTIONS ${ORV_WARNINGS})
+if(ORV_QUICK_TEST_BUILD)
+    add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+    list(APPEND ORV_TEST_OPTIONS -O0)
+endif()
+
 # Headers heavy enough to be worth precompiling once per library.
 set(ORV_QT_PCH
     <QtCore/QByteArray>
@@ -29,6 +38,65 @@ set(ORV_WIDGETS_PCH
 # Sources compile in unity batches: fewer compiler runs, each reading the precompiled header
 # once. A name at file scope must therefore be unique within its library.
 set(ORV_UNITY_BATCH 16 CACHE STRING "Sources per unity batch; a very large value checks that every file of a target compiles with every other")
+
+# orv_batch_sources(TARGET SOURCES): the target's .cpp files compile in generated batches of
+# ORV_UNITY_BATCH, each including its sources by their path from the checkout's root. CMake's
+# own unity files name them by absolute path, which no compiler cache setting takes out of a
+# batch's key, so a clone in another folder missed every batch in the direct mode. The sources
+# stay in the target, unbuilt, for the include check; moc reads no unbuilt source, so one that
+# includes its own moc output compiles on its own.
+function(orv_batch_sources name sources)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    foreach(source ${sources})
+        file(STRINGS ${source} moc_include REGEX "^#include \"[^\"]+\\.moc\"" LIMIT_COUNT 1)
+        if(moc_include)
+            list(REMOVE_ITEM sources ${source})
+        endif()
+    endforeach()
+    set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    list(LENGTH sources total)
+    set(batches "")
+    set(start 0)
+    while(start LESS total)
+        list(SUBLIST sources ${start} ${ORV_UNITY_BATCH} members)
+        set(content "")
+        foreach(source ${members})
+            file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+            string(APPEND content "#include \"${relative}\"\n")
+        endforeach()
+        list(LENGTH batches index)
+        set(batch ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches/batch_${index}.cxx)
+        # Written only when it changes, so that a new configure leaves built batches alone.
+        file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
+        list(APPEND batches ${batch})
+        math(EXPR start "${start} + ${ORV_UNITY_BATCH}")
+    endwhile()
+    target_sources(${name} PRIVATE ${batches})
+endfunction()
+
+# orv_compile_resources(TARGET SOURCES): the target's resource collections (.qrc) compile
+# through cmake/ResourceSource.cmake, not AUTORCC, whose output names every file by absolute
+# path and stamps it with its modification time, so that a clone elsewhere hits them too.
+function(orv_compile_resources name sources)
+    list(FILTER sources INCLUDE REGEX "\\.qrc$")
+    get_target_property(rcc Qt6::rcc LOCATION)
+    foreach(qrc ${sources})
+        get_filename_component(resource ${qrc} NAME_WE)
+        set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}_resources/qrc_${resource}.cpp)
+        execute_process(COMMAND ${rcc} --list ${qrc} OUTPUT_VARIABLE listed COMMAND_ERROR_IS_FATAL ANY)
+        string(REPLACE "\n" ";" listed "${listed}")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qrc})
+        add_custom_command(OUTPUT ${output}
+            COMMAND ${CMAKE_COMMAND} -DRCC=$<TARGET_FILE:Qt6::rcc> -DQRC=${qrc} -DNAME=${resource}
+                    -DOUTPUT=${output} -DROOT=${PROJECT_SOURCE_DIR}
+                    -P ${PROJECT_SOURCE_DIR}/cmake/ResourceSource.cmake
+            DEPENDS ${qrc} ${listed} ${PROJECT_SOURCE_DIR}/cmake/ResourceSource.cmake
+            COMMENT "Compiling the resources of ${qrc}")
+        set_source_files_properties(${output} PROPERTIES SKIP_AUTOGEN ON)
+        target_sources(${name} PRIVATE ${output})
+    endforeach()
+endfunction()
 
 # AUTOMOC misses a new Q_OBJECT header in an already-built target; when the globbed source
 # list changes, drop the target's autogen stamp so moc runs over everything again.
@@ -91,7 +159,8 @@ function(orv_add_sources_library name sources)
     else()
         orv_share_precompiled_header(${name} ORV_CORE_PCH_HOST "${ORV_QT_PCH}")
     endif()
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORV_UNITY_BATCH})
+    orv_batch_sources(${name} "${sources}")
+    orv_compile_resources(${name} "${sources}")
 endfunction()
 
 # orv_add_area(NAME [WIDGET_DIRS dir ...] [EXCLUDE_DIRS dir ...] [LOGIC_LINKS ...] [WIDGET_LINKS ...])
@@ -144,26 +213,31 @@ function(orv_discover_tests name labels platform filter)
                    ${ARGN})
 endfunction()
 
-# orv_add_test_suite(NAME [PLATFORM qpa] [LABELS ...] [LINKS ...] [DISPLAY_TESTS pattern ...])
-# One GoogleTest executable per area; each test case becomes one CTest test. Widgets draw
+# orv_add_test_suite(NAME [PLATFORM qpa] [LABELS ...] [LINKS ...] [DISPLAY_TESTS pattern ...]
+#                    [EXCLUDE_DIRS dir ...])
+# One GoogleTest executable per area, from the sources under the current folder but those in
+# EXCLUDE_DIRS (another suite's); each test case becomes one CTest test. Widgets draw
 # offscreen unless PLATFORM names another Qt platform (xcb: the test script's X server).
 # DISPLAY_TESTS names, as GoogleTest filter patterns, the cases of an offscreen suite that
 # still grab keys or take the focus on that X server.
 function(orv_add_test_suite name)
-    cmake_parse_arguments(ARG "" "PLATFORM" "LABELS;LINKS;DISPLAY_TESTS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PLATFORM" "LABELS;LINKS;DISPLAY_TESTS;EXCLUDE_DIRS" ${ARGN})
     if(NOT ARG_PLATFORM)
         set(ARG_PLATFORM offscreen)
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(excluded ${ARG_EXCLUDE_DIRS})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+    endforeach()
     orv_refresh_autogen_when_sources_change(${name} "${sources}")
     add_executable(${name} ${sources})
-    target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
+    target_compile_options(${name} PRIVATE ${ORV_TEST_OPTIONS})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} TestSupport GTest::gtest GTest::gmock)
     # One precompiled header for every suite, built once with the test support library.
     target_precompile_headers(${name} REUSE_FROM TestSupport)
     # Batched like the libraries; a batch includes test files into one another, so GCC would
     # take each file's fixtures in the anonymous namespace for a header's.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORV_UNITY_BATCH})
+    orv_batch_sources(${name} "${sources}")
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     # Pictures of the screens, for a person to look at. Relative to the suite's folder, where
     # CTest runs it, so that no absolute path reaches the compiler cache's key.

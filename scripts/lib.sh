@@ -6,7 +6,7 @@ BUILD_DIR="${ORV_BUILD_DIR:-$ROOT/build}"
 
 # Debian packages the build and the app need.
 BUILD_PACKAGES=(
-    cmake ninja-build g++ pkg-config ccache
+    cmake ninja-build g++ pkg-config ccache lld
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
     libsqlite3-dev libicu-dev
     libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev libxcb-screensaver0-dev
@@ -37,6 +37,15 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Whether the build folder's cache already holds every -DNAME=VALUE given.
+configured_with() {
+    local setting
+    for setting in "$@"; do
+        setting="${setting#-D}"
+        grep -q -x -E "${setting%%=*}:[A-Z]+=${setting#*=}" "$BUILD_DIR/CMakeCache.txt" || return 1
+    done
+}
+
 configure_and_build() {
     # Paths are hashed relative to the checkout and the working folder is left out, so a fresh
     # clone in another folder hits what an earlier build compiled.
@@ -44,7 +53,7 @@ configure_and_build() {
     export CCACHE_NOHASHDIR=1
     export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
-    if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+    if [ ! -f "$BUILD_DIR/build.ninja" ] || ! configured_with "$@"; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
     fi
     cmake --build "$BUILD_DIR" --parallel "${ORV_JOBS:-$(nproc)}"
