@@ -134,17 +134,17 @@ void FreedesktopNotificationCenter::removePendingRequests(const QStringList& ide
 void FreedesktopNotificationCenter::removeDeliveredNotifications(const QStringList& identifiers)
 {
     for (const QString& identifier : identifiers) {
-        // One still on its way is closed as soon as its id arrives.
+        const uint shownID = m_shownIds.value(identifier, 0);
+        // One still on its way is closed as soon as its id arrives, unless that is the id
+        // closed here (a replacement keeps the id of the notification it replaces).
         if (m_sending.contains(identifier)) {
             m_waiting.remove(identifier);
-            m_closeOnArrival.insert(identifier);
+            m_closeOnArrival.insert(identifier, shownID);
         }
-        const auto found = m_shownIds.constFind(identifier);
-        if (found == m_shownIds.constEnd())
+        if (shownID == 0)
             continue;
-        const uint id = *found;
-        forget(id);
-        m_service->close(id);
+        forget(shownID);
+        m_service->close(shownID);
     }
 }
 
@@ -199,9 +199,11 @@ void FreedesktopNotificationCenter::deliver(const NotificationRequest& request)
     const auto shown = shownForm(request, category(request.content.categoryIdentifier), replaces);
     m_service->notify(shown, [this, request](Result<uint, NotificationError> result) {
         m_sending.remove(request.identifier);
-        const bool removedMeanwhile = m_closeOnArrival.remove(request.identifier);
+        const bool removedMeanwhile = m_closeOnArrival.contains(request.identifier);
+        const uint closedMeanwhile = m_closeOnArrival.take(request.identifier);
         if (result.ok() && removedMeanwhile) {
-            m_service->close(result.value());
+            if (result.value() != closedMeanwhile)
+                m_service->close(result.value());
         } else if (result.ok()) {
             const uint id = result.value();
             if (const uint previous = m_shownIds.value(request.identifier, 0); previous != id)

@@ -86,7 +86,8 @@ private:
     QHash<QString, uint> m_shownIds; // the service's id of each shown request identifier
     QSet<QString> m_sending;         // identifiers whose notification awaits its id
     QHash<QString, NotificationRequest> m_waiting; // the newest request behind each of those
-    QSet<QString> m_closeOnArrival; // of those, the ones removed before their id came
+    // Of those, the ones removed before their id came, with the id already closed then (or 0).
+    QHash<QString, uint> m_closeOnArrival;
 };
 
 } // namespace Platform
