@@ -1,14 +1,21 @@
-// The toolbar's tag popover: every tag definition with its colour (a click on the dot picks
-// another), its name (a click opens its list) and a delete button, and a field that makes a
-// new blue tag. It draws the window's tags and hands every action to ToolbarPopoverActions.
+// The toolbar's tag popover: every tag definition with its task count (a click opens its
+// list) and its colour (a click on the dot picks another; the row's context menu deletes it
+// after a confirmation), and a name field that makes a new blue tag. A refused name shows the
+// refusal's own reason under the field. It draws the window's tags and hands every action to
+// ToolbarPopoverActions.
 #pragma once
 
 #include <QWidget>
 
 class MainWindowState;
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
+class TagNameField;
 class ToolbarPopoverActions;
+namespace DesignSystem {
+class ScreenHeader;
+}
 
 class ToolbarTagsPopover : public QWidget {
     Q_OBJECT
@@ -16,7 +23,10 @@ public:
     ToolbarTagsPopover(MainWindowState& state, ToolbarPopoverActions& actions,
                        QWidget* parent = nullptr);
 
-    QLineEdit* nameField() const { return m_name; }
+    QLineEdit* nameField() const;
+    TagNameField* tagNameField() const { return m_name; }
+    // Why the last name was refused; hidden when none was.
+    QLabel* creationError() const { return m_error; }
     // The row buttons that open a tag's list, by tag name.
     QWidget* tagRow(const QString& name) const;
 
@@ -26,7 +36,9 @@ private:
 
     MainWindowState& m_state;
     ToolbarPopoverActions& m_actions;
+    DesignSystem::ScreenHeader* m_header;
     QVBoxLayout* m_rows;
-    QLineEdit* m_name;
+    TagNameField* m_name;
+    QLabel* m_error;
     QStringList m_shown;
 };
