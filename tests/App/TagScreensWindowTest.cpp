@@ -22,6 +22,8 @@
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Tasks/Tags/TagListPageModel.h"
+#include "Tasks/Widgets/Tags/PaletteColorPicker.h"
+#include "Tasks/Widgets/Tags/TagColorPopover.h"
 #include "Tasks/Widgets/Tags/TagDetailView.h"
 #include "Tasks/Widgets/Tags/TagListView.h"
 #include "Tasks/Widgets/Tags/TagNameField.h"
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -155,6 +158,14 @@ TEST_F(TagScreensWindowTest, TheToolbarPopoverSaysWhyItRefusedAName)
     window->toolbar()->tagsButton()->click();
     auto* popover = qobject_cast<ToolbarTagsPopover*>(window->tagsPopover());
     ASSERT_NE(popover, nullptr);
+    EXPECT_FALSE(popover->tagNameField()->isVisibleTo(popover)) << "each showing starts browsing";
+    EXPECT_EQ(popover->header()->accessibleName(), QStringLiteral("1 etiqueta"));
+    EXPECT_EQ(popover->tagList()->height(), 38);
+    EXPECT_EQ(popover->tagRow(QStringLiteral("obra"))->accessibleDescription(),
+              QStringLiteral("0 tarefas"));
+    popover->newTagButton()->click();
+    EXPECT_TRUE(popover->tagNameField()->isVisibleTo(popover));
+    EXPECT_FALSE(popover->saveButton()->isEnabled()) << "nothing to save yet";
     QTest::keyClicks(popover->nameField(), QStringLiteral("Obra"));
     QTest::keyClick(popover->nameField(), Qt::Key_Return);
     EXPECT_EQ(popover->creationError()->text(),
@@ -167,7 +178,17 @@ TEST_F(TagScreensWindowTest, TheToolbarPopoverSaysWhyItRefusedAName)
     QTest::keyClicks(popover->nameField(), QStringLiteral("casa"));
     QTest::keyClick(popover->nameField(), Qt::Key_Return);
     EXPECT_TRUE(popover->creationError()->isHidden()) << "a made tag clears the message";
+    EXPECT_FALSE(popover->tagNameField()->isVisibleTo(popover)) << "and goes back to browsing";
     EXPECT_EQ(store.context().fetchCount<TagDefinition>(), 2);
+
+    QCoreApplication::processEvents();
+    TagColorPopover* color = popover->colorButton(QStringLiteral("casa"));
+    ASSERT_NE(color, nullptr);
+    EXPECT_EQ(color->accessibleDescription(), QStringLiteral("Azul"));
+    color->click();
+    ASSERT_NE(color->palette(), nullptr);
+    color->palette()->swatch(QStringLiteral("green"))->click();
+    EXPECT_EQ(tagNamed(QStringLiteral("casa"))->colorName(), QStringLiteral("green"));
 }
 
 TEST_F(TagScreensWindowTest, RendersTheTagScreensOfTheSampleWorkspace)

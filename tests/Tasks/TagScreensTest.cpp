@@ -10,6 +10,7 @@
 #include "Tasks/Tags/TagListPageModel.h"
 #include "Tasks/Tags/TagMetrics.h"
 #include "Tasks/Tags/TagOverviewPageModel.h"
+#include "Tasks/Tags/TagToolbarPopoverModel.h"
 #include "Tasks/Tags/TagToolbarTexts.h"
 #include "Tasks/Widgets/Tags/PaletteColorPicker.h"
 #include "Tasks/Widgets/Tags/TagDetailView.h"
@@ -343,4 +344,51 @@ TEST_F(TagScreensTest, APopoverRefusalSaysItsOwnReason)
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(TagToolbarTexts::refusalOf(QString::fromUtf8(c.typed)), c.reason);
     }
+}
+
+TEST(TagToolbarPopoverModelTest, ARefusalKeepsTheDraftAndSaysWhyWhileASuccessGoesBackToBrowsing)
+{
+    TagToolbarPopoverModel model;
+    EXPECT_FALSE(model.isAdding());
+    model.beginCreation();
+    ASSERT_TRUE(model.isAdding());
+    QList<TagEditorDraft> asked;
+    std::optional<QString> answer = QStringLiteral("Use no máximo 20 caracteres.");
+    const auto create = [&](const TagEditorDraft& draft) {
+        asked.append(draft);
+        return answer;
+    };
+    model.setName(QStringLiteral("   "));
+    EXPECT_FALSE(model.saveCreation(create));
+    EXPECT_TRUE(asked.isEmpty()) << "a blank name asks nothing";
+
+    model.setName(QStringLiteral("  obra  "));
+    model.setColorName(QStringLiteral("teal"));
+    EXPECT_FALSE(model.saveCreation(create));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().name, QStringLiteral("obra")) << "handed over trimmed";
+    EXPECT_EQ(asked.first().colorName, QStringLiteral("teal"));
+    EXPECT_EQ(model.creationError(), answer) << "the refusal's own reason";
+    EXPECT_TRUE(model.isAdding());
+    EXPECT_EQ(model.draft().name, QStringLiteral("  obra  "));
+
+    answer = std::nullopt;
+    EXPECT_TRUE(model.saveCreation(create));
+    EXPECT_FALSE(model.isAdding());
+    EXPECT_EQ(model.creationError(), std::nullopt);
+    EXPECT_EQ(model.draft().colorName, QStringLiteral("blue"));
+
+    const struct Case {
+        int tags;
+        int height;
+    } heights[] = {{0, 38}, {1, 38}, {6, 228}, {7, 260}, {40, 260}};
+    for (const Case& c : heights) {
+        SCOPED_TRACE(c.tags);
+        EXPECT_EQ(TagToolbarPopoverModel::listHeight(c.tags), c.height);
+    }
+    EXPECT_EQ(TagToolbarPopoverModel::listArea(0, false),
+              TagToolbarPopoverModel::ListArea::emptyState);
+    EXPECT_EQ(TagToolbarPopoverModel::listArea(0, true), TagToolbarPopoverModel::ListArea::nothing);
+    EXPECT_EQ(TagToolbarTexts::tagCountText(0), QStringLiteral("0 etiquetas"));
+    EXPECT_EQ(TagToolbarTexts::tagCountText(1), QStringLiteral("1 etiqueta"));
 }

@@ -47,12 +47,12 @@ private:
 
 } // namespace
 
-PaletteColorPicker::PaletteColorPicker(const QString& selection, QWidget* parent)
+PaletteColorPicker::PaletteColorPicker(const QString& selection, int spacing, QWidget* parent)
     : QWidget(parent), m_selection(selection)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    row->setSpacing(spacing);
     for (const QString& name : DesignSystem::ProjectPalette::names()) {
         auto* swatch = new Swatch(name, this);
         swatch->setObjectName(name);

@@ -10,7 +10,8 @@ class QAbstractButton;
 class PaletteColorPicker : public QWidget {
     Q_OBJECT
 public:
-    explicit PaletteColorPicker(const QString& selection, QWidget* parent = nullptr);
+    explicit PaletteColorPicker(const QString& selection, int spacing = 10,
+                                QWidget* parent = nullptr);
 
     const QString& selection() const { return m_selection; }
     void setSelection(const QString& colorName);

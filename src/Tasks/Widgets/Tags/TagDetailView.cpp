@@ -64,7 +64,7 @@ private:
 TagDetailView::TagDetailView(std::unique_ptr<TagDetailModel> model, QWidget* parent)
     : QWidget(parent), m_model(std::move(model)),
       m_name(new TagNameField(TagDetailModel::nameTitle, this)),
-      m_colors(new PaletteColorPicker(m_model->draft().colorName, this)),
+      m_colors(new PaletteColorPicker(m_model->draft().colorName, 10, this)),
       m_taskRows(new QVBoxLayout)
 {
     setAccessibleName(m_model->accessibleName());
