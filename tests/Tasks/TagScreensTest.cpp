@@ -328,6 +328,11 @@ TEST_F(TagScreensTest, ATagWithoutTasksShowsZerosAndTheEmptyPanel)
     QCoreApplication::processEvents();
     emit view.taskList()->clicked(view.taskList()->model()->index(0, 0));
     EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(view.openButtons().size(), 1);
+    EXPECT_EQ(view.openButtons().first()->accessibleName(),
+              QStringLiteral("Abrir detalhes de única"));
+    view.openButtons().first()->click();
+    EXPECT_EQ(opened.size(), 2);
 }
 
 TEST_F(TagScreensTest, APopoverRefusalSaysItsOwnReason)

@@ -1,5 +1,6 @@
 #include "Tasks/Widgets/Tags/TagOverviewView.h"
 
+#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "DesignSystem/Controls/MetricTile.h"
 #include "DesignSystem/Controls/Painting.h"
@@ -18,6 +19,7 @@
 #include "Tasks/Widgets/List/TaskRowDelegate.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -60,7 +62,7 @@ protected:
 TagOverviewView::TagOverviewView(const Platform::Clock& clock, QWidget* parent)
     : QWidget(parent), m_header(new DesignSystem::ScreenHeader(QString(), QStringLiteral("tag"))),
       m_priorities(new QWidget), m_priorityRow(new QWidget), m_tasks(new TaskPanel),
-      m_list(new QListView), m_model(new TaskListModel(clock, this)),
+      m_list(new QListView), m_openColumn(new QWidget), m_model(new TaskListModel(clock, this)),
       m_delegate(new TaskRowDelegate(this))
 {
     auto* content = new QWidget;
@@ -100,8 +102,17 @@ TagOverviewView::TagOverviewView(const Platform::Clock& clock, QWidget* parent)
     m_list->setMouseTracking(true);
     m_list->viewport()->setCursor(Qt::PointingHandCursor);
     m_list->viewport()->setAutoFillBackground(false);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    m_tasks->addWidget(m_list);
+    m_list->installEventFilter(this);
+    auto* rows = new QWidget;
+    auto* rowLine = new QHBoxLayout(rows);
+    rowLine->setContentsMargins(8, 4, 8, 4);
+    rowLine->setSpacing(8);
+    rowLine->addWidget(m_list, 1);
+    auto* openColumn = new QVBoxLayout(m_openColumn);
+    openColumn->setContentsMargins(0, 0, 0, 0);
+    openColumn->setSpacing(0);
+    rowLine->addWidget(m_openColumn, 0, Qt::AlignTop);
+    m_tasks->addWidget(rows);
     taskColumn->addWidget(m_tasks);
     column->addWidget(tasks);
     column->addStretch();
@@ -152,11 +163,51 @@ void TagOverviewView::present(const TagOverviewPageModel& page,
         m_tasks->setFixedHeight(m_empty->sizeHint().height() + 40);
         return;
     }
-    m_tasks->setCurrentWidget(m_list);
+    m_tasks->setCurrentWidget(m_list->parentWidget());
+    presentOpenButtons();
     int height = 0;
     for (int row = 0; row < m_model->rowCount(); ++row)
         height += m_list->sizeHintForRow(row);
-    m_tasks->setFixedHeight(height + 2 * m_list->frameWidth() + 8);
+    m_list->setFixedHeight(height + 2 * m_list->frameWidth());
+    m_tasks->setFixedHeight(m_list->height() + 8);
+}
+
+// One button a row, centred on its row.
+void TagOverviewView::presentOpenButtons()
+{
+    QLayout* column = m_openColumn->layout();
+    while (QLayoutItem* item = column->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_openButtons.clear();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        IssueTask* task = m_model->taskAt(row);
+        auto* cell = new QWidget(m_openColumn);
+        cell->setFixedSize(28, m_list->sizeHintForRow(row));
+        DesignSystem::AppIconButtonOptions options;
+        options.hitTarget = 28;
+        options.glyphSize = 12;
+        auto* open = new DesignSystem::AppIconButton(
+            TagOverviewPageModel::openDetailsTitle, QStringLiteral("chevron.right"), options,
+            [this, task] { emit selectionRequested(task); }, cell);
+        open->setAccessibleName(TagOverviewPageModel::openDetailsName(*task));
+        open->move(0, (cell->height() - 28 - TaskRowDelegate::rowSpacing) / 2);
+        column->addWidget(cell);
+        m_openButtons.append(open);
+    }
+}
+
+bool TagOverviewView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        if (IssueTask* task = m_model->taskAt(m_list->currentIndex().row())) {
+            emit toggleRequested(task);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TagOverviewView::showsEmptyPanel() const

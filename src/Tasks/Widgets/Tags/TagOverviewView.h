@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QListView;
 class QStackedWidget;
 class TaskListModel;
@@ -35,13 +36,20 @@ public:
     QListView* taskList() const { return m_list; }
     TaskListModel& listModel() const { return *m_model; }
     bool showsEmptyPanel() const;
+    // The "Abrir detalhes" buttons beside the rows, in row order.
+    QList<QAbstractButton*> openButtons() const { return m_openButtons; }
 
 signals:
     void selectionRequested(IssueTask* task);
     void toggleRequested(IssueTask* task);
 
+protected:
+    // Space on a row completes or reopens its task, as its status glyph does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void presentPriorities(const TagOverviewPageModel& page);
+    void presentOpenButtons();
 
     DesignSystem::ScreenHeader* m_header;
     DesignSystem::AdaptiveGrid* m_tiles;
@@ -50,6 +58,8 @@ private:
     QWidget* m_priorityRow;
     QStackedWidget* m_tasks;
     QListView* m_list;
+    QWidget* m_openColumn;
+    QList<QAbstractButton*> m_openButtons;
     TaskListModel* m_model;
     TaskRowDelegate* m_delegate;
     QWidget* m_empty = nullptr;
