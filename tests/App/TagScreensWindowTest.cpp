@@ -149,6 +149,16 @@ TEST_F(TagScreensWindowTest, TheTagsPageCreatesEditsAndDeletesTagsThroughTheEdit
     EXPECT_EQ(store.context().fetchCount<TagDefinition>(), 0);
     EXPECT_EQ(state().selectedTag(), nullptr);
     EXPECT_EQ(shown<TagDetailView>(), nullptr);
+
+    list->creationCard()->click();
+    QCoreApplication::processEvents();
+    editor = shown<TagDetailView>();
+    ASSERT_NE(editor, nullptr);
+    // The confirmation took the window's activation with it.
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(editor->nameField()->lineEdit(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(state().isCreatingTag()) << "Escape ends the creation";
 }
 
 TEST_F(TagScreensWindowTest, TheToolbarPopoverSaysWhyItRefusedAName)

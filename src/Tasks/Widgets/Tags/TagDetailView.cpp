@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -114,9 +113,6 @@ TagDetailView::TagDetailView(std::unique_ptr<TagDetailModel> model, QWidget* par
         true, DesignSystem::ControlSize::regular, std::nullopt, std::nullopt,
         [this] { emit cancelRequested(); }, this);
     buttons->addWidget(m_cancel);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { emit cancelRequested(); });
     m_save = new DesignSystem::AppActionButton(
         m_model->saveTitle(), std::nullopt, DesignSystem::AppActionButtonVariant::primary, true,
         DesignSystem::ControlSize::regular, std::nullopt, TagDetailModel::saveDisabledReason,

@@ -1,7 +1,8 @@
 // The tag editor of the detail column: the name field and the colour swatches, the summary of
 // the tag's tasks, their list, and "Excluir", "Cancelar" and the save button. It draws its
 // model and says what the user asked for; the window saves, cancels and deletes. Return in the
-// name field does nothing: only the save button saves.
+// name field does nothing: only the save button saves. Escape is the window's, which closes the
+// detail column as "Cancelar" does.
 #pragma once
 
 #include "Tasks/Tags/TagDetailModel.h"
