@@ -26,8 +26,7 @@ public:
     static inline const QString cancelTitle = QStringLiteral("Cancelar");
     static inline const QString saveDisabledReason =
         QStringLiteral("Informe um nome para salvar a etiqueta");
-    static inline const QString deletionTitle = QStringLiteral("Excluir etiqueta?");
-    static inline const QString deletionConfirm = QStringLiteral("Excluir etiqueta");
+    // Unlike the tags page's, the editor's confirmation does not name the tag.
     static inline const QString deletionMessage = QStringLiteral(
         "A etiqueta será removida das tarefas associadas. Esta ação não pode ser desfeita.");
 

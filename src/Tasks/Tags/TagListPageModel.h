@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QString>
-#include <utility>
 
 class IssueTask;
 class TagDefinition;
@@ -38,8 +37,7 @@ public:
 
     TagDefinition* tagPendingDeletion() const { return m_pendingDeletion; }
     void askToDelete(TagDefinition* tag) { m_pendingDeletion = tag; }
-    // The confirmed tag, once; the confirmation is then over.
-    TagDefinition* takeConfirmedDeletion() { return std::exchange(m_pendingDeletion, nullptr); }
+    // The confirmation is over, whichever way it ended.
     void dismissDeletion() { m_pendingDeletion = nullptr; }
 
 private:

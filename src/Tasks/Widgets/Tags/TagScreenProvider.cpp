@@ -18,6 +18,8 @@
 #include "Tasks/Widgets/Tags/TagListView.h"
 #include "Tasks/Widgets/Tags/TagOverviewView.h"
 
+#include <utility>
+
 namespace {
 
 const QString creationIdentity = QStringLiteral("new-tag");

@@ -8,6 +8,7 @@
 #include "Model/Tasks/TagDefinition.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 
