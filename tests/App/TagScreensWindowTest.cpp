@@ -161,6 +161,32 @@ TEST_F(TagScreensWindowTest, TheTagsPageCreatesEditsAndDeletesTagsThroughTheEdit
     EXPECT_FALSE(state().isCreatingTag()) << "Escape ends the creation";
 }
 
+TEST_F(TagScreensWindowTest, AnotherTagGetsAFreshEditorAndTheUnsavedDraftGoes)
+{
+    TagDefinition* obra =
+        store.insert<TagDefinition>(TagDefinition::Fields{.name = QStringLiteral("obra")});
+    TagDefinition* casa =
+        store.insert<TagDefinition>(TagDefinition::Fields{.name = QStringLiteral("casa")});
+    ASSERT_TRUE(store.context().save());
+    state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::tagsOverview));
+    state().setSelectedTag(obra);
+    QCoreApplication::processEvents();
+    TagDetailView* editor = shown<TagDetailView>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->nameField()->lineEdit()->hasFocus()) << "an existing tag's name waits";
+    QTest::keyClicks(editor->nameField()->lineEdit(), QStringLiteral(" nova"));
+    EXPECT_EQ(editor->model().draft().name, QStringLiteral("obra nova"));
+
+    state().setSelectedTag(casa);
+    QCoreApplication::processEvents();
+    state().setSelectedTag(obra);
+    QCoreApplication::processEvents();
+    editor = shown<TagDetailView>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->model().draft().name, QStringLiteral("obra"));
+    EXPECT_EQ(obra->name(), QStringLiteral("obra")) << "nothing was saved";
+}
+
 TEST_F(TagScreensWindowTest, TheToolbarPopoverSaysWhyItRefusedAName)
 {
     store.insert<TagDefinition>(TagDefinition::Fields{.name = QStringLiteral("obra")});
@@ -182,6 +208,11 @@ TEST_F(TagScreensWindowTest, TheToolbarPopoverSaysWhyItRefusedAName)
               QStringLiteral("Use um nome diferente de uma etiqueta existente."));
     EXPECT_FALSE(popover->creationError()->isHidden());
     EXPECT_EQ(popover->nameField()->text(), QStringLiteral("Obra")) << "the name stays to edit";
+    QCoreApplication::processEvents();
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(popover->window()->grab().save(
+        QDir(folder).filePath(QStringLiteral("tag-screens-popover-refusal.png"))));
 
     popover->nameField()->clear();
     popover->tagNameField()->clear();

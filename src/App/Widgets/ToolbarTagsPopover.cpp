@@ -138,15 +138,24 @@ ToolbarTagsPopover::ToolbarTagsPopover(MainWindowState& state, ToolbarPopoverAct
     rowsColumn->addLayout(m_rows);
     rowsColumn->addStretch(1);
     m_list->setWidget(rows);
+    rows->setAutoFillBackground(false); // the scroll area turns it on
     column->addWidget(m_list);
     m_empty->setMinimumHeight(120);
     column->addWidget(m_empty);
     column->addWidget(new Divider);
 
-    m_newTag->setText(TagToolbarTexts::newTag);
-    m_newTag->setSymbol(QStringLiteral("plus"), 12);
+    // Leading-aligned, so its label is laid out inside rather than drawn centred.
+    auto* newTagLabel = new QHBoxLayout(m_newTag);
+    newTagLabel->setContentsMargins(8, 0, 8, 0);
+    newTagLabel->setSpacing(6);
+    auto* plus = new SymbolLabel(QStringLiteral("plus"), SystemColor::primaryLabel(), 12);
+    auto* newTagText = new QLabel(TagToolbarTexts::newTag);
+    for (QWidget* part : {static_cast<QWidget*>(plus), static_cast<QWidget*>(newTagText)}) {
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        newTagLabel->addWidget(part);
+    }
+    newTagLabel->addStretch(1);
     m_newTag->setForeground(SystemColor::primaryLabel());
-    m_newTag->setContentPadding(QMargins(8, 0, 8, 0));
     m_newTag->setFixedHeight(rowHeight);
     m_newTag->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_newTag->setAccessibleName(TagToolbarTexts::newTag);
