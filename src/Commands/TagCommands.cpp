@@ -17,17 +17,6 @@ namespace IssueCommands {
 
 namespace {
 
-// User-perceived characters: an accent typed as a combining mark or an emoji made of several
-// code points counts once.
-qsizetype characterCount(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
-}
-
 bool refersTo(const TaskFilterChip& chip, const QString& tagName)
 {
     return chip.parameter == TaskFilterParameter::tag && sameName(chip.value, tagName);
@@ -83,6 +72,15 @@ void rewriteFilterChips(
 
 } // namespace
 
+qsizetype tagNameLength(const QString& name)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
 // A name the tag may not take for its length. A name over the limit is accepted only when
 // the tag's name is already over it and the new one is shorter, so that an old long name can
 // be shortened step by step.
@@ -90,10 +88,10 @@ bool isTooLongTagName(const QString& newName, const QString& currentName)
 {
     if (newName == currentName)
         return false;
-    const qsizetype length = characterCount(newName);
+    const qsizetype length = tagNameLength(newName);
     if (length <= maximumTagNameLength)
         return false;
-    const qsizetype currentLength = characterCount(currentName);
+    const qsizetype currentLength = tagNameLength(currentName);
     return !(currentLength > maximumTagNameLength && length < currentLength);
 }
 
@@ -101,7 +99,7 @@ std::unique_ptr<TagDefinition> makeTag(const QString& name, const QString& color
                                        const QList<TagDefinition*>& existingTags)
 {
     const QString normalized = TaskLogic::normalizedTag(name);
-    if (normalized.isEmpty() || characterCount(normalized) > maximumTagNameLength)
+    if (normalized.isEmpty() || tagNameLength(normalized) > maximumTagNameLength)
         return nullptr;
     if (isDefinedBy(normalized, existingTags))
         return nullptr;

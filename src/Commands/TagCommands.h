@@ -25,6 +25,10 @@ namespace IssueCommands {
 // The longest name, in user-perceived characters, that a typed tag name may have.
 inline constexpr int maximumTagNameLength = 20;
 
+// A name's length as the limit counts it: user-perceived characters, so an accent typed as a
+// combining mark or an emoji made of several code points counts once.
+qsizetype tagNameLength(const QString& name);
+
 // Whether a tag named `currentName` may not take `newName` for its length: over the limit,
 // unless an old name already over it is being shortened.
 bool isTooLongTagName(const QString& newName, const QString& currentName);

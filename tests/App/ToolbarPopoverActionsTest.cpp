@@ -4,6 +4,7 @@
 #include "Model/Notices/AppNotification.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Tasks/Actions/TagEditorDraft.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
@@ -132,4 +133,35 @@ TEST_F(ToolbarPopoverActionsTest, ClosingTheNoticesMarksThemReadAndARefusalSaysW
     EXPECT_EQ(state.infoMessage(), LocalAccountLifecycle::resetInProgressMessage);
     EXPECT_TRUE(tags().isEmpty());
     LocalAccountLifecycle::finishReset(*lease);
+}
+
+// The popover used to answer every refusal with the duplicate-name message: each refusal now
+// carries its own reason, and a made tag none.
+TEST_F(ToolbarPopoverActionsTest, EachRefusedTagSaysItsOwnReason)
+{
+    records.tag(QStringLiteral("trabalho"), QStringLiteral("green"));
+    ASSERT_TRUE(store.context().save());
+    const struct Case {
+        const char* name;
+        std::optional<QString> reason;
+    } cases[] = {
+        {"Trabalho", QStringLiteral("Use um nome diferente de uma etiqueta existente.")},
+        {"abcdefghijklmnopqrstu", QStringLiteral("Use no máximo 20 caracteres.")},
+        {"#", QStringLiteral("Informe um nome para salvar a etiqueta")},
+        {"casa", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(
+            actions.createTag(TagEditorDraft{QString::fromUtf8(c.name), QStringLiteral("red")}),
+            c.reason);
+    }
+
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    EXPECT_EQ(actions.createTag(TagEditorDraft{QStringLiteral("obra"), QStringLiteral("red")}),
+              LocalAccountLifecycle::resetInProgressMessage)
+        << "during a reset, the reset is the reason";
+    LocalAccountLifecycle::finishReset(*lease);
+    EXPECT_EQ(tags().size(), 2);
 }

@@ -40,7 +40,11 @@ TEST(SymbolCatalogTest, EveryNameTheControlsUseHasAnIcon)
                           "number", "link",
                           // the status panel and the notices
                           "stopwatch", "play.circle", "stop.circle", "arrow.left.arrow.right",
-                          "bell", "wand.and.stars", "link.circle", "gearshape"};
+                          "bell", "wand.and.stars", "link.circle", "gearshape",
+                          // the tag screens
+                          "tag", "tag.fill", "checklist", "rectangle.split.3x1", "checkmark.circle",
+                          "gauge.with.dots.needle.bottom.50percent", "clock.arrow.circlepath",
+                          "clock.badge.checkmark", "trash", "plus"};
     QStringList unmapped;
     for (const char* name : used) {
         if (!SymbolCatalog::iconFile(QString::fromLatin1(name)))

@@ -3,30 +3,41 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Notices/AppNotifications.h"
 #include "Commands/TagCommands.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/ProjectPalette.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
+#include "Tasks/Actions/TagEditorDraft.h"
+#include "Tasks/Actions/TaskActions.h"
+#include "Tasks/Tags/TagToolbarTexts.h"
 
 #include <QSignalBlocker>
 
 bool ToolbarPopoverActions::createTagFromToolbar(const QString& name, const QString& colorName)
 {
+    return !createTag(TagEditorDraft{name, colorName});
+}
+
+std::optional<QString> ToolbarPopoverActions::createTag(const TagEditorDraft& draft)
+{
     if (!m_state.writeGate().permit())
-        return false;
+        return LocalAccountLifecycle::resetInProgressMessage;
+    const QList<TagDefinition*>& existing = m_state.queries().tagDefinitions();
     std::unique_ptr<TagDefinition> made =
-        IssueCommands::makeTag(name, colorName, m_state.queries().tagDefinitions());
+        IssueCommands::makeTag(draft.name, draft.colorName, existing);
     if (!made)
-        return false;
+        return TagToolbarTexts::refusalOf(draft.name);
     Store::ModelContext& context = m_state.modelContext();
     TagDefinition* tag = context.insert(std::move(made));
     if (!m_state.writeGate().save()) {
         // Not saved: the tag leaves the context so the popover does not list it.
+        // The gate has reported the failure once; the popover adds no message of its own.
         context.remove(tag);
-        return false;
+        return QString();
     }
-    return true;
+    return std::nullopt;
 }
 
 void ToolbarPopoverActions::changeTagColorFromToolbar(TagDefinition& tag, const QString& colorName)
@@ -52,26 +63,7 @@ void ToolbarPopoverActions::selectTagFromToolbar(const TagDefinition& tag)
 
 void ToolbarPopoverActions::deleteTag(TagDefinition& tag)
 {
-    if (!m_state.writeGate().permit())
-        return;
-    const QString name = tag.name();
-    {
-        const QSignalBlocker batch(&m_state);
-        if (m_state.selectedTag() == &tag)
-            m_state.setSelectedTag(nullptr);
-        const auto& shown = m_state.selectedFilter();
-        if (shown && shown->kind() == TaskFilter::Kind::tag &&
-            shown->tagName().compare(name, Qt::CaseInsensitive) == 0)
-            m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
-        const QList<AppSettings*>& settings = m_state.queries().appSettings();
-        IssueCommands::deleteTag(tag, m_state.queries().tasks(),
-                                 settings.isEmpty() ? nullptr : settings.first(),
-                                 m_state.queries().savedTaskFilters(), m_state.modelContext(),
-                                 m_state.modelContext().clock().now());
-        m_state.setActiveChips(IssueCommands::removingTag(name, m_state.activeChips()));
-    }
-    emit m_state.changed();
-    m_state.writeGate().save();
+    TaskActions(m_state, {}).deleteTag(&tag);
 }
 
 void ToolbarPopoverActions::markNotificationsReadAfterDismissal()

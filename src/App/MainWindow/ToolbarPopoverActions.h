@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class MainWindowState;
 class TagDefinition;
+struct TagEditorDraft;
 
 class ToolbarPopoverActions {
 public:
@@ -15,6 +17,9 @@ public:
 
     // True only when the tag was made and saved; a refused name sets no message.
     bool createTagFromToolbar(const QString& name, const QString& colorName);
+    // None when the tag was made and saved; otherwise why not, as the popover shows it (empty
+    // for a failed save, which the write gate has reported).
+    std::optional<QString> createTag(const TagEditorDraft& draft);
     // A colour outside the palette (compared exactly) is ignored.
     void changeTagColorFromToolbar(TagDefinition& tag, const QString& colorName);
     // Shows the tag's list and closes the popover; guarded like every global action.

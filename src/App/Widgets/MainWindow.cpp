@@ -39,6 +39,7 @@
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/Screens/TaskScreenProvider.h"
+#include "Tasks/Widgets/Tags/TagScreenProvider.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
@@ -277,6 +278,7 @@ void MainWindow::addScreens()
     m_activityScreens = m_screens.add(std::make_unique<ActivityScreenProvider>(
         *m_state, m_services.notificationCenter, Platform::UserDefaults::standard(),
         [&runtime] { return runtime.tracker(); }));
+    m_screens.add(std::make_unique<TagScreenProvider>(*m_state, m_actions->tasks()));
 }
 
 TaskListView* MainWindow::taskList() const

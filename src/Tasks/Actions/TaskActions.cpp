@@ -292,6 +292,25 @@ void TaskActions::createTag(const TagEditorDraft& draft)
     m_state.writeGate().save();
 }
 
+void TaskActions::deleteTag(TagDefinition* tag)
+{
+    if (!m_state.writeGate().permit())
+        return;
+    const QString name = tag->name();
+    m_state.batch([&] {
+        if (m_state.selectedTag() == tag)
+            m_state.setSelectedTag(nullptr);
+        if (isTagPage(m_state.selectedFilter(), name))
+            m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
+        const QList<AppSettings*>& settings = m_state.queries().appSettings();
+        IssueCommands::deleteTag(
+            *tag, m_state.queries().tasks(), settings.isEmpty() ? nullptr : settings.first(),
+            m_state.queries().savedTaskFilters(), m_state.modelContext(), now());
+        m_state.setActiveChips(IssueCommands::removingTag(name, m_state.activeChips()));
+    });
+    m_state.writeGate().save();
+}
+
 void TaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& draft)
 {
     if (!m_state.writeGate().permit())

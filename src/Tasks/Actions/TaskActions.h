@@ -78,8 +78,10 @@ public:
     void createProject(const ProjectCreationDraft& draft);
     void deleteProject(Project* project);
     void createTag(const TagEditorDraft& draft);
-    // The deletion of a tag is the toolbar's (`ToolbarPopoverActions::deleteTag`).
     void updateTag(TagDefinition* tag, const TagEditorDraft& draft);
+    // Removes the tag from tasks, pinned tags, saved filters and the chips, leaves its page
+    // for Today if it is shown, clears its selection, then deletes it and saves.
+    void deleteTag(TagDefinition* tag);
 
 private:
     // The store's clock in local time: what the actions stamp and plan today's queue with.

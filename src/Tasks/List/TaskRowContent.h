@@ -7,6 +7,7 @@
 #include "DesignSystem/Tokens/AdaptiveColor.h"
 #include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/TaskCardAppearance.h"
+#include "Model/Tasks/TaskPriority.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -63,6 +64,8 @@ struct TaskRowContent {
         QDateTime now;
     };
     static TaskRowContent make(const IssueTask& task, const Inputs& inputs);
+    // The badge level of a task's priority.
+    static DesignSystem::PriorityLevel priorityLevel(TaskPriority priority);
 
     // The card rules' view of a task.
     static DesignSystem::TaskCardFacts cardFacts(const IssueTask& task,

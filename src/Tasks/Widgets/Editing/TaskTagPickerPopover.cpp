@@ -10,7 +10,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Editing/TaskTagPickerModel.h"
 #include "Tasks/Widgets/Editing/EditingWidgetParts.h"
-#include "Tasks/Widgets/Editing/TagNameField.h"
+#include "Tasks/Widgets/Tags/TagNameField.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -99,7 +99,7 @@ TaskTagPickerPopover::TaskTagPickerPopover(TaskTagPickerModel& model, QWidget* p
     m_newTag->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_newTag, &QAbstractButton::clicked, this, [this] {
         m_model.startAdding();
-        m_name->setText(QString());
+        m_name->clear();
     });
     column->addWidget(m_newTag);
     m_error =
@@ -150,9 +150,12 @@ void TaskTagPickerPopover::refresh()
     const bool appears = m_model.isAdding() && m_creation->isHidden();
     m_creation->setVisible(m_model.isAdding());
     if (appears) // the name field takes the focus once it is on screen
-        QTimer::singleShot(0, m_name->field(), [this] { m_name->field()->setFocus(); });
+        QTimer::singleShot(0, m_name, [this] { m_name->focusField(); });
     m_newTag->setVisible(!m_model.isAdding());
-    m_name->setText(m_model.newName());
+    if (m_model.newName().isEmpty())
+        m_name->clear();
+    else
+        m_name->setText(m_model.newName());
     m_error->setText(m_model.error().value_or(QString()));
     m_error->setVisible(m_model.error().has_value());
 }
