@@ -49,8 +49,10 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -102,12 +104,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1200, 800);
 
-    m_lifecycle =
-        new MainWindowLifecycle(services, *m_state, *m_taskCreation,
-                                m_actions->startupWork(StartupUpkeep::work(
-                                    {services.modelContext, Platform::UserDefaults::standard(),
-                                     services.flags, m_state->writeGate()})),
-                                this);
+    m_lifecycle = new MainWindowLifecycle(services, *m_state, *m_taskCreation, startupWork(), this);
     connect(m_lifecycle, &MainWindowLifecycle::commandPaletteRequested, this,
             &MainWindow::presentCommandPalette);
 
@@ -138,6 +135,19 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
     connect(m_state.get(), &MainWindowState::changed, this, &MainWindow::refresh);
     refresh();
+}
+
+// The start-up upkeep, with what reads every record left until the first frame is painted: the
+// tag definitions, and the backup, whose file is written on a worker.
+MainWindowStartupWork MainWindow::startupWork()
+{
+    const StartupUpkeep::Inputs upkeep{m_services.modelContext, Platform::UserDefaults::standard(),
+                                       m_services.flags, m_state->writeGate()};
+    MainWindowStartupWork work = m_actions->startupWork(StartupUpkeep::work(upkeep));
+    work.createAutomaticBackupIfNeeded =
+        m_firstFrame.wrap(StartupUpkeep::automaticBackupOffTheMainThread(upkeep, *this));
+    work.synchronizeTagDefinitions = m_firstFrame.wrap(std::move(work.synchronizeTagDefinitions));
+    return work;
 }
 
 // The toast host clears the message on show when it goes, and a popover tells when it closes;
@@ -422,6 +432,9 @@ void MainWindow::presentCommandPalette()
 
 bool MainWindow::event(QEvent* event)
 {
+    // Once this paint has reached the screen, on the next turn.
+    if (event->type() == QEvent::Paint && !std::exchange(m_firstFramePending, true))
+        QTimer::singleShot(0, this, [this] { m_firstFrame.framePainted(); });
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         m_lifecycle->windowKeyChanged(event->type() == QEvent::WindowActivate);
     return QMainWindow::event(event);

@@ -9,6 +9,7 @@
 // names it, and a detail no provider makes shows the placeholder that names the item.
 #pragma once
 
+#include "App/MainWindow/AfterFirstFrame.h"
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
 #include "App/Widgets/ScreenRegistry.h"
@@ -89,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MainWindowStartupWork startupWork();
     void addCommands();
     QWidget* makeBody();
     void layoutBody();
@@ -106,6 +108,8 @@ private:
     std::unique_ptr<TaskCreation> m_taskCreation;
     std::unique_ptr<MainWindowActions> m_actions;
     std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
+    AfterFirstFrame m_firstFrame;
+    bool m_firstFramePending = false;
     ScreenRegistry m_screens;
     // The page made for each destination kind; one page may serve several kinds.
     QHash<TaskFilter::Kind, QPointer<QWidget>> m_pages;

@@ -173,9 +173,15 @@ QList<IssueTask*> todayTodoQueue(const QList<IssueTask*>& tasks, const TaskCalen
 TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar& calendar,
                                 const QDateTime& now)
 {
+    return task.isCompleted() ? TaskScheduleRoute::completed
+                              : scheduleRoute(task, calendar.dayContaining(now));
+}
+
+TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar::Day& today)
+{
     if (task.isCompleted())
         return TaskScheduleRoute::completed;
-    if (isScheduledOn(task, calendar.dayContaining(now)))
+    if (isScheduledOn(task, today))
         return TaskScheduleRoute::today;
     return TaskScheduleRoute::upcoming;
 }
