@@ -23,10 +23,8 @@
 #include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QLineEdit>
 #include <QListView>
-#include <QPainter>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -45,7 +43,6 @@ struct ListBench {
     MainWindowActions actions{state, creation, Platform::UserDefaults::standard(), true, {}};
     std::unique_ptr<TaskScreenProvider> screens;
     std::unique_ptr<TaskListView> view;
-    QImage canvas{820, 640, QImage::Format_ARGB32_Premultiplied};
 
     ListBench()
     {
@@ -78,22 +75,36 @@ struct ListBench {
                                         actions.timelinePlacements(), actions.timelineMeetings()},
             Platform::UserDefaults::standard(), flags);
         view.reset(static_cast<TaskListView*>(screens->makePage(TaskFilter::Kind::today)));
-        view->resize(canvas.size());
+        view->resize(820, 640);
         view->show();
+        view->listView()->viewport()->installEventFilter(&paints);
         screens->showPage(TaskFilter(TaskFilter::Kind::today));
         QCoreApplication::processEvents();
         if (view->listModel().rowCount() == 0)
             qFatal("the Today list is empty");
     }
 
-    // The events of this turn delivered, then the list's viewport drawn as the next frame.
+    // The events of this turn delivered, the list painted: by the event loop's update request
+    // if the change asked for one, else at once.
     void finishFrame()
     {
+        const int before = paints.count;
         QCoreApplication::processEvents();
-        QPainter painter(&canvas);
-        view->listView()->viewport()->render(&painter);
+        if (paints.count == before)
+            view->listView()->viewport()->repaint();
     }
+
+    // Counts the paints of the list's viewport.
+    struct PaintCount : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } paints;
 };
+;
 
 std::unique_ptr<ListBench>& listBenchSlot()
 {
