@@ -137,8 +137,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     refresh();
 }
 
-// The start-up upkeep, with what reads every record left until the first frame is painted: the
-// tag definitions, and the backup, whose file is written on a worker.
+// The start-up upkeep, each step of which reads every task, left until the first frame is
+// painted, in its order: the backup (its file written on a worker), the legacy migrations,
+// the tag definitions and the day's automatic organisation.
 MainWindowStartupWork MainWindow::startupWork()
 {
     const StartupUpkeep::Inputs upkeep{m_services.modelContext, Platform::UserDefaults::standard(),
@@ -146,7 +147,10 @@ MainWindowStartupWork MainWindow::startupWork()
     MainWindowStartupWork work = m_actions->startupWork(StartupUpkeep::work(upkeep));
     work.createAutomaticBackupIfNeeded =
         m_firstFrame.wrap(StartupUpkeep::automaticBackupOffTheMainThread(upkeep, *this));
-    work.synchronizeTagDefinitions = m_firstFrame.wrap(std::move(work.synchronizeTagDefinitions));
+    for (std::function<void()>* step :
+         {&work.migrateLegacyProjectStructure, &work.synchronizeTagDefinitions,
+          &work.migrateLegacyLocalizedContent, &work.maybeAutoOrganizeDay})
+        *step = m_firstFrame.wrap(std::move(*step));
     return work;
 }
 

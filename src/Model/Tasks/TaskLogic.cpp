@@ -251,8 +251,14 @@ QStringList allTags(const QList<IssueTask*>& tasks)
 {
     QStringList names;
     QSet<QString> folded;
+    // Many tasks share one tag text; a text seen before adds no name.
+    QSet<QString> texts;
     for (const IssueTask* task : tasks) {
-        for (const QString& name : tags(task->tagsText())) {
+        const QString text = task->tagsText();
+        if (text.isEmpty() || texts.contains(text))
+            continue;
+        texts.insert(text);
+        for (const QString& name : tags(text)) {
             if (folded.contains(name.toCaseFolded()))
                 continue;
             folded.insert(name.toCaseFolded());
