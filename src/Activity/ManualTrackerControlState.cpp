@@ -59,8 +59,9 @@ bool ManualTrackerControlState::isTodayTask(const IssueTask& task, const TaskCal
 
 bool ManualTrackerControlState::isTodayTask(const IssueTask& task, const TaskCalendar::Day& today)
 {
-    return !TaskLogic::isCalendarEventRepresentation(task) &&
-           TaskLogic::scheduleRoute(task, today) == TaskScheduleRoute::today && task.isOpen() &&
+    // The schedule first: most tasks fall on another day.
+    return TaskLogic::isScheduledOn(task, today) && task.isOpen() &&
+           !TaskLogic::isCalendarEventRepresentation(task) &&
            !IssueCommands::isOperationallyBlocked(task);
 }
 

@@ -198,13 +198,20 @@ void ManualTrackerControl::refresh()
     m_clear->setVisible(paused);
 }
 
+// Built again only when its tasks or their titles differ from the entries it holds.
 void ManualTrackerControl::fillStartMenu()
 {
     m_startMenuStale = false;
-    m_startMenu->clear();
+    QList<std::pair<IssueTask*, QString>> entries;
+    entries.reserve(m_shown.todayTasks.size());
     for (IssueTask* task : std::as_const(m_shown.todayTasks))
-        m_startMenu->addAction(verbatimMenuText(task->title()), this,
-                               [this, task] { start(task); });
+        entries.append({task, task->title()});
+    if (entries == m_startMenuEntries)
+        return;
+    m_startMenuEntries = std::move(entries);
+    m_startMenu->clear();
+    for (const auto& [task, title] : std::as_const(m_startMenuEntries))
+        m_startMenu->addAction(verbatimMenuText(title), this, [this, task] { start(task); });
 }
 
 // Once a second, on the whole seconds counted from the timer's start.

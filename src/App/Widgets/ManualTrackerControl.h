@@ -72,6 +72,8 @@ private:
     std::optional<TaskCalendar::Day> m_todayTasksDay;
     QTimeZone m_todayTasksZone;
     bool m_startMenuStale = true;
+    // The tasks and titles the start menu was built with.
+    QList<std::pair<IssueTask*, QString>> m_startMenuEntries;
     QTimer m_tick;
 
     QWidget* m_timerLabel;

@@ -23,15 +23,6 @@ const QString calendarLinkPrefix = QStringLiteral("ovvelmo://calendar/");
 const QString agendaMeetingPrefix = QStringLiteral("Reunião da agenda (");
 const QString meetingPrefix = QStringLiteral("Reunião:");
 
-// As the task's schedule reads (TaskSchedule): a valid start first, else the day key, compared
-// as text with the day's without being parsed, for a pass over many tasks.
-bool isScheduledOn(const IssueTask& task, const TaskCalendar::Day& day)
-{
-    if (const std::optional<QDateTime> start = task.scheduledAt(); start && start->isValid())
-        return day.contains(*start);
-    return task.scheduledDayKey() == day.key;
-}
-
 bool isInProjectTree(const IssueTask& task, const QString& projectID)
 {
     const Project* project = task.project();
@@ -182,6 +173,15 @@ TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar& calen
 {
     return task.isCompleted() ? TaskScheduleRoute::completed
                               : scheduleRoute(task, calendar.dayContaining(now));
+}
+
+// As the task's schedule reads (TaskSchedule): a valid start first, else the day key, compared
+// as text with the day's without being parsed, for a pass over many tasks.
+bool isScheduledOn(const IssueTask& task, const TaskCalendar::Day& day)
+{
+    if (const std::optional<QDateTime> start = task.scheduledAt(); start && start->isValid())
+        return day.contains(*start);
+    return task.scheduledDayKey() == day.key;
 }
 
 TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar::Day& today)

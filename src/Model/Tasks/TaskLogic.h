@@ -51,6 +51,8 @@ TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar& calen
                                 const QDateTime& now);
 // The same against the bounds of now's day worked out once, for a pass over many tasks.
 TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar::Day& today);
+// Whether the task's schedule falls on `day`: its start when it has a valid one, else its day.
+bool isScheduledOn(const IssueTask& task, const TaskCalendar::Day& day);
 
 // The tasks that are not calendar mirrors.
 QList<IssueTask*> taskItems(const QList<IssueTask*>& tasks);
