@@ -222,13 +222,17 @@ QString normalizedTag(const QString& text)
 QStringList tags(const QString& tagsText)
 {
     QStringList names;
-    QSet<QString> folded;
+    // A text holds a few tags, so a search through the list beats hashing each name.
+    QStringList folded;
     for (const QString& entry : tagsText.split(u',', Qt::SkipEmptyParts)) {
         const QString name = normalizedTag(entry);
-        // Case folding is what the case-insensitive comparison compares.
-        if (name.isEmpty() || folded.contains(name.toCaseFolded()))
+        if (name.isEmpty())
             continue;
-        folded.insert(name.toCaseFolded());
+        // Case folding is what the case-insensitive comparison compares.
+        QString key = name.toCaseFolded();
+        if (folded.contains(key))
+            continue;
+        folded.append(std::move(key));
         names.append(name);
     }
     return names;
