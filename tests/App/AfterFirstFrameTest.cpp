@@ -36,3 +36,17 @@ TEST(AfterFirstFrameTest, StepsWaitForTheFrameInTheirOrder)
     outliving();
     EXPECT_EQ(ran.size(), 4) << "wrapped after the frame, it runs at once";
 }
+
+// A deletion of the local data that began before the frame drops what waited for it.
+TEST(AfterFirstFrameTest, StepsKeptDuringADeletionAreDropped)
+{
+    int runs = 0;
+    AfterFirstFrame frame;
+    const std::function<void()> backup = frame.wrap([&runs] { ++runs; });
+    backup();
+    frame.framePainted(false);
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(frame.isPainted());
+    backup();
+    EXPECT_EQ(runs, 1) << "afterwards a step runs at once";
+}

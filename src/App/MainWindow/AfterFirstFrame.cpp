@@ -16,13 +16,15 @@ std::function<void()> AfterFirstFrame::wrap(std::function<void()> step) const
     };
 }
 
-void AfterFirstFrame::framePainted()
+void AfterFirstFrame::framePainted(bool runKeptSteps)
 {
     if (m_steps->painted)
         return;
     m_steps->painted = true;
     // A step may wrap another; it runs at once now.
     const QList<std::function<void()>> waiting = std::exchange(m_steps->waiting, {});
+    if (!runKeptSteps)
+        return;
     for (const std::function<void()>& step : waiting)
         step();
 }

@@ -436,9 +436,12 @@ void MainWindow::presentCommandPalette()
 
 bool MainWindow::event(QEvent* event)
 {
-    // Once this paint has reached the screen, on the next turn.
-    if (event->type() == QEvent::Paint && !std::exchange(m_firstFramePending, true))
-        QTimer::singleShot(0, this, [this] { m_firstFrame.framePainted(); });
+    // Once this paint has reached the screen, on the next turn; the start-up steps that waited
+    // for it are dropped if a deletion of the local data began meanwhile, as a window shown
+    // during one runs none.
+    if (event->type() == QEvent::Paint && !std::exchange(m_firstFrameSeen, true))
+        QTimer::singleShot(
+            0, this, [this] { m_firstFrame.framePainted(!LocalAccountLifecycle::isResetting()); });
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         m_lifecycle->windowKeyChanged(event->type() == QEvent::WindowActivate);
     return QMainWindow::event(event);

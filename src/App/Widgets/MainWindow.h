@@ -109,7 +109,7 @@ private:
     std::unique_ptr<MainWindowActions> m_actions;
     std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
     AfterFirstFrame m_firstFrame;
-    bool m_firstFramePending = false;
+    bool m_firstFrameSeen = false;
     ScreenRegistry m_screens;
     // The page made for each destination kind; one page may serve several kinds.
     QHash<TaskFilter::Kind, QPointer<QWidget>> m_pages;
