@@ -1,87 +1,127 @@
-// links: TasksWidgets Model PlatformCore Qt6::Widgets
-// The task list screen over 10,000 tasks: what one filter change and one keystroke of search
-// cost until the rows on screen are painted (the list's rules, the model's reset, the paint of
-// the visible rows).
-#include "BenchBoardWriter.h"
+// links: App TasksWidgets Qt6::Test
+// The task list screen over 10,000 tasks, driven as a window drives it: a keystroke goes to the
+// list's search field and a chip to the window's state, which announces it to the task screens'
+// provider; each is timed until the rows on screen are painted (the search or chips applied over
+// every task, the list model's change, the paint of the visible rows). The window's other parts
+// (toolbar, sidebar, detail) are left out; WindowBench times them with the list.
+#include "App/MainWindow/MainWindowActions.h"
+#include "App/MainWindow/MainWindowState.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
-#include "BenchTimelineHost.h"
-#include "Model/Schema/StoreSchema.h"
+#include "DesignSystem/Fields/AppSearchField.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskFilterChip.h"
-#include "Model/Tasks/TaskLogic.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/LocalTimeZone.h"
+#include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Store/ModelContainer.h"
-#include "Platform/Store/ModelContext.h"
+#include "Tasks/Actions/TaskCreation.h"
+#include "Tasks/List/TaskListModel.h"
+#include "Tasks/List/TaskListScreenModel.h"
+#include "Tasks/Widgets/List/TaskFilterBar.h"
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 
 #include <QApplication>
-#include <QImage>
+#include <QLineEdit>
 #include <QListView>
-#include <QPainter>
-#include <QTimeZone>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int benchTaskCount = 10000;
-const QDateTime listBenchNow(QDate(2026, 12, 17), QTime(10, 0), QTimeZone("America/Sao_Paulo"));
 
+// The list of one isolated window's state over an in-memory store of 10,000 tasks (a third
+// today), shown at 820 × 640 on Today in its list mode.
 struct ListBench {
-    std::unique_ptr<Store::ModelContainer> container;
-    QList<IssueTask*> tasks;
-    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    BenchBoardWriter boardWriter;
-    BenchTimelineHost timelineHost{*defaults};
-    const Platform::ManualClock clock{listBenchNow};
+    const Platform::ManualClock clock{QDateTime::currentDateTime()};
+    std::unique_ptr<Store::ModelContainer> container = openInMemoryBenchStore();
+    ProcessFlags flags;
+    MainWindowState state{container->mainContext(), nullptr};
+    TaskCreation creation{state, true, {}};
+    MainWindowActions actions{state, creation, Platform::UserDefaults::standard(), true, {}};
+    std::unique_ptr<TaskScreenProvider> screens;
     std::unique_ptr<TaskListView> view;
-    QImage canvas{820, 640, QImage::Format_ARGB32_Premultiplied};
 
     ListBench()
     {
-        container = openInMemoryBenchStore();
+        flags.isRunningForTests = true;
         auto& context = container->mainContext();
+        context.setClock(clock);
         static const QStringList priorities{QStringLiteral("Baixa"), QStringLiteral("Media"),
                                             QStringLiteral("Alta"), QStringLiteral("Urgente")};
+        const QDateTime now = clock.now().toLocalTime();
         for (int i = 0; i < benchTaskCount; ++i) {
             IssueTask::Fields f;
             f.title = QStringLiteral("Tarefa %1 do planejamento").arg(i);
             f.priorityRawValue = priorities[i % 4];
             f.tagsText = i % 3 ? QStringLiteral("cliente, obra") : QStringLiteral("casa");
+            if (i % 3 == 0)
+                f.scheduledDayKey = now.date().toString(Qt::ISODate);
             if (i % 5 == 0)
-                f.dueAt = listBenchNow.addDays(i % 9 - 3);
+                f.dueAt = now.addDays(i % 9 - 3);
             f.checksState = i % 7 == 0 ? QStringLiteral("success") : QString();
             f.actualSeconds = i % 11 * 60;
-            tasks << context.insert(std::make_unique<IssueTask>(f));
+            context.insert(std::make_unique<IssueTask>(f));
         }
-        view = std::make_unique<TaskListView>(*defaults, boardWriter, timelineHost, clock);
-        view->configure(QStringLiteral("Hoje"), true, true);
-        view->resize(canvas.size());
+        if (!context.save().ok())
+            qFatal("could not fill the store");
+        Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
+                                                     QStringLiteral("list"));
+        screens = std::make_unique<TaskScreenProvider>(
+            state,
+            TaskScreenProvider::Actions{actions.tasks(), actions.dayOrganizer(),
+                                        actions.timelinePlacements(), actions.timelineMeetings()},
+            Platform::UserDefaults::standard(), flags);
+        view.reset(static_cast<TaskListView*>(screens->makePage(TaskFilter::Kind::today)));
+        view->resize(820, 640);
         view->show();
-        view->setTasks(tasks);
+        view->listView()->viewport()->installEventFilter(&paints);
+        screens->showPage(TaskFilter(TaskFilter::Kind::today));
         QCoreApplication::processEvents();
+        if (view->listModel().rowCount() == 0)
+            qFatal("the Today list is empty");
     }
 
-    // Draws the list's viewport as the window would on the next frame.
-    void paintVisibleRows()
+    // The events of this turn delivered, the list painted: by the event loop's update request
+    // if the change asked for one, else at once.
+    void finishFrame()
     {
-        QPainter painter(&canvas);
-        view->listView()->viewport()->render(&painter);
+        const int before = paints.count;
+        QCoreApplication::processEvents();
+        if (paints.count == before)
+            view->listView()->viewport()->repaint();
     }
-};
 
-ListBench& listBench()
+    // Counts the paints of the list's viewport.
+    struct PaintCount : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } paints;
+};
+;
+
+std::unique_ptr<ListBench>& listBenchSlot()
 {
-    static ListBench bench;
+    static std::unique_ptr<ListBench> bench;
     return bench;
 }
 
-void BM_FilterChangeResetAndPaint(benchmark::State& state)
+ListBench& listBench()
+{
+    if (!listBenchSlot())
+        listBenchSlot() = std::make_unique<ListBench>();
+    return *listBenchSlot();
+}
+
+void BM_FilterChipThroughTheWindowState(benchmark::State& state)
 {
     ListBench& bench = listBench();
-    const TaskCalendar calendar(QTimeZone("America/Sao_Paulo"), Qt::Sunday);
     const QList<QList<TaskFilterChip>> chipSets{
         {{TaskFilterParameter::tag, QStringLiteral("cliente")}},
         {{TaskFilterParameter::priority, QStringLiteral("Alta")}},
@@ -89,33 +129,41 @@ void BM_FilterChangeResetAndPaint(benchmark::State& state)
         {}};
     qsizetype turn = 0;
     for (auto _ : state) {
-        const auto& chips = chipSets[turn++ % chipSets.size()];
-        bench.view->setActiveChips(chips);
-        bench.view->setTasks(TaskLogic::applyChips(chips, bench.tasks, calendar, listBenchNow));
-        bench.paintVisibleRows();
+        bench.state.setActiveChips(chipSets[turn++ % chipSets.size()]);
+        bench.finishFrame();
     }
+    bench.state.setActiveChips({});
+    bench.finishFrame();
 }
-BENCHMARK(BM_FilterChangeResetAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterChipThroughTheWindowState)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SearchKeystrokeResetAndPaint(benchmark::State& state)
+// "1" typed, then "2" and Backspace in turn: the Today rows whose title holds "1", then "12".
+void BM_SearchKeystrokeThroughTheWindowState(benchmark::State& state)
 {
     ListBench& bench = listBench();
-    const QStringList typed{QStringLiteral("t"), QStringLiteral("ta"), QStringLiteral("tarefa 1"),
-                            QStringLiteral("tarefa 12"), QStringLiteral("planejamento")};
-    qsizetype turn = 0;
+    QLineEdit* search = bench.view->filterBar()->searchField()->lineEdit();
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("1"));
+    bench.finishFrame();
+    qint64 keystrokes = 0;
     for (auto _ : state) {
-        const QString& query = typed[turn++ % typed.size()];
-        bench.view->setSearchText(query);
-        bench.view->setTasks(TaskLogic::applySearch(query, bench.tasks));
-        bench.paintVisibleRows();
+        QTest::keyClick(search, keystrokes++ % 2 ? Qt::Key_Backspace : Qt::Key_2);
+        bench.finishFrame();
     }
+    if (bench.state.taskSearchText() != search->text())
+        state.SkipWithError("the keystrokes did not reach the window's state");
+    search->clear();
+    bench.finishFrame();
 }
-BENCHMARK(BM_SearchKeystrokeResetAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystrokeThroughTheWindowState)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    Platform::LocalTimeZone::readOnce();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return runBenchmarks<QApplication>(argc, argv);
+    Platform::UserDefaults::useInMemoryStandardSuite();
+    // The screen goes before the application it draws in.
+    return runBenchmarks<QApplication>(argc, argv, [] { listBenchSlot().reset(); });
 }

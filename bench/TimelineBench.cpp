@@ -153,5 +153,6 @@ BENCHMARK(BM_FirstViewportRulerPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     return runBenchmarks<QApplication>(argc, argv);
 }

@@ -1,8 +1,10 @@
 // links: AppWidgets Qt6::Test
 // A real main window on a store file of 10,000 tasks, shown offscreen at 1,200 × 800 on the
-// Today list: what one keystroke in the list's search field costs until the list is painted,
-// and what one saved title edit costs with the window open; for both, the rows the list's item
-// model announced as rebuilt and the rows painted.
+// Today list: what one keystroke in the list's search field, one filter chip and one sidebar
+// destination change cost until the list is painted, and what one saved title edit costs with
+// the window open; for each, the rows the list's item model announced as rebuilt and the rows
+// painted.
+#include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
@@ -14,6 +16,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
@@ -248,6 +251,47 @@ void BM_SearchKeystroke(benchmark::State& state)
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A chip set through the window's state, as the filter bar's menus set it: one tag, then none.
+void BM_FilterChip(benchmark::State& state)
+{
+    WindowBench bench("chip");
+    ListWatch watch(*bench.list->listView());
+    const QList<TaskFilterChip> chips{{TaskFilterParameter::tag, QStringLiteral("cliente")}};
+    qint64 changes = 0;
+    for (auto _ : state) {
+        bench.window->state().setActiveChips(changes++ % 2 ? QList<TaskFilterChip>{} : chips);
+        watch.finishFrame();
+    }
+    state.counters["rows_rebuilt"] = double(watch.rowsRebuilt) / double(changes);
+    state.counters["rows_painted"] = double(watch.rowsPainted) / double(changes);
+}
+BENCHMARK(BM_FilterChip)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A sidebar click on a pinned project's page, then on Today, in turn.
+void BM_SidebarDestinationChange(benchmark::State& state)
+{
+    WindowBench bench("sidebar");
+    ListWatch watch(*bench.list->listView());
+    MainWindowState& window = bench.window->state();
+    const Project* project = window.pinnedProjects().value(0);
+    if (!project) {
+        state.SkipWithError("no pinned project");
+        return;
+    }
+    const TaskFilter projectPage = TaskFilter::project(project->stableID(), project->name());
+    const TaskFilter today(TaskFilter::Kind::today);
+    qint64 changes = 0;
+    for (auto _ : state) {
+        window.navigateFromSidebar(changes++ % 2 ? today : projectPage);
+        watch.finishFrame();
+    }
+    if (window.selectedFilter() != (changes % 2 ? projectPage : today))
+        state.SkipWithError("the destination did not change");
+    state.counters["rows_rebuilt"] = double(watch.rowsRebuilt) / double(changes);
+    state.counters["rows_painted"] = double(watch.rowsPainted) / double(changes);
+}
+BENCHMARK(BM_SidebarDestinationChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A title edit of a task on screen, saved, in turn with its first title.
 void BM_TaskSaveRowsRebuilt(benchmark::State& state)
 {
@@ -274,6 +318,7 @@ BENCHMARK(BM_TaskSaveRowsRebuilt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
+    Platform::LocalTimeZone::readOnce();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Platform::UserDefaults::useInMemoryStandardSuite();
     return runBenchmarks<QApplication>(argc, argv);

@@ -3,6 +3,7 @@
 #include "Commands/TaskCommands.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
 
 ManualTrackerControlState
@@ -11,11 +12,15 @@ ManualTrackerControlState::make(const QList<ActiveTaskSession*>& sessions,
                                 const std::optional<QString>& pausedTaskStableID,
                                 const TaskCalendar& calendar, const QDateTime& now)
 {
+    return make(sessions, tasks, pausedTaskStableID, tasksForToday(tasks, calendar, now));
+}
+
+ManualTrackerControlState ManualTrackerControlState::make(
+    const QList<ActiveTaskSession*>& sessions, const QList<IssueTask*>& tasks,
+    const std::optional<QString>& pausedTaskStableID, QList<IssueTask*> todayTasks)
+{
     ManualTrackerControlState state;
-    for (IssueTask* task : tasks) {
-        if (isTodayTask(*task, calendar, now))
-            state.todayTasks.append(task);
-    }
+    state.todayTasks = std::move(todayTasks);
     if (!sessions.isEmpty()) {
         state.kind = Kind::running;
         state.session = sessions.constFirst();
@@ -33,12 +38,31 @@ ManualTrackerControlState::make(const QList<ActiveTaskSession*>& sessions,
     return state;
 }
 
+QList<IssueTask*> ManualTrackerControlState::tasksForToday(const QList<IssueTask*>& tasks,
+                                                           const TaskCalendar& calendar,
+                                                           const QDateTime& now)
+{
+    const TaskCalendar::Day day = calendar.dayContaining(now);
+    QList<IssueTask*> today;
+    for (IssueTask* task : tasks) {
+        if (isTodayTask(*task, day))
+            today.append(task);
+    }
+    return today;
+}
+
 bool ManualTrackerControlState::isTodayTask(const IssueTask& task, const TaskCalendar& calendar,
                                             const QDateTime& now)
 {
-    return !TaskLogic::isCalendarEventRepresentation(task) &&
-           TaskLogic::scheduleRoute(task, calendar, now) == TaskScheduleRoute::today &&
-           task.isOpen() && !IssueCommands::isOperationallyBlocked(task);
+    return isTodayTask(task, calendar.dayContaining(now));
+}
+
+bool ManualTrackerControlState::isTodayTask(const IssueTask& task, const TaskCalendar::Day& today)
+{
+    // The schedule first: most tasks fall on another day.
+    return TaskLogic::isScheduledOn(task, today) && task.isOpen() &&
+           !TaskLogic::isCalendarEventRepresentation(task) &&
+           !IssueCommands::isOperationallyBlocked(task);
 }
 
 QString ManualTrackerControlState::timerTitle(const ActiveTaskSession& session)

@@ -4,6 +4,8 @@
 // by an open task and not calendar mirrors, in the order given.
 #pragma once
 
+#include "Model/Tasks/TaskCalendar.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -11,7 +13,6 @@
 
 class ActiveTaskSession;
 class IssueTask;
-class TaskCalendar;
 
 struct ManualTrackerControlState {
     enum class Kind { running, paused, idle };
@@ -26,8 +27,17 @@ struct ManualTrackerControlState {
                                           const QList<IssueTask*>& tasks,
                                           const std::optional<QString>& pausedTaskStableID,
                                           const TaskCalendar& calendar, const QDateTime& now);
+    // The same with today's tasks already picked from `tasks` by `tasksForToday`.
+    static ManualTrackerControlState make(const QList<ActiveTaskSession*>& sessions,
+                                          const QList<IssueTask*>& tasks,
+                                          const std::optional<QString>& pausedTaskStableID,
+                                          QList<IssueTask*> todayTasks);
+    // The tasks of `tasks` the start menu offers on the day of `now`, in their order.
+    static QList<IssueTask*> tasksForToday(const QList<IssueTask*>& tasks,
+                                           const TaskCalendar& calendar, const QDateTime& now);
     static bool isTodayTask(const IssueTask& task, const TaskCalendar& calendar,
                             const QDateTime& now);
+    static bool isTodayTask(const IssueTask& task, const TaskCalendar::Day& today);
     // The timed task's title, or "Timer manual" for a timer without one.
     static QString timerTitle(const ActiveTaskSession& session);
     // The whole seconds since the start, never below 0, as a task duration.

@@ -13,11 +13,12 @@ bool shouldNotify(const QList<IssueTask*>& tasks, bool isAutomation, const TaskC
     if (isAutomation)
         return false;
     const QString doing = rawValue(ExecutionStatus::doing);
+    const TaskCalendar::Day today = calendar.dayContaining(now);
     // The today route is an open task planned on now's day; the completed list never is.
     return std::none_of(tasks.cbegin(), tasks.cend(), [&](const IssueTask* task) {
-        return !TaskLogic::isCalendarEventRepresentation(*task) &&
-               TaskLogic::scheduleRoute(*task, calendar, now) == TaskScheduleRoute::today &&
-               task->executionStatusRawValue() == doing;
+        return task->executionStatusRawValue() == doing &&
+               !TaskLogic::isCalendarEventRepresentation(*task) &&
+               TaskLogic::scheduleRoute(*task, today) == TaskScheduleRoute::today;
     });
 }
 

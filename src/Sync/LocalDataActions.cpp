@@ -52,6 +52,11 @@ qsizetype recordCount(const LocalDataDocument& d)
            (d.routineResponses ? d.routineResponses->records.size() : 0);
 }
 
+QString automaticBackupFailurePrefix()
+{
+    return QStringLiteral("Não foi possível criar backup local: ");
+}
+
 bool tooLarge(const QString& text)
 {
     return text.size() > LocalDataTransfer::maximumImportBytes;
@@ -162,6 +167,15 @@ QString LocalDataActions::importLocalCSV(const QString& text, const QDateTime& n
 AutomaticBackup LocalDataActions::createAutomaticBackupIfNeeded(const ProcessFlags& flags,
                                                                 const QDateTime& now)
 {
+    AutomaticBackupSnapshot snapshot = snapshotForAutomaticBackup(flags, now);
+    if (!snapshot.document)
+        return snapshot.outcome;
+    return recordAutomaticBackup(writeAutomaticBackup(*snapshot.document, now), now);
+}
+
+AutomaticBackupSnapshot LocalDataActions::snapshotForAutomaticBackup(const ProcessFlags& flags,
+                                                                     const QDateTime& now) const
+{
     if (flags.isIsolated())
         return {};
     // The cheap test first: most start-ups fall within the day of the last backup. A stamp
@@ -169,20 +183,37 @@ AutomaticBackup LocalDataActions::createAutomaticBackupIfNeeded(const ProcessFla
     const auto last = m_defaults.dateValue(QLatin1String(lastAutomaticBackupKey));
     if (last && *last <= now && last->msecsTo(now) < backupIntervalMSecs)
         return {};
-    const QString failurePrefix = QStringLiteral("Não foi possível criar backup local: ");
     auto records = LocalDataRecords::fetch(m_context);
     if (!records)
-        return {AutomaticBackup::Kind::failed, {}, failurePrefix + records.error().description()};
+        return {{AutomaticBackup::Kind::failed,
+                 {},
+                 automaticBackupFailurePrefix() + records.error().description()},
+                std::nullopt};
     const QList<Routine> routines = RoutineStore::all(m_defaults);
     const RoutineResponseArchive responses = RoutineResponseStore::archive(m_defaults);
     if (!holdsUserData(records.value(), routines, responses))
         return {};
-    auto written = LocalDataBackup::writeBackup(
-        LocalDataTransfer::makeDocument(records.value(), routines, responses, now), now);
+    return {{}, LocalDataTransfer::makeDocument(records.value(), routines, responses, now)};
+}
+
+AutomaticBackup LocalDataActions::writeAutomaticBackup(const LocalDataDocument& document,
+                                                       const QDateTime& now)
+{
+    auto written = LocalDataBackup::writeBackup(document, now);
     if (!written)
-        return {AutomaticBackup::Kind::failed, {}, failurePrefix + written.error().message};
-    m_defaults.setDate(QLatin1String(lastAutomaticBackupKey), now);
-    std::printf("Backup local automático criado: %s\n", qPrintable(written->path));
-    std::fflush(stdout);
+        return {AutomaticBackup::Kind::failed,
+                {},
+                automaticBackupFailurePrefix() + written.error().message};
     return {AutomaticBackup::Kind::written, written->path, {}};
+}
+
+AutomaticBackup LocalDataActions::recordAutomaticBackup(AutomaticBackup backup,
+                                                        const QDateTime& now)
+{
+    if (backup.kind != AutomaticBackup::Kind::written)
+        return backup;
+    m_defaults.setDate(QLatin1String(lastAutomaticBackupKey), now);
+    std::printf("Backup local automático criado: %s\n", qPrintable(backup.path));
+    std::fflush(stdout);
+    return backup;
 }

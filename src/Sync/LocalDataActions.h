@@ -9,13 +9,13 @@
 
 #include "Platform/Core/Result.h"
 #include "Sync/AutomaticBackup.h"
+#include "Sync/LocalDataDocument.h"
 
 #include <QDateTime>
 #include <QString>
 #include <functional>
 #include <optional>
 
-struct LocalDataDocument;
 struct ProcessFlags;
 namespace Platform {
 class UserDefaults;
@@ -23,6 +23,13 @@ class UserDefaults;
 namespace Store {
 class ModelContext;
 }
+
+// What a due automatic backup writes, or, with no document, the outcome: not needed, or the
+// failure to read the records.
+struct AutomaticBackupSnapshot {
+    AutomaticBackup outcome;
+    std::optional<LocalDataDocument> document;
+};
 
 class LocalDataActions {
 public:
@@ -49,6 +56,15 @@ public:
     // Writes a backup when the process is not isolated, the store holds data of the user's
     // and the last one is at least a day old; records the time only on success.
     AutomaticBackup createAutomaticBackupIfNeeded(const ProcessFlags& flags, const QDateTime& now);
+    // The same in three steps, for a caller that writes off the main thread: the records as
+    // plain values when a backup is due (read here, on the context's thread); the file,
+    // written atomically and owner-only from those values alone, on any thread; and back here,
+    // the time of a written backup recorded.
+    AutomaticBackupSnapshot snapshotForAutomaticBackup(const ProcessFlags& flags,
+                                                       const QDateTime& now) const;
+    static AutomaticBackup writeAutomaticBackup(const LocalDataDocument& document,
+                                                const QDateTime& now);
+    AutomaticBackup recordAutomaticBackup(AutomaticBackup backup, const QDateTime& now);
 
 private:
     // Saves pending changes of others first, so that a failed import rolls back only itself.

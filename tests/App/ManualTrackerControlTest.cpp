@@ -12,6 +12,7 @@
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "PointerEvents.h"
 #include "TestRecords.h"
@@ -244,6 +245,47 @@ TEST_F(ManualTrackerControlWidgetTest, FollowsChangesMadeElsewhere)
     ASSERT_TRUE(store.context().save().ok());
     EXPECT_EQ(control.shown().kind, ManualTimerKind::running);
     EXPECT_EQ(control.timerTitle()->text(), QStringLiteral("Relatório final"));
+}
+
+// Today's tasks are picked again after a saved change of the tasks, and at the next change of
+// the window once the day is another; a search does not pick them again.
+TEST_F(ManualTrackerControlWidgetTest, TheStartMenuFollowsSavedTasksAndTheDay)
+{
+    const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+    Platform::ManualClock clock(noon);
+    store.context().setClock(clock);
+    const auto scheduled = [&](const QString& title, const QDate& day) {
+        IssueTask::Fields fields = records.taskFields(title);
+        fields.scheduledDayKey = day.toString(Qt::ISODate);
+        return records.task(fields);
+    };
+    IssueTask* report = scheduled(QStringLiteral("Relatório"), noon.date());
+    scheduled(QStringLiteral("Revisão"), noon.date().addDays(1));
+    ASSERT_TRUE(store.context().save().ok());
+    ManualTrackerControl control(state, defaults());
+    EXPECT_EQ(manualTimerMenuTitles(*control.startMenu()), QStringList{"Relatório"});
+
+    report->setTitle(QStringLiteral("Relatório final"));
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(manualTimerMenuTitles(*control.startMenu()), QStringList{"Relatório final"})
+        << "a saved rename";
+
+    state.setTaskSearchText(QStringLiteral("Rev"));
+    EXPECT_EQ(manualTimerMenuTitles(*control.startMenu()), QStringList{"Relatório final"})
+        << "the search filters the lists, not the timer's menu";
+
+    clock.set(noon.addDays(1));
+    state.toggleSidebar();
+    EXPECT_EQ(manualTimerMenuTitles(*control.startMenu()), QStringList{"Revisão"})
+        << "the next day";
+
+    report->setStatusRawValue(QStringLiteral("Concluidos"));
+    scheduled(QStringLiteral("Pagar contas"), noon.date().addDays(1));
+    ASSERT_TRUE(store.context().save().ok());
+    QStringList titles = manualTimerMenuTitles(*control.startMenu());
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{"Pagar contas", "Revisão"})) << "a task added";
+    store.context().setClock(Platform::Clock::system());
 }
 
 TEST_F(ManualTrackerControlWidgetTest, ButtonsPointAndTheClearButtonExplainsItselfAfterADelay)

@@ -1,10 +1,10 @@
 #include "App/Upkeep/StartupUpkeep.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Commands/WriteGate.h"
 #include "FileContents.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Tasks/TagDefinition.h"
-#include "Commands/WriteGate.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -16,6 +16,9 @@
 #include "TestTime.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -171,4 +174,48 @@ TEST_F(StartupUpkeepTest, theWindowsStateReceivesTheFailures)
     work.migrateLegacyLocalizedContent();
     EXPECT_EQ(state.saveErrorMessage(),
               QStringLiteral("Não foi possível concluir a migração de textos locais: disco cheio"));
+}
+
+// Off the main thread: the file is written from the records as they were when the hook ran,
+// atomically and owner-only, and the stamp is set back on this thread; a failure reaches the
+// gate, and an owner gone before the end records nothing.
+TEST_F(StartupUpkeepTest, theBackgroundBackupWritesTheSnapshotAndThenTheStamp)
+{
+    records.task(QStringLiteral("Antes"));
+    QObject owner;
+    StartupUpkeep::automaticBackupOffTheMainThread({store.context(), *defaults, flags, gate},
+                                                   owner)();
+    records.task(QStringLiteral("Depois"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return defaults->contains(upkeepBackupKey); }, 10'000));
+    EXPECT_EQ(defaults->dateValue(upkeepBackupKey), upkeepMorning);
+    const QDir folder(home.file(QStringLiteral("Ov Velmo Beta/Backups")));
+    const QStringList files = folder.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString path = folder.filePath(files.first());
+    EXPECT_EQ(TestSupport::permissionsOf(path), 0600u);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("Antes"));
+    EXPECT_FALSE(written.contains("Depois")) << "a record made after the snapshot";
+    EXPECT_TRUE(saveErrors.isEmpty());
+
+    defaults->remove(upkeepBackupKey);
+    {
+        QObject goneEarly;
+        StartupUpkeep::automaticBackupOffTheMainThread({store.context(), *defaults, flags, gate},
+                                                       goneEarly)();
+    }
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(defaults->contains(upkeepBackupKey)) << "no one left to record it";
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(TestSupport::writeFile(home.file(QStringLiteral("Ov Velmo Beta/Backups")), "x"));
+    StartupUpkeep::automaticBackupOffTheMainThread({store.context(), *defaults, flags, gate},
+                                                   owner)();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !saveErrors.isEmpty(); }, 10'000));
+    EXPECT_TRUE(
+        saveErrors.first().startsWith(QStringLiteral("Não foi possível criar backup local: ")));
+    EXPECT_FALSE(defaults->contains(upkeepBackupKey));
 }

@@ -1,5 +1,6 @@
-// Process entry: Qt's own texts in Portuguese, the single-instance guard (which hands a second
-// launch to the running copy), then the application.
+// Process entry: the local time zone read once, the app's locale, Qt's own texts in Portuguese,
+// the single-instance guard (which hands a second launch to the running copy), then the
+// application.
 #include "App/Launch/OrvVelmoLauncher.h"
 #include "App/Launch/QtStandardTexts.h"
 #include "App/Widgets/ApplicationStart.h"
@@ -7,6 +8,7 @@
 #include "DesignSystem/Icons/BrandImage.h"
 #include "Platform/Core/AppLocale.h"
 #include "Platform/Core/ApplicationIdentity.h"
+#include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Instance/ApplicationActivation.h"
 
@@ -14,6 +16,7 @@
 
 int main(int argc, char* argv[])
 {
+    Platform::LocalTimeZone::readOnce();
     QApplication app(argc, argv);
     Platform::AppLocale::install();
     const QtStandardTexts qtTexts;

@@ -9,11 +9,12 @@ namespace MenuBarTaskChoices {
 QList<IssueTask*> todaysTasks(const QList<IssueTask*>& tasks, const TaskCalendar& calendar,
                               const QDateTime& now)
 {
+    const TaskCalendar::Day today = calendar.dayContaining(now);
     QList<IssueTask*> offered;
     for (IssueTask* task : tasks) {
         if (offered.size() == maximumTodaysTasks)
             break;
-        if (ManualTrackerControlState::isTodayTask(*task, calendar, now))
+        if (ManualTrackerControlState::isTodayTask(*task, today))
             offered.push_back(task);
     }
     return offered;

@@ -14,6 +14,8 @@
 #include "Platform/Store/ModelContext.h"
 #include "Sync/LocalDataActions.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 namespace {
 
 void runAutomaticBackup(const StartupUpkeep::Inputs& in)
@@ -64,6 +66,28 @@ MainWindowStartupWork work(const Inputs& inputs)
     hooks.synchronizeTagDefinitions = [inputs] { runTagSynchronization(inputs); };
     hooks.migrateLegacyLocalizedContent = [inputs] { runLocalizedContentMigration(inputs); };
     return hooks;
+}
+
+std::function<void()> automaticBackupOffTheMainThread(const Inputs& inputs, QObject& owner)
+{
+    return [inputs, owner = &owner] {
+        const QDateTime now = inputs.modelContext.clock().now().toLocalTime();
+        AutomaticBackupSnapshot snapshot = LocalDataActions(inputs.modelContext, inputs.defaults)
+                                               .snapshotForAutomaticBackup(inputs.flags, now);
+        if (!snapshot.document) {
+            if (snapshot.outcome.kind == AutomaticBackup::Kind::failed)
+                inputs.writeGate.reportFailure(snapshot.outcome.message);
+            return;
+        }
+        QtConcurrent::run([document = std::move(*snapshot.document), now] {
+            return LocalDataActions::writeAutomaticBackup(document, now);
+        }).then(owner, [inputs, now](const AutomaticBackup& written) {
+            const AutomaticBackup backup = LocalDataActions(inputs.modelContext, inputs.defaults)
+                                               .recordAutomaticBackup(written, now);
+            if (backup.kind == AutomaticBackup::Kind::failed)
+                inputs.writeGate.reportFailure(backup.message);
+        });
+    };
 }
 
 } // namespace StartupUpkeep

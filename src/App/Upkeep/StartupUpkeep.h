@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QObject;
 struct ProcessFlags;
 namespace Platform {
 class UserDefaults;
@@ -34,5 +35,10 @@ struct Inputs {
 // The backup and migration hooks, each reading the store afresh when it runs; the day's
 // organisation comes from the window's actions.
 MainWindowStartupWork work(const Inputs& inputs);
+
+// The backup hook of a shown window: when it runs, the records are copied as plain values on
+// this thread and the file is encoded and written on a worker; the time of a written backup,
+// or the failure, comes back on this thread, unless `owner` is gone by then.
+std::function<void()> automaticBackupOffTheMainThread(const Inputs& inputs, QObject& owner);
 
 } // namespace StartupUpkeep

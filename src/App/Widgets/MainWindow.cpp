@@ -51,8 +51,10 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -104,12 +106,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1200, 800);
 
-    m_lifecycle =
-        new MainWindowLifecycle(services, *m_state, *m_taskCreation,
-                                m_actions->startupWork(StartupUpkeep::work(
-                                    {services.modelContext, Platform::UserDefaults::standard(),
-                                     services.flags, m_state->writeGate()})),
-                                this);
+    m_lifecycle = new MainWindowLifecycle(services, *m_state, *m_taskCreation, startupWork(), this);
     connect(m_lifecycle, &MainWindowLifecycle::commandPaletteRequested, this,
             &MainWindow::presentCommandPalette);
 
@@ -140,6 +137,23 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
     connect(m_state.get(), &MainWindowState::changed, this, &MainWindow::refresh);
     refresh();
+}
+
+// The start-up upkeep, each step of which reads every task, left until the first frame is
+// painted, in its order: the backup (its file written on a worker), the legacy migrations,
+// the tag definitions and the day's automatic organisation.
+MainWindowStartupWork MainWindow::startupWork()
+{
+    const StartupUpkeep::Inputs upkeep{m_services.modelContext, Platform::UserDefaults::standard(),
+                                       m_services.flags, m_state->writeGate()};
+    MainWindowStartupWork work = m_actions->startupWork(StartupUpkeep::work(upkeep));
+    work.createAutomaticBackupIfNeeded =
+        m_firstFrame.wrap(StartupUpkeep::automaticBackupOffTheMainThread(upkeep, *this));
+    for (std::function<void()>* step :
+         {&work.migrateLegacyProjectStructure, &work.synchronizeTagDefinitions,
+          &work.migrateLegacyLocalizedContent, &work.maybeAutoOrganizeDay})
+        *step = m_firstFrame.wrap(std::move(*step));
+    return work;
 }
 
 // The toast host clears the message on show when it goes, and a popover tells when it closes;
@@ -427,6 +441,12 @@ void MainWindow::presentCommandPalette()
 
 bool MainWindow::event(QEvent* event)
 {
+    // Once this paint has reached the screen, on the next turn; the start-up steps that waited
+    // for it are dropped if a deletion of the local data began meanwhile, as a window shown
+    // during one runs none.
+    if (event->type() == QEvent::Paint && !std::exchange(m_firstFrameSeen, true))
+        QTimer::singleShot(
+            0, this, [this] { m_firstFrame.framePainted(!LocalAccountLifecycle::isResetting()); });
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         m_lifecycle->windowKeyChanged(event->type() == QEvent::WindowActivate);
     return QMainWindow::event(event);

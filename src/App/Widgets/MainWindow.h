@@ -9,6 +9,7 @@
 // names it, and a detail no provider makes shows the placeholder that names the item.
 #pragma once
 
+#include "App/MainWindow/AfterFirstFrame.h"
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
 #include "App/Widgets/ScreenRegistry.h"
@@ -90,6 +91,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MainWindowStartupWork startupWork();
     void addCommands();
     QWidget* makeBody();
     void layoutBody();
@@ -107,6 +109,8 @@ private:
     std::unique_ptr<TaskCreation> m_taskCreation;
     std::unique_ptr<MainWindowActions> m_actions;
     std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
+    AfterFirstFrame m_firstFrame;
+    bool m_firstFrameSeen = false;
     ScreenRegistry m_screens;
     // The page made for each destination kind; one page may serve several kinds.
     QHash<TaskFilter::Kind, QPointer<QWidget>> m_pages;

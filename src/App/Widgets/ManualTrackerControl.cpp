@@ -128,6 +128,10 @@ ManualTrackerControl::ManualTrackerControl(MainWindowState& state, Platform::Use
     m_tick.setTimerType(Qt::PreciseTimer);
     connect(&m_tick, &QTimer::timeout, this, &ManualTrackerControl::showElapsed);
 
+    connect(&m_state, &MainWindowState::tasksChanged, this, [this] {
+        m_todayTasksDay.reset();
+        refresh();
+    });
     connect(&m_state, &MainWindowState::changed, this, &ManualTrackerControl::refresh);
     connect(&m_sessions, &Store::LiveQueryBase::changed, this, &ManualTrackerControl::refresh);
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
@@ -139,12 +143,26 @@ ManualTrackerControl::ManualTrackerControl(MainWindowState& state, Platform::Use
 
 ManualTrackerControl::~ManualTrackerControl() = default;
 
+const QList<IssueTask*>& ManualTrackerControl::todayTasks()
+{
+    const TaskCalendar calendar = TaskCalendar::current();
+    const QDateTime now = m_state.modelContext().clock().now().toLocalTime();
+    if (m_todayTasksDay && m_todayTasksDay->contains(now) &&
+        m_todayTasksZone == calendar.timeZone())
+        return m_todayTasks;
+    m_todayTasks =
+        ManualTrackerControlState::tasksForToday(m_state.queries().tasks(), calendar, now);
+    m_todayTasksDay = calendar.dayContaining(now);
+    m_todayTasksZone = calendar.timeZone();
+    m_startMenuStale = true;
+    return m_todayTasks;
+}
+
 void ManualTrackerControl::refresh()
 {
     m_shown = ManualTrackerControlState::make(m_sessions.results(), m_state.queries().tasks(),
                                               TrackerPreferences::pausedTaskStableID(m_defaults),
-                                              TaskCalendar::current(),
-                                              m_state.modelContext().clock().now().toLocalTime());
+                                              todayTasks());
     using Kind = ManualTrackerControlState::Kind;
     const bool running = m_shown.kind == Kind::running;
     const bool paused = m_shown.kind == Kind::paused;
@@ -167,7 +185,7 @@ void ManualTrackerControl::refresh()
     const QString menuTitle = paused ? QStringLiteral("Trocar") : QStringLiteral("Iniciar");
     m_startMenuButton->setText(menuTitle);
     m_startMenuButton->setAccessibleName(menuTitle);
-    if (!m_startMenu->isVisible())
+    if (m_startMenuStale && !m_startMenu->isVisible())
         fillStartMenu();
 
     m_timerLabel->setVisible(running);
@@ -180,12 +198,20 @@ void ManualTrackerControl::refresh()
     m_clear->setVisible(paused);
 }
 
+// Built again only when its tasks or their titles differ from the entries it holds.
 void ManualTrackerControl::fillStartMenu()
 {
-    m_startMenu->clear();
+    m_startMenuStale = false;
+    QList<std::pair<IssueTask*, QString>> entries;
+    entries.reserve(m_shown.todayTasks.size());
     for (IssueTask* task : std::as_const(m_shown.todayTasks))
-        m_startMenu->addAction(verbatimMenuText(task->title()), this,
-                               [this, task] { start(task); });
+        entries.append({task, task->title()});
+    if (entries == m_startMenuEntries)
+        return;
+    m_startMenuEntries = std::move(entries);
+    m_startMenu->clear();
+    for (const auto& [task, title] : std::as_const(m_startMenuEntries))
+        m_startMenu->addAction(verbatimMenuText(title), this, [this, task] { start(task); });
 }
 
 // Once a second, on the whole seconds counted from the timer's start.
@@ -253,9 +279,11 @@ void ManualTrackerControl::clearPausedTask()
         ManualTimerController::forgetPausedTask(m_defaults);
 }
 
-// The changes stay pending for the autosave; the timers are read again so they show at once.
+// The changes stay pending for the autosave; the timers are read again, and today's tasks
+// picked again, so they show at once.
 void ManualTrackerControl::written()
 {
     m_sessions.refresh();
+    m_todayTasksDay.reset();
     refresh();
 }

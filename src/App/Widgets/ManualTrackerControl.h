@@ -1,11 +1,15 @@
 // The toolbar's manual timer: the running task with its elapsed time, "Pausar" and "Parar"; the
 // paused task with "Retomar", the "Trocar" menu and the clear button; or the "Iniciar" menu of
 // today's tasks, a plain message when there are none. Drawn afresh from the running timers, the
-// window's tasks and settings and the paused preference whenever one of them changes. Nothing
-// here saves: the context's autosave writes what the timer commands leave pending.
+// window's tasks and settings and the paused preference whenever one of them changes. Today's
+// tasks are picked from all of them again only when the window's tasks changed, a timer command
+// ran or the day is another than the one they were picked for; a search or any other change
+// of the window leaves them. Nothing here saves: the context's autosave writes what the timer
+// commands leave pending.
 #pragma once
 
 #include "Activity/ManualTrackerControlState.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Store/LiveQuery.h"
 
 #include <QTimer>
@@ -45,6 +49,8 @@ public:
 
 private:
     void refresh();
+    // Today's tasks for the calendar and time now, picked again when stale or of another day.
+    const QList<IssueTask*>& todayTasks();
     void fillStartMenu();
     void showElapsed();
     bool trackingEnabled() const;
@@ -61,6 +67,13 @@ private:
     Platform::UserDefaults& m_defaults;
     Store::LiveQuery<ActiveTaskSession> m_sessions;
     ManualTrackerControlState m_shown;
+    QList<IssueTask*> m_todayTasks;
+    // The day and zone today's tasks were picked for; none until picked, and after a change.
+    std::optional<TaskCalendar::Day> m_todayTasksDay;
+    QTimeZone m_todayTasksZone;
+    bool m_startMenuStale = true;
+    // The tasks and titles the start menu was built with.
+    QList<std::pair<IssueTask*, QString>> m_startMenuEntries;
     QTimer m_tick;
 
     QWidget* m_timerLabel;

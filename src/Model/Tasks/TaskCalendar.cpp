@@ -22,6 +22,7 @@ TaskCalendar::Day TaskCalendar::dayContaining(const QDateTime& instant) const
     const QDate date = instant.toTimeZone(m_timeZone).date();
     Day result;
     result.day = day(instant);
+    result.key = result.day.rawValue();
     if (!date.isValid())
         return result; // an empty range: holds no instant
     result.startMs = date.startOfDay(m_timeZone).toMSecsSinceEpoch();

@@ -33,6 +33,8 @@ public:
     // many instants can be tested against one day without converting each of them.
     struct Day {
         TaskScheduleDay day{1, 1, 1};
+        // The day's key, for comparing stored keys as text: a key spells its day one way only.
+        QString key = day.rawValue();
         qint64 startMs = 0;
         qint64 endMs = 0; // exclusive
         bool contains(const QDateTime& instant) const

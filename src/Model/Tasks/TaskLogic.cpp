@@ -24,20 +24,6 @@ const QString calendarLinkPrefix = QStringLiteral("ovvelmo://calendar/");
 const QString agendaMeetingPrefix = QStringLiteral("Reunião da agenda (");
 const QString meetingPrefix = QStringLiteral("Reunião:");
 
-bool isScheduledOn(const IssueTask& task, const TaskCalendar::Day& day)
-{
-    const TaskSchedule schedule = task.taskSchedule();
-    switch (schedule.kind()) {
-    case TaskSchedule::Kind::timed:
-        return day.contains(*schedule.start());
-    case TaskSchedule::Kind::dateOnly:
-        return *schedule.day() == day.day;
-    case TaskSchedule::Kind::none:
-        return false;
-    }
-    return false;
-}
-
 bool isInProjectTree(const IssueTask& task, const QString& projectID)
 {
     const Project* project = task.project();
@@ -56,24 +42,24 @@ public:
     {
     }
 
+    // The schedule is read before the status: for Today, most tasks fall on another day.
     bool lists(const IssueTask& task) const
     {
-        const bool open = task.isOpen();
         switch (m_filter.kind()) {
         case TaskFilter::Kind::inbox:
             return task.status() == TaskStatus::inbox;
         case TaskFilter::Kind::completed:
-            return !open;
+            return task.isCompleted();
         case TaskFilter::Kind::today:
-            return open && isScheduledOn(task, m_today);
+            return isScheduledOn(task, m_today) && task.isOpen();
         case TaskFilter::Kind::upcoming:
-            return open && !isScheduledOn(task, m_today);
+            return !isScheduledOn(task, m_today) && task.isOpen();
         case TaskFilter::Kind::project:
-            return open && isInProjectTree(task, m_filter.projectID());
+            return task.isOpen() && isInProjectTree(task, m_filter.projectID());
         case TaskFilter::Kind::tag:
-            return open && hasTag(task, m_filter.tagName());
+            return task.isOpen() && hasTag(task, m_filter.tagName());
         default: // a page
-            return open;
+            return task.isOpen();
         }
     }
 
@@ -89,11 +75,18 @@ class LocaleCaseFolding {
 public:
     QString operator()(const QString& text) const
     {
+        // ASCII letters fold to their lower case in every language but Turkish and Azerbaijani
+        // (dotted and dotless i), and ASCII is already composed.
+        if (m_foldsAsciiPlainly &&
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+            return text.toLower();
         return m_locale.toLower(m_locale.toUpper(text)).normalized(QString::NormalizationForm_C);
     }
 
 private:
     QLocale m_locale;
+    bool m_foldsAsciiPlainly =
+        m_locale.language() != QLocale::Turkish && m_locale.language() != QLocale::Azerbaijani;
 };
 
 QList<IssueTask*> kept(const QList<IssueTask*>& tasks,
@@ -113,7 +106,7 @@ QList<IssueTask*> filteredTasks(const QList<IssueTask*>& tasks, const TaskFilter
 {
     const Destination destination(filter, calendar, now);
     const QList<IssueTask*> listed = kept(tasks, [&](const IssueTask& task) {
-        return !isCalendarEventRepresentation(task) && destination.lists(task);
+        return destination.lists(task) && !isCalendarEventRepresentation(task);
     });
     return applySearch(searchText, listed);
 }
@@ -133,7 +126,12 @@ QList<IssueTask*> applySearch(const QString& query, const QList<IssueTask*>& tas
             return true;
         if (const Project* project = task.project(); project && contains(project->name()))
             return true;
-        const QStringList names = tags(task.tagsText());
+        // Each tag's name is a piece of the text, and folding keeps to the pieces between
+        // commas, so a text without the needle has no tag with it.
+        const QString tagsText = task.tagsText();
+        if (!contains(tagsText))
+            return false;
+        const QStringList names = tags(tagsText);
         return std::any_of(names.cbegin(), names.cend(), contains);
     });
 }
@@ -174,9 +172,24 @@ QList<IssueTask*> todayTodoQueue(const QList<IssueTask*>& tasks, const TaskCalen
 TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar& calendar,
                                 const QDateTime& now)
 {
+    return task.isCompleted() ? TaskScheduleRoute::completed
+                              : scheduleRoute(task, calendar.dayContaining(now));
+}
+
+// As the task's schedule reads (TaskSchedule): a valid start first, else the day key, compared
+// as text with the day's without being parsed, for a pass over many tasks.
+bool isScheduledOn(const IssueTask& task, const TaskCalendar::Day& day)
+{
+    if (const std::optional<QDateTime> start = task.scheduledAt(); start && start->isValid())
+        return day.contains(*start);
+    return task.scheduledDayKey() == day.key;
+}
+
+TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar::Day& today)
+{
     if (task.isCompleted())
         return TaskScheduleRoute::completed;
-    if (isScheduledOn(task, calendar.dayContaining(now)))
+    if (isScheduledOn(task, today))
         return TaskScheduleRoute::today;
     return TaskScheduleRoute::upcoming;
 }
@@ -188,13 +201,15 @@ QList<IssueTask*> taskItems(const QList<IssueTask*>& tasks)
 
 bool isCalendarEventRepresentation(const IssueTask& task)
 {
-    const QString link = task.sourceLink().value_or(QString()).trimmed();
-    if (link.isEmpty())
+    const std::optional<QString> link = task.sourceLink();
+    const QStringView trimmedLink = link ? QStringView(*link).trimmed() : QStringView();
+    if (trimmedLink.isEmpty())
         return false;
-    if (link.startsWith(calendarLinkPrefix))
+    if (trimmedLink.startsWith(calendarLinkPrefix))
         return true;
-    const QString detail = task.detail().trimmed();
-    return detail.startsWith(agendaMeetingPrefix) || detail.startsWith(meetingPrefix);
+    const QString detail = task.detail();
+    const QStringView trimmedDetail = QStringView(detail).trimmed();
+    return trimmedDetail.startsWith(agendaMeetingPrefix) || trimmedDetail.startsWith(meetingPrefix);
 }
 
 QString normalizedTag(const QString& text)
@@ -208,13 +223,17 @@ QString normalizedTag(const QString& text)
 QStringList tags(const QString& tagsText)
 {
     QStringList names;
-    QSet<QString> folded;
+    // A text holds a few tags, so a search through the list beats hashing each name.
+    QStringList folded;
     for (const QString& entry : tagsText.split(u',', Qt::SkipEmptyParts)) {
         const QString name = normalizedTag(entry);
-        // Case folding is what the case-insensitive comparison compares.
-        if (name.isEmpty() || folded.contains(name.toCaseFolded()))
+        if (name.isEmpty())
             continue;
-        folded.insert(name.toCaseFolded());
+        // Case folding is what the case-insensitive comparison compares.
+        QString key = name.toCaseFolded();
+        if (folded.contains(key))
+            continue;
+        folded.append(std::move(key));
         names.append(name);
     }
     return names;
@@ -223,7 +242,11 @@ QStringList tags(const QString& tagsText)
 bool hasTag(const IssueTask& task, const QString& name)
 {
     const QString wanted = normalizedTag(name);
-    const QStringList names = tags(task.tagsText());
+    const QString tagsText = task.tagsText();
+    // A tag equal to the name but for letter case is a piece of the text that is too.
+    if (!tagsText.contains(wanted, Qt::CaseInsensitive))
+        return false;
+    const QStringList names = tags(tagsText);
     return std::any_of(names.cbegin(), names.cend(), [&](const QString& tag) {
         return tag.compare(wanted, Qt::CaseInsensitive) == 0;
     });
@@ -233,8 +256,14 @@ QStringList allTags(const QList<IssueTask*>& tasks)
 {
     QStringList names;
     QSet<QString> folded;
+    // Many tasks share one tag text; a text seen before adds no name.
+    QSet<QString> texts;
     for (const IssueTask* task : tasks) {
-        for (const QString& name : tags(task->tagsText())) {
+        const QString text = task->tagsText();
+        if (text.isEmpty() || texts.contains(text))
+            continue;
+        texts.insert(text);
+        for (const QString& name : tags(text)) {
             if (folded.contains(name.toCaseFolded()))
                 continue;
             folded.insert(name.toCaseFolded());

@@ -6,6 +6,7 @@
 // clock.
 #pragma once
 
+#include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskScheduleRoute.h"
 
 #include <QDateTime>
@@ -14,7 +15,6 @@
 #include <QStringList>
 
 class IssueTask;
-class TaskCalendar;
 class TaskFilter;
 struct TaskFilterChip;
 
@@ -49,6 +49,10 @@ QList<IssueTask*> todayTodoQueue(const QList<IssueTask*>& tasks, const TaskCalen
 // completed for a completed task, today for one scheduled on the day of `now`, else upcoming.
 TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar& calendar,
                                 const QDateTime& now);
+// The same against the bounds of now's day worked out once, for a pass over many tasks.
+TaskScheduleRoute scheduleRoute(const IssueTask& task, const TaskCalendar::Day& today);
+// Whether the task's schedule falls on `day`: its start when it has a valid one, else its day.
+bool isScheduledOn(const IssueTask& task, const TaskCalendar::Day& day);
 
 // The tasks that are not calendar mirrors.
 QList<IssueTask*> taskItems(const QList<IssueTask*>& tasks);

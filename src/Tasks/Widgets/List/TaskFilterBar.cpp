@@ -97,7 +97,12 @@ void TaskFilterBar::setProjects(const QStringList& projectNames)
 
 void TaskFilterBar::setAvailableTags(const QStringList& tags)
 {
-    m_tags = tags;
+    setAvailableTagSource([tags] { return tags; });
+}
+
+void TaskFilterBar::setAvailableTagSource(std::function<QStringList()> tags)
+{
+    m_tags = std::move(tags);
 }
 
 void TaskFilterBar::setEngagementKinds(const std::optional<QSet<TimelineEngagementKind>>& kinds)
@@ -147,7 +152,7 @@ void TaskFilterBar::rebuildMenu(int menuIndex)
     menu->clear();
     const QStringList options = spec.parameter == TaskFilterParameter::project ? m_projects
                                 : spec.parameter == TaskFilterParameter::tag
-                                    ? m_tags
+                                    ? (m_tags ? m_tags() : QStringList())
                                     : TodayFilterBarLogic::priorityOptions();
     if (options.isEmpty()) {
         menu->addAction(TodayFilterBarLogic::nothingAvailable)->setEnabled(false);

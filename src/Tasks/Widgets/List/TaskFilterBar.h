@@ -10,6 +10,7 @@
 #include "Timeline/TimelineEngagementFilter.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QMenu;
@@ -30,6 +31,8 @@ public:
     // The options of the project and tag menus, in the order given.
     void setProjects(const QStringList& projectNames);
     void setAvailableTags(const QStringList& tags);
+    // The tag menu's options as they are when the menu is built.
+    void setAvailableTagSource(std::function<QStringList()> tags);
     // The "Compromissos" menu shows only with a set.
     void setEngagementKinds(const std::optional<QSet<TimelineEngagementKind>>& kinds);
 
@@ -66,7 +69,7 @@ private:
     DesignSystem::StyledButton* m_clear;
     QList<TaskFilterChip> m_chips;
     QStringList m_projects;
-    QStringList m_tags;
+    std::function<QStringList()> m_tags;
     std::optional<QSet<TimelineEngagementKind>> m_engagementKinds;
     qreal m_chipsLeft = 0;
     qreal m_chipsTop = 0;

@@ -27,6 +27,7 @@
 #include <QListView>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace DesignSystem;
 
@@ -217,10 +218,14 @@ void TaskListView::refresh()
     const TaskListContent content = m_screen->content(!m_model->tasks().isEmpty());
     switch (content) {
     case TaskListContent::board:
+        if (std::exchange(m_kanbanWaits, false))
+            m_kanban->setTasks(m_boardTasks);
         m_content->setCurrentWidget(m_boardPage);
         return;
     case TaskListContent::timeline:
         m_timeline->board().setEngagementKinds(engagementKinds());
+        if (std::exchange(m_timelineWaits, false))
+            m_timeline->setTasks(m_boardTasks);
         m_content->setCurrentWidget(m_timelinePage);
         return;
     case TaskListContent::list:
@@ -266,8 +271,9 @@ void TaskListView::setTasks(const QList<IssueTask*>& tasks)
 void TaskListView::setBoardTasks(const QList<IssueTask*>& tasks)
 {
     m_boardTasks = tasks;
-    m_kanban->setTasks(tasks);
-    m_timeline->setTasks(tasks);
+    m_kanbanWaits = true;
+    m_timelineWaits = true;
+    refresh();
 }
 
 bool TaskListView::showsDayTasks() const
@@ -295,11 +301,12 @@ void TaskListView::setActiveChips(const QList<TaskFilterChip>& chips)
     m_filterBar->setChips(chips);
 }
 
-void TaskListView::setFilterOptions(const QStringList& projectNames, const QStringList& tags)
+void TaskListView::setFilterOptions(const QStringList& projectNames,
+                                    std::function<QStringList()> tags)
 {
     m_projectNames = projectNames;
     m_filterBar->setProjects(m_screen->allowsProjectFilter() ? projectNames : QStringList());
-    m_filterBar->setAvailableTags(tags);
+    m_filterBar->setAvailableTagSource(std::move(tags));
 }
 
 QSet<TimelineEngagementKind> TaskListView::engagementKinds() const

@@ -60,7 +60,8 @@ public:
     void setActiveChips(const QList<TaskFilterChip>& chips);
     // The options of the filter bar's project and tag menus; the projects only where the
     // destination allows a project filter.
-    void setFilterOptions(const QStringList& projectNames, const QStringList& tags);
+    // The tags are read when the tag menu opens.
+    void setFilterOptions(const QStringList& projectNames, std::function<QStringList()> tags);
     void setAppearance(const TaskCardAppearance& appearance);
     void setTagColorNames(const QHash<QString, QString>& names);
     void setTimerTask(const IssueTask* task);
@@ -123,6 +124,10 @@ private:
     TaskRowDelegate* m_delegate;
     QString m_title;
     QList<IssueTask*> m_boardTasks;
+    // Whether the board and the timeline still wait for the latest day's tasks: each takes them
+    // only while on screen, so the hidden one lays nothing out.
+    bool m_kanbanWaits = false;
+    bool m_timelineWaits = false;
     QStringList m_projectNames;
     DesignSystem::ScreenHeader* m_header = nullptr;
     DesignSystem::VelmoHeaderButton* m_reportButton = nullptr;

@@ -112,8 +112,10 @@ void TaskScreenProvider::showPage(const TaskFilter& destination)
     QStringList projectNames;
     for (const Project* project : queries.projects())
         projectNames.append(project->name());
-    m_list->setFilterOptions(
-        projectNames, TaskListContents::availableTags(queries.tagDefinitions(), queries.tasks()));
+    // The tags of every task are gathered only when the tag menu opens.
+    m_list->setFilterOptions(projectNames, [&queries] {
+        return TaskListContents::availableTags(queries.tagDefinitions(), queries.tasks());
+    });
     refilter();
     m_list->setSelectedTask(m_host.selectedTask());
     m_list->timelineView()->board().setLocalAccountResetInProgress(
