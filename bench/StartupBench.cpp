@@ -7,19 +7,13 @@
 // window has painted, the child prints the monotonic clock and its resident set on a line of
 // its own and ends. The parent times from just before it starts the child. The first start of
 // a day (no backup yet that day) and a later one are timed apart.
-#include "App/Launch/OrvVelmoLauncher.h"
-#include "App/Launch/QtStandardTexts.h"
-#include "App/Widgets/ApplicationStart.h"
-#include "App/Widgets/LaunchErrorAlert.h"
 #include "App/Widgets/MainWindow.h"
+#include "App/Widgets/ProcessEntry.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Platform/Core/ApplicationIdentity.h"
-#include "Platform/Core/LocalTimeZone.h"
-#include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Files/AppPaths.h"
 #include "Sync/LocalDataActions.h"
@@ -89,12 +83,6 @@ const QString& largeStorePath()
 // The child: the application as its entry starts it, watched for the main window's first paint.
 int showFirstFrame(int argc, char** argv)
 {
-    Platform::LocalTimeZone::readOnce();
-    QApplication app(argc, argv);
-    const QtStandardTexts qtTexts;
-    QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
-    QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));
-
     class FirstPaint : public QObject {
     public:
         bool eventFilter(QObject* watched, QEvent* event) override
@@ -116,10 +104,8 @@ int showFirstFrame(int argc, char** argv)
     private:
         bool m_seen = false;
     } firstPaint;
-    app.installEventFilter(&firstPaint);
-    const ProcessFlags& flags = ProcessFlags::current();
-    return OrvVelmoLauncher::run(flags, LaunchErrorAlert::show,
-                                 [&] { return ApplicationStart::run(app, flags); });
+    return ProcessEntry::run(
+        argc, argv, [&firstPaint](QApplication& app) { app.installEventFilter(&firstPaint); });
 }
 
 // The child that sets the automatic backup's stamp to now, or removes it.

@@ -1,0 +1,40 @@
+#include "App/Widgets/ProcessEntry.h"
+
+#include "App/Launch/OrvVelmoLauncher.h"
+#include "App/Launch/QtStandardTexts.h"
+#include "App/Widgets/ApplicationStart.h"
+#include "App/Widgets/LaunchErrorAlert.h"
+#include "DesignSystem/Icons/BrandImage.h"
+#include "Platform/Core/AppLocale.h"
+#include "Platform/Core/ApplicationIdentity.h"
+#include "Platform/Core/LocalTimeZone.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Instance/ApplicationActivation.h"
+
+#include <QApplication>
+
+namespace ProcessEntry {
+
+int run(int argc, char* argv[], const std::function<void(QApplication&)>& beforeStart)
+{
+    Platform::LocalTimeZone::readOnce();
+    QApplication app(argc, argv);
+    Platform::AppLocale::install();
+    const QtStandardTexts qtTexts;
+    QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
+    QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));
+    QApplication::setWindowIcon(DesignSystem::BrandImage::applicationIcon());
+    if (beforeStart)
+        beforeStart(app);
+    const ProcessFlags& flags = ProcessFlags::current();
+    return OrvVelmoLauncher::run(
+        flags, {.activateRunningCopy =
+                    [] {
+                        return Platform::ApplicationActivation::activateRunningCopy(
+                            QDBusConnection::sessionBus());
+                    },
+                .showLaunchError = LaunchErrorAlert::show,
+                .startApplication = [&] { return ApplicationStart::run(app, flags); }});
+}
+
+} // namespace ProcessEntry
