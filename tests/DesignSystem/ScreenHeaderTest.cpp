@@ -6,6 +6,7 @@
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -100,4 +101,15 @@ TEST(ScreenHeaderTest, AMetricTileWithoutIconColourUsesTheAccent)
 {
     MetricTile tile(QStringLiteral("Tags"), QStringLiteral("12"), QStringLiteral("tag"));
     EXPECT_EQ(tile.iconColor(), BrandAccent::color());
+}
+
+// A screen reader reads a tile as its figure, not as a frame.
+TEST(ScreenHeaderTest, AMetricTileReadsAsItsFigure)
+{
+    MetricTile tile(QStringLiteral("Tags"), QStringLiteral("12"), QStringLiteral("tag"));
+    tile.setValue(QStringLiteral("13"));
+    QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(&tile);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->role(), QAccessible::StaticText);
+    EXPECT_EQ(figure->text(QAccessible::Name), QStringLiteral("Tags: 13"));
 }

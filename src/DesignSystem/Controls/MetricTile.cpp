@@ -6,9 +6,22 @@
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace DesignSystem {
+
+namespace {
+
+// A figure read out as text ("Tempo total: 2h 10m"), not as the frame a plain widget would be.
+QAccessibleInterface* metricTileAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("DesignSystem::MetricTile") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+}
+
+} // namespace
 
 static constexpr int padding = 16;
 static constexpr int rowSpacing = 14;
@@ -30,6 +43,11 @@ MetricTile::MetricTile(const QString& title, const QString& value, const QString
                        std::optional<AdaptiveColor> iconColor, QWidget* parent)
     : QWidget(parent), m_title(title), m_value(value), m_icon(icon), m_iconColor(iconColor)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(metricTileAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAccessibleName(title + QStringLiteral(": ") + value);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
