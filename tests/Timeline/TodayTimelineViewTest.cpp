@@ -281,13 +281,20 @@ TEST_F(TodayTimelineViewTest, CardsSpeakTheirLabels)
               QStringLiteral("Régua de horário, de 00:00 até 00:00"));
     QStringList names;
     QStringList hints;
+    QHash<QString, QAccessible::Role> roles;
     for (int i = 0; i < ruler->childCount(); ++i) {
         names.append(ruler->child(i)->text(QAccessible::Name));
         hints.append(ruler->child(i)->text(QAccessible::Description));
+        roles.insert(names.back(), ruler->child(i)->role());
     }
     EXPECT_TRUE(
         names.contains(QStringLiteral("Reunião ou evento: Daily da equipe, 11:00, 30 minutos")));
-    EXPECT_TRUE(names.contains(QStringLiteral("Revisar proposta do cliente")));
+    // A task card says its time as a routine's does.
+    EXPECT_TRUE(
+        names.contains(QStringLiteral("Revisar proposta do cliente, 09:00 – 10:00 · MÉDIA")));
+    EXPECT_EQ(roles.value(QStringLiteral("Agora, 10:40")), QAccessible::StaticText);
+    EXPECT_EQ(roles.value(QStringLiteral("Revisar proposta do cliente, 09:00 – 10:00 · MÉDIA")),
+              QAccessible::Button);
     EXPECT_TRUE(names.contains(QStringLiteral("Início do expediente, 09:00")));
     EXPECT_TRUE(names.contains(QStringLiteral("Agora, 10:40")));
     EXPECT_TRUE(hints.contains(QStringLiteral("Abrir detalhes da reunião ou evento")));

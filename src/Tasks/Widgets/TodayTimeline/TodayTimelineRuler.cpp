@@ -8,6 +8,7 @@
 #include "Model/Common/DateFormatting.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Tasks/Planning/TaskDurations.h"
 #include "Tasks/TodayTimeline/TodayAgendaTaskCardContent.h"
 #include "Tasks/Widgets/TodayTimeline/TodayAgendaTaskCardPainter.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRulerAccessible.h"
@@ -189,7 +190,12 @@ QList<TodayTimelineRuler::AccessibleElement> TodayTimelineRuler::accessibleEleme
             element.label = TimelineCardContent::accessibilityLabel(*marker, zone);
             element.hint = TimelineCardContent::accessibilityHint(marker->tone);
         } else if (row.task) {
+            // The card reads as everything it holds: its title, then its schedule line even
+            // when the card is too short to draw it, as a routine card says its time.
             element.label = row.task->title();
+            if (const std::optional<QString> schedule = TodayAgendaTaskCardContent::scheduleLabel(
+                    *row.task, TaskDurations::estimateSeconds(*row.task), zone))
+                element.label += QStringLiteral(", ") + *schedule;
             element.hint = TodayAgendaTaskCardContent::accessibilityHint;
         }
         elements.append(element);

@@ -62,7 +62,8 @@ public:
     QAccessible::Role role() const override
     {
         const auto element = elementOf(m_ruler, m_key);
-        return element && element->isButton ? QAccessible::Button : QAccessible::Indicator;
+        // The free space, the work boundaries and the now line are read as what they say.
+        return element && element->isButton ? QAccessible::Button : QAccessible::StaticText;
     }
     QAccessible::State state() const override
     {
