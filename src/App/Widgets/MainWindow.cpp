@@ -37,6 +37,7 @@
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
 #include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
@@ -274,6 +275,7 @@ void MainWindow::addScreens()
     m_activityScreens = m_screens.add(std::make_unique<ActivityScreenProvider>(
         *m_state, m_services.notificationCenter, Platform::UserDefaults::standard(),
         [&runtime] { return runtime.tracker(); }));
+    m_projectScreens = m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));
 }
 
 TaskListView* MainWindow::taskList() const

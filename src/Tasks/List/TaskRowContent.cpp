@@ -17,7 +17,15 @@ namespace {
 
 constexpr int shownTagCount = 3;
 
-DesignSystem::PriorityLevel priorityLevel(TaskPriority priority)
+QString cardDate(const QDateTime& date, bool includesDate)
+{
+    return formattedPTBR(date, includesDate ? DateStyle::abbreviated : DateStyle::omitted,
+                         TimeStyle::shortened);
+}
+
+} // namespace
+
+DesignSystem::PriorityLevel TaskRowContent::priorityLevel(TaskPriority priority)
 {
     switch (priority) {
     case TaskPriority::low:
@@ -31,14 +39,6 @@ DesignSystem::PriorityLevel priorityLevel(TaskPriority priority)
     }
     return DesignSystem::PriorityLevel::medium;
 }
-
-QString cardDate(const QDateTime& date, bool includesDate)
-{
-    return formattedPTBR(date, includesDate ? DateStyle::abbreviated : DateStyle::omitted,
-                         TimeStyle::shortened);
-}
-
-} // namespace
 
 DesignSystem::TaskCardFacts
 TaskRowContent::cardFacts(const IssueTask& task, const QList<TaskChecklistItem*>& checklistItems)

@@ -7,6 +7,7 @@
 #include "DesignSystem/Tokens/AdaptiveColor.h"
 #include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/TaskCardAppearance.h"
+#include "Model/Tasks/TaskPriority.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -69,4 +70,6 @@ struct TaskRowContent {
                                                  const QList<TaskChecklistItem*>& checklistItems);
     // "Horário indisponível" without a completion time, else its time alone, as 14:05.
     static QString completionTimeText(const IssueTask& task);
+    // The badge level of a task priority.
+    static DesignSystem::PriorityLevel priorityLevel(TaskPriority priority);
 };
