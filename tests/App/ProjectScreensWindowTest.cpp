@@ -63,7 +63,9 @@ protected:
     void save(const QString& name, int width, DesignSystem::ColorScheme scheme)
     {
         window->resize(width, 860);
-        QCoreApplication::processEvents();
+        // Each level of the layout settles on its own turn of the event loop.
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
         const QString folder = QStringLiteral(ORV_RENDER_DIR);
         QDir().mkpath(folder);
         const QString file =

@@ -27,7 +27,7 @@ ProjectCreationView::ProjectCreationView(ProjectCreationFormModel& form, QWidget
     m_repository =
         ProjectFormFields::lineEdit(QStringLiteral("Primeiro repositório (opcional)"), draft.repositoryURL);
     column->addWidget(ProjectFormFields::labeled(QStringLiteral("Nome"), m_name));
-    column->addWidget(ProjectFormFields::labeled(QStringLiteral("Descrição"), m_detail));
+    column->addWidget(ProjectFormFields::labeled(QStringLiteral("Descrição"), ProjectFormFields::onFieldGround(m_detail)));
     column->addWidget(m_colors);
     column->addWidget(
         ProjectFormFields::labeled(QStringLiteral("Primeiro repositório (opcional)"), m_repository));

@@ -106,6 +106,8 @@ ProjectDetailView::ProjectDetailView(ProjectDetailPageModel& page, QWidget* pare
     column->addWidget(summarySection());
     column->addWidget(taskSection());
     column->addStretch();
+    // The scroll area would otherwise press the sections down to their least heights.
+    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -116,6 +118,16 @@ ProjectDetailView::ProjectDetailView(ProjectDetailPageModel& page, QWidget* pare
     outer->addWidget(scroll);
     connect(&m_page, &ProjectDetailPageModel::changed, this, &ProjectDetailView::refresh);
     refresh();
+}
+
+// The fields' last focus-out reaches the page, but no redraw reaches this view any more.
+ProjectDetailView::~ProjectDetailView()
+{
+    disconnect(&m_page, nullptr, this, nullptr);
+    for (SubprojectEditorCard* card : std::as_const(m_cards))
+        card->release();
+    if (m_confirmation)
+        m_confirmation->disconnect(this);
 }
 
 QWidget* ProjectDetailView::projectSection()
@@ -133,7 +145,7 @@ QWidget* ProjectDetailView::projectSection()
     m_detail = new GrowingTextEdit(QStringLiteral("Descrição"), 3, 8);
     m_detail->setTextQuietly(m_page.project().detail());
     connect(m_detail, &GrowingTextEdit::edited, &m_page, &Page::setDetail);
-    column->addWidget(ProjectFormFields::labeled(QStringLiteral("Descrição"), m_detail));
+    column->addWidget(ProjectFormFields::labeled(QStringLiteral("Descrição"), ProjectFormFields::onFieldGround(m_detail)));
     m_colors = new ProjectColorPicker(m_page.project().colorName());
     connect(m_colors, &ProjectColorPicker::selectionChanged, &m_page, &Page::setColorName);
     column->addWidget(m_colors);
@@ -322,6 +334,7 @@ void ProjectDetailView::refreshCards()
             ++it;
             continue;
         }
+        it.value()->release();
         it.value()->hide();
         it.value()->deleteLater();
         it = m_cards.erase(it);
@@ -331,7 +344,10 @@ void ProjectDetailView::refreshCards()
         SubprojectEditorCard*& card = m_cards[child];
         if (!card)
             card = new SubprojectEditorCard(m_page.card(*child));
-        m_cardColumn->insertWidget(index, card);
+        if (m_cardColumn->indexOf(card) != index) {
+            m_cardColumn->removeWidget(card);
+            m_cardColumn->insertWidget(index, card);
+        }
         card->refresh();
     }
 }

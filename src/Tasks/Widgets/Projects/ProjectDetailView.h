@@ -26,6 +26,7 @@ class ProjectDetailView : public QWidget {
     Q_OBJECT
 public:
     explicit ProjectDetailView(ProjectDetailPageModel& page, QWidget* parent = nullptr);
+    ~ProjectDetailView() override;
 
     ProjectDetailPageModel& page() const { return m_page; }
     QLineEdit* nameField() const { return m_name; }

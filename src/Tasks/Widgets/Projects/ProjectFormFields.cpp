@@ -8,6 +8,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -50,6 +51,21 @@ QLineEdit* lineEdit(const QString& title, const QString& text)
 QWidget* labeled(const QString& title, QWidget* field)
 {
     return new DesignSystem::AppLabeledField(title, std::nullopt, field);
+}
+
+QWidget* onFieldGround(QWidget* field)
+{
+    if (auto* frame = qobject_cast<QFrame*>(field))
+        frame->setFrameShape(QFrame::NoFrame);
+    field->setAttribute(Qt::WA_TranslucentBackground);
+    field->setAutoFillBackground(false);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(field)) {
+        area->viewport()->setAutoFillBackground(false);
+        QPalette palette = area->viewport()->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        area->viewport()->setPalette(palette);
+    }
+    return new DesignSystem::AppTaskFieldContainer(field);
 }
 
 void commitOnReturnAndFocusLoss(QLineEdit* field, std::function<void()> commit)

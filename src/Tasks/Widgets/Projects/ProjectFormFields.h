@@ -16,6 +16,8 @@ namespace ProjectFormFields {
 
 QLineEdit* lineEdit(const QString& title, const QString& text);
 QWidget* labeled(const QString& title, QWidget* field);
+// A multi-line field on the task fields' ground, so it stands out in both appearances.
+QWidget* onFieldGround(QWidget* field);
 void commitOnReturnAndFocusLoss(QLineEdit* field, std::function<void()> commit);
 // The "Cor do subprojeto" menu: the palette in order, each colour with its dot.
 DesignSystem::AppTaskFieldMenu::Values subprojectColorMenu(const QString& selected);

@@ -44,16 +44,23 @@ SubprojectEditorCard::SubprojectEditorCard(SubprojectEditorModel& card, QWidget*
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(10);
 
+    // The name takes a row of its own: beside the menus it would show only a few letters in
+    // the detail column's narrowest width.
+    m_name = ProjectFormFields::lineEdit(SubprojectEditorModel::namePlaceholder, card.nameFieldText());
+    m_name->setCursorPosition(0);
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) { m_card.setNameDraft(text); });
+    ProjectFormFields::commitOnReturnAndFocusLoss(m_name, [this] {
+        if (m_isLive)
+            m_card.commitName();
+    });
+    column->addWidget(m_name);
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
-    m_name = ProjectFormFields::lineEdit(SubprojectEditorModel::namePlaceholder, card.nameFieldText());
-    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) { m_card.setNameDraft(text); });
-    ProjectFormFields::commitOnReturnAndFocusLoss(m_name, [this] { m_card.commitName(); });
-    header->addWidget(m_name, 1);
     m_color = new AppTaskFieldMenu(ProjectFormFields::subprojectColorMenu(subproject.colorName()),
                                    [this](const QString& id) { m_card.chooseColor(id); });
     m_color->setFixedWidth(120);
     header->addWidget(m_color);
+    header->addStretch();
     m_transfer = new QMenu(this);
     header->addWidget(new AppIconMenuButton(QStringLiteral("Transferir subprojeto"),
                                             QStringLiteral("arrow.turn.down.right"), 30, 13,
@@ -93,14 +100,26 @@ SubprojectEditorCard::SubprojectEditorCard(SubprojectEditorModel& card, QWidget*
     refresh();
 }
 
+void SubprojectEditorCard::release()
+{
+    m_isLive = false;
+    disconnect();
+    if (m_confirmation)
+        m_confirmation->disconnect(this);
+}
+
 void SubprojectEditorCard::refresh()
 {
+    if (!m_isLive)
+        return;
     Project& subproject = m_card.subproject();
     if (subproject.isDeleted())
         return;
     setAccessibleName(subproject.name());
-    if (m_name->text() != m_card.nameFieldText())
+    if (m_name->text() != m_card.nameFieldText()) {
         m_name->setText(m_card.nameFieldText());
+        m_name->setCursorPosition(0);
+    }
     m_color->setValues(ProjectFormFields::subprojectColorMenu(subproject.colorName()));
     const std::optional<QString>& message = m_card.nameMessage();
     m_message->setText(message.value_or(QString()));

@@ -28,6 +28,8 @@ public:
     QLineEdit* repositoryField() const { return m_newURL; }
     QMessageBox* removalConfirmation() const { return m_confirmation; }
     void refresh();
+    // The card model is about to go: nothing reaches it any more.
+    void release();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,4 +48,5 @@ private:
     QLineEdit* m_newURL;
     DesignSystem::AppIconButton* m_add;
     QPointer<QMessageBox> m_confirmation;
+    bool m_isLive = true;
 };
