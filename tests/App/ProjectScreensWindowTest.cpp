@@ -4,9 +4,9 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
+#include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Layout/AdaptiveGrid.h"
 #include "DesignSystem/Layout/CatalogCreationCard.h"
-#include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Projects/Project.h"
@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -120,9 +122,9 @@ TEST_F(ProjectScreensWindowTest, TheSampleWorkspaceDrawsTheProjectsAndAProjectWi
         page.addRepository();
         QCoreApplication::processEvents();
     }
-    for (const auto& [name, color] : {std::pair{QStringLiteral("Rastreador"), QStringLiteral("green")},
-                                      std::pair{QStringLiteral("Painel de métricas"),
-                                                QStringLiteral("purple")}}) {
+    for (const auto& [name, color] :
+         {std::pair{QStringLiteral("Rastreador"), QStringLiteral("green")},
+          std::pair{QStringLiteral("Painel de métricas"), QStringLiteral("purple")}}) {
         page.beginSubprojectCreation();
         page.setNewSubprojectName(name);
         page.setNewSubprojectColor(color);
@@ -146,6 +148,12 @@ TEST_F(ProjectScreensWindowTest, TheSampleWorkspaceDrawsTheProjectsAndAProjectWi
             save(QStringLiteral("list"), width, scheme);
             list->page().select(shown);
             save(QStringLiteral("detail"), width, scheme);
+            QScrollBar* bar =
+                screens.projectDetail()->findChild<QScrollArea*>()->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            save(QStringLiteral("detail-end"), width, scheme);
+            list->page().beginCreation();
+            save(QStringLiteral("creation"), width, scheme);
         }
     }
 }

@@ -1,8 +1,8 @@
+#include "Tasks/Projects/ProjectDetailPageModel.h"
 #include "FakeProjectScreenHost.h"
 #include "Model/Projects/ProjectRepositoryInheritance.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Platform/Core/Clock.h"
-#include "Tasks/Projects/ProjectDetailPageModel.h"
 #include "Tasks/Projects/SubprojectEditorModel.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -105,7 +105,8 @@ TEST_F(ProjectDetailPageModelTest, AFailedRenamePutsBackOnlyTheNameAndKeepsOther
     page->commitProjectName();
 
     EXPECT_EQ(site->name(), "Site");
-    EXPECT_EQ(page->projectNameMessage(), ProjectDetailPageModel::nameSaveFailedPrefix + projectSaveFailure);
+    EXPECT_EQ(page->projectNameMessage(),
+              ProjectDetailPageModel::nameSaveFailedPrefix + projectSaveFailure);
     EXPECT_EQ(page->nameFieldText(), "Portal") << "the typed name stays";
     EXPECT_EQ(site->detail(), "descrição nova");
     EXPECT_NE(site->updatedAt(), before) << "the description's own stamp stays";
@@ -201,7 +202,8 @@ TEST_F(ProjectDetailPageModelTest, AFailedStructureSaveUndoesOnlyThatChange)
     page->createSubproject();
     refresh();
 
-    EXPECT_EQ(page->structureMessage(), ProjectDetailPageModel::structureSaveFailedPrefix + projectSaveFailure);
+    EXPECT_EQ(page->structureMessage(),
+              ProjectDetailPageModel::structureSaveFailedPrefix + projectSaveFailure);
     EXPECT_TRUE(page->directSubprojects().isEmpty()) << "the new subproject is undone";
     EXPECT_TRUE(store.context().fetch<ProjectRepository>().isEmpty());
     EXPECT_FALSE(page->isCreatingSubproject()) << "the form closes all the same";
@@ -224,7 +226,8 @@ TEST_F(ProjectDetailPageModelTest, AFailedMoveOrAddPutsTheRepositoriesBack)
     store.context().failNextSave(projectSaveFailure);
     page->moveRepository(second, -1);
     refresh();
-    EXPECT_EQ(urls(page->ownedRepositories()), (QStringList{first->remoteURL(), second->remoteURL()}));
+    EXPECT_EQ(urls(page->ownedRepositories()),
+              (QStringList{first->remoteURL(), second->remoteURL()}));
     EXPECT_EQ(site->repositoryURL(), first->remoteURL());
 
     store.context().failNextSave(projectSaveFailure);
@@ -232,11 +235,13 @@ TEST_F(ProjectDetailPageModelTest, AFailedMoveOrAddPutsTheRepositoriesBack)
     page->addRepository();
     refresh();
     EXPECT_EQ(page->ownedRepositories().size(), 2);
-    EXPECT_EQ(page->structureMessage(), ProjectDetailPageModel::structureSaveFailedPrefix + projectSaveFailure);
+    EXPECT_EQ(page->structureMessage(),
+              ProjectDetailPageModel::structureSaveFailedPrefix + projectSaveFailure);
 
     page->moveRepository(second, -1);
     refresh();
-    EXPECT_EQ(urls(page->ownedRepositories()), (QStringList{second->remoteURL(), first->remoteURL()}));
+    EXPECT_EQ(urls(page->ownedRepositories()),
+              (QStringList{second->remoteURL(), first->remoteURL()}));
     EXPECT_EQ(site->repositoryURL(), second->remoteURL());
     EXPECT_EQ(page->structureMessage(), std::nullopt) << "a good save clears the message";
 }
@@ -397,7 +402,8 @@ TEST_F(SubprojectEditorModelTest, AFailedRenameRestoresTheNameAndKeepsTheTypedOn
     card().setNameDraft(QStringLiteral("Diário"));
     card().commitName();
     EXPECT_EQ(blog->name(), "Blog");
-    EXPECT_EQ(card().nameMessage(), SubprojectEditorModel::nameSaveFailedPrefix + projectSaveFailure);
+    EXPECT_EQ(card().nameMessage(),
+              SubprojectEditorModel::nameSaveFailedPrefix + projectSaveFailure);
     EXPECT_EQ(card().nameFieldText(), "Diário");
 }
 
@@ -437,7 +443,8 @@ TEST_F(SubprojectEditorModelTest, RemovingAURLKeepsTheMirroredAddressInStep)
 
 TEST_F(SubprojectEditorModelTest, AMoveUnderAnotherTopLevelProjectClearsUnusableRepositories)
 {
-    ProjectRepository* parentRepository = records.repository(site, QStringLiteral("https://e.com/s"));
+    ProjectRepository* parentRepository =
+        records.repository(site, QStringLiteral("https://e.com/s"));
     blog->setRepositoryInheritanceRawValue(QStringLiteral("inheritFromAncestors"));
     IssueTask* task = records.task(QStringLiteral("no blog"), blog, parentRepository);
     ASSERT_TRUE(store.context().save().ok());

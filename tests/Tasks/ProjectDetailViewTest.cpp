@@ -1,10 +1,10 @@
+#include "Tasks/Widgets/Projects/ProjectDetailView.h"
 #include "FakeProjectScreenHost.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Platform/Core/Clock.h"
 #include "Tasks/Projects/ProjectDetailPageModel.h"
 #include "Tasks/Projects/SubprojectEditorModel.h"
 #include "Tasks/Widgets/Projects/GrowingTextEdit.h"
-#include "Tasks/Widgets/Projects/ProjectDetailView.h"
 #include "Tasks/Widgets/Projects/SubprojectEditorCard.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -147,13 +147,13 @@ TEST_F(ProjectDetailViewTest, TheFieldsAreNamedForAssistiveTechnologies)
     EXPECT_EQ(view->nameField()->accessibleName(), "Nome");
     EXPECT_EQ(view->detailField()->accessibleName(), "Descrição");
     EXPECT_EQ(cardName()->accessibleName(), "Nome do subprojeto");
-    EXPECT_EQ(view->card(blog)->repositoryField()->accessibleName(), "Adicionar URL de repositório");
+    EXPECT_EQ(view->card(blog)->repositoryField()->accessibleName(),
+              "Adicionar URL de repositório");
     QStringList buttons;
     for (const QAbstractButton* button : view->findChildren<QAbstractButton*>())
         buttons << button->accessibleName();
-    for (const char* name : {"Adicionar subprojeto", "Adicionar repositório",
-                                "Excluir subprojeto", "Transferir subprojeto", "Excluir Publicar",
-                                "Cor Azul"})
+    for (const char* name : {"Adicionar subprojeto", "Adicionar repositório", "Excluir subprojeto",
+                             "Transferir subprojeto", "Excluir Publicar", "Cor Azul"})
         EXPECT_TRUE(buttons.contains(QString::fromUtf8(name))) << name;
 }
 

@@ -1,10 +1,10 @@
+#include "Tasks/Projects/ProjectListPageModel.h"
 #include "FakeProjectScreenHost.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
-#include "Tasks/Projects/ProjectListPageModel.h"
+#include "Platform/Core/Clock.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
-#include "Platform/Core/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -275,7 +275,8 @@ void MainWindow::addScreens()
     m_activityScreens = m_screens.add(std::make_unique<ActivityScreenProvider>(
         *m_state, m_services.notificationCenter, Platform::UserDefaults::standard(),
         [&runtime] { return runtime.tracker(); }));
-    m_projectScreens = m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));
+    m_projectScreens =
+        m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));
 }
 
 TaskListView* MainWindow::taskList() const

@@ -392,8 +392,8 @@ QString ProjectDetailPageModel::repositoryRemovalMessage() const
     if (!m_repositoryPendingDeletion)
         return {};
     return QStringLiteral("As tarefas ligadas a ") + displayName(*m_repositoryPendingDeletion) +
-           QStringLiteral(" manterão branch, pull request e commit, mas ficarão sem repositório "
-                          "selecionado.");
+           QStringLiteral(
+               " manterão branch, pull request e commit, mas ficarão sem repositório selecionado.");
 }
 
 void ProjectDetailPageModel::confirmRepositoryRemoval()
@@ -429,8 +429,8 @@ QString ProjectDetailPageModel::subprojectDeletionMessage() const
     if (!m_subprojectPendingDeletion)
         return {};
     return QStringLiteral("O subprojeto “") + m_subprojectPendingDeletion->name() +
-           QStringLiteral("” e seus repositórios serão removidos. As tarefas permanecem no "
-                          "Orv-Velmo sem esse projeto.");
+           QStringLiteral(
+               "” e seus repositórios serão removidos. As tarefas permanecem no Orv-Velmo sem esse projeto.");
 }
 
 void ProjectDetailPageModel::confirmSubprojectDeletion()

@@ -38,7 +38,8 @@ public:
         QString trackedTime;
     };
 
-    static inline const QString emptyNameMessage = QStringLiteral("Informe um nome para o projeto.");
+    static inline const QString emptyNameMessage =
+        QStringLiteral("Informe um nome para o projeto.");
     static inline const QString takenNameMessage =
         QStringLiteral("Já existe um projeto com esse nome neste nível.");
     static inline const QString nameSaveFailedPrefix =

@@ -49,7 +49,8 @@ QString ProjectTile::pinTooltip() const
 QString ProjectTile::pinAccessibilityLabel() const
 {
     return project->isPinned()
-               ? QStringLiteral("Desafixar ") + project->name() + QStringLiteral(" da barra lateral")
+               ? QStringLiteral("Desafixar ") + project->name() +
+                     QStringLiteral(" da barra lateral")
                : QStringLiteral("Fixar ") + project->name() + QStringLiteral(" na barra lateral");
 }
 

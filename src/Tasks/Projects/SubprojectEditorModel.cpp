@@ -137,8 +137,7 @@ void SubprojectEditorModel::addRepository()
     undo.keepProject(m_subproject);
     ProjectRepository* added = ProjectStructureCommands::insertRepository(
         QString(), m_newRepositoryURL, m_subproject, m_page.inputs().allRepositories,
-        gate.modelContext(), newStableID(),
-        nowOf(m_page));
+        gate.modelContext(), newStableID(), nowOf(m_page));
     if (!added)
         return;
     undo.removeInserted(gate.modelContext(), added);

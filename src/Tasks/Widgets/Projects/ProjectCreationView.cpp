@@ -24,13 +24,14 @@ ProjectCreationView::ProjectCreationView(ProjectCreationFormModel& form, QWidget
     m_name = ProjectFormFields::lineEdit(QStringLiteral("Nome"), draft.name);
     m_detail = new GrowingTextEdit(QStringLiteral("Descrição"), 3, 8);
     m_colors = new ProjectColorPicker(draft.colorName);
-    m_repository =
-        ProjectFormFields::lineEdit(QStringLiteral("Primeiro repositório (opcional)"), draft.repositoryURL);
+    m_repository = ProjectFormFields::lineEdit(QStringLiteral("Primeiro repositório (opcional)"),
+                                               draft.repositoryURL);
     column->addWidget(ProjectFormFields::labeled(QStringLiteral("Nome"), m_name));
-    column->addWidget(ProjectFormFields::labeled(QStringLiteral("Descrição"), ProjectFormFields::onFieldGround(m_detail)));
+    column->addWidget(ProjectFormFields::labeled(QStringLiteral("Descrição"),
+                                                 ProjectFormFields::onFieldGround(m_detail)));
     column->addWidget(m_colors);
-    column->addWidget(
-        ProjectFormFields::labeled(QStringLiteral("Primeiro repositório (opcional)"), m_repository));
+    column->addWidget(ProjectFormFields::labeled(QStringLiteral("Primeiro repositório (opcional)"),
+                                                 m_repository));
 
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);

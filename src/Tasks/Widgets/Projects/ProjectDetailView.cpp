@@ -145,7 +145,8 @@ QWidget* ProjectDetailView::projectSection()
     m_detail = new GrowingTextEdit(QStringLiteral("Descrição"), 3, 8);
     m_detail->setTextQuietly(m_page.project().detail());
     connect(m_detail, &GrowingTextEdit::edited, &m_page, &Page::setDetail);
-    column->addWidget(ProjectFormFields::labeled(QStringLiteral("Descrição"), ProjectFormFields::onFieldGround(m_detail)));
+    column->addWidget(ProjectFormFields::labeled(QStringLiteral("Descrição"),
+                                                 ProjectFormFields::onFieldGround(m_detail)));
     m_colors = new ProjectColorPicker(m_page.project().colorName());
     connect(m_colors, &ProjectColorPicker::selectionChanged, &m_page, &Page::setColorName);
     column->addWidget(m_colors);
@@ -164,10 +165,10 @@ QWidget* ProjectDetailView::subprojectSection()
     m_cardColumn = new QVBoxLayout;
     m_cardColumn->setSpacing(10);
     column->addLayout(m_cardColumn);
-    m_addSubproject = new AppActionButton(QStringLiteral("Adicionar subprojeto"),
-                                          QStringLiteral("plus"), AppActionButtonVariant::quiet,
-                                          true, ControlSize::regular, std::nullopt, std::nullopt,
-                                          [this] { m_page.beginSubprojectCreation(); });
+    m_addSubproject =
+        new AppActionButton(QStringLiteral("Adicionar subprojeto"), QStringLiteral("plus"),
+                            AppActionButtonVariant::quiet, true, ControlSize::regular, std::nullopt,
+                            std::nullopt, [this] { m_page.beginSubprojectCreation(); });
     column->addWidget(m_addSubproject, 0, Qt::AlignLeft);
     m_subprojectForm = subprojectForm();
     column->addWidget(m_subprojectForm);
@@ -176,9 +177,9 @@ QWidget* ProjectDetailView::subprojectSection()
     auto* grid = new QGridLayout(holder);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(section(QStringLiteral("Subprojetos"), QStringLiteral("folder"), fields), 0, 0);
-    m_subprojectCount = new TintedLabel(QString(), monospacedFont(textStyleSize(TextStyle::body),
-                                                                  QFont::Normal),
-                                        SystemColor::secondaryLabel());
+    m_subprojectCount =
+        new TintedLabel(QString(), monospacedFont(textStyleSize(TextStyle::body), QFont::Normal),
+                        SystemColor::secondaryLabel());
     m_subprojectCount->setContentsMargins(0, 14, 14, 0);
     grid->addWidget(m_subprojectCount, 0, 0, Qt::AlignTop | Qt::AlignRight);
     return holder;
@@ -207,10 +208,10 @@ QWidget* ProjectDetailView::subprojectForm()
                                        std::nullopt, std::nullopt,
                                        [this] { m_page.cancelSubprojectCreation(); }));
     row->addStretch();
-    m_createSubproject = new AppActionButton(
-        QStringLiteral("Criar subprojeto"), QStringLiteral("plus"), AppActionButtonVariant::primary,
-        false, ControlSize::regular, std::nullopt, std::nullopt,
-        [this] { m_page.createSubproject(); });
+    m_createSubproject =
+        new AppActionButton(QStringLiteral("Criar subprojeto"), QStringLiteral("plus"),
+                            AppActionButtonVariant::primary, false, ControlSize::regular,
+                            std::nullopt, std::nullopt, [this] { m_page.createSubproject(); });
     row->addWidget(m_createSubproject);
     column->addLayout(row);
     return form;
@@ -256,9 +257,9 @@ QWidget* ProjectDetailView::summarySection()
     for (int row = 0; row < 3; ++row) {
         auto* title = new QLabel(titles[row]);
         grid->addWidget(title, row, 0);
-        *values[row] = new TintedLabel(QString(), monospacedFont(textStyleSize(TextStyle::body),
-                                                                 QFont::Normal),
-                                       SystemColor::secondaryLabel());
+        *values[row] = new TintedLabel(
+            QString(), monospacedFont(textStyleSize(TextStyle::body), QFont::Normal),
+            SystemColor::secondaryLabel());
         title->setBuddy(*values[row]);
         (*values[row])->setAccessibleName(titles[row]);
         grid->addWidget(*values[row], row, 1, Qt::AlignRight);
@@ -297,7 +298,8 @@ void ProjectDetailView::refresh()
         m_subprojectName->setText(m_page.newSubprojectName());
     if (m_subprojectURL->text() != m_page.newSubprojectRepositoryURL())
         m_subprojectURL->setText(m_page.newSubprojectRepositoryURL());
-    m_subprojectColor->setValues(ProjectFormFields::subprojectColorMenu(m_page.newSubprojectColor()));
+    m_subprojectColor->setValues(
+        ProjectFormFields::subprojectColorMenu(m_page.newSubprojectColor()));
     m_createSubproject->setAvailability(m_page.canCreateSubproject(), std::nullopt, std::nullopt);
     m_subprojectForm->update();
 
@@ -374,9 +376,10 @@ void ProjectDetailView::refreshRepositories()
         url->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         texts->addWidget(url);
         line->addLayout(texts, 1);
-        line->addWidget(new AppIconButton(
-            QStringLiteral("Mover repositório para cima"), QStringLiteral("chevron.up"),
-            rowButton(11, index > 0), [this, repository] { m_page.moveRepository(repository, -1); }));
+        line->addWidget(
+            new AppIconButton(QStringLiteral("Mover repositório para cima"),
+                              QStringLiteral("chevron.up"), rowButton(11, index > 0),
+                              [this, repository] { m_page.moveRepository(repository, -1); }));
         line->addWidget(new AppIconButton(
             QStringLiteral("Mover repositório para baixo"), QStringLiteral("chevron.down"),
             rowButton(11, index + 1 < owned.size()),
@@ -411,11 +414,13 @@ void ProjectDetailView::refreshTasks()
         QFont font = title->font();
         font.setStrikeOut(done);
         title->setFont(font);
+        // A long title wraps rather than running under the badge.
+        title->setWordWrap(true);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         texts->addWidget(title);
         if (const QString path = m_page.taskPath(*task); !path.isEmpty()) {
-            auto* pathLabel = new TintedLabel(path, textFont(TextStyle::caption),
-                                              SystemColor::secondaryLabel());
+            auto* pathLabel =
+                new TintedLabel(path, textFont(TextStyle::caption), SystemColor::secondaryLabel());
             pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             texts->addWidget(pathLabel);
         }
@@ -423,8 +428,9 @@ void ProjectDetailView::refreshTasks()
         line->addWidget(new PriorityBadge(TaskRowContent::priorityLevel(task->priority()), false));
         AppIconButtonOptions remove = rowButton(12, true);
         remove.foreground = SystemColor::secondaryLabel();
-        auto* button = new AppIconButton(QStringLiteral("Excluir tarefa"), QStringLiteral("trash"),
-                                         remove, [this, task] { m_page.requestTaskDeletion(task); });
+        auto* button =
+            new AppIconButton(QStringLiteral("Excluir tarefa"), QStringLiteral("trash"), remove,
+                              [this, task] { m_page.requestTaskDeletion(task); });
         button->setAccessibleName(QStringLiteral("Excluir ") + task->title());
         line->addWidget(button);
         m_taskRows->addWidget(row);

@@ -5,8 +5,8 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
-#include "DesignSystem/Tokens/SystemColor.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -86,14 +86,20 @@ DesignSystem::AppTaskFieldMenu::Values subprojectColorMenu(const QString& select
         entry.systemImage = QStringLiteral("circle.fill");
         entries << entry;
     }
-    return {QStringLiteral("Cor do subprojeto"), entries, selected, std::nullopt,
-            TaskFieldColor::background(), SystemColor::primaryLabel(), false};
+    return {QStringLiteral("Cor do subprojeto"),
+            entries,
+            selected,
+            std::nullopt,
+            TaskFieldColor::background(),
+            SystemColor::primaryLabel(),
+            false};
 }
 
 QLabel* messageLabel()
 {
-    auto* label = new DesignSystem::TintedLabel(QString(), DesignSystem::textFont(DesignSystem::TextStyle::caption),
-                                                DesignSystem::SemanticColor::danger());
+    auto* label = new DesignSystem::TintedLabel(
+        QString(), DesignSystem::textFont(DesignSystem::TextStyle::caption),
+        DesignSystem::SemanticColor::danger());
     label->setWordWrap(true);
     label->hide();
     return label;

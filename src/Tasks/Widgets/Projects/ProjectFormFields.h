@@ -1,6 +1,7 @@
 // The text fields of the project forms: a task-style line field named for assistive
-// technologies by its title, a field under its caption, the subprojects' colour menu, and the commit of a name field on
-// Return and each time it loses the keyboard focus (gaining it commits nothing).
+// technologies by its title, a field under its caption, the subprojects' colour menu, and the
+// commit of a name field on Return and each time it loses the keyboard focus (gaining it commits
+// nothing).
 #pragma once
 
 #include "DesignSystem/Fields/AppTaskFieldControls.h"

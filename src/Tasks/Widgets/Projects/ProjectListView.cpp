@@ -31,9 +31,9 @@ ProjectListView::ProjectListView(ProjectListPageModel& page, QWidget* parent)
                 [this](Project* project) { m_page.requestDeletion(project); });
         return tile;
     });
-    m_creation = new DesignSystem::CatalogCreationCard(
-        ProjectListPageModel::creationTitle, ProjectListPageModel::creationHint,
-        [this] { m_page.beginCreation(); });
+    m_creation = new DesignSystem::CatalogCreationCard(ProjectListPageModel::creationTitle,
+                                                       ProjectListPageModel::creationHint,
+                                                       [this] { m_page.beginCreation(); });
     m_grid->setCreationCell(m_creation);
     column->addWidget(m_grid);
     column->addStretch();
@@ -61,9 +61,9 @@ void ProjectListView::refresh()
 // pending deletion.
 void ProjectListView::presentConfirmation()
 {
-    m_confirmation = new QMessageBox(QMessageBox::Warning, ProjectListPageModel::deletionTitle,
-                                     ProjectListPageModel::deletionTitle, QMessageBox::NoButton,
-                                     this);
+    m_confirmation =
+        new QMessageBox(QMessageBox::Warning, ProjectListPageModel::deletionTitle,
+                        ProjectListPageModel::deletionTitle, QMessageBox::NoButton, this);
     m_confirmation->setAttribute(Qt::WA_DeleteOnClose);
     m_confirmation->setInformativeText(m_page.deletionMessage());
     QPushButton* confirm = m_confirmation->addButton(ProjectListPageModel::deletionConfirmTitle,

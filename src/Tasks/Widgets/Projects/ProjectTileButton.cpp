@@ -31,7 +31,8 @@ ProjectTileButton::ProjectTileButton(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     new DesignSystem::PointerCursor(this, DesignSystem::PointerCursor::Kind::clickable, true,
                                     false);
-    connect(this, &QAbstractButton::clicked, this, [this] { emit selectRequested(m_tile.project); });
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { emit selectRequested(m_tile.project); });
 }
 
 QSize ProjectTileButton::sizeHint() const
@@ -83,16 +84,17 @@ void ProjectTileButton::resizeEvent(QResizeEvent* event)
 
 void ProjectTileButton::paintBackground(QPainter& painter, const QRectF& bounds)
 {
-    const QColor tint = DesignSystem::ProjectPalette::color(m_tile.project->colorName()).resolve(this);
+    const QColor tint =
+        DesignSystem::ProjectPalette::color(m_tile.project->colorName()).resolve(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(frame, 8, 8);
     if (m_tile.isSelected)
         painter.fillPath(shape, withAlpha(tint, 0.16));
-    const QColor border = m_tile.isSelected
-                              ? withAlpha(tint, 0.72)
-                              : withAlpha(DesignSystem::SystemColor::separator().resolve(this), 0.4);
+    const QColor border =
+        m_tile.isSelected ? withAlpha(tint, 0.72)
+                          : withAlpha(DesignSystem::SystemColor::separator().resolve(this), 0.4);
     painter.setPen(QPen(border, m_tile.isSelected ? 1.0 : 0.5));
     painter.drawPath(shape);
 }
@@ -110,17 +112,15 @@ void ProjectTileButton::paintLabel(QPainter& painter, const QRectF& bounds)
 
     const QFont headline = textFont(TextStyle::headline, QFont::DemiBold);
     const qreal rowHeight = QFontMetricsF(headline).height();
-    paintSymbol(painter,
-                QRectF(content.left(), content.top(), 18, rowHeight).adjusted(0, 1, 0, -1),
-                m_tile.isSelected ? QStringLiteral("folder.fill") : QStringLiteral("folder"),
-                tint);
+    paintSymbol(painter, QRectF(content.left(), content.top(), 18, rowHeight).adjusted(0, 1, 0, -1),
+                m_tile.isSelected ? QStringLiteral("folder.fill") : QStringLiteral("folder"), tint);
     // The top-trailing corner stays free for the pin button.
     const QRectF nameRect(content.left() + 26, content.top(), content.width() - 26 - 32, rowHeight);
     painter.setFont(headline);
     painter.setPen(primary);
-    painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetricsF(headline).elidedText(project.name(), Qt::ElideRight,
-                                                        nameRect.width()));
+    painter.drawText(
+        nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetricsF(headline).elidedText(project.name(), Qt::ElideRight, nameRect.width()));
 
     const QFont caption = textFont(TextStyle::caption);
     const QFontMetricsF captionMetrics(caption);

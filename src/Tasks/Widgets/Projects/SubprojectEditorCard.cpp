@@ -46,9 +46,11 @@ SubprojectEditorCard::SubprojectEditorCard(SubprojectEditorModel& card, QWidget*
 
     // The name takes a row of its own: beside the menus it would show only a few letters in
     // the detail column's narrowest width.
-    m_name = ProjectFormFields::lineEdit(SubprojectEditorModel::namePlaceholder, card.nameFieldText());
+    m_name =
+        ProjectFormFields::lineEdit(SubprojectEditorModel::namePlaceholder, card.nameFieldText());
     m_name->setCursorPosition(0);
-    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) { m_card.setNameDraft(text); });
+    connect(m_name, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_card.setNameDraft(text); });
     ProjectFormFields::commitOnReturnAndFocusLoss(m_name, [this] {
         if (m_isLive)
             m_card.commitName();
@@ -63,8 +65,8 @@ SubprojectEditorCard::SubprojectEditorCard(SubprojectEditorModel& card, QWidget*
     header->addStretch();
     m_transfer = new QMenu(this);
     header->addWidget(new AppIconMenuButton(QStringLiteral("Transferir subprojeto"),
-                                            QStringLiteral("arrow.turn.down.right"), 30, 13,
-                                            false, m_transfer));
+                                            QStringLiteral("arrow.turn.down.right"), 30, 13, false,
+                                            m_transfer));
     AppIconButtonOptions remove = iconOptions(30, 13);
     remove.foreground = SemanticColor::danger();
     header->addWidget(new AppIconButton(QStringLiteral("Excluir subprojeto"),
@@ -176,21 +178,19 @@ void SubprojectEditorCard::rebuildRepositories()
         url->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         line->addWidget(url, 1);
         line->addSpacing(4);
-        line->addWidget(new AppIconButton(QStringLiteral("Excluir URL do repositório"),
-                                          QStringLiteral("trash"), iconOptions(26, 11),
-                                          [this, repository] {
-                                              m_card.requestRepositoryRemoval(repository);
-                                          }));
+        line->addWidget(
+            new AppIconButton(QStringLiteral("Excluir URL do repositório"), QStringLiteral("trash"),
+                              iconOptions(26, 11),
+                              [this, repository] { m_card.requestRepositoryRemoval(repository); }));
         m_repositories->addWidget(row);
     }
 }
 
 void SubprojectEditorCard::presentRemoval()
 {
-    m_confirmation = new QMessageBox(QMessageBox::Warning,
-                                     QStringLiteral("Excluir URL do repositório?"),
-                                     QStringLiteral("Excluir URL do repositório?"),
-                                     QMessageBox::NoButton, this);
+    m_confirmation =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Excluir URL do repositório?"),
+                        QStringLiteral("Excluir URL do repositório?"), QMessageBox::NoButton, this);
     m_confirmation->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* confirm =
         m_confirmation->addButton(QStringLiteral("Excluir URL"), QMessageBox::DestructiveRole);
