@@ -18,6 +18,7 @@
 #include "Tasks/List/TaskRowContent.h"
 #include "Tasks/Projects/ProjectDetailPageModel.h"
 #include "Tasks/Projects/SubprojectEditorModel.h"
+#include "Tasks/Widgets/Detail/DetailWidgetParts.h"
 #include "Tasks/Widgets/Projects/GrowingTextEdit.h"
 #include "Tasks/Widgets/Projects/ProjectColorPicker.h"
 #include "Tasks/Widgets/Projects/ProjectFormFields.h"
@@ -55,15 +56,6 @@ AppIconButtonOptions rowButton(qreal glyph, bool enabled)
     options.glyphSize = glyph;
     options.isEnabled = enabled;
     return options;
-}
-
-void clear(QLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
 }
 
 // The creation form's ground: the shown project's colour, faint, in a rounded rectangle.
@@ -356,7 +348,7 @@ void ProjectDetailView::refreshCards()
 
 void ProjectDetailView::refreshRepositories()
 {
-    clear(m_repositoryRows);
+    DetailWidgetParts::clear(*m_repositoryRows);
     const QList<ProjectRepository*> owned = m_page.ownedRepositories();
     m_noRepositories->setVisible(owned.isEmpty());
     for (int index = 0; index < owned.size(); ++index) {
@@ -393,7 +385,7 @@ void ProjectDetailView::refreshRepositories()
 
 void ProjectDetailView::refreshTasks()
 {
-    clear(m_taskRows);
+    DetailWidgetParts::clear(*m_taskRows);
     const QList<IssueTask*> tasks = m_page.sortedTasks();
     if (tasks.isEmpty()) {
         m_taskRows->addWidget(secondaryText(QStringLiteral("Sem tarefas neste projeto")));

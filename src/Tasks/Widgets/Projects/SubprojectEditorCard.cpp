@@ -12,6 +12,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Tasks/Projects/SubprojectEditorModel.h"
+#include "Tasks/Widgets/Detail/DetailWidgetParts.h"
 #include "Tasks/Widgets/Projects/ProjectFormFields.h"
 
 #include <QLineEdit>
@@ -153,11 +154,7 @@ void SubprojectEditorCard::rebuildTransferMenu()
 
 void SubprojectEditorCard::rebuildRepositories()
 {
-    while (QLayoutItem* item = m_repositories->takeAt(0)) {
-        if (QWidget* row = item->widget())
-            row->deleteLater();
-        delete item;
-    }
+    DetailWidgetParts::clear(*m_repositories);
     const QList<ProjectRepository*> repositories = m_card.repositories();
     if (repositories.isEmpty()) {
         m_repositories->addWidget(new TintedLabel(SubprojectEditorModel::noRepository,
