@@ -71,8 +71,7 @@ std::unique_ptr<Project> makeProject(const QString& name, const QList<Project*>&
                     [&](const Project* p) { return sameName(p->name(), trimmed); });
     if (nameTaken)
         return nullptr;
-    if (parent &&
-        ProjectStructurePolicy::depth(*parent) >= ProjectStructurePolicy::maximumLevels - 1)
+    if (parent && !ProjectStructurePolicy::canHaveSubprojects(*parent))
         return nullptr;
 
     Project::Fields fields;

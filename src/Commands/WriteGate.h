@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace Store {
 class ModelContext;
@@ -30,6 +31,10 @@ public:
     // Saves what is pending; false, reported under `failureText` and the store's reason, when
     // it could not.
     virtual bool save(const QString& failureText = saveFailedText) = 0;
+    // Saves what is pending for a screen that shows its own failure beside the field it
+    // concerns: the store's reason when it could not, reported nowhere else. The changes stay
+    // pending as with save(), so the screen can undo its own edit and leave the rest alone.
+    virtual std::optional<QString> saveReportingInline() = 0;
     // A message for the user that is not a failure of the store.
     virtual void inform(const QString& message) = 0;
     // A failed save of a screen's own automatic saving, already worded.

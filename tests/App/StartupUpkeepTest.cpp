@@ -34,6 +34,13 @@ public:
         ++saves;
         return m_context.save().ok();
     }
+    std::optional<QString> saveReportingInline() override
+    {
+        ++saves;
+        if (auto saved = m_context.save(); !saved)
+            return saved.error().description();
+        return std::nullopt;
+    }
     void inform(const QString&) override {}
     void reportFailure(const QString& message) override { failures << message; }
 

@@ -101,3 +101,33 @@ TEST_F(WindowWriteGateTest, ASaveDuringADeletionRollsBackAndSaysWhy)
     EXPECT_FALSE(store.context().hasChanges());
     EXPECT_EQ(storedTasks(), 0);
 }
+
+// A screen that shows its own failure gets the store's reason, and the window shows nothing;
+// the changes stay pending as with save().
+TEST_F(WindowWriteGateTest, AnInlineSaveAnswersTheReasonAndReportsNothingElse)
+{
+    store.context().insert(
+        std::make_unique<IssueTask>(IssueTask::Fields{.title = QStringLiteral("Pagar")}));
+    store.context().failNextSave(QStringLiteral("disco cheio"));
+    const std::optional<QString> failure = gate.saveReportingInline();
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->contains(QStringLiteral("disco cheio")));
+    EXPECT_EQ(state.saveErrorMessage(), std::nullopt);
+    EXPECT_TRUE(store.context().hasChanges());
+
+    EXPECT_EQ(gate.saveReportingInline(), std::nullopt);
+    EXPECT_EQ(storedTasks(), 1);
+}
+
+TEST_F(WindowWriteGateTest, AnInlineSaveDuringADeletionRollsBackAndAnswersWhy)
+{
+    store.context().insert(
+        std::make_unique<IssueTask>(IssueTask::Fields{.title = QStringLiteral("Pagar")}));
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    const std::optional<QString> failure = gate.saveReportingInline();
+    LocalAccountLifecycle::finishReset(*lease);
+    EXPECT_EQ(failure, LocalAccountLifecycle::resetInProgressMessage);
+    EXPECT_FALSE(store.context().hasChanges());
+    EXPECT_EQ(storedTasks(), 0);
+}

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using Outcome = TimelineDraftClosing::Outcome;
-using Phase = TimelineMeetingSubmissionPhase;
+using MeetingPhase = TimelineMeetingSubmissionPhase;
 
 // A block asks before it goes only when its popover closed unsaved while nothing is being saved.
 TEST(TimelineDraftClosingTest, ABlockAsksBeforeItGoesOnlyWhenClosedUnsavedWhileEditing)
@@ -11,17 +11,17 @@ TEST(TimelineDraftClosingTest, ABlockAsksBeforeItGoesOnlyWhenClosedUnsavedWhileE
     const struct {
         bool finished;
         bool draftExists;
-        Phase phase;
+        MeetingPhase phase;
         Outcome outcome;
     } cases[] = {
-        {false, true, Phase::editing, Outcome::confirmDiscard},
-        {true, true, Phase::editing, Outcome::clearDraft},
-        {false, false, Phase::editing, Outcome::keep},
-        {false, true, Phase::saving, Outcome::decideNextTurn},
-        {false, true, Phase::retryable, Outcome::decideNextTurn},
-        {false, true, Phase::confirmed, Outcome::decideNextTurn},
-        {true, true, Phase::saving, Outcome::clearDraft},
-        {true, false, Phase::saving, Outcome::keep},
+        {false, true, MeetingPhase::editing, Outcome::confirmDiscard},
+        {true, true, MeetingPhase::editing, Outcome::clearDraft},
+        {false, false, MeetingPhase::editing, Outcome::keep},
+        {false, true, MeetingPhase::saving, Outcome::decideNextTurn},
+        {false, true, MeetingPhase::retryable, Outcome::decideNextTurn},
+        {false, true, MeetingPhase::confirmed, Outcome::decideNextTurn},
+        {true, true, MeetingPhase::saving, Outcome::clearDraft},
+        {true, false, MeetingPhase::saving, Outcome::keep},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.phase) * 100 + int(c.finished) * 10 + int(c.draftExists));
@@ -37,15 +37,15 @@ TEST(TimelineDraftClosingTest, ABlockClosedDuringAMeetingAttemptReopensOnlyWhile
     const struct {
         bool sameDraft;
         bool settled;
-        Phase phase;
+        MeetingPhase phase;
         Outcome outcome;
     } cases[] = {
-        {true, false, Phase::saving, Outcome::reopen},
-        {true, true, Phase::saving, Outcome::clearDraft},
-        {true, false, Phase::retryable, Outcome::clearDraft},
-        {true, false, Phase::confirmed, Outcome::clearDraft},
-        {true, true, Phase::editing, Outcome::clearDraft},
-        {false, false, Phase::saving, Outcome::keep},
+        {true, false, MeetingPhase::saving, Outcome::reopen},
+        {true, true, MeetingPhase::saving, Outcome::clearDraft},
+        {true, false, MeetingPhase::retryable, Outcome::clearDraft},
+        {true, false, MeetingPhase::confirmed, Outcome::clearDraft},
+        {true, true, MeetingPhase::editing, Outcome::clearDraft},
+        {false, false, MeetingPhase::saving, Outcome::keep},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.phase) * 100 + int(c.sameDraft) * 10 + int(c.settled));

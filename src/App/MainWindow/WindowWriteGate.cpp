@@ -34,6 +34,17 @@ bool WindowWriteGate::save(const QString& failureText)
     return true;
 }
 
+std::optional<QString> WindowWriteGate::saveReportingInline()
+{
+    if (LocalAccountLifecycle::isResetting()) {
+        m_modelContext.rollback();
+        return LocalAccountLifecycle::resetInProgressMessage;
+    }
+    if (auto saved = m_modelContext.save(); !saved)
+        return saved.error().description();
+    return std::nullopt;
+}
+
 void WindowWriteGate::inform(const QString& message)
 {
     m_window.setInfoMessage(message);

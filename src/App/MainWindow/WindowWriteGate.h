@@ -17,6 +17,7 @@ public:
     Store::ModelContext& modelContext() override { return m_modelContext; }
     bool permit(Guard guard = Guard::store) override;
     bool save(const QString& failureText = saveFailedText) override;
+    std::optional<QString> saveReportingInline() override;
     void inform(const QString& message) override;
     void reportFailure(const QString& message) override;
 

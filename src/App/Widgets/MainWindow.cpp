@@ -38,6 +38,7 @@
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
 #include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 #include "Tasks/Widgets/Tags/TagScreenProvider.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
@@ -293,6 +294,8 @@ void MainWindow::addScreens()
         *m_state, m_services.notificationCenter, Platform::UserDefaults::standard(),
         [&runtime] { return runtime.tracker(); }));
     m_screens.add(std::make_unique<TagScreenProvider>(*m_state, m_actions->tasks()));
+    m_projectScreens =
+        m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));
 }
 
 TaskListView* MainWindow::taskList() const

@@ -22,6 +22,7 @@
 #include <memory>
 
 class ActivityScreenProvider;
+class ProjectScreenProvider;
 class DetailColumn;
 class MainWindowLifecycle;
 class MainWindowMeetingRecovery;
@@ -71,6 +72,7 @@ public:
     TaskListView* taskList() const;
     TaskScreenProvider* taskScreens() const { return m_taskScreens; }
     ActivityScreenProvider* activityScreens() const { return m_activityScreens; }
+    ProjectScreenProvider* projectScreens() const { return m_projectScreens; }
     PlaceholderPage* detailPage() const { return m_detailPage; }
     DetailColumn* detailColumn() const { return m_detailColumn; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
@@ -116,6 +118,7 @@ private:
     QHash<TaskFilter::Kind, QPointer<QWidget>> m_pages;
     TaskScreenProvider* m_taskScreens = nullptr;
     ActivityScreenProvider* m_activityScreens = nullptr;
+    ProjectScreenProvider* m_projectScreens = nullptr;
     MainWindowLifecycle* m_lifecycle = nullptr;
     // The recovery of a meeting attempt from the timeline; none without the shared coordinator.
     MainWindowMeetingRecovery* m_meetingRecovery = nullptr;

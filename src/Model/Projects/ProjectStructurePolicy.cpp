@@ -237,6 +237,11 @@ QString displayPath(const Project& project)
     return names.join(QLatin1String(" / "));
 }
 
+bool canHaveSubprojects(const Project& project)
+{
+    return depth(project) + 1 < maximumLevels;
+}
+
 bool canSetParent(const Project& project, const Project* newParent,
                   const QList<Project*>& allProjects)
 {

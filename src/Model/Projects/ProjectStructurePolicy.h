@@ -16,6 +16,9 @@ namespace ProjectStructurePolicy {
 inline constexpr int maximumWalk = 64;
 // Depths 0 to 3: a project may have at most three ancestors.
 inline constexpr int maximumLevels = 4;
+// Why a project at the deepest level takes no subproject.
+inline const QString depthLimitMessage =
+    QStringLiteral("Os projetos têm no máximo quatro níveis: este já está no último.");
 
 // Whether `a` comes before `b` among the repositories of one project: lower sortOrder, then
 // earlier creation, then the smaller stableID.
@@ -38,6 +41,9 @@ QList<Project*> orderedProjects(const QList<Project*>& projects);
 
 // The number of ancestors, at most maximumWalk.
 int depth(const Project& project);
+
+// Whether a new project may be made under this one without passing the four levels.
+bool canHaveSubprojects(const Project& project);
 
 // The chain from the root down to the project, the project last; at most maximumWalk
 // entries, the nearest ancestors kept.

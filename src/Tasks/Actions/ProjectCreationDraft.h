@@ -8,4 +8,6 @@ struct ProjectCreationDraft {
     QString detail;
     QString colorName = QStringLiteral("blue");
     QString repositoryURL;
+
+    bool operator==(const ProjectCreationDraft&) const = default;
 };

@@ -1,0 +1,72 @@
+// A window for the projects screens over a real test store: a write gate that saves through
+// the store (refusing, while asked to, the way a local-data deletion does) and records what it
+// reports, and the window's project and task actions recorded instead of run.
+#pragma once
+
+#include "Commands/WriteGate.h"
+#include "Platform/Store/ModelContext.h"
+#include "Tasks/Actions/ProjectCreationDraft.h"
+#include "Tasks/Projects/ProjectScreenHost.h"
+
+#include <QList>
+#include <QStringList>
+
+class StoreWriteGate final : public WriteGate {
+public:
+    explicit StoreWriteGate(Store::ModelContext& context) : m_context(context) {}
+
+    Store::ModelContext& modelContext() override { return m_context; }
+    bool permit(Guard) override
+    {
+        if (refuses)
+            informed << QStringLiteral("refused");
+        return !refuses;
+    }
+    bool save(const QString& failureText) override
+    {
+        if (auto failure = saveReportingInline()) {
+            failures << failureText + *failure;
+            return false;
+        }
+        return true;
+    }
+    std::optional<QString> saveReportingInline() override
+    {
+        ++saves;
+        if (auto saved = m_context.save(); !saved)
+            return saved.error().description();
+        return std::nullopt;
+    }
+    void inform(const QString& message) override { informed << message; }
+    void reportFailure(const QString& message) override { failures << message; }
+
+    bool refuses = false;
+    int saves = 0;
+    QStringList informed;
+    QStringList failures;
+
+private:
+    Store::ModelContext& m_context;
+};
+
+class FakeProjectScreenHost final : public ProjectScreenHost {
+public:
+    explicit FakeProjectScreenHost(Store::ModelContext& context) : gate(context) {}
+
+    WriteGate& writeGate() override { return gate; }
+    Project* selectedProject() const override { return selected; }
+    void selectProject(Project* project) override { selected = project; }
+    void beginProjectCreation() override { ++creationsBegun; }
+    void createProject(const ProjectCreationDraft& draft) override { created << draft; }
+    void cancelProjectCreation() override { ++creationsCancelled; }
+    void deleteProject(Project* project) override { deletedProjects << project; }
+    void deleteTask(IssueTask* task) override { deletedTasks << task; }
+
+    StoreWriteGate gate;
+    Project* selected = nullptr;
+    int creationsBegun = 0;
+    int creationsCancelled = 0;
+    QList<ProjectCreationDraft> created;
+    QList<Project*> deletedProjects;
+    QList<IssueTask*> deletedTasks;
+};
