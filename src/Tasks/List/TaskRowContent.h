@@ -72,6 +72,4 @@ struct TaskRowContent {
                                                  const QList<TaskChecklistItem*>& checklistItems);
     // "Horário indisponível" without a completion time, else its time alone, as 14:05.
     static QString completionTimeText(const IssueTask& task);
-    // The badge level of a task priority.
-    static DesignSystem::PriorityLevel priorityLevel(TaskPriority priority);
 };
