@@ -11,6 +11,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
+#include "Tasks/List/TaskRowContent.h"
 #include "Tasks/Widgets/Detail/DetailWidgetParts.h"
 #include "Tasks/Widgets/Detail/TaskDetailSaveIndicator.h"
 #include "Tasks/Widgets/Detail/TaskDetailSectionContents.h"
@@ -32,21 +33,6 @@ using namespace DetailWidgetParts;
 using SectionID = TaskDetailModel::SectionID;
 
 namespace {
-
-PriorityLevel detailPriorityLevel(TaskPriority priority)
-{
-    switch (priority) {
-    case TaskPriority::low:
-        return PriorityLevel::low;
-    case TaskPriority::medium:
-        return PriorityLevel::medium;
-    case TaskPriority::high:
-        return PriorityLevel::high;
-    case TaskPriority::urgent:
-        return PriorityLevel::urgent;
-    }
-    return PriorityLevel::medium;
-}
 
 struct DetailSectionSpec {
     SectionID id;
@@ -149,7 +135,8 @@ QWidget* TaskDetailView::buildSummary()
     menu->displaysTitle = true;
     m_status = new ExecutionStatusMenuButton(std::move(menu));
     top->addWidget(m_status);
-    m_priority = new PriorityBadge(detailPriorityLevel(m_model->task().priority()), false);
+    m_priority =
+        new PriorityBadge(TaskRowContent::priorityLevel(m_model->task().priority()), false);
     top->addWidget(m_priority);
     m_saveIndicator = new TaskDetailSaveIndicator;
     top->addWidget(m_saveIndicator);
@@ -219,7 +206,7 @@ void TaskDetailView::refresh()
     IssueTask& task = m_model->task();
     m_status->setStatus(task.executionStatus());
     static_cast<PriorityBadge*>(m_priority)
-        ->setPriority(detailPriorityLevel(task.priority()), false);
+        ->setPriority(TaskRowContent::priorityLevel(task.priority()), false);
     m_saveIndicator->setIndicator(TaskDetailTexts::saveIndicator(m_model->saveState().phase(),
                                                                  m_model->hasInvalidDateDraft()));
     showText(*m_title, task.title());
