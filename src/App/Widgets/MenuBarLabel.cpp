@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -39,8 +40,11 @@ void MenuBarLabel::reload()
     m_calendar = TaskCalendar::current();
     m_today = m_calendar.dayContaining(m_modelContext.clock().now());
     m_segments.clear();
-    for (ActivitySegment* segment : MenuBarRecords::activitySegments(m_modelContext, m_today))
+    m_segmentsByStart = MenuBarRecords::activitySegments(m_modelContext, m_today);
+    for (ActivitySegment* segment : m_segmentsByStart)
         m_segments.insert(segment->rowId(), segment);
+    std::reverse(m_segmentsByStart.begin(), m_segmentsByStart.end()); // they come latest first
+    orderSegments();
     m_settings = MenuBarRecords::settingsRecord(m_modelContext);
     recompute();
 }
@@ -70,12 +74,27 @@ void MenuBarLabel::followSegments(const Store::ModelChanges& rows)
     for (const QSet<qint64>* written : {&rows.inserted, &rows.changed}) {
         for (const qint64 rowId : *written) {
             ActivitySegment* segment = m_modelContext.object<ActivitySegment>(rowId);
-            if (segment && MenuBarRecords::countsTowards(*segment, m_today))
-                m_segments.insert(rowId, segment);
-            else
+            if (!segment || !MenuBarRecords::countsTowards(*segment, m_today)) {
                 m_segments.remove(rowId);
+                continue;
+            }
+            if (!m_segments.contains(rowId))
+                m_segmentsByStart.append(segment); // usually the latest start: still in order
+            m_segments.insert(rowId, segment);
         }
     }
+    m_segmentsByStart.removeIf(
+        [this](const ActivitySegment* segment) { return !m_segments.contains(segment->rowId()); });
+    orderSegments();
+}
+
+void MenuBarLabel::orderSegments()
+{
+    const auto startsFirst = [](const ActivitySegment* a, const ActivitySegment* b) {
+        return a->startedAt().toMSecsSinceEpoch() < b->startedAt().toMSecsSinceEpoch();
+    };
+    if (!std::is_sorted(m_segmentsByStart.cbegin(), m_segmentsByStart.cend(), startsFirst))
+        std::stable_sort(m_segmentsByStart.begin(), m_segmentsByStart.end(), startsFirst);
 }
 
 void MenuBarLabel::tick()
@@ -91,7 +110,7 @@ void MenuBarLabel::tick()
 void MenuBarLabel::recompute()
 {
     const qint64 seconds =
-        DailyTrackedTime::seconds(m_segments.values(), m_today, m_modelContext.clock().now());
+        DailyTrackedTime::seconds(m_segmentsByStart, m_today, m_modelContext.clock().now());
     MenuBarLabelContent next =
         MenuBarLabelContent::make(seconds, MenuBarRecords::trackingSettings(m_settings));
     if (next == m_content && !m_icon.isNull())

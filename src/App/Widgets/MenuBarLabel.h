@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QList>
 #include <QObject>
 
 class ActivitySegment;
@@ -48,6 +49,7 @@ private:
     void reload();
     void follow(const Store::SavedChanges& changes);
     void followSegments(const Store::ModelChanges& rows);
+    void orderSegments();
     void recompute();
     void tick();
 
@@ -56,8 +58,10 @@ private:
     TaskCalendar m_calendar;
     // The day the segments were read for; a tick outside it reads them again.
     TaskCalendar::Day m_today;
-    // The segments that count towards that day, by row id.
+    // The segments that count towards that day, by row id, and in the order of their starts,
+    // which is the order the day's total is summed in (so each tick's sort finds it sorted).
     QHash<qint64, ActivitySegment*> m_segments;
+    QList<ActivitySegment*> m_segmentsByStart;
     AppSettings* m_settings = nullptr;
     MenuBarLabelContent m_content;
     QIcon m_icon;
