@@ -3,7 +3,8 @@
 // last 540 of them today): the tracker's heartbeat with the two status labels the app keeps
 // (the tray's and the sidebar's) following its save, one second's tick of both labels, and ten
 // simulated minutes of both, with the saves and fsyncs each heartbeat costs and the share of
-// one core the ten minutes take. The iterations are fixed so that the simulated hours stay
+// one core the ten minutes take (`--write-store <file>` writes a store for the measure of the
+// whole application instead). The iterations are fixed so that the simulated hours stay
 // within one day.
 #include "Activity/ActivityTracker.h"
 #include "App/Services/ContinuousClockTimer.h"
@@ -16,6 +17,7 @@
 #include "Platform/Desktop/ScriptedDesktopActivity.h"
 #include "SyncCountingVfs.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <array>
@@ -185,8 +187,29 @@ BENCHMARK(BM_TenIdleMinutes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
+// For the measure of the whole application (docs/PERFORMANCE.md): a store file of 10,000
+// tasks and 100,000 minute-long segments up to now, with tracking on.
+int writeStore(const QString& path)
+{
+    auto container = openBenchStore(path);
+    Store::ModelContext& context = container->mainContext();
+    QList<IssueTask*> tasks;
+    for (int i = 0; i < 10'000; ++i)
+        tasks << context.insert(std::make_unique<IssueTask>(
+            IssueTask::Fields{.title = QStringLiteral("Tarefa %1").arg(i)}));
+    insertEditorSegments(context, tasks,
+                         QDateTime::currentDateTimeUtc().addSecs(-qint64(storedSegments) * 60),
+                         storedSegments);
+    context.insert(std::make_unique<AppSettings>())->setTrackingEnabled(true);
+    return context.save().ok() ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--write-store") == 0) {
+        QCoreApplication app(argc, argv);
+        return writeStore(QString::fromLocal8Bit(argv[2]));
+    }
     installCountingVfs();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return runBenchmarks<QGuiApplication>(argc, argv);
