@@ -21,9 +21,10 @@ namespace IssueCommands {
 
 namespace {
 
-// The text in lower case when it is ASCII alone. Two ASCII texts match ignoring case exactly
-// when these match, and comparing them so is several times faster than folding each character
-// of every segment's text for every trigger; no character outside ASCII folds into it.
+// The text in lower case when it is ASCII alone. Qt's case folding turns an ASCII letter into
+// its lower case and leaves the rest of ASCII as it is, so two ASCII texts match ignoring case
+// exactly when these match, and comparing them so is several times faster than folding each
+// character of every segment's text for every trigger. Any other text is left to Qt.
 std::optional<QString> asciiLowered(const QString& text)
 {
     QString lowered(text.size(), Qt::Uninitialized);

@@ -132,6 +132,25 @@ TEST(MenuBarLabelTest, TodaysTimeFollowsEverySavedChangeOfTheSegments)
     }
 }
 
+TEST(MenuBarLabelTest, APendingSegmentRolledBackStopsCountingAtTheNextSave)
+{
+    TestSupport::TestStore store;
+    Platform::ManualClock clock(labelNoon);
+    store.context().setClock(clock);
+    store.context().setAutosaveEnabled(false);
+    store.insert<AppSettings>()->setTrackingEnabled(true);
+    store.insert<ActivitySegment>(segmentFields(labelNoon.addSecs(-3600), 600));
+    ASSERT_TRUE(store.context().save().ok());
+    store.insert<ActivitySegment>(segmentFields(labelNoon.addSecs(-1800), 300));
+    MenuBarLabel label(store.context());
+    ASSERT_EQ(label.content().title, QStringLiteral("00:15:00")) << "the pending one counts";
+
+    store.context().rollback();
+    store.insert<IssueTask>();
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(label.content().title, QStringLiteral("00:10:00"));
+}
+
 TEST(MenuBarLabelTest, TheDayThatTurnsIsReadAfreshOnTheNextTick)
 {
     TestSupport::TestStore store;

@@ -60,8 +60,7 @@ void MenuBarLabel::follow(const Store::SavedChanges& changes)
     }
     if (changes.touches(AppSettings::entity().name))
         m_settings = MenuBarRecords::settingsRecord(m_modelContext);
-    if (changes.touches(ActivitySegment::entity().name))
-        followSegments(changes.of<ActivitySegment>());
+    followSegments(changes.of<ActivitySegment>());
     recompute();
 }
 
@@ -69,6 +68,14 @@ void MenuBarLabel::follow(const Store::SavedChanges& changes)
 // can change is which segments count towards the day.
 void MenuBarLabel::followSegments(const Store::ModelChanges& rows)
 {
+    // A pending segment read with the day and rolled back since has left the context.
+    const qsizetype held = m_segments.size();
+    for (const ActivitySegment* segment : std::as_const(m_segmentsByStart)) {
+        if (!segment->modelContext() || segment->isDeleted())
+            m_segments.remove(segment->rowId());
+    }
+    if (rows.isEmpty() && m_segments.size() == held)
+        return;
     for (const qint64 rowId : rows.deleted)
         m_segments.remove(rowId);
     for (const QSet<qint64>* written : {&rows.inserted, &rows.changed}) {
