@@ -75,6 +75,14 @@ void BM_OpenLargeStoreAndFetchAllTasks(benchmark::State& state)
 }
 BENCHMARK(BM_OpenLargeStoreAndFetchAllTasks)->Unit(benchmark::kMillisecond);
 
+// A title no edit of this process has given before, so every edit changes its task: the
+// benchmark's runs reopen the same file and would otherwise set titles it already holds.
+QString freshTitle()
+{
+    static int edits = 0;
+    return QStringLiteral("Editada %1").arg(++edits);
+}
+
 void BM_SaveOneEditedTask(benchmark::State& state)
 {
     auto container = openBenchStore(largeStorePath());
@@ -82,15 +90,22 @@ void BM_SaveOneEditedTask(benchmark::State& state)
     const auto tasks = context.fetch<IssueTask>();
     int round = 0;
     int syncs = 0;
+    int databaseSyncs = 0;
     for (auto _ : state) {
-        tasks[round % tasks.size()]->setTitle(QStringLiteral("Editada %1").arg(round));
+        tasks[round % tasks.size()]->setTitle(freshTitle());
+        if (!context.hasChanges())
+            state.SkipWithError("the edit changed nothing");
         const int before = syncCount.load();
+        const int databaseBefore = databaseSyncCount.load();
         if (!context.save().ok())
             state.SkipWithError("save failed");
         syncs += syncCount.load() - before;
+        databaseSyncs += databaseSyncCount.load() - databaseBefore;
         ++round;
     }
     state.counters["fsyncs_per_save"] = double(syncs) / double(round);
+    // The database file is synced only by the write-ahead log's checkpoints.
+    state.counters["database_fsyncs_per_save"] = double(databaseSyncs) / double(round);
 }
 BENCHMARK(BM_SaveOneEditedTask)->Unit(benchmark::kMicrosecond);
 
@@ -154,7 +169,9 @@ void BM_LiveQueryRereadAfterOneTaskSaved(benchmark::State& state)
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        loaded[round % loaded.size()]->setTitle(QStringLiteral("Editada %1").arg(round));
+        loaded[round % loaded.size()]->setTitle(freshTitle());
+        if (!context.hasChanges())
+            state.SkipWithError("the edit changed nothing");
         if (!context.save().ok())
             state.SkipWithError("save failed");
         ++round;

@@ -1,13 +1,16 @@
 // links: Sync Commands Model PlatformCore Qt6::Core
 // The local data document of a large store: the export (building the document from loaded
-// records and encoding it) and the import (decoding it and merging it into an empty store on
-// a file, saved).
+// records and encoding it, and the whole of it down to the written file) and the import (decoding
+// it and merging it into an empty store on a file, saved).
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Sync/LocalDataActions.h"
 #include "Sync/LocalDataExport.h"
+#include "Sync/LocalDataFiles.h"
 #include "Sync/LocalDataImport.h"
 #include "Sync/LocalDataJson.h"
 
@@ -82,6 +85,22 @@ void BM_ExportTenThousandTasks(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ExportTenThousandTasks)->Unit(benchmark::kMillisecond);
+
+// The export as the settings page runs it: the records read from the store (already loaded, as
+// the window has them), the document built and encoded, and the file written.
+void BM_ExportTenThousandTasksToAFile(benchmark::State& state)
+{
+    Source& from = source();
+    const auto defaults = Platform::UserDefaults::makeInMemory();
+    const LocalDataActions actions(from.container->mainContext(), *defaults);
+    const QString file = from.folder.filePath(QStringLiteral("export.json"));
+    for (auto _ : state) {
+        const auto text = actions.exportLocalJSON(t0);
+        if (!text || !LocalDataFiles::writeExport(file, text.value()).startsWith(u"Arquivo"))
+            state.SkipWithError("the export failed");
+    }
+}
+BENCHMARK(BM_ExportTenThousandTasksToAFile)->Unit(benchmark::kMillisecond);
 
 void BM_ImportTenThousandTasksIntoAnEmptyStore(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 // A VFS over SQLite's default one that counts xSync calls (fsync or fdatasync underneath),
-// for benchmarks that report the fsyncs a save costs. Install it before opening a store.
+// for benchmarks that report the fsyncs a save costs, in all and those of the database file
+// itself (the rest go to its write-ahead log). Install it before opening a store.
 #pragma once
 
 #include <algorithm>
@@ -9,17 +10,21 @@
 namespace {
 
 std::atomic<int> syncCount{0};
+std::atomic<int> databaseSyncCount{0};
 sqlite3_vfs* baseVfs = nullptr;
 sqlite3_io_methods countingMethods;
 
 struct CountingFile {
     sqlite3_file base;
     sqlite3_file* real;
+    bool isMainDatabase;
 };
 
 int countingSync(sqlite3_file* file, int flags)
 {
     ++syncCount;
+    if (reinterpret_cast<CountingFile*>(file)->isMainDatabase)
+        ++databaseSyncCount;
     auto* real = reinterpret_cast<CountingFile*>(file)->real;
     return real->pMethods->xSync(real, flags);
 }
@@ -29,6 +34,7 @@ int countingOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, 
     auto* wrapper = reinterpret_cast<CountingFile*>(file);
     wrapper->real =
         reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(CountingFile));
+    wrapper->isMainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     const int rc = baseVfs->xOpen(baseVfs, name, wrapper->real, flags, outFlags);
     if (rc != SQLITE_OK || !wrapper->real->pMethods) {
         wrapper->base.pMethods = nullptr;

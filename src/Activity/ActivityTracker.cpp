@@ -95,6 +95,7 @@ void ActivityTracker::stop()
 {
     m_heartbeatTimer.stop();
     finalizeOpenSegment(verifiedCloseTime(m_clock.now()));
+    saveIfChanged();
     setObserved(m_currentAppName, std::optional<QString>());
     setObserved(m_isIdle, false);
     m_modelContext = nullptr;
@@ -159,12 +160,13 @@ void ActivityTracker::pulse()
     if (trackingOn) {
         trackActivity(snapshot,
                       double(std::max(snapshot.idleThresholdSeconds, lowestIdleThresholdSeconds)));
-        return;
+    } else {
+        if (liveOpenSegment())
+            finalizeOpenSegment(m_clock.now());
+        setObserved(m_currentAppName, std::optional<QString>());
+        setObserved(m_isIdle, false);
     }
-    if (liveOpenSegment())
-        finalizeOpenSegment(m_clock.now());
-    setObserved(m_currentAppName, std::optional<QString>());
-    setObserved(m_isIdle, false);
+    saveIfChanged();
 }
 
 void ActivityTracker::trackActivity(const ActivityTrackingSnapshot& snapshot,
@@ -189,7 +191,6 @@ void ActivityTracker::trackActivity(const ActivityTrackingSnapshot& snapshot,
         const QDateTime at = m_clock.now();
         segment->setDurationMilliseconds(elapsedMilliseconds(segment->startedAt(), at));
         segment->setUpdatedAt(at);
-        saveIfChanged();
     }
 }
 
@@ -234,7 +235,6 @@ void ActivityTracker::ensureSegment(const ActivitySample& sample)
     segment->setUsageProfileID(m_usageProfileID);
     m_openSegment = m_modelContext->insert(std::move(segment));
     setObserved(m_currentAppName, std::optional(sample.appName));
-    saveIfChanged();
 }
 
 void ActivityTracker::finalizeOpenSegment(const QDateTime& closeAt)
@@ -264,7 +264,6 @@ void ActivityTracker::finalizeOpenSegment(const QDateTime& closeAt)
         segment->setDurationMilliseconds(std::max<qint64>(lengthMs, 0));
         segment->setUpdatedAt(m_clock.now());
     }
-    saveIfChanged();
 }
 
 ActivitySegment* ActivityTracker::liveOpenSegment() const
@@ -295,7 +294,6 @@ void ActivityTracker::recordIdleEvent(double idleSeconds)
     m_modelContext->insert(std::make_unique<ActivityTrackingEvent>(
         now, ActivityTrackingEventKind::idle, QStringLiteral("Ocioso por ~%1 min").arg(minutes),
         now));
-    saveIfChanged();
 }
 
 void ActivityTracker::recoverStaleOpenSegments()
@@ -306,7 +304,6 @@ void ActivityTracker::recoverStaleOpenSegments()
     if (!found.ok() || found.value().isEmpty())
         return;
     IssueCommands::recoverOpenActivitySegments(found.value(), *m_modelContext, m_clock.now());
-    saveIfChanged();
 }
 
 void ActivityTracker::saveIfChanged()

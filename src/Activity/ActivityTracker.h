@@ -9,8 +9,10 @@
 // dropped with their corrections. Segments a previous run left open are closed at start.
 //
 // Heartbeats come from a timer at the settings' interval, and at once when another window is
-// activated, the machine sleeps or wakes, or the session is locked or unlocked. Store errors
-// are dropped; pending changes go out with the next successful save. Main thread only.
+// activated, the machine sleeps or wakes, or the session is locked or unlocked. A heartbeat,
+// a start and a stop each save once, whatever they closed, opened or logged, so the store's
+// listeners follow a heartbeat once. Store errors are dropped; pending changes go out with the
+// next successful save. Main thread only.
 #pragma once
 
 #include "Activity/ActivityTracking.h"

@@ -78,26 +78,20 @@ DailyTrackedInterval interval(const ActivitySegment& segment)
             segment.source(), segment.appBundleId()};
 }
 
-} // namespace
-
-qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar& calendar,
-               const QDateTime& now)
+QList<DailyTrackedInterval> intervalsOf(const QList<ActivitySegment*>& segments)
 {
     QList<DailyTrackedInterval> intervals;
     intervals.reserve(segments.size());
     for (const ActivitySegment* segment : segments)
         intervals.append(interval(*segment));
-    return seconds(intervals, calendar, now);
+    return intervals;
 }
 
-qint64 seconds(const QList<DailyTrackedInterval>& intervals, const TaskCalendar& calendar,
-               const QDateTime& now)
+qint64 secondsOnDay(const QList<DailyTrackedInterval>& intervals, const TaskCalendar::Day& day,
+                    const QDateTime& now)
 {
-    if (!now.isValid())
-        return 0;
-    const TaskCalendar::Day day = calendar.dayContaining(now);
-    if (day.endMs <= day.startMs)
-        return 0; // the calendar gives no day for this moment
+    if (!now.isValid() || day.endMs <= day.startMs)
+        return 0; // no day for this moment
     const qint64 nowMs = now.toMSecsSinceEpoch();
 
     qint64 credited = 0;
@@ -111,6 +105,28 @@ qint64 seconds(const QList<DailyTrackedInterval>& intervals, const TaskCalendar&
         }
     }
     return std::max<qint64>(std::min(mergedCoverageMilliseconds(clipped), credited), 0) / 1000;
+}
+
+} // namespace
+
+qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar& calendar,
+               const QDateTime& now)
+{
+    return seconds(intervalsOf(segments), calendar, now);
+}
+
+qint64 seconds(const QList<DailyTrackedInterval>& intervals, const TaskCalendar& calendar,
+               const QDateTime& now)
+{
+    if (!now.isValid())
+        return 0;
+    return secondsOnDay(intervals, calendar.dayContaining(now), now);
+}
+
+qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar::Day& day,
+               const QDateTime& now)
+{
+    return secondsOnDay(intervalsOf(segments), day, now);
 }
 
 } // namespace DailyTrackedTime

@@ -5,18 +5,22 @@
 #pragma once
 
 #include "Activity/DailyTrackedInterval.h"
+#include "Model/Tasks/TaskCalendar.h"
 
 #include <QDateTime>
 #include <QList>
 
 class ActivitySegment;
-class TaskCalendar;
 
 namespace DailyTrackedTime {
 
 qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar& calendar,
                const QDateTime& now);
 qint64 seconds(const QList<DailyTrackedInterval>& intervals, const TaskCalendar& calendar,
+               const QDateTime& now);
+// The same on `day`, already worked out, which must hold `now`: a caller that asks every second
+// converts no time zone.
+qint64 seconds(const QList<ActivitySegment*>& segments, const TaskCalendar::Day& day,
                const QDateTime& now);
 
 } // namespace DailyTrackedTime

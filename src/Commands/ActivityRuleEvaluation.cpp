@@ -14,10 +14,29 @@
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace IssueCommands {
 
 namespace {
+
+// The text in lower case when it is ASCII alone. Qt's case folding turns an ASCII letter into
+// its lower case and leaves the rest of ASCII as it is, so two ASCII texts match ignoring case
+// exactly when these match, and comparing them so is several times faster than folding each
+// character of every segment's text for every trigger. Any other text is left to Qt.
+std::optional<QString> asciiLowered(const QString& text)
+{
+    QString lowered(text.size(), Qt::Uninitialized);
+    QChar* out = lowered.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return std::nullopt;
+        *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    }
+    return lowered;
+}
 
 // A trigger read once per run: its value trimmed, its minutes parsed, its hours clamped.
 struct PreparedTrigger {
@@ -27,6 +46,7 @@ struct PreparedTrigger {
     std::optional<qint64> minutes;
     int startHour;
     int endHour;
+    std::optional<QString> loweredText; // when the text is ASCII
 };
 
 struct PreparedRule {
@@ -40,9 +60,14 @@ struct PreparedRule {
 PreparedTrigger prepare(const RuleTrigger& trigger)
 {
     const auto hour = [](qint64 h) { return int(std::clamp<qint64>(h, 0, 23)); };
-    return {trigger.field(),           trigger.matchOperator(),
-            trigger.value().trimmed(), durationTriggerMinutes(trigger.value()),
-            hour(trigger.startHour()), hour(trigger.endHour())};
+    const QString text = trigger.value().trimmed();
+    return {trigger.field(),
+            trigger.matchOperator(),
+            text,
+            durationTriggerMinutes(trigger.value()),
+            hour(trigger.startHour()),
+            hour(trigger.endHour()),
+            asciiLowered(text)};
 }
 
 bool isAssigning(const AttributionRule& rule)
@@ -102,11 +127,21 @@ public:
         return m_hour;
     }
     qint64 wholeMinutes() const { return m_segment.durationMilliseconds() / 60000; }
+    // The field's text in lower case when it is ASCII alone, worked out on first use.
+    const std::optional<QString>& loweredText(AttributionRuleField field) const
+    {
+        auto& lowered = m_lowered[size_t(field)];
+        if (!lowered)
+            lowered = asciiLowered(text(field));
+        return *lowered;
+    }
 
 private:
     const ActivitySegment& m_segment;
     const QTimeZone& m_timeZone;
     mutable int m_hour = -1;
+    // Per field: not yet worked out, or the lowered text (none when it is not ASCII).
+    mutable std::array<std::optional<std::optional<QString>>, 8> m_lowered;
 };
 
 bool holds(const PreparedTrigger& trigger, const SegmentReading& segment)
@@ -129,6 +164,15 @@ bool holds(const PreparedTrigger& trigger, const SegmentReading& segment)
     default:
         if (trigger.text.isEmpty())
             return false;
+        if (trigger.loweredText) {
+            if (const auto& lowered = segment.loweredText(trigger.field)) {
+                if (trigger.matchOperator == MatchOperator::contains)
+                    return lowered->contains(*trigger.loweredText);
+                if (trigger.matchOperator == MatchOperator::equals)
+                    return *lowered == *trigger.loweredText;
+                return false;
+            }
+        }
         if (trigger.matchOperator == MatchOperator::contains)
             return segment.text(trigger.field).contains(trigger.text, Qt::CaseInsensitive);
         if (trigger.matchOperator == MatchOperator::equals)

@@ -146,6 +146,48 @@ TEST_F(ActivityTrackerTest, AChangedContextClosesTheSegmentAndOpensTheNextAtTheS
     }
 }
 
+TEST_F(ActivityTrackerTest, EveryHeartbeatSavesOnceWhateverItClosedOpenedOrLogged)
+{
+    struct Beat {
+        const char* name;
+        std::function<void()> before;
+        int segmentsAfter;
+    };
+    const QList<Beat> beats{
+        {"the same window", [] {}, 1},
+        {"another application", [this] { desktop->setFrontmostApplication(browserInFront); }, 2},
+        {"a window that cannot be read", [this] { desktop->setFrontmostApplication(std::nullopt); },
+         2},
+        // Idle since before the segment began: it goes, and the idleness is logged.
+        {"idle input", [this] { desktop->setSecondsSinceLastInput(600); }, 0},
+        {"a gap after sleep", [this] { advance(3600); }, 2},
+        {"tracking switched off", [this] { settings->setTrackingEnabled(false); }, 1},
+    };
+    for (const Beat& beat : beats) {
+        SCOPED_TRACE(beat.name);
+        fresh();
+        int saves = 0;
+        QObject::connect(&store().context(), &Store::ModelContext::didSave, [&saves] { ++saves; });
+        tracker->start(store().context());
+        EXPECT_EQ(saves, 1) << "the start";
+        pulseAfter(10);
+        EXPECT_EQ(saves, 2) << "a heartbeat extending the segment";
+
+        saves = 0;
+        desktop->blockSignals(true); // the heartbeat below is the only one
+        beat.before();
+        desktop->blockSignals(false);
+        pulseAfter(10);
+        EXPECT_EQ(saves, 1);
+        EXPECT_EQ(segments().size(), beat.segmentsAfter);
+        EXPECT_FALSE(store().context().hasChanges());
+
+        saves = 0;
+        tracker->stop();
+        EXPECT_LE(saves, 1) << "the stop";
+    }
+}
+
 TEST_F(ActivityTrackerTest, ASegmentShorterThanFiveSecondsGoesWithItsCorrections)
 {
     for (const double seconds : {4.999, 5.0}) {

@@ -1,7 +1,9 @@
 #include "App/Widgets/MenuBarLabel.h"
+#include "App/Services/ContinuousClockTimer.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
 #include "TestStore.h"
 
 #include <QSignalSpy>
@@ -52,6 +54,121 @@ TEST(MenuBarLabelTest, ReadsTheOldestSettingsRecordAndTodaysSegmentsAndFollowsSa
     const QImage image = label.icon().pixmap(22, 22).toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.pixelColor(3, 11).rgb(), SemanticColor::danger().light().rgb());
+}
+
+// Local noon, so that the day holds every case below whatever the machine's time zone.
+const QDateTime labelNoon = QDateTime(QDate(2026, 3, 10), QTime(12, 0));
+
+ActivitySegment::Fields segmentFields(const QDateTime& start, std::optional<qint64> seconds)
+{
+    ActivitySegment::Fields fields;
+    fields.startedAt = start;
+    if (seconds) {
+        fields.endedAt = start.addSecs(*seconds);
+        fields.durationMilliseconds = *seconds * 1000;
+    }
+    return fields;
+}
+
+// After each save the label shows what a label that reads the store afresh shows.
+TEST(MenuBarLabelTest, TodaysTimeFollowsEverySavedChangeOfTheSegments)
+{
+    TestSupport::TestStore store;
+    Platform::ManualClock clock(labelNoon);
+    store.context().setClock(clock);
+    store.context().setAutosaveEnabled(false);
+    store.insert<AppSettings>()->setTrackingEnabled(true);
+    auto* morning = store.insert<ActivitySegment>(segmentFields(labelNoon.addSecs(-7200), 1800));
+    ASSERT_TRUE(store.context().save().ok());
+    MenuBarLabel label(store.context());
+    ASSERT_EQ(label.content().title, QStringLiteral("00:30:00"));
+
+    ActivitySegment* open = nullptr;
+    ActivitySegment* yesterday = nullptr;
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        const char* title;
+    };
+    const QList<Change> changes{
+        {"an open segment begins",
+         [&] {
+             open = store.insert<ActivitySegment>(
+                 segmentFields(labelNoon.addSecs(-600), std::nullopt));
+         },
+         "00:40:00"},
+        {"the open segment is closed",
+         [&] {
+             open->setEndedAt(labelNoon.addSecs(-300));
+             open->setDurationMilliseconds(300'000);
+         },
+         "00:35:00"},
+        {"a segment of the day before",
+         [&] {
+             yesterday = store.insert<ActivitySegment>(segmentFields(labelNoon.addDays(-1), 3600));
+         },
+         "00:35:00"},
+        {"that segment moved into the day",
+         [&] {
+             yesterday->setStartedAt(labelNoon.addSecs(-3600));
+             yesterday->setEndedAt(labelNoon.addSecs(-3000));
+         },
+         "00:45:00"},
+        {"the morning's segment moved to another day",
+         [&] {
+             morning->setStartedAt(labelNoon.addDays(-2));
+             morning->setEndedAt(labelNoon.addDays(-2).addSecs(1800));
+         },
+         "00:15:00"},
+        {"a segment deleted", [&] { store.context().remove(open); }, "00:10:00"},
+        {"a task saved, no segment", [&] { store.insert<IssueTask>(); }, "00:10:00"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make();
+        ASSERT_TRUE(store.context().save().ok());
+        EXPECT_EQ(label.content().title, QString::fromLatin1(change.title));
+        EXPECT_EQ(label.content(), MenuBarLabel(store.context()).content());
+    }
+}
+
+TEST(MenuBarLabelTest, APendingSegmentRolledBackStopsCountingAtTheNextSave)
+{
+    TestSupport::TestStore store;
+    Platform::ManualClock clock(labelNoon);
+    store.context().setClock(clock);
+    store.context().setAutosaveEnabled(false);
+    store.insert<AppSettings>()->setTrackingEnabled(true);
+    store.insert<ActivitySegment>(segmentFields(labelNoon.addSecs(-3600), 600));
+    ASSERT_TRUE(store.context().save().ok());
+    store.insert<ActivitySegment>(segmentFields(labelNoon.addSecs(-1800), 300));
+    MenuBarLabel label(store.context());
+    ASSERT_EQ(label.content().title, QStringLiteral("00:15:00")) << "the pending one counts";
+
+    store.context().rollback();
+    store.insert<IssueTask>();
+    ASSERT_TRUE(store.context().save().ok());
+    EXPECT_EQ(label.content().title, QStringLiteral("00:10:00"));
+}
+
+TEST(MenuBarLabelTest, TheDayThatTurnsIsReadAfreshOnTheNextTick)
+{
+    TestSupport::TestStore store;
+    Platform::ManualClock clock(labelNoon);
+    store.context().setClock(clock);
+    store.insert<AppSettings>()->setTrackingEnabled(true);
+    const QDateTime tomorrow = labelNoon.addDays(1);
+    store.insert<ActivitySegment>(segmentFields(labelNoon.addSecs(-3600), 600));
+    store.insert<ActivitySegment>(segmentFields(tomorrow.addSecs(-60), 60));
+    ASSERT_TRUE(store.context().save().ok());
+    MenuBarLabel label(store.context());
+    ASSERT_EQ(label.content().title, QStringLiteral("00:10:00"));
+
+    clock.set(tomorrow);
+    auto* timer = label.findChild<ContinuousClockTimer*>();
+    ASSERT_NE(timer, nullptr);
+    emit timer->timeout();
+    EXPECT_EQ(label.content().title, QStringLiteral("00:01:00"));
 }
 
 } // namespace

@@ -200,6 +200,8 @@ TEST(RuleTriggerEvaluation, TextsWindowsAndDurationsMatchAsTheyShould)
         at.durationMilliseconds = duration;
         return at;
     };
+    ActivitySegment::Fields kelvin = fields;
+    kelvin.appName = QChar(0x212A) + QStringLiteral("ELVIN"); // the Kelvin sign folds to "k"
     const struct {
         const char* what;
         RuleTrigger trigger;
@@ -209,6 +211,14 @@ TEST(RuleTriggerEvaluation, TextsWindowsAndDurationsMatchAsTheyShould)
         {"contains, trimmed, other case", trigger(F::windowTitle, O::contains, "  vendas "), fields,
          true},
         {"equals in other case", trigger(F::appName, O::equals, "safari"), fields, true},
+        {"contains, accents in other case", trigger(F::windowTitle, O::contains, "RELATÓRIO"),
+         fields, true},
+        {"contains, plain value in a title with accents",
+         trigger(F::windowTitle, O::contains, "de vendas"), fields, true},
+        {"equals, a sign that folds into a plain letter", trigger(F::appName, O::equals, "kelvin"),
+         kelvin, true},
+        {"contains, plain letters that are no sign", trigger(F::appName, O::contains, "elvix"),
+         kelvin, false},
         {"equals is not contains", trigger(F::appName, O::equals, "Safar"), fields, false},
         {"blank value", trigger(F::appName, O::contains, "  "), fields, false},
         {"text by minutes", trigger(F::appName, O::atLeast, "Safari"), fields, false},

@@ -217,3 +217,73 @@ TEST_F(ActivityRecordStore, UsageTotalsWrittenByEarlierVersionsReadBack)
     EXPECT_EQ(row->taskStableIDs(), (QSet<QString>{"T1", "T2"}));
     EXPECT_TRUE(rows.last()->taskStableIDs().isEmpty()) << "a bare ID is not an array";
 }
+
+namespace {
+
+// The answers of one statement on a store file opened outside the store, joined by "; ".
+QString sqlAnswers(const QString& file, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return QStringLiteral("(not opened)");
+    }
+    QStringList answers;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QStringList columns;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                columns << QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
+            answers << columns.join(QLatin1Char(' '));
+        }
+    } else {
+        answers << QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return answers.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+TEST_F(ActivityRecordStore, AFileWithoutTheIndexOnSegmentEndsGetsItAndKeepsItsSegments)
+{
+    const QString indexQuery = QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'index' AND name = 'ActivitySegment_endedAt'");
+    for (int minutes : {0, 1, 2}) {
+        ActivitySegment::Fields f;
+        f.startedAt = segmentTime.addSecs(minutes * 60);
+        if (minutes > 0)
+            f.endedAt = f.startedAt.addSecs(50);
+        add<ActivitySegment>(std::make_unique<ActivitySegment>(f));
+    }
+    ASSERT_TRUE(context().save().ok());
+    close();
+    ASSERT_EQ(sqlAnswers(filePath(), indexQuery), QStringLiteral("ActivitySegment_endedAt"));
+    // As the file of an earlier version was: the same tables, no index on the ends.
+    ASSERT_EQ(sqlAnswers(filePath(), QStringLiteral("DROP INDEX \"ActivitySegment_endedAt\"")),
+              QString());
+    ASSERT_EQ(sqlAnswers(filePath(), indexQuery), QString());
+
+    Store::FetchDescriptor<ActivitySegment> open;
+    open.conditions = {Store::Condition::is(QStringLiteral("endedAt"), QVariant())};
+    Store::FetchDescriptor<ActivitySegment> endedInTheThirdMinute;
+    endedInTheThirdMinute.conditions = {Store::Condition::compare(
+        QStringLiteral("endedAt"), Store::Condition::Op::greater, segmentTime.addSecs(120))};
+    EXPECT_EQ(context().fetch(open).size(), 1);
+    EXPECT_EQ(context().fetch(endedInTheThirdMinute).size(), 1);
+    EXPECT_EQ(context().fetch<ActivitySegment>().size(), 3);
+    close();
+
+    EXPECT_EQ(sqlAnswers(filePath(), indexQuery), QStringLiteral("ActivitySegment_endedAt"));
+    for (const char* condition : {"\"endedAt\" IS NULL", "\"endedAt\" > 0"}) {
+        SCOPED_TRACE(condition);
+        EXPECT_TRUE(sqlAnswers(filePath(),
+                               QStringLiteral("EXPLAIN QUERY PLAN SELECT \"_pk\" FROM "
+                                              "\"ActivitySegment\" WHERE \"startedAt\" < 1 AND ") +
+                                   QLatin1String(condition))
+                        .contains(QStringLiteral("USING INDEX ActivitySegment_endedAt")));
+    }
+}

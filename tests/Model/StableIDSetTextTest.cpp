@@ -14,6 +14,8 @@ TEST(StableIDSetText, WritesACompactSortedArrayWithEscapedSlashes)
         {{"a/b"}, R"(["a\/b"])"},
         {{"c\\/d"}, R"(["c\\\/d"])"},
         {{"Ação \"x\""}, R"(["Ação \"x\""])"},
+        {{"x y~/", "1"}, R"(["1","x y~\/"])"},
+        {{"tab\t"}, R"(["tab\t"])"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -63,4 +63,14 @@ QList<ActivitySegment*> activitySegments(Store::ModelContext& modelContext,
     return segments;
 }
 
+bool countsTowards(const ActivitySegment& segment, const TaskCalendar::Day& day)
+{
+    // An invalid instant is stored as none: no start never counts, no end is an open segment.
+    const QDateTime started = segment.startedAt();
+    if (!started.isValid() || started.toMSecsSinceEpoch() >= day.endMs)
+        return false;
+    const std::optional<QDateTime> ended = segment.endedAt();
+    return !ended || !ended->isValid() || ended->toMSecsSinceEpoch() > day.startMs;
+}
+
 } // namespace MenuBarRecords

@@ -5,6 +5,8 @@
 #include "App/Services/ContinuousClockTimer.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
@@ -13,13 +15,15 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
 MenuBarLabel::MenuBarLabel(Store::ModelContext& modelContext, QObject* parent)
-    : QObject(parent), m_modelContext(modelContext), m_clock(new ContinuousClockTimer(this))
+    : QObject(parent), m_modelContext(modelContext), m_clock(new ContinuousClockTimer(this)),
+      m_calendar(TaskCalendar::current())
 {
-    connect(&m_modelContext, &Store::ModelContext::didSave, this, &MenuBarLabel::reload);
+    connect(&m_modelContext, &Store::ModelContext::savedChanges, this, &MenuBarLabel::follow);
     connect(m_clock, &ContinuousClockTimer::timeout, this, &MenuBarLabel::tick);
     reload();
     m_clock->start(1s);
@@ -33,21 +37,78 @@ QString MenuBarLabel::toolTip() const
 
 void MenuBarLabel::reload()
 {
-    const TaskCalendar::Day today =
-        TaskCalendar::current().dayContaining(m_modelContext.clock().now().toLocalTime());
-    m_segments = MenuBarRecords::activitySegments(m_modelContext, today);
-    m_segmentsDayStartMs = today.startMs;
+    m_calendar = TaskCalendar::current();
+    m_today = m_calendar.dayContaining(m_modelContext.clock().now());
+    m_segments.clear();
+    m_segmentsByStart = MenuBarRecords::activitySegments(m_modelContext, m_today);
+    for (ActivitySegment* segment : m_segmentsByStart)
+        m_segments.insert(segment->rowId(), segment);
+    std::reverse(m_segmentsByStart.begin(), m_segmentsByStart.end()); // they come latest first
+    orderSegments();
     m_settings = MenuBarRecords::settingsRecord(m_modelContext);
     recompute();
+}
+
+void MenuBarLabel::follow(const Store::SavedChanges& changes)
+{
+    // A changed time zone moves the day's bounds; the day is then read afresh.
+    m_calendar = TaskCalendar::current();
+    const TaskCalendar::Day today = m_calendar.dayContaining(m_modelContext.clock().now());
+    if (today.startMs != m_today.startMs || today.endMs != m_today.endMs) {
+        reload();
+        return;
+    }
+    if (changes.touches(AppSettings::entity().name))
+        m_settings = MenuBarRecords::settingsRecord(m_modelContext);
+    followSegments(changes.of<ActivitySegment>());
+    recompute();
+}
+
+// The records are the context's own, so a saved edit of one held here is already in it; what
+// can change is which segments count towards the day.
+void MenuBarLabel::followSegments(const Store::ModelChanges& rows)
+{
+    // A pending segment read with the day and rolled back since has left the context.
+    const qsizetype held = m_segments.size();
+    for (const ActivitySegment* segment : std::as_const(m_segmentsByStart)) {
+        if (!segment->modelContext() || segment->isDeleted())
+            m_segments.remove(segment->rowId());
+    }
+    if (rows.isEmpty() && m_segments.size() == held)
+        return;
+    for (const qint64 rowId : rows.deleted)
+        m_segments.remove(rowId);
+    for (const QSet<qint64>* written : {&rows.inserted, &rows.changed}) {
+        for (const qint64 rowId : *written) {
+            ActivitySegment* segment = m_modelContext.object<ActivitySegment>(rowId);
+            if (!segment || !MenuBarRecords::countsTowards(*segment, m_today)) {
+                m_segments.remove(rowId);
+                continue;
+            }
+            if (!m_segments.contains(rowId))
+                m_segmentsByStart.append(segment); // usually the latest start: still in order
+            m_segments.insert(rowId, segment);
+        }
+    }
+    m_segmentsByStart.removeIf(
+        [this](const ActivitySegment* segment) { return !m_segments.contains(segment->rowId()); });
+    orderSegments();
+}
+
+void MenuBarLabel::orderSegments()
+{
+    const auto startsFirst = [](const ActivitySegment* a, const ActivitySegment* b) {
+        return a->startedAt().toMSecsSinceEpoch() < b->startedAt().toMSecsSinceEpoch();
+    };
+    if (!std::is_sorted(m_segmentsByStart.cbegin(), m_segmentsByStart.cend(), startsFirst))
+        std::stable_sort(m_segmentsByStart.begin(), m_segmentsByStart.end(), startsFirst);
 }
 
 void MenuBarLabel::tick()
 {
     // Each second is measured from the end of the last one, as a sleep in a loop would be.
     m_clock->start(1s);
-    const TaskCalendar::Day today =
-        TaskCalendar::current().dayContaining(m_modelContext.clock().now().toLocalTime());
-    if (today.startMs != m_segmentsDayStartMs)
+    if (!m_today.contains(m_modelContext.clock().now()))
         reload(); // past midnight: yesterday's segments no longer count, today's may not be read
     else
         recompute();
@@ -55,8 +116,8 @@ void MenuBarLabel::tick()
 
 void MenuBarLabel::recompute()
 {
-    const qint64 seconds = DailyTrackedTime::seconds(m_segments, TaskCalendar::current(),
-                                                     m_modelContext.clock().now().toLocalTime());
+    const qint64 seconds =
+        DailyTrackedTime::seconds(m_segmentsByStart, m_today, m_modelContext.clock().now());
     MenuBarLabelContent next =
         MenuBarLabelContent::make(seconds, MenuBarRecords::trackingSettings(m_settings));
     if (next == m_content && !m_icon.isNull())

@@ -3,10 +3,17 @@
 // through sleep, so an open segment's time advances and the state follows the settings record at
 // once. A tray icon is too small for the time, so the icon carries the state's colour and the mode
 // symbol, and the time goes to the tooltip.
+//
+// The day's segments are read from the store when the label starts and when the day turns; a
+// save in between hands over the rows it wrote, and only those are looked at again, so the
+// tracker's heartbeat costs the label a few records, not a query. A tick converts no time zone:
+// the day's bounds are kept, and the calendar is read again with each save.
 #pragma once
 
 #include "App/MenuBar/MenuBarLabelContent.h"
+#include "Model/Tasks/TaskCalendar.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QObject>
@@ -16,7 +23,9 @@ class AppSettings;
 class ContinuousClockTimer;
 namespace Store {
 class ModelContext;
-}
+class SavedChanges;
+struct ModelChanges;
+} // namespace Store
 
 class MenuBarLabel : public QObject {
     Q_OBJECT
@@ -38,15 +47,21 @@ signals:
 
 private:
     void reload();
+    void follow(const Store::SavedChanges& changes);
+    void followSegments(const Store::ModelChanges& rows);
+    void orderSegments();
     void recompute();
     void tick();
 
     Store::ModelContext& m_modelContext;
     ContinuousClockTimer* m_clock;
-    // The records are read again after each save and when the day turns; a tick otherwise
-    // only moves the clock on.
-    QList<ActivitySegment*> m_segments;
-    qint64 m_segmentsDayStartMs = 0;
+    TaskCalendar m_calendar;
+    // The day the segments were read for; a tick outside it reads them again.
+    TaskCalendar::Day m_today;
+    // The segments that count towards that day, by row id, and in the order of their starts,
+    // which is the order the day's total is summed in (so each tick's sort finds it sorted).
+    QHash<qint64, ActivitySegment*> m_segments;
+    QList<ActivitySegment*> m_segmentsByStart;
     AppSettings* m_settings = nullptr;
     MenuBarLabelContent m_content;
     QIcon m_icon;

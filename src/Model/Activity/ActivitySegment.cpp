@@ -41,6 +41,8 @@ const Store::EntityDescription& ActivitySegment::entity()
             .toOne("project", "Project", &ActivitySegment::m_project)
             .field("createdAt", &Fields::createdAt, true)
             .field("updatedAt", &Fields::updatedAt, true)
+            // The status label reads today's segments and the tracker the open ones by their end.
+            .index("endedAt")
             .build();
     return e;
 }

@@ -7,10 +7,34 @@
 
 namespace StableIDSetText {
 
+namespace {
+
+// Printable ASCII but the quote and the backslash: the JSON writer copies such a text as it is.
+bool isPlain(const QString& id)
+{
+    return std::all_of(id.cbegin(), id.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\';
+    });
+}
+
+} // namespace
+
 QString encode(const QSet<QString>& ids)
 {
     QStringList sorted(ids.begin(), ids.end());
     std::sort(sorted.begin(), sorted.end());
+    // Stable IDs are plain: their text is written here, as the writer would, without a document.
+    if (std::all_of(sorted.cbegin(), sorted.cend(), isPlain)) {
+        QString text = QStringLiteral("[");
+        for (const QString& id : sorted) {
+            if (text.size() > 1)
+                text += u',';
+            text += u'"';
+            text += QString(id).replace(QLatin1Char('/'), QLatin1String("\\/"));
+            text += u'"';
+        }
+        return text + u']';
+    }
     const QByteArray json =
         QJsonDocument(QJsonArray::fromStringList(sorted)).toJson(QJsonDocument::Compact);
     // The writer never escapes "/" itself, so every "/" in its output stands inside a string.
@@ -19,6 +43,8 @@ QString encode(const QSet<QString>& ids)
 
 QSet<QString> decode(const QString& text)
 {
+    if (text == u"[]")
+        return {}; // what most segments hold
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     if (!document.isArray())
         return {};

@@ -100,7 +100,12 @@ private:
         return written;
     }
 
-    void indent() { m_out.append(m_indent * 2, ' '); }
+    void indent()
+    {
+        static const QByteArray spaces(256, ' ');
+        for (qsizetype left = qsizetype(m_indent) * 2; left > 0; left -= spaces.size())
+            m_out.append(spaces.constData(), std::min(left, spaces.size()));
+    }
 
     void open(char bracket)
     {
@@ -176,7 +181,8 @@ private:
         const bool ascii =
             std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
         if (ascii) {
-            appendEscaped(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+            // constData(): utf16() would copy a literal to give it a terminating zero.
+            appendEscaped(reinterpret_cast<const char16_t*>(text.constData()), text.size());
         } else {
             const QByteArray utf8 = text.toUtf8();
             appendEscaped(utf8.constData(), utf8.size());
@@ -215,6 +221,8 @@ private:
         qsizetype runStart = 0;
         for (qsizetype i = 0; i < size; ++i) {
             const auto byte = uchar(units[i]);
+            if (byte >= '0' && byte != '\\')
+                continue; // past every character that may need an escape but the backslash
             const char* escape = escapeFor(char(byte));
             if (!escape && byte >= 0x20)
                 continue;

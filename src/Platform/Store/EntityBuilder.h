@@ -55,6 +55,13 @@ public:
         return *this;
     }
 
+    // An index on an attribute declared before, for queries that select by its value.
+    EntityBuilder& index(const char* attributeName)
+    {
+        m_entity.indexedAttributes << QString::fromLatin1(attributeName);
+        return *this;
+    }
+
     EntityDescription build() { return std::move(m_entity); }
 
 private:

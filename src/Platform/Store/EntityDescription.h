@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -61,6 +62,9 @@ public:
     std::function<std::unique_ptr<PersistentModel>()> make;
     std::vector<AttributeDescription> attributes;
     std::vector<RelationshipDescription> relationships;
+    // Attributes the store keeps an index on, for the queries that select by them; a file
+    // without one gets it when it is opened.
+    QStringList indexedAttributes;
 
     int attributeIndex(const QString& attributeName) const;
     int relationshipIndex(const QString& relationshipName) const;

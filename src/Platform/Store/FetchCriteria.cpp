@@ -2,6 +2,9 @@
 
 #include "Platform/Store/PersistentModel.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Store {
 
 namespace {
@@ -107,6 +110,40 @@ bool FetchCriteria::precedes(const PersistentModel& a, const PersistentModel& b)
             return false;
     }
     return a.rowId() < b.rowId();
+}
+
+void FetchCriteria::sort(QList<PersistentModel*>& objects) const
+{
+    struct Keyed {
+        std::vector<QVariant> values; // one per sort key
+        PersistentModel* object;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(objects.size()));
+    for (PersistentModel* object : objects) {
+        Keyed entry{{}, object};
+        entry.values.reserve(size_t(m_keys.size()));
+        for (const auto& [index, ascending] : m_keys)
+            entry.values.push_back(m_entity->attributes[size_t(index)].value(*object));
+        keyed.push_back(std::move(entry));
+    }
+    // The order of `precedes`, on the values read above.
+    std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
+        for (qsizetype k = 0; k < m_keys.size(); ++k) {
+            const int order = compareValues(a.values[size_t(k)], b.values[size_t(k)]);
+            if (order != 0)
+                return m_keys[k].second ? order < 0 : order > 0;
+        }
+        if (m_request.lessThan) {
+            if (m_request.lessThan(*a.object, *b.object))
+                return true;
+            if (m_request.lessThan(*b.object, *a.object))
+                return false;
+        }
+        return a.object->rowId() < b.object->rowId();
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        objects[qsizetype(i)] = keyed[i].object;
 }
 
 } // namespace Store

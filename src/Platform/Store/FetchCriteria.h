@@ -26,6 +26,9 @@ public:
     // The fetch's order: the sort keys (none before any value), then `lessThan`, then the row
     // id, so that no two records tie.
     bool precedes(const PersistentModel& a, const PersistentModel& b) const;
+    // Puts `objects` in that order, reading each record's sort values once rather than at every
+    // comparison.
+    void sort(QList<PersistentModel*>& objects) const;
 
 private:
     FetchCriteria(const EntityDescription& entity, FetchRequest request,

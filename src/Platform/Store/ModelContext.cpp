@@ -183,9 +183,7 @@ ModelContext::fetchObjectsChecked(const EntityDescription& entity, const FetchRe
 
     if (request.predicate)
         found.removeIf([&](PersistentModel* o) { return !request.predicate(*o); });
-    std::sort(found.begin(), found.end(), [&](const PersistentModel* a, const PersistentModel* b) {
-        return criteria->precedes(*a, *b);
-    });
+    criteria->sort(found);
     if (request.fetchLimit >= 0 && found.size() > request.fetchLimit)
         found.resize(request.fetchLimit);
     return found;

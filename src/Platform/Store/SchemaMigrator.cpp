@@ -18,6 +18,7 @@ struct Step {
     bool createTable = false;
     QList<int> newAttributes;    // indexes into entity->attributes
     QList<int> newRelationships; // indexes of to-one relationships
+    QStringList newIndexes;      // indexed attributes whose index the file lacks
 };
 
 QString foreignKeyColumn(const RelationshipDescription& r)
@@ -27,10 +28,24 @@ QString foreignKeyColumn(const RelationshipDescription& r)
         .arg(quoted(r.name), quoted(r.targetName));
 }
 
-QString indexStatement(const EntityDescription& e, const RelationshipDescription& r)
+// One index per column, named after the model and the column.
+QString indexName(const EntityDescription& e, const QString& column)
+{
+    return e.name + QLatin1Char('_') + column;
+}
+
+QString indexStatement(const EntityDescription& e, const QString& column)
 {
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
-        .arg(quoted(e.name + QLatin1Char('_') + r.name), quoted(e.name), quoted(r.name));
+        .arg(quoted(indexName(e, column)), quoted(e.name), quoted(column));
+}
+
+bool indexExists(SqlDatabase& db, const QString& name)
+{
+    SqlStatement s(db.handle(),
+                   QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
+    s.bindText(1, name);
+    return s.next();
 }
 
 bool tableExists(SqlDatabase& db, const QString& name)
@@ -89,7 +104,12 @@ QList<Step> plan(SqlDatabase& db, const Schema& schema)
             if (!r.toMany && !existing.contains(r.name))
                 step.newRelationships << int(i);
         }
-        if (!step.newAttributes.isEmpty() || !step.newRelationships.isEmpty())
+        for (const QString& attribute : e->indexedAttributes) {
+            if (!indexExists(db, indexName(*e, attribute)))
+                step.newIndexes << attribute;
+        }
+        if (!step.newAttributes.isEmpty() || !step.newRelationships.isEmpty() ||
+            !step.newIndexes.isEmpty())
             steps << step;
     }
     return steps;
@@ -108,7 +128,11 @@ bool createTable(SqlDatabase& db, const EntityDescription& e)
                         .arg(quoted(e.name), columns.join(QLatin1String(", ")))))
         return false;
     for (const auto& r : e.relationships) {
-        if (!r.toMany && !db.execute(indexStatement(e, r)))
+        if (!r.toMany && !db.execute(indexStatement(e, r.name)))
+            return false;
+    }
+    for (const QString& attribute : e.indexedAttributes) {
+        if (!db.execute(indexStatement(e, attribute)))
             return false;
     }
     return true;
@@ -165,7 +189,12 @@ bool apply(SqlDatabase& db, const Step& step, const QDateTime& now)
         const auto& r = e.relationships[size_t(i)];
         if (!db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                             .arg(quoted(e.name), foreignKeyColumn(r))) ||
-            !db.execute(indexStatement(e, r)))
+            !db.execute(indexStatement(e, r.name)))
+            return false;
+    }
+    // After the new columns, so an index may be on one of them.
+    for (const QString& attribute : step.newIndexes) {
+        if (!db.execute(indexStatement(e, attribute)))
             return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // Brings a database up to a schema: creates missing tables, adds missing columns filled with
-// the models' defaults, all in one transaction. Columns the models no longer have are kept.
+// the models' defaults and the indexes the models declare, all in one transaction. Columns the
+// models no longer have are kept.
 // Existing rows get the instants a record inserted at `now` would have.
 #pragma once
 
