@@ -12,7 +12,7 @@ inline const QDateTime activityClock = TestSupport::utc(2026, 3, 10, 12);
 // The clock the page models read, standing at that instant.
 inline const Platform::ManualClock activityManualClock(activityClock);
 
-struct SegmentSpec {
+struct SegmentShape {
     QString bundle;
     QString name;
     int minutesAgo = 0;
@@ -20,15 +20,15 @@ struct SegmentSpec {
     IssueTask* task = nullptr;
 };
 
-inline ActivitySegment* trackedSegment(TestSupport::TestStore& store, const SegmentSpec& spec)
+inline ActivitySegment* trackedSegment(TestSupport::TestStore& store, const SegmentShape& shape)
 {
     ActivitySegment::Fields fields;
-    fields.appBundleId = spec.bundle;
-    fields.appName = spec.name;
-    fields.startedAt = activityClock.addSecs(-60 * spec.minutesAgo);
-    if (spec.lengthMinutes)
-        fields.endedAt = fields.startedAt.addSecs(60 * *spec.lengthMinutes);
-    fields.task = spec.task;
+    fields.appBundleId = shape.bundle;
+    fields.appName = shape.name;
+    fields.startedAt = activityClock.addSecs(-60 * shape.minutesAgo);
+    if (shape.lengthMinutes)
+        fields.endedAt = fields.startedAt.addSecs(60 * *shape.lengthMinutes);
+    fields.task = shape.task;
     fields.appliedAttributionRuleIDsRawValue = QStringLiteral("[]");
     return store.insert<ActivitySegment>(fields);
 }

@@ -34,15 +34,15 @@ using SectionID = TaskDetailModel::SectionID;
 
 namespace {
 
-struct DetailSectionSpec {
+struct DetailSectionEntry {
     SectionID id;
     QString title;
     QString systemImage;
 };
 
-const QList<DetailSectionSpec>& detailSectionSpecs()
+const QList<DetailSectionEntry>& detailSectionEntries()
 {
-    static const QList<DetailSectionSpec> specs{
+    static const QList<DetailSectionEntry> entries{
         {SectionID::organization, QStringLiteral("Organização"), QStringLiteral("checklist")},
         {SectionID::planning, QStringLiteral("Planejamento"),
          QStringLiteral("calendar.badge.clock")},
@@ -53,7 +53,7 @@ const QList<DetailSectionSpec>& detailSectionSpecs()
         {SectionID::activity, QStringLiteral("Atividade"),
          QStringLiteral("clock.arrow.circlepath")},
     };
-    return specs;
+    return entries;
 }
 
 } // namespace
@@ -88,12 +88,12 @@ TaskDetailView::TaskDetailView(std::unique_ptr<TaskDetailModel> model, QWidget* 
     const QList<QWidget*> contents{m_contents->organization(), m_contents->planning(),
                                    m_contents->checklist(),    m_contents->reference(),
                                    m_contents->repository(),   m_contents->activity()};
-    for (qsizetype i = 0; i < detailSectionSpecs().size(); ++i) {
-        const DetailSectionSpec& spec = detailSectionSpecs()[i];
-        auto* section = new TaskDetailSection(spec.title, spec.systemImage,
-                                              m_model->isExpanded(spec.id), contents[i]);
+    for (qsizetype i = 0; i < detailSectionEntries().size(); ++i) {
+        const DetailSectionEntry& entry = detailSectionEntries()[i];
+        auto* section = new TaskDetailSection(entry.title, entry.systemImage,
+                                              m_model->isExpanded(entry.id), contents[i]);
         connect(section, &TaskDetailSection::expandedChanged, this,
-                [this, id = spec.id](bool expanded) { m_model->setExpanded(id, expanded); });
+                [this, id = entry.id](bool expanded) { m_model->setExpanded(id, expanded); });
         m_sections.push_back(section);
         stack->addWidget(section);
     }
@@ -216,7 +216,7 @@ void TaskDetailView::refresh()
     m_failureNotice->setVisible(m_model->saveState().phase() == TaskDetailSaveState::Phase::failed);
     m_contents->refresh();
     for (qsizetype i = 0; i < m_sections.size(); ++i) {
-        const SectionID id = detailSectionSpecs()[i].id;
+        const SectionID id = detailSectionEntries()[i].id;
         m_sections[i]->setExpanded(m_model->isExpanded(id));
     }
     section(SectionID::repository)->setVisible(m_model->showsRepositorySection());

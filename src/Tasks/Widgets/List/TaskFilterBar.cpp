@@ -147,31 +147,32 @@ void TaskFilterBar::rebuildMenu(int menuIndex)
         }
         return;
     }
-    const TodayFilterBarLogic::ChipMenu spec = TodayFilterBarLogic::chipMenus()[menuIndex];
+    const TodayFilterBarLogic::ChipMenu chipMenu = TodayFilterBarLogic::chipMenus()[menuIndex];
     QMenu* menu = m_chipMenus[menuIndex]->menu();
     menu->clear();
-    const QStringList options = spec.parameter == TaskFilterParameter::project ? m_projects
-                                : spec.parameter == TaskFilterParameter::tag
+    const QStringList options = chipMenu.parameter == TaskFilterParameter::project ? m_projects
+                                : chipMenu.parameter == TaskFilterParameter::tag
                                     ? (m_tags ? m_tags() : QStringList())
                                     : TodayFilterBarLogic::priorityOptions();
     if (options.isEmpty()) {
         menu->addAction(TodayFilterBarLogic::nothingAvailable)->setEnabled(false);
         return;
     }
-    const QStringList selected = TodayFilterBarLogic::selectedValues(m_chips, spec.parameter);
+    const QStringList selected = TodayFilterBarLogic::selectedValues(m_chips, chipMenu.parameter);
     for (const QString& option : options) {
         QAction* action = menu->addAction(option);
         action->setCheckable(true);
         action->setChecked(selected.contains(option));
-        connect(action, &QAction::triggered, this, [this, spec, option] {
-            editChips(TodayFilterBarLogic::toggled(m_chips, {spec.parameter, option}));
+        connect(action, &QAction::triggered, this, [this, chipMenu, option] {
+            editChips(TodayFilterBarLogic::toggled(m_chips, {chipMenu.parameter, option}));
         });
     }
     if (!selected.isEmpty()) {
         menu->addSeparator();
-        connect(menu->addAction(TodayFilterBarLogic::clearTitle(spec.title)), &QAction::triggered,
-                this,
-                [this, spec] { editChips(TodayFilterBarLogic::cleared(m_chips, spec.parameter)); });
+        connect(menu->addAction(TodayFilterBarLogic::clearTitle(chipMenu.title)),
+                &QAction::triggered, this, [this, chipMenu] {
+                    editChips(TodayFilterBarLogic::cleared(m_chips, chipMenu.parameter));
+                });
     }
 }
 
