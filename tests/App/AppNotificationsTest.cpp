@@ -1,4 +1,5 @@
 #include "App/Notices/AppNotifications.h"
+#include "App/Notices/NotificationServiceNotice.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Notices/AppNotification.h"
 #include "TestStore.h"
@@ -142,4 +143,18 @@ TEST_F(AppNotificationsTest, ClosingThePopoverChangesNothingDuringAReset)
                                              "Aguarde a conclusão antes de fazer alterações."));
     EXPECT_FALSE(store.context().hasChanges());
     EXPECT_EQ(AppNotifications::unreadCount(stored()), 1);
+}
+
+// With no notification service answering, the bell says so once a run, however many
+// notifications fail; the notice is stored.
+TEST_F(AppNotificationsTest, AMissingNotificationServiceIsToldOnce)
+{
+    NotificationServiceNotice notice(store.context());
+    notice.deliveryFailed();
+    notice.deliveryFailed();
+    const QList<AppNotification*> notices = stored();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.front()->title(), NotificationServiceNotice::title);
+    EXPECT_FALSE(notices.front()->read());
+    EXPECT_FALSE(store.context().hasChanges()) << "saved";
 }

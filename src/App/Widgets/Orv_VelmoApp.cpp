@@ -3,6 +3,7 @@
 #include "Activity/NoActiveTaskNotificationPolicy.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Notices/AppNotificationDelegate.h"
+#include "App/Notices/NotificationServiceNotice.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindowScene.h"
 #include "App/Widgets/MenuBarExtra.h"
@@ -112,6 +113,12 @@ void Orv_VelmoApp::installNotificationHandling()
     m_notificationCenter = makeNotificationCenter(m_flags.isIsolated());
     m_notificationCenter->setDelegate(m_notificationDelegate.get());
     m_notificationCenter->setNotificationCategories(NotificationActionContract::categories());
+    if (auto* desktop =
+            qobject_cast<Platform::FreedesktopNotificationCenter*>(m_notificationCenter.get())) {
+        m_serviceNotice = std::make_unique<NotificationServiceNotice>(m_container->mainContext());
+        connect(desktop, &Platform::FreedesktopNotificationCenter::deliveryFailed, this,
+                [this] { m_serviceNotice->deliveryFailed(); });
+    }
 }
 
 void Orv_VelmoApp::showScenes()

@@ -16,6 +16,7 @@
 
 class AppNavigator;
 class AppNotificationDelegate;
+class NotificationServiceNotice;
 class AppRuntimeServices;
 class MainWindowScene;
 class MenuBarExtra;
@@ -79,4 +80,5 @@ private:
     std::unique_ptr<MainWindowScene> m_mainWindowScene;
     std::unique_ptr<MenuBarExtra> m_menuBarExtra;
     std::unique_ptr<Platform::ApplicationActivation> m_activation;
+    std::unique_ptr<NotificationServiceNotice> m_serviceNotice;
 };

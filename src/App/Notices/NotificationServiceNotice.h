@@ -1,0 +1,27 @@
+// Tells the user, once a run, that the desktop showed none of the app's notifications because
+// no notification service answered: a notice in the window's bell, where they can still be
+// read. Later failures of the same run add nothing.
+#pragma once
+
+#include <QString>
+
+namespace Store {
+class ModelContext;
+}
+
+class NotificationServiceNotice {
+public:
+    static inline const QString title =
+        QStringLiteral("Notificações da área de trabalho indisponíveis");
+    static inline const QString body = QStringLiteral(
+        "Nenhum serviço de notificações respondeu, então os lembretes do Orv-Velmo não aparecem na área de trabalho. Os avisos continuam neste sino.");
+
+    explicit NotificationServiceNotice(Store::ModelContext& context) : m_context(context) {}
+
+    // A notification could not be shown.
+    void deliveryFailed();
+
+private:
+    Store::ModelContext& m_context;
+    bool m_told = false;
+};
