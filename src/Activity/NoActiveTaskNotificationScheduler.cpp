@@ -60,22 +60,23 @@ void schedule(NoActiveTaskNotificationTrigger trigger, const QList<IssueTask*>& 
         return;
     const QPointer<Platform::UserNotificationCenter> liveCenter(&center);
     const QPointer<Platform::UserDefaults> liveDefaults(&defaults);
-    center.authorizationStatus().then(
-        &center, [=](Platform::NotificationAuthorizationStatus status) {
-            if (!liveCenter || !liveDefaults)
-                return;
-            using Status = Platform::NotificationAuthorizationStatus;
-            if (status == Status::Authorized || status == Status::Provisional) {
+    // No context object: the centre answers on the main thread, and a continuation bound to a
+    // centre gone by then would trip Qt's check instead of returning.
+    center.authorizationStatus().then([=](Platform::NotificationAuthorizationStatus status) {
+        if (!liveCenter || !liveDefaults)
+            return;
+        using Status = Platform::NotificationAuthorizationStatus;
+        if (status == Status::Authorized || status == Status::Provisional) {
+            send(trigger, now, *liveCenter);
+            return;
+        }
+        if (status != Status::NotDetermined || !claimAuthorizationRequest(*liveDefaults))
+            return;
+        liveCenter->requestAuthorization().then([=](bool granted) {
+            if (granted && liveCenter)
                 send(trigger, now, *liveCenter);
-                return;
-            }
-            if (status != Status::NotDetermined || !claimAuthorizationRequest(*liveDefaults))
-                return;
-            liveCenter->requestAuthorization().then(liveCenter.data(), [=](bool granted) {
-                if (granted && liveCenter)
-                    send(trigger, now, *liveCenter);
-            });
         });
+    });
 }
 
 } // namespace NoActiveTaskNotificationScheduler
