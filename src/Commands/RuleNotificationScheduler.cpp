@@ -5,6 +5,7 @@
 #include "Platform/Notifications/UserNotificationCenter.h"
 
 #include <QFuture>
+#include <QPointer>
 
 RuleNotificationScheduler::RuleNotificationScheduler(Platform::UserNotificationCenter& center,
                                                      Platform::UserDefaults& defaults,
@@ -62,8 +63,11 @@ void RuleNotificationScheduler::refreshAuthorization()
         m_authorization = status.result();
         return;
     }
-    status.then(this, [this](Platform::NotificationAuthorizationStatus answer) {
-        m_authorization = answer;
+    // The centre answers on the main thread. No context object: one gone before the answer
+    // (the application ending) would trip Qt's check; the guard makes it return instead.
+    status.then([scheduler = QPointer(this)](Platform::NotificationAuthorizationStatus answer) {
+        if (scheduler)
+            scheduler->m_authorization = answer;
     });
 }
 
