@@ -261,7 +261,7 @@ void TodayTimelineView::refreshChrome()
         m_allTasks.isEmpty() ? 0 : std::llround(100.0 * done / m_allTasks.size());
     m_dayCompletion->setText(QString::number(percent) + QLatin1Char('%'));
     QPalette accent = m_dayCompletion->palette();
-    accent.setColor(QPalette::WindowText, BrandAccent::color().resolve(this));
+    accent.setColor(QPalette::WindowText, BrandAccent::text().resolve(this));
     m_dayCompletion->setPalette(accent);
     for (QLabel* count : {m_dayCount, m_trayCount}) {
         QPalette tint = count->palette();
