@@ -19,6 +19,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -144,6 +145,38 @@ TEST_F(SampleWorkspaceWindowTest, EveryWidgetAndPopoverStaysInsideTheWindowAt102
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->geometry().contains(window->tagsPopover()->window()->geometry()))
         << "Etiquetas";
+}
+
+TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)
+{
+    const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
+    ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    auto window = showWindow();
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
+            window->resize(size);
+            for (const char* mode : {"list", "timeline"}) {
+                for (const bool detail : {false, true}) {
+                    const QString name =
+                        QStringLiteral("sample-today-%1%2-%3-%4.png")
+                            .arg(QLatin1String(mode), detail ? "-detail" : "")
+                            .arg(size.width())
+                            .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+                    SCOPED_TRACE(name.toStdString());
+                    Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
+                                                                 QString::fromLatin1(mode));
+                    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+                    window->state().setSelectedTask(detail ? seeded.selectedTask.value_or(nullptr)
+                                                           : nullptr);
+                    QCoreApplication::processEvents();
+                    EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+                }
+            }
+        }
+    }
 }
 
 } // namespace
