@@ -7,6 +7,8 @@
 #include "DesignSystem/Tokens/SemanticColor.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -53,6 +55,33 @@ TEST(ScreenHeaderTest, NarrowHeaderMovesItsActionsUnderTheTitleAndShrinksALongTi
     longTitle.resize(120, 60);
     EXPECT_GE(longTitle.titleFont().pixelSize(), qRound(full * 0.78));
     EXPECT_LT(longTitle.titleFont().pixelSize(), full);
+}
+
+TEST(ScreenHeaderTest, AnActionShownOrHiddenLaysTheActionsOutAgain)
+{
+    auto* actions = new QWidget;
+    auto* row = new QHBoxLayout(actions);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* organize = new QPushButton(QStringLiteral("Organizar dia"));
+    auto* picker = new QPushButton(QStringLiteral("Timeline  Quadro  Lista"));
+    row->addWidget(organize);
+    row->addWidget(picker);
+    organize->hide();
+    ScreenHeader header(QStringLiteral("Hoje"), std::nullopt, QStringLiteral("quinta-feira"),
+                        std::nullopt, actions);
+    header.resize(900, header.heightForWidth(900));
+    header.show();
+    for (const bool shown : {true, false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        organize->setVisible(shown);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(actions->size(), actions->sizeHint());
+        EXPECT_EQ(actions->geometry().right(), header.width() - 1);
+        EXPECT_GE(picker->width(), picker->sizeHint().width());
+        if (shown) {
+            EXPECT_GE(organize->width(), organize->sizeHint().width());
+        }
+    }
 }
 
 TEST(ScreenHeaderTest, AnEmptyStatusTakesNoSpace)

@@ -1,5 +1,6 @@
 #include "Tasks/Widgets/AskVelmoTaskForm.h"
 #include "Assistant/VelmoSkillControl.h"
+#include "ContrastProbe.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -124,6 +125,24 @@ TEST_F(AskVelmoTaskFormTest, TheConventionsHintIsInTheSecondaryStyleInBothAppear
                          QStringLiteral("revisar PR sexta 15h #backend @Onboarding ~2h"));
         saveRender(form, dark ? QStringLiteral("capture-form-filled-dark")
                               : QStringLiteral("capture-form-filled-light"));
+    }
+}
+
+TEST_F(AskVelmoTaskFormTest, TextsAndCheckBoxesOfTheProposalMeetTheMinimumContrast)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
+        const auto logic = makeLogic();
+        AskVelmoTaskForm form(*logic);
+        form.setPalette(DesignSystem::appPalette(scheme));
+        form.setAutoFillBackground(true);
+        form.resize(560, 520);
+        form.show();
+        QTest::keyClicks(form.textField(), QStringLiteral("revisar PR sexta 15h #backend"));
+        QCoreApplication::processEvents();
+        const TestSupport::ContrastWalk walk = TestSupport::lowContrast(&form);
+        EXPECT_GT(walk.checkBoxes, 0);
+        EXPECT_TRUE(walk.findings.isEmpty()) << walk.findings.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
+#include "Tasks/Widgets/TodayTimeline/TodayTimelineTray.h"
 #include "Timeline/Widgets/MeetingDetailsPopover.h"
 #include "Timeline/Widgets/MeetingLinkConfirmation.h"
 #include "Timeline/Widgets/RoutineTimelineActionsPopover.h"
@@ -367,4 +368,48 @@ TEST_F(TodayTimelineViewTest, TheOverdueButtonLeadsDownToYesterdaysTasks)
     const TodayTimelineBoard::Row& late =
         rowTitled(view->board(), QStringLiteral("Enviar relatório de ontem"));
     EXPECT_GT(late.placement.y, view->board().day().timelineHeight);
+}
+
+TEST_F(TodayTimelineViewTest, TheLaneKeepsItsMinimumBesideTheTrayAndThePageScrollsSideways)
+{
+    auto view = makeView(ColorScheme::light);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    const int rulerBar = view->scrollArea()->verticalScrollBar()->sizeHint().width();
+    const struct Case {
+        int width;
+        double lane;
+        bool scrolls;
+    } cases[] = {
+        {1400,
+         1400 - 64 - rulerBar - TodayTimelineBoard::dividerWidth - TodayTimelineBoard::trayWidth,
+         false},
+        {760, TodayTimelineBoard::minimumLaneWidth, true},
+        {560, TodayTimelineBoard::minimumLaneWidth, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        view->resize(c.width, 700);
+        settle();
+        EXPECT_DOUBLE_EQ(view->ruler()->laneWidth(), c.lane);
+        const QWidget* ruler = view->ruler();
+        const int laneRight = ruler->mapTo(view.get(), QPoint(ruler->width(), 0)).x();
+        EXPECT_LE(laneRight, view->tray()->mapTo(view.get(), QPoint()).x())
+            << "the tray is beside the lane, never over it";
+        QScrollBar* sideways = view->pageScrollArea()->horizontalScrollBar();
+        EXPECT_EQ(sideways->isVisible(), c.scrolls);
+        EXPECT_EQ(sideways->maximum() > 0, c.scrolls);
+    }
+}
+
+TEST_F(TodayTimelineViewTest, TheFirstScrollShowsTheSevenOClockLabelWhole)
+{
+    auto view = makeView(ColorScheme::light);
+    view->show();
+    settle();
+    const TodayTimelineBoard::Day& day = view->board().day();
+    const double seven = day.scale.y(day.window.start.addSecs(7 * 3600));
+    // The hour label is 14 high, centred on its line.
+    EXPECT_LE(view->initialScrollY(), seven - 7);
+    EXPECT_GT(view->initialScrollY(), seven - 24);
 }

@@ -8,10 +8,13 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListView>
@@ -23,6 +26,22 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString ruleRowName = QStringLiteral("associatedRule");
+
+// A row of an associated rule: a card with the control outline, so it reads as a button in
+// both appearances (a flat button's fill is all but the page's own in dark).
+QString ruleRowStyleSheet(DesignSystem::ColorScheme scheme)
+{
+    using namespace DesignSystem;
+    return QStringLiteral("QPushButton { text-align: left; padding: 6px 10px; border: 1px solid %1;"
+                          " border-radius: 6px; background: %2; color: %3; }"
+                          " QPushButton:hover { background: %4; }")
+        .arg(SystemColor::controlOutline().resolve(scheme).name(),
+             SystemColor::controlBackground().resolve(scheme).name(),
+             SystemColor::primaryLabel().resolve(scheme).name(QColor::HexArgb),
+             BrandAccent::subtle().resolve(scheme).name(QColor::HexArgb));
+}
 
 QLabel* sectionTitle(const QString& text)
 {
@@ -196,8 +215,8 @@ void ActivityAppDetailView::refresh()
     for (AttributionRule* rule : rules) {
         auto* row = new QPushButton(rule->name() + QStringLiteral("\n") +
                                     ActivityAppDetailModel::ruleCaption(*rule));
-        row->setFlat(true);
-        row->setStyleSheet(QStringLiteral("text-align: left"));
+        row->setObjectName(ruleRowName);
+        row->setStyleSheet(ruleRowStyleSheet(DesignSystem::colorSchemeOf(this)));
         row->setCursor(Qt::PointingHandCursor);
         row->setAccessibleDescription(
             QStringLiteral("Abre a página Automação com esta regra selecionada"));
@@ -225,6 +244,15 @@ void ActivityAppDetailView::refresh()
     m_noSessions->setVisible(m_groups.isEmpty());
     m_sessions->setVisible(!m_groups.isEmpty());
     m_toast->setMessage(m_detail->operationMessage());
+}
+
+void ActivityAppDetailView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    for (QPushButton* row : findChildren<QPushButton*>(ruleRowName))
+        row->setStyleSheet(ruleRowStyleSheet(DesignSystem::colorSchemeOf(this)));
 }
 
 void ActivityAppDetailView::chooseTask(ActivitySegment* segment, const QPoint& at)

@@ -30,6 +30,9 @@ public:
     QListView* sessions() const { return m_sessions; }
     DesignSystem::AppActionButton* unifyButton() const { return m_unify; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void refresh();
     void chooseTask(ActivitySegment* segment, const QPoint& at);

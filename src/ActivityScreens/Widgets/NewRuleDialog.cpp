@@ -1,4 +1,5 @@
 #include "ActivityScreens/Widgets/NewRuleDialog.h"
+#include "DesignSystem/Controls/ControlOutlineStyle.h"
 
 #include "ActivityScreens/AttributionRulesPageModel.h"
 #include "ActivityScreens/Widgets/RuleActionRow.h"
@@ -49,6 +50,7 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     column->addWidget(heading(QStringLiteral("Nova regra")));
     column->addWidget(new QLabel(QStringLiteral("Nome da regra")));
     m_name = new QLineEdit(m_page.form().ruleName);
+    DesignSystem::ControlOutlineStyle::apply(m_name);
     m_name->setPlaceholderText(QStringLiteral("Ex.: Organizar GitHub"));
     m_name->setMaximumWidth(640);
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -61,6 +63,7 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     triggerHeading->addWidget(heading(QStringLiteral("Gatilhos")));
     triggerHeading->addStretch();
     m_logic = new QComboBox;
+    DesignSystem::ControlOutlineStyle::apply(m_logic);
     m_logic->setAccessibleName(QStringLiteral("Combinar"));
     m_logic->addItems({QStringLiteral("Todos (E)"), QStringLiteral("Qualquer (OU)")});
     connect(m_logic, &QComboBox::activated, this,

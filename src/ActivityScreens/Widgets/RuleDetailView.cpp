@@ -1,4 +1,5 @@
 #include "ActivityScreens/Widgets/RuleDetailView.h"
+#include "DesignSystem/Controls/ControlOutlineStyle.h"
 
 #include "ActivityScreens/RuleEditing.h"
 #include "ActivityScreens/Widgets/RuleActionRow.h"
@@ -128,6 +129,7 @@ QWidget* RuleDetailView::editorContent()
 
     auto* ruleForm = new QFormLayout;
     auto* name = new QLineEdit(rule.name());
+    DesignSystem::ControlOutlineStyle::apply(name);
     name->setPlaceholderText(QStringLiteral("Nome da regra"));
     connect(name, &QLineEdit::textEdited, this, [this, title](const QString& text) {
         m_model->rule().setName(text);
@@ -135,6 +137,7 @@ QWidget* RuleDetailView::editorContent()
     });
     ruleForm->addRow(QStringLiteral("Nome"), name);
     auto* enabled = new QCheckBox(QStringLiteral("Regra ativa"));
+    DesignSystem::ControlOutlineStyle::apply(enabled);
     enabled->setChecked(rule.isEnabled());
     connect(enabled, &QCheckBox::toggled, this, [this](bool on) {
         m_model->rule().setIsEnabled(on);
@@ -148,6 +151,7 @@ QWidget* RuleDetailView::editorContent()
     auto* triggers = new QVBoxLayout;
     if (m_model->showsLogicPicker()) {
         auto* logic = new QComboBox;
+        DesignSystem::ControlOutlineStyle::apply(logic);
         logic->addItems({QStringLiteral("Todos (E)"), QStringLiteral("Qualquer (OU)")});
         logic->setCurrentIndex(rule.logic() == RuleLogic::any ? 1 : 0);
         connect(logic, &QComboBox::activated, this, [this](int i) {

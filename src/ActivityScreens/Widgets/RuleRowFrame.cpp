@@ -1,4 +1,5 @@
 #include "ActivityScreens/Widgets/RuleRowFrame.h"
+#include "DesignSystem/Controls/ControlOutlineStyle.h"
 
 #include <QFormLayout>
 #include <QIcon>
@@ -33,6 +34,7 @@ QLineEdit* RuleRowFrame::textField(const QString& text, const QString& placehold
                                    std::function<void(const QString&)> edited)
 {
     auto* field = new QLineEdit(text);
+    DesignSystem::ControlOutlineStyle::apply(field);
     field->setPlaceholderText(placeholder);
     QObject::connect(field, &QLineEdit::textEdited, field, std::move(edited));
     return field;

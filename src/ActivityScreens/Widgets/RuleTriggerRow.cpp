@@ -1,4 +1,5 @@
 #include "ActivityScreens/Widgets/RuleTriggerRow.h"
+#include "DesignSystem/Controls/ControlOutlineStyle.h"
 
 #include "ActivityScreens/RuleEditing.h"
 #include "ActivityScreens/RuleTitles.h"
@@ -53,6 +54,7 @@ QComboBox* RuleTriggerRow::operatorPicker()
 {
     const QList<MatchOperator> options = RuleEditing::operatorOptions(m_draft.field);
     auto* box = new QComboBox;
+    DesignSystem::ControlOutlineStyle::apply(box);
     for (const MatchOperator option : options) {
         box->addItem(matchOperatorTitle(option));
         if (option == m_draft.matchOperator)

@@ -1,12 +1,12 @@
 #include "App/Widgets/ToolbarPopup.h"
 
+#include "DesignSystem/Controls/PopoverAnchoring.h"
 #include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
 ToolbarPopup::ToolbarPopup(QWidget* content, QWidget* parent)
@@ -21,14 +21,9 @@ ToolbarPopup::ToolbarPopup(QWidget* content, QWidget* parent)
 void ToolbarPopup::showBelow(QWidget* anchor)
 {
     adjustSize();
-    QPoint origin =
-        anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() + 6));
-    if (const QScreen* screen = anchor->screen()) {
-        const QRect area = screen->availableGeometry();
-        origin.setX(
-            std::clamp(origin.x(), area.left(), std::max(area.left(), area.right() - width())));
-    }
-    move(origin);
+    auto* anchoring = new DesignSystem::PopoverAnchoring(
+        this, anchor, anchor->rect(), DesignSystem::PopoverPlacement::Horizontal::centred);
+    anchoring->place();
     show();
     DesignSystem::focusFirstField(*this);
 }

@@ -11,7 +11,7 @@ public:
     ToolbarPopup(QWidget* content, QWidget* parent);
 
     QWidget* content() const { return m_content; }
-    // Shows it with its top edge under `anchor`, kept inside the anchor's screen.
+    // Shows it under `anchor` (or above it), kept inside the anchor's window as it grows.
     void showBelow(QWidget* anchor);
 
     // The text of a popover whose feature is still to come.

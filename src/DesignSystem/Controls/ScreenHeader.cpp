@@ -7,6 +7,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace DesignSystem {
@@ -44,6 +45,7 @@ ScreenHeader::ScreenHeader(const QString& title, std::optional<QString> systemIm
     if (m_actions) {
         m_actions->setParent(this);
         pointerCursor(m_actions, true, false);
+        m_actions->installEventFilter(this);
     }
     if (m_titleAccessory)
         m_titleAccessory->setParent(this);
@@ -200,6 +202,16 @@ void ScreenHeader::relayout()
         updateGeometry();
     }
     update();
+}
+
+bool ScreenHeader::eventFilter(QObject* watched, QEvent* event)
+{
+    // An action shown or hidden changes what the actions need; the header places them itself.
+    if (watched == m_actions && event->type() == QEvent::LayoutRequest) {
+        relayout();
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScreenHeader::resizeEvent(QResizeEvent*)

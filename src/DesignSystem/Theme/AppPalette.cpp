@@ -36,7 +36,7 @@ QPalette appPalette(ColorScheme scheme)
     palette.setColor(QPalette::BrightText, Qt::white);
     palette.setColor(QPalette::Highlight, accent);
     palette.setColor(QPalette::HighlightedText, BrandAccent::foreground().resolve(scheme));
-    palette.setColor(QPalette::Link, accent);
+    palette.setColor(QPalette::Link, BrandAccent::text().resolve(scheme));
     palette.setColor(QPalette::ToolTipBase, base);
     palette.setColor(QPalette::ToolTipText, text);
     palette.setColor(QPalette::Light, dark ? window.lighter(140) : Qt::white);

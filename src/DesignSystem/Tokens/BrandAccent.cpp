@@ -20,6 +20,12 @@ const AdaptiveColor& BrandAccent::symbolTone()
     return token;
 }
 
+const AdaptiveColor& BrandAccent::text()
+{
+    static const AdaptiveColor token = AdaptiveColor::adaptive(0x2563D9, 0x6FA0FA);
+    return token;
+}
+
 const AdaptiveColor& BrandAccent::subtle()
 {
     static const AdaptiveColor token = color().withOpacity(0.12);

@@ -10,6 +10,8 @@ struct BrandAccent {
     static const AdaptiveColor& color();
     static const AdaptiveColor& foreground();
     static const AdaptiveColor& symbolTone();
+    // The accent as the colour of text: darker in light and lighter in dark, for 4.5:1.
+    static const AdaptiveColor& text();
     static const AdaptiveColor& subtle();
     static const AdaptiveColor& selected();
 

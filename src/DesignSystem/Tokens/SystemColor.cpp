@@ -20,19 +20,28 @@ const AdaptiveColor& SystemColor::primaryLabel()
 
 const AdaptiveColor& SystemColor::secondaryLabel()
 {
-    static const AdaptiveColor token{black(0.5), white(0.55)};
+    // Dark enough for 4.5:1 on the window, the fields and the grouped backgrounds.
+    static const AdaptiveColor token{black(0.62), white(0.62)};
     return token;
 }
 
 const AdaptiveColor& SystemColor::tertiaryLabel()
 {
-    static const AdaptiveColor token{black(0.26), white(0.25)};
+    // Placeholders and hints are text too: still 4.5:1, a step lighter than the secondary.
+    static const AdaptiveColor token{black(0.58), white(0.55)};
     return token;
 }
 
 const AdaptiveColor& SystemColor::separator()
 {
     static const AdaptiveColor token{black(0.1), white(0.1)};
+    return token;
+}
+
+const AdaptiveColor& SystemColor::controlOutline()
+{
+    // Opaque, so a control's edge keeps 3:1 whatever surface it sits on.
+    static const AdaptiveColor token = AdaptiveColor::adaptive(0x7A7A7F, 0x8A8A8F);
     return token;
 }
 

@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/AskVelmoTaskForm.h"
 
 #include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Controls/ControlOutlineStyle.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
@@ -101,6 +102,7 @@ QCheckBox* makeSwitch(const QString& accessibleName)
 {
     auto* toggle = new QCheckBox;
     toggle->setAccessibleName(accessibleName);
+    ControlOutlineStyle::apply(toggle);
     pointerCursor(toggle, true, false);
     return toggle;
 }

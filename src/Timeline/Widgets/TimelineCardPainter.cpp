@@ -237,7 +237,10 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
     title.setStrikeOut(done);
     const QString range = cardTimeRange(marker, zone);
     painter.save();
-    painter.setClipRect(surface);
+    // A short card's one line is taller than the card: the clip keeps its whole height, or the
+    // accents of capitals ("Á") would be cut off.
+    const double spill = std::max(0.0, (QFontMetricsF(title).height() - surface.height()) / 2);
+    painter.setClipRect(surface.adjusted(0, -spill, 0, spill));
     if (TimelineCardContent::isCompact(visualHeight)) {
         double x = content.left();
         if (done) {

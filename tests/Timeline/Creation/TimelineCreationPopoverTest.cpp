@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPromise>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -167,6 +169,46 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
 
 // A popover that goes away while its meeting saves (hidden with its window) opens again on the
 // same block, and the block goes once the attempt is settled.
+TEST(TimelineCreationPopoverTest, APopoverThatGrowsStaysInsideItsWindow)
+{
+    auto defaults = Platform::UserDefaults::makeInMemory();
+    FakeTodayTimelineHost host(*defaults);
+    const Platform::ManualClock clock{popoverTime(10, 40)};
+    TodayTimelineView view(*defaults, host, clock);
+    TodayTimelineBoard& board = view.board();
+    board.setCalendar(saoPauloCalendar);
+    auto coordinator = coordinatorIn(std::nullopt);
+    host.creation.meetingSubmission = coordinator.get();
+    host.creation.meetingPresenterID = QUuid::createUuid();
+    view.setTasks({});
+    view.resize(1024, 700);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    // A block just above the window's bottom edge.
+    const TodayTimelineScale& scale = board.day().scale;
+    QScrollArea* ruler = view.scrollArea();
+    ruler->verticalScrollBar()->setValue(int(scale.y(popoverTime(14, 50))) -
+                                         ruler->viewport()->height() + 30);
+    QCoreApplication::processEvents();
+    const double x = TodayTimelineBoard::rulerColumnWidth + 40;
+    drag(*view.ruler(), QPointF(x, scale.y(popoverTime(14, 22))),
+         QPointF(x, scale.y(popoverTime(14, 50))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
+    TimelineCreationPopover* popover = view.creationPopover();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
+    EXPECT_TRUE(view.geometry().contains(popover->geometry()));
+
+    popoverButtonTitled(*popover, QStringLiteral("Tarefa"))->click();
+    popoverButtonTitled(*popover, QStringLiteral("Criar nova"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view.geometry().contains(popover->geometry())) << "grown to the new task's form";
+    QAbstractButton* save = popoverButtonTitled(*popover, QStringLiteral("Criar tarefa"));
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(view.geometry().contains(QRect(save->mapToGlobal(QPoint()), save->size())));
+}
+
 TEST(TimelineCreationPopoverTest, ClosingWhileItsMeetingSavesReopensThePopover)
 {
     auto defaults = Platform::UserDefaults::makeInMemory();

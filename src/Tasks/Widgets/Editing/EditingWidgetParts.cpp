@@ -1,5 +1,6 @@
 #include "Tasks/Widgets/Editing/EditingWidgetParts.h"
 
+#include "DesignSystem/Controls/ControlOutlineStyle.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TintedLabel.h"
@@ -45,6 +46,7 @@ StyledButton* popoverAction(const QString& text, const QString& systemImage)
 QCheckBox* pointerSwitch(const QString& text)
 {
     auto* toggle = new QCheckBox(text);
+    ControlOutlineStyle::apply(toggle);
     pointerCursor(toggle, true, false);
     return toggle;
 }

@@ -66,7 +66,20 @@ TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, TodayTime
     : QWidget(parent), m_clock(clock), m_board(new TodayTimelineBoard(defaults, host, clock, this))
 {
     m_board->isIsolated = ProcessFlags::current().isIsolated();
-    auto* columns = new QHBoxLayout(this);
+    // Narrower than the lane's minimum beside the tray, the whole page scrolls sideways.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_page = new QScrollArea;
+    m_page->setFrameShape(QFrame::NoFrame);
+    m_page->setWidgetResizable(true);
+    m_page->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_page->viewport()->setAutoFillBackground(false);
+    outer->addWidget(m_page);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    m_page->setWidget(content);
+    auto* columns = new QHBoxLayout(content);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
 
@@ -247,8 +260,10 @@ void TodayTimelineView::setTimerTask(const IssueTask* task)
 
 double TodayTimelineView::initialScrollY() const
 {
+    // The inset above 07:00 keeps its hour label, centred on the line, whole at the top.
     const TodayTimelineBoard::Day& day = m_board->day();
-    return day.scale.y(day.window.start.addSecs(7 * 3600));
+    return std::max(day.scale.y(day.window.start.addSecs(7 * 3600)) - TodayTimelineScale::topInset,
+                    0.0);
 }
 
 void TodayTimelineView::refreshChrome()
@@ -261,7 +276,7 @@ void TodayTimelineView::refreshChrome()
         m_allTasks.isEmpty() ? 0 : std::llround(100.0 * done / m_allTasks.size());
     m_dayCompletion->setText(QString::number(percent) + QLatin1Char('%'));
     QPalette accent = m_dayCompletion->palette();
-    accent.setColor(QPalette::WindowText, BrandAccent::color().resolve(this));
+    accent.setColor(QPalette::WindowText, BrandAccent::text().resolve(this));
     m_dayCompletion->setPalette(accent);
     for (QLabel* count : {m_dayCount, m_trayCount}) {
         QPalette tint = count->palette();
@@ -319,10 +334,11 @@ void TodayTimelineView::changeEvent(QEvent* event)
 void TodayTimelineView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The ruler's own scroll bar sits in the day column, so the lane gives up its width.
+    const int scrollBar = m_scroll->verticalScrollBar()->sizeHint().width();
     const double lane =
-        TodayTimelineBoard::laneWidth(width() - TodayTimelineBoard::rulerColumnWidth);
-    m_dayColumn->setFixedWidth(int(lane + TodayTimelineBoard::rulerColumnWidth) +
-                               m_scroll->verticalScrollBar()->sizeHint().width());
+        TodayTimelineBoard::laneWidth(width() - TodayTimelineBoard::rulerColumnWidth - scrollBar);
+    m_dayColumn->setFixedWidth(int(lane + TodayTimelineBoard::rulerColumnWidth) + scrollBar);
     m_ruler->setLaneWidth(lane);
     refreshOverdue();
 }
@@ -382,8 +398,7 @@ void TodayTimelineView::openCreationPopover()
                     break;
                 }
             });
-    const QRect block = m_ruler->draftFrame().toAlignedRect();
-    popover->popUp(QRect(m_ruler->mapToGlobal(block.topLeft()), block.size()));
+    popover->popUp(m_ruler, m_ruler->draftFrame().toAlignedRect());
 }
 
 void TodayTimelineView::decideAfterMeetingTurn(

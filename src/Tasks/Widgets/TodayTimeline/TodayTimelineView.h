@@ -38,13 +38,15 @@ public:
     TodayTimelineRuler* ruler() const { return m_ruler; }
     TodayTimelineTray* tray() const { return m_tray; }
     QScrollArea* scrollArea() const { return m_scroll; }
+    // The page around the day column and the tray, which scrolls sideways when narrow.
+    QScrollArea* pageScrollArea() const { return m_page; }
 
     // The board's tasks: the open ones go on the ruler or in the tray; all count in the header.
     void setTasks(const QList<IssueTask*>& tasks);
     void setSelectedTask(IssueTask* task);
     void setAppearance(const TaskCardAppearance& appearance);
     void setTimerTask(const IssueTask* task);
-    // The ruler's position of 07:00 of the window's day.
+    // Where the ruler first scrolls: 07:00 of the window's day less the inset above it.
     double initialScrollY() const;
     // Leads down to the cards of tasks planned for an earlier day while none is in view.
     DesignSystem::AppIconButton* overdueButton() const { return m_overdue; }
@@ -79,6 +81,7 @@ private:
     QLabel* m_dayCompletion;
     QLabel* m_trayCount;
     QWidget* m_dayColumn;
+    QScrollArea* m_page;
     QScrollArea* m_scroll;
     TodayTimelineRuler* m_ruler;
     TodayTimelineTray* m_tray;

@@ -5,6 +5,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
 #include "DesignSystem/Controls/Divider.h"
+#include "DesignSystem/Controls/PopoverAnchoring.h"
 #include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Fields/AppTaskTextField.h"
@@ -16,12 +17,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -125,18 +124,12 @@ TimelineCreationPopover::TimelineCreationPopover(TimelineDraftInterval draft,
     refresh();
 }
 
-void TimelineCreationPopover::popUp(const QRect& anchor)
+void TimelineCreationPopover::popUp(QWidget* anchor, const QRect& block)
 {
     adjustSize();
-    const QRect screen =
-        (QGuiApplication::screenAt(anchor.center()) ? QGuiApplication::screenAt(anchor.center())
-                                                    : QGuiApplication::primaryScreen())
-            ->availableGeometry();
-    QPoint at(anchor.left(), anchor.bottom() + 6);
-    if (at.y() + height() > screen.bottom())
-        at.setY(std::max(screen.top(), anchor.top() - 6 - height()));
-    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - width())));
-    move(at);
+    auto* anchoring = new DesignSystem::PopoverAnchoring(
+        this, anchor, block, DesignSystem::PopoverPlacement::Horizontal::leading);
+    anchoring->place();
     show();
     DesignSystem::focusFirstField(*this);
 }

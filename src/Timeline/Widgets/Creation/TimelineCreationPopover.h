@@ -25,8 +25,9 @@ public:
                             const Platform::Clock& clock, QWidget* parent = nullptr);
 
     TimelineCreationPopoverModel& model() const { return *m_model; }
-    // Shows the popover below `anchor` (global coordinates), or above when there is no room.
-    void popUp(const QRect& anchor);
+    // Shows the popover below `block` of `anchor` (in its coordinates), or above when there is
+    // no room, kept inside the anchor's window and placed again as its screens grow.
+    void popUp(QWidget* anchor, const QRect& block);
 
     // Whether it closed because something was made from the block.
     bool wasFinished() const { return m_wasFinished; }

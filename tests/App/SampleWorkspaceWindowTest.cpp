@@ -1,0 +1,182 @@
+// The main window on the sample workspace as a user first meets it: every text of it (Today as
+// a list and as the timeline) and of the Novo item popover is 4.5:1 against the surface it is
+// drawn on in both appearances, and at 1024×700 nothing, popovers included, leaves the window.
+#include "App/Demo/DemoDataSeeding.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Widgets/MainWindow.h"
+#include "App/Widgets/NewItemPopover.h"
+#include "ContrastProbe.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "FakeMeetingSubmission.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Tasks/List/TaskListScreenModel.h"
+#include "TestStore.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using TestSupport::lowContrast;
+
+namespace {
+
+// Whether `widget` is content that a scroll area shows a part of.
+bool isScrolledContent(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+            area && area->viewport() == up)
+            return true;
+    return false;
+}
+
+// The shown widgets of `window` that reach past its edges, one line each.
+QStringList outsideTheWindow(QWidget* window)
+{
+    QStringList found;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->size().isEmpty() ||
+            isScrolledContent(widget, window))
+            continue;
+        const QRect frame(widget->mapTo(window, QPoint()), widget->size());
+        if (!window->rect().contains(frame))
+            found << QStringLiteral("%1 \"%2\" at %3,%4 %5×%6")
+                         .arg(QLatin1String(widget->metaObject()->className()),
+                              widget->accessibleName())
+                         .arg(frame.x())
+                         .arg(frame.y())
+                         .arg(frame.width())
+                         .arg(frame.height());
+    }
+    return found;
+}
+
+class SampleWorkspaceWindowTest : public ::testing::Test {
+protected:
+    SampleWorkspaceWindowTest()
+        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        flags.isRunningForTests = true;
+    }
+
+    std::unique_ptr<MainWindow> showWindow(QSize size = QSize(1280, 800))
+    {
+        auto window = std::make_unique<MainWindow>(MainWindowServices{
+            store.context(), navigator, services, notifications, languageModel, flags, &meeting});
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(size);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return window;
+    }
+
+    TestSupport::TestStore store;
+    std::unique_ptr<Platform::UserDefaults> defaults;
+    AppNavigator navigator;
+    FakeMeetingSubmission meeting;
+    AppRuntimeServices services;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags flags;
+};
+
+TEST_F(SampleWorkspaceWindowTest, TextsAndCheckBoxesOfTheSampleWorkspaceMeetTheMinimum)
+{
+    ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
+    auto window = showWindow();
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        for (const char* mode : {"list", "timeline"}) {
+            SCOPED_TRACE(
+                std::string(scheme == DesignSystem::ColorScheme::dark ? "dark " : "light ") + mode);
+            Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
+                                                         QString::fromLatin1(mode));
+            window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+            QCoreApplication::processEvents();
+            const QStringList found = lowContrast(window.get()).findings;
+            EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        }
+        window->quickCaptureAction()->trigger();
+        ASSERT_NE(window->newItemPopover(), nullptr);
+        QCoreApplication::processEvents();
+        const QStringList found = lowContrast(window->newItemPopover()->window()).findings;
+        EXPECT_TRUE(found.isEmpty()) << "Novo item:\n"
+                                     << found.join(QLatin1Char('\n')).toStdString();
+        window->state().setNewTaskPresented(false);
+    }
+}
+
+TEST_F(SampleWorkspaceWindowTest, EveryWidgetAndPopoverStaysInsideTheWindowAt1024By700)
+{
+    const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
+    ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
+    auto window = showWindow(QSize(1024, 700));
+    for (const char* mode : {"list", "timeline", "board"}) {
+        for (const bool detail : {false, true}) {
+            SCOPED_TRACE(std::string(mode) + (detail ? " with the detail" : ""));
+            Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
+                                                         QString::fromLatin1(mode));
+            window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+            window->state().setSelectedTask(detail ? seeded.selectedTask.value_or(nullptr)
+                                                   : nullptr);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(window->size(), QSize(1024, 700));
+            const QStringList found = outsideTheWindow(window.get());
+            EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+    window->quickCaptureAction()->trigger();
+    ASSERT_NE(window->newItemPopover(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->geometry().contains(window->newItemPopover()->window()->geometry()))
+        << "Novo item";
+    window->state().setNewTaskPresented(false);
+    window->state().setTagsPresented(true);
+    ASSERT_NE(window->tagsPopover(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->geometry().contains(window->tagsPopover()->window()->geometry()))
+        << "Etiquetas";
+}
+
+TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)
+{
+    const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
+    ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    auto window = showWindow();
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
+            window->resize(size);
+            for (const char* mode : {"list", "timeline"}) {
+                for (const bool detail : {false, true}) {
+                    const QString name =
+                        QStringLiteral("sample-today-%1%2-%3-%4.png")
+                            .arg(QLatin1String(mode), detail ? "-detail" : "")
+                            .arg(size.width())
+                            .arg(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+                    SCOPED_TRACE(name.toStdString());
+                    Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
+                                                                 QString::fromLatin1(mode));
+                    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+                    window->state().setSelectedTask(detail ? seeded.selectedTask.value_or(nullptr)
+                                                           : nullptr);
+                    QCoreApplication::processEvents();
+                    EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
