@@ -1,7 +1,6 @@
 #include "Tasks/Widgets/AskVelmoTaskForm.h"
 
 #include "DesignSystem/Controls/AppDisabledReason.h"
-#include "DesignSystem/Controls/ControlOutlineStyle.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
@@ -14,6 +13,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/Widgets/CaptureSentenceField.h"
+#include "Tasks/Widgets/Editing/EditingWidgetParts.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -98,12 +98,11 @@ QWidget* fieldLabel(const QString& symbol, const QString& title)
     return box;
 }
 
+// A switch without a text beside it, named for screen readers.
 QCheckBox* makeSwitch(const QString& accessibleName)
 {
-    auto* toggle = new QCheckBox;
+    QCheckBox* toggle = EditingWidgetParts::pointerSwitch(QString());
     toggle->setAccessibleName(accessibleName);
-    ControlOutlineStyle::apply(toggle);
-    pointerCursor(toggle, true, false);
     return toggle;
 }
 
