@@ -1,7 +1,6 @@
 #include "Tasks/Widgets/AskVelmoTaskForm.h"
 
 #include "DesignSystem/Controls/AppDisabledReason.h"
-#include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
