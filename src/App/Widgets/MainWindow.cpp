@@ -8,6 +8,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Upkeep/StartupUpkeep.h"
+#include "App/Widgets/CommandPaletteView.h"
 #include "App/Widgets/DetailColumn.h"
 #include "App/Widgets/MainWindowMeetingRecovery.h"
 #include "App/Widgets/MainWindowSidebar.h"
@@ -32,8 +33,10 @@
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContext.h"
 #include "Screens/ContentRoute.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Tasks/Actions/TaskCreation.h"
@@ -422,7 +425,7 @@ void MainWindow::refreshPopovers()
         [this] { m_state->setAccountMenuPresented(false); });
 }
 
-// The command palette comes with the global search; its sheet says so meanwhile.
+// The command palette's sheet, over the window's projects in their query's order.
 void MainWindow::presentCommandPalette()
 {
     if (m_paletteSheet)
@@ -431,10 +434,21 @@ void MainWindow::presentCommandPalette()
     m_paletteSheet->setAttribute(Qt::WA_DeleteOnClose);
     m_paletteSheet->setWindowModality(Qt::WindowModal);
     m_paletteSheet->setWindowTitle(QStringLiteral("Comandos"));
+    m_paletteSheet->setAccessibleName(QStringLiteral("Comandos"));
     auto* layout = new QVBoxLayout(m_paletteSheet);
-    layout->addWidget(ToolbarPopup::placeholder(QStringLiteral("Comandos")));
+    layout->setContentsMargins(0, 0, 0, 0);
+    CommandPaletteView::Actions actions{
+        [this](const TaskFilter& filter) { return m_state->navigateFromPalette(filter); },
+        [this](const QString& title, TaskPriority priority, const TaskSchedule& schedule) {
+            return m_taskCreation->createTaskFromCommandPalette(title, priority, schedule);
+        },
+        [this] { return m_state->openNLCaptureFromPalette(); },
+        [sheet = m_paletteSheet.data()] { sheet->close(); }};
+    layout->addWidget(new CommandPaletteView(m_state->queries().projects(), std::move(actions),
+                                             m_state->modelContext().clock().now(),
+                                             TaskCalendar::current()));
     connect(m_paletteSheet, &QDialog::finished, this,
-            [this] { m_state->setCommandPalettePresented(false); });
+            [this] { m_state->commandPaletteDismissed(); });
     connect(m_state.get(), &MainWindowState::changed, m_paletteSheet, [this] {
         if (!m_state->isCommandPalettePresented() && m_paletteSheet)
             m_paletteSheet->close();
