@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Widgets/Editing/EditingWidgetParts.h"
@@ -157,9 +158,9 @@ QWidget* CommandPaletteView::makeSchedule()
         m_scheduledDate = QDateTime(m_scheduledDate.date(), clock, m_scheduledDate.timeZone());
     });
     column->addWidget(m_time, 0, Qt::AlignLeft);
-    m_explanation = caption(QString());
+    m_explanation = new TintedLabel(QString(), textFont(TextStyle::caption),
+                                    SystemColor::secondaryLabel());
     m_explanation->setWordWrap(true);
-    m_explanation->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(m_explanation);
     return block;
 }
@@ -236,6 +237,8 @@ void CommandPaletteView::showActions()
                 m_actions.dismiss();
         });
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
+        // Shown at once, so that the keyboard can reach a row typed into view.
+        row->setVisible(true);
     }
 }
 
