@@ -138,25 +138,9 @@ GlobalSearchItem taskItem(const IssueTask& task, const TaskCalendar::Day& today)
 }
 
 struct Ranked {
-    const GlobalSearchItem* item;
+    qsizetype index;
     int rank;
 };
-
-// The first rank that applies, or none.
-std::optional<int> rankOf(const GlobalSearchItem& item, const QString& query)
-{
-    const QString title = SearchFolding::normalized(item.title);
-    if (title == query)
-        return 0;
-    if (title.startsWith(query))
-        return 1;
-    if (title.contains(query))
-        return 2;
-    if (SearchFolding::normalized(item.subtitle).contains(query) ||
-        SearchFolding::normalized(item.keywords).contains(query))
-        return 3;
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -184,27 +168,60 @@ QList<GlobalSearchItem> make(const QList<Project*>& projects, const QList<IssueT
 QList<GlobalSearchItem> results(const QString& query, const QList<GlobalSearchItem>& items,
                                 int limit)
 {
-    const QString needle = SearchFolding::normalized(query);
-    if (needle.isEmpty() || limit <= 0)
-        return {};
-    std::vector<Ranked> ranked;
-    for (const GlobalSearchItem& item : items)
-        if (const std::optional<int> rank = rankOf(item, needle))
-            ranked.push_back({&item, *rank});
-    const QCollator collator = Platform::AppLocale::collator();
-    std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
-        if (a.rank != b.rank)
-            return a.rank < b.rank;
-        if (a.item->kind != b.item->kind)
-            return a.item->kind < b.item->kind;
-        return collator.compare(a.item->title, b.item->title) < 0;
-    });
-    QList<GlobalSearchItem> best;
-    const auto count = std::min<std::size_t>(ranked.size(), std::size_t(limit));
-    best.reserve(qsizetype(count));
-    for (std::size_t i = 0; i < count; ++i)
-        best.append(*ranked[i].item);
-    return best;
+    return GlobalSearchRanking(items).results(query, limit);
 }
 
 } // namespace GlobalSearchIndex
+
+GlobalSearchRanking::GlobalSearchRanking(QList<GlobalSearchItem> items) : m_items(std::move(items))
+{
+    m_folded.reserve(std::size_t(m_items.size()));
+    for (const GlobalSearchItem& item : std::as_const(m_items))
+        m_folded.push_back({SearchFolding::normalized(item.title),
+                            SearchFolding::normalized(item.subtitle),
+                            SearchFolding::normalized(item.keywords)});
+}
+
+QList<GlobalSearchItem> GlobalSearchRanking::results(const QString& query, int limit) const
+{
+    const QString needle = SearchFolding::normalized(query);
+    if (needle.isEmpty() || limit <= 0)
+        return {};
+    // The first rank that applies: exact title, title prefix, title infix, subtitle or keywords.
+    std::vector<Ranked> ranked;
+    for (std::size_t i = 0; i < m_folded.size(); ++i) {
+        const FoldedTexts& texts = m_folded[i];
+        int rank = -1;
+        if (texts.title == needle)
+            rank = 0;
+        else if (texts.title.startsWith(needle))
+            rank = 1;
+        else if (texts.title.contains(needle))
+            rank = 2;
+        else if (texts.subtitle.contains(needle) || texts.keywords.contains(needle))
+            rank = 3;
+        if (rank >= 0)
+            ranked.push_back({qsizetype(i), rank});
+    }
+    // Only the first `limit` are wanted; the list position as the last key keeps the order of
+    // a stable sort among equals.
+    const QCollator collator = Platform::AppLocale::collator();
+    const auto before = [&](const Ranked& a, const Ranked& b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        const GlobalSearchItem& left = m_items[a.index];
+        const GlobalSearchItem& right = m_items[b.index];
+        if (left.kind != right.kind)
+            return left.kind < right.kind;
+        if (const int order = collator.compare(left.title, right.title); order != 0)
+            return order < 0;
+        return a.index < b.index;
+    };
+    const auto count = std::min<std::size_t>(ranked.size(), std::size_t(limit));
+    std::partial_sort(ranked.begin(), ranked.begin() + qsizetype(count), ranked.end(), before);
+    QList<GlobalSearchItem> best;
+    best.reserve(qsizetype(count));
+    for (std::size_t i = 0; i < count; ++i)
+        best.append(m_items[ranked[i].index]);
+    return best;
+}

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <vector>
 
 class IssueTask;
 class Project;
@@ -28,3 +29,23 @@ QList<GlobalSearchItem> results(const QString& query, const QList<GlobalSearchIt
                                 int limit);
 
 } // namespace GlobalSearchIndex
+
+// A built list with the folded texts of its items kept beside it, so a keystroke folds only
+// the query; it ranks exactly as GlobalSearchIndex::results does over the same list.
+class GlobalSearchRanking {
+public:
+    explicit GlobalSearchRanking(QList<GlobalSearchItem> items = {});
+
+    const QList<GlobalSearchItem>& items() const { return m_items; }
+    QList<GlobalSearchItem> results(const QString& query, int limit) const;
+
+private:
+    struct FoldedTexts {
+        QString title;
+        QString subtitle;
+        QString keywords;
+    };
+
+    QList<GlobalSearchItem> m_items;
+    std::vector<FoldedTexts> m_folded;
+};

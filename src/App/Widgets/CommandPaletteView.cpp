@@ -158,8 +158,8 @@ QWidget* CommandPaletteView::makeSchedule()
         m_scheduledDate = QDateTime(m_scheduledDate.date(), clock, m_scheduledDate.timeZone());
     });
     column->addWidget(m_time, 0, Qt::AlignLeft);
-    m_explanation = new TintedLabel(QString(), textFont(TextStyle::caption),
-                                    SystemColor::secondaryLabel());
+    m_explanation =
+        new TintedLabel(QString(), textFont(TextStyle::caption), SystemColor::secondaryLabel());
     m_explanation->setWordWrap(true);
     column->addWidget(m_explanation);
     return block;

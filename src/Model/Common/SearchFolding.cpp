@@ -5,12 +5,13 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-bool isAscii(const QString& text)
+bool isBelow(const QString& text, char16_t bound)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return std::all_of(text.cbegin(), text.cend(), [&](QChar c) { return c.unicode() < bound; });
 }
 
 icu::UnicodeString unicode(const QString& text)
@@ -24,16 +25,8 @@ QString qString(const icu::UnicodeString& text)
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
-} // namespace
-
-namespace SearchFolding {
-
-QString folded(const QString& text)
+QString foldedByIcu(const QString& text)
 {
-    // ASCII has nothing to decompose and folds to its lower case; most titles are ASCII, and
-    // the search folds every item on each keystroke.
-    if (isAscii(text))
-        return text.toLower();
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* decomposition = icu::Normalizer2::getNFKDInstance(status);
     if (U_FAILURE(status))
@@ -49,6 +42,39 @@ QString folded(const QString& text)
         i += U16_LENGTH(c);
     }
     return qString(bare.foldCase(U_FOLD_CASE_DEFAULT));
+}
+
+// Each Latin-1 character folded on its own: Portuguese text is Latin-1 but for a few signs,
+// and a table lookup per character keeps a search over thousands of items within a frame.
+const std::array<QString, 256>& latin1Folds()
+{
+    static const std::array<QString, 256> folds = [] {
+        std::array<QString, 256> table;
+        for (char16_t c = 0; c < 256; ++c)
+            table[c] = foldedByIcu(QString(QChar(c)));
+        return table;
+    }();
+    return folds;
+}
+
+} // namespace
+
+namespace SearchFolding {
+
+QString folded(const QString& text)
+{
+    // ASCII has nothing to decompose and folds to its lower case.
+    if (isBelow(text, 0x80))
+        return text.toLower();
+    if (isBelow(text, 0x100)) {
+        const std::array<QString, 256>& folds = latin1Folds();
+        QString result;
+        result.reserve(text.size());
+        for (const QChar c : text)
+            result.append(folds[c.unicode()]);
+        return result;
+    }
+    return foldedByIcu(text);
 }
 
 QString normalized(const QString& text)
