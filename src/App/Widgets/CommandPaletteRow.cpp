@@ -13,10 +13,10 @@ using namespace DesignSystem;
 
 namespace {
 
-constexpr int spacing = 12;
-constexpr int symbolColumn = 20;
-constexpr int lineSpacing = 2;
-constexpr int inset = 8;
+constexpr int paletteRowSpacing = 12;
+constexpr int paletteSymbolColumn = 20;
+constexpr int paletteLineSpacing = 2;
+constexpr int paletteRowInset = 8;
 
 QFont titleFont()
 {
@@ -43,9 +43,9 @@ CommandPaletteRow::CommandPaletteRow(const CommandPaletteAction& action, QWidget
 
 QSize CommandPaletteRow::sizeHint() const
 {
-    const int height = QFontMetrics(titleFont()).height() + lineSpacing +
-                       QFontMetrics(subtitleFont()).height() + 2 * inset;
-    return {symbolColumn + spacing + 200, height};
+    const int height = QFontMetrics(titleFont()).height() + paletteLineSpacing +
+                       QFontMetrics(subtitleFont()).height() + 2 * paletteRowInset;
+    return {paletteSymbolColumn + paletteRowSpacing + 200, height};
 }
 
 void CommandPaletteRow::paintBackground(QPainter& painter, const QRectF& bounds)
@@ -63,13 +63,13 @@ void CommandPaletteRow::paintBackground(QPainter& painter, const QRectF& bounds)
 
 void CommandPaletteRow::paintLabel(QPainter& painter, const QRectF& bounds)
 {
-    const QRectF content = bounds.adjusted(inset, inset, -inset, -inset);
+    const QRectF content = bounds.adjusted(paletteRowInset, paletteRowInset, -paletteRowInset, -paletteRowInset);
     const QFontMetrics titleMetrics(titleFont());
-    const QRectF symbol(content.left(), content.center().y() - symbolColumn / 2.0, symbolColumn,
-                        symbolColumn);
+    const QRectF symbol(content.left(), content.center().y() - paletteSymbolColumn / 2.0, paletteSymbolColumn,
+                        paletteSymbolColumn);
     paintSymbol(painter, symbol.adjusted(2, 2, -2, -2), m_action.icon,
                 SystemColor::primaryLabel().resolve(this));
-    const qreal textLeft = symbol.right() + spacing;
+    const qreal textLeft = symbol.right() + paletteRowSpacing;
     const qreal width = content.right() - textLeft;
     painter.setPen(SystemColor::primaryLabel().resolve(this));
     painter.setFont(titleFont());
@@ -79,7 +79,7 @@ void CommandPaletteRow::paintLabel(QPainter& painter, const QRectF& bounds)
     const QFontMetrics subtitleMetrics(subtitleFont());
     painter.setPen(SystemColor::secondaryLabel().resolve(this));
     painter.setFont(subtitleFont());
-    const QRectF subtitle(textLeft, title.bottom() + lineSpacing, width, subtitleMetrics.height());
+    const QRectF subtitle(textLeft, title.bottom() + paletteLineSpacing, width, subtitleMetrics.height());
     painter.drawText(subtitle, Qt::AlignLeft | Qt::AlignVCenter,
                      subtitleMetrics.elidedText(m_action.subtitle, Qt::ElideRight, int(width)));
 }

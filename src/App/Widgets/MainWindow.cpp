@@ -1,6 +1,7 @@
 #include "App/Widgets/MainWindow.h"
 
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
+#include "App/MainWindow/GlobalSearchOpener.h"
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
@@ -10,6 +11,7 @@
 #include "App/Upkeep/StartupUpkeep.h"
 #include "App/Widgets/CommandPaletteView.h"
 #include "App/Widgets/DetailColumn.h"
+#include "App/Widgets/GlobalSearchField.h"
 #include "App/Widgets/MainWindowMeetingRecovery.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
@@ -39,6 +41,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ContentRoute.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
+#include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
@@ -103,7 +106,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
           services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
-      m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state))
+      m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state)),
+      m_searchOpener(std::make_unique<GlobalSearchOpener>(*m_state, *m_taskCreation,
+                                                          Platform::UserDefaults::standard()))
 {
     setWindowTitle(QStringLiteral("Orv-Velmo"));
     setObjectName(QString::fromLatin1(sceneIdentifier));
@@ -123,6 +128,17 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     bar->layout()->setContentsMargins(0, 0, 0, 0);
     m_toolbar = new MainWindowToolbar(*m_state, bar);
     m_toolbar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_globalSearch = new GlobalSearchField(
+        *m_toolbar->searchField(),
+        [this] {
+            const WorkspaceQueries& queries = m_state->queries();
+            return GlobalSearchIndex::make(queries.projects(), queries.tasks(),
+                                           TaskCalendar::current(),
+                                           m_state->modelContext().clock().now());
+        },
+        [this](const GlobalSearchItem& item) { m_searchOpener->open(item); }, *this);
+    connect(&m_state->queries(), &WorkspaceQueries::changed, m_globalSearch,
+            &GlobalSearchField::invalidate);
     bar->addWidget(m_toolbar);
     addToolBar(Qt::TopToolBarArea, bar);
     setCentralWidget(makeBody());
