@@ -46,6 +46,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
@@ -789,4 +790,33 @@ TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)
         window->commandPaletteSheet()->close();
         QCoreApplication::processEvents();
     }
+}
+
+TEST_F(MainWindowTest, ThePaletteTakesTheKeyboardAndEscapeGivesItBack)
+{
+    auto window = showKeyWindow();
+    QLineEdit* search = globalSearchEdit(*window);
+    search->setFocus();
+    window->commandPaletteAction()->trigger();
+    QDialog* sheet = window->commandPaletteSheet();
+    ASSERT_NE(sheet, nullptr);
+    QApplication::setActiveWindow(sheet);
+    QCoreApplication::processEvents();
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->placeholderText(), QStringLiteral("Pesquisar comandos, projetos e filtros"));
+    QTest::keyClicks(field, QStringLiteral("dash"));
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::dashboard));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->commandPaletteSheet(), nullptr) << "a successful navigation closes it";
+    EXPECT_FALSE(window->state().isCommandPalettePresented());
+
+    window->commandPaletteAction()->trigger();
+    ASSERT_NE(window->commandPaletteSheet(), nullptr);
+    QTest::keyClick(window->commandPaletteSheet(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->commandPaletteSheet(), nullptr);
+    EXPECT_FALSE(window->state().isCommandPalettePresented());
 }

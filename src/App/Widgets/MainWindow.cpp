@@ -460,16 +460,20 @@ void MainWindow::presentCommandPalette()
         },
         [this] { return m_state->openNLCaptureFromPalette(); },
         [sheet = m_paletteSheet.data()] { sheet->close(); }};
-    layout->addWidget(new CommandPaletteView(m_state->queries().projects(), std::move(actions),
-                                             m_state->modelContext().clock().now(),
-                                             TaskCalendar::current()));
+    auto* view =
+        new CommandPaletteView(m_state->queries().projects(), std::move(actions),
+                               m_state->modelContext().clock().now(), TaskCalendar::current());
+    layout->addWidget(view);
     connect(m_paletteSheet, &QDialog::finished, this,
             [this] { m_state->commandPaletteDismissed(); });
     connect(m_state.get(), &MainWindowState::changed, m_paletteSheet, [this] {
         if (!m_state->isCommandPalettePresented() && m_paletteSheet)
             m_paletteSheet->close();
     });
+    // A sheet is its own window: it takes the window's appearance, and the search the keyboard.
+    m_paletteSheet->setPalette(palette());
     m_paletteSheet->show();
+    view->searchField()->setFocus();
 }
 
 bool MainWindow::event(QEvent* event)
