@@ -29,8 +29,8 @@ const QString noTitleReason = QStringLiteral("Informe um título para criar a ta
 QString explanation(bool hasDate, bool hasTime)
 {
     if (!hasDate)
-        return QStringLiteral("Sem data, a tarefa será criada em Próximas, na seção Sem data "
-                              "definida.");
+        return QStringLiteral(
+            "Sem data, a tarefa será criada em Próximas, na seção Sem data definida.");
     if (!hasTime)
         return QStringLiteral("A data escolhida define o dia, sem inventar um horário.");
     return QStringLiteral("A data e o horário escolhidos definem o planejamento da tarefa.");
