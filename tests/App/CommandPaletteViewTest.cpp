@@ -18,46 +18,59 @@
 
 namespace {
 
-class CommandPaletteViewTest : public ::testing::Test {
-protected:
-    std::unique_ptr<CommandPaletteView> makeView()
-    {
-        CommandPaletteView::Actions actions{
-            [this](const TaskFilter& filter) {
-                navigated.append(filter);
-                return accepts;
-            },
-            [this](const QString& title, TaskPriority priority, const TaskSchedule& schedule) {
-                created.append({title, priority, schedule});
-                return accepts;
-            },
-            [this] {
-                ++captures;
-                return accepts;
-            },
-            [this] { ++dismissals; }};
-        auto view = std::make_unique<CommandPaletteView>(projects, std::move(actions), now,
-                                                         TestSupport::saoPauloCalendar);
-        view->show();
-        QApplication::setActiveWindow(view.get());
-        QCoreApplication::processEvents();
-        return view;
-    }
-
+// The window's side, recorded: every request answers as `accepts` says.
+class RecordingPaletteHost final : public CommandPaletteHost {
+public:
     struct Created {
         QString title;
         TaskPriority priority;
         TaskSchedule schedule;
     };
 
-    const QDateTime now = TestSupport::inSaoPauloMarch2026(10, 14, 37, 52);
-    TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, now};
-    QList<Project*> projects;
+    bool navigate(const TaskFilter& filter) override
+    {
+        navigated.append(filter);
+        return accepts;
+    }
+    bool createTask(const QString& title, TaskPriority priority,
+                    const TaskSchedule& schedule) override
+    {
+        created.append({title, priority, schedule});
+        return accepts;
+    }
+    bool openNLCapture() override
+    {
+        ++captures;
+        return accepts;
+    }
+
     bool accepts = true;
     QList<TaskFilter> navigated;
     QList<Created> created;
     int captures = 0;
+};
+
+class CommandPaletteViewTest : public ::testing::Test {
+protected:
+    std::unique_ptr<CommandPaletteView> makeView()
+    {
+        auto view = std::make_unique<CommandPaletteView>(projects, host, now,
+                                                         TestSupport::saoPauloCalendar);
+        QObject::connect(view.get(), &CommandPaletteView::dismissRequested,
+                         [this] { ++dismissals; });
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        QCoreApplication::processEvents();
+        return view;
+    }
+
+    const QDateTime now = TestSupport::inSaoPauloMarch2026(10, 14, 37, 52);
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, now};
+    QList<Project*> projects;
+    RecordingPaletteHost host;
+    QList<TaskFilter>& navigated = host.navigated;
+    QList<RecordingPaletteHost::Created>& created = host.created;
     int dismissals = 0;
 };
 
@@ -92,7 +105,7 @@ TEST_F(CommandPaletteViewTest, TypingNarrowsAndTheKeyboardOpensARow)
 
 TEST_F(CommandPaletteViewTest, ARefusedActionKeepsThePaletteAndItsInput)
 {
-    accepts = false;
+    host.accepts = false;
     const auto view = makeView();
     view->rows().first()->click();
     EXPECT_EQ(navigated.size(), 1);
@@ -163,9 +176,9 @@ TEST_F(CommandPaletteViewTest, ControlsCarryTheirAccessibleNames)
     for (const QWidget* widget : view->findChildren<QWidget*>())
         if (!widget->accessibleName().isEmpty())
             names.append(widget->accessibleName());
-    for (const char* name : {"Comandos", "Fechar", "Pesquisar comandos, projetos e filtros",
-                             "Captura rápida", "Nova tarefa", "Prioridade", "Baixa", "Urgente",
-                             "Criar", "Pedir Velmo", "Abrir Inbox"}) {
+    for (const char* name :
+         {"Comandos", "Fechar", "Pesquisar comandos, projetos e filtros", "Captura rápida",
+          "Nova tarefa", "Prioridade", "Baixa", "Urgente", "Criar", "Pedir Velmo", "Abrir Inbox"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(names.contains(QString::fromUtf8(name)));
     }

@@ -820,3 +820,22 @@ TEST_F(MainWindowTest, ThePaletteTakesTheKeyboardAndEscapeGivesItBack)
     EXPECT_EQ(window->commandPaletteSheet(), nullptr);
     EXPECT_FALSE(window->state().isCommandPalettePresented());
 }
+
+TEST_F(MainWindowTest, ThePalettesAssistantButtonOpensTheCaptureOnceThePaletteHasGone)
+{
+    auto window = showKeyWindow();
+    window->commandPaletteAction()->trigger();
+    QDialog* sheet = window->commandPaletteSheet();
+    ASSERT_NE(sheet, nullptr);
+    QAbstractButton* askVelmo = nullptr;
+    for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
+        if (button->accessibleName() == QStringLiteral("Pedir Velmo"))
+            askVelmo = button;
+    ASSERT_NE(askVelmo, nullptr);
+    askVelmo->click();
+    EXPECT_FALSE(window->state().isCommandPalettePresented());
+    EXPECT_FALSE(window->state().isNewTaskPresented()) << "not while the palette is still there";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->state().isNewTaskPresented(); }, 2000));
+    EXPECT_EQ(window->commandPaletteSheet(), nullptr);
+    EXPECT_EQ(window->state().quickCreateInitialMode(), QuickCreateInitialMode::askVelmo);
+}

@@ -63,10 +63,11 @@ void CommandPaletteRow::paintBackground(QPainter& painter, const QRectF& bounds)
 
 void CommandPaletteRow::paintLabel(QPainter& painter, const QRectF& bounds)
 {
-    const QRectF content = bounds.adjusted(paletteRowInset, paletteRowInset, -paletteRowInset, -paletteRowInset);
+    const QRectF content =
+        bounds.adjusted(paletteRowInset, paletteRowInset, -paletteRowInset, -paletteRowInset);
     const QFontMetrics titleMetrics(titleFont());
-    const QRectF symbol(content.left(), content.center().y() - paletteSymbolColumn / 2.0, paletteSymbolColumn,
-                        paletteSymbolColumn);
+    const QRectF symbol(content.left(), content.center().y() - paletteSymbolColumn / 2.0,
+                        paletteSymbolColumn, paletteSymbolColumn);
     paintSymbol(painter, symbol.adjusted(2, 2, -2, -2), m_action.icon,
                 SystemColor::primaryLabel().resolve(this));
     const qreal textLeft = symbol.right() + paletteRowSpacing;
@@ -79,7 +80,8 @@ void CommandPaletteRow::paintLabel(QPainter& painter, const QRectF& bounds)
     const QFontMetrics subtitleMetrics(subtitleFont());
     painter.setPen(SystemColor::secondaryLabel().resolve(this));
     painter.setFont(subtitleFont());
-    const QRectF subtitle(textLeft, title.bottom() + paletteLineSpacing, width, subtitleMetrics.height());
+    const QRectF subtitle(textLeft, title.bottom() + paletteLineSpacing, width,
+                          subtitleMetrics.height());
     painter.drawText(subtitle, Qt::AlignLeft | Qt::AlignVCenter,
                      subtitleMetrics.elidedText(m_action.subtitle, Qt::ElideRight, int(width)));
 }

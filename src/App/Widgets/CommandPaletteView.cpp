@@ -45,12 +45,11 @@ QLabel* caption(const QString& text, QFont::Weight weight = QFont::Normal)
 
 } // namespace
 
-CommandPaletteView::CommandPaletteView(const QList<Project*>& projects, Actions actions,
+CommandPaletteView::CommandPaletteView(const QList<Project*>& projects, CommandPaletteHost& host,
                                        const QDateTime& now, const TaskCalendar& calendar,
                                        QWidget* parent)
     : QWidget(parent), m_navigationActions(CommandPaletteAction::navigationActions(projects)),
-      m_actions(std::move(actions)), m_calendar(calendar),
-      m_scheduledDate(now.toTimeZone(calendar.timeZone()))
+      m_host(host), m_calendar(calendar), m_scheduledDate(now.toTimeZone(calendar.timeZone()))
 {
     setMinimumSize(520, 620);
     setAccessibleName(QStringLiteral("Comandos"));
@@ -87,7 +86,7 @@ QWidget* CommandPaletteView::makeHeader()
     close->setAnimatesHover(true);
     close->setAccessibleName(QStringLiteral("Fechar"));
     close->setContentPadding(QMargins(8, 4, 8, 4));
-    connect(close, &QAbstractButton::clicked, this, [this] { m_actions.dismiss(); });
+    connect(close, &QAbstractButton::clicked, this, [this] { emit dismissRequested(); });
     row->addWidget(close);
     return header;
 }
@@ -112,7 +111,7 @@ QWidget* CommandPaletteView::makeQuickCapture()
         QStringLiteral("Pedir Velmo"), QStringLiteral("sparkles"),
         AppActionButtonVariant::secondary, true, ControlSize::regular,
         QStringLiteral("Extrai prazo, prioridade, etiquetas e projeto de uma frase"), std::nullopt,
-        [this] { m_actions.openNLCapture(); });
+        [this] { m_host.openNLCapture(); });
     column->addWidget(askVelmo, 0, Qt::AlignLeft);
     return group;
 }
@@ -233,8 +232,8 @@ void CommandPaletteView::showActions()
     for (const CommandPaletteAction& action : shown) {
         auto* row = new CommandPaletteRow(action);
         connect(row, &QAbstractButton::clicked, this, [this, filter = action.filter] {
-            if (m_actions.navigate(filter))
-                m_actions.dismiss();
+            if (m_host.navigate(filter))
+                emit dismissRequested();
         });
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
         // Shown at once, so that the keyboard can reach a row typed into view.
@@ -271,10 +270,10 @@ void CommandPaletteView::createTaskFromPalette()
     const QString title = m_taskTitle->text().trimmed();
     if (title.isEmpty())
         return;
-    if (!m_actions.createTask(title, m_priority, taskSchedule()))
+    if (!m_host.createTask(title, m_priority, taskSchedule()))
         return;
     m_taskTitle->clear();
-    m_actions.dismiss();
+    emit dismissRequested();
 }
 
 void CommandPaletteView::refresh()

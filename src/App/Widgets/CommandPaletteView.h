@@ -1,15 +1,16 @@
 // The command palette's sheet: a search over the destinations and projects, a quick capture
 // with title, schedule and priority, and the way into the assistant capture. It owns no data:
-// the window hands it the projects and three actions that answer whether they were carried
-// out, and the palette dismisses itself only after a success; a refusal keeps all its input.
+// the window hands it the projects and its host, whose actions answer whether they were
+// carried out; the palette asks to be dismissed only after a success, and a refusal keeps all
+// its input.
 #pragma once
 
 #include "App/Search/CommandPaletteAction.h"
+#include "App/Search/CommandPaletteHost.h"
 #include "Model/Tasks/TaskPriority.h"
 
 #include <QDateTime>
 #include <QWidget>
-#include <functional>
 
 class Project;
 class QAbstractButton;
@@ -27,17 +28,11 @@ class AppActionButton;
 class CommandPaletteView : public QWidget {
     Q_OBJECT
 public:
-    struct Actions {
-        std::function<bool(const TaskFilter&)> navigate;
-        std::function<bool(const QString&, TaskPriority, const TaskSchedule&)> createTask;
-        std::function<bool()> openNLCapture;
-        std::function<void()> dismiss;
-    };
-
     // `now` is the moment the palette opens, the date a new schedule starts from; `calendar`
     // gives the day and the minute of the chosen date.
-    CommandPaletteView(const QList<Project*>& projects, Actions actions, const QDateTime& now,
-                       const TaskCalendar& calendar, QWidget* parent = nullptr);
+    CommandPaletteView(const QList<Project*>& projects, CommandPaletteHost& host,
+                       const QDateTime& now, const TaskCalendar& calendar,
+                       QWidget* parent = nullptr);
 
     QLineEdit* searchField() const { return m_search; }
     QLineEdit* taskTitleField() const { return m_taskTitle; }
@@ -53,6 +48,10 @@ public:
     TaskSchedule taskSchedule() const;
     void createTaskFromPalette();
 
+signals:
+    // The palette is done: closed by "Fechar" or after an action the window carried out.
+    void dismissRequested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -66,7 +65,7 @@ private:
     void refresh();
 
     QList<CommandPaletteAction> m_navigationActions;
-    Actions m_actions;
+    CommandPaletteHost& m_host;
     TaskCalendar m_calendar;
     QDateTime m_scheduledDate;
     TaskPriority m_priority = TaskPriority::medium;

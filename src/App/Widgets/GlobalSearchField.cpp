@@ -109,7 +109,8 @@ void GlobalSearchField::showResults(const QList<GlobalSearchItem>& found)
     } else {
         auto* list = new QWidget;
         auto* column = new QVBoxLayout(list);
-        column->setContentsMargins(resultListInset, resultListInset, resultListInset, resultListInset);
+        column->setContentsMargins(resultListInset, resultListInset, resultListInset,
+                                   resultListInset);
         column->setSpacing(resultRowSpacing);
         for (qsizetype i = 0; i < found.size(); ++i) {
             auto* row = new GlobalSearchResultRow(found[i], i == 0);
@@ -150,9 +151,10 @@ void GlobalSearchField::place()
     const QMargins shadow = AppPopoverSurface::shadowMargins();
     const QRect field(m_field.mapTo(&m_host, QPoint(0, 0)), m_field.size());
     const QSize size = m_card->size();
-    const int x = std::clamp(
-        field.center().x() - size.width() / 2, resultMargin - shadow.left(),
-        std::max(resultMargin - shadow.left(), m_host.width() - size.width() - resultMargin + shadow.right()));
+    const int x =
+        std::clamp(field.center().x() - size.width() / 2, resultMargin - shadow.left(),
+                   std::max(resultMargin - shadow.left(),
+                            m_host.width() - size.width() - resultMargin + shadow.right()));
     m_card->move(x, field.bottom() + resultGap - shadow.top());
 }
 
@@ -164,9 +166,9 @@ bool GlobalSearchField::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusOut)
             hideResults();
         // Escape closes the card before the window's own Escape shortcut sees it.
-        const bool isEscape = (event->type() == QEvent::ShortcutOverride ||
-                               event->type() == QEvent::KeyPress) &&
-                              static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        const bool isEscape =
+            (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
         if (isEscape && isResultsPresented()) {
             event->accept();
             if (event->type() == QEvent::KeyPress)

@@ -6,6 +6,7 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
+#include "App/MainWindow/WindowCommandPaletteHost.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Upkeep/StartupUpkeep.h"
@@ -107,6 +108,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
           services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
       m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state)),
+      m_paletteHost(std::make_unique<WindowCommandPaletteHost>(*m_state, *m_taskCreation)),
       m_searchOpener(std::make_unique<GlobalSearchOpener>(*m_state, *m_taskCreation,
                                                           Platform::UserDefaults::standard()))
 {
@@ -453,18 +455,13 @@ void MainWindow::presentCommandPalette()
     m_paletteSheet->setAccessibleName(QStringLiteral("Comandos"));
     auto* layout = new QVBoxLayout(m_paletteSheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    CommandPaletteView::Actions actions{
-        [this](const TaskFilter& filter) { return m_state->navigateFromPalette(filter); },
-        [this](const QString& title, TaskPriority priority, const TaskSchedule& schedule) {
-            return m_taskCreation->createTaskFromCommandPalette(title, priority, schedule);
-        },
-        [this] { return m_state->openNLCaptureFromPalette(); },
-        [sheet = m_paletteSheet.data()] { sheet->close(); }};
     auto* view =
-        new CommandPaletteView(m_state->queries().projects(), std::move(actions),
+        new CommandPaletteView(m_state->queries().projects(), *m_paletteHost,
                                m_state->modelContext().clock().now(), TaskCalendar::current());
     layout->addWidget(view);
-    connect(m_paletteSheet, &QDialog::finished, this,
+    connect(view, &CommandPaletteView::dismissRequested, m_paletteSheet, &QDialog::close);
+    // Gone, not only hidden: a capture it asked for opens over the window, not over the sheet.
+    connect(m_paletteSheet, &QObject::destroyed, this,
             [this] { m_state->commandPaletteDismissed(); });
     connect(m_state.get(), &MainWindowState::changed, m_paletteSheet, [this] {
         if (!m_state->isCommandPalettePresented() && m_paletteSheet)

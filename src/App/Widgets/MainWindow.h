@@ -33,6 +33,7 @@ class MainWindowActions;
 class TaskCreation;
 class GlobalSearchField;
 class GlobalSearchOpener;
+class WindowCommandPaletteHost;
 class MainWindowToolbar;
 class NewItemPopover;
 class PlaceholderPage;
@@ -114,6 +115,7 @@ private:
     std::unique_ptr<TaskCreation> m_taskCreation;
     std::unique_ptr<MainWindowActions> m_actions;
     std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
+    std::unique_ptr<WindowCommandPaletteHost> m_paletteHost;
     std::unique_ptr<GlobalSearchOpener> m_searchOpener;
     AfterFirstFrame m_firstFrame;
     bool m_firstFrameSeen = false;
