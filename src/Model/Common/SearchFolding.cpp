@@ -9,9 +9,12 @@
 
 namespace {
 
-bool isBelow(const QString& text, char16_t bound)
+char16_t highest(const QString& text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [&](QChar c) { return c.unicode() < bound; });
+    char16_t high = 0;
+    for (const QChar c : text)
+        high = std::max(high, c.unicode());
+    return high;
 }
 
 icu::UnicodeString unicode(const QString& text)
@@ -64,14 +67,25 @@ namespace SearchFolding {
 QString folded(const QString& text)
 {
     // ASCII has nothing to decompose and folds to its lower case.
-    if (isBelow(text, 0x80))
+    const char16_t high = highest(text);
+    if (high < 0x80)
         return text.toLower();
-    if (isBelow(text, 0x100)) {
+    if (high < 0x100) {
         const std::array<QString, 256>& folds = latin1Folds();
-        QString result;
-        result.reserve(text.size());
-        for (const QChar c : text)
-            result.append(folds[c.unicode()]);
+        // Most characters fold to one; the few that fold to more (ß to "ss") take the slow path.
+        QString result(text.size(), Qt::Uninitialized);
+        QChar* out = result.data();
+        qsizetype length = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QString& fold = folds[text[i].unicode()];
+            if (fold.size() != 1) {
+                result.truncate(length);
+                for (qsizetype j = i; j < text.size(); ++j)
+                    result.append(folds[text[j].unicode()]);
+                return result;
+            }
+            out[length++] = fold[0];
+        }
         return result;
     }
     return foldedByIcu(text);
