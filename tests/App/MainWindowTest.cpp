@@ -4,6 +4,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/DetailColumn.h"
+#include "App/Widgets/GlobalSearchField.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NavigationTrackingControls.h"
@@ -45,6 +46,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
@@ -665,4 +667,175 @@ TEST_F(MainWindowTest, TheTimelinesOrganizeButtonRunsTheDaysOrganisation)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window->state().infoMessage() == DayOrganizer::nothingToOrganizeMessage; },
         TestSupport::patienceMs));
+}
+
+namespace {
+
+QLineEdit* globalSearchEdit(MainWindow& window)
+{
+    return window.toolbar()->searchField()->lineEdit();
+}
+
+QStringList resultTitles(const MainWindow& window)
+{
+    QStringList titles;
+    if (QWidget* card = window.globalSearch()->resultsCard())
+        for (const QAbstractButton* row : card->findChildren<QAbstractButton*>())
+            titles.append(row->accessibleName());
+    return titles;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, TheGlobalSearchRanksTheLiveRecordsAndOpensTheFirstOnReturn)
+{
+    auto window = showKeyWindow();
+    QLineEdit* edit = globalSearchEdit(*window);
+    ASSERT_TRUE(window->toolbar()->searchField()->isEnabled());
+    EXPECT_EQ(edit->placeholderText(),
+              QStringLiteral("Pesquisar páginas, abas, projetos e tarefas"));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("   "));
+    EXPECT_FALSE(window->globalSearch()->isResultsPresented()) << "blanks search nothing";
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("reunioes   e eventos"));
+    ASSERT_TRUE(window->globalSearch()->isResultsPresented());
+    EXPECT_EQ(resultTitles(*window).value(0), QStringLiteral("Reuniões e Eventos"));
+
+    Project* site = records.project(QStringLiteral("Reuniões e eventos do bairro"));
+    ASSERT_TRUE(store.context().save());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(resultTitles(*window).contains(site->name())) << "a new record is found at once";
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::agenda));
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_FALSE(window->globalSearch()->isResultsPresented());
+    EXPECT_FALSE(edit->hasFocus());
+}
+
+TEST_F(MainWindowTest, AGlobalSearchTabWritesItsViewBeforeItsPageOpens)
+{
+    auto window = showKeyWindow();
+    QLineEdit* edit = globalSearchEdit(*window);
+    edit->setFocus();
+    edit->insert(QStringLiteral("Reuniões e Eventos · mês"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::agenda));
+    EXPECT_EQ(
+        Platform::UserDefaults::standard().stringValue(QStringLiteral("calendar.displayMode")),
+        QStringLiteral("Mes"));
+}
+
+TEST_F(MainWindowTest, AGlobalSearchTaskOpensInTheListOfItsSchedule)
+{
+    IssueTask::Fields fields = records.taskFields(QStringLiteral("Comprar cimento"));
+    fields.scheduledDayKey = todayKey();
+    IssueTask* task = records.task(fields);
+    ASSERT_TRUE(store.context().save());
+    auto window = showKeyWindow();
+    window->state().setSelectedFilter(TaskFilter(TaskFilter::Kind::settings));
+    QLineEdit* edit = globalSearchEdit(*window);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("cimento"));
+    ASSERT_EQ(resultTitles(*window), QStringList{QStringLiteral("Comprar cimento")});
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::today));
+    EXPECT_EQ(window->state().selectedTask(), task);
+
+    QTest::keyClicks(edit, QStringLiteral("nada parecido"));
+    EXPECT_TRUE(window->globalSearch()->isResultsPresented());
+    EXPECT_TRUE(resultTitles(*window).isEmpty());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), QStringLiteral("nada parecido")) << "Return without results waits";
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(window->globalSearch()->isResultsPresented());
+}
+
+TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)
+{
+    Project* site = records.project(QStringLiteral("Reforma da casa"));
+    records.project(QStringLiteral("Hoje à noite: pintura"), site);
+    IssueTask::Fields fields = records.taskFields(QStringLiteral("Revisar planejamento de hoje"));
+    fields.scheduledDayKey = todayKey();
+    records.task(fields);
+    ASSERT_TRUE(store.context().save());
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    auto window = showKeyWindow();
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        const QString appearance = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
+        window->setPalette(DesignSystem::appPalette(scheme));
+        for (const int width : {1024, 1920}) {
+            SCOPED_TRACE(width);
+            window->resize(width, 900);
+            QCoreApplication::processEvents();
+            QLineEdit* edit = globalSearchEdit(*window);
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, QStringLiteral("hoje"));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(window->globalSearch()->isResultsPresented());
+            const QRect card = window->globalSearch()->resultsCard()->geometry();
+            EXPECT_TRUE(window->rect().contains(card)) << "the card fits the window";
+            EXPECT_TRUE(window->grab().save(QDir(folder).filePath(
+                QStringLiteral("global-search-%1-%2.png").arg(appearance).arg(width))));
+            edit->clear();
+        }
+        window->commandPaletteAction()->trigger();
+        ASSERT_NE(window->commandPaletteSheet(), nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->commandPaletteSheet()->grab().save(
+            QDir(folder).filePath(QStringLiteral("command-palette-%1.png").arg(appearance))));
+        window->commandPaletteSheet()->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(MainWindowTest, ThePaletteTakesTheKeyboardAndEscapeGivesItBack)
+{
+    auto window = showKeyWindow();
+    QLineEdit* search = globalSearchEdit(*window);
+    search->setFocus();
+    window->commandPaletteAction()->trigger();
+    QDialog* sheet = window->commandPaletteSheet();
+    ASSERT_NE(sheet, nullptr);
+    QApplication::setActiveWindow(sheet);
+    QCoreApplication::processEvents();
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->placeholderText(), QStringLiteral("Pesquisar comandos, projetos e filtros"));
+    QTest::keyClicks(field, QStringLiteral("dash"));
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::dashboard));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->commandPaletteSheet(), nullptr) << "a successful navigation closes it";
+    EXPECT_FALSE(window->state().isCommandPalettePresented());
+
+    window->commandPaletteAction()->trigger();
+    ASSERT_NE(window->commandPaletteSheet(), nullptr);
+    QTest::keyClick(window->commandPaletteSheet(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->commandPaletteSheet(), nullptr);
+    EXPECT_FALSE(window->state().isCommandPalettePresented());
+}
+
+TEST_F(MainWindowTest, ThePalettesAssistantButtonOpensTheCaptureOnceThePaletteHasGone)
+{
+    auto window = showKeyWindow();
+    window->commandPaletteAction()->trigger();
+    QDialog* sheet = window->commandPaletteSheet();
+    ASSERT_NE(sheet, nullptr);
+    QAbstractButton* askVelmo = nullptr;
+    for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
+        if (button->accessibleName() == QStringLiteral("Pedir Velmo"))
+            askVelmo = button;
+    ASSERT_NE(askVelmo, nullptr);
+    askVelmo->click();
+    EXPECT_FALSE(window->state().isCommandPalettePresented());
+    EXPECT_FALSE(window->state().isNewTaskPresented()) << "not while the palette is still there";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->state().isNewTaskPresented(); }, 2000));
+    EXPECT_EQ(window->commandPaletteSheet(), nullptr);
+    EXPECT_EQ(window->state().quickCreateInitialMode(), QuickCreateInitialMode::askVelmo);
 }

@@ -316,6 +316,36 @@ void MainWindowState::openRequestedQuickCapture()
         presentQuickCreate(QuickCreateInitialMode::askVelmo);
 }
 
+bool MainWindowState::navigateFromPalette(const TaskFilter& filter)
+{
+    if (!m_writeGate->permit(WriteGate::Guard::globalAction))
+        return false;
+    showClaimedFilter(filter);
+    return true;
+}
+
+bool MainWindowState::openNLCaptureFromPalette()
+{
+    if (!m_writeGate->permit(WriteGate::Guard::globalAction))
+        return false;
+    setPendingQuickCreateAfterPalette(QuickCreateInitialMode::askVelmo);
+    setCommandPalettePresented(false);
+    return true;
+}
+
+void MainWindowState::commandPaletteDismissed()
+{
+    setCommandPalettePresented(false);
+    const std::optional<QuickCreateInitialMode> mode = m_pendingQuickCreateAfterPalette;
+    if (!mode)
+        return;
+    setPendingQuickCreateAfterPalette(std::nullopt);
+    later([this, mode = *mode] {
+        if (m_writeGate->permit(WriteGate::Guard::globalAction))
+            presentQuickCreate(mode);
+    });
+}
+
 void MainWindowState::resetForAccountReset()
 {
     QSignalBlocker batch(this);

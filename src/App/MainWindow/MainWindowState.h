@@ -150,6 +150,14 @@ public:
     // A quick-capture request the window has claimed: the palette closes and, when a global
     // action may run, the new-item popover opens on the capture form.
     void openRequestedQuickCapture();
+    // The command palette's actions: a destination opened as from the sidebar, and the way to
+    // the assistant capture, which closes the palette and opens the capture once it is gone.
+    // Both answer false when a global action may not run now.
+    bool navigateFromPalette(const TaskFilter& filter);
+    bool openNLCaptureFromPalette();
+    // The palette's sheet has gone: a capture it asked for opens on the next turn, if a global
+    // action may still run then.
+    void commandPaletteDismissed();
     // Back to Today with nothing searched, filtered, selected or presented, for a reset.
     void resetForAccountReset();
 

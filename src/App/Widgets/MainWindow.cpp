@@ -1,14 +1,18 @@
 #include "App/Widgets/MainWindow.h"
 
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
+#include "App/MainWindow/GlobalSearchOpener.h"
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
+#include "App/MainWindow/WindowCommandPaletteHost.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Upkeep/StartupUpkeep.h"
+#include "App/Widgets/CommandPaletteView.h"
 #include "App/Widgets/DetailColumn.h"
+#include "App/Widgets/GlobalSearchField.h"
 #include "App/Widgets/MainWindowMeetingRecovery.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
@@ -32,10 +36,13 @@
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContext.h"
 #include "Screens/ContentRoute.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
+#include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
@@ -100,7 +107,10 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
           services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
-      m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state))
+      m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state)),
+      m_paletteHost(std::make_unique<WindowCommandPaletteHost>(*m_state, *m_taskCreation)),
+      m_searchOpener(std::make_unique<GlobalSearchOpener>(*m_state, *m_taskCreation,
+                                                          Platform::UserDefaults::standard()))
 {
     setWindowTitle(QStringLiteral("Orv-Velmo"));
     setObjectName(QString::fromLatin1(sceneIdentifier));
@@ -120,6 +130,17 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     bar->layout()->setContentsMargins(0, 0, 0, 0);
     m_toolbar = new MainWindowToolbar(*m_state, bar);
     m_toolbar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_globalSearch = new GlobalSearchField(
+        *m_toolbar->searchField(),
+        [this] {
+            const WorkspaceQueries& queries = m_state->queries();
+            return GlobalSearchIndex::make(queries.projects(), queries.tasks(),
+                                           TaskCalendar::current(),
+                                           m_state->modelContext().clock().now());
+        },
+        [this](const GlobalSearchItem& item) { m_searchOpener->open(item); }, *this);
+    connect(&m_state->queries(), &WorkspaceQueries::changed, m_globalSearch,
+            &GlobalSearchField::invalidate);
     bar->addWidget(m_toolbar);
     addToolBar(Qt::TopToolBarArea, bar);
     setCentralWidget(makeBody());
@@ -422,7 +443,7 @@ void MainWindow::refreshPopovers()
         [this] { m_state->setAccountMenuPresented(false); });
 }
 
-// The command palette comes with the global search; its sheet says so meanwhile.
+// The command palette's sheet, over the window's projects in their query's order.
 void MainWindow::presentCommandPalette()
 {
     if (m_paletteSheet)
@@ -431,15 +452,25 @@ void MainWindow::presentCommandPalette()
     m_paletteSheet->setAttribute(Qt::WA_DeleteOnClose);
     m_paletteSheet->setWindowModality(Qt::WindowModal);
     m_paletteSheet->setWindowTitle(QStringLiteral("Comandos"));
+    m_paletteSheet->setAccessibleName(QStringLiteral("Comandos"));
     auto* layout = new QVBoxLayout(m_paletteSheet);
-    layout->addWidget(ToolbarPopup::placeholder(QStringLiteral("Comandos")));
-    connect(m_paletteSheet, &QDialog::finished, this,
-            [this] { m_state->setCommandPalettePresented(false); });
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view =
+        new CommandPaletteView(m_state->queries().projects(), *m_paletteHost,
+                               m_state->modelContext().clock().now(), TaskCalendar::current());
+    layout->addWidget(view);
+    connect(view, &CommandPaletteView::dismissRequested, m_paletteSheet, &QDialog::close);
+    // Gone, not only hidden: a capture it asked for opens over the window, not over the sheet.
+    connect(m_paletteSheet, &QObject::destroyed, this,
+            [this] { m_state->commandPaletteDismissed(); });
     connect(m_state.get(), &MainWindowState::changed, m_paletteSheet, [this] {
         if (!m_state->isCommandPalettePresented() && m_paletteSheet)
             m_paletteSheet->close();
     });
+    // A sheet is its own window: it takes the window's appearance, and the search the keyboard.
+    m_paletteSheet->setPalette(palette());
     m_paletteSheet->show();
+    view->searchField()->setFocus();
 }
 
 bool MainWindow::event(QEvent* event)

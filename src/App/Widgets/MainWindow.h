@@ -31,6 +31,9 @@ class MainWindowSidebar;
 class MainWindowState;
 class MainWindowActions;
 class TaskCreation;
+class GlobalSearchField;
+class GlobalSearchOpener;
+class WindowCommandPaletteHost;
 class MainWindowToolbar;
 class NewItemPopover;
 class PlaceholderPage;
@@ -84,6 +87,7 @@ public:
     QWidget* tagsPopover() const;
     QWidget* notificationsPopover() const;
     QDialog* commandPaletteSheet() const { return m_paletteSheet; }
+    GlobalSearchField* globalSearch() const { return m_globalSearch; }
 
 protected:
     bool event(QEvent* event) override;
@@ -111,6 +115,8 @@ private:
     std::unique_ptr<TaskCreation> m_taskCreation;
     std::unique_ptr<MainWindowActions> m_actions;
     std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
+    std::unique_ptr<WindowCommandPaletteHost> m_paletteHost;
+    std::unique_ptr<GlobalSearchOpener> m_searchOpener;
     AfterFirstFrame m_firstFrame;
     bool m_firstFrameSeen = false;
     ScreenRegistry m_screens;
@@ -125,6 +131,7 @@ private:
     QAction* m_commandPalette = nullptr;
     QAction* m_quickCapture = nullptr;
     MainWindowToolbar* m_toolbar = nullptr;
+    GlobalSearchField* m_globalSearch = nullptr;
     QWidget* m_body = nullptr;
     MainWindowSidebar* m_sidebar = nullptr;
     SidebarResizeHandle* m_resizeHandle = nullptr;

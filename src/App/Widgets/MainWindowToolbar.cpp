@@ -2,6 +2,7 @@
 
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/WindowToolbarLayout.h"
+#include "App/Widgets/GlobalSearchField.h"
 #include "App/Widgets/NavigationTrackingControls.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -109,9 +110,8 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, QWidget* parent)
     DesignSystem::AppSearchField::Options searchOptions;
     searchOptions.appearance = DesignSystem::AppSearchFieldAppearance::toolbar;
     searchOptions.maximumWidth = 160;
-    // The global search comes with the command palette; until then the field says so.
-    searchOptions.isEnabled = false;
-    m_search = new DesignSystem::AppSearchField(QStringLiteral("Buscar"), searchOptions, {}, this);
+    m_search =
+        new DesignSystem::AppSearchField(GlobalSearchField::placeholder, searchOptions, {}, this);
 
     m_bible = pill(bibleTitle, QStringLiteral("book.closed"), this);
     connect(m_bible, &QAbstractButton::clicked, this, [this] { m_state.openBible(); });
@@ -197,6 +197,8 @@ void MainWindowToolbar::refresh()
 
     // The class's width while there is room; a window shrinking below the class it had takes
     // the field down to 160 points until its own class applies.
+    if (m_search->isEnabled() == locked) // before the widths, which it sets again
+        m_search->setFieldEnabled(!locked);
     m_search->setMinimumWidth(160);
     m_search->setMaximumWidth(layout.searchFieldWidth);
 

@@ -1,8 +1,8 @@
 // The main window's toolbar row: the sidebar toggle, the tracking controls and the brand, the
 // search field, the "Bíblia" pill and the placeholder "Mission Plan" pill, the tags,
 // notifications and account buttons and the "Novo item" pill (Ctrl+N). Widths and labels
-// follow the window's width classes (the search field stays disabled until the global search
-// exists); the guarded controls lock while a meeting from the timeline is being saved, with
+// follow the window's width classes; the search field is the global search's (GlobalSearchField);
+// the guarded controls lock while a meeting from the timeline is being saved, with
 // the phase's reason. The popovers themselves are the window's; this row only asks for them.
 #pragma once
 

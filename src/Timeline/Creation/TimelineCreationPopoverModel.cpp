@@ -1,6 +1,7 @@
 #include "Timeline/Creation/TimelineCreationPopoverModel.h"
 
 #include "Model/Common/DateFormatting.h"
+#include "Model/Common/SearchFolding.h"
 #include "Platform/Core/AppLocale.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 #include "Timeline/Creation/TimelineMeetingDraftValidator.h"
@@ -14,18 +15,6 @@ using Phase = TimelineMeetingSubmissionPhase;
 using Route = TimelineCreationPopoverModel::Route;
 
 constexpr qint64 minimumSeconds = 60;
-
-// Case, diacritics and width folded, as the pt_BR searches compare.
-QString foldedForSearch(const QString& text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded.append(c);
-    return folded.toCaseFolded();
-}
 
 qsizetype graphemeCount(const QString& text)
 {
@@ -303,11 +292,11 @@ void TimelineCreationPopoverModel::setFeedback(const std::optional<QString>& fee
 
 QList<TimelineOpenTaskDescriptor> TimelineCreationPopoverModel::taskResults() const
 {
-    const QString folded = foldedForSearch(m_query);
+    const QString folded = SearchFolding::folded(m_query);
     QList<TimelineOpenTaskDescriptor> matches;
     for (const TimelineOpenTaskDescriptor& task : m_inputs.openTasks)
-        if (folded.isEmpty() || foldedForSearch(task.title).contains(folded) ||
-            foldedForSearch(task.origin).contains(folded))
+        if (folded.isEmpty() || SearchFolding::folded(task.title).contains(folded) ||
+            SearchFolding::folded(task.origin).contains(folded))
             matches.append(task);
     const QCollator collator = Platform::AppLocale::collator();
     std::stable_sort(
@@ -405,10 +394,10 @@ TimelineCreationPopoverModel::previousScheduleLabel(const TimelinePreviousTaskSc
 
 QList<TimelineRoutineDescriptor> TimelineCreationPopoverModel::visibleRoutines() const
 {
-    const QString folded = foldedForSearch(m_query);
+    const QString folded = SearchFolding::folded(m_query);
     QList<TimelineRoutineDescriptor> visible;
     for (const TimelineRoutineDescriptor& routine : m_inputs.routines)
-        if (folded.isEmpty() || foldedForSearch(routine.name).contains(folded))
+        if (folded.isEmpty() || SearchFolding::folded(routine.name).contains(folded))
             visible.append(routine);
     return visible;
 }
