@@ -28,7 +28,7 @@ const AdaptiveColor& SystemColor::secondaryLabel()
 const AdaptiveColor& SystemColor::tertiaryLabel()
 {
     // Placeholders and hints are text too: still 4.5:1, a step lighter than the secondary.
-    static const AdaptiveColor token{black(0.58), white(0.55)};
+    static const AdaptiveColor token{black(0.58), white(0.59)};
     return token;
 }
 
