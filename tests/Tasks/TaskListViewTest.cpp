@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -138,6 +139,24 @@ TEST_F(TaskListViewTest, ArrowsMoveTheSelectionWithoutWrappingAndDeleteTakesOneT
     QTest::keyClick(view->listView(), Qt::Key_Delete);
     ASSERT_EQ(deletions.count(), 1);
     EXPECT_EQ(deletions.at(0).at(0).value<QList<IssueTask*>>(), QList<IssueTask*>{tasks.last()});
+}
+
+// A list made narrower lays its rows out again at its new width: no row is left wider than the
+// list behind a sideways scroll bar.
+TEST_F(TaskListViewTest, RowsFollowTheListWhenItNarrows)
+{
+    const auto view = makeView(QStringLiteral("Hoje"), true);
+    view->setTasks(todayQueue());
+    view->resize(1400, 620);
+    view->show();
+    QCoreApplication::processEvents();
+    view->resize(700, 620);
+    QListView* list = view->listView();
+    // The list lays its rows out again shortly after a resize, once the resizing has settled.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return list->visualRect(list->model()->index(0, 0)).width() <= list->viewport()->width();
+    }));
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(TaskListViewTest, AClickOnTheStatusGlyphAsksForTheToggle)

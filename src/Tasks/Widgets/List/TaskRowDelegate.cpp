@@ -125,13 +125,15 @@ void paintCardSurface(QPainter& painter, const QRectF& card, bool isSelected, Co
 
 TaskRowDelegate::TaskRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
-QSize TaskRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize TaskRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     const auto* model = qobject_cast<const TaskListModel*>(index.model());
     const bool comfortable = !model || model->appearance().density == CardDensity::comfortable;
     TaskRowContent row;
     row.isComfortable = comfortable;
-    return {option.rect.width(), rowContentHeight(row) + rowSpacing};
+    // No width of its own: the list gives every row its whole width, so a row measured while
+    // the list was wider never outlasts a narrower window.
+    return {0, rowContentHeight(row) + rowSpacing};
 }
 
 QRect TaskRowDelegate::glyphRect(const QRect& rowRect, const TaskRowContent& content)
