@@ -22,6 +22,7 @@
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QListView>
@@ -172,6 +173,35 @@ TEST_F(TaskListViewTest, AClickOnTheStatusGlyphAsksForTheToggle)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, glyph.center());
     ASSERT_EQ(toggles.count(), 1);
     EXPECT_EQ(toggles.at(0).at(0).value<IssueTask*>(), tasks[1]);
+}
+
+TEST_F(TaskListViewTest, ScreenReadersMeetEachTaskWithItsTitleAndItsToggle)
+{
+    const QList<IssueTask*> tasks = todayQueue();
+    const auto view = makeView(QStringLiteral("Hoje"), true);
+    view->setTasks(tasks);
+    view->show();
+    QSignalSpy selections(view.get(), &TaskListView::selectionRequested);
+    QSignalSpy toggles(view.get(), &TaskListView::toggleRequested);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->listView());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), tasks.size());
+    QAccessibleInterface* row = list->child(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name), tasks[1]->title());
+    EXPECT_FALSE(row->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(list->indexOfChild(row), 1);
+    QAccessibleActionInterface* actions = row->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QStringLiteral("Concluir tarefa")));
+    actions->doAction(QStringLiteral("Concluir tarefa"));
+    ASSERT_EQ(toggles.count(), 1);
+    EXPECT_EQ(toggles.at(0).at(0).value<IssueTask*>(), tasks[1]);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(selections.count(), 1);
+    EXPECT_EQ(selections.at(0).at(0).value<IssueTask*>(), tasks[1]);
 }
 
 TEST_F(TaskListViewTest, TheStoredModeDecidesTheTodayContentOnly)

@@ -14,6 +14,7 @@
 #include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskBoardPanel.h"
 #include "Tasks/Widgets/List/TaskFilterBar.h"
+#include "Tasks/Widgets/List/TaskListAccessible.h"
 #include "Tasks/Widgets/List/TaskListEmptyState.h"
 #include "Tasks/Widgets/List/TaskRowDelegate.h"
 #include "Tasks/Widgets/List/TodayVelmoReportPopover.h"
@@ -71,6 +72,7 @@ TaskListView::TaskListView(Platform::UserDefaults& defaults, TaskBoardWriter& bo
     top->addWidget(m_filterBar);
 
     m_list = new QListView;
+    TaskListAccessible::install(*m_list);
     m_list->setAccessibleName(QStringLiteral("Tarefas"));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setModel(m_model);

@@ -1,0 +1,175 @@
+#include "Tasks/Widgets/List/TaskListAccessible.h"
+
+#include "Model/Tasks/IssueTask.h"
+#include "Tasks/List/TaskListModel.h"
+#include "Tasks/Widgets/List/TaskListView.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QListView>
+#include <QPointer>
+
+namespace {
+
+TaskListView* owningView(const QListView* rows)
+{
+    for (QObject* parent = rows ? rows->parent() : nullptr; parent; parent = parent->parent()) {
+        if (auto* view = qobject_cast<TaskListView*>(parent))
+            return view;
+    }
+    return nullptr;
+}
+
+QModelIndex rowOf(const QListView* rows, const QString& stableID)
+{
+    if (!rows || !rows->model())
+        return {};
+    const QAbstractItemModel* model = rows->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(TaskListModel::StableIDRole).toString() == stableID)
+            return index;
+    }
+    return {};
+}
+
+class TaskRowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TaskRowAccessible(QListView* rows, QString stableID)
+        : m_rows(rows), m_stableID(std::move(stableID))
+    {
+    }
+
+    bool isValid() const override { return rowOf(m_rows, m_stableID).isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_rows ? m_rows->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_rows.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text type) const override
+    {
+        const QModelIndex index = rowOf(m_rows, m_stableID);
+        if (type == QAccessible::Name)
+            return index.data(Qt::AccessibleTextRole).toString();
+        if (type == QAccessible::Description)
+            return index.data(Qt::AccessibleDescriptionRole).toString();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const QModelIndex index = rowOf(m_rows, m_stableID);
+        if (!index.isValid())
+            return {};
+        const QRect row = m_rows->visualRect(index);
+        return QRect(m_rows->viewport()->mapToGlobal(row.topLeft()), row.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const QModelIndex index = rowOf(m_rows, m_stableID);
+        state.invisible = !index.isValid();
+        state.selectable = true;
+        state.selected = index.data(TaskListModel::SelectedRole).toBool();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        const IssueTask* task = taskShown();
+        if (!task)
+            return {};
+        return {pressAction(), TaskListModel::toggleActionName(*task)};
+    }
+    QString localizedActionDescription(const QString& name) const override
+    {
+        return name == pressAction() ? QStringLiteral("Abrir detalhes da tarefa") : name;
+    }
+    void doAction(const QString& name) override
+    {
+        IssueTask* task = taskShown();
+        TaskListView* view = owningView(m_rows);
+        if (!task || !view)
+            return;
+        if (name == pressAction())
+            emit view->selectionRequested(task);
+        else if (name == TaskListModel::toggleActionName(*task))
+            emit view->toggleRequested(task);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    IssueTask* taskShown() const
+    {
+        return rowOf(m_rows, m_stableID).data(TaskListModel::TaskRole).value<IssueTask*>();
+    }
+
+    QPointer<QListView> m_rows;
+    QString m_stableID;
+};
+
+class TaskRowsAccessible : public QAccessibleWidget {
+public:
+    explicit TaskRowsAccessible(QListView* rows) : QAccessibleWidget(rows, QAccessible::List) {}
+
+    int childCount() const override { return rows()->model() ? rows()->model()->rowCount() : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        const QString stableID =
+            rows()->model()->index(index, 0).data(TaskListModel::StableIDRole).toString();
+        if (!m_children.contains(stableID)) {
+            auto* row = new TaskRowAccessible(rows(), stableID);
+            m_children.insert(stableID, QAccessible::registerAccessibleInterface(row));
+        }
+        return QAccessible::accessibleInterface(m_children.value(stableID));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto it = m_children.cbegin(); it != m_children.cend(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return rowOf(rows(), it.key()).row();
+        }
+        return -1;
+    }
+
+private:
+    QListView* rows() const { return static_cast<QListView*>(widget()); }
+    mutable QHash<QString, QAccessible::Id> m_children;
+};
+
+QAccessibleInterface* taskRowsFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QListView") || !object ||
+        object->objectName() != QLatin1String(TaskListAccessible::rowsObjectName))
+        return nullptr;
+    return new TaskRowsAccessible(static_cast<QListView*>(object));
+}
+
+} // namespace
+
+namespace TaskListAccessible {
+
+void install(QListView& rows)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(taskRowsFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    rows.setObjectName(QLatin1String(rowsObjectName));
+}
+
+} // namespace TaskListAccessible
