@@ -6,7 +6,9 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
+#include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/NewItemPopover.h"
+#include "App/Widgets/SidebarDestinationRow.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
@@ -20,6 +22,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -145,6 +148,25 @@ TEST_F(SampleWorkspaceWindowTest, EveryWidgetAndPopoverStaysInsideTheWindowAt102
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->geometry().contains(window->tagsPopover()->window()->geometry()))
         << "Etiquetas";
+}
+
+TEST_F(SampleWorkspaceWindowTest, AShortWindowScrollsTheSidebarToTheRowTabReaches)
+{
+    auto window = showWindow(QSize(1024, 700));
+    MainWindowSidebar* sidebar = window->sidebar();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(sidebar->verticalScrollBar()->isVisible()) << "the rows below the fold are hidden";
+    QList<SidebarDestinationRow*> rows = sidebar->findChildren<SidebarDestinationRow*>();
+    rows.removeIf([](const SidebarDestinationRow* row) { return !row->isEnabled(); });
+    ASSERT_FALSE(rows.isEmpty());
+    std::sort(rows.begin(), rows.end(),
+              [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    rows.front()->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < rows.size() && !rows.back()->hasFocus(); ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(rows.back()->hasFocus()) << "Tab does not reach the last destination";
+    const QRect shown(rows.back()->mapTo(sidebar->viewport(), QPoint()), rows.back()->size());
+    EXPECT_TRUE(sidebar->viewport()->rect().contains(shown)) << "the focused row is out of sight";
 }
 
 TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)

@@ -42,7 +42,8 @@ MainWindowSidebar::MainWindowSidebar(MainWindowState& state, QWidget* parent)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A short window shows the bar, so the rows below the fold are seen to be there.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
     viewport()->setAutoFillBackground(false);
     m_column->setAutoFillBackground(false);
