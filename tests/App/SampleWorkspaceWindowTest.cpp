@@ -10,6 +10,7 @@
 #include "App/Widgets/NewItemPopover.h"
 #include "App/Widgets/SidebarDestinationRow.h"
 #include "ContrastProbe.h"
+#include "DesignSystem/Controls/AccessiblePopovers.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -20,6 +21,7 @@
 #include "TestStore.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QScrollBar>
@@ -57,6 +59,29 @@ QStringList outsideTheWindow(QWidget* window)
                          .arg(frame.y())
                          .arg(frame.width())
                          .arg(frame.height());
+    }
+    return found;
+}
+
+// Every name and role under `node`, depth first, as a screen reader walking the tree meets them.
+void collectTree(QAccessibleInterface* node, QList<QPair<QAccessible::Role, QString>>& found)
+{
+    found.append({node->role(), node->text(QAccessible::Name)});
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i))
+            collectTree(child, found);
+}
+
+// The popover `window`'s subtree, reached from the application root; empty when the root does
+// not list it.
+QList<QPair<QAccessible::Role, QString>> treeOfPopover(QWidget* popover)
+{
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    QList<QPair<QAccessible::Role, QString>> found;
+    for (int i = 0; application && i < application->childCount(); ++i) {
+        QAccessibleInterface* window = application->child(i);
+        if (window && window->object() == popover->window())
+            collectTree(window, found);
     }
     return found;
 }
@@ -167,6 +192,43 @@ TEST_F(SampleWorkspaceWindowTest, AShortWindowScrollsTheSidebarToTheRowTabReache
     ASSERT_TRUE(rows.back()->hasFocus()) << "Tab does not reach the last destination";
     const QRect shown(rows.back()->mapTo(sidebar->viewport(), QPoint()), rows.back()->size());
     EXPECT_TRUE(sidebar->viewport()->rect().contains(shown)) << "the focused row is out of sight";
+}
+
+TEST_F(SampleWorkspaceWindowTest, ScreenReadersFindTheOpenPopoversWithTheirFields)
+{
+    DesignSystem::AccessiblePopovers::install();
+    ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
+    auto window = showWindow();
+    const auto has = [](const QList<QPair<QAccessible::Role, QString>>& tree,
+                        QAccessible::Role role) {
+        return std::any_of(tree.begin(), tree.end(),
+                           [role](const auto& node) { return node.first == role; });
+    };
+
+    const int windowsBefore = QAccessible::queryAccessibleInterface(qApp)->childCount();
+    window->quickCaptureAction()->trigger();
+    ASSERT_NE(window->newItemPopover(), nullptr);
+    QCoreApplication::processEvents();
+    const auto newItem = treeOfPopover(window->newItemPopover());
+    ASSERT_FALSE(newItem.isEmpty()) << "Novo item is not in the tree";
+    EXPECT_TRUE(has(newItem, QAccessible::EditableText)) << "Novo item has no field";
+    EXPECT_TRUE(has(newItem, QAccessible::Button)) << "Novo item has no button";
+    window->state().setNewTaskPresented(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(qApp)->childCount(), windowsBefore)
+        << "a closed popover stays in the tree";
+
+    window->state().setTagsPresented(true);
+    ASSERT_NE(window->tagsPopover(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(has(treeOfPopover(window->tagsPopover()), QAccessible::EditableText))
+        << "Etiquetas";
+    window->state().setTagsPresented(false);
+
+    window->state().setNotificationsPresented(true);
+    ASSERT_NE(window->notificationsPopover(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(treeOfPopover(window->notificationsPopover()).isEmpty()) << "Notificações";
 }
 
 TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)

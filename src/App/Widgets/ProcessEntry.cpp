@@ -4,6 +4,7 @@
 #include "App/Launch/QtStandardTexts.h"
 #include "App/Widgets/ApplicationStart.h"
 #include "App/Widgets/LaunchErrorAlert.h"
+#include "DesignSystem/Controls/AccessiblePopovers.h"
 #include "DesignSystem/Icons/BrandImage.h"
 #include "Platform/Core/AppLocale.h"
 #include "Platform/Core/ApplicationIdentity.h"
@@ -20,6 +21,7 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     Platform::LocalTimeZone::readOnce();
     QApplication app(argc, argv);
     Platform::AppLocale::install();
+    DesignSystem::AccessiblePopovers::install();
     const QtStandardTexts qtTexts;
     QApplication::setApplicationName(QStringLiteral("Orv-Velmo"));
     QApplication::setDesktopFileName(QString::fromLatin1(Platform::ApplicationIdentity::id));
