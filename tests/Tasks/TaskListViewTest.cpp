@@ -23,8 +23,10 @@
 #include "TestTime.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -202,6 +204,18 @@ TEST_F(TaskListViewTest, ScreenReadersMeetEachTaskWithItsTitleAndItsToggle)
     actions->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(selections.count(), 1);
     EXPECT_EQ(selections.at(0).at(0).value<IssueTask*>(), tasks[1]);
+
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    view->listView()->setFocus();
+    view->listView()->setCurrentIndex(view->listModel().index(1));
+    EXPECT_TRUE(row->state().focused);
+    EXPECT_EQ(list->focusChild(), row);
+    auto* elsewhere = new QLineEdit(view.get());
+    elsewhere->show();
+    elsewhere->setFocus();
+    EXPECT_FALSE(row->state().focused) << "the row keeps the focus the field has";
+    EXPECT_EQ(list->focusChild(), nullptr);
 }
 
 TEST_F(TaskListViewTest, TheStoredModeDecidesTheTodayContentOnly)

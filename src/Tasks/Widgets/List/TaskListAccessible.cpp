@@ -77,6 +77,11 @@ public:
         state.invisible = !index.isValid();
         state.selectable = true;
         state.selected = index.data(TaskListModel::SelectedRole).toBool();
+        // Focused only while the list itself has the keyboard, so the focus a screen reader is
+        // told moves on with Tab.
+        state.focusable = true;
+        state.focused =
+            index.isValid() && m_rows->hasFocus() && m_rows->currentIndex().row() == index.row();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -143,6 +148,13 @@ public:
                 return rowOf(rows(), it.key()).row();
         }
         return -1;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        return rows()->hasFocus() && rows()->currentIndex().isValid()
+                   ? child(rows()->currentIndex().row())
+                   : nullptr;
     }
 
 private:
