@@ -5,12 +5,15 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Widgets/DetailColumn.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowSidebar.h"
+#include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NewItemPopover.h"
 #include "App/Widgets/SidebarDestinationRow.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AccessiblePopovers.h"
+#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -18,6 +21,7 @@
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Tasks/List/TaskListScreenModel.h"
+#include "Tasks/Widgets/List/TaskListView.h"
 #include "TestStore.h"
 
 #include <QAbstractScrollArea>
@@ -264,3 +268,62 @@ TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)
 }
 
 } // namespace
+
+TEST_F(SampleWorkspaceWindowTest, TabFollowsTheScreenFromTheToolbarToTheDetail)
+{
+    const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
+    ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
+    auto window = showWindow();
+    window->state().setSelectedTask(seeded.selectedTask.value_or(nullptr));
+    QCoreApplication::processEvents();
+    const QList<const QWidget*> regions{window->toolbar(), window->sidebar(), window->taskList(),
+                                        window->detailColumn()};
+    const auto regionOf = [&](const QWidget* widget) {
+        for (int i = 0; i < regions.size(); ++i)
+            if (regions[i]->isAncestorOf(widget))
+                return i;
+        return -1;
+    };
+
+    // Where each widget is before Tab scrolls anything.
+    QHash<const QWidget*, int> topAtStart;
+    for (const QWidget* widget : window->findChildren<QWidget*>())
+        topAtStart.insert(widget, widget->mapTo(window.get(), QPoint()).y());
+    window->toolbar()->findChild<DesignSystem::AppIconButton*>()->setFocus();
+    QList<QWidget*> visited{QApplication::focusWidget()};
+    for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == visited.front())
+            break;
+        visited << QApplication::focusWidget();
+    }
+    ASSERT_GT(visited.size(), 20);
+    EXPECT_EQ(regionOf(visited.front()), 0) << "Tab starts in the toolbar";
+    int region = 0;
+    int lastTop = -1;
+    for (QWidget* widget : visited) {
+        const int now = regionOf(widget);
+        if (now < 0)
+            continue; // the detail's resize handle lies between the list and the detail
+        SCOPED_TRACE(
+            QStringLiteral("%1 \"%2\"")
+                .arg(QLatin1String(widget->metaObject()->className()), widget->accessibleName())
+                .toStdString());
+        EXPECT_GE(now, region) << "Tab went back to an earlier part of the window";
+        EXPECT_FALSE(
+            QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty())
+            << "a screen reader meets a control without a name";
+        const int top = topAtStart.value(widget);
+        if (now == region && (now == 1 || now == 3)) {
+            EXPECT_GE(top + widget->height() / 2, lastTop) << "a column read upwards";
+        }
+        lastTop = now == region ? std::max(lastTop, top) : top;
+        region = now;
+    }
+    EXPECT_EQ(region, 3) << "Tab never reached the detail";
+
+    QWidget* here = QApplication::focusWidget();
+    QTest::keyClick(here, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), here) << "Shift+Tab does not step back";
+}

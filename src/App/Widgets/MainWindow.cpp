@@ -26,6 +26,7 @@
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/RegionFocusChain.h"
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
@@ -497,6 +498,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     m_lifecycle->windowClosed();
     QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // The content area holds the detail column and its resize handle once the content is taken.
+    return DesignSystem::RegionFocusChain::moveFocus(
+        *this, {m_toolbar, m_sidebar, m_contentColumn, m_contentArea}, next);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -95,6 +95,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab follows the screen: toolbar, sidebar, content, then the detail.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     MainWindowStartupWork startupWork();

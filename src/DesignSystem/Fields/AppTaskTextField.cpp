@@ -128,6 +128,9 @@ AppLabeledField::AppLabeledField(const QString& title, std::optional<QString> he
     layout->addWidget(new TintedLabel(title, textFont(TextStyle::caption, QFont::DemiBold),
                                       SystemColor::secondaryLabel()));
     layout->addWidget(content);
+    // The title is what a screen reader calls the field, unless the field names itself.
+    if (content && content->accessibleName().isEmpty())
+        content->setAccessibleName(title);
     if (help && !help->isEmpty()) {
         m_help =
             new TintedLabel(*help, textFont(TextStyle::caption2), SystemColor::tertiaryLabel());

@@ -254,6 +254,7 @@ void TaskDetailSectionContents::buildChecklist()
     auto* layout = detailColumn(m_checklist, 9);
     auto* entry = detailLine(8);
     m_newChecklistItem = detailTextField(QStringLiteral("Nova subtarefa"));
+    m_newChecklistItem->setAccessibleName(QStringLiteral("Nova subtarefa"));
     AppIconButtonOptions add;
     add.hitTarget = 28;
     add.glyphSize = 12;
@@ -457,6 +458,7 @@ void TaskDetailSectionContents::buildActivity()
     m_comment = new QPlainTextEdit;
     m_comment->setPlaceholderText(QStringLiteral("Comente para salvar infos ou falar com a IA..."));
     m_comment->setTabChangesFocus(true);
+    m_comment->setAccessibleName(QStringLiteral("Novo comentário"));
     m_comment->setFixedHeight(QFontMetrics(m_comment->font()).lineSpacing() * 2 + 14);
     connect(m_comment, &QPlainTextEdit::textChanged, this, [this] {
         m_model.setNewComment(m_comment->toPlainText());

@@ -158,6 +158,7 @@ QWidget* TaskDetailView::buildSummary()
     m_description->setFrameShape(QFrame::NoFrame);
     m_description->setPlaceholderText(QStringLiteral("Adicione uma descrição útil..."));
     m_description->setTabChangesFocus(true);
+    m_description->setAccessibleName(QStringLiteral("Descrição"));
     m_description->setFixedHeight(QFontMetrics(m_description->font()).lineSpacing() * 3 + 12);
     connect(m_description, &QPlainTextEdit::textChanged, this, [this] {
         if (m_description->toPlainText() != m_model->task().detail())
