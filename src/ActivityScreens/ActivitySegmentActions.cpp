@@ -203,3 +203,8 @@ void ActivitySegmentActions::openTask(IssueTask* task)
 {
     m_state.setSelectedTask(task);
 }
+
+void ActivitySegmentActions::openSegment(ActivitySegment* segment)
+{
+    m_state.setSelectedActivitySegment(segment);
+}

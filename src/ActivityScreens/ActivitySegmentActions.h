@@ -43,6 +43,7 @@ public:
 
     void openRule(AttributionRule* rule) override;
     void openTask(IssueTask* task) override;
+    void openSegment(ActivitySegment* segment) override;
 
 private:
     ScreenHost& m_state;

@@ -19,6 +19,7 @@ class EngineGroupingHost final : public ActivityAppDetailHost {
 public:
     void openRule(AttributionRule*) override {}
     void openTask(IssueTask*) override {}
+    void openSegment(ActivitySegment*) override {}
     void changeSegmentTask(ActivitySegment*, IssueTask*) override {}
     void deleteSegment(ActivitySegment*) override {}
     bool groupSegments(const QList<ActivitySegment*>& segments) override

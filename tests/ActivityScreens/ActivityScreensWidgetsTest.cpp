@@ -1,6 +1,9 @@
+#include "ActivityScreens/ActivityAppDetailModel.h"
 #include "ActivityScreens/ActivityTimelinePageModel.h"
 #include "ActivityScreens/AttributionRulesPageModel.h"
 #include "ActivityScreens/RuleDetailModel.h"
+#include "ActivityScreens/Widgets/ActivityAppDetailView.h"
+#include "ActivityScreens/Widgets/ActivitySessionGroupDelegate.h"
 #include "ActivityScreens/Widgets/ActivityTimelineView.h"
 #include "ActivityScreens/Widgets/AttributionRuleRowDelegate.h"
 #include "ActivityScreens/Widgets/AttributionRulesView.h"
@@ -70,6 +73,21 @@ public:
     void openBrowserAutomationSettings() override {}
 
     std::optional<QString> chosen;
+};
+
+// A window that records the sessions it was asked to review.
+class ReviewingDetailHost final : public ActivityAppDetailHost {
+public:
+    void openRule(AttributionRule*) override {}
+    void openTask(IssueTask*) override {}
+    void openSegment(ActivitySegment* segment) override { reviewed << segment; }
+    void changeSegmentTask(ActivitySegment*, IssueTask*) override {}
+    void deleteSegment(ActivitySegment*) override {}
+    bool groupSegments(const QList<ActivitySegment*>&) override { return false; }
+    void ungroupSegments(const QList<ActivitySegment*>&) override {}
+    int groupSegmentsByTask(const QList<ActivitySegment*>&) override { return 0; }
+
+    QList<ActivitySegment*> reviewed;
 };
 
 // A row's pick or removal redraws the rows a turn later, and the old rows go.
@@ -215,6 +233,40 @@ TEST(RuleDetailViewTest, TheEditorsRowsWriteIntoTheStoredTriggerAndAction)
     ASSERT_EQ(shownRows<RuleActionRow>(view).size(), 1);
     EXPECT_EQ(shownRows<RuleActionRow>(view).first()->findChild<QLineEdit*>()->text(), "docs-site")
         << "the plain text read as the title of the task to create";
+}
+
+TEST(ActivityAppDetailViewTest, ASessionRowOpensItsReviewByClickOrFromTheKeyboard)
+{
+    TestSupport::TestStore store;
+    auto defaults = Platform::UserDefaults::makeInMemory();
+    ReviewingDetailHost host;
+    auto detail = std::make_unique<ActivityAppDetailModel>(QStringLiteral("name:editor"), *defaults,
+                                                           host, activityManualClock);
+    ActivitySegment* newer = trackedSegment(store, {"", "Editor", 30, 5});
+    ActivitySegment* older = trackedSegment(store, {"", "Editor", 90, 5});
+    detail->setInputs({.activitySegments = {newer, older}});
+    ActivityAppDetailView view(std::move(detail));
+    view.resize(420, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    QListView* sessions = view.sessions();
+    const QModelIndex card = sessions->model()->index(0, 0);
+    ASSERT_TRUE(card.isValid());
+    const QRectF session =
+        ActivitySessionGroupDelegate::sessionRect(QRectF(sessions->visualRect(card)), false, 0);
+    // The session's title, away from its tick, task and buttons.
+    const QPoint title(int(session.center().x()), int(session.top() + 8));
+    QTest::mouseClick(sessions->viewport(), Qt::LeftButton, {}, title);
+    ASSERT_EQ(host.reviewed.size(), 1);
+    EXPECT_TRUE(host.reviewed.front() == newer || host.reviewed.front() == older);
+    QTest::mouseClick(sessions->viewport(), Qt::LeftButton, {},
+                      ActivitySessionGroupDelegate::tickRect(session).center().toPoint());
+    EXPECT_EQ(host.reviewed.size(), 1) << "ticking a session is not opening it";
+
+    sessions->setFocus();
+    sessions->setCurrentIndex(card);
+    QTest::keyClick(sessions, Qt::Key_Return);
+    EXPECT_EQ(host.reviewed.size(), 2);
 }
 
 TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigures)

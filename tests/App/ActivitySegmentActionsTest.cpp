@@ -167,4 +167,14 @@ TEST_F(ActivitySegmentActionsTest, ADeletionWhoseCorrectionsCannotBeReadChangesN
     EXPECT_EQ(onDisk.context().fetchCount<AttributionCorrection>(), 1);
 }
 
+TEST_F(ActivitySegmentActionsTest, ASessionOpenedFromItsAppShowsItsReviewInstead)
+{
+    ActivitySegment* tracked = segment(0, 5);
+    state.setSelectedActivityAppIdentity(QStringLiteral("org.editor"));
+    actions.openSegment(tracked);
+    EXPECT_EQ(state.selectedActivitySegment(), tracked);
+    EXPECT_EQ(state.selectedActivityAppIdentity(), std::nullopt)
+        << "with the app still selected its detail would hide the review";
+}
+
 } // namespace

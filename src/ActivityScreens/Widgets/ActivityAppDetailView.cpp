@@ -156,6 +156,11 @@ ActivityAppDetailView::ActivityAppDetailView(std::unique_ptr<ActivityAppDetailMo
     connect(delegate, &ActivitySessionGroupDelegate::removeRequested, this,
             &ActivityAppDetailView::confirmRemoval);
     m_sessions->setItemDelegate(delegate);
+    // From the keyboard, Return on a card opens the review of its first session.
+    connect(m_sessions, &QListView::activated, this, [this](const QModelIndex& index) {
+        if (index.row() < m_groups.size() && !m_groups.at(index.row()).segments.isEmpty())
+            m_detail->host().openSegment(m_groups.at(index.row()).segments.first());
+    });
     m_sessions->setFrameShape(QFrame::NoFrame);
     m_sessions->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_sessions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

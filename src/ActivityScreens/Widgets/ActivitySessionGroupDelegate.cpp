@@ -164,6 +164,9 @@ bool ActivitySessionGroupDelegate::editorEvent(QEvent* event, QAbstractItemModel
                                                const QStyleOptionViewItem& option,
                                                const QModelIndex& index)
 {
+    // A double click is two clicks here; taken, it does not also activate the card.
+    if (event->type() == QEvent::MouseButtonDblClick)
+        return true;
     if (event->type() != QEvent::MouseButtonRelease)
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -188,6 +191,8 @@ bool ActivitySessionGroupDelegate::editorEvent(QEvent* event, QAbstractItemModel
             emit removeRequested(segment);
         else if (IssueTask* task = liveTask(*segment); task && taskRect(session).contains(at))
             m_detail.host().openTask(task);
+        else
+            m_detail.host().openSegment(segment);
         return true;
     }
     return true;

@@ -1,6 +1,7 @@
 // Paints the app detail's session group cards: a unified card's header with its total and
 // "Separar", then one row per session with its tick, date, time range, duration, title, task
-// and its change-task and remove buttons. Clicks on the parts become the detail's intents.
+// and its change-task and remove buttons. Clicks on the parts become the detail's intents; a
+// click anywhere else on a session opens its review.
 #pragma once
 
 #include <QStyledItemDelegate>
