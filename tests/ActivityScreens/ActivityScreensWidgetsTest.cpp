@@ -17,6 +17,7 @@
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleTrigger.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QAccessible>
@@ -152,6 +153,36 @@ TEST(AttributionRulesViewTest, TheSheetFollowsTheFormAndKeepsItWhenClosed)
     EXPECT_EQ(view.newRuleDialog(), nullptr);
     page.setCreatingRule(true);
     EXPECT_EQ(view.newRuleDialog()->nameField()->text(), "Organizar");
+}
+
+TEST(AttributionRulesViewTest, TheSheetOpensInsideASmallWindowWithItsCreateButtonInView)
+{
+    SelectingRuleWriter writer;
+    AttributionRulesPageModel page(writer);
+    QWidget window;
+    auto* view = new AttributionRulesView(page, &window);
+    window.setGeometry(100, 100, 1024, 700);
+    view->resize(window.size());
+    window.show();
+    page.setCreatingRule(true);
+    NewRuleDialog* sheet = view->newRuleDialog();
+    ASSERT_NE(sheet, nullptr);
+    for (int i = 0; i < 6; ++i)
+        page.form().addTriggerDraft();
+    sheet->rebuildRows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.geometry().contains(sheet->geometry()));
+    const QRect create(sheet->createButton()->mapTo(sheet, QPoint()),
+                       sheet->createButton()->size());
+    EXPECT_TRUE(sheet->rect().contains(create)) << "\"Criar regra\" is out of view";
+
+    const QList<std::pair<QRect, QRect>> frames{
+        {{0, 0, 1920, 1080}, {660, 180, 600, 720}},
+        {{0, 0, 1024, 700}, {212, 24, 600, 652}},
+        {{0, 0, 300, 300}, {-60, -30, 420, 360}}, // never under the sheet's own minimum
+    };
+    for (const auto& [owner, expected] : frames)
+        EXPECT_EQ(NewRuleDialog::sheetFrame(owner), expected);
 }
 
 TEST(AttributionRulesViewTest, TheSheetsCardsEditTheFormsDraftsAndAPickRedrawsTheCard)

@@ -3,6 +3,7 @@
 #include "ActivityScreens/AttributionRulesPageModel.h"
 #include "ActivityScreens/RuleDetailModel.h"
 #include "ActivityScreens/SegmentReviewModel.h"
+#include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 #include "ActivityScreens/Widgets/ActivitySegmentDetailView.h"
 #include "ActivityScreens/Widgets/ActivityTimelineView.h"
 #include "ActivityScreens/Widgets/AttributionRulesView.h"
@@ -13,7 +14,6 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
-#include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 #include "App/Widgets/MainWindow.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -155,6 +156,11 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         ASSERT_NE(detail, nullptr);
         ASSERT_TRUE(detail->isVisible());
         EXPECT_TRUE(rules.isSelected(*shown));
+        // A long task name in a pop-up once pushed the cards past the column's right edge.
+        const auto* column = detail->findChild<QScrollArea*>();
+        ASSERT_NE(column, nullptr);
+        EXPECT_LE(column->widget()->width(), column->viewport()->width())
+            << "the rule's sections are cut at the right";
         save(window.get(), QStringLiteral("rule-detail"), scheme);
         detail->model().toggleHistory();
         detail->refresh();

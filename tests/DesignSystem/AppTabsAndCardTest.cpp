@@ -5,6 +5,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include "PointerEvents.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
@@ -37,6 +38,38 @@ TEST(AppTabsAndCardTest, ChoosingATabWritesItsOptionAndSelectionKeepsTheWidth)
     tabs.setSelection(QStringLiteral("month"));
     EXPECT_FALSE(tabs.tabs()[0]->isSelected());
     EXPECT_FALSE(tabs.tabs()[1]->isSelected());
+}
+
+TEST(AppTabsAndCardTest, ASegmentedPickerAnswersTheArrowKeysAndScreenReaders)
+{
+    AppSegmentedTabs picker(
+        QStringLiteral("Combinar"),
+        {{0, QStringLiteral("Todos (E)")}, {1, QStringLiteral("Qualquer (OU)")}}, 0, 28);
+    picker.resize(picker.sizeHint());
+    picker.show();
+    QSignalSpy changes(&picker, &AppSegmentedTabs::selectionChanged);
+    QTest::keyClick(&picker, Qt::Key_Right);
+    EXPECT_EQ(picker.selection(), 1);
+    QTest::keyClick(&picker, Qt::Key_Right);
+    EXPECT_EQ(picker.selection(), 1) << "the last option stays chosen";
+    QTest::keyClick(&picker, Qt::Key_Home);
+    EXPECT_EQ(picker.selection(), 0);
+    EXPECT_EQ(changes.count(), 2) << "only real changes are announced";
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&picker);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    EXPECT_EQ(list->text(QAccessible::Name), "Combinar");
+    ASSERT_EQ(list->childCount(), 2);
+    QAccessibleInterface* any = list->child(1);
+    EXPECT_EQ(any->role(), QAccessible::PageTab);
+    EXPECT_EQ(any->text(QAccessible::Name), "Qualquer (OU)");
+    EXPECT_FALSE(any->state().selected);
+    EXPECT_EQ(list->indexOfChild(any), 1);
+    any->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(picker.selection(), 1);
+    EXPECT_TRUE(any->state().selected);
+    EXPECT_FALSE(list->child(0)->state().selected);
 }
 
 TEST(AppTabsAndCardTest, DisablingTheStripClearsTheHoverAtOnce)

@@ -1,4 +1,7 @@
 #include "ActivityScreens/Widgets/NewRuleDialog.h"
+
+#include "ActivityScreens/Widgets/RuleLogicPicker.h"
+#include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
 
 #include "ActivityScreens/AttributionRulesPageModel.h"
@@ -31,7 +34,7 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Criar nova regra"));
     setWindowModality(Qt::WindowModal);
-    setMinimumSize(560, 640);
+    setMinimumSize(minimumSheetSize);
     auto* outer = new QVBoxLayout(this);
     auto* cancel = new QPushButton(QStringLiteral("Cancelar"));
     connect(cancel, &QPushButton::clicked, this, [this] { m_page.setCreatingRule(false); });
@@ -62,12 +65,8 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     auto* triggerHeading = new QHBoxLayout;
     triggerHeading->addWidget(heading(QStringLiteral("Gatilhos")));
     triggerHeading->addStretch();
-    m_logic = new QComboBox;
-    DesignSystem::ControlOutlineStyle::apply(m_logic);
-    m_logic->setAccessibleName(QStringLiteral("Combinar"));
-    m_logic->addItems({QStringLiteral("Todos (E)"), QStringLiteral("Qualquer (OU)")});
-    connect(m_logic, &QComboBox::activated, this,
-            [this](int i) { m_page.form().ruleLogic = i == 1 ? RuleLogic::any : RuleLogic::all; });
+    m_logic = RuleLogicPicker::make(QStringLiteral("Combinar"), m_page.form().ruleLogic,
+                                    [this](RuleLogic logic) { m_page.form().ruleLogic = logic; });
     triggerHeading->addWidget(m_logic);
     column->addLayout(triggerHeading);
     m_triggers = new QVBoxLayout;
@@ -89,17 +88,6 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     });
     column->addWidget(addAction, 0, Qt::AlignLeft);
 
-    m_hint = new QLabel(NewRuleForm::incompleteHint);
-    m_hint->setFont(DesignSystem::textFont(DesignSystem::TextStyle::caption));
-    m_hint->setForegroundRole(QPalette::PlaceholderText);
-    column->addWidget(m_hint);
-    m_create = new QPushButton(QStringLiteral("Criar regra"));
-    m_create->setDefault(true);
-    connect(m_create, &QPushButton::clicked, this, [this] { m_page.createRule(); });
-    auto* createRow = new QHBoxLayout;
-    createRow->addStretch();
-    createRow->addWidget(m_create);
-    column->addLayout(createRow);
     column->addStretch();
 
     auto* scroll = new QScrollArea;
@@ -107,8 +95,38 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
-    outer->addWidget(scroll);
+    outer->addWidget(scroll, 1);
+
+    // Below the scrolling cards, so "Criar regra" stays in view however many there are.
+    m_hint = new QLabel(NewRuleForm::incompleteHint);
+    m_hint->setFont(DesignSystem::textFont(DesignSystem::TextStyle::caption));
+    m_hint->setForegroundRole(QPalette::PlaceholderText);
+    m_hint->setWordWrap(true);
+    m_create = new QPushButton(QStringLiteral("Criar regra"));
+    m_create->setDefault(true);
+    connect(m_create, &QPushButton::clicked, this, [this] { m_page.createRule(); });
+    auto* createRow = new QHBoxLayout;
+    createRow->addWidget(m_hint, 1);
+    createRow->addWidget(m_create);
+    outer->addLayout(createRow);
     rebuildRows();
+}
+
+void NewRuleDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QWidget* owner = parentWidget())
+        setGeometry(sheetFrame(owner->window()->geometry()));
+}
+
+QRect NewRuleDialog::sheetFrame(const QRect& window)
+{
+    const QSize room =
+        (window.size() - QSize(2 * sheetMargin, 2 * sheetMargin)).expandedTo(minimumSheetSize);
+    const QSize size = preferredSheetSize.boundedTo(room);
+    return QRect(window.topLeft() + QPoint((window.width() - size.width()) / 2,
+                                           (window.height() - size.height()) / 2),
+                 size);
 }
 
 void NewRuleDialog::rebuildRows()
@@ -121,7 +139,7 @@ void NewRuleDialog::rebuildRows()
         }
     const NewRuleForm& form = m_page.form();
     m_name->setText(form.ruleName);
-    m_logic->setCurrentIndex(form.ruleLogic == RuleLogic::any ? 1 : 0);
+    RuleLogicPicker::show(*m_logic, form.ruleLogic);
     for (const RuleTriggerDraft& draft : form.triggerDrafts)
         m_triggers->addWidget(triggerRow(draft));
     for (const RuleActionDraft& draft : form.actionDrafts)

@@ -11,9 +11,11 @@ struct RuleActionDraft;
 struct RuleTriggerDraft;
 class QLabel;
 class QLineEdit;
-class QComboBox;
 class QPushButton;
 class QVBoxLayout;
+namespace DesignSystem {
+class AppSegmentedTabs;
+}
 
 class NewRuleDialog final : public QDialog {
     Q_OBJECT
@@ -27,6 +29,15 @@ public:
     // Draws the drafts afresh: after a field or kind change, or a draft added or removed.
     void rebuildRows();
 
+    // Where the sheet opens over a window: centred on it, inside it by a margin where it fits.
+    static QRect sheetFrame(const QRect& window);
+    static constexpr QSize preferredSheetSize{600, 720};
+    static constexpr QSize minimumSheetSize{420, 360};
+    static constexpr int sheetMargin = 24;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuildRowsLater();
     QWidget* triggerRow(const RuleTriggerDraft& draft);
@@ -35,7 +46,7 @@ private:
 
     AttributionRulesPageModel& m_page;
     QLineEdit* m_name;
-    QComboBox* m_logic;
+    DesignSystem::AppSegmentedTabs* m_logic;
     QVBoxLayout* m_triggers;
     QVBoxLayout* m_actions;
     QLabel* m_hint;

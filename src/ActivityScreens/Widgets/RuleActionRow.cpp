@@ -1,5 +1,4 @@
 #include "ActivityScreens/Widgets/RuleActionRow.h"
-#include "DesignSystem/Controls/ControlOutlineStyle.h"
 
 #include "ActivityScreens/RuleEditing.h"
 #include "ActivityScreens/RuleTitles.h"
@@ -62,8 +61,7 @@ RuleActionRow::RuleActionRow(RuleActionDraft draft, const QList<IssueTask*>& tas
 
 QComboBox* RuleActionRow::taskPicker(const QList<IssueTask*>& tasks)
 {
-    auto* box = new QComboBox;
-    DesignSystem::ControlOutlineStyle::apply(box);
+    auto* box = picker();
     box->addItem(QStringLiteral("Sem tarefa"), QString());
     const QString current = m_draft.task ? m_draft.task->stableID() : QString();
     if (current.isEmpty())
@@ -84,8 +82,7 @@ QComboBox* RuleActionRow::taskPicker(const QList<IssueTask*>& tasks)
 
 QComboBox* RuleActionRow::projectPicker(const QList<Project*>& projects)
 {
-    auto* box = new QComboBox;
-    DesignSystem::ControlOutlineStyle::apply(box);
+    auto* box = picker();
     box->addItem(QStringLiteral("Sem projeto"), QString());
     const QString current = m_draft.project ? m_draft.project->stableID() : QString();
     for (Project* project : projects) {

@@ -1,4 +1,6 @@
 #include "ActivityScreens/Widgets/RuleDetailView.h"
+
+#include "ActivityScreens/Widgets/RuleLogicPicker.h"
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
 
 #include "ActivityScreens/RuleEditing.h"
@@ -150,13 +152,9 @@ QWidget* RuleDetailView::editorContent()
 
     auto* triggers = new QVBoxLayout;
     if (m_model->showsLogicPicker()) {
-        auto* logic = new QComboBox;
-        DesignSystem::ControlOutlineStyle::apply(logic);
-        logic->addItems({QStringLiteral("Todos (E)"), QStringLiteral("Qualquer (OU)")});
-        logic->setCurrentIndex(rule.logic() == RuleLogic::any ? 1 : 0);
-        connect(logic, &QComboBox::activated, this, [this](int i) {
-            m_model->rule().setLogic(i == 1 ? RuleLogic::any : RuleLogic::all);
-        });
+        auto* logic =
+            RuleLogicPicker::make(QStringLiteral("Combinar gatilhos"), rule.logic(),
+                                  [this](RuleLogic picked) { m_model->rule().setLogic(picked); });
         auto* logicForm = new QFormLayout;
         logicForm->addRow(QStringLiteral("Combinar gatilhos"), logic);
         triggers->addLayout(logicForm);

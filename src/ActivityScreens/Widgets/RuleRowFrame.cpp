@@ -30,6 +30,15 @@ void RuleRowFrame::addRemoveButton(const QString& title)
     static_cast<QVBoxLayout*>(layout())->addWidget(remove, 0, Qt::AlignLeft);
 }
 
+QComboBox* RuleRowFrame::picker()
+{
+    auto* box = new QComboBox;
+    DesignSystem::ControlOutlineStyle::apply(box);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(8);
+    return box;
+}
+
 QLineEdit* RuleRowFrame::textField(const QString& text, const QString& placeholder,
                                    std::function<void(const QString&)> edited)
 {

@@ -28,6 +28,10 @@ protected:
     // Under the controls, on a removable card only: call it once they are all in.
     void addRemoveButton(const QString& title);
 
+    // An empty pop-up of the rule cards: outlined, and narrower than its longest title when
+    // the detail column is, so a long task name never pushes the card past the column.
+    static QComboBox* picker();
+
     // Every case of `E` by its title, showing `current`; `pick` hears each choice, the same
     // one again included.
     template <class E, std::size_t N>
@@ -35,7 +39,7 @@ protected:
                                  const std::function<QString(E)>& title,
                                  std::function<void(E)> pick)
     {
-        auto* box = new QComboBox;
+        auto* box = picker();
         for (const E value : cases)
             box->addItem(title(value));
         for (std::size_t i = 0; i < N; ++i)

@@ -1,5 +1,4 @@
 #include "ActivityScreens/Widgets/RuleTriggerRow.h"
-#include "DesignSystem/Controls/ControlOutlineStyle.h"
 
 #include "ActivityScreens/RuleEditing.h"
 #include "ActivityScreens/RuleTitles.h"
@@ -53,8 +52,7 @@ RuleTriggerRow::RuleTriggerRow(RuleTriggerDraft draft, RuleRowLook look, QWidget
 QComboBox* RuleTriggerRow::operatorPicker()
 {
     const QList<MatchOperator> options = RuleEditing::operatorOptions(m_draft.field);
-    auto* box = new QComboBox;
-    DesignSystem::ControlOutlineStyle::apply(box);
+    auto* box = picker();
     for (const MatchOperator option : options) {
         box->addItem(matchOperatorTitle(option));
         if (option == m_draft.matchOperator)

@@ -3,10 +3,12 @@
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/PointerCursor.h"
+#include "DesignSystem/Controls/SegmentedTabsAccessible.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -124,6 +126,8 @@ AppSegmentedTabs::AppSegmentedTabs(const QString& title,
                                    int height, QWidget* parent)
     : QWidget(parent), m_options(std::move(options)), m_selection(std::move(selection))
 {
+    // Before the name: naming the widget already builds its accessible interface.
+    SegmentedTabsAccessible::install();
     setAccessibleName(title);
     setFixedHeight(height);
     setFont(textFont(TextStyle::callout));
@@ -161,13 +165,51 @@ int AppSegmentedTabs::segmentAt(const QPoint& point) const
     return -1;
 }
 
-void AppSegmentedTabs::mousePressEvent(QMouseEvent* event)
+int AppSegmentedTabs::selectedIndex() const
 {
-    const int index = segmentAt(event->position().toPoint());
-    if (index < 0 || m_options[index].first == m_selection)
+    for (int i = 0; i < m_options.size(); ++i) {
+        if (m_options[i].first == m_selection)
+            return i;
+    }
+    return -1;
+}
+
+void AppSegmentedTabs::choose(int index)
+{
+    if (index < 0 || index >= m_options.size() || m_options[index].first == m_selection)
         return;
     setSelection(m_options[index].first);
+    QAccessibleEvent changed(this, QAccessible::SelectionAdd);
+    changed.setChild(index);
+    QAccessible::updateAccessibility(&changed);
     emit selectionChanged(m_selection);
+}
+
+void AppSegmentedTabs::mousePressEvent(QMouseEvent* event)
+{
+    choose(segmentAt(event->position().toPoint()));
+}
+
+void AppSegmentedTabs::keyPressEvent(QKeyEvent* event)
+{
+    const int last = int(m_options.size()) - 1;
+    const int at = selectedIndex();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        choose(std::max(0, at - 1));
+        break;
+    case Qt::Key_Right:
+        choose(std::min(last, at + 1));
+        break;
+    case Qt::Key_Home:
+        choose(0);
+        break;
+    case Qt::Key_End:
+        choose(last);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void AppSegmentedTabs::paintEvent(QPaintEvent*)

@@ -60,7 +60,8 @@ private:
 };
 
 // A segmented picker of a fixed height, tinted with the accent; its title is only its
-// accessible name.
+// accessible name. The arrow keys move the selection, and screen readers meet it as a tab list
+// whose tabs are the options.
 class AppSegmentedTabs : public QWidget {
     Q_OBJECT
 public:
@@ -70,16 +71,22 @@ public:
     void setSelection(const QVariant& selection);
     QSize sizeHint() const override;
 
+    const QList<std::pair<QVariant, QString>>& options() const { return m_options; }
+    QRectF segmentRect(int index) const;
+    // Selects the option at `index` as a user would, announcing the change.
+    void choose(int index);
+
 signals:
     void selectionChanged(const QVariant& selection);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int segmentAt(const QPoint& point) const;
-    QRectF segmentRect(int index) const;
+    int selectedIndex() const;
 
     QList<std::pair<QVariant, QString>> m_options;
     QVariant m_selection;

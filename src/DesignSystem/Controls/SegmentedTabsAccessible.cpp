@@ -1,0 +1,121 @@
+#include "DesignSystem/Controls/SegmentedTabsAccessible.h"
+
+#include "DesignSystem/Controls/AppHeaderTabs.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+namespace DesignSystem::SegmentedTabsAccessible {
+namespace {
+
+// One option of a segmented picker, as a tab a screen reader can select.
+class SegmentAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    SegmentAccessible(AppSegmentedTabs* tabs, int index) : m_tabs(tabs), m_index(index) {}
+
+    bool isValid() const override { return m_tabs && m_index < m_tabs->options().size(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_tabs ? m_tabs->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_tabs.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name && isValid() ? m_tabs->options().at(m_index).second
+                                                      : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect local = m_tabs->segmentRect(m_index).toAlignedRect();
+        return QRect(m_tabs->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.selectable = true;
+        state.selected = isValid() && m_tabs->options().at(m_index).first == m_tabs->selection();
+        state.disabled = m_tabs && !m_tabs->isEnabled();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && m_tabs)
+            m_tabs->choose(m_index);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<AppSegmentedTabs> m_tabs;
+    int m_index;
+};
+
+class SegmentedTabsAccessible final : public QAccessibleWidget {
+public:
+    explicit SegmentedTabsAccessible(AppSegmentedTabs* tabs)
+        : QAccessibleWidget(tabs, QAccessible::PageTabList)
+    {
+    }
+    ~SegmentedTabsAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_segments))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return int(tabs()->options().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (m_segments.size() <= index)
+            m_segments << QAccessible::registerAccessibleInterface(
+                new SegmentAccessible(tabs(), int(m_segments.size())));
+        return QAccessible::accessibleInterface(m_segments.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < m_segments.size(); ++i) {
+            if (QAccessible::accessibleInterface(m_segments.at(i)) == child)
+                return i;
+        }
+        return -1;
+    }
+
+private:
+    AppSegmentedTabs* tabs() const { return static_cast<AppSegmentedTabs*>(widget()); }
+    mutable QList<QAccessible::Id> m_segments;
+};
+
+QAccessibleInterface* segmentedTabsFactory(const QString& className, QObject* object)
+{
+    return className == QLatin1String("DesignSystem::AppSegmentedTabs") && object
+               ? new SegmentedTabsAccessible(static_cast<AppSegmentedTabs*>(object))
+               : nullptr;
+}
+
+} // namespace
+
+void install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(segmentedTabsFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace DesignSystem::SegmentedTabsAccessible
