@@ -64,7 +64,8 @@ public:
         m_launcher.setProcessEnvironment(environment);
         m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {});
         m_launcher.waitForStarted();
-        QTest::qWaitFor([this] { return !address().isEmpty(); }, TestSupport::patienceMs);
+        // The tests check the address themselves.
+        (void)QTest::qWaitFor([this] { return !address().isEmpty(); }, TestSupport::patienceMs);
     }
     ~AccessibilityBus()
     {
@@ -101,7 +102,8 @@ public:
         set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
             << QVariant::fromValue(QDBusVariant(enabled));
         m_session.call(set);
-        QTest::qWaitFor([&] { return isEnabled() == enabled; }, TestSupport::patienceMs);
+        // The tests check the switch themselves.
+        (void)QTest::qWaitFor([&] { return isEnabled() == enabled; }, TestSupport::patienceMs);
     }
 
 private:
