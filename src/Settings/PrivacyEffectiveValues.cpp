@@ -12,9 +12,9 @@ QList<PrivacyEffectiveValue> make(const AppSettings& settings)
         {QStringLiteral("Efetivo: contrato helper"),
          snapshot.canRecordMetadata ? QStringLiteral("pode registrar metadados")
                                     : QStringLiteral("sem registro")},
-        {QStringLiteral("Efetivo: títulos completos"),
-         snapshot.storeFullWindowTitles ? QStringLiteral("permitido")
-                                        : QStringLiteral("sanitizado")},
+        {QStringLiteral("Efetivo: títulos completos"), snapshot.storeFullWindowTitles
+                                                           ? QStringLiteral("permitido")
+                                                           : QStringLiteral("sanitizado")},
         {QStringLiteral("Efetivo: query strings"),
          snapshot.storeURLQueryStrings ? QStringLiteral("permitido") : QStringLiteral("removido")},
         {QStringLiteral("Padrão"), QStringLiteral("metadados mínimos e URLs sanitizadas")},

@@ -11,8 +11,8 @@
 #include <QPointer>
 
 SettingsPageModel::SettingsPageModel(SettingsPageHost& host, LocalDataFileChooser& files,
-                                     Platform::UserDefaults& defaults,
-                                     const Platform::Clock& clock, QObject* parent)
+                                     Platform::UserDefaults& defaults, const Platform::Clock& clock,
+                                     QObject* parent)
     : QObject(parent), m_host(host), m_files(files), m_defaults(defaults), m_clock(clock),
       m_selectedSection(SettingsSections::fromRaw(
           defaults.stringValue(SettingsSections::storageKey).value_or(QString()))),

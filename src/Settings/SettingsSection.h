@@ -5,7 +5,16 @@
 #include <QList>
 #include <QString>
 
-enum class SettingsSection { account, updates, tracking, appearance, notifications, localAI, data, legal };
+enum class SettingsSection {
+    account,
+    updates,
+    tracking,
+    appearance,
+    notifications,
+    localAI,
+    data,
+    legal
+};
 
 namespace SettingsSections {
 

@@ -29,6 +29,9 @@ Line statusLine(const AppUpdateService& service)
     }
     if (service.hasUpdate())
         return {QStringLiteral("Há uma versão nova abaixo.")};
+    // A build without a backend says so before anyone asks, rather than promise a check.
+    if (!service.isConfigured())
+        return {AppUpdateError::of(AppUpdateError::Kind::notConfigured).description()};
     if (!service.lastCheckedAt())
         return {QStringLiteral("Ainda não verificado neste Mac.")};
     return {lastCheckedText(*service.lastCheckedAt())};
@@ -63,9 +66,8 @@ std::optional<QString> downloadDisabledReason(const AppReleaseInfo& release, con
 
 QString releaseFooter(const AppReleaseInfo& release)
 {
-    const bool isPackage =
-        release.downloadURL &&
-        release.downloadURL->path().endsWith(QLatin1String(".deb"), Qt::CaseInsensitive);
+    const bool isPackage = release.downloadURL && release.downloadURL->path().endsWith(
+                                                      QLatin1String(".deb"), Qt::CaseInsensitive);
     if (isPackage)
         return QStringLiteral(
             "O pacote é baixado para Downloads e conferido antes de abrir. Conclua a instalação "
@@ -79,7 +81,8 @@ QString releaseFooter(const AppReleaseInfo& release)
 
 QString publishedText(const QDateTime& publishedAt)
 {
-    return Platform::AppLocale::locale().toString(publishedAt.toLocalTime().date(), QLocale::LongFormat);
+    return Platform::AppLocale::locale().toString(publishedAt.toLocalTime().date(),
+                                                  QLocale::LongFormat);
 }
 
 QString lastCheckedText(const QDateTime& lastCheckedAt)

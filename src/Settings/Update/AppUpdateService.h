@@ -88,6 +88,8 @@ public:
     const std::optional<AppReleaseInfo>& availableRelease() const { return m_availableRelease; }
     const std::optional<QDateTime>& lastCheckedAt() const { return m_lastCheckedAt; }
     bool hasUpdate() const { return m_availableRelease.has_value(); }
+    // Whether this build names a backend to ask.
+    bool isConfigured() const { return m_environment.baseURL().has_value(); }
 
     // Checks when none was made, the last is a day old, or its time lies ahead of `now` (a
     // clock set back); nothing at all when isolated. Finishes with the check.

@@ -34,17 +34,19 @@ public:
     explicit CardAppearanceSection(SettingsPageModel& page)
         : SettingsFormSection(
               page, QStringLiteral("Aparência dos cards"),
-              QStringLiteral("Vale para a lista e o quadro Kanban (reajustado a cada visualização)."))
+              QStringLiteral(
+                  "Vale para a lista e o quadro Kanban (reajustado a cada visualização)."))
     {
         m_density = addPicker(QStringLiteral("Densidade"),
                               {{QStringLiteral("Compacta"), QStringLiteral("compact")},
                                {QStringLiteral("Confortável"), QStringLiteral("comfortable")}},
                               [](AppSettings& s, const QString& raw) { s.setCardDensityRaw(raw); });
-        m_accent = addPicker(QStringLiteral("Acento de cor"),
-                             {{QStringLiteral("Nenhum"), QStringLiteral("none")},
-                              {QStringLiteral("Prioridade"), QStringLiteral("priority")},
-                              {QStringLiteral("Projeto"), QStringLiteral("project")}},
-                             [](AppSettings& s, const QString& raw) { s.setCardColorAccentRaw(raw); });
+        m_accent =
+            addPicker(QStringLiteral("Acento de cor"),
+                      {{QStringLiteral("Nenhum"), QStringLiteral("none")},
+                       {QStringLiteral("Prioridade"), QStringLiteral("priority")},
+                       {QStringLiteral("Projeto"), QStringLiteral("project")}},
+                      [](AppSettings& s, const QString& raw) { s.setCardColorAccentRaw(raw); });
         for (const Detail& detail : details()) {
             m_details.append(addSwitch(detail.title, [this, write = detail.write](bool on) {
                 this->page().write([write, on](AppSettings& s) { (s.*write)(on); });
@@ -95,10 +97,12 @@ private:
     static const QList<Detail>& details()
     {
         static const QList<Detail> list = {
-            {QStringLiteral("Prazo"), &AppSettings::cardShowDueDate, &AppSettings::setCardShowDueDate},
+            {QStringLiteral("Prazo"), &AppSettings::cardShowDueDate,
+             &AppSettings::setCardShowDueDate},
             {QStringLiteral("Projeto"), &AppSettings::cardShowProject,
              &AppSettings::setCardShowProject},
-            {QStringLiteral("Etiquetas"), &AppSettings::cardShowTags, &AppSettings::setCardShowTags},
+            {QStringLiteral("Etiquetas"), &AppSettings::cardShowTags,
+             &AppSettings::setCardShowTags},
             {QStringLiteral("Subtarefas"), &AppSettings::cardShowChecklist,
              &AppSettings::setCardShowChecklist},
             {QStringLiteral("Tempo realizado"), &AppSettings::cardShowTime,

@@ -14,8 +14,8 @@ using namespace DesignSystem;
 
 namespace {
 
-AppActionButton* button(const QString& title, const QString& symbol,
-                        AppActionButtonVariant variant, std::function<void()> action)
+AppActionButton* button(const QString& title, const QString& symbol, AppActionButtonVariant variant,
+                        std::function<void()> action)
 {
     return new AppActionButton(title, symbol, variant, true, ControlSize::regular, std::nullopt,
                                std::nullopt, std::move(action));

@@ -49,10 +49,9 @@ DeleteAccountConfirmationSheet::DeleteAccountConfirmationSheet(QWidget* parent) 
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new AppActionButton(QStringLiteral("Cancelar"), std::nullopt,
-                                       AppActionButtonVariant::secondary, true,
-                                       ControlSize::regular, std::nullopt, std::nullopt,
-                                       [this] { reject(); });
+    auto* cancel = new AppActionButton(
+        QStringLiteral("Cancelar"), std::nullopt, AppActionButtonVariant::secondary, true,
+        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); });
     m_delete = new AppActionButton(QStringLiteral("Excluir dados locais"), QStringLiteral("trash"),
                                    AppActionButtonVariant::destructive, false, ControlSize::regular,
                                    std::nullopt, disabledReason,

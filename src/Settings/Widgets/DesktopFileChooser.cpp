@@ -41,10 +41,9 @@ QWidget* DesktopFileChooser::window() const
 void DesktopFileChooser::chooseExportFile(ImportFormat format, const QString& defaultFileName,
                                           Answer chosen)
 {
-    auto* dialog = new QFileDialog(window(),
-                                   QStringLiteral("Exportar ") + ImportFormats::rawValue(format),
-                                   QDir(documentsFolder()).filePath(defaultFileName),
-                                   ImportFormats::fileFilter(format));
+    auto* dialog = new QFileDialog(
+        window(), QStringLiteral("Exportar ") + ImportFormats::rawValue(format),
+        QDir(documentsFolder()).filePath(defaultFileName), ImportFormats::fileFilter(format));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     present(dialog, std::move(chosen));
@@ -52,9 +51,9 @@ void DesktopFileChooser::chooseExportFile(ImportFormat format, const QString& de
 
 void DesktopFileChooser::chooseImportFile(ImportFormat format, Answer chosen)
 {
-    auto* dialog = new QFileDialog(window(),
-                                   QStringLiteral("Importar ") + ImportFormats::rawValue(format),
-                                   documentsFolder(), ImportFormats::fileFilter(format));
+    auto* dialog =
+        new QFileDialog(window(), QStringLiteral("Importar ") + ImportFormats::rawValue(format),
+                        documentsFolder(), ImportFormats::fileFilter(format));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     present(dialog, std::move(chosen));

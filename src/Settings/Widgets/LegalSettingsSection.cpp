@@ -30,12 +30,12 @@ public:
         }
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(12);
-        for (const QString& title : {QStringLiteral("Ler Termos"), QStringLiteral("Ler Privacidade"),
-                                     QStringLiteral("Fontes e licenças")})
-            buttons->addWidget(new AppActionButton(title, std::nullopt,
-                                                   AppActionButtonVariant::quiet, false,
-                                                   ControlSize::small, std::nullopt,
-                                                   missingTextReason));
+        for (const QString& title :
+             {QStringLiteral("Ler Termos"), QStringLiteral("Ler Privacidade"),
+              QStringLiteral("Fontes e licenças")})
+            buttons->addWidget(
+                new AppActionButton(title, std::nullopt, AppActionButtonVariant::quiet, false,
+                                    ControlSize::small, std::nullopt, missingTextReason));
         buttons->addStretch(1);
         addRowLayout(buttons);
         addCaption(QStringLiteral("Documentos da alpha. O aceite não ativa rastreamento, "

@@ -36,14 +36,14 @@ public:
             "O CloudKit privado permanece fail-closed até o provisioning, a migração verificável "
             "do store e os testes em dois Macs. Iniciar sessão com a Apple não altera este "
             "estado."));
-        m_fullTitles = addSwitch(QStringLiteral("Guardar títulos completos de janelas"),
-                                 [this](bool on) {
-                                     this->page().write(
-                                         [on](AppSettings& s) { s.setStoreFullWindowTitles(on); });
-                                 });
-        m_queryStrings = addSwitch(QStringLiteral("Guardar query strings de URLs"), [this](bool on) {
-            this->page().write([on](AppSettings& s) { s.setStoreURLQueryStrings(on); });
-        });
+        m_fullTitles =
+            addSwitch(QStringLiteral("Guardar títulos completos de janelas"), [this](bool on) {
+                this->page().write([on](AppSettings& s) { s.setStoreFullWindowTitles(on); });
+            });
+        m_queryStrings =
+            addSwitch(QStringLiteral("Guardar query strings de URLs"), [this](bool on) {
+                this->page().write([on](AppSettings& s) { s.setStoreURLQueryStrings(on); });
+            });
         addValueRow(QStringLiteral("Acessibilidade"), &m_accessibility);
         m_grant = new AppActionButton(QStringLiteral("Conceder acesso"), QStringLiteral("lock"),
                                       AppActionButtonVariant::secondary, true, ControlSize::small,
@@ -54,8 +54,8 @@ public:
         accessibilityButtons->addWidget(m_grant);
         accessibilityButtons->addWidget(new AppActionButton(
             QStringLiteral("Atualizar"), QStringLiteral("arrow.triangle.2.circlepath"),
-            AppActionButtonVariant::secondary, true, ControlSize::small, std::nullopt,
-            std::nullopt, [this] { this->page().refreshAccessibility(); }));
+            AppActionButtonVariant::secondary, true, ControlSize::small, std::nullopt, std::nullopt,
+            [this] { this->page().refreshAccessibility(); }));
         accessibilityButtons->addStretch(1);
         addRowLayout(accessibilityButtons);
         for (int i = 0; i < 5; ++i) {
@@ -67,12 +67,12 @@ public:
         automationButtons->setSpacing(10);
         automationButtons->addWidget(new AppActionButton(
             QStringLiteral("Testar automação"), QStringLiteral("arrow.triangle.2.circlepath"),
-            AppActionButtonVariant::secondary, true, ControlSize::small, std::nullopt,
-            std::nullopt, [this] { this->page().refreshAutomationStatuses(); }));
-        automationButtons->addWidget(new AppActionButton(
-            QStringLiteral("Abrir Automação"), QStringLiteral("link"),
-            AppActionButtonVariant::secondary, false, ControlSize::small, std::nullopt,
-            noAutomationSettingsReason));
+            AppActionButtonVariant::secondary, true, ControlSize::small, std::nullopt, std::nullopt,
+            [this] { this->page().refreshAutomationStatuses(); }));
+        automationButtons->addWidget(
+            new AppActionButton(QStringLiteral("Abrir Automação"), QStringLiteral("link"),
+                                AppActionButtonVariant::secondary, false, ControlSize::small,
+                                std::nullopt, noAutomationSettingsReason));
         automationButtons->addStretch(1);
         addRowLayout(automationButtons);
         auto* browsers = new QWidget;
@@ -121,8 +121,8 @@ private:
             return;
         }
         for (const BrowserAutomationRow& row : rows)
-            m_browsers->addWidget(caption(
-                row.name + QStringLiteral(": ") + BrowserAutomationRow::statusText(row.status)));
+            m_browsers->addWidget(caption(row.name + QStringLiteral(": ") +
+                                          BrowserAutomationRow::statusText(row.status)));
     }
     static QLabel* caption(const QString& text)
     {

@@ -99,10 +99,9 @@ QLabel* SettingsFormSection::addValueRow(const QString& label, QLabel** valueLab
     value->setForegroundRole(QPalette::PlaceholderText);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setWordWrap(true);
     layout->addWidget(title);
     layout->addStretch(1);
-    layout->addWidget(value, 1);
+    layout->addWidget(value);
     addRowLayout(layout);
     if (valueLabel)
         *valueLabel = value;

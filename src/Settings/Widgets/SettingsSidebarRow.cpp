@@ -66,7 +66,8 @@ void SettingsSidebarRow::paintEvent(QPaintEvent*)
     if (m_selected)
         fillRounded(painter, bounds, 6, BrandColor::ink().withOpacity(0.14).resolve(this));
     else if (m_hovered || isDown())
-        fillRounded(painter, bounds, 6, SystemColor::primaryLabel().withOpacity(0.06).resolve(this));
+        fillRounded(painter, bounds, 6,
+                    SystemColor::primaryLabel().withOpacity(0.06).resolve(this));
     const QColor foreground = SystemColor::primaryLabel().resolve(this);
     const qreal centreY = bounds.center().y();
     qreal x = horizontalInset;

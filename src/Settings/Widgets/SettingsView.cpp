@@ -86,9 +86,8 @@ SettingsView::SettingsView(SettingsPageModel& page, const SettingsSectionRegistr
     columns->addWidget(detail, 1);
     m_stack->addWidget(m_pageBody);
 
-    m_unavailable =
-        new ContentUnavailableView(QStringLiteral("gearshape"),
-                                   QStringLiteral("Configurações indisponíveis"), QString());
+    m_unavailable = new ContentUnavailableView(
+        QStringLiteral("gearshape"), QStringLiteral("Configurações indisponíveis"), QString());
     m_stack->addWidget(m_unavailable);
 
     setHasUpdate(hasUpdate);
@@ -165,8 +164,8 @@ QMessageBox* SettingsView::confirmation(const QString& title, const QString& mes
                                         std::function<void()> confirmed,
                                         std::function<void()> dismissed)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::NoButton,
-                                window());
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::NoButton, window());
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* confirm = box->addButton(confirmTitle, QMessageBox::DestructiveRole);

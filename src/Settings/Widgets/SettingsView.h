@@ -30,8 +30,8 @@ public:
     static constexpr int sidebarWidth = 210;
     static constexpr int formMaximumWidth = 900;
 
-    SettingsView(SettingsPageModel& page, const SettingsSectionRegistry& sections,
-                 bool hasUpdate, QWidget* parent = nullptr);
+    SettingsView(SettingsPageModel& page, const SettingsSectionRegistry& sections, bool hasUpdate,
+                 QWidget* parent = nullptr);
 
     SettingsPageModel& page() const { return m_page; }
     // The row of every entry, in order.

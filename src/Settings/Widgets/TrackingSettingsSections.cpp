@@ -56,7 +56,8 @@ public:
 protected:
     void refresh() override
     {
-        setCheckedQuietly(m_switch, TrackerPreferences::automaticTrackingEnabled(page().defaults()));
+        setCheckedQuietly(m_switch,
+                          TrackerPreferences::automaticTrackingEnabled(page().defaults()));
     }
 
 private:
@@ -76,9 +77,8 @@ public:
     {
         m_autoDaily = addSwitch(QStringLiteral("Organizar meu dia automaticamente"),
                                 [this](bool on) { this->page().setPreference(autoDailyKey, on); });
-        m_intrusive =
-            addSwitch(QStringLiteral("Modo intrusivo: reavaliar ao longo do dia"),
-                      [this](bool on) { this->page().setPreference(intrusiveKey, on); });
+        m_intrusive = addSwitch(QStringLiteral("Modo intrusivo: reavaliar ao longo do dia"),
+                                [this](bool on) { this->page().setPreference(intrusiveKey, on); });
         connectRefresh();
     }
 
@@ -216,8 +216,12 @@ public:
     {
         m_lunch = addWindow(
             QStringLiteral("Almoço"),
-            [](AppSettings& s, int h) { s.setLunchStartHour(HourRange::startFor(h, s.lunchEndHour())); },
-            [](AppSettings& s, int h) { s.setLunchEndHour(HourRange::endFor(h, s.lunchStartHour())); });
+            [](AppSettings& s, int h) {
+                s.setLunchStartHour(HourRange::startFor(h, s.lunchEndHour()));
+            },
+            [](AppSettings& s, int h) {
+                s.setLunchEndHour(HourRange::endFor(h, s.lunchStartHour()));
+            });
         m_dinner = addWindow(
             QStringLiteral("Jantar"),
             [](AppSettings& s, int h) {

@@ -2,12 +2,13 @@
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Settings/SettingsPageModel.h"
-#include "Settings/UpdateSectionPresentation.h"
 #include "Settings/Update/AppUpdateService.h"
+#include "Settings/UpdateSectionPresentation.h"
 #include "Settings/Widgets/SettingsFormSection.h"
 #include "Settings/Widgets/SettingsSectionOrder.h"
 #include "Settings/Widgets/SettingsSectionRegistry.h"
@@ -35,30 +36,37 @@ QProgressBar* spinner()
     return busy;
 }
 
-void showLine(QLabel* label, const std::optional<Presentation>& line)
+// A status line, its colour resolved at each drawing so it follows the appearance.
+TintedLabel* statusLabel(const QString& name)
+{
+    auto* label =
+        new TintedLabel(QString(), textFont(TextStyle::body), SystemColor::secondaryLabel());
+    label->setWordWrap(true);
+    label->setObjectName(name);
+    return label;
+}
+
+void showLine(TintedLabel* label, const std::optional<Presentation>& line)
 {
     label->setVisible(line.has_value());
     if (!line)
         return;
     label->setText(line->text);
-    QPalette palette = label->palette();
-    const QColor color =
-        line->tone == UpdateSectionPresentation::Tone::success ? SemanticColor::success().resolve(label)
-        : line->tone == UpdateSectionPresentation::Tone::danger
-            ? SemanticColor::danger().resolve(label)
-            : SystemColor::secondaryLabel().resolve(label);
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    label->setColor(
+        line->tone == UpdateSectionPresentation::Tone::success  ? SemanticColor::success()
+        : line->tone == UpdateSectionPresentation::Tone::danger ? SemanticColor::danger()
+                                                                : SystemColor::secondaryLabel());
 }
 
 class InstalledSection final : public SettingsFormSection {
 public:
     InstalledSection(SettingsPageModel& page, AppUpdateService& service)
-        : SettingsFormSection(page, QStringLiteral("Este Mac"),
-                              QStringLiteral("O Orv-Velmo também confere sozinho uma vez por dia e "
-                                             "sempre que conversa com o servidor, por exemplo ao "
-                                             "abrir o Fórum. Quando houver versão nova, ela aparece "
-                                             "aqui e nas notificações.")),
+        : SettingsFormSection(
+              page, QStringLiteral("Este Mac"),
+              QStringLiteral("O Orv-Velmo também confere sozinho uma vez por dia e "
+                             "sempre que conversa com o servidor, por exemplo ao "
+                             "abrir o Fórum. Quando houver versão nova, ela aparece "
+                             "aqui e nas notificações.")),
           m_service(service)
     {
         QLabel* version = nullptr;
@@ -66,9 +74,7 @@ public:
         version->setText(UpdateSectionPresentation::installedVersionText(AppVersion::current()));
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
-        m_status = new QLabel;
-        m_status->setWordWrap(true);
-        m_status->setObjectName(QStringLiteral("updateStatus"));
+        m_status = statusLabel(QStringLiteral("updateStatus"));
         m_busy = spinner();
         m_check = new AppActionButton(QStringLiteral("Procurar atualizações"), std::nullopt,
                                       AppActionButtonVariant::secondary, true, ControlSize::regular,
@@ -85,7 +91,8 @@ public:
 protected:
     void refresh() override
     {
-        const bool checking = m_service.checkState().kind == AppUpdateService::CheckState::Kind::checking;
+        const bool checking =
+            m_service.checkState().kind == AppUpdateService::CheckState::Kind::checking;
         showLine(m_status, UpdateSectionPresentation::statusLine(m_service));
         m_busy->setVisible(checking);
         m_check->setAvailability(!checking, std::nullopt, checkRunningReason);
@@ -93,7 +100,7 @@ protected:
 
 private:
     AppUpdateService& m_service;
-    QLabel* m_status;
+    TintedLabel* m_status;
     QProgressBar* m_busy;
     AppActionButton* m_check;
 };
@@ -119,9 +126,7 @@ public:
         addRowLayout(notes);
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
-        m_download = new QLabel;
-        m_download->setWordWrap(true);
-        m_download->setObjectName(QStringLiteral("downloadStatus"));
+        m_download = statusLabel(QStringLiteral("downloadStatus"));
         m_busy = spinner();
         m_update = new AppActionButton(QStringLiteral("Atualizar"), std::nullopt,
                                        AppActionButtonVariant::primary, true, ControlSize::regular,
@@ -144,8 +149,8 @@ public:
         layout->setSpacing(6);
         auto* header = new QHBoxLayout;
         header->setSpacing(6);
-        header->addWidget(new SymbolLabel(QStringLiteral("arrow.down.circle"),
-                                          SystemColor::primaryLabel(), 15));
+        header->addWidget(
+            new SymbolLabel(QStringLiteral("arrow.down.circle"), SystemColor::primaryLabel(), 15));
         auto* title = new QLabel(QStringLiteral("Atualização disponível"));
         title->setFont(textFont(TextStyle::headline, QFont::DemiBold));
         header->addWidget(title);
@@ -176,9 +181,10 @@ protected:
         if (release->publishedAt)
             m_published->setText(UpdateSectionPresentation::publishedText(*release->publishedAt));
         if (release->releaseNotes.isEmpty()) {
-            m_notes->setHtml(QStringLiteral("<span style=\"color:%1\">%2</span>")
-                                 .arg(SystemColor::secondaryLabel().resolve(this).name(),
-                                      QStringLiteral("As notas desta versão ainda não foram publicadas.")));
+            m_notes->setHtml(
+                QStringLiteral("<span style=\"color:%1\">%2</span>")
+                    .arg(SystemColor::secondaryLabel().resolve(this).name(),
+                         QStringLiteral("As notas desta versão ainda não foram publicadas.")));
         } else {
             m_notes->setPlainText(release->releaseNotes);
         }
@@ -198,7 +204,7 @@ private:
     QLabel* m_publishedTitle = nullptr;
     QLabel* m_published = nullptr;
     QTextBrowser* m_notes;
-    QLabel* m_download;
+    TintedLabel* m_download;
     QProgressBar* m_busy;
     AppActionButton* m_update;
     QLabel* m_footer = nullptr;
@@ -218,7 +224,8 @@ void addTo(SettingsSectionRegistry& registry, AppUpdateService& service)
                      layout->setContentsMargins(0, 0, 0, 0);
                      layout->setSpacing(22);
                      layout->addWidget(new InstalledSection(page, service));
-                     layout->addWidget(ReleaseSection::withHeader(new ReleaseSection(page, service)));
+                     layout->addWidget(
+                         ReleaseSection::withHeader(new ReleaseSection(page, service)));
                      return both;
                  });
 }
