@@ -81,8 +81,9 @@ QString releaseFooter(const AppReleaseInfo& release)
 
 QString publishedText(const QDateTime& publishedAt)
 {
+    // The long date without its weekday: "30 de setembro de 2026".
     return Platform::AppLocale::locale().toString(publishedAt.toLocalTime().date(),
-                                                  QLocale::LongFormat);
+                                                  QStringLiteral("d 'de' MMMM 'de' yyyy"));
 }
 
 QString lastCheckedText(const QDateTime& lastCheckedAt)

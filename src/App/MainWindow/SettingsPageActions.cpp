@@ -57,9 +57,9 @@ QString SettingsPageActions::importCSV(const QString& text)
 void SettingsPageActions::seedDemoData()
 {
     MainWindowState& state = m_environment.state;
-    const DemoSeedingOutcome outcome =
-        DemoDataSeeding(state.modelContext(), [this] { return m_environment.clock.now(); })
-            .seedDemoData();
+    const DemoSeedingOutcome outcome = DemoDataSeeding(state.modelContext(), [this] {
+                                           return m_environment.clock.now();
+                                       }).seedDemoData();
     state.batch([&] {
         if (outcome.selectedTask) {
             state.clearDetailSelection();
@@ -100,9 +100,8 @@ void SettingsPageActions::resetSettings()
 void SettingsPageActions::deleteAccount()
 {
     LocalAccountDeletion::deleteLocalAccount(
-        accountWindow(),
-        LocalAccountDeletion::standardEnvironment(m_environment.notificationCenter,
-                                                  m_accountServices));
+        accountWindow(), LocalAccountDeletion::standardEnvironment(m_environment.notificationCenter,
+                                                                   m_accountServices));
 }
 
 bool SettingsPageActions::accessibilityTrusted() const

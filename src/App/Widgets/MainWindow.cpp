@@ -10,6 +10,8 @@
 #include "App/MainWindow/WindowCommandPaletteHost.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Upkeep/AppUpdateNotice.h"
+#include "App/Upkeep/AppUpdateNotificationSource.h"
 #include "App/Upkeep/StartupUpkeep.h"
 #include "App/Widgets/CommandPaletteView.h"
 #include "App/Widgets/DetailColumn.h"
@@ -179,6 +181,14 @@ MainWindowStartupWork MainWindow::startupWork()
          {&work.migrateLegacyProjectStructure, &work.synchronizeTagDefinitions,
           &work.migrateLegacyLocalizedContent, &work.maybeAutoOrganizeDay})
         *step = m_firstFrame.wrap(std::move(*step));
+    work.checkForAppUpdate = [this] {
+        AppUpdateService& updates = AppUpdateService::shared();
+        AppUpdateServiceNotices notices(updates);
+        const QDateTime now = m_services.modelContext.clock().now();
+        AppUpdateNotice::recordAppUpdateNotificationIfNeeded(&notices, m_services.modelContext,
+                                                             now);
+        updates.checkAtLaunchIfNeeded(now);
+    };
     return work;
 }
 
@@ -339,9 +349,9 @@ void MainWindow::addSettingsScreen()
         [window](const QString& message) {
             if (!window)
                 return;
-            auto* alert = new QMessageBox(QMessageBox::Information,
-                                          QStringLiteral("Dados de exemplo"), message,
-                                          QMessageBox::Ok, window);
+            auto* alert =
+                new QMessageBox(QMessageBox::Information, QStringLiteral("Dados de exemplo"),
+                                message, QMessageBox::Ok, window);
             alert->setAttribute(Qt::WA_DeleteOnClose);
             alert->setWindowModality(Qt::WindowModal);
             alert->open();

@@ -59,7 +59,7 @@ protected:
     {
         const std::optional<QString>& message = page().transferMessage();
         m_message->setText(message.value_or(QString()));
-        m_message->setVisible(message.has_value());
+        setRowVisible(m_message, message.has_value());
     }
 
 private:

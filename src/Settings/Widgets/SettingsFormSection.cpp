@@ -67,9 +67,19 @@ void SettingsFormSection::connectRefresh()
 
 void SettingsFormSection::addRow(QWidget* row)
 {
-    if (m_rows->count() > 0)
-        m_rows->addWidget(new Divider);
+    if (m_rows->count() > 0) {
+        auto* divider = new Divider;
+        m_rows->addWidget(divider);
+        m_dividerBefore.insert(row, divider);
+    }
     m_rows->addWidget(row);
+}
+
+void SettingsFormSection::setRowVisible(QWidget* row, bool visible)
+{
+    row->setVisible(visible);
+    if (QWidget* divider = m_dividerBefore.value(row))
+        divider->setVisible(visible);
 }
 
 QWidget* SettingsFormSection::addRowLayout(QLayout* layout)

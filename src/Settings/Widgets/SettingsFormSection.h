@@ -3,6 +3,7 @@
 // add their rows and redraw from the page model whenever it changes.
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 class QCheckBox;
@@ -28,6 +29,8 @@ public:
 protected:
     // Adds a row to the card, with a hairline before every row but the first.
     void addRow(QWidget* row);
+    // Shows or hides a row with its hairline.
+    void setRowVisible(QWidget* row, bool visible);
     QWidget* addRowLayout(QLayout* layout);
     // A switch; `toggled` runs only for the user's changes, not for refresh's.
     QCheckBox* addSwitch(const QString& text, std::function<void(bool)> toggled);
@@ -51,6 +54,7 @@ private:
     QLabel* m_header = nullptr;
     QLabel* m_footer = nullptr;
     QVBoxLayout* m_rows = nullptr;
+    QHash<QWidget*, QWidget*> m_dividerBefore;
 };
 
 // Sets a control's value without announcing it as the user's change.

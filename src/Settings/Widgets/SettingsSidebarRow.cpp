@@ -30,7 +30,8 @@ SettingsSidebarRow::SettingsSidebarRow(SettingsSection section, QWidget* parent)
     setText(SettingsSections::title(section));
     setAccessibleName(text());
     setFocusPolicy(Qt::StrongFocus);
-    setFont(textFont(TextStyle::body));
+    // One size under the body, so the longest title keeps its update dot within 210 points.
+    setFont(textFont(TextStyle::callout));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     pointerCursor(this, true, false);
 }
@@ -73,7 +74,7 @@ void SettingsSidebarRow::paintEvent(QPaintEvent*)
     qreal x = horizontalInset;
     paintSymbol(painter, QRectF(x, centreY - symbolSize / 2.0, symbolSize, symbolSize),
                 SettingsSections::icon(m_section), foreground);
-    x += symbolSize + spacing + 2;
+    x += symbolSize + spacing;
     qreal right = bounds.right() - horizontalInset;
     if (m_showsUpdateDot) {
         const QRectF dot(right - dotSize, centreY - dotSize / 2.0, dotSize, dotSize);

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -153,8 +154,14 @@ void SettingsView::rebuildSections()
         delete item->widget();
         delete item;
     }
-    for (SettingsSectionProvider* provider : m_sections.sectionsFor(selected))
+    const QList<SettingsSectionProvider*> sections = m_sections.sectionsFor(selected);
+    for (SettingsSectionProvider* provider : sections)
         m_formLayout->addWidget(provider->makeSection(m_page));
+    if (sections.isEmpty()) {
+        auto* none = new QLabel(QStringLiteral("Nada para ajustar aqui neste build."));
+        none->setForegroundRole(QPalette::PlaceholderText);
+        m_formLayout->addWidget(none);
+    }
     m_formLayout->addStretch(1);
     m_scroll->verticalScrollBar()->setValue(0);
 }

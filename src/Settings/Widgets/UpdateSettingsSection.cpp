@@ -81,6 +81,7 @@ public:
                                       std::nullopt, std::nullopt,
                                       [this] { m_service.checkForUpdates(); });
         row->addWidget(m_status, 1);
+        row->addStretch(0);
         row->addWidget(m_busy);
         row->addWidget(m_check);
         addRowLayout(row);
@@ -133,6 +134,7 @@ public:
                                        std::nullopt, std::nullopt,
                                        [this] { m_service.downloadAndOpenInstaller(); });
         row->addWidget(m_download, 1);
+        row->addStretch(0);
         row->addWidget(m_busy);
         row->addWidget(m_update);
         addRowLayout(row);
@@ -177,7 +179,7 @@ protected:
         if (!release)
             return;
         m_version->setText(release->displayVersion());
-        m_publishedTitle->parentWidget()->setVisible(release->publishedAt.has_value());
+        setRowVisible(m_publishedTitle->parentWidget(), release->publishedAt.has_value());
         if (release->publishedAt)
             m_published->setText(UpdateSectionPresentation::publishedText(*release->publishedAt));
         if (release->releaseNotes.isEmpty()) {
