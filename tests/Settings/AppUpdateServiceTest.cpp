@@ -265,6 +265,23 @@ TEST_F(AppUpdateServiceTest, TheVerifiedInstallerIsSavedUnderAFreeNameAndOpened)
     EXPECT_EQ(TestSupport::contentsOf(downloads.file("Downloads/Orv-Velmo-1.3.0.deb")), "antigo");
 }
 
+TEST_F(AppUpdateServiceTest, AnAddressThatNamesAnotherFolderStillSavesInsideDownloads)
+{
+    auto service = makeService();
+    const QByteArray url = server.baseUrl().toString().toUtf8() + "/files/..%2F..%2F.profile.deb";
+    server.replyTo("/v1/app/latest", 200,
+                   R"({"version":"1.3.0","downloadURL":")" + url + R"(","sha256":")" +
+                       installerDigest.toUtf8() + "\"}");
+    server.replyTo("/files/..%2F..%2F.profile.deb", 200, installer);
+    check(*service);
+    ASSERT_TRUE(service->availableRelease()->downloadURL.has_value());
+    download(*service);
+    const QString saved = downloads.file("Downloads/profile.deb");
+    EXPECT_EQ(service->downloadState(), (Download{Download::Kind::opened, saved}));
+    EXPECT_EQ(downloadedFiles(), QStringList{"profile.deb"});
+    EXPECT_FALSE(QFile::exists(downloads.file(".profile.deb")));
+}
+
 TEST_F(AppUpdateServiceTest, AFailedDownloadLeavesTheDownloadsFolderUntouched)
 {
     struct Case {

@@ -11,8 +11,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QPromise>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 
 namespace {
 
@@ -227,38 +230,61 @@ QFuture<void> AppUpdateService::downloadAndOpenInstaller()
     Platform::HttpRequest request;
     request.url = *release.downloadURL;
     request.followRedirects = true;
-    return m_environment.transport.send(std::move(request))
-        .then(this, [this, release](const Platform::HttpResult& result) {
-            if (!result.ok()) {
-                setDownloadState(DownloadState::failed(result.error().description()));
+    // Finished once the download has ended whichever way; cancelled with the service.
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    m_environment.transport.send(std::move(request))
+        .then(this, [this, release, done](const Platform::HttpResult& result) {
+            const std::shared_ptr<QTemporaryFile> temporary = keepDownload(result);
+            if (!temporary) {
+                done->finish();
                 return;
             }
-            finishDownload(release, result.value());
+            // Hashed off the main thread: an installer of some hundred megabytes takes a
+            // second or more.
+            QtConcurrent::run([path = temporary->fileName()] {
+                return InstallerFile::sha256(path);
+            }).then(this, [this, release, temporary, done](const DigestResult& digest) {
+                placeInstaller(release, *temporary, digest);
+                done->finish();
+            });
         });
+    return done->future();
 }
 
-void AppUpdateService::finishDownload(const AppReleaseInfo& release,
-                                      const Platform::HttpResponse& response)
+std::shared_ptr<QTemporaryFile> AppUpdateService::keepDownload(const Platform::HttpResult& result)
 {
+    if (!result.ok()) {
+        setDownloadState(DownloadState::failed(result.error().description()));
+        return nullptr;
+    }
+    const Platform::HttpResponse& response = result.value();
     if (response.statusCode < 200 || response.statusCode > 299) {
         setDownloadState(
             DownloadState::failed(AppUpdateError::server(response.statusCode).description()));
-        return;
+        return nullptr;
     }
-    QTemporaryFile temporary(QDir::temp().filePath(QStringLiteral("orv-velmo-update-XXXXXX")));
-    if (!temporary.open() || temporary.write(response.body) != response.body.size() ||
-        !temporary.flush()) {
+    auto temporary = std::make_shared<QTemporaryFile>(
+        QDir::temp().filePath(QStringLiteral("orv-velmo-update-XXXXXX")));
+    if (!temporary->open() || temporary->write(response.body) != response.body.size() ||
+        !temporary->flush()) {
         setDownloadState(DownloadState::failed(
             QStringLiteral("Não foi possível guardar o instalador baixado: ") +
-            temporary.errorString()));
-        return;
+            temporary->errorString()));
+        return nullptr;
     }
-    const auto digest = InstallerFile::sha256(temporary.fileName());
+    temporary->close();
+    return temporary;
+}
+
+void AppUpdateService::placeInstaller(const AppReleaseInfo& release, QTemporaryFile& temporary,
+                                      const DigestResult& digest)
+{
+    // The temporary file goes with `temporary` on every way out but the final move.
     if (!digest.ok()) {
         setDownloadState(DownloadState::failed(digest.error()));
         return;
     }
-    // The temporary file goes with `temporary` on every way out but the final move.
     if (digest.value() != *release.sha256) {
         setDownloadState(DownloadState::failed(
             AppUpdateError::of(AppUpdateError::Kind::checksumMismatch).description()));
@@ -275,7 +301,6 @@ void AppUpdateService::finishDownload(const AppReleaseInfo& release,
         setDownloadState(DownloadState::failed(destination.error()));
         return;
     }
-    temporary.close();
     // rename() never replaces a file that appeared at the destination meanwhile.
     if (!temporary.rename(destination.value())) {
         setDownloadState(DownloadState::failed(

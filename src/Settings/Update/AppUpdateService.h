@@ -15,17 +15,18 @@
 #include "Settings/Update/AppUpdateError.h"
 #include "Settings/Update/AppVersion.h"
 
+#include "Platform/Http/HttpTransport.h"
+
 #include <QDateTime>
 #include <QFuture>
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QTemporaryFile;
 namespace Platform {
 class Clock;
-class HttpTransport;
-struct HttpResponse;
-struct HttpError;
 class UserDefaults;
 } // namespace Platform
 
@@ -111,7 +112,11 @@ private:
     void record(const AppReleaseInfo& release);
     void forgetRelease();
     void completeCheck();
-    void finishDownload(const AppReleaseInfo& release, const Platform::HttpResponse& response);
+    using DigestResult = Platform::Result<QString, QString>;
+    // The transfer's body in a temporary file; none, with the failure shown, otherwise.
+    std::shared_ptr<QTemporaryFile> keepDownload(const Platform::HttpResult& result);
+    void placeInstaller(const AppReleaseInfo& release, QTemporaryFile& temporary,
+                        const DigestResult& digest);
     void setCheckState(const CheckState& state);
     void setDownloadState(const DownloadState& state);
     void setAvailableRelease(const std::optional<AppReleaseInfo>& release);
