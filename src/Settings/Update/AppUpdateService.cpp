@@ -8,9 +8,11 @@
 #include "Settings/Update/AppUpdateManifestDecoder.h"
 #include "Settings/Update/InstallerFile.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPromise>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -48,6 +50,29 @@ void makeOpenable(const QString& path)
     QFile::setPermissions(path, permissions);
 }
 
+// The process's service with its transport, which go with the application object rather than
+// after it, when nothing may tear a network manager down any more.
+class SharedUpdateService final : public QObject {
+public:
+    explicit SharedUpdateService(QObject* parent)
+        : QObject(parent),
+          service(AppUpdateService::Environment{
+              Platform::UserDefaults::standard(),
+              transport,
+              Platform::Clock::system(),
+              [] { return AppVersion::current(); },
+              [] { return AppUpdateBackend::configuredBaseURL(); },
+              [] { return ProcessFlags::current().isIsolated(); },
+              downloadsFolder,
+              [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
+          })
+    {
+    }
+
+    Platform::NetworkHttpTransport transport;
+    AppUpdateService service;
+};
+
 } // namespace
 
 AppUpdateService::AppUpdateService(Environment environment, QObject* parent)
@@ -74,18 +99,10 @@ AppUpdateService::AppUpdateService(Environment environment, QObject* parent)
 
 AppUpdateService& AppUpdateService::shared()
 {
-    static Platform::NetworkHttpTransport transport;
-    static AppUpdateService service(Environment{
-        Platform::UserDefaults::standard(),
-        transport,
-        Platform::Clock::system(),
-        [] { return AppVersion::current(); },
-        [] { return AppUpdateBackend::configuredBaseURL(); },
-        [] { return ProcessFlags::current().isIsolated(); },
-        downloadsFolder,
-        [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
-    });
-    return service;
+    static QPointer<SharedUpdateService> holder;
+    if (!holder)
+        holder = new SharedUpdateService(QCoreApplication::instance());
+    return holder->service;
 }
 
 bool AppUpdateService::isNewer(const VersionAndBuild& candidate) const

@@ -80,7 +80,8 @@ public:
     // installer address is still allowed; otherwise forgets it and the last check time.
     explicit AppUpdateService(Environment environment, QObject* parent = nullptr);
 
-    // The process's service, made on first use: the standard preferences, the live transport,
+    // The process's service, made on first use and gone with the application object: the
+    // standard preferences, the live transport,
     // this build's backend and version, the downloads folder and the desktop's opener.
     static AppUpdateService& shared();
 
