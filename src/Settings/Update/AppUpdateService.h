@@ -81,8 +81,8 @@ public:
     explicit AppUpdateService(Environment environment, QObject* parent = nullptr);
 
     // The process's service, made on first use and gone with the application object: the
-    // standard preferences, the live transport,
-    // this build's backend and version, the downloads folder and the desktop's opener.
+    // standard preferences, the live transport, this build's backend and version, the
+    // downloads folder and the desktop's opener.
     static AppUpdateService& shared();
 
     const CheckState& checkState() const { return m_checkState; }
