@@ -212,6 +212,9 @@ TEST_F(SettingsWindowTest, TheDataEntryExportsImportsRestoresAndDeletesThroughTh
     ASSERT_NE(sheet, nullptr);
     QTest::keyClicks(sheet->confirmationField(), QStringLiteral("deletar"));
     EXPECT_FALSE(sheet->deleteButton()->isEnabled());
+    QDir().mkpath(QStringLiteral(ORV_RENDER_DIR));
+    EXPECT_TRUE(sheet->grab().save(QDir(QStringLiteral(ORV_RENDER_DIR))
+                                       .filePath(QStringLiteral("settings-delete-sheet.png"))));
     QTest::keyClick(sheet->confirmationField(), Qt::Key_Return);
     EXPECT_EQ(taskCount(), sampleTasks) << "Return deletes nothing";
     sheet->confirmationField()->setText(QString());

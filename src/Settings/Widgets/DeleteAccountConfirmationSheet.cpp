@@ -39,6 +39,9 @@ DeleteAccountConfirmationSheet::DeleteAccountConfirmationSheet(QWidget* parent) 
         "aqui."));
     explanation->setWordWrap(true);
     explanation->setForegroundRole(QPalette::PlaceholderText);
+    // A dialog of fixed width asks its wrapped text for no more height than one line: give it
+    // what the text needs at that width.
+    explanation->setMinimumHeight(explanation->heightForWidth(width() - 48));
     layout->addWidget(explanation);
 
     m_field = new QLineEdit;
