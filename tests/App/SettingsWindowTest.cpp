@@ -3,6 +3,7 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
+#include "ContrastProbe.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "FileContents.h"
@@ -254,6 +255,8 @@ TEST_F(SettingsWindowTest, EverySectionIsDrawnInBothAppearancesAtBothWidths)
                 ASSERT_NE(view, nullptr);
                 EXPECT_TRUE(view->sidebarRow(section)->isSelected());
                 save(SettingsSections::rawValue(section), width, scheme);
+                const QStringList lowContrast = TestSupport::lowContrast(window.get()).findings;
+                EXPECT_TRUE(lowContrast.isEmpty()) << lowContrast.join('\n').toStdString();
                 QScrollBar* bar = view->formScrollArea()->verticalScrollBar();
                 if (bar->maximum() > 0) {
                     bar->setValue(bar->maximum());

@@ -91,11 +91,18 @@ QWidget* SettingsFormSection::addRowLayout(QLayout* layout)
     return row;
 }
 
-QCheckBox* SettingsFormSection::addSwitch(const QString& text, std::function<void(bool)> toggled)
+QCheckBox* SettingsFormSection::makeSwitch(const QString& text)
 {
     auto* toggle = new QCheckBox(text);
+    toggle->setAccessibleName(text);
     ControlOutlineStyle::apply(toggle);
     pointerCursor(toggle, true, false);
+    return toggle;
+}
+
+QCheckBox* SettingsFormSection::addSwitch(const QString& text, std::function<void(bool)> toggled)
+{
+    QCheckBox* toggle = makeSwitch(text);
     connect(toggle, &QCheckBox::toggled, this, std::move(toggled));
     addRow(toggle);
     return toggle;

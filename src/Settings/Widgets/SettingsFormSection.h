@@ -34,6 +34,8 @@ protected:
     QWidget* addRowLayout(QLayout* layout);
     // A switch; `toggled` runs only for the user's changes, not for refresh's.
     QCheckBox* addSwitch(const QString& text, std::function<void(bool)> toggled);
+    // A switch to place in a row of the caller's.
+    static QCheckBox* makeSwitch(const QString& text);
     // A label on the leading side and a value text on the trailing side.
     QLabel* addValueRow(const QString& label, QLabel** valueLabel = nullptr);
     // Small secondary text, wrapping.

@@ -104,8 +104,8 @@ public:
         badgeRow->addWidget(m_badge);
         badgeRow->addStretch(1);
         addRowLayout(badgeRow);
-        m_tracking = new QCheckBox(QStringLiteral("Rastreamento ativo"));
-        m_private = new QCheckBox(QStringLiteral("Modo privado"));
+        m_tracking = makeSwitch(QStringLiteral("Rastreamento ativo"));
+        m_private = makeSwitch(QStringLiteral("Modo privado"));
         connect(m_tracking, &QCheckBox::toggled, this, [this](bool on) {
             this->page().write([on](AppSettings& s) { s.setTrackingEnabled(on); });
         });
