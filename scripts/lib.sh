@@ -11,6 +11,7 @@ BUILD_PACKAGES=(
     libsqlite3-dev libicu-dev
     libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev libxcb-screensaver0-dev
     libsecret-1-dev
+    qt6-xdgdesktopportal-platformtheme
 )
 # Extra packages for the test suite and the benchmarks.
 TEST_PACKAGES=(

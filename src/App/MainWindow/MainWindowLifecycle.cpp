@@ -116,6 +116,7 @@ void MainWindowLifecycle::windowShown(bool isKey)
                 TaskCalendar::current(), m_state.modelContext().clock().now().toLocalTime());
         }
         startStartupTask();
+        runIfPresent(m_work.checkForAppUpdate);
     }
     consumeNavigatorRequests();
 }

@@ -3,6 +3,7 @@
 
 class AppNavigator;
 class AppRuntimeServices;
+class LocalDataFileChooser;
 class TimelineMeetingSubmission;
 struct ProcessFlags;
 namespace Platform {
@@ -22,4 +23,6 @@ struct MainWindowServices {
     const ProcessFlags& flags;
     // The process-wide coordinator of meetings saved from the timeline; none until it exists.
     TimelineMeetingSubmission* meetingSubmission = nullptr;
+    // Where the settings page's exports and imports go; none: the desktop's file dialogs.
+    LocalDataFileChooser* localDataFiles = nullptr;
 };

@@ -18,4 +18,6 @@ struct MainWindowStartupWork {
     std::function<QFuture<void>()> restoreRitualNotifications;
     std::function<void()> synchronizeTaskNotifications;
     std::function<void()> organizeDay;
+    // Announces a newer release known from an earlier check, then checks when one is due.
+    std::function<void()> checkForAppUpdate;
 };

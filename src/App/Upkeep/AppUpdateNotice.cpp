@@ -4,6 +4,7 @@
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Notices/AppNotification.h"
 #include "Platform/Store/ModelContext.h"
+#include "Settings/Update/AppUpdateService.h"
 
 namespace AppUpdateNotice {
 
@@ -15,9 +16,8 @@ void recordAppUpdateNotificationIfNeeded(AppUpdateNotificationSource* updates,
     const std::optional<AppReleaseInfo> release = updates->consumeNotificationIfNeeded();
     if (!release)
         return;
-    QString title = QStringLiteral("Atualização disponível: Orv-Velmo ") + release->version;
-    if (release->build)
-        title += QStringLiteral(" (build %1)").arg(*release->build);
+    const QString title =
+        QStringLiteral("Atualização disponível: Orv-Velmo ") + release->displayVersion();
     const QString body =
         QStringLiteral("Veja o que muda e atualize em Configurações > Atualizações do sistema.");
     context.insert(std::make_unique<AppNotification>(title.trimmed(), body.trimmed(),
@@ -26,3 +26,8 @@ void recordAppUpdateNotificationIfNeeded(AppUpdateNotificationSource* updates,
 }
 
 } // namespace AppUpdateNotice
+
+std::optional<AppReleaseInfo> AppUpdateServiceNotices::consumeNotificationIfNeeded()
+{
+    return m_service.consumeNotificationIfNeeded();
+}

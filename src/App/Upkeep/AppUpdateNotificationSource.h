@@ -1,8 +1,8 @@
 // What the update notice needs of the update service: the newer release, handed out at most
-// once per version. No update service exists yet, so nothing implements it.
+// once per version.
 #pragma once
 
-#include "App/Upkeep/AppReleaseInfo.h"
+#include "Settings/Update/AppReleaseInfo.h"
 
 #include <optional>
 
@@ -11,4 +11,16 @@ public:
     virtual ~AppUpdateNotificationSource() = default;
     // The release to announce; none when there is none or it was announced already.
     virtual std::optional<AppReleaseInfo> consumeNotificationIfNeeded() = 0;
+};
+
+class AppUpdateService;
+
+// The update service as the notice's source.
+class AppUpdateServiceNotices final : public AppUpdateNotificationSource {
+public:
+    explicit AppUpdateServiceNotices(AppUpdateService& service) : m_service(service) {}
+    std::optional<AppReleaseInfo> consumeNotificationIfNeeded() override;
+
+private:
+    AppUpdateService& m_service;
 };

@@ -5,10 +5,13 @@
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/SettingsPageActions.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MainWindow/WindowCommandPaletteHost.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Upkeep/AppUpdateNotice.h"
+#include "App/Upkeep/AppUpdateNotificationSource.h"
 #include "App/Upkeep/StartupUpkeep.h"
 #include "App/Widgets/CommandPaletteView.h"
 #include "App/Widgets/DetailColumn.h"
@@ -44,6 +47,8 @@
 #include "Screens/ContentRoute.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
+#include "Settings/Update/AppUpdateService.h"
+#include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
@@ -57,6 +62,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -176,6 +182,14 @@ MainWindowStartupWork MainWindow::startupWork()
          {&work.migrateLegacyProjectStructure, &work.synchronizeTagDefinitions,
           &work.migrateLegacyLocalizedContent, &work.maybeAutoOrganizeDay})
         *step = m_firstFrame.wrap(std::move(*step));
+    work.checkForAppUpdate = [this] {
+        AppUpdateService& updates = AppUpdateService::shared();
+        AppUpdateServiceNotices notices(updates);
+        const QDateTime now = m_services.modelContext.clock().now();
+        AppUpdateNotice::recordAppUpdateNotificationIfNeeded(&notices, m_services.modelContext,
+                                                             now);
+        updates.checkAtLaunchIfNeeded(now);
+    };
     return work;
 }
 
@@ -318,6 +332,34 @@ void MainWindow::addScreens()
     m_screens.add(std::make_unique<TagScreenProvider>(*m_state, m_actions->tasks()));
     m_projectScreens =
         m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));
+    addSettingsScreen();
+}
+
+void MainWindow::addSettingsScreen()
+{
+    AppRuntimeServices& runtime = m_services.runtimeServices;
+    auto* coordinator =
+        qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission);
+    QPointer<MainWindow> window(this);
+    m_settingsActions = std::make_unique<SettingsPageActions>(SettingsPageActions::Environment{
+        *m_state, Platform::UserDefaults::standard(), m_services.notificationCenter,
+        m_state->modelContext().clock(), [&runtime] { return runtime.tracker(); },
+        [coordinator = QPointer(coordinator)] {
+            return coordinator && !coordinator->openCreationDraftIDsByPresenter().isEmpty();
+        },
+        [window](const QString& message) {
+            if (!window)
+                return;
+            auto* alert =
+                new QMessageBox(QMessageBox::Information, QStringLiteral("Dados de exemplo"),
+                                message, QMessageBox::Ok, window);
+            alert->setAttribute(Qt::WA_DeleteOnClose);
+            alert->setWindowModality(Qt::WindowModal);
+            alert->open();
+        }});
+    m_settingsScreens = m_screens.add(std::make_unique<SettingsScreenProvider>(
+        *m_settingsActions, AppUpdateService::shared(), Platform::UserDefaults::standard(),
+        m_state->modelContext().clock(), m_services.localDataFiles));
 }
 
 TaskListView* MainWindow::taskList() const

@@ -23,6 +23,8 @@
 
 class ActivityScreenProvider;
 class ProjectScreenProvider;
+class SettingsPageActions;
+class SettingsScreenProvider;
 class DetailColumn;
 class MainWindowLifecycle;
 class MainWindowMeetingRecovery;
@@ -76,6 +78,7 @@ public:
     TaskScreenProvider* taskScreens() const { return m_taskScreens; }
     ActivityScreenProvider* activityScreens() const { return m_activityScreens; }
     ProjectScreenProvider* projectScreens() const { return m_projectScreens; }
+    SettingsScreenProvider* settingsScreens() const { return m_settingsScreens; }
     PlaceholderPage* detailPage() const { return m_detailPage; }
     DetailColumn* detailColumn() const { return m_detailColumn; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
@@ -106,6 +109,7 @@ private:
     void bridgeMessages();
     void refresh();
     void addScreens();
+    void addSettingsScreen();
     void refreshContent();
     void refreshDetail();
     void refreshPopovers();
@@ -121,12 +125,15 @@ private:
     std::unique_ptr<GlobalSearchOpener> m_searchOpener;
     AfterFirstFrame m_firstFrame;
     bool m_firstFrameSeen = false;
+    // Before the registry, whose settings screen uses it until it goes.
+    std::unique_ptr<SettingsPageActions> m_settingsActions;
     ScreenRegistry m_screens;
     // The page made for each destination kind; one page may serve several kinds.
     QHash<TaskFilter::Kind, QPointer<QWidget>> m_pages;
     TaskScreenProvider* m_taskScreens = nullptr;
     ActivityScreenProvider* m_activityScreens = nullptr;
     ProjectScreenProvider* m_projectScreens = nullptr;
+    SettingsScreenProvider* m_settingsScreens = nullptr;
     MainWindowLifecycle* m_lifecycle = nullptr;
     // The recovery of a meeting attempt from the timeline; none without the shared coordinator.
     MainWindowMeetingRecovery* m_meetingRecovery = nullptr;

@@ -19,6 +19,12 @@ namespace ProcessEntry {
 int run(int argc, char* argv[], const std::function<void(QApplication&)>& beforeStart)
 {
     Platform::LocalTimeZone::readOnce();
+    // The file dialogs go through the desktop portal where one runs; without one this theme
+    // keeps the desktop's own dialogs. Unless the user chose a theme, or the process isolates
+    // itself (and must look the same everywhere).
+    if (!ProcessFlags::current().isIsolated() &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
+        qputenv("QT_QPA_PLATFORMTHEME", "xdgdesktopportal");
     QApplication app(argc, argv);
     Platform::AppLocale::install();
     DesignSystem::AccessiblePopovers::install();

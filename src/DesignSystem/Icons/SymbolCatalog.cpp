@@ -98,6 +98,7 @@ static const QHash<QString, QString>& table()
         {QStringLiteral("minus.circle"), QStringLiteral("outline/circle-minus.svg")},
         {QStringLiteral("moon"), QStringLiteral("outline/moon.svg")},
         {QStringLiteral("number"), QStringLiteral("outline/hash.svg")},
+        {QStringLiteral("paintbrush"), QStringLiteral("outline/circle-half-2.svg")},
         {QStringLiteral("paperplane.fill"), QStringLiteral("filled/send.svg")},
         {QStringLiteral("pause"), QStringLiteral("outline/circle-pause.svg")},
         {QStringLiteral("pause.circle"), QStringLiteral("outline/circle-pause.svg")},

@@ -1,0 +1,123 @@
+#include "App/MainWindow/SettingsPageActions.h"
+
+#include "Activity/ActivityTracking.h"
+#include "App/Account/LocalAccountDeletion.h"
+#include "App/Account/SettingsReset.h"
+#include "App/Demo/DemoDataSeeding.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "Commands/WriteGate.h"
+#include "Platform/Core/Clock.h"
+#include "Sync/LocalDataActions.h"
+
+#include <QPointer>
+
+SettingsPageActions::SettingsPageActions(Environment environment)
+    : m_environment(std::move(environment))
+{
+}
+
+AppSettings* SettingsPageActions::settings() const
+{
+    return m_environment.state.queries().appSettings().value(0, nullptr);
+}
+
+WriteGate& SettingsPageActions::writeGate() const
+{
+    return m_environment.state.writeGate();
+}
+
+Platform::Result<QString, QString> SettingsPageActions::exportJSON()
+{
+    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
+        .exportLocalJSON(m_environment.clock.now());
+}
+
+Platform::Result<QString, QString> SettingsPageActions::exportCSV()
+{
+    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
+        .exportLocalCSV();
+}
+
+QString SettingsPageActions::importJSON(const QString& text)
+{
+    if (!writeGate().permit())
+        return QString();
+    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
+        .importLocalJSON(text, m_environment.clock.now());
+}
+
+QString SettingsPageActions::importCSV(const QString& text)
+{
+    if (!writeGate().permit())
+        return QString();
+    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
+        .importLocalCSV(text, m_environment.clock.now());
+}
+
+void SettingsPageActions::seedDemoData()
+{
+    MainWindowState& state = m_environment.state;
+    const DemoSeedingOutcome outcome = DemoDataSeeding(state.modelContext(), [this] {
+                                           return m_environment.clock.now();
+                                       }).seedDemoData();
+    state.batch([&] {
+        if (outcome.selectedTask) {
+            state.clearDetailSelection();
+            state.setSelectedTask(*outcome.selectedTask);
+        }
+        if (outcome.destination)
+            state.setSelectedFilter(outcome.destination);
+        if (outcome.infoMessage)
+            state.setInfoMessage(outcome.infoMessage);
+        if (outcome.saveErrorMessage)
+            state.setSaveErrorMessage(outcome.saveErrorMessage);
+    });
+    if (outcome.demoDataMessage && m_environment.showDemoDataMessage)
+        m_environment.showDemoDataMessage(*outcome.demoDataMessage);
+}
+
+AccountActionWindow SettingsPageActions::accountWindow() const
+{
+    QPointer<MainWindowState> state(&m_environment.state);
+    return {m_environment.state.modelContext(),
+            [state](const QString& message) {
+                if (state)
+                    state->setInfoMessage(message);
+            },
+            [state] { return state && state->writeGate().permit(WriteGate::Guard::globalAction); },
+            m_environment.hasOpenTimelineCreationDraft};
+}
+
+void SettingsPageActions::resetSettings()
+{
+    AppSettings* record = settings();
+    if (!record)
+        return;
+    SettingsReset::resetSettings(accountWindow(), *record, m_environment.clock.now(), {},
+                                 m_environment.defaults);
+}
+
+void SettingsPageActions::deleteAccount()
+{
+    LocalAccountDeletion::deleteLocalAccount(
+        accountWindow(), LocalAccountDeletion::standardEnvironment(m_environment.notificationCenter,
+                                                                   m_accountServices));
+}
+
+bool SettingsPageActions::accessibilityTrusted() const
+{
+    const ActivityTracking* tracker = m_environment.tracker();
+    return tracker && tracker->accessibilityTrusted();
+}
+
+QList<BrowserAutomationRow> SettingsPageActions::browserAutomationStatuses() const
+{
+    // The tracker reads the focused browser's page over the accessibility bus; whether it
+    // could is all it knows.
+    const ActivityTracking* tracker = m_environment.tracker();
+    if (!tracker)
+        return {};
+    return {{QStringLiteral("at-spi"), QStringLiteral("Navegador em foco (AT-SPI)"),
+             tracker->browserAutomationDenied() ? BrowserAutomationRow::Status::denied
+                                                : BrowserAutomationRow::Status::granted}};
+}

@@ -1,0 +1,56 @@
+// The main window's side of the settings page: the first settings record and the window's write
+// gate, and the window's actions on the local data. Exports and imports answer with the line
+// the page shows; the sample data, restoring the defaults and deleting the local account report
+// in the window (its information line and the "Dados de exemplo" alert) and move its selection.
+#pragma once
+
+#include "App/Account/AccountActionWindow.h"
+#include "App/Account/LocalAccountServices.h"
+#include "Settings/SettingsPageHost.h"
+
+#include <functional>
+
+class ActivityTracking;
+class MainWindowState;
+namespace Platform {
+class Clock;
+class UserDefaults;
+class UserNotificationCenter;
+} // namespace Platform
+
+class SettingsPageActions final : public SettingsPageHost {
+public:
+    struct Environment {
+        MainWindowState& state;
+        Platform::UserDefaults& defaults;
+        Platform::UserNotificationCenter& notificationCenter;
+        const Platform::Clock& clock;
+        // The tracker of this process, or none before it runs.
+        std::function<const ActivityTracking*()> tracker;
+        // Whether a timeline creation draft is open in any window.
+        std::function<bool()> hasOpenTimelineCreationDraft;
+        // Shows the outcome of the sample data under the title "Dados de exemplo".
+        std::function<void(const QString&)> showDemoDataMessage;
+    };
+
+    explicit SettingsPageActions(Environment environment);
+
+    AppSettings* settings() const override;
+    WriteGate& writeGate() const override;
+    Platform::Result<QString, QString> exportJSON() override;
+    Platform::Result<QString, QString> exportCSV() override;
+    QString importJSON(const QString& text) override;
+    QString importCSV(const QString& text) override;
+    void seedDemoData() override;
+    void resetSettings() override;
+    void deleteAccount() override;
+    bool accessibilityTrusted() const override;
+    QList<BrowserAutomationRow> browserAutomationStatuses() const override;
+
+private:
+    AccountActionWindow accountWindow() const;
+
+    Environment m_environment;
+    // Nothing of the remote side exists yet to settle before the local data go.
+    LocalAccountServices m_accountServices;
+};

@@ -1,0 +1,38 @@
+// What the settings page needs of the window that shows it: the settings record and the write
+// gate its controls write through, and the window's own actions on the local data, which report
+// their outcomes in the window (the sample data, restoring the defaults, deleting the local
+// account) or as the line the page shows (exports and imports).
+#pragma once
+
+#include "Platform/Core/Result.h"
+#include "Settings/BrowserAutomationRow.h"
+
+#include <QList>
+#include <QString>
+
+class AppSettings;
+class WriteGate;
+
+class SettingsPageHost {
+public:
+    virtual ~SettingsPageHost() = default;
+
+    // The first settings record; none while the store holds none.
+    virtual AppSettings* settings() const = 0;
+    virtual WriteGate& writeGate() const = 0;
+
+    // The export's text, or the whole line to show ("Falha ao preparar a exportação: ...").
+    virtual Platform::Result<QString, QString> exportJSON() = 0;
+    virtual Platform::Result<QString, QString> exportCSV() = 0;
+    // The line to show: the import's summary or why nothing was imported; empty when the
+    // window refused the import and said why itself.
+    virtual QString importJSON(const QString& text) = 0;
+    virtual QString importCSV(const QString& text) = 0;
+    virtual void seedDemoData() = 0;
+    virtual void resetSettings() = 0;
+    virtual void deleteAccount() = 0;
+
+    // What the activity tracker read at its last heartbeat.
+    virtual bool accessibilityTrusted() const = 0;
+    virtual QList<BrowserAutomationRow> browserAutomationStatuses() const = 0;
+};

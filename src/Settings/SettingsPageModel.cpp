@@ -1,0 +1,202 @@
+#include "Settings/SettingsPageModel.h"
+
+#include "Commands/WriteGate.h"
+#include "Model/Settings/AppSettings.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Settings/LocalDataFileChooser.h"
+#include "Settings/SettingsPageHost.h"
+#include "Sync/LocalDataFiles.h"
+
+#include <QPointer>
+
+SettingsPageModel::SettingsPageModel(SettingsPageHost& host, LocalDataFileChooser& files,
+                                     Platform::UserDefaults& defaults, const Platform::Clock& clock,
+                                     QObject* parent)
+    : QObject(parent), m_host(host), m_files(files), m_defaults(defaults), m_clock(clock),
+      m_selectedSection(SettingsSections::fromRaw(
+          defaults.stringValue(SettingsSections::storageKey).value_or(QString()))),
+      m_accessibilityTrusted(host.accessibilityTrusted())
+{
+}
+
+AppSettings* SettingsPageModel::settings() const
+{
+    return m_host.settings();
+}
+
+void SettingsPageModel::selectSection(SettingsSection section)
+{
+    m_defaults.setString(SettingsSections::storageKey, SettingsSections::rawValue(section));
+    if (m_selectedSection == section)
+        return;
+    m_selectedSection = section;
+    emit changed();
+}
+
+void SettingsPageModel::write(const std::function<void(AppSettings&)>& change)
+{
+    AppSettings* record = settings();
+    if (!record)
+        return;
+    m_host.writeGate().run([&](Store::ModelContext&) {
+        change(*record);
+        record->setUpdatedAt(m_clock.now());
+    });
+    emit changed();
+}
+
+bool SettingsPageModel::preference(const QString& key, bool defaultValue) const
+{
+    return m_defaults.boolValue(key).value_or(defaultValue);
+}
+
+void SettingsPageModel::setPreference(const QString& key, bool value)
+{
+    m_defaults.setBool(key, value);
+    emit changed();
+}
+
+void SettingsPageModel::beginExport(ImportFormat format)
+{
+    m_exportFormat = format;
+    const auto text = format == ImportFormat::json ? m_host.exportJSON() : m_host.exportCSV();
+    if (!text.ok()) {
+        setTransferMessage(text.error());
+        return;
+    }
+    setTransferMessage(std::nullopt);
+    QPointer<SettingsPageModel> self(this);
+    const QString document = text.value();
+    m_files.chooseExportFile(format, ImportFormats::defaultExportFileName(format),
+                             [self, document](const std::optional<QString>& path) {
+                                 if (self)
+                                     self->finishExport(path, document);
+                             });
+}
+
+void SettingsPageModel::finishExport(const std::optional<QString>& path, const QString& text)
+{
+    if (!path)
+        return;
+    setTransferMessage(LocalDataFiles::writeExport(*path, text));
+}
+
+void SettingsPageModel::requestImport(ImportFormat format)
+{
+    m_pendingImport = format;
+    emit changed();
+}
+
+void SettingsPageModel::confirmImport()
+{
+    if (!m_pendingImport)
+        return;
+    const ImportFormat format = *m_pendingImport;
+    m_selectedImportFormat = format;
+    m_pendingImport.reset();
+    emit changed();
+    QPointer<SettingsPageModel> self(this);
+    m_files.chooseImportFile(format, [self, format](const std::optional<QString>& path) {
+        if (self)
+            self->finishImport(path, format);
+    });
+}
+
+void SettingsPageModel::dismissImport()
+{
+    if (!m_pendingImport)
+        return;
+    m_pendingImport.reset();
+    emit changed();
+}
+
+void SettingsPageModel::finishImport(const std::optional<QString>& path, ImportFormat format)
+{
+    if (!path)
+        return;
+    const auto text = LocalDataFiles::readImport(*path);
+    if (!text.ok()) {
+        setTransferMessage(text.error());
+        return;
+    }
+    // An import the window refused answers nothing: it has said why itself.
+    const QString line = format == ImportFormat::csv ? m_host.importCSV(text.value())
+                                                     : m_host.importJSON(text.value());
+    if (!line.isEmpty())
+        setTransferMessage(line);
+}
+
+void SettingsPageModel::seedDemoData()
+{
+    m_host.seedDemoData();
+}
+
+void SettingsPageModel::requestRestoreDefaults()
+{
+    m_isRestorePresented = true;
+    emit changed();
+}
+
+void SettingsPageModel::confirmRestoreDefaults()
+{
+    m_isRestorePresented = false;
+    m_host.resetSettings();
+    emit changed();
+    emit defaultsRestored();
+}
+
+void SettingsPageModel::dismissRestoreDefaults()
+{
+    if (!m_isRestorePresented)
+        return;
+    m_isRestorePresented = false;
+    emit changed();
+}
+
+void SettingsPageModel::presentDeleteAccount()
+{
+    m_isDeleteAccountPresented = true;
+    emit changed();
+}
+
+void SettingsPageModel::confirmDeleteAccount(const QString& typed)
+{
+    if (!m_isDeleteAccountPresented || !confirmsDeletion(typed))
+        return;
+    m_host.deleteAccount();
+    // Closed whatever the window decided: it shows any refusal or progress itself.
+    m_isDeleteAccountPresented = false;
+    emit changed();
+}
+
+void SettingsPageModel::dismissDeleteAccount()
+{
+    if (!m_isDeleteAccountPresented)
+        return;
+    m_isDeleteAccountPresented = false;
+    emit changed();
+}
+
+void SettingsPageModel::refreshAccessibility()
+{
+    m_accessibilityTrusted = m_host.accessibilityTrusted();
+    emit changed();
+}
+
+void SettingsPageModel::refreshAutomationStatuses()
+{
+    m_browserAutomationStatuses = m_host.browserAutomationStatuses();
+    emit changed();
+}
+
+void SettingsPageModel::refresh()
+{
+    emit changed();
+}
+
+void SettingsPageModel::setTransferMessage(const std::optional<QString>& message)
+{
+    m_transferMessage = message;
+    emit changed();
+}

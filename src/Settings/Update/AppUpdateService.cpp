@@ -1,0 +1,364 @@
+#include "Settings/Update/AppUpdateService.h"
+
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "Settings/Update/AppUpdateBackend.h"
+#include "Settings/Update/AppUpdateManifestDecoder.h"
+#include "Settings/Update/InstallerFile.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPromise>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
+
+namespace {
+
+QUrl latestReleaseURL(QUrl base)
+{
+    QString path = base.path();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    base.setPath(path + QStringLiteral("v1/app/latest"));
+    return base;
+}
+
+QFuture<void> finished()
+{
+    return QtFuture::makeReadyFuture();
+}
+
+QString downloadsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return folder.isEmpty() ? QDir::home().filePath(QStringLiteral("Downloads")) : folder;
+}
+
+// An AppImage runs by itself once its owner may execute it; a package only needs reading.
+void makeOpenable(const QString& path)
+{
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (path.endsWith(QLatin1String(".appimage"), Qt::CaseInsensitive))
+        permissions |= QFileDevice::ExeOwner;
+    QFile::setPermissions(path, permissions);
+}
+
+// The process's service with its transport, which go with the application object rather than
+// after it, when nothing may tear a network manager down any more.
+class SharedUpdateService final : public QObject {
+public:
+    explicit SharedUpdateService(QObject* parent)
+        : QObject(parent),
+          service(AppUpdateService::Environment{
+              Platform::UserDefaults::standard(),
+              transport,
+              Platform::Clock::system(),
+              [] { return AppVersion::current(); },
+              [] { return AppUpdateBackend::configuredBaseURL(); },
+              [] { return ProcessFlags::current().isIsolated(); },
+              downloadsFolder,
+              [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
+          })
+    {
+    }
+
+    Platform::NetworkHttpTransport transport;
+    AppUpdateService service;
+};
+
+} // namespace
+
+AppUpdateService::AppUpdateService(Environment environment, QObject* parent)
+    : QObject(parent), m_environment(std::move(environment))
+{
+    Platform::UserDefaults& defaults = m_environment.defaults;
+    m_lastCheckedAt = defaults.dateValue(lastCheckedAtKey);
+    const std::optional<QByteArray> stored = defaults.dataValue(availableReleaseKey);
+    if (!stored)
+        return;
+    const std::optional<AppReleaseInfo> release = AppReleaseInfo::fromStoredForm(*stored);
+    const bool usable = release && isNewer({release->version, release->build}) &&
+                        (!release->downloadURL ||
+                         AppUpdateManifestDecoder::isAllowedInstallerURL(
+                             *release->downloadURL, m_environment.allowsLoopbackInstallers));
+    if (usable) {
+        m_availableRelease = release;
+        return;
+    }
+    defaults.remove(availableReleaseKey);
+    defaults.remove(lastCheckedAtKey);
+    m_lastCheckedAt.reset();
+}
+
+AppUpdateService& AppUpdateService::shared()
+{
+    static QPointer<SharedUpdateService> holder;
+    if (!holder)
+        holder = new SharedUpdateService(QCoreApplication::instance());
+    return holder->service;
+}
+
+bool AppUpdateService::isNewer(const VersionAndBuild& candidate) const
+{
+    const VersionAndBuild running = m_environment.currentVersion();
+    return AppVersion::isNewer(candidate, running.version, running.build.value_or(0));
+}
+
+QFuture<void> AppUpdateService::checkAtLaunchIfNeeded(const QDateTime& now)
+{
+    if (m_environment.isAutomation())
+        return finished();
+    // A last check ahead of now means the clock went back: waiting for it would skip checks
+    // for as long, so it counts as due.
+    const bool due = !m_lastCheckedAt || *m_lastCheckedAt > now ||
+                     m_lastCheckedAt->secsTo(now) >= launchCheckIntervalSeconds;
+    return due ? checkForUpdates() : finished();
+}
+
+QFuture<void> AppUpdateService::checkForUpdates()
+{
+    if (m_checkState.kind == CheckState::Kind::checking)
+        return finished();
+    if (m_environment.isAutomation()) {
+        setCheckState(CheckState::failed(automationText));
+        return finished();
+    }
+    const std::optional<QUrl> base = m_environment.baseURL();
+    if (!base) {
+        setCheckState(CheckState::failed(
+            AppUpdateError::of(AppUpdateError::Kind::notConfigured).description()));
+        return finished();
+    }
+    setCheckState({CheckState::Kind::checking, {}});
+    Platform::HttpRequest request;
+    request.url = latestReleaseURL(*base);
+    request.headers = {{"Accept", "application/json"}};
+    request.timeLimit = std::chrono::seconds(60);
+    return m_environment.transport.send(std::move(request))
+        .then(this, [this](const Platform::HttpResult& result) {
+            if (!result.ok()) {
+                setCheckState(CheckState::failed(result.error().description()));
+                return;
+            }
+            handleCheck(result.value());
+        });
+}
+
+void AppUpdateService::handleCheck(const Platform::HttpResponse& response)
+{
+    const int status = response.statusCode;
+    if (status == 404) {
+        forgetRelease();
+        completeCheck();
+        return;
+    }
+    if (status < 200 || status > 299) {
+        setCheckState(CheckState::failed(AppUpdateError::server(status).description()));
+        return;
+    }
+    const auto release =
+        AppUpdateManifestDecoder::decode(response.body, m_environment.allowsLoopbackInstallers);
+    if (!release.ok()) {
+        setCheckState(CheckState::failed(release.error().description()));
+        return;
+    }
+    record(release.value());
+    completeCheck();
+}
+
+void AppUpdateService::record(const AppReleaseInfo& release)
+{
+    if (!isNewer({release.version, release.build})) {
+        forgetRelease();
+        return;
+    }
+    setAvailableRelease(release);
+    m_environment.defaults.setData(availableReleaseKey, release.storedForm());
+}
+
+void AppUpdateService::forgetRelease()
+{
+    setAvailableRelease(std::nullopt);
+    setDownloadState({});
+    m_environment.defaults.remove(availableReleaseKey);
+}
+
+void AppUpdateService::completeCheck()
+{
+    const QDateTime now = m_environment.clock.now();
+    setLastCheckedAt(now);
+    m_environment.defaults.setDate(lastCheckedAtKey, now);
+    setCheckState({hasUpdate() ? CheckState::Kind::idle : CheckState::Kind::upToDate, {}});
+}
+
+void AppUpdateService::noteServerAdvertisedVersion(const QString& headerValue)
+{
+    const std::optional<VersionAndBuild> advertised = AppVersion::parseHeader(headerValue);
+    if (!advertised || !isNewer(*advertised))
+        return;
+    if (m_availableRelease && m_availableRelease->version == advertised->version &&
+        m_availableRelease->build == advertised->build)
+        return;
+    if (m_headerCheckRunning)
+        return;
+    m_headerCheckRunning = true;
+    // Started on the next turn, as a task of its own; the service's going ends it.
+    QMetaObject::invokeMethod(
+        this, [this] { checkForUpdates().then(this, [this] { m_headerCheckRunning = false; }); },
+        Qt::QueuedConnection);
+}
+
+std::optional<AppReleaseInfo> AppUpdateService::consumeNotificationIfNeeded()
+{
+    if (!m_availableRelease)
+        return std::nullopt;
+    const QString version = m_availableRelease->displayVersion();
+    if (m_environment.defaults.stringValue(notifiedVersionKey) == version)
+        return std::nullopt;
+    m_environment.defaults.setString(notifiedVersionKey, version);
+    return m_availableRelease;
+}
+
+QFuture<void> AppUpdateService::downloadAndOpenInstaller()
+{
+    if (!m_availableRelease)
+        return finished();
+    const AppReleaseInfo release = *m_availableRelease;
+    if (!release.downloadURL) {
+        setDownloadState(DownloadState::failed(
+            AppUpdateError::of(AppUpdateError::Kind::missingDownload).description()));
+        return finished();
+    }
+    if (!release.sha256) {
+        setDownloadState(DownloadState::failed(
+            AppUpdateError::of(AppUpdateError::Kind::missingChecksum).description()));
+        return finished();
+    }
+    if (m_environment.isAutomation())
+        return finished();
+    setDownloadState({DownloadState::Kind::downloading, {}});
+    Platform::HttpRequest request;
+    request.url = *release.downloadURL;
+    request.followRedirects = true;
+    // Finished once the download has ended whichever way; cancelled with the service.
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    m_environment.transport.send(std::move(request))
+        .then(this, [this, release, done](const Platform::HttpResult& result) {
+            const std::shared_ptr<QTemporaryFile> temporary = keepDownload(result);
+            if (!temporary) {
+                done->finish();
+                return;
+            }
+            // Hashed off the main thread: an installer of some hundred megabytes takes a
+            // second or more.
+            QtConcurrent::run([path = temporary->fileName()] {
+                return InstallerFile::sha256(path);
+            }).then(this, [this, release, temporary, done](const DigestResult& digest) {
+                placeInstaller(release, *temporary, digest);
+                done->finish();
+            });
+        });
+    return done->future();
+}
+
+std::shared_ptr<QTemporaryFile> AppUpdateService::keepDownload(const Platform::HttpResult& result)
+{
+    if (!result.ok()) {
+        setDownloadState(DownloadState::failed(result.error().description()));
+        return nullptr;
+    }
+    const Platform::HttpResponse& response = result.value();
+    if (response.statusCode < 200 || response.statusCode > 299) {
+        setDownloadState(
+            DownloadState::failed(AppUpdateError::server(response.statusCode).description()));
+        return nullptr;
+    }
+    auto temporary = std::make_shared<QTemporaryFile>(
+        QDir::temp().filePath(QStringLiteral("orv-velmo-update-XXXXXX")));
+    if (!temporary->open() || temporary->write(response.body) != response.body.size() ||
+        !temporary->flush()) {
+        setDownloadState(DownloadState::failed(
+            QStringLiteral("Não foi possível guardar o instalador baixado: ") +
+            temporary->errorString()));
+        return nullptr;
+    }
+    temporary->close();
+    return temporary;
+}
+
+void AppUpdateService::placeInstaller(const AppReleaseInfo& release, QTemporaryFile& temporary,
+                                      const DigestResult& digest)
+{
+    // The temporary file goes with `temporary` on every way out but the final move.
+    if (!digest.ok()) {
+        setDownloadState(DownloadState::failed(digest.error()));
+        return;
+    }
+    if (digest.value() != *release.sha256) {
+        setDownloadState(DownloadState::failed(
+            AppUpdateError::of(AppUpdateError::Kind::checksumMismatch).description()));
+        return;
+    }
+    if (m_availableRelease != release) {
+        setDownloadState(DownloadState::failed(
+            AppUpdateError::of(AppUpdateError::Kind::releaseWithdrawn).description()));
+        return;
+    }
+    const auto destination = InstallerFile::destination(
+        m_environment.downloadsFolder(), InstallerFile::safeFileName(*release.downloadURL));
+    if (!destination.ok()) {
+        setDownloadState(DownloadState::failed(destination.error()));
+        return;
+    }
+    // rename() never replaces a file that appeared at the destination meanwhile.
+    if (!temporary.rename(destination.value())) {
+        setDownloadState(DownloadState::failed(
+            QStringLiteral("Não foi possível mover o instalador para Downloads: ") +
+            temporary.errorString()));
+        return;
+    }
+    temporary.setAutoRemove(false);
+    makeOpenable(destination.value());
+    m_environment.openInstaller(destination.value());
+    setDownloadState({DownloadState::Kind::opened, destination.value()});
+}
+
+void AppUpdateService::setCheckState(const CheckState& state)
+{
+    if (m_checkState == state)
+        return;
+    m_checkState = state;
+    emit changed();
+}
+
+void AppUpdateService::setDownloadState(const DownloadState& state)
+{
+    if (m_downloadState == state)
+        return;
+    m_downloadState = state;
+    emit changed();
+}
+
+void AppUpdateService::setAvailableRelease(const std::optional<AppReleaseInfo>& release)
+{
+    if (m_availableRelease == release)
+        return;
+    m_availableRelease = release;
+    emit changed();
+}
+
+void AppUpdateService::setLastCheckedAt(const std::optional<QDateTime>& instant)
+{
+    if (m_lastCheckedAt == instant)
+        return;
+    m_lastCheckedAt = instant;
+    emit changed();
+}

@@ -1,0 +1,81 @@
+#include "Settings/Update/InstallerFile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace InstallerFile {
+
+namespace {
+
+const QString fallbackName = QStringLiteral("Orv-Velmo.deb");
+// The longest name most Linux file systems take, in bytes, less room for " 999".
+constexpr qsizetype longestName = 240;
+
+} // namespace
+
+QString safeFileName(const QUrl& downloadURL)
+{
+    // The last segment as sent, then decoded: an encoded "/" or "\" inside it is still a
+    // separator here, so only what follows the last one can be the name.
+    const QString encodedPath = downloadURL.path(QUrl::FullyEncoded);
+    const QString lastSegment = encodedPath.mid(encodedPath.lastIndexOf(QLatin1Char('/')) + 1);
+    QString name = QUrl::fromPercentEncoding(lastSegment.toUtf8());
+    name = name.mid(
+        std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        return fallbackName;
+    // A name too long loses the end of its base, never its extension.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    QString base = dot > 0 ? name.left(dot) : name;
+    while (!base.isEmpty() && (base + extension).toUtf8().size() > longestName)
+        base.chop(1);
+    return base + extension;
+}
+
+Platform::Result<QString, QString> destination(const QString& folder, const QString& fileName)
+{
+    if (!QDir().mkpath(folder))
+        return Platform::failure(
+            QStringLiteral("Não foi possível criar a pasta de downloads (%1).").arg(folder));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const bool hasExtension = dot > 0 && dot < fileName.size() - 1;
+    const QString base = hasExtension ? fileName.left(dot) : fileName;
+    const QString extension = hasExtension ? fileName.mid(dot + 1) : QStringLiteral("deb");
+    const QDir dir(folder);
+    QString candidate = dir.filePath(base + QLatin1Char('.') + extension);
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = dir.filePath(base + QLatin1Char(' ') + QString::number(n) + QLatin1Char('.') +
+                                 extension);
+    return candidate;
+}
+
+Platform::Result<QString, QString> sha256(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Platform::failure(QStringLiteral("Não foi possível abrir o instalador baixado: ") +
+                                 file.errorString());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    constexpr qint64 chunk = 1024 * 1024;
+    while (true) {
+        const QByteArray bytes = file.read(chunk);
+        if (bytes.isEmpty()) {
+            if (file.error() != QFileDevice::NoError)
+                return Platform::failure(
+                    QStringLiteral("Não foi possível ler o instalador baixado: ") +
+                    file.errorString());
+            break;
+        }
+        hash.addData(bytes);
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+} // namespace InstallerFile

@@ -1,0 +1,53 @@
+#include "Settings/Widgets/SettingsScreenProvider.h"
+
+#include "Settings/SettingsPageModel.h"
+#include "Settings/Update/AppUpdateService.h"
+#include "Settings/Widgets/CardAppearanceSettingsSection.h"
+#include "Settings/Widgets/DataSettingsSections.h"
+#include "Settings/Widgets/DesktopFileChooser.h"
+#include "Settings/Widgets/LegalSettingsSection.h"
+#include "Settings/Widgets/PrivacySettingsSection.h"
+#include "Settings/Widgets/SettingsView.h"
+#include "Settings/Widgets/TrackingSettingsSections.h"
+#include "Settings/Widgets/UpdateSettingsSection.h"
+
+SettingsScreenProvider::SettingsScreenProvider(SettingsPageHost& host, AppUpdateService& updates,
+                                               Platform::UserDefaults& defaults,
+                                               const Platform::Clock& clock,
+                                               LocalDataFileChooser* files, QObject* parent)
+    : QObject(parent), m_updates(updates)
+{
+    if (!files) {
+        m_desktopFiles = std::make_unique<DesktopFileChooser>([this] { return m_view.data(); });
+        files = m_desktopFiles.get();
+    }
+    m_page = std::make_unique<SettingsPageModel>(host, *files, defaults, clock);
+    UpdateSettingsSection::addTo(m_sections, updates);
+    TrackingSettingsSections::addTo(m_sections);
+    PrivacySettingsSection::addTo(m_sections);
+    CardAppearanceSettingsSection::addTo(m_sections);
+    DataSettingsSections::addTo(m_sections);
+    LegalSettingsSection::addTo(m_sections);
+    connect(&m_updates, &AppUpdateService::changed, this, [this] {
+        if (m_view)
+            m_view->setHasUpdate(m_updates.hasUpdate());
+    });
+}
+
+SettingsScreenProvider::~SettingsScreenProvider() = default;
+
+QList<TaskFilter::Kind> SettingsScreenProvider::destinations() const
+{
+    return {TaskFilter::Kind::settings};
+}
+
+QWidget* SettingsScreenProvider::makePage(TaskFilter::Kind)
+{
+    m_view = new SettingsView(*m_page, m_sections, m_updates.hasUpdate());
+    return m_view;
+}
+
+void SettingsScreenProvider::showPage(const TaskFilter&)
+{
+    m_page->refresh();
+}

@@ -1,0 +1,48 @@
+// The settings screen of a window: the page for the settings destination, with the page's own
+// sections and those other areas add to `sections()` before the page is first shown. Every
+// change of the window's state while the page is shown redraws it.
+#pragma once
+
+#include "Screens/Widgets/ScreenProvider.h"
+#include "Settings/Widgets/SettingsSectionRegistry.h"
+#include "Settings/Widgets/SettingsView.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class AppUpdateService;
+class LocalDataFileChooser;
+class SettingsPageHost;
+class SettingsPageModel;
+namespace Platform {
+class Clock;
+class UserDefaults;
+} // namespace Platform
+
+class SettingsScreenProvider final : public QObject, public ScreenProvider {
+    Q_OBJECT
+public:
+    // `files` chooses the export and import files and must outlive the provider; none: the
+    // desktop's dialogs.
+    SettingsScreenProvider(SettingsPageHost& host, AppUpdateService& updates,
+                           Platform::UserDefaults& defaults, const Platform::Clock& clock,
+                           LocalDataFileChooser* files = nullptr, QObject* parent = nullptr);
+    ~SettingsScreenProvider() override;
+
+    SettingsSectionRegistry& sections() { return m_sections; }
+    SettingsPageModel& page() const { return *m_page; }
+    // Null before the page is first shown.
+    SettingsView* view() const { return m_view; }
+
+    QList<TaskFilter::Kind> destinations() const override;
+    QWidget* makePage(TaskFilter::Kind kind) override;
+    void showPage(const TaskFilter& destination) override;
+
+private:
+    AppUpdateService& m_updates;
+    std::unique_ptr<LocalDataFileChooser> m_desktopFiles;
+    SettingsSectionRegistry m_sections;
+    std::unique_ptr<SettingsPageModel> m_page;
+    QPointer<SettingsView> m_view;
+};

@@ -1,0 +1,272 @@
+#include "App/MainWindow/MainWindowState.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Services/QuickCaptureHotkey.h"
+#include "App/Widgets/MainWindow.h"
+#include "ContrastProbe.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "FakeMeetingSubmission.h"
+#include "FileContents.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Platform/Store/ModelContext.h"
+#include "Screens/WorkspaceQueries.h"
+#include "Settings/LocalDataFileChooser.h"
+#include "Settings/SettingsPageModel.h"
+#include "Settings/Widgets/DeleteAccountConfirmationSheet.h"
+#include "Settings/Widgets/SettingsScreenProvider.h"
+#include "Settings/Widgets/SettingsSidebarRow.h"
+#include "Settings/Widgets/SettingsView.h"
+#include "TempFolder.h"
+#include "TestStore.h"
+#include "TestWait.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsWindowHotkey : public QuickCaptureHotkey {
+public:
+    void start(std::function<void()>) override {}
+    void stop() override {}
+};
+
+// Answers each file dialog with the path the test set.
+class ChosenFiles final : public LocalDataFileChooser {
+public:
+    void chooseExportFile(ImportFormat, const QString& defaultFileName, Answer chosen) override
+    {
+        offeredNames << defaultFileName;
+        chosen(path);
+    }
+    void chooseImportFile(ImportFormat, Answer chosen) override { chosen(path); }
+
+    std::optional<QString> path;
+    QStringList offeredNames;
+};
+
+template <class T = QAbstractButton> T* buttonTitled(QWidget* root, const QString& title)
+{
+    for (T* button : root->findChildren<T*>())
+        if (button->text() == title && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+// The settings page hosted in a real main window.
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    SettingsWindowTest()
+        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        AppRuntimeServices::Parts parts;
+        parts.quickCaptureHotkey = std::make_unique<SettingsWindowHotkey>();
+        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+        flags.isRunningForTests = true;
+        MainWindowServices services{store.context(), navigator, *runtimeServices, notifications,
+                                    languageModel,   flags,     &meeting};
+        services.localDataFiles = &files;
+        window = std::make_unique<MainWindow>(services);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1280, 860);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    ~SettingsWindowTest() override
+    {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !LocalAccountLifecycle::isResetting(); },
+                                    TestSupport::patienceMs));
+    }
+
+    SettingsView* open(SettingsSection section)
+    {
+        window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::settings));
+        QCoreApplication::processEvents();
+        SettingsView* view = window->settingsScreens()->view();
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return nullptr;
+        QTest::mouseClick(view->sidebarRow(section), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return view;
+    }
+    void triggerMenu(SettingsView* view, const QString& menuTitle, const QString& item)
+    {
+        QAbstractButton* button = buttonTitled(view, menuTitle);
+        ASSERT_NE(button, nullptr) << menuTitle.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* menu = view->findChild<QMenu*>(menuTitle);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, TestSupport::patienceMs));
+        for (QAction* action : menu->actions())
+            if (action->text() == item)
+                action->trigger();
+        menu->close();
+        QCoreApplication::processEvents();
+    }
+    static void clickConfirmation(QMessageBox* box, const QString& title)
+    {
+        ASSERT_NE(box, nullptr) << title.toStdString();
+        ASSERT_TRUE(box->isVisible());
+        QAbstractButton* button = buttonTitled<QPushButton>(box, title);
+        ASSERT_NE(button, nullptr) << title.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    QString transferMessage(SettingsView* view)
+    {
+        return view->page().transferMessage().value_or(QString());
+    }
+    qsizetype taskCount() { return window->state().queries().tasks().size(); }
+    AppSettings* settings() { return window->state().queries().appSettings().value(0); }
+
+    void save(const QString& name, int width, DesignSystem::ColorScheme scheme)
+    {
+        window->resize(width, 860);
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        const QString file =
+            QStringLiteral("settings-%1-%2-%3.png")
+                .arg(name, QString::number(width),
+                     scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                               : QStringLiteral("light"));
+        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file))) << file.toStdString();
+    }
+
+    TestSupport::TestStore store;
+    std::unique_ptr<Platform::UserDefaults> defaults;
+    AppNavigator navigator;
+    FakeMeetingSubmission meeting;
+    std::unique_ptr<AppRuntimeServices> runtimeServices;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags flags;
+    ChosenFiles files;
+    TestSupport::TempFolder folder;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(SettingsWindowTest, TheDataEntryExportsImportsRestoresAndDeletesThroughTheWindow)
+{
+    // The sample workspace, from its button.
+    SettingsView* view = open(SettingsSection::data);
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(buttonTitled(view, QStringLiteral("Criar dados de exemplo")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* alert = window->findChild<QMessageBox*>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->windowTitle(), QStringLiteral("Dados de exemplo"));
+    EXPECT_EQ(alert->text(), QStringLiteral("Dados de exemplo criados."));
+    alert->accept();
+    const qsizetype sampleTasks = taskCount();
+    ASSERT_GT(sampleTasks, 0);
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::today));
+
+    // JSON and CSV exports into the chosen files.
+    view = open(SettingsSection::data);
+    const QString json = folder.file("orv-velmo-export.json");
+    files.path = json;
+    triggerMenu(view, QStringLiteral("Exportar"), QStringLiteral("JSON"));
+    EXPECT_EQ(transferMessage(view), QStringLiteral("Arquivo exportado: orv-velmo-export.json"));
+    EXPECT_TRUE(TestSupport::contentsOf(json).contains("Planejar tarefas do dia"));
+    files.path = folder.file("orv-velmo-export.csv");
+    triggerMenu(view, QStringLiteral("Exportar"), QStringLiteral("CSV"));
+    EXPECT_EQ(transferMessage(view), QStringLiteral("Arquivo exportado: orv-velmo-export.csv"));
+    EXPECT_TRUE(TestSupport::contentsOf(*files.path).contains("Planejar tarefas do dia"));
+    EXPECT_EQ(files.offeredNames, (QStringList{"orv-velmo-export.json", "orv-velmo-export.csv"}));
+
+    // Restoring the defaults, after its confirmation, puts tracking back off.
+    view = open(SettingsSection::tracking);
+    auto* tracking = buttonTitled<QCheckBox>(view, QStringLiteral("Rastreamento ativo"));
+    ASSERT_NE(tracking, nullptr);
+    tracking->click();
+    ASSERT_TRUE(settings()->trackingEnabled());
+    view = open(SettingsSection::data);
+    QTest::mouseClick(buttonTitled(view, QStringLiteral("Restaurar padrões")), Qt::LeftButton);
+    clickConfirmation(view->restoreConfirmation(), QStringLiteral("Restaurar"));
+    EXPECT_FALSE(settings()->trackingEnabled());
+
+    // Deleting the local account takes the exact word.
+    view = open(SettingsSection::account);
+    QTest::mouseClick(buttonTitled(view, QStringLiteral("Excluir dados locais")), Qt::LeftButton);
+    DeleteAccountConfirmationSheet* sheet = view->deleteSheet();
+    ASSERT_NE(sheet, nullptr);
+    QTest::keyClicks(sheet->confirmationField(), QStringLiteral("deletar"));
+    EXPECT_FALSE(sheet->deleteButton()->isEnabled());
+    QDir().mkpath(QStringLiteral(ORV_RENDER_DIR));
+    EXPECT_TRUE(sheet->grab().save(QDir(QStringLiteral(ORV_RENDER_DIR))
+                                       .filePath(QStringLiteral("settings-delete-sheet.png"))));
+    QTest::keyClick(sheet->confirmationField(), Qt::Key_Return);
+    EXPECT_EQ(taskCount(), sampleTasks) << "Return deletes nothing";
+    sheet->confirmationField()->setText(QString());
+    QTest::keyClicks(sheet->confirmationField(), QStringLiteral("DELETAR"));
+    ASSERT_TRUE(sheet->deleteButton()->isEnabled());
+    QTest::mouseClick(sheet->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !LocalAccountLifecycle::isResetting() && taskCount() == 0; },
+                        TestSupport::patienceMs));
+    EXPECT_EQ(view->deleteSheet(), nullptr);
+    ASSERT_NE(settings(), nullptr) << "a fresh settings record stays";
+
+    // The JSON export, imported into the emptied store, brings the tasks back.
+    view = open(SettingsSection::data);
+    files.path = json;
+    triggerMenu(view, QStringLiteral("Importar"), QStringLiteral("JSON"));
+    clickConfirmation(view->importConfirmation(), QStringLiteral("Escolher JSON"));
+    EXPECT_TRUE(transferMessage(view).startsWith(QStringLiteral("Importação concluída: ")))
+        << transferMessage(view).toStdString();
+    EXPECT_EQ(taskCount(), sampleTasks);
+}
+
+TEST_F(SettingsWindowTest, EverySectionIsDrawnInBothAppearancesAtBothWidths)
+{
+    SettingsView* view = open(SettingsSection::data);
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(buttonTitled(view, QStringLiteral("Criar dados de exemplo")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (auto* alert = window->findChild<QMessageBox*>())
+        alert->accept();
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == DesignSystem::ColorScheme::dark ? "dark" : "light");
+        window->setPalette(DesignSystem::appPalette(scheme));
+        for (const int width : {1024, 1920}) {
+            for (const SettingsSection section : SettingsSections::all()) {
+                view = open(section);
+                ASSERT_NE(view, nullptr);
+                EXPECT_TRUE(view->sidebarRow(section)->isSelected());
+                save(SettingsSections::rawValue(section), width, scheme);
+                const QStringList lowContrast = TestSupport::lowContrast(window.get()).findings;
+                EXPECT_TRUE(lowContrast.isEmpty()) << lowContrast.join('\n').toStdString();
+                QScrollBar* bar = view->formScrollArea()->verticalScrollBar();
+                if (bar->maximum() > 0) {
+                    bar->setValue(bar->maximum());
+                    save(SettingsSections::rawValue(section) + QStringLiteral("-end"), width,
+                         scheme);
+                }
+                EXPECT_LE(view->form()->width(), SettingsView::formMaximumWidth);
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// The settings page's window side as a script, over a real store: what each action answers
+// and which were called; and file dialogs that answer with the path a test sets.
+#pragma once
+
+#include "Commands/WriteGate.h"
+#include "Platform/Store/ModelContext.h"
+#include "Settings/LocalDataFileChooser.h"
+#include "Settings/SettingsPageHost.h"
+#include "TestStore.h"
+
+#include <QStringList>
+
+class AppSettings;
+
+class StoreGate final : public WriteGate {
+public:
+    explicit StoreGate(Store::ModelContext& context) : m_context(context) {}
+    Store::ModelContext& modelContext() override { return m_context; }
+    bool permit(Guard) override { return true; }
+    bool save(const QString&) override { return m_context.save().ok(); }
+    std::optional<QString> saveReportingInline() override { return std::nullopt; }
+    void inform(const QString&) override {}
+    void reportFailure(const QString&) override {}
+
+private:
+    Store::ModelContext& m_context;
+};
+
+// The window's side as a script: what each action answers and which were called.
+class ScriptedSettingsHost final : public SettingsPageHost {
+public:
+    ScriptedSettingsHost(TestSupport::TestStore& store, AppSettings* settings)
+        : m_settings(settings), m_gate(store.context())
+    {
+    }
+    AppSettings* settings() const override { return m_settings; }
+    WriteGate& writeGate() const override { return m_gate; }
+    Platform::Result<QString, QString> exportJSON() override
+    {
+        calls << "exportJSON";
+        if (jsonFailure)
+            return Platform::failure(*jsonFailure);
+        return QStringLiteral("{\"version\":7}");
+    }
+    Platform::Result<QString, QString> exportCSV() override
+    {
+        calls << "exportCSV";
+        return QStringLiteral("title\nRelatório\n");
+    }
+    QString importJSON(const QString& text) override
+    {
+        calls << "importJSON:" + text;
+        return QStringLiteral("Importação concluída: JSON");
+    }
+    QString importCSV(const QString& text) override
+    {
+        calls << "importCSV:" + text;
+        return QStringLiteral("Importação concluída: CSV");
+    }
+    void seedDemoData() override { calls << "seed"; }
+    void resetSettings() override { calls << "reset"; }
+    void deleteAccount() override { calls << "delete"; }
+    bool accessibilityTrusted() const override { return true; }
+    QList<BrowserAutomationRow> browserAutomationStatuses() const override { return {}; }
+
+    QStringList calls;
+    std::optional<QString> jsonFailure;
+
+private:
+    AppSettings* m_settings;
+    mutable StoreGate m_gate;
+};
+
+class ScriptedFiles final : public LocalDataFileChooser {
+public:
+    void chooseExportFile(ImportFormat format, const QString& defaultFileName,
+                          Answer chosen) override
+    {
+        asked << QStringLiteral("export ") + ImportFormats::rawValue(format) + ' ' +
+                     defaultFileName;
+        chosen(answer);
+    }
+    void chooseImportFile(ImportFormat format, Answer chosen) override
+    {
+        asked << QStringLiteral("import ") + ImportFormats::rawValue(format);
+        chosen(answer);
+    }
+
+    std::optional<QString> answer;
+    QStringList asked;
+};

@@ -1,0 +1,193 @@
+#include "Settings/Widgets/SettingsView.h"
+
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "LocalHttpServer.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "ScriptedSettingsHost.h"
+#include "Settings/SettingsPageModel.h"
+#include "Settings/Update/AppUpdateService.h"
+#include "Settings/Widgets/SettingsScreenProvider.h"
+#include "Settings/Widgets/SettingsSidebarRow.h"
+#include "TestRecords.h"
+#include "TestTime.h"
+#include "TestWait.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using TestSupport::LocalHttpServer;
+
+namespace {
+
+class SettingsViewTest : public ::testing::Test {
+protected:
+    SettingsViewTest()
+    {
+        updates = std::make_unique<AppUpdateService>(AppUpdateService::Environment{
+            *defaults, transport, clock,
+            [] {
+                return VersionAndBuild{QStringLiteral("1.2.0"), 5};
+            },
+            [this] { return std::optional(server.baseUrl()); }, [] { return false; },
+            [] { return QString(); }, [](const QString&) {}, true});
+    }
+    SettingsView* show()
+    {
+        provider =
+            std::make_unique<SettingsScreenProvider>(host, *updates, *defaults, clock, &files);
+        frame = std::make_unique<QWidget>();
+        auto* page = provider->makePage(TaskFilter::Kind::settings);
+        page->setParent(frame.get());
+        frame->resize(1024, 800);
+        page->resize(frame->size());
+        frame->show();
+        provider->showPage(TaskFilter(TaskFilter::Kind::settings));
+        QCoreApplication::processEvents();
+        return provider->view();
+    }
+    void checkWithRelease(const QByteArray& manifest)
+    {
+        server.replyTo("/v1/app/latest", 200, manifest);
+        ASSERT_TRUE(TestSupport::waitUntilFinished(updates->checkForUpdates()));
+    }
+    QStringList shownTexts(QWidget* root) const
+    {
+        // In the order of the widget tree, depth first.
+        QStringList texts;
+        for (const QWidget* widget : root->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(root))
+                continue;
+            if (const auto* label = qobject_cast<const QLabel*>(widget);
+                label && !label->text().isEmpty())
+                texts << label->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+                button && !button->text().isEmpty())
+                texts << button->text();
+        }
+        return texts;
+    }
+    void save(const QString& name, int width, DesignSystem::ColorScheme scheme)
+    {
+        frame->setPalette(DesignSystem::appPalette(scheme));
+        frame->resize(width, 800);
+        provider->view()->resize(frame->size());
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        const QString file =
+            QStringLiteral("settings-view-%1-%2-%3.png")
+                .arg(name, QString::number(width),
+                     scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                               : QStringLiteral("light"));
+        EXPECT_TRUE(frame->grab().save(QDir(folder).filePath(file)));
+    }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 2, 12, 0)};
+    AppSettings* settings = records.settings();
+    ScriptedSettingsHost host{store, settings};
+    ScriptedFiles files;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    Platform::ManualClock clock{TestSupport::utc(2026, 3, 3, 8, 15)};
+    LocalHttpServer server;
+    Platform::NetworkHttpTransport transport;
+    std::unique_ptr<AppUpdateService> updates;
+    std::unique_ptr<SettingsScreenProvider> provider;
+    std::unique_ptr<QWidget> frame;
+};
+
+TEST_F(SettingsViewTest, TheSidebarOpensOnTheStoredEntryAndMarksOnlyTheUpdatesRow)
+{
+    SettingsView* view = show();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->sidebarRows().first()->parentWidget()->width(), SettingsView::sidebarWidth);
+    EXPECT_TRUE(view->sidebarRow(SettingsSection::account)->isSelected());
+    EXPECT_TRUE(shownTexts(view).contains(QStringLiteral("Excluir dados locais")));
+    QTest::mouseClick(view->sidebarRow(SettingsSection::data), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(defaults->stringValue("settings.section"), QStringLiteral("data"));
+    EXPECT_TRUE(shownTexts(view).contains(QStringLiteral("Criar dados de exemplo")));
+
+    // A new page opens where the last one was left.
+    view = show();
+    EXPECT_TRUE(view->sidebarRow(SettingsSection::data)->isSelected());
+    for (const SettingsSidebarRow* row : view->sidebarRows())
+        EXPECT_FALSE(row->showsUpdateDot()) << row->text().toStdString();
+    checkWithRelease(R"({"version":"1.3.0"})");
+    for (const SettingsSidebarRow* row : view->sidebarRows()) {
+        const bool isUpdates = row->section() == SettingsSection::updates;
+        EXPECT_EQ(row->showsUpdateDot(), isUpdates) << row->text().toStdString();
+        EXPECT_EQ(row->accessibleDescription(),
+                  isUpdates ? QStringLiteral("Atualização disponível") : QString());
+    }
+}
+
+TEST_F(SettingsViewTest, TheTrackingEntryShowsItsSectionsInOrderAndWritesTheRecord)
+{
+    defaults->setString("settings.section", "tracking");
+    SettingsView* view = show();
+    const QStringList texts = shownTexts(view->form());
+    const QStringList order = {"Rastreador automático", "Organizar meu dia automaticamente",
+                               "Rastreamento", "Pausas", "Privacidade"};
+    qsizetype last = -1;
+    for (const QString& text : order) {
+        const qsizetype at = texts.indexOf(text);
+        EXPECT_GT(at, last) << text.toStdString();
+        last = at;
+    }
+    QCheckBox* queries = nullptr;
+    for (QCheckBox* toggle : view->form()->findChildren<QCheckBox*>())
+        if (toggle->text() == QStringLiteral("Guardar query strings de URLs"))
+            queries = toggle;
+    ASSERT_NE(queries, nullptr);
+    settings->setTrackingEnabled(true);
+    provider->showPage(TaskFilter(TaskFilter::Kind::settings));
+    queries->click();
+    EXPECT_TRUE(settings->storeURLQueryStrings());
+    EXPECT_EQ(settings->updatedAt(), clock.now());
+    EXPECT_TRUE(shownTexts(view->form()).contains(QStringLiteral("permitido")));
+}
+
+TEST_F(SettingsViewTest, WithoutASettingsRecordThePageIsUnavailable)
+{
+    ScriptedSettingsHost empty{store, nullptr};
+    provider = std::make_unique<SettingsScreenProvider>(empty, *updates, *defaults, clock, &files);
+    auto page = std::unique_ptr<QWidget>(provider->makePage(TaskFilter::Kind::settings));
+    EXPECT_TRUE(provider->view()->isUnavailable());
+    EXPECT_TRUE(shownTexts(page.get()).contains(QStringLiteral("Configurações indisponíveis")));
+}
+
+TEST_F(SettingsViewTest, AKnownReleaseIsShownWithItsNotesAndItsDownload)
+{
+    defaults->setString("settings.section", "updates");
+    SettingsView* view = show();
+    EXPECT_FALSE(shownTexts(view).contains(QStringLiteral("Atualização disponível")));
+    checkWithRelease(
+        R"({"version":"1.3.0","build":12,"releaseNotes":"Notas mais rápidas.\n\n- Exportação CSV revista.\n- Busca nas anotações.",
+        "downloadURL":")" +
+        server.baseUrl().toString().toUtf8() + R"(/Orv-Velmo-1.3.0.deb",
+        "publishedAt":"2026-09-30T12:00:00Z"})");
+    QStringList texts = shownTexts(view);
+    for (const char* expected : {"Atualização disponível", "1.3.0 (build 12)", "O que muda",
+                                 "Há uma versão nova abaixo.", "Atualizar"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
+    auto* update = view->findChild<DesignSystem::AppActionButton*>();
+    for (auto* button : view->findChildren<DesignSystem::AppActionButton*>())
+        if (button->text() == QStringLiteral("Atualizar"))
+            update = button;
+    EXPECT_FALSE(update->isEnabled()) << "no digest published";
+    EXPECT_EQ(update->disabledText(),
+              QStringLiteral("Esta versão ainda não tem verificação de integridade publicada"));
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+        for (const int width : {1024, 1920})
+            save(QStringLiteral("release"), width, scheme);
+}
+
+} // namespace
