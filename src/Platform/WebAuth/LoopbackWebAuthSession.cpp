@@ -29,6 +29,9 @@ void answer(QTcpSocket& socket, int status, const QByteArray& reason, const QByt
                  "\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
                  "Referrer-Policy: no-referrer\r\nContent-Length: " +
                  QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    // The answer outlives the session, which ends as soon as the redirect came in: the socket
+    // leaves the server's ownership and goes once its bytes are out.
+    socket.setParent(nullptr);
     socket.disconnectFromHost();
 }
 
@@ -87,7 +90,7 @@ void LoopbackWebAuthSession::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         auto buffer = std::make_shared<QByteArray>();
-        connect(socket, &QTcpSocket::readyRead, socket,
+        connect(socket, &QTcpSocket::readyRead, this,
                 [this, socket, buffer] { readFrom(*socket, *buffer); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
