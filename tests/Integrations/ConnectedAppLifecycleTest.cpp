@@ -1,5 +1,5 @@
-#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
+#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
 #include "Integrations/Connections/ConnectedAppMetadata.h"
 #include "Integrations/Connections/ConnectedAppsQA.h"
 #include "Integrations/Connections/OAuthScopeProof.h"
@@ -22,7 +22,8 @@ TEST(ConnectedAppLifecycleTest, ABumpMakesOnlyItsOwnKeysSnapshotsStale)
 {
     auto& registry = ConnectedAppLifecycle::shared();
     const QString ana = freshAccount();
-    const auto email = ConnectedAppConnectionKey::of(ConnectedAppID::google, ana, ConnectedAppFeature::email);
+    const auto email =
+        ConnectedAppConnectionKey::of(ConnectedAppID::google, ana, ConnectedAppFeature::email);
     const auto calendar =
         ConnectedAppConnectionKey::of(ConnectedAppID::google, ana, ConnectedAppFeature::calendar);
     const auto other = ConnectedAppConnectionKey::of(ConnectedAppID::google, freshAccount(),
@@ -32,12 +33,15 @@ TEST(ConnectedAppLifecycleTest, ABumpMakesOnlyItsOwnKeysSnapshotsStale)
     EXPECT_NE(noFeature, email);
 
     const auto emailBefore = registry.snapshot(email);
-    const auto auth = registry.authorizationSnapshot(ConnectedAppID::google, ConnectedAppFeature::email);
-    QSignalSpy posted(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted);
+    const auto auth =
+        registry.authorizationSnapshot(ConnectedAppID::google, ConnectedAppFeature::email);
+    QSignalSpy posted(&Platform::NotificationCenter::defaultCenter(),
+                      &Platform::NotificationCenter::posted);
     registry.didConnect(calendar);
     registry.didConnect(other);
     EXPECT_TRUE(registry.isCurrent(emailBefore));
-    EXPECT_TRUE(registry.isCurrent(auth, QStringLiteral("  ") + ana.toUpper() + QStringLiteral("\n")));
+    EXPECT_TRUE(
+        registry.isCurrent(auth, QStringLiteral("  ") + ana.toUpper() + QStringLiteral("\n")));
     registry.didConnect(email);
     EXPECT_FALSE(registry.isCurrent(emailBefore));
     EXPECT_FALSE(registry.isCurrent(auth, ana));
@@ -103,7 +107,8 @@ TEST(AppleCalendarConnectionPreferencesTest, TheUsersChoiceOverridesTheSystemPer
     EXPECT_TRUE(preferences.shouldDisplay(false));
     defaults->setString(AppleCalendarConnectionPreferences::enabledKey, QStringLiteral("yes"));
     EXPECT_FALSE(preferences.shouldDisplay(false));
-    EXPECT_EQ(ConnectedAppsQA::date().toString(Qt::ISODate), QStringLiteral("2026-05-28T20:26:40Z"));
+    EXPECT_EQ(ConnectedAppsQA::date().toString(Qt::ISODate),
+              QStringLiteral("2026-05-28T20:26:40Z"));
 }
 
 TEST(ConnectedAppMetadataTest, KeepsEachFirstDateUntilTheProviderIsCleared)
@@ -114,7 +119,8 @@ TEST(ConnectedAppMetadataTest, KeepsEachFirstDateUntilTheProviderIsCleared)
                                              QStringLiteral("Ana@X.com"), first);
     ConnectedAppMetadata::rememberConnection(*defaults, ConnectedAppID::google,
                                              QStringLiteral("ana@x.com"), first.addDays(1));
-    ConnectedAppMetadata::rememberConnection(*defaults, ConnectedAppID::github, std::nullopt, first);
+    ConnectedAppMetadata::rememberConnection(*defaults, ConnectedAppID::github, std::nullopt,
+                                             first);
     EXPECT_EQ(defaults->dateValue("connectedApp.connectedAt.google.ana@x.com"), first);
     EXPECT_EQ(defaults->dateValue("connectedApp.connectedAt.google"), first);
     ConnectedAppMetadata::clearConnection(*defaults, ConnectedAppID::google);

@@ -21,7 +21,8 @@ TEST_F(DriveDocsClientTest, SearchesWithTheApostropheEscapedInsideTheQuotedTitle
 {
     server.replyTo("/drive/v3/files", 200,
                    R"({"files":[{"id":"doc-newest","name":"Reunião d'Ávila"},{"id":"older"}]})");
-    const auto found = resultOf(client().findNotesDocID(QStringLiteral("  Reunião d'Ávila \\ 1&2\n")));
+    const auto found =
+        resultOf(client().findNotesDocID(QStringLiteral("  Reunião d'Ávila \\ 1&2\n")));
     ASSERT_TRUE(found.ok()) << found.error().description().toStdString();
     EXPECT_EQ(found.value(), QStringLiteral("doc-newest"));
     ASSERT_EQ(server.requests().size(), 1);
@@ -31,7 +32,8 @@ TEST_F(DriveDocsClientTest, SearchesWithTheApostropheEscapedInsideTheQuotedTitle
     EXPECT_EQ(query.queryItemValue("q", QUrl::FullyDecoded),
               QStringLiteral("mimeType='application/vnd.google-apps.document' and name contains "
                              "'Reunião d\\'Ávila \\\\ 1&2' and trashed=false"));
-    EXPECT_EQ(query.queryItemValue("orderBy", QUrl::FullyDecoded), QStringLiteral("modifiedTime desc"));
+    EXPECT_EQ(query.queryItemValue("orderBy", QUrl::FullyDecoded),
+              QStringLiteral("modifiedTime desc"));
     EXPECT_EQ(query.queryItemValue("pageSize"), QStringLiteral("5"));
     EXPECT_EQ(query.queryItemValue("fields", QUrl::FullyDecoded), QStringLiteral("files(id,name)"));
     EXPECT_EQ(query.queryItems().size(), 4); // the "&" of the title stayed inside q
@@ -76,7 +78,8 @@ TEST_F(DriveDocsClientTest, ClassifiesRepliesAndDropsStaleOnes)
         {403, {}, QStringLiteral("Acesso negado ou limite de requisições do Google.")},
         {404, {}, QStringLiteral("Erro do Google (HTTP 404).")},
         {204, {}, QStringLiteral("Erro do Google (HTTP 204).")},
-        {200, R"({"files":[{"name":"no id"}]})", QStringLiteral("Falha de rede: resposta ilegível.")},
+        {200, R"({"files":[{"name":"no id"}]})",
+         QStringLiteral("Falha de rede: resposta ilegível.")},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.description.toStdString());

@@ -41,8 +41,8 @@ protected:
         GitHubOAuthConfig::saveClientID(*defaults, QStringLiteral(" Iv1.0a1b2c3d4e5f6a7b "));
     }
 
-    GitHubOAuthDeviceFlow flow{{transport, *defaults, stepped, [this] { return current; },
-                                server.baseUrl()}};
+    GitHubOAuthDeviceFlow flow{
+        {transport, *defaults, stepped, [this] { return current; }, server.baseUrl()}};
     SteppedClock stepped;
     bool current = true;
 
@@ -62,12 +62,13 @@ protected:
 
 TEST_F(GitHubOAuthDeviceFlowTest, AsksForADeviceCodeWithTheClientIDAndReadUser)
 {
-    server.replyTo("/login/device/code", 200,
-                   R"({"device_code":"dc","user_code":"AB-CD","verification_uri":"https://github.com/login/device","expires_in":900})");
+    server.replyTo(
+        "/login/device/code", 200,
+        R"({"device_code":"dc","user_code":"AB-CD","verification_uri":"https://github.com/login/device","expires_in":900})");
     const auto asked = resultOf(flow.requestDeviceCode());
     ASSERT_TRUE(asked.ok()) << asked.error().description().toStdString();
-    EXPECT_EQ(asked.value(), (GitHubDeviceCode{"dc", "AB-CD", QUrl("https://github.com/login/device"),
-                                               900, 5}));
+    EXPECT_EQ(asked.value(),
+              (GitHubDeviceCode{"dc", "AB-CD", QUrl("https://github.com/login/device"), 900, 5}));
     const auto& request = server.requests().front();
     EXPECT_EQ(request.body, "client%5Fid=Iv1%2E0a1b2c3d4e5f6a7b&scope=read%3Auser");
     EXPECT_EQ(request.headers.value("accept"), "application/json");
@@ -82,7 +83,8 @@ TEST_F(GitHubOAuthDeviceFlowTest, AsksForADeviceCodeWithTheClientIDAndReadUser)
         {404, {}, QStringLiteral("Erro do GitHub OAuth (HTTP 404).")},
         {200, R"({"device_code":"dc","user_code":"u","verification_uri":"","expires_in":9})",
          QStringLiteral("Resposta inválida do GitHub OAuth.")},
-        {200, R"({"device_code":"dc","user_code":"u","verification_uri":"file:///etc/passwd","expires_in":9})",
+        {200,
+         R"({"device_code":"dc","user_code":"u","verification_uri":"file:///etc/passwd","expires_in":9})",
          QStringLiteral("Resposta inválida do GitHub OAuth.")},
     };
     for (const auto& row : refusals) {
@@ -98,15 +100,17 @@ TEST_F(GitHubOAuthDeviceFlowTest, AsksForADeviceCodeWithTheClientIDAndReadUser)
     const qsizetype before = server.requests().size();
     const auto unconfigured = resultOf(flow.requestDeviceCode());
     ASSERT_FALSE(unconfigured.ok());
-    EXPECT_EQ(unconfigured.error().description(),
-              QStringLiteral("GitHub OAuth ainda precisa de um Client ID com Device Flow habilitado."));
+    EXPECT_EQ(
+        unconfigured.error().description(),
+        QStringLiteral("GitHub OAuth ainda precisa de um Client ID com Device Flow habilitado."));
     EXPECT_EQ(server.requests().size(), before);
 }
 
 TEST_F(GitHubOAuthDeviceFlowTest, SlowDownLengthensEveryLaterPause)
 {
     answerUntil({R"({"error":"authorization_pending"})", R"({"error":"slow_down"})",
-                 R"({"error":"slow_down"})", R"({"access_token":"gho_granted","token_type":"bearer"})"});
+                 R"({"error":"slow_down"})",
+                 R"({"access_token":"gho_granted","token_type":"bearer"})"});
     const auto granted = resultOf(flow.pollForAccessToken(code(900)));
     ASSERT_TRUE(granted.ok()) << granted.error().description().toStdString();
     EXPECT_EQ(granted.value(), QStringLiteral("gho_granted"));

@@ -68,10 +68,10 @@ TEST(GitHubPRRefTest, AnEncodedSlashStaysInsideItsName)
         EXPECT_EQ(ref->repo, QString::fromLatin1(row.repo));
         EXPECT_EQ(ref->number, 3);
     }
-    for (const char* refused : {"https://github.com/o/r/pull%2F3", "https://github.com/o/r/%70ull/x",
-                                "https://github.com@evil.example/o/r/pull/3",
-                                "https://evil.example/github.com/o/r/pull/3",
-                                "https://github.com/o/r/%2E/3"}) {
+    for (const char* refused :
+         {"https://github.com/o/r/pull%2F3", "https://github.com/o/r/%70ull/x",
+          "https://github.com@evil.example/o/r/pull/3",
+          "https://evil.example/github.com/o/r/pull/3", "https://github.com/o/r/%2E/3"}) {
         SCOPED_TRACE(refused);
         EXPECT_EQ(GitHubPRRef::fromPullRequestURL(QString::fromLatin1(refused)), std::nullopt);
     }

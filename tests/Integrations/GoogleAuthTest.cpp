@@ -11,7 +11,8 @@ class GoogleAuthTest : public SignInFixture {
 protected:
     GoogleAuthTest()
     {
-        GoogleConfig::saveClientID(*defaults, QStringLiteral(" 123-abc.apps.googleusercontent.com "));
+        GoogleConfig::saveClientID(*defaults,
+                                   QStringLiteral(" 123-abc.apps.googleusercontent.com "));
         server.replyTo("/o/oauth2/v2/auth", 200, "<html>consent</html>");
         server.replyTo("/token", 200, tokenReply);
         server.replyTo("/v1/userinfo", 200, R"({"email":" Ana.Souza@Example.com ","sub":"1"})");
@@ -20,16 +21,16 @@ protected:
     GoogleAuth::Services services()
     {
         const QUrl base = server.baseUrl();
-        return {transport, browser, credentials, *defaults, clock,
-                GoogleEndpoints{base, base, base, base, base}};
+        return {transport, browser, credentials,
+                *defaults, clock,   GoogleEndpoints{base, base, base, base, base}};
     }
 
     GoogleToken storedToken(qint64 expiresInSeconds, const QString& refresh = "1//refresh")
     {
-        const GoogleToken token{QStringLiteral("ya29.stored"), refresh,
-                                QStringLiteral("ana@example.com"),
-                                clock.now().addSecs(expiresInSeconds), ConnectedAppFeature::calendar,
-                                QStringList{QStringLiteral("openid")}};
+        const GoogleToken token{
+            QStringLiteral("ya29.stored"),     refresh,
+            QStringLiteral("ana@example.com"), clock.now().addSecs(expiresInSeconds),
+            ConnectedAppFeature::calendar,     QStringList{QStringLiteral("openid")}};
         EXPECT_TRUE(resultOf(credentials.save(token, std::nullopt, true)));
         return token;
     }
@@ -52,11 +53,12 @@ TEST_F(GoogleAuthTest, SignsInThroughTheBrowserAndStoresTheToken)
     QStringList names;
     for (const auto& [name, value] : page.queryItems())
         names << name;
-    EXPECT_EQ(names, (QStringList{"client_id", "redirect_uri", "response_type", "scope",
-                                  "code_challenge", "code_challenge_method", "state",
-                                  "access_type", "prompt"}));
+    EXPECT_EQ(names,
+              (QStringList{"client_id", "redirect_uri", "response_type", "scope", "code_challenge",
+                           "code_challenge_method", "state", "access_type", "prompt"}));
     EXPECT_EQ(browser.openedPages.front().path(), QStringLiteral("/o/oauth2/v2/auth"));
-    EXPECT_EQ(page.queryItemValue("client_id"), QStringLiteral("123-abc.apps.googleusercontent.com"));
+    EXPECT_EQ(page.queryItemValue("client_id"),
+              QStringLiteral("123-abc.apps.googleusercontent.com"));
     const QUrl redirect(page.queryItemValue("redirect_uri", QUrl::FullyDecoded));
     EXPECT_EQ(redirect.host(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(redirect.path(), QStringLiteral("/oauth2redirect"));
@@ -175,8 +177,8 @@ TEST_F(GoogleAuthTest, RefreshesATokenWithinAMinuteOfItsExpiryOnly)
     EXPECT_TRUE(requestsTo("/token").isEmpty());
 
     storedToken(59);
-    const auto renewed =
-        resultOf(auth.validAccessToken(QStringLiteral("ANA@example.com"), ConnectedAppFeature::calendar));
+    const auto renewed = resultOf(
+        auth.validAccessToken(QStringLiteral("ANA@example.com"), ConnectedAppFeature::calendar));
     ASSERT_TRUE(renewed.ok()) << renewed.error().description().toStdString();
     EXPECT_EQ(renewed.value(), QStringLiteral("ya29.renewed"));
     const auto refreshes = requestsTo("/token");
@@ -208,7 +210,8 @@ TEST_F(GoogleAuthTest, ExpiryAndAbsenceHaveTheirTexts)
 
     storedToken(-10);
     server.replyTo("/token", 400, R"({"error":"invalid_grant"})");
-    const auto revoked = resultOf(auth.validAccessToken(std::nullopt, ConnectedAppFeature::calendar));
+    const auto revoked =
+        resultOf(auth.validAccessToken(std::nullopt, ConnectedAppFeature::calendar));
     ASSERT_FALSE(revoked.ok());
     EXPECT_EQ(revoked.error().description(),
               QStringLiteral("Sessão Google expirada — reconecte em Apps conectados."));
@@ -260,7 +263,8 @@ TEST_F(GoogleAuthTest, TheHealthCheckReadsTheProfile)
         {403, R"({"error":{"status":"PERMISSION_DENIED"}})",
          QStringLiteral("A conta não concedeu esta permissão. Reconecte em Apps conectados para "
                         "conceder o acesso (Gmail/Calendar/Drive).")},
-        {403, R"({"error":"rate"})", QStringLiteral("Acesso negado ou limite de requisições do Google.")},
+        {403, R"({"error":"rate"})",
+         QStringLiteral("Acesso negado ou limite de requisições do Google.")},
         {204, {}, QStringLiteral("Erro do Google (HTTP 204).")},
         {200, R"({"email":""})", QStringLiteral("Falha de rede: perfil Google sem e-mail.")},
         {200, "not json", QStringLiteral("Falha de rede: perfil Google ilegível.")},
@@ -268,8 +272,8 @@ TEST_F(GoogleAuthTest, TheHealthCheckReadsTheProfile)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.description.toStdString());
         server.replyTo("/v1/userinfo", row.status, row.body);
-        const auto checked = resultOf(
-            auth.validateConnection(QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar));
+        const auto checked = resultOf(auth.validateConnection(QStringLiteral("ana@example.com"),
+                                                              ConnectedAppFeature::calendar));
         ASSERT_FALSE(checked.ok());
         EXPECT_EQ(checked.error().description(), row.description);
     }

@@ -8,20 +8,21 @@ class MicrosoftAuthTest : public SignInFixture {
 protected:
     MicrosoftAuthTest()
     {
-        MicrosoftOAuthConfig::saveClientID(*defaults,
-                                           QStringLiteral("0d6f9a4e-3b7c-4c1a-9f2e-8a5b6c7d8e9f\n"));
+        MicrosoftOAuthConfig::saveClientID(
+            *defaults, QStringLiteral("0d6f9a4e-3b7c-4c1a-9f2e-8a5b6c7d8e9f\n"));
         server.replyTo("/common/oauth2/v2.0/authorize", 200, "<html>consent</html>");
         server.replyTo(
             "/common/oauth2/v2.0/token", 200,
             R"({"token_type":"Bearer","access_token":"eyJ.first","expires_in":3600,"scope":"Mail.ReadWrite User.Read mail.readwrite"})");
-        server.replyTo("/v1.0/me", 200,
-                       R"({"mail":null,"userPrincipalName":" Bia@Contoso.com ","displayName":"  "})");
+        server.replyTo(
+            "/v1.0/me", 200,
+            R"({"mail":null,"userPrincipalName":" Bia@Contoso.com ","displayName":"  "})");
     }
 
     MicrosoftAuth::Services services()
     {
-        return {transport, browser, credentials, *defaults, clock,
-                MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}};
+        return {transport, browser, credentials,
+                *defaults, clock,   MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}};
     }
 
     MicrosoftAuth auth{services()};
@@ -90,9 +91,9 @@ TEST_F(MicrosoftAuthTest, WithoutAClientIDNothingOpens)
     EXPECT_FALSE(defaults->contains(MicrosoftOAuthConfig::clientIDKey));
     const auto signedIn = resultOf(auth.connect(ConnectedAppFeature::calendar));
     ASSERT_FALSE(signedIn.ok());
-    EXPECT_EQ(signedIn.error().description(),
-              QStringLiteral(
-                  "Configure o Client ID da Microsoft em Apps conectados antes de conectar."));
+    EXPECT_EQ(
+        signedIn.error().description(),
+        QStringLiteral("Configure o Client ID da Microsoft em Apps conectados antes de conectar."));
     EXPECT_TRUE(browser.openedPages.isEmpty());
 }
 
@@ -102,9 +103,12 @@ TEST_F(MicrosoftAuthTest, RefreshesATokenWithinAMinuteOfItsExpiryOnly)
                    R"({"access_token":"eyJ.renewed","refresh_token":"M.R2","expires_in":3600})");
     for (const qint64 expiresIn : {61, 59}) {
         SCOPED_TRACE(expiresIn);
-        const MicrosoftToken token{QStringLiteral("eyJ.stored"),  QStringLiteral("M.R1"),
-                                   QStringLiteral("bia@contoso.com"), QStringLiteral("Bia"),
-                                   clock.now().addSecs(expiresIn), ConnectedAppFeature::calendar,
+        const MicrosoftToken token{QStringLiteral("eyJ.stored"),
+                                   QStringLiteral("M.R1"),
+                                   QStringLiteral("bia@contoso.com"),
+                                   QStringLiteral("Bia"),
+                                   clock.now().addSecs(expiresIn),
+                                   ConnectedAppFeature::calendar,
                                    std::nullopt};
         ASSERT_TRUE(resultOf(credentials.save(token, std::nullopt, true)));
         const auto access =
@@ -114,10 +118,11 @@ TEST_F(MicrosoftAuthTest, RefreshesATokenWithinAMinuteOfItsExpiryOnly)
     }
     const auto refreshes = requestsTo("/common/oauth2/v2.0/token");
     ASSERT_EQ(refreshes.size(), 1);
-    EXPECT_EQ(refreshes.front().body,
-              "client%5Fid=0d6f9a4e%2D3b7c%2D4c1a%2D9f2e%2D8a5b6c7d8e9f&grant%5Ftype=refresh%5Ftoken"
-              "&refresh%5Ftoken=M%2ER1&scope=offline%5Faccess%20openid%20profile%20User%2ERead%20"
-              "Calendars%2EReadWrite");
+    EXPECT_EQ(
+        refreshes.front().body,
+        "client%5Fid=0d6f9a4e%2D3b7c%2D4c1a%2D9f2e%2D8a5b6c7d8e9f&grant%5Ftype=refresh%5Ftoken"
+        "&refresh%5Ftoken=M%2ER1&scope=offline%5Faccess%20openid%20profile%20User%2ERead%20"
+        "Calendars%2EReadWrite");
     const auto stored =
         resultOf(credentials.token<MicrosoftToken>(std::nullopt, ConnectedAppFeature::calendar));
     ASSERT_TRUE(stored);
@@ -145,10 +150,15 @@ TEST_F(MicrosoftAuthTest, ReadsTheProfileAsGraphGivesIt)
         QString failure;
     } cases[] = {
         {R"({"mail":"  ","userPrincipalName":"upn@x.com","displayName":"Ana"})",
-         std::pair{QStringLiteral("upn@x.com"), QStringLiteral("Ana")}, {}},
-        {R"({"mail":"Mail@x.com"})", std::pair{QStringLiteral("Mail@x.com"), QStringLiteral("Mail@x.com")}, {}},
-        {R"({"displayName":"Ana"})", std::nullopt, QStringLiteral("Falha de rede: perfil Microsoft sem e-mail.")},
-        {R"({"mail":7})", std::nullopt, QStringLiteral("Falha de rede: perfil Microsoft ilegível.")},
+         std::pair{QStringLiteral("upn@x.com"), QStringLiteral("Ana")},
+         {}},
+        {R"({"mail":"Mail@x.com"})",
+         std::pair{QStringLiteral("Mail@x.com"), QStringLiteral("Mail@x.com")},
+         {}},
+        {R"({"displayName":"Ana"})", std::nullopt,
+         QStringLiteral("Falha de rede: perfil Microsoft sem e-mail.")},
+        {R"({"mail":7})", std::nullopt,
+         QStringLiteral("Falha de rede: perfil Microsoft ilegível.")},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.body.toStdString());

@@ -13,10 +13,12 @@ bool ScriptedBrowser::open(const QUrl& url)
         const QUrlQuery asked(url);
         QUrl redirect(asked.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
         QUrlQuery answer;
-        answer.addQueryItem(QStringLiteral("code"), QString::fromLatin1(QUrl::toPercentEncoding(code)));
-        answer.addQueryItem(QStringLiteral("state"),
-                            QString::fromLatin1(QUrl::toPercentEncoding(stateOverride.value_or(
-                                asked.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded)))));
+        answer.addQueryItem(QStringLiteral("code"),
+                            QString::fromLatin1(QUrl::toPercentEncoding(code)));
+        answer.addQueryItem(
+            QStringLiteral("state"),
+            QString::fromLatin1(QUrl::toPercentEncoding(stateOverride.value_or(
+                asked.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded)))));
         redirect.setQuery(answer.query(QUrl::FullyEncoded), QUrl::StrictMode);
         Platform::HttpRequest back;
         back.url = redirect;

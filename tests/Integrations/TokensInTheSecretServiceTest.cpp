@@ -23,8 +23,8 @@ QString unique(const char* lead)
 QString secretToolSearch(const QString& service)
 {
     QProcess tool;
-    tool.start(QStringLiteral("secret-tool"),
-               {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("service"), service});
+    tool.start(QStringLiteral("secret-tool"), {QStringLiteral("search"), QStringLiteral("--all"),
+                                               QStringLiteral("service"), service});
     if (!tool.waitForFinished(30000))
         return {};
     return QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
@@ -87,19 +87,22 @@ TEST_F(TokensInTheSecretServiceTest, SecretToolFindsEveryTokenAndNoFileHoldsOne)
     const QUrl base = server.baseUrl();
     server.replyTo("/token", 200,
                    QStringLiteral(R"({"access_token":"%1","refresh_token":"%2","expires_in":3600})")
-                       .arg(googleAccess, googleRefresh).toUtf8());
+                       .arg(googleAccess, googleRefresh)
+                       .toUtf8());
     server.replyTo("/v1/userinfo", 200, R"({"email":"ana@example.com"})");
     server.replyTo("/common/oauth2/v2.0/token", 200,
                    QStringLiteral(R"({"access_token":"%1","refresh_token":"%2","expires_in":3600})")
-                       .arg(microsoftAccess, microsoftRefresh).toUtf8());
+                       .arg(microsoftAccess, microsoftRefresh)
+                       .toUtf8());
     server.replyTo("/v1.0/me", 200, R"({"mail":"bia@contoso.com"})");
     GoogleConfig::saveClientID(*defaults, QStringLiteral("123-abc.apps.googleusercontent.com"));
-    MicrosoftOAuthConfig::saveClientID(*defaults, QStringLiteral("0d6f9a4e-3b7c-4c1a-9f2e-8a5b6c7d8e9f"));
+    MicrosoftOAuthConfig::saveClientID(*defaults,
+                                       QStringLiteral("0d6f9a4e-3b7c-4c1a-9f2e-8a5b6c7d8e9f"));
 
     GoogleAuth google({transport, browser, credentials, *defaults, clock,
                        GoogleEndpoints{base, base, base, base, base}});
-    MicrosoftAuth microsoft({transport, browser, credentials, *defaults, clock,
-                             MicrosoftEndpoints{base, base}});
+    MicrosoftAuth microsoft(
+        {transport, browser, credentials, *defaults, clock, MicrosoftEndpoints{base, base}});
     ASSERT_TRUE(resultOf(google.connect(ConnectedAppFeature::calendar)).ok());
     ASSERT_TRUE(resultOf(microsoft.connect(ConnectedAppFeature::email)).ok());
     ASSERT_TRUE(resultOf(credentials.saveGitHubToken(gitHub)));
@@ -111,7 +114,8 @@ TEST_F(TokensInTheSecretServiceTest, SecretToolFindsEveryTokenAndNoFileHoldsOne)
     EXPECT_TRUE(googleItems.contains(googleAccess) && googleItems.contains(googleRefresh));
     const QString microsoftItems = secretToolSearch(MicrosoftToken::keychainService());
     EXPECT_TRUE(microsoftItems.contains(QStringLiteral("attribute.account = oauth.accounts")));
-    EXPECT_TRUE(microsoftItems.contains(microsoftAccess) && microsoftItems.contains(microsoftRefresh));
+    EXPECT_TRUE(microsoftItems.contains(microsoftAccess) &&
+                microsoftItems.contains(microsoftRefresh));
     const QString gitHubItems = secretToolSearch(GitHubTokenStore::service());
     EXPECT_TRUE(gitHubItems.contains(QStringLiteral("attribute.account = pat")));
     EXPECT_TRUE(gitHubItems.contains(gitHub));
@@ -126,7 +130,8 @@ TEST_F(TokensInTheSecretServiceTest, SecretToolFindsEveryTokenAndNoFileHoldsOne)
                                     microsoftAccess.toUtf8(), microsoftRefresh.toUtf8(),
                                     gitHub.toUtf8(),          bitbucket.toUtf8()};
     // The run's home (preferences, caches, the app's folder) and CTest's logs of the run.
-    for (const QString& where : {QDir::homePath(), QDir::current().absoluteFilePath("../../Testing")}) {
+    for (const QString& where :
+         {QDir::homePath(), QDir::current().absoluteFilePath("../../Testing")}) {
         SCOPED_TRACE(where.toStdString());
         EXPECT_EQ(filesHolding(where, secrets), QStringList());
     }

@@ -2,13 +2,22 @@
 #include "Platform/Async/CancellationSource.h"
 #include "TestWait.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <time.h>
 
 namespace {
 
-// The clock counts suspended time: it reads the boot clock, which is never behind the
-// monotonic clock that Qt's timers read.
+// Qt's own clocks stop while the computer is suspended: QElapsedTimer (and QDeadlineTimer,
+// which counts on it, and the event loop's timers) read CLOCK_MONOTONIC on Linux.
+TEST(SuspendAwareClockTest, QtsTimersReadTheMonotonicClock)
+{
+    EXPECT_EQ(QElapsedTimer::clockType(), QElapsedTimer::MonotonicClock);
+    EXPECT_TRUE(QElapsedTimer::isMonotonic());
+}
+
+// This clock counts suspended time: it reads the boot clock, which is never behind the
+// monotonic clock.
 TEST(SuspendAwareClockTest, ReadsTheBootClockAndSleepsOnIt)
 {
     auto& clock = Platform::SuspendAwareClock::system();
@@ -26,8 +35,8 @@ TEST(SuspendAwareClockTest, ReadsTheBootClockAndSleepsOnIt)
 TEST(SuspendAwareClockTest, ACancelledSleepEndsAtOnceWithFalse)
 {
     Platform::CancellationSource source;
-    const auto waiting = Platform::SuspendAwareClock::system().sleep(std::chrono::hours(1),
-                                                                    source.token());
+    const auto waiting =
+        Platform::SuspendAwareClock::system().sleep(std::chrono::hours(1), source.token());
     source.cancel();
     ASSERT_TRUE(TestSupport::waitUntilFinished(waiting));
     EXPECT_FALSE(waiting.result());

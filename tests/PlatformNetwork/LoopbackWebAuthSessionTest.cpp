@@ -66,8 +66,9 @@ TEST_F(LoopbackWebAuthSessionTest, HandsBackTheRedirectAndTellsTheBrowserToClose
     ASSERT_TRUE(answer.ok());
     EXPECT_EQ(answer->statusCode, 200);
     EXPECT_EQ(answer->header("cache-control"), QByteArray("no-store"));
-    EXPECT_TRUE(QString::fromUtf8(answer->body).contains(
-        QStringLiteral("Você já pode fechar esta janela e voltar ao Orv-Velmo.")));
+    EXPECT_TRUE(
+        QString::fromUtf8(answer->body)
+            .contains(QStringLiteral("Você já pode fechar esta janela e voltar ao Orv-Velmo.")));
     const auto received = settled(callback);
     ASSERT_TRUE(received.ok());
     EXPECT_EQ(received.value().path(), QStringLiteral("/cb"));
@@ -96,14 +97,15 @@ TEST_F(LoopbackWebAuthSessionTest, EndsOnCancelTheTimeLimitOrABrowserThatWillNot
     const auto late = visit(QStringLiteral("/cb?code=x&state=s"));
     EXPECT_FALSE(late.ok());
 
-    const auto timed =
-        session.start(QUrl("https://a.example/"), QStringLiteral("s"), browser, std::chrono::milliseconds(0));
+    const auto timed = session.start(QUrl("https://a.example/"), QStringLiteral("s"), browser,
+                                     std::chrono::milliseconds(0));
     const auto second = settled(timed);
     ASSERT_FALSE(second.ok());
     EXPECT_EQ(second.error().kind, WebAuthError::Kind::timedOut);
 
     browser.opens = false;
-    const auto refused = settled(session.start(QUrl("https://a.example/"), QStringLiteral("s"), browser));
+    const auto refused =
+        settled(session.start(QUrl("https://a.example/"), QStringLiteral("s"), browser));
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().kind, WebAuthError::Kind::couldNotOpenPage);
 
@@ -121,7 +123,8 @@ TEST_F(LoopbackWebAuthSessionTest, EndsOnCancelTheTimeLimitOrABrowserThatWillNot
 TEST(PkceTest, VerifierChallengeAndStateAreUnpaddedBase64Url)
 {
     // RFC 7636, appendix B.
-    EXPECT_EQ(Platform::Pkce::codeChallenge(QStringLiteral("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk")),
+    EXPECT_EQ(Platform::Pkce::codeChallenge(
+                  QStringLiteral("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk")),
               QStringLiteral("E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM"));
     const QRegularExpression base64Url(QStringLiteral("^[A-Za-z0-9_-]{43}$"));
     const auto values = Platform::Pkce::Values::make();

@@ -15,13 +15,11 @@ ConnectedAppCredentials::~ConnectedAppCredentials()
     m_worker.waitForDone();
 }
 
-bool ConnectedAppCredentials::pastedTokenChanged(ConnectedAppID provider, bool saved,
-                                                 bool cleared)
+bool ConnectedAppCredentials::pastedTokenChanged(ConnectedAppID provider, bool saved, bool cleared)
 {
     const bool changed = saved || cleared;
     if (saved)
-        ConnectedAppMetadata::rememberConnection(m_defaults, provider, std::nullopt,
-                                                 m_clock.now());
+        ConnectedAppMetadata::rememberConnection(m_defaults, provider, std::nullopt, m_clock.now());
     if (cleared)
         ConnectedAppMetadata::clearConnection(m_defaults, provider);
     if (changed)
@@ -32,7 +30,8 @@ bool ConnectedAppCredentials::pastedTokenChanged(ConnectedAppID provider, bool s
 
 QFuture<std::optional<QString>> ConnectedAppCredentials::gitHubToken()
 {
-    return onKeychain([](Platform::Keychain& keychain) { return GitHubTokenStore::token(keychain); });
+    return onKeychain(
+        [](Platform::Keychain& keychain) { return GitHubTokenStore::token(keychain); });
 }
 
 QFuture<bool> ConnectedAppCredentials::saveGitHubToken(const QString& token)
@@ -48,7 +47,8 @@ QFuture<bool> ConnectedAppCredentials::saveGitHubToken(const QString& token)
 
 QFuture<bool> ConnectedAppCredentials::clearGitHubToken()
 {
-    return onKeychain([](Platform::Keychain& keychain) { return GitHubTokenStore::clear(keychain); })
+    return onKeychain(
+               [](Platform::Keychain& keychain) { return GitHubTokenStore::clear(keychain); })
         .then(this, [this](bool done) {
             return pastedTokenChanged(ConnectedAppID::github, false, done);
         });

@@ -10,7 +10,8 @@
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Integrations/Connections/ConnectedAppMetadata.h"
 #include "Integrations/GitHub/GitHubTokenStore.h"
-#include "Integrations/OAuth/OAuthTokenStore.h"
+#include "Integrations/Google/GoogleTokenStore.h"
+#include "Integrations/Microsoft/MicrosoftTokenStore.h"
 #include "Platform/Core/Clock.h"
 
 #include <QFuture>
@@ -32,9 +33,8 @@ public:
     // Runs `work` with the keychain on the worker.
     template <class Work> auto onKeychain(Work work)
     {
-        return QtConcurrent::run(&m_worker, [keychain = &m_keychain, work] {
-            return work(*keychain);
-        });
+        return QtConcurrent::run(&m_worker,
+                                 [keychain = &m_keychain, work] { return work(*keychain); });
     }
 
     template <class Token>
@@ -87,9 +87,8 @@ public:
     // Every account of the provider: the items, the connection dates, and every snapshot.
     template <class Token> QFuture<bool> clear()
     {
-        return onKeychain([](Platform::Keychain& keychain) {
-                   return store<Token>(keychain).clear();
-               })
+        return onKeychain(
+                   [](Platform::Keychain& keychain) { return store<Token>(keychain).clear(); })
             .then(this, [this](bool cleared) {
                 if (cleared) {
                     ConnectedAppMetadata::clearConnection(m_defaults, Token::provider);

@@ -19,7 +19,8 @@ constexpr std::chrono::milliseconds deviceFlowTimeLimit{60000};
 constexpr qint64 slowDownStepSeconds = 5;
 
 template <class T>
-GitHubOAuthDeviceFlow::Outcome<T> settledAtOnce(Platform::Result<T, GitHubOAuthDeviceFlow::Failure> result)
+GitHubOAuthDeviceFlow::Outcome<T>
+settledAtOnce(Platform::Result<T, GitHubOAuthDeviceFlow::Failure> result)
 {
     QPromise<Platform::Result<T, GitHubOAuthDeviceFlow::Failure>> promise;
     promise.start();
@@ -127,7 +128,8 @@ GitHubOAuthDeviceFlow::post(const QString& path, const Platform::FormBody::Field
                           Failure::of(GitHubOAuthDeviceFlowError::network(sent.error().reason())));
                   }
                   if (sent->statusCode < 200 || sent->statusCode > 299)
-                      return failure(Failure::of(GitHubOAuthDeviceFlowError::http(sent->statusCode)));
+                      return failure(
+                          Failure::of(GitHubOAuthDeviceFlowError::http(sent->statusCode)));
                   return sent->body;
               });
 }

@@ -8,7 +8,8 @@ QString GitHubOAuthDeviceFlowError::errorDescription() const
     case Kind::http:
         return QStringLiteral("Erro do GitHub OAuth (HTTP %1).").arg(statusCode);
     case Kind::missingClientID:
-        return QStringLiteral("GitHub OAuth ainda precisa de um Client ID com Device Flow habilitado.");
+        return QStringLiteral(
+            "GitHub OAuth ainda precisa de um Client ID com Device Flow habilitado.");
     case Kind::invalidResponse:
         return QStringLiteral("Resposta inválida do GitHub OAuth.");
     case Kind::authorizationPending:

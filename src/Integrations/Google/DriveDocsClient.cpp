@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::chrono::milliseconds driveTimeLimit{60000};
 
-template <class T> DriveDocsClient::Outcome<T> settledAtOnce(Platform::Result<T, DriveDocsClient::Failure> result)
+template <class T>
+DriveDocsClient::Outcome<T> settledAtOnce(Platform::Result<T, DriveDocsClient::Failure> result)
 {
     QPromise<Platform::Result<T, DriveDocsClient::Failure>> promise;
     promise.start();
@@ -60,8 +61,9 @@ DriveDocsClient::DriveDocsClient(QString accessToken,
                                  ConnectedAppConnectionKey connectionKey,
                                  Platform::HttpTransport& transport, GoogleEndpoints endpoints)
     : m_accessToken(std::move(accessToken)), m_localAccountSnapshot(localAccountSnapshot),
-      m_connectionSnapshot(std::move(connectionSnapshot)), m_connectionKey(std::move(connectionKey)),
-      m_transport(&transport), m_endpoints(std::move(endpoints))
+      m_connectionSnapshot(std::move(connectionSnapshot)),
+      m_connectionKey(std::move(connectionKey)), m_transport(&transport),
+      m_endpoints(std::move(endpoints))
 {
 }
 
@@ -104,12 +106,13 @@ DriveDocsClient::Outcome<QByteArray> DriveDocsClient::get(const QUrl& url) const
                   case 200:
                       return sent->body;
                   case 401:
-                      return failure(googleFailure(GoogleError::of(GoogleError::Kind::unauthorized)));
+                      return failure(
+                          googleFailure(GoogleError::of(GoogleError::Kind::unauthorized)));
                   case 403:
-                      return failure(googleFailure(GoogleError::of(
-                          GoogleError::indicatesInsufficientScope(sent->body)
-                              ? GoogleError::Kind::insufficientScope
-                              : GoogleError::Kind::forbidden)));
+                      return failure(googleFailure(
+                          GoogleError::of(GoogleError::indicatesInsufficientScope(sent->body)
+                                              ? GoogleError::Kind::insufficientScope
+                                              : GoogleError::Kind::forbidden)));
                   default:
                       return failure(googleFailure(GoogleError::http(sent->statusCode)));
                   }
@@ -140,14 +143,16 @@ DriveDocsClient::findNotesDocID(const QString& titleQuery) const
     url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
     if (!url.isValid())
         return settledAtOnce<std::optional<QString>>(std::optional<QString>());
-    return get(url).then(QtFuture::Launch::Sync, [](const Platform::Result<QByteArray, Failure>& body) -> Answer {
-        if (!body)
-            return failure(body.error());
-        const auto found = firstFileID(body.value());
-        if (!found)
-            return failure(googleFailure(GoogleError::network(QStringLiteral("resposta ilegível"))));
-        return *found;
-    });
+    return get(url).then(
+        QtFuture::Launch::Sync, [](const Platform::Result<QByteArray, Failure>& body) -> Answer {
+            if (!body)
+                return failure(body.error());
+            const auto found = firstFileID(body.value());
+            if (!found)
+                return failure(
+                    googleFailure(GoogleError::network(QStringLiteral("resposta ilegível"))));
+            return *found;
+        });
 }
 
 DriveDocsClient::Outcome<QString> DriveDocsClient::documentText(const QString& documentID) const
@@ -156,21 +161,27 @@ DriveDocsClient::Outcome<QString> DriveDocsClient::documentText(const QString& d
     if (!isCurrent())
         return settledAtOnce<QString>(failure(Failure::cancelled()));
     // One path segment, whatever the id holds; "." and ".." would climb the path.
-    if (documentID.isEmpty() || documentID == QLatin1String(".") || documentID == QLatin1String(".."))
-        return settledAtOnce<QString>(failure(googleFailure(GoogleError::network(QStringLiteral("URL inválida")))));
+    if (documentID.isEmpty() || documentID == QLatin1String(".") ||
+        documentID == QLatin1String(".."))
+        return settledAtOnce<QString>(
+            failure(googleFailure(GoogleError::network(QStringLiteral("URL inválida")))));
     QUrl url = OAuthEndpoint::at(m_endpoints.docs, QStringLiteral("/v1/documents/"));
-    url.setPath(url.path(QUrl::FullyEncoded) + QString::fromLatin1(QUrl::toPercentEncoding(documentID)),
+    url.setPath(url.path(QUrl::FullyEncoded) +
+                    QString::fromLatin1(QUrl::toPercentEncoding(documentID)),
                 QUrl::StrictMode);
     if (!url.isValid())
-        return settledAtOnce<QString>(failure(googleFailure(GoogleError::network(QStringLiteral("URL inválida")))));
-    return get(url).then(QtFuture::Launch::Sync, [](const Platform::Result<QByteArray, Failure>& body) -> Answer {
-        if (!body)
-            return failure(body.error());
-        const auto text = plainText(body.value());
-        if (!text)
-            return failure(googleFailure(GoogleError::network(QStringLiteral("resposta ilegível"))));
-        return *text;
-    });
+        return settledAtOnce<QString>(
+            failure(googleFailure(GoogleError::network(QStringLiteral("URL inválida")))));
+    return get(url).then(
+        QtFuture::Launch::Sync, [](const Platform::Result<QByteArray, Failure>& body) -> Answer {
+            if (!body)
+                return failure(body.error());
+            const auto text = plainText(body.value());
+            if (!text)
+                return failure(
+                    googleFailure(GoogleError::network(QStringLiteral("resposta ilegível"))));
+            return *text;
+        });
 }
 
 std::optional<QString> DriveDocsClient::plainText(const QByteArray& document)
@@ -179,13 +190,19 @@ std::optional<QString> DriveDocsClient::plainText(const QByteArray& document)
     if (!parsed.isObject())
         return std::nullopt;
     QString text;
-    const QJsonArray content =
-        parsed.object().value(QStringLiteral("body")).toObject().value(QStringLiteral("content")).toArray();
+    const QJsonArray content = parsed.object()
+                                   .value(QStringLiteral("body"))
+                                   .toObject()
+                                   .value(QStringLiteral("content"))
+                                   .toArray();
     for (const QJsonValue& element : content) {
         const QJsonValue paragraph = element.toObject().value(QStringLiteral("paragraph"));
-        for (const QJsonValue& run : paragraph.toObject().value(QStringLiteral("elements")).toArray()) {
-            const QJsonValue runContent =
-                run.toObject().value(QStringLiteral("textRun")).toObject().value(QStringLiteral("content"));
+        for (const QJsonValue& run :
+             paragraph.toObject().value(QStringLiteral("elements")).toArray()) {
+            const QJsonValue runContent = run.toObject()
+                                              .value(QStringLiteral("textRun"))
+                                              .toObject()
+                                              .value(QStringLiteral("content"));
             if (runContent.isString())
                 text += runContent.toString();
         }

@@ -71,8 +71,8 @@ GoogleSignInProvider::decodeProfile(const QByteArray& body)
 }
 
 GoogleToken GoogleSignInProvider::signedInToken(const OAuthTokenResponse& response,
-                                                const Profile& profile,
-                                                ConnectedAppFeature feature, const QDateTime& now)
+                                                const Profile& profile, ConnectedAppFeature feature,
+                                                const QDateTime& now)
 {
     return {response.accessToken,
             response.refreshToken.value_or(QString()),

@@ -41,9 +41,8 @@ struct GoogleSignInProvider {
     static Platform::FormBody::Fields exchangeFields(const QString& clientID, const QString& code,
                                                      const QString& redirectURI,
                                                      const QString& verifier, ConnectedAppFeature);
-    static Platform::FormBody::Fields refreshFields(const QString& clientID,
-                                                    const QString& refreshToken,
-                                                    ConnectedAppFeature);
+    static Platform::FormBody::Fields
+    refreshFields(const QString& clientID, const QString& refreshToken, ConnectedAppFeature);
     static QUrl tokenURL(const Endpoints& endpoints);
     static QUrl profileURL(const Endpoints& endpoints);
     static bool profileAnswered(int status) { return status == 200; }

@@ -28,13 +28,15 @@ void saveClientID(Platform::UserDefaults& defaults, const QString& clientID)
 
 QString scope(ConnectedAppFeature feature)
 {
-    const QString api = QStringLiteral("https://www.googleapis.com/auth/");
     QStringList scopes{QStringLiteral("openid"), QStringLiteral("email")};
     if (feature == ConnectedAppFeature::email)
-        scopes << api + QStringLiteral("gmail.modify") << api + QStringLiteral("gmail.send");
+        scopes << QStringLiteral("https://www.googleapis.com/auth/gmail.modify")
+               << QStringLiteral("https://www.googleapis.com/auth/gmail.send");
     else
-        scopes << api + QStringLiteral("calendar.readonly") << api + QStringLiteral("calendar.events")
-               << api + QStringLiteral("drive.readonly") << api + QStringLiteral("documents.readonly");
+        scopes << QStringLiteral("https://www.googleapis.com/auth/calendar.readonly")
+               << QStringLiteral("https://www.googleapis.com/auth/calendar.events")
+               << QStringLiteral("https://www.googleapis.com/auth/drive.readonly")
+               << QStringLiteral("https://www.googleapis.com/auth/documents.readonly");
     return scopes.join(QLatin1Char(' '));
 }
 

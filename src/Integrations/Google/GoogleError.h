@@ -14,8 +14,9 @@ struct GoogleErrorTexts {
     static inline const QString unauthorized =
         QStringLiteral("Sessão Google expirada — reconecte em Apps conectados.");
     static inline const QString insufficientScope =
-        QStringLiteral("A conta não concedeu esta permissão. Reconecte em Apps conectados para "
-                       "conceder o acesso (Gmail/Calendar/Drive).");
+        // clang-format off
+        QStringLiteral("A conta não concedeu esta permissão. Reconecte em Apps conectados para conceder o acesso (Gmail/Calendar/Drive).");
+    // clang-format on
     static inline const QString forbidden =
         QStringLiteral("Acesso negado ou limite de requisições do Google.");
     static constexpr std::array<const char*, 3> scopeMarkers{"insufficient", "scope_insufficient",

@@ -37,8 +37,8 @@ struct MicrosoftSignInProvider {
                                                       pkce.challenge, pkce.state, feature);
     }
     // The code is looked up before the state.
-    static Platform::Result<QString, MicrosoftError> authorizationCode(const QUrl& callback,
-                                                                       const QString& expectedState);
+    static Platform::Result<QString, MicrosoftError>
+    authorizationCode(const QUrl& callback, const QString& expectedState);
     static Platform::FormBody::Fields exchangeFields(const QString& clientID, const QString& code,
                                                      const QString& redirectURI,
                                                      const QString& verifier,

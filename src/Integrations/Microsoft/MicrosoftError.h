@@ -13,8 +13,9 @@ struct MicrosoftErrorTexts {
     static inline const QString unauthorized =
         QStringLiteral("Sessão Microsoft expirada — reconecte em Apps conectados.");
     static inline const QString insufficientScope =
-        QStringLiteral("A conta não concedeu esta permissão. Reconecte em Apps conectados para "
-                       "conceder o acesso (Mail/Calendar).");
+        // clang-format off
+        QStringLiteral("A conta não concedeu esta permissão. Reconecte em Apps conectados para conceder o acesso (Mail/Calendar).");
+    // clang-format on
     static inline const QString forbidden =
         QStringLiteral("Acesso negado ou limite de requisições da Microsoft.");
     static constexpr std::array<const char*, 3> scopeMarkers{"accessdenied", "insufficient",

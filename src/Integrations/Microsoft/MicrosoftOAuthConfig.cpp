@@ -37,8 +37,8 @@ std::optional<QUrl> authorizationURL(const MicrosoftEndpoints& endpoints, const 
                                      const QString& redirectURI, const QString& challenge,
                                      const QString& state, ConnectedAppFeature feature)
 {
-    QUrl url = OAuthEndpoint::at(endpoints.login,
-                                 QLatin1Char('/') + tenant + QStringLiteral("/oauth2/v2.0/authorize"));
+    QUrl url = OAuthEndpoint::at(endpoints.login, QLatin1Char('/') + tenant +
+                                                      QStringLiteral("/oauth2/v2.0/authorize"));
     QUrlQuery query;
     query.setQueryItems({
         {QStringLiteral("client_id"), clientID},

@@ -12,8 +12,8 @@ std::optional<MicrosoftToken> MicrosoftToken::fromJson(const QJsonObject& object
     if (!access || !email || !name || !expires ||
         !(refresh.isUndefined() || refresh.isNull() || refresh.isString()))
         return std::nullopt;
-    MicrosoftToken token{*access, std::nullopt, *email, *name, *expires, std::nullopt,
-                         std::nullopt};
+    MicrosoftToken token{*access,  std::nullopt, *email,      *name,
+                         *expires, std::nullopt, std::nullopt};
     if (refresh.isString())
         token.refreshToken = refresh.toString();
     if (!OAuthTokenJson::readFeature(object, token.feature) ||

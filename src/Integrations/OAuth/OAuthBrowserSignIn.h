@@ -47,15 +47,15 @@ public:
         Platform::UserDefaults& defaults;
         const Platform::Clock& clock;
         typename Provider::Endpoints endpoints{};
-        std::chrono::milliseconds signInTimeLimit = Platform::LoopbackWebAuthSession::defaultTimeLimit;
+        std::chrono::milliseconds signInTimeLimit =
+            Platform::LoopbackWebAuthSession::defaultTimeLimit;
     };
 
     explicit OAuthBrowserSignIn(Services services, QObject* parent = nullptr)
         : QObject(parent), m_services(std::move(services))
     {
         QObject::connect(&Platform::NotificationCenter::defaultCenter(),
-                         &Platform::NotificationCenter::posted, this,
-                         [this](const QString& name) {
+                         &Platform::NotificationCenter::posted, this, [this](const QString& name) {
                              if (name == LocalAccountLifecycle::willResetNotification)
                                  cancelSignIn();
                          });
@@ -99,11 +99,11 @@ public:
                                                     run->redirectURI, run->pkce, feature);
         if (!url) {
             endWebSession(sessionID);
-            return fail(run, Failure::of(Error::network(QStringLiteral("URL de autorização inválida")))),
+            return fail(run,
+                        Failure::of(Error::network(QStringLiteral("URL de autorização inválida")))),
                    outcome;
         }
-        m_webSession
-            ->start(*url, run->pkce.state, m_services.browser, m_services.signInTimeLimit)
+        m_webSession->start(*url, run->pkce.state, m_services.browser, m_services.signInTimeLimit)
             .then(this, [this, run, sessionID](const Platform::WebAuthResult& callback) {
                 endWebSession(sessionID);
                 receiveCallback(run, callback);
@@ -121,7 +121,8 @@ public:
         auto promise = std::make_shared<QPromise<Platform::Result<QString, Failure>>>();
         promise->start();
         Outcome<QString> outcome = promise->future();
-        const LocalSnapshot local = localAccountGeneration.value_or(LocalAccountLifecycle::snapshot());
+        const LocalSnapshot local =
+            localAccountGeneration.value_or(LocalAccountLifecycle::snapshot());
         if (!LocalAccountLifecycle::isCurrent(local))
             return settle(promise, Failure::cancelled()), outcome;
         const auto auth = lifecycle().authorizationSnapshot(Provider::provider, feature);
@@ -130,8 +131,8 @@ public:
                          connectionGeneration](const std::optional<Token>& stored) {
                 if (!stored)
                     return settle(promise, Failure::of(Error::of(Error::Kind::noToken)));
-                const auto key = ConnectedAppConnectionKey::of(
-                    Provider::provider, stored->email, stored->feature.value_or(feature));
+                const auto key = ConnectedAppConnectionKey::of(Provider::provider, stored->email,
+                                                               stored->feature.value_or(feature));
                 const ConnectionSnapshot connection = connectionGeneration.value_or(
                     lifecycle().connectionSnapshot(auth, stored->email));
                 if (!isCurrent(local, connection, key))
@@ -150,27 +151,29 @@ public:
         promise->start();
         Outcome<bool> outcome = promise->future();
         const auto key = ConnectedAppConnectionKey::of(Provider::provider, email, feature);
-        const LocalSnapshot local = localAccountGeneration.value_or(LocalAccountLifecycle::snapshot());
+        const LocalSnapshot local =
+            localAccountGeneration.value_or(LocalAccountLifecycle::snapshot());
         const ConnectionSnapshot connection =
             connectionGeneration.value_or(lifecycle().snapshot(key));
         if (!isCurrent(local, connection, key))
             return settle(promise, Failure::cancelled()), outcome;
         validAccessToken(email, feature, local, connection)
-            .then(this, [this, promise, local, connection, key](
-                            const Platform::Result<QString, Failure>& token) {
+            .then(this, [this, promise, local, connection,
+                         key](const Platform::Result<QString, Failure>& token) {
                 if (!token)
                     return settle(promise, token.error());
                 if (!isCurrent(local, connection, key))
                     return settle(promise, Failure::cancelled());
                 fetchProfile(token.value())
-                    .then(this, [this, promise, local, connection,
-                                 key](const Platform::Result<typename Provider::Profile, Error>& profile) {
-                        if (!profile)
-                            return settle(promise, Failure::of(profile.error()));
-                        if (!isCurrent(local, connection, key))
-                            return settle(promise, Failure::cancelled());
-                        settle(promise, true);
-                    });
+                    .then(this,
+                          [this, promise, local, connection, key](
+                              const Platform::Result<typename Provider::Profile, Error>& profile) {
+                              if (!profile)
+                                  return settle(promise, Failure::of(profile.error()));
+                              if (!isCurrent(local, connection, key))
+                                  return settle(promise, Failure::cancelled());
+                              settle(promise, true);
+                          });
             });
         return outcome;
     }
@@ -221,7 +224,8 @@ private:
             m_webSession.release()->deleteLater();
     }
 
-    void receiveCallback(const std::shared_ptr<SignIn>& run, const Platform::WebAuthResult& callback)
+    void receiveCallback(const std::shared_ptr<SignIn>& run,
+                         const Platform::WebAuthResult& callback)
     {
         if (!callback) {
             switch (callback.error().kind) {
@@ -248,13 +252,15 @@ private:
                 if (!LocalAccountLifecycle::isCurrent(run->local))
                     return fail(run, Failure::cancelled());
                 fetchProfile(reply.value().accessToken)
-                    .then(this, [this, run, response = reply.value()](
-                                    const Platform::Result<typename Provider::Profile, Error>& profile) {
-                        if (!profile)
-                            return fail(run, Failure::of(profile.error()));
-                        store(run, Provider::signedInToken(response, profile.value(), run->feature,
-                                                           m_services.clock.now()));
-                    });
+                    .then(this,
+                          [this, run, response = reply.value()](
+                              const Platform::Result<typename Provider::Profile, Error>& profile) {
+                              if (!profile)
+                                  return fail(run, Failure::of(profile.error()));
+                              store(run,
+                                    Provider::signedInToken(response, profile.value(), run->feature,
+                                                            m_services.clock.now()));
+                          });
             });
     }
 
@@ -280,8 +286,8 @@ private:
     // Keychain items: the token goes again, so no credential outlives the reset.
     void forgetAfterReset(const Token& token)
     {
-        m_services.credentials.template remove<Token>(token.email,
-                                                      token.feature.value_or(ConnectedAppFeature::email));
+        m_services.credentials.template remove<Token>(
+            token.email, token.feature.value_or(ConnectedAppFeature::email));
     }
 
     void handOut(const Token& stored, const LocalSnapshot& local,
@@ -294,8 +300,8 @@ private:
         if (!expiresSoon || refreshToken.isEmpty())
             return settle(promise, stored.accessToken);
         const ConnectedAppFeature feature = *key.feature;
-        postToken(Provider::refreshFields(Provider::clientID(m_services.defaults), refreshToken,
-                                          feature))
+        postToken(
+            Provider::refreshFields(Provider::clientID(m_services.defaults), refreshToken, feature))
             .then(this, [this, stored, local, connection, key, feature,
                          promise](const Platform::Result<OAuthTokenResponse, Failure>& reply) {
                 if (!reply)
@@ -327,7 +333,8 @@ private:
         request.body = Platform::FormBody::encode(fields);
         return m_services.transport.send(std::move(request))
             .then(QtFuture::Launch::Sync,
-                  [](const Platform::HttpResult& sent) -> Platform::Result<OAuthTokenResponse, Failure> {
+                  [](const Platform::HttpResult& sent)
+                      -> Platform::Result<OAuthTokenResponse, Failure> {
                       if (!sent)
                           return Platform::failure(transportFailure(sent.error()));
                       if (sent->statusCode == 200) {
@@ -337,12 +344,14 @@ private:
                               Failure::of(Error::network(QStringLiteral("token ilegível"))));
                       }
                       if (sent->statusCode == 400 || sent->statusCode == 401)
-                          return Platform::failure(Failure::of(Error::of(Error::Kind::unauthorized)));
+                          return Platform::failure(
+                              Failure::of(Error::of(Error::Kind::unauthorized)));
                       return Platform::failure(Failure::of(Error::http(sent->statusCode)));
                   });
     }
 
-    QFuture<Platform::Result<typename Provider::Profile, Error>> fetchProfile(const QString& accessToken)
+    QFuture<Platform::Result<typename Provider::Profile, Error>>
+    fetchProfile(const QString& accessToken)
     {
         Platform::HttpRequest request;
         request.url = Provider::profileURL(m_services.endpoints);
@@ -359,10 +368,10 @@ private:
                       if (sent->statusCode == 401)
                           return Platform::failure(Error::of(Error::Kind::unauthorized));
                       if (sent->statusCode == 403)
-                          return Platform::failure(Error::of(
-                              Error::indicatesInsufficientScope(sent->body)
-                                  ? Error::Kind::insufficientScope
-                                  : Error::Kind::forbidden));
+                          return Platform::failure(
+                              Error::of(Error::indicatesInsufficientScope(sent->body)
+                                            ? Error::Kind::insufficientScope
+                                            : Error::Kind::forbidden));
                       return Platform::failure(Error::http(sent->statusCode));
                   });
     }

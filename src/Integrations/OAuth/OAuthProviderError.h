@@ -7,8 +7,15 @@
 #include <QStringDecoder>
 
 template <class Texts> struct OAuthProviderError {
-    enum class Kind { http, network, notConfigured, noToken, unauthorized, insufficientScope,
-                      forbidden };
+    enum class Kind {
+        http,
+        network,
+        notConfigured,
+        noToken,
+        unauthorized,
+        insufficientScope,
+        forbidden
+    };
 
     Kind kind = Kind::network;
     int statusCode = 0; // for http

@@ -20,7 +20,8 @@ public:
         m_promise.start();
         connect(&m_notifier, &QSocketNotifier::activated, this, [this] {
             quint64 expirations = 0;
-            [[maybe_unused]] const auto read = ::read(m_descriptor, &expirations, sizeof expirations);
+            [[maybe_unused]] const auto read =
+                ::read(m_descriptor, &expirations, sizeof expirations);
             end(true);
         });
         cancellation.onCancelled(this, [this] { end(false); });
@@ -65,8 +66,7 @@ public:
         return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
     }
 
-    QFuture<bool> sleep(std::chrono::milliseconds duration,
-                        CancellationToken cancellation) override
+    QFuture<bool> sleep(std::chrono::milliseconds duration, CancellationToken cancellation) override
     {
         if (cancellation.isCancelled())
             return settled(false);
@@ -76,7 +76,8 @@ public:
         // A zero value would disarm the timer: the shortest sleep is one nanosecond.
         const auto wait = std::max<std::chrono::nanoseconds>(duration, std::chrono::nanoseconds(1));
         itimerspec spec{};
-        spec.it_value.tv_sec = time_t(std::chrono::duration_cast<std::chrono::seconds>(wait).count());
+        spec.it_value.tv_sec =
+            time_t(std::chrono::duration_cast<std::chrono::seconds>(wait).count());
         spec.it_value.tv_nsec = long((wait % std::chrono::seconds(1)).count());
         if (timerfd_settime(descriptor, 0, &spec, nullptr) != 0) {
             ::close(descriptor);

@@ -58,7 +58,8 @@ bool LoopbackWebAuthSession::listen()
 
 QUrl LoopbackWebAuthSession::redirectUri() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(m_callbackPath));
+    return QUrl(
+        QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(m_callbackPath));
 }
 
 QFuture<WebAuthResult> LoopbackWebAuthSession::start(const QUrl& authorizationUrl,
@@ -110,9 +111,8 @@ void LoopbackWebAuthSession::readFrom(QTcpSocket& socket, QByteArray& buffer)
     const std::optional<QUrl> callback = callbackFor(requestLine, socket);
     if (!callback)
         return;
-    const bool stateMatches =
-        QUrlQuery(*callback).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) ==
-        m_expectedState;
+    const bool stateMatches = QUrlQuery(*callback).queryItemValue(
+                                  QStringLiteral("state"), QUrl::FullyDecoded) == m_expectedState;
     if (stateMatches)
         answer(socket, 200, "OK",
                page(QStringLiteral("Conexão recebida"),
@@ -131,8 +131,7 @@ std::optional<QUrl> LoopbackWebAuthSession::callbackFor(const QByteArray& reques
     const QByteArray target = parts.value(1);
     const qsizetype question = target.indexOf('?');
     const QByteArray path = question < 0 ? target : target.left(question);
-    if (parts.size() != 3 || parts[0] != "GET" || !m_promise ||
-        path != m_callbackPath.toUtf8()) {
+    if (parts.size() != 3 || parts[0] != "GET" || !m_promise || path != m_callbackPath.toUtf8()) {
         answer(socket, 404, "Not Found", page(QStringLiteral("Não encontrado"), QString()));
         return std::nullopt;
     }
