@@ -130,3 +130,21 @@ TEST(ConnectedAppMetadataTest, KeepsEachFirstDateUntilTheProviderIsCleared)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConnectedAppIDTest, RawValuesAreTheCaseNames)
+{
+    for (const auto id :
+         {ConnectedAppID::apple, ConnectedAppID::google, ConnectedAppID::github,
+          ConnectedAppID::microsoft, ConnectedAppID::bitbucket, ConnectedAppID::jira,
+          ConnectedAppID::asana, ConnectedAppID::whatsappBusiness, ConnectedAppID::discord})
+        EXPECT_EQ(connectedAppIDFromRaw(rawValue(id)), id);
+    EXPECT_EQ(rawValue(ConnectedAppID::whatsappBusiness), QStringLiteral("whatsappBusiness"));
+    EXPECT_EQ(connectedAppIDFromRaw(QStringLiteral("Google")), std::nullopt);
+    EXPECT_EQ(connectedAppFeatureFromRaw(QStringLiteral("calendar")),
+              ConnectedAppFeature::calendar);
+    EXPECT_EQ(connectedAppFeatureFromRaw(QStringLiteral("mail")), std::nullopt);
+}
+
+} // namespace

@@ -67,10 +67,10 @@ TEST_F(OAuthTokenStoreTest, AnOlderSingleTokenBecomesTheCollectionOnFirstRead)
         keychain.write(GoogleToken::keychainService(), "oauth.accounts", older.encode()).ok());
     EXPECT_EQ(emails(googleStore.tokenCollection().tokens),
               (QStringList{"a@x.com:email", "a@x.com:calendar", "b@x.com:calendar"}));
-    EXPECT_EQ(emails(GoogleTokenCollection::decode(
-                         item(GoogleToken::keychainService(), "oauth.accounts"))
-                         ->tokens),
-              (QStringList{"a@x.com:email", "a@x.com:calendar", "b@x.com:calendar"}));
+    EXPECT_EQ(
+        emails(GoogleTokenCollection::decode(item(GoogleToken::keychainService(), "oauth.accounts"))
+                   ->tokens),
+        (QStringList{"a@x.com:email", "a@x.com:calendar", "b@x.com:calendar"}));
 
     // A document with an unknown feature does not decode: the older item rebuilds it.
     ASSERT_TRUE(

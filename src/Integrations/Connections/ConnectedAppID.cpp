@@ -34,18 +34,3 @@ std::optional<ConnectedAppID> connectedAppIDFromRaw(const QString& raw)
             return id;
     return std::nullopt;
 }
-
-QString rawValue(ConnectedAppFeature feature)
-{
-    return feature == ConnectedAppFeature::email ? QStringLiteral("email")
-                                                 : QStringLiteral("calendar");
-}
-
-std::optional<ConnectedAppFeature> connectedAppFeatureFromRaw(const QString& raw)
-{
-    if (raw == QLatin1String("email"))
-        return ConnectedAppFeature::email;
-    if (raw == QLatin1String("calendar"))
-        return ConnectedAppFeature::calendar;
-    return std::nullopt;
-}

@@ -1,6 +1,7 @@
-// The provider of a connection, and the feature of a Google or Microsoft connection, each kept
-// and keyed by its raw text, which equals the case name.
+// The provider of a connection, kept and keyed by its raw text, which equals the case name.
 #pragma once
+
+#include "Integrations/Connections/ConnectedAppFeature.h"
 
 #include <QString>
 #include <optional>
@@ -17,12 +18,6 @@ enum class ConnectedAppID {
     discord
 };
 
-enum class ConnectedAppFeature { email, calendar };
-
 QString rawValue(ConnectedAppID provider);
 // None for a text that names no provider.
 std::optional<ConnectedAppID> connectedAppIDFromRaw(const QString& raw);
-
-QString rawValue(ConnectedAppFeature feature);
-// None for any text but "email" and "calendar".
-std::optional<ConnectedAppFeature> connectedAppFeatureFromRaw(const QString& raw);
