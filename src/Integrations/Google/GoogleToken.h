@@ -9,7 +9,6 @@
 #include <optional>
 
 struct GoogleToken {
-    // The store lists the primary account's tokens first.
     static constexpr ConnectedAppID provider = ConnectedAppID::google;
     // The Keychain service of the provider's token items.
     static QString keychainService()
@@ -18,6 +17,7 @@ struct GoogleToken {
             QStringLiteral("com.ovvelmo.google") + QStringLiteral(".tessera-beta");
         return composed;
     }
+    // The store lists the primary account's tokens first.
     static constexpr bool primaryFirst = true;
 
     QString accessToken;

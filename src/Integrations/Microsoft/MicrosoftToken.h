@@ -9,7 +9,6 @@
 #include <optional>
 
 struct MicrosoftToken {
-    // The store lists tokens by e-mail alone.
     static constexpr ConnectedAppID provider = ConnectedAppID::microsoft;
     // The Keychain service of the provider's token items.
     static QString keychainService()
@@ -18,6 +17,7 @@ struct MicrosoftToken {
             QStringLiteral("com.ovvelmo.microsoft") + QStringLiteral(".tessera-beta");
         return composed;
     }
+    // The store lists tokens by e-mail alone.
     static constexpr bool primaryFirst = false;
 
     QString accessToken;
