@@ -120,13 +120,23 @@ TEST_F(GoogleAuthTest, AStateThatDiffersSendsNoTokenRequest)
         EXPECT_TRUE(browser.redirectPage.contains("Não foi possível concluir a conexão"));
     }
     browser.stateOverride.reset();
-    browser.code.clear();
+    browser.code.reset();
     const auto noCode = resultOf(auth.connect(ConnectedAppFeature::email));
     ASSERT_FALSE(noCode.ok());
     EXPECT_EQ(noCode.error().description(),
               QStringLiteral("Falha de rede: código de autorização ausente."));
     EXPECT_TRUE(requestsTo("/token").isEmpty());
     EXPECT_TRUE(resultOf(credentials.tokens<GoogleToken>(ConnectedAppFeature::email)).isEmpty());
+}
+
+TEST_F(GoogleAuthTest, ASignInWithoutARefreshTokenStoresTheEmptyText)
+{
+    server.replyTo("/token", 200, R"({"access_token":"ya29.only","expires_in":60})");
+    const auto signedIn = resultOf(auth.connect(ConnectedAppFeature::email));
+    ASSERT_TRUE(signedIn.ok()) << signedIn.error().description().toStdString();
+    EXPECT_EQ(signedIn.value().refreshToken, QString());
+    EXPECT_EQ(signedIn.value().grantedScopes, std::nullopt);
+    EXPECT_EQ(signedIn.value().feature, ConnectedAppFeature::email);
 }
 
 TEST_F(GoogleAuthTest, OneSignInAtATimeEndedByCancelTheTimeLimitOrAReset)

@@ -82,6 +82,12 @@ TEST_F(MicrosoftAuthTest, AStateThatDiffersSendsNoTokenRequest)
     ASSERT_FALSE(signedIn.ok());
     EXPECT_EQ(signedIn.error().description(),
               QStringLiteral("Falha de rede: state inválido no callback."));
+    browser.stateOverride.reset();
+    browser.code.reset();
+    const auto noCode = resultOf(auth.connect(ConnectedAppFeature::calendar));
+    ASSERT_FALSE(noCode.ok());
+    EXPECT_EQ(noCode.error().description(),
+              QStringLiteral("Falha de rede: código de autorização ausente."));
     EXPECT_TRUE(requestsTo("/common/oauth2/v2.0/token").isEmpty());
 }
 

@@ -13,8 +13,9 @@ bool ScriptedBrowser::open(const QUrl& url)
         const QUrlQuery asked(url);
         QUrl redirect(asked.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
         QUrlQuery answer;
-        answer.addQueryItem(QStringLiteral("code"),
-                            QString::fromLatin1(QUrl::toPercentEncoding(code)));
+        if (code)
+            answer.addQueryItem(QStringLiteral("code"),
+                                QString::fromLatin1(QUrl::toPercentEncoding(*code)));
         answer.addQueryItem(
             QStringLiteral("state"),
             QString::fromLatin1(QUrl::toPercentEncoding(stateOverride.value_or(

@@ -16,8 +16,8 @@ class ScriptedBrowser final : public Platform::WebAuthBrowser {
 public:
     bool open(const QUrl& url) override;
 
-    // What the provider hands back in the redirect.
-    QString code = QStringLiteral("4/code-ção");
+    // What the provider hands back in the redirect; none sends no "code" item at all.
+    std::optional<QString> code = QStringLiteral("4/code-ção");
     // Sent instead of the page's own state.
     std::optional<QString> stateOverride;
     // False: the page opens and the user never finishes (the browser is closed).
