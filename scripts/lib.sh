@@ -16,7 +16,7 @@ BUILD_PACKAGES=(
 # Extra packages for the test suite and the benchmarks.
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth dbus dbus-x11 gnome-keyring
+    xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
     libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream
 )
 

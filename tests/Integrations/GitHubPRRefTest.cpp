@@ -46,3 +46,35 @@ TEST(GitHubPRRefTest, KeepsDecodedNamesForTheClientToEncode)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GitHubPRRefTest, AnEncodedSlashStaysInsideItsName)
+{
+    const struct {
+        const char* address;
+        const char* owner;
+        const char* repo;
+    } cases[] = {
+        {"https://github.com/o%2F..%2Fuser/r/pull/3", "o/../user", "r"},
+        {"https://github.com/o/r%2Fpull%2F9/pull/3", "o", "r/pull/9"},
+        {"https://github.com/%6F/r/pull/3", "o", "r"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.address);
+        const auto ref = GitHubPRRef::fromPullRequestURL(QString::fromLatin1(row.address));
+        ASSERT_TRUE(ref);
+        EXPECT_EQ(ref->owner, QString::fromLatin1(row.owner));
+        EXPECT_EQ(ref->repo, QString::fromLatin1(row.repo));
+        EXPECT_EQ(ref->number, 3);
+    }
+    for (const char* refused :
+         {"https://github.com/o/r/pull%2F3", "https://github.com/o/r/%70ull/x",
+          "https://github.com@evil.example/o/r/pull/3",
+          "https://evil.example/github.com/o/r/pull/3", "https://github.com/o/r/%2E/3"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(GitHubPRRef::fromPullRequestURL(QString::fromLatin1(refused)), std::nullopt);
+    }
+}
+
+} // namespace

@@ -16,8 +16,12 @@ std::optional<GitHubPRRef> GitHubPRRef::fromPullRequestURL(const QString& text)
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || !isGitHubHost(url.host()))
         return std::nullopt;
-    const QStringList pieces =
-        url.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // Split before decoding: a "%2F" inside a name stays inside that name, and each piece is
+    // decoded on its own (the client encodes it again as one path segment).
+    QStringList pieces;
+    for (const QString& encoded :
+         url.path(QUrl::FullyEncoded).split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        pieces.push_back(QUrl::fromPercentEncoding(encoded.toUtf8()));
     if (pieces.size() < 4 || pieces[2] != QLatin1String("pull"))
         return std::nullopt;
     if (!GitHubPath::isSegment(pieces[0]) || !GitHubPath::isSegment(pieces[1]))

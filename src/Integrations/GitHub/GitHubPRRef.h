@@ -1,6 +1,8 @@
 // A pull request named by its web address: owner, repository and number. The address must be
-// on GitHub's web host itself or one of its subdomains, and owner and repository must be real
-// path segments (never "." or ".."), since both end up in API paths.
+// on GitHub's web host itself or one of its subdomains, matched label by label, and owner and
+// repository must be real path segments (never "." or ".."), since both end up in API paths.
+// The path is split at "/" before each piece is percent-decoded, so an encoded "/" never
+// makes a new segment.
 #pragma once
 
 #include <QString>

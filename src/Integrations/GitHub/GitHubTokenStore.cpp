@@ -1,8 +1,6 @@
 #include "Integrations/GitHub/GitHubTokenStore.h"
 
-#include "Platform/Keychain/Keychain.h"
-
-#include <QStringDecoder>
+#include "Integrations/OAuth/PastedTokenItem.h"
 
 QString GitHubTokenStore::service()
 {
@@ -13,12 +11,15 @@ QString GitHubTokenStore::service()
 
 std::optional<QString> GitHubTokenStore::token(Platform::Keychain& keychain)
 {
-    auto found = keychain.read(service(), account);
-    if (!found || !found.value())
-        return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(*found.value());
-    if (utf8.hasError())
-        return std::nullopt;
-    return text;
+    return PastedTokenItem::read(keychain, service(), account);
+}
+
+bool GitHubTokenStore::save(Platform::Keychain& keychain, const QString& token)
+{
+    return PastedTokenItem::save(keychain, service(), account, token);
+}
+
+bool GitHubTokenStore::clear(Platform::Keychain& keychain)
+{
+    return PastedTokenItem::clear(keychain, service(), account);
 }

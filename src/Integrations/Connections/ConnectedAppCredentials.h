@@ -1,0 +1,121 @@
+// Where the tokens of every connected service are read and written: each Keychain call runs
+// on one worker thread of its own, in the order asked, so the GUI never waits on the Secret
+// Service (or its unlock prompt) and no two read-change-writes of a collection interleave.
+// What must happen on the main thread afterwards happens in the continuations here: the first
+// connection dates are remembered, and the revision of what changed is raised, which tells
+// every open screen. Results arrive on the main thread.
+#pragma once
+
+#include "Integrations/Bitbucket/BitbucketTokenStore.h"
+#include "Integrations/Connections/ConnectedAppLifecycle.h"
+#include "Integrations/Connections/ConnectedAppMetadata.h"
+#include "Integrations/GitHub/GitHubTokenStore.h"
+#include "Integrations/Google/GoogleTokenStore.h"
+#include "Integrations/Microsoft/MicrosoftTokenStore.h"
+#include "Platform/Core/Clock.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace Platform {
+class UserDefaults;
+}
+
+class ConnectedAppCredentials final : public QObject {
+public:
+    ConnectedAppCredentials(Platform::Keychain& keychain, Platform::UserDefaults& defaults,
+                            const Platform::Clock& clock, QObject* parent = nullptr);
+    // Waits for the Keychain calls already asked.
+    ~ConnectedAppCredentials() override;
+
+    // Runs `work` with the keychain on the worker.
+    template <class Work> auto onKeychain(Work work)
+    {
+        return QtConcurrent::run(&m_worker,
+                                 [keychain = &m_keychain, work] { return work(*keychain); });
+    }
+
+    template <class Token>
+    QFuture<std::optional<Token>> token(const std::optional<QString>& email,
+                                        ConnectedAppFeature feature)
+    {
+        return onKeychain([email, feature](Platform::Keychain& keychain) {
+            return store<Token>(keychain).token(email, feature);
+        });
+    }
+
+    template <class Token> QFuture<QList<Token>> tokens(ConnectedAppFeature feature)
+    {
+        return onKeychain([feature](Platform::Keychain& keychain) {
+            return store<Token>(keychain).tokens(feature);
+        });
+    }
+
+    // Saves, then remembers the account's first connection date. No revision moves: a
+    // sign-in raises its own after checking, and a refresh raises none.
+    template <class Token>
+    QFuture<bool> save(const Token& token, std::optional<ConnectedAppFeature> feature,
+                       bool makePrimary)
+    {
+        return onKeychain([token, feature, makePrimary](Platform::Keychain& keychain) {
+                   return store<Token>(keychain).save(token, feature, makePrimary);
+               })
+            .then(this, [this, email = token.email](bool saved) {
+                if (saved)
+                    ConnectedAppMetadata::rememberConnection(m_defaults, Token::provider, email,
+                                                             m_clock.now());
+                return saved;
+            });
+    }
+
+    // Disconnects one account from one feature and raises that connection's revision.
+    template <class Token> QFuture<bool> remove(const QString& email, ConnectedAppFeature feature)
+    {
+        return onKeychain([email, feature](Platform::Keychain& keychain) {
+                   return store<Token>(keychain).remove(email, feature);
+               })
+            .then(this, [email, feature](bool removed) {
+                if (removed)
+                    ConnectedAppLifecycle::shared().didConnect(
+                        ConnectedAppConnectionKey::of(Token::provider, email, feature));
+                return removed;
+            });
+    }
+
+    // Every account of the provider: the items, the connection dates, and every snapshot.
+    template <class Token> QFuture<bool> clear()
+    {
+        return onKeychain(
+                   [](Platform::Keychain& keychain) { return store<Token>(keychain).clear(); })
+            .then(this, [this](bool cleared) {
+                if (cleared) {
+                    ConnectedAppMetadata::clearConnection(m_defaults, Token::provider);
+                    ConnectedAppLifecycle::shared().didDisconnect(Token::provider);
+                }
+                return cleared;
+            });
+    }
+
+    QFuture<std::optional<QString>> gitHubToken();
+    QFuture<bool> saveGitHubToken(const QString& token);
+    QFuture<bool> clearGitHubToken();
+
+    QFuture<std::optional<QString>> bitbucketToken();
+    QFuture<bool> saveBitbucketToken(const QString& token);
+    QFuture<bool> clearBitbucketToken();
+
+private:
+    template <class Token> static OAuthTokenStore<Token> store(Platform::Keychain& keychain)
+    {
+        return OAuthTokenStore<Token>(keychain, Token::keychainService());
+    }
+    // After a pasted token's item changed: its dates, then its revision.
+    bool pastedTokenChanged(ConnectedAppID provider, bool saved, bool cleared);
+
+    Platform::Keychain& m_keychain;
+    Platform::UserDefaults& m_defaults;
+    const Platform::Clock& m_clock;
+    QThreadPool m_worker;
+};

@@ -1,0 +1,23 @@
+// The provider of a connection, kept and keyed by its raw text, which equals the case name.
+#pragma once
+
+#include "Integrations/Connections/ConnectedAppFeature.h"
+
+#include <QString>
+#include <optional>
+
+enum class ConnectedAppID {
+    apple,
+    google,
+    github,
+    microsoft,
+    bitbucket,
+    jira,
+    asana,
+    whatsappBusiness,
+    discord
+};
+
+QString rawValue(ConnectedAppID provider);
+// None for a text that names no provider.
+std::optional<ConnectedAppID> connectedAppIDFromRaw(const QString& raw);

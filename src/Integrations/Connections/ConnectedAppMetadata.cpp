@@ -1,0 +1,40 @@
+#include "Integrations/Connections/ConnectedAppMetadata.h"
+
+#include "Platform/Defaults/UserDefaults.h"
+
+namespace {
+
+void storeOnce(Platform::UserDefaults& defaults, const QString& key, const QDateTime& at)
+{
+    if (!defaults.contains(key))
+        defaults.setDate(key, at);
+}
+
+} // namespace
+
+QString ConnectedAppMetadata::connectedAtKey(ConnectedAppID provider)
+{
+    return QStringLiteral("connectedApp.connectedAt.") + rawValue(provider);
+}
+
+void ConnectedAppMetadata::rememberConnection(Platform::UserDefaults& defaults,
+                                              ConnectedAppID provider,
+                                              const std::optional<QString>& account,
+                                              const QDateTime& at)
+{
+    const QString key = connectedAtKey(provider);
+    if (account && !account->isEmpty())
+        storeOnce(defaults, key + QLatin1Char('.') + account->toLower(), at);
+    storeOnce(defaults, key, at);
+}
+
+void ConnectedAppMetadata::clearConnection(Platform::UserDefaults& defaults,
+                                           ConnectedAppID provider)
+{
+    const QString key = connectedAtKey(provider);
+    const QString accountPrefix = key + QLatin1Char('.');
+    defaults.remove(key);
+    for (const QString& stored : defaults.dictionaryRepresentation().keys())
+        if (stored.startsWith(accountPrefix))
+            defaults.remove(stored);
+}

@@ -1,0 +1,23 @@
+// The first date each provider, and each account of it, was connected, in the user defaults
+// under "connectedApp.connectedAt.<provider>[.<account>]". A date once stored is never
+// overwritten; a disconnect of the whole provider forgets them all. Main thread only.
+#pragma once
+
+#include "Integrations/Connections/ConnectedAppID.h"
+
+#include <QDateTime>
+#include <optional>
+
+namespace Platform {
+class UserDefaults;
+}
+
+namespace ConnectedAppMetadata {
+
+QString connectedAtKey(ConnectedAppID provider);
+
+void rememberConnection(Platform::UserDefaults& defaults, ConnectedAppID provider,
+                        const std::optional<QString>& account, const QDateTime& at);
+void clearConnection(Platform::UserDefaults& defaults, ConnectedAppID provider);
+
+} // namespace ConnectedAppMetadata

@@ -1,0 +1,82 @@
+// A sign-in whose token is being written when a local-account reset begins: the reset's
+// deletion of the Keychain items may already have run, so the token written after it is
+// removed again and the sign-in ends as cancelled.
+#include "Integrations/Google/GoogleAuth.h"
+#include "SignInFixture.h"
+
+#include <QSemaphore>
+#include <atomic>
+
+namespace {
+
+// Holds every write until the test opens the gate.
+class GatedKeychain final : public Platform::Keychain {
+public:
+    Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
+    read(const QString& service, const QString& account) override
+    {
+        return inner.read(service, account);
+    }
+    Platform::Result<void, Platform::KeychainError>
+    write(const QString& service, const QString& account, const QByteArray& data) override
+    {
+        if (closed) {
+            waiting = true;
+            gate.acquire();
+        }
+        return inner.write(service, account, data);
+    }
+    Platform::Result<void, Platform::KeychainError> remove(const QString& service,
+                                                           const QString& account) override
+    {
+        return inner.remove(service, account);
+    }
+    Platform::Result<void, Platform::KeychainError> removeAll(const QString& service) override
+    {
+        return inner.removeAll(service);
+    }
+    Platform::Result<QList<QByteArray>, Platform::KeychainError>
+    readAll(const QString& service) override
+    {
+        return inner.readAll(service);
+    }
+
+    Platform::InMemoryKeychain inner;
+    std::atomic<bool> closed = true;
+    std::atomic<bool> waiting = false;
+    QSemaphore gate;
+};
+
+TEST(ResetDuringSaveTest, ATokenWrittenWhileAResetBeganIsRemovedAgain)
+{
+    TestSupport::LocalHttpServer server;
+    Platform::NetworkHttpTransport transport;
+    ScriptedBrowser browser;
+    GatedKeychain keychain;
+    const auto defaults = Platform::UserDefaults::makeInMemory();
+    Platform::ManualClock clock(QDateTime(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC));
+    ConnectedAppCredentials credentials(keychain, *defaults, clock);
+    GoogleConfig::saveClientID(*defaults, QStringLiteral("cid"));
+    server.replyTo("/token", 200, R"({"access_token":"ya29.a","expires_in":3600})");
+    server.replyTo("/v1/userinfo", 200, R"({"email":"ana@example.com"})");
+    const QUrl base = server.baseUrl();
+    GoogleAuth auth({transport, browser, credentials, *defaults, clock,
+                     GoogleEndpoints{base, base, base, base, base}});
+
+    const auto signedIn = auth.connect(ConnectedAppFeature::calendar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keychain.waiting.load(); }, TestSupport::patienceMs));
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    // The reset's own deletion has run before the held write lands.
+    ASSERT_TRUE(keychain.inner.removeAll(GoogleToken::keychainService()).ok());
+    keychain.closed = false;
+    keychain.gate.release(16);
+    const auto result = resultOf(signedIn);
+    LocalAccountLifecycle::finishReset(*lease);
+
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error().isCancellation());
+    EXPECT_TRUE(resultOf(credentials.tokens<GoogleToken>(ConnectedAppFeature::calendar)).isEmpty());
+}
+
+} // namespace
