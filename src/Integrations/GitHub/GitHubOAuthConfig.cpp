@@ -1,6 +1,6 @@
 #include "Integrations/GitHub/GitHubOAuthConfig.h"
 
-#include "Platform/Defaults/UserDefaults.h"
+#include "Integrations/OAuth/OAuthClientIDSetting.h"
 
 #ifndef ORV_GITHUB_CLIENT_ID
 #define ORV_GITHUB_CLIENT_ID ""
@@ -10,8 +10,7 @@ namespace GitHubOAuthConfig {
 
 QString clientID(const Platform::UserDefaults& defaults)
 {
-    const QString stored = defaults.stringValue(clientIDKey).value_or(QString()).trimmed();
-    return stored.isEmpty() ? QStringLiteral(ORV_GITHUB_CLIENT_ID) : stored;
+    return OAuthClientIDSetting::read(defaults, clientIDKey, QStringLiteral(ORV_GITHUB_CLIENT_ID));
 }
 
 bool isConfigured(const Platform::UserDefaults& defaults)
@@ -21,11 +20,7 @@ bool isConfigured(const Platform::UserDefaults& defaults)
 
 void saveClientID(Platform::UserDefaults& defaults, const QString& clientID)
 {
-    const QString trimmed = clientID.trimmed();
-    if (trimmed.isEmpty())
-        defaults.remove(clientIDKey);
-    else
-        defaults.setString(clientIDKey, trimmed);
+    OAuthClientIDSetting::save(defaults, clientIDKey, clientID);
 }
 
 } // namespace GitHubOAuthConfig

@@ -1,7 +1,7 @@
 #include "Integrations/Google/GoogleConfig.h"
 
+#include "Integrations/OAuth/OAuthClientIDSetting.h"
 #include "Integrations/OAuth/OAuthEndpoint.h"
-#include "Platform/Defaults/UserDefaults.h"
 
 #include <QUrlQuery>
 
@@ -13,17 +13,12 @@ namespace GoogleConfig {
 
 QString clientID(const Platform::UserDefaults& defaults)
 {
-    const QString stored = defaults.stringValue(clientIDKey).value_or(QString()).trimmed();
-    return stored.isEmpty() ? QStringLiteral(ORV_GOOGLE_CLIENT_ID) : stored;
+    return OAuthClientIDSetting::read(defaults, clientIDKey, QStringLiteral(ORV_GOOGLE_CLIENT_ID));
 }
 
 void saveClientID(Platform::UserDefaults& defaults, const QString& clientID)
 {
-    const QString trimmed = clientID.trimmed();
-    if (trimmed.isEmpty())
-        defaults.remove(clientIDKey);
-    else
-        defaults.setString(clientIDKey, trimmed);
+    OAuthClientIDSetting::save(defaults, clientIDKey, clientID);
 }
 
 QString scope(ConnectedAppFeature feature)
