@@ -38,16 +38,16 @@ TEST(AppDateRangeTest, ResolvesEachRangeToItsIntervalLabelAndBucketSize)
          QStringLiteral("15/12/2026"), true},
         {preset(P::last24Hours), midDecember, inSaoPaulo(2026, 12, 14, 10), midDecember,
          QStringLiteral("14/12/2026 – 15/12/2026"), true},
-        {preset(P::last7Days), midDecember, inSaoPaulo(2026, 12, 9, 0),
-         inSaoPaulo(2026, 12, 16, 0), QStringLiteral("09/12/2026 – 15/12/2026"), false},
+        {preset(P::last7Days), midDecember, inSaoPaulo(2026, 12, 9, 0), inSaoPaulo(2026, 12, 16, 0),
+         QStringLiteral("09/12/2026 – 15/12/2026"), false},
         {preset(P::last15Days), midDecember, inSaoPaulo(2026, 12, 1, 0),
          inSaoPaulo(2026, 12, 16, 0), QStringLiteral("01/12/2026 – 15/12/2026"), false},
         {preset(P::last30Days), midDecember, inSaoPaulo(2026, 11, 16, 0),
          inSaoPaulo(2026, 12, 16, 0), QStringLiteral("16/11/2026 – 15/12/2026"), false},
         {preset(P::thisMonth), midDecember, inSaoPaulo(2026, 12, 1, 0), inSaoPaulo(2027, 1, 1, 0),
          QStringLiteral("01/12/2026 – 15/12/2026"), false},
-        {preset(P::lastMonth), midDecember, inSaoPaulo(2026, 11, 1, 0),
-         inSaoPaulo(2026, 12, 1, 0), QStringLiteral("01/11/2026 – 30/11/2026"), false},
+        {preset(P::lastMonth), midDecember, inSaoPaulo(2026, 11, 1, 0), inSaoPaulo(2026, 12, 1, 0),
+         QStringLiteral("01/11/2026 – 30/11/2026"), false},
         {preset(P::lastMonth), inSaoPaulo(2026, 1, 10, 9), inSaoPaulo(2025, 12, 1, 0),
          inSaoPaulo(2026, 1, 1, 0), QStringLiteral("01/12/2025 – 31/12/2025"), false},
         {preset(P::today), inSaoPaulo(2026, 12, 15, 0), inSaoPaulo(2026, 12, 15, 0),
@@ -58,9 +58,9 @@ TEST(AppDateRangeTest, ResolvesEachRangeToItsIntervalLabelAndBucketSize)
         {AppDateRange::custom(inSaoPaulo(2026, 12, 14, 18, 30), inSaoPaulo(2026, 12, 10, 2)),
          midDecember, inSaoPaulo(2026, 12, 10, 0), inSaoPaulo(2026, 12, 15, 0),
          QStringLiteral("10/12/2026 – 14/12/2026"), false},
-        {AppDateRange::custom(inSaoPaulo(2026, 12, 3, 8), inSaoPaulo(2026, 12, 3, 20)),
-         midDecember, inSaoPaulo(2026, 12, 3, 0), inSaoPaulo(2026, 12, 4, 0),
-         QStringLiteral("03/12/2026"), true},
+        {AppDateRange::custom(inSaoPaulo(2026, 12, 3, 8), inSaoPaulo(2026, 12, 3, 20)), midDecember,
+         inSaoPaulo(2026, 12, 3, 0), inSaoPaulo(2026, 12, 4, 0), QStringLiteral("03/12/2026"),
+         true},
         // Reaching past today, the label stops at now.
         {AppDateRange::custom(inSaoPaulo(2026, 12, 13, 0), inSaoPaulo(2026, 12, 20, 0)),
          midDecember, inSaoPaulo(2026, 12, 13, 0), inSaoPaulo(2026, 12, 21, 0),
@@ -96,15 +96,16 @@ TEST(AppDateRangeTest, StoresItsJsonTextAndReadsItBack)
 {
     EXPECT_EQ(preset(AppDateRangePreset::today).encoded(),
               QStringLiteral(R"({"preset":{"_0":"today"}})"));
-    const AppDateRange custom = AppDateRange::custom(
-        QDateTime::fromMSecsSinceEpoch(978307200000 + 1500, Qt::UTC),
-        QDateTime::fromMSecsSinceEpoch(978307200000 + 86400000, Qt::UTC));
+    const AppDateRange custom =
+        AppDateRange::custom(QDateTime::fromMSecsSinceEpoch(978307200000 + 1500, Qt::UTC),
+                             QDateTime::fromMSecsSinceEpoch(978307200000 + 86400000, Qt::UTC));
     EXPECT_EQ(custom.encoded(), QStringLiteral(R"({"custom":{"start":1.5,"end":86400}})"));
     for (const AppDateRangePreset p : allCases<AppDateRangePreset>())
         EXPECT_EQ(AppDateRange::decode(preset(p).encoded()), preset(p));
     EXPECT_EQ(AppDateRange::decode(custom.encoded()), custom);
-    EXPECT_EQ(AppDateRange::decode(QStringLiteral(R"({"custom":{"end":86400.0,"start":1.5},"x":1})")),
-              custom)
+    EXPECT_EQ(
+        AppDateRange::decode(QStringLiteral(R"({"custom":{"end":86400.0,"start":1.5},"x":1})")),
+        custom)
         << "key order and unknown keys carry no meaning";
 }
 

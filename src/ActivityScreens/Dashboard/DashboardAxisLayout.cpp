@@ -68,7 +68,8 @@ int DashboardAxisLayout::markStride() const
 QRectF DashboardAxisLayout::plotRect() const
 {
     const qreal bottom = chartHeight() - labelHeight() - labelGap;
-    return QRectF(leadingAxis, plotTop, std::max<qreal>(chartWidth() - leadingAxis - plotTrailing, 0),
+    return QRectF(leadingAxis, plotTop,
+                  std::max<qreal>(chartWidth() - leadingAxis - plotTrailing, 0),
                   std::max<qreal>(bottom - plotTop, 0));
 }
 
@@ -108,7 +109,8 @@ qreal DashboardAxisLayout::xPosition(const DashboardMetrics& metrics, const QDat
 {
     const qint64 start = metrics.start.toMSecsSinceEpoch();
     const qint64 end = std::max(metrics.end.toMSecsSinceEpoch(), start + 1000);
-    return plot.left() + plot.width() * qreal(instant.toMSecsSinceEpoch() - start) / qreal(end - start);
+    return plot.left() +
+           plot.width() * qreal(instant.toMSecsSinceEpoch() - start) / qreal(end - start);
 }
 
 DashboardAxisLayout::Bars DashboardAxisLayout::bars(const DashboardMetrics& metrics,

@@ -15,7 +15,7 @@
 #include <QRectF>
 
 struct DashboardAxisLayout {
-    qreal width = 0;      // the section's width
+    qreal width = 0; // the section's width
     qsizetype bucketCount = 0;
     bool hourly = false;
 

@@ -18,8 +18,11 @@ QList<AppSeries> appSeries(const QList<DashboardMetrics::AppTime>& apps)
     for (qsizetype i = 0; i < std::min(apps.size(), named); ++i)
         series.append({int(i), apps[i].name, {apps[i].id}, palette[i], false});
     if (apps.size() > named) {
-        AppSeries other{int(named), QStringLiteral("Outros (%1)").arg(apps.size() - named), {},
-                        Tone::moss, true};
+        AppSeries other{int(named),
+                        QStringLiteral("Outros (%1)").arg(apps.size() - named),
+                        {},
+                        Tone::moss,
+                        true};
         for (qsizetype i = named; i < apps.size(); ++i)
             other.appIDs.insert(apps[i].id);
         series.append(std::move(other));
@@ -43,8 +46,9 @@ bool usesMatrix(qreal width)
 
 QString subtitle(bool matrix)
 {
-    return matrix ? QStringLiteral("Tarefa / projeto × aplicativos · duração observada")
-                  : QStringLiteral("Tarefa / projeto × aplicativos · barras na mesma escala de tempo");
+    return matrix
+               ? QStringLiteral("Tarefa / projeto × aplicativos · duração observada")
+               : QStringLiteral("Tarefa / projeto × aplicativos · barras na mesma escala de tempo");
 }
 
 QString footnote(bool matrix)
@@ -109,8 +113,9 @@ QString rowAccessibleName(const DashboardMetrics::ContextRow& row, const QList<A
     QStringList parts;
     for (const AppSeries& s : series) {
         const double seconds = share(s, row.cells);
-        parts.append(s.name + QStringLiteral(": ") +
-                     (seconds > 0 ? DashboardTexts::duration(seconds) : QStringLiteral("sem registro")));
+        parts.append(
+            s.name + QStringLiteral(": ") +
+            (seconds > 0 ? DashboardTexts::duration(seconds) : QStringLiteral("sem registro")));
     }
     return row.taskName + QStringLiteral(", ") + row.projectName + QStringLiteral(". ") +
            parts.join(QStringLiteral("; ")) + QStringLiteral(". Total ") +

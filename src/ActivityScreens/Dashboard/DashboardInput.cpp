@@ -12,7 +12,8 @@ DashboardInput::Segment DashboardInput::Segment::of(const ActivitySegment& segme
     copy.milliseconds = segment.durationMilliseconds();
     copy.automatic = segment.source() == ActivitySegmentSource::auto_;
     const IssueTask* task = segment.task();
-    const Project* project = segment.project() ? segment.project() : (task ? task->project() : nullptr);
+    const Project* project =
+        segment.project() ? segment.project() : (task ? task->project() : nullptr);
     copy.assigned =
         segment.attributionMethod() != AttributionMethod::unassigned && (task || segment.project());
     copy.appID = segment.appBundleId();
@@ -39,9 +40,8 @@ DashboardInput::Task DashboardInput::Task::of(const IssueTask& task)
 }
 
 DashboardInput DashboardInput::snapshot(const QList<ActivitySegment*>& segments,
-                                        const QList<IssueTask*>& tasks,
-                                        const AppDateRange& period, const TaskCalendar& calendar,
-                                        const QDateTime& now)
+                                        const QList<IssueTask*>& tasks, const AppDateRange& period,
+                                        const TaskCalendar& calendar, const QDateTime& now)
 {
     DashboardInput input{.period = period, .calendar = calendar, .now = wholeMinute(now)};
     input.segments.reserve(segments.size());

@@ -22,12 +22,13 @@ QDateTime instant(qint64 milliseconds)
     return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
 }
 
-// One aggregate key with its seconds and the name its counted stretches gave it.
+// One aggregate key with its seconds and, once counted, its name.
 struct Aggregate {
     QString id;
     QString name;
     double seconds = 0;
-    bool counted = false;
+    // The segment whose counted stretch came last in time, which names a task or project.
+    qsizetype lastSegment = -1;
 };
 
 // Keys met in the segments, each given an index once, so that the sweep adds to arrays.
@@ -38,18 +39,18 @@ public:
         const auto found = m_index.constFind(id);
         if (found != m_index.cend())
             return *found;
-        m_aggregates.push_back({id, {}, 0, false});
+        m_aggregates.push_back({id, {}, 0, -1});
         return m_index.insert(id, int(m_aggregates.size() - 1)).value();
     }
     Aggregate& operator[](int index) { return m_aggregates[std::size_t(index)]; }
-    const std::vector<Aggregate>& all() const { return m_aggregates; }
+    std::vector<Aggregate>& all() { return m_aggregates; }
 
 private:
     QHash<QString, int> m_index;
     std::vector<Aggregate> m_aggregates;
 };
 
-// A counted stretch's name for a key whose smallest name in text order wins.
+// A name for a key whose smallest name in text order wins.
 void keepSmallest(QString& current, bool first, const QString& candidate)
 {
     if (first || (candidate != current && TextOrder::less(candidate, current)))
@@ -60,23 +61,20 @@ struct ContextAggregate {
     DashboardMetrics::ContextID id;
     QString taskName;
     QString projectName;
-    bool counted = false;
+    bool named = false;
     QHash<int, double> cells; // seconds per application index
 };
 
-// A segment that counts, with the keys its time goes to.
+// A segment that counts: its weight, where its time goes, and whether any of it was counted.
 struct Kept {
+    qsizetype segment = 0;
     double fraction = 0;
     bool assigned = false;
+    bool counted = false;
     int app = 0;
     int task = 0;
     int project = 0;
     int context = 0;
-    QString appName;
-    QString taskName;    // or "Sem tarefa"
-    QString projectName; // or "Sem projeto"
-    QString contextTaskName;
-    QString contextProjectName;
 };
 
 struct Event {
@@ -113,18 +111,10 @@ QList<DashboardMetrics::AppTime> ranked(const std::vector<Aggregate>& aggregates
 {
     QList<DashboardMetrics::AppTime> times;
     for (const Aggregate& aggregate : aggregates)
-        if (aggregate.counted)
+        if (aggregate.seconds > 0)
             times.append({aggregate.id, aggregate.name, aggregate.seconds});
     std::stable_sort(times.begin(), times.end(), rankedBefore);
     return times;
-}
-
-QString contextKey(const DashboardInput::Segment& segment)
-{
-    const auto part = [](const std::optional<QString>& id) {
-        return id ? QStringLiteral("1") + *id : QStringLiteral("0");
-    };
-    return part(segment.taskID) + QChar(0x1F) + part(segment.projectID);
 }
 
 QList<DashboardMetrics::Bucket> bucketsOf(const DashboardInput& input, qint64 start, qint64 end)
@@ -170,10 +160,12 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
     Keys apps;
     Keys tasks;
     Keys projects;
-    QHash<QString, int> contextIndex;
+    // A context is its task key and project key, each -1 when absent.
+    QHash<std::pair<int, int>, int> contextIndex;
     std::vector<ContextAggregate> contexts;
     std::vector<Kept> kept;
     std::vector<Event> events;
+    const QString namePrefix = QStringLiteral("name:");
     for (qsizetype i = 0; i < input.segments.size(); ++i) {
         if (i % checkpointStride == 0 && cancel.isCancelled())
             return std::nullopt;
@@ -188,48 +180,41 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         const qint64 clippedEnd = std::min(end, ownEnd);
         // The whole segment's length, not the clipped part's, is the denominator.
         const double fraction =
-            segment.end ? std::clamp(double(segment.milliseconds) / double(ownEnd - segmentStart),
-                                     0.0, 1.0)
-                        : 1.0;
+            segment.end
+                ? std::clamp(double(segment.milliseconds) / double(ownEnd - segmentStart), 0.0, 1.0)
+                : 1.0;
         if (clippedEnd <= clippedStart || !(fraction > 0))
             continue;
 
-        Kept entry;
-        entry.fraction = fraction;
-        entry.assigned = segment.assigned;
-        entry.appName = segment.appName;
-        entry.app = apps.index(segment.appID.isEmpty() ? QStringLiteral("name:") + segment.appName
-                                                        : segment.appID);
+        Kept entry{i, fraction, segment.assigned};
+        entry.app =
+            apps.index(segment.appID.isEmpty() ? namePrefix + segment.appName : segment.appID);
         entry.task = tasks.index(segment.taskID.value_or(unassignedKey));
-        entry.taskName = segment.taskName.value_or(noTaskName);
         entry.project = projects.index(segment.projectID.value_or(unassignedKey));
-        entry.projectName = segment.projectName.value_or(noProjectName);
-        entry.contextTaskName =
-            segment.taskID ? segment.taskName.value_or(unnamedTask) : noTaskName;
-        entry.contextProjectName =
-            segment.projectID ? segment.projectName.value_or(unnamedProject) : noProjectName;
-        const QString key = contextKey(segment);
-        auto found = contextIndex.constFind(key);
+        const std::pair<int, int> context(segment.taskID ? entry.task : -1,
+                                          segment.projectID ? entry.project : -1);
+        auto found = contextIndex.constFind(context);
         if (found == contextIndex.cend()) {
             contexts.push_back({{segment.taskID, segment.projectID}, {}, {}, false, {}});
-            found = contextIndex.insert(key, int(contexts.size() - 1));
+            found = contextIndex.insert(context, int(contexts.size() - 1));
         }
         entry.context = *found;
         const int index = int(kept.size());
-        kept.push_back(std::move(entry));
+        kept.push_back(entry);
         events.push_back({clippedStart, index, true});
         events.push_back({clippedEnd, index, false});
     }
 
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event& a, const Event& b) { return a.date < b.date; });
+    // Events at one instant are applied together, so their order among themselves is free.
+    std::sort(events.begin(), events.end(),
+              [](const Event& a, const Event& b) { return a.date < b.date; });
 
-    // The active set is only ever read when it holds one segment, so its size and the sum of
-    // its indices say everything the sweep needs.
     std::vector<qint64> bucketEnds;
     bucketEnds.reserve(std::size_t(result.buckets.size()));
     for (const Bucket& slice : result.buckets)
         bucketEnds.push_back(ms(slice.end));
+    // The active set is only ever read when it holds one segment, so its size and the sum of
+    // its indices say everything the sweep needs.
     qsizetype activeCount = 0;
     qint64 activeSum = 0;
     qint64 cursor = start;
@@ -240,27 +225,19 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         const qint64 q = events[k].date;
         if (q > cursor && activeCount == 1) {
             Kept& only = kept[std::size_t(activeSum)];
+            only.counted = true;
             const double weighted = only.fraction * double(q - cursor) / 1000;
             result.seconds += weighted;
             if (only.assigned)
                 result.assignedSeconds += weighted;
-            Aggregate& app = apps[only.app];
-            app.seconds += weighted;
-            keepSmallest(app.name, !app.counted, only.appName);
-            app.counted = true;
+            apps[only.app].seconds += weighted;
             Aggregate& task = tasks[only.task];
             task.seconds += weighted;
-            task.name = only.taskName;
-            task.counted = true;
+            task.lastSegment = only.segment;
             Aggregate& project = projects[only.project];
             project.seconds += weighted;
-            project.name = only.projectName;
-            project.counted = true;
-            ContextAggregate& context = contexts[std::size_t(only.context)];
-            keepSmallest(context.taskName, !context.counted, only.contextTaskName);
-            keepSmallest(context.projectName, !context.counted, only.contextProjectName);
-            context.counted = true;
-            context.cells[only.app] += weighted;
+            project.lastSegment = only.segment;
+            contexts[std::size_t(only.context)].cells[only.app] += weighted;
 
             while (bucket < result.buckets.size() && bucketEnds[std::size_t(bucket)] <= cursor)
                 ++bucket;
@@ -288,15 +265,40 @@ std::optional<DashboardMetrics> DashboardMetrics::make(const DashboardInput& inp
         cursor = q;
     }
 
+    // Names come from the counted stretches: the smallest for an application and a context,
+    // the last in time for a task and a project.
+    std::vector<bool> appNamed(apps.all().size(), false);
+    for (const Kept& entry : kept) {
+        if (!entry.counted)
+            continue;
+        const DashboardInput::Segment& segment = input.segments[entry.segment];
+        Aggregate& app = apps[entry.app];
+        keepSmallest(app.name, !appNamed[std::size_t(entry.app)], segment.appName);
+        appNamed[std::size_t(entry.app)] = true;
+        ContextAggregate& context = contexts[std::size_t(entry.context)];
+        keepSmallest(context.taskName, !context.named,
+                     segment.taskID ? segment.taskName.value_or(unnamedTask) : noTaskName);
+        keepSmallest(context.projectName, !context.named,
+                     segment.projectID ? segment.projectName.value_or(unnamedProject)
+                                       : noProjectName);
+        context.named = true;
+    }
+    for (Aggregate& task : tasks.all())
+        if (task.lastSegment >= 0)
+            task.name = input.segments[task.lastSegment].taskName.value_or(noTaskName);
+    for (Aggregate& project : projects.all())
+        if (project.lastSegment >= 0)
+            project.name = input.segments[project.lastSegment].projectName.value_or(noProjectName);
+
     result.apps = ranked(apps.all());
     for (const ContextAggregate& context : contexts) {
         if (cancel.isCancelled())
             return std::nullopt;
-        if (!context.counted)
+        if (!context.named)
             continue;
         ContextRow row{context.id, context.taskName, context.projectName, 0, {}};
         for (auto cell = context.cells.cbegin(); cell != context.cells.cend(); ++cell) {
-            const Aggregate& app = apps.all()[std::size_t(cell.key())];
+            const Aggregate& app = apps[cell.key()];
             row.cells.append({app.id, app.name, cell.value()});
         }
         std::stable_sort(row.cells.begin(), row.cells.end(), rankedBefore);

@@ -67,21 +67,20 @@ void DashboardPageModel::calculate()
     m_cancel.emplace();
     const Platform::RequestGeneration::Ticket ticket = m_generation.next();
     m_calculation(m_input, m_cancel->token())
-        .then(this,
-              [this, ticket](QFuture<std::optional<DashboardMetrics>> done) {
-                  if (!m_generation.isCurrent(ticket))
-                      return; // replaced by a newer request while it ran
-                  try {
-                      std::optional<DashboardMetrics> result = done.result();
-                      if (!result)
-                          return; // cancelled: never shown as a failure
-                      m_metrics = std::move(result);
-                  } catch (...) {
-                      m_metrics.reset();
-                      m_failed = true;
-                  }
-                  emit changed();
-              });
+        .then(this, [this, ticket](QFuture<std::optional<DashboardMetrics>> done) {
+            if (!m_generation.isCurrent(ticket))
+                return; // replaced by a newer request while it ran
+            try {
+                std::optional<DashboardMetrics> result = done.result();
+                if (!result)
+                    return; // cancelled: never shown as a failure
+                m_metrics = std::move(result);
+            } catch (...) {
+                m_metrics.reset();
+                m_failed = true;
+            }
+            emit changed();
+        });
     emit changed();
 }
 

@@ -52,7 +52,8 @@ QString bucketLabel(const DashboardMetrics::Bucket& bucket, bool hourly, const Q
 QString axisLabel(const QDateTime& date, bool hourly, const QTimeZone& zone)
 {
     return QLocale(QLocale::Portuguese, QLocale::Brazil)
-        .toString(date.toTimeZone(zone), hourly ? QStringLiteral("HH:mm") : QStringLiteral("dd/MM/yy"));
+        .toString(date.toTimeZone(zone),
+                  hourly ? QStringLiteral("HH:mm") : QStringLiteral("dd/MM/yy"));
 }
 
 QString minutesLabel(double minutes)

@@ -25,8 +25,7 @@ QDate firstOfMonth(const QDate& day)
 
 } // namespace
 
-AppDateRange::AppDateRange(std::optional<AppDateRangePreset> preset, QDateTime start,
-                           QDateTime end)
+AppDateRange::AppDateRange(std::optional<AppDateRangePreset> preset, QDateTime start, QDateTime end)
     : m_preset(preset), m_start(std::move(start)), m_end(std::move(end))
 {
 }
@@ -86,8 +85,7 @@ AppDateRange::Interval AppDateRange::interval(const QDateTime& now,
     return days(-6, 1);
 }
 
-QString AppDateRange::label(const QDateTime& now, const TaskCalendar& calendar,
-                            bool compact) const
+QString AppDateRange::label(const QDateTime& now, const TaskCalendar& calendar, bool compact) const
 {
     const Interval span = interval(now, calendar);
     const QString pattern = compact ? QStringLiteral("dd/MM/yy") : QStringLiteral("dd/MM/yyyy");
@@ -114,11 +112,11 @@ QString AppDateRange::encoded() const
 {
     using namespace Platform;
     const JsonValue document =
-        m_preset ? JsonForms::enumCaseWithValue(QStringLiteral("preset"), rawValue(*m_preset))
-                 : JsonForms::enumCase(
-                       QStringLiteral("custom"),
-                       {{QStringLiteral("start"), JsonForms::referenceSeconds(m_start)},
-                        {QStringLiteral("end"), JsonForms::referenceSeconds(m_end)}});
+        m_preset
+            ? JsonForms::enumCaseWithValue(QStringLiteral("preset"), rawValue(*m_preset))
+            : JsonForms::enumCase(QStringLiteral("custom"),
+                                  {{QStringLiteral("start"), JsonForms::referenceSeconds(m_start)},
+                                   {QStringLiteral("end"), JsonForms::referenceSeconds(m_end)}});
     const auto written = writeJson(document);
     return written ? QString::fromUtf8(written.value()) : QString();
 }

@@ -56,11 +56,8 @@ TEST(DashboardAxisLayoutTest, TopsTheScaleAtWholeHoursWithNiceTicks)
         QList<double> ticks;
     };
     const Ticks cases[] = {
-        {60, {0, 20, 40, 60}},
-        {120, {0, 50, 100}},
-        {180, {0, 50, 100, 150}},
-        {600, {0, 200, 400, 600}},
-        {3, {0, 1, 2, 3}},
+        {60, {0, 20, 40, 60}},     {120, {0, 50, 100}}, {180, {0, 50, 100, 150}},
+        {600, {0, 200, 400, 600}}, {3, {0, 1, 2, 3}},
     };
     for (const Ticks& c : cases) {
         SCOPED_TRACE(c.maximum);

@@ -13,8 +13,8 @@ QList<DashboardMetrics::AppTime> apps(int count)
 {
     QList<DashboardMetrics::AppTime> list;
     for (int i = 0; i < count; ++i)
-        list.append({QStringLiteral("app%1").arg(i), QStringLiteral("App %1").arg(i),
-                     double(100 - i)});
+        list.append(
+            {QStringLiteral("app%1").arg(i), QStringLiteral("App %1").arg(i), double(100 - i)});
     return list;
 }
 
@@ -29,8 +29,8 @@ DashboardMetrics::ContextRow row(const QString& task, double seconds,
 TEST(DashboardContextMatrixTest, GroupsTheApplicationsAfterTheFifth)
 {
     const QList<int> counts{0, 5, 6, 12};
-    const QList<QString> lastNames{{}, QStringLiteral("App 4"), QStringLiteral("Outros (1)"),
-                                   QStringLiteral("Outros (7)")};
+    const QList<QString> lastNames{
+        {}, QStringLiteral("App 4"), QStringLiteral("Outros (1)"), QStringLiteral("Outros (7)")};
     for (qsizetype i = 0; i < counts.size(); ++i) {
         SCOPED_TRACE(counts[i]);
         const QList<AppSeries> series = M::appSeries(apps(counts[i]));
@@ -101,8 +101,11 @@ TEST(DashboardContextMatrixTest, NamesARowWithEachSeriesShare)
     const AppSeries other{5, QStringLiteral("Outros (3)"), {QStringLiteral("x")}, {}, true};
     const QList<AppSeries> two{series[0], other};
     const DashboardMetrics::ContextRow contract{
-        {QStringLiteral("t"), QStringLiteral("p")}, QStringLiteral("Revisar contrato"),
-        QStringLiteral("Jurídico"), 3900, {{QStringLiteral("notes"), QStringLiteral("Notas"), 3900}}};
+        {QStringLiteral("t"), QStringLiteral("p")},
+        QStringLiteral("Revisar contrato"),
+        QStringLiteral("Jurídico"),
+        3900,
+        {{QStringLiteral("notes"), QStringLiteral("Notas"), 3900}}};
     EXPECT_EQ(M::rowAccessibleName(contract, two),
               QStringLiteral("Revisar contrato, Jurídico. Notas: 1h 5m; Outros (3): sem registro. "
                              "Total 1h 5m"));

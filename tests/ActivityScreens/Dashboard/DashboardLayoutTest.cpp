@@ -1,6 +1,6 @@
 // The page's arrangement by width and bucket count, and the composition ring's ticks.
-#include "ActivityScreens/Dashboard/DashboardComposition.h"
 #include "ActivityScreens/Dashboard/DashboardLayout.h"
+#include "ActivityScreens/Dashboard/DashboardComposition.h"
 
 #include <gtest/gtest.h>
 

@@ -79,9 +79,14 @@ TEST(DashboardMetricsTest, WeightsClipsAndSetsOverlapApart)
     const Case cases[] = {
         {"half active", {segment(nine, 10, "com.editor", std::nullopt, 0.5)}, 300, 0},
         {"still running counts fully up to now", {running}, 1800, 0},
-        {"no recorded time adds nothing, not even overlap", {zero, segment(nine, 10, "com.b")}, 600, 0},
+        {"no recorded time adds nothing, not even overlap",
+         {zero, segment(nine, 10, "com.b")},
+         600,
+         0},
         {"overlap of five minutes goes to nobody",
-         {segment(nine, 10), segment(nine.addSecs(300), 10, "com.b")}, 600, 300},
+         {segment(nine, 10), segment(nine.addSecs(300), 10, "com.b")},
+         600,
+         300},
         {"a manual segment never overlaps", {segment(nine, 10), manual}, 600, 0},
         {"clipped at the start, weighted by its whole length", {earlier}, 1800, 0},
     };
