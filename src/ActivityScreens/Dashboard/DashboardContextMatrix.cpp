@@ -71,6 +71,32 @@ QString rowPercent(double rowSeconds, double totalSeconds)
            QLatin1Char('%');
 }
 
+Columns columns(qreal width, qsizetype seriesCount, bool matrix)
+{
+    constexpr qreal inset = 8;
+    constexpr qreal barTotalWidth = 54;
+    constexpr qreal percentWidth = 38;
+    Columns c;
+    c.chevronX = width - inset - chevronWidth;
+    if (matrix) {
+        c.totalWidth = totalColumnWidth;
+        c.totalX = c.chevronX - itemSpacing - c.totalWidth;
+        c.seriesWidth = columnWidth(width, seriesCount);
+        qreal x = c.totalX;
+        for (qsizetype i = 0; i < seriesCount; ++i) {
+            x -= itemSpacing + c.seriesWidth;
+            c.seriesX.prepend(x);
+        }
+        c.namesWidth = std::max<qreal>(x - itemSpacing - c.namesX, 0);
+        return c;
+    }
+    c.percentX = c.chevronX - itemSpacing - percentWidth;
+    c.totalWidth = barTotalWidth;
+    c.totalX = c.percentX - itemSpacing - c.totalWidth;
+    c.namesWidth = std::max<qreal>(c.totalX - itemSpacing - c.namesX, 0);
+    return c;
+}
+
 double barScale(const DashboardMetrics& metrics)
 {
     return std::max(metrics.contextRows.isEmpty() ? 0.0 : metrics.contextRows.first().seconds, 1.0);

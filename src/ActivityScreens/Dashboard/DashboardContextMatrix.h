@@ -50,6 +50,21 @@ qreal columnWidth(qreal width, qsizetype seriesCount);
 // The row's share of all observed time, as "45%".
 QString rowPercent(double rowSeconds, double totalSeconds);
 
+// Where a row's parts stand across a row (or the header, or the totals) `width` wide, inset 8
+// on both sides: the names take what the columns leave. Matrix: one column per series, then
+// the total (70) and the chevron (12); bars: the total (54), the percentage (38), the chevron.
+struct Columns {
+    qreal namesX = 8;
+    qreal namesWidth = 0;
+    qreal seriesWidth = 0;
+    QList<qreal> seriesX;
+    qreal totalX = 0;
+    qreal totalWidth = 0;
+    qreal percentX = 0;
+    qreal chevronX = 0;
+};
+Columns columns(qreal width, qsizetype seriesCount, bool matrix);
+
 // The common scale of the bars: the seconds of the first row, at least 1.
 double barScale(const DashboardMetrics& metrics);
 // The stacked bar's segments in a bar `barWidth` wide, in series order, with no gaps; a series

@@ -1,0 +1,38 @@
+// The trend chart, painted over DashboardAxisLayout's geometry: per bucket an attributed bar
+// with the unattributed bar stacked on it, hatched and outlined, the y grid with its minute
+// labels and the x marks. Each bar is a mark a screen reader can read (DashboardAccessible).
+#pragma once
+
+#include "ActivityScreens/Dashboard/DashboardAxisLayout.h"
+
+#include <QTimeZone>
+#include <QWidget>
+
+class DashboardTrendChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit DashboardTrendChart(QWidget* parent = nullptr);
+
+    void present(const DashboardMetrics& metrics, bool hourly, const QTimeZone& zone, qreal width);
+
+    const DashboardAxisLayout& axis() const { return m_axis; }
+    // Two marks per bucket, attributed first: its name and its duration.
+    struct Mark {
+        QString name;
+        QString value;
+        QRectF rect;
+    };
+    QList<Mark> marks() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DashboardMetrics m_metrics;
+    DashboardAxisLayout m_axis;
+    bool m_hourly = false;
+    QTimeZone m_zone;
+    double m_maximum = 60;
+};
