@@ -65,11 +65,10 @@ int DashboardAxisLayout::markStride() const
     return int(std::max<qsizetype>(1, (n + 7) / 8));
 }
 
-QRectF DashboardAxisLayout::plotRect() const
+QRectF DashboardAxisLayout::plotRect(qreal leading) const
 {
     const qreal bottom = chartHeight() - labelHeight() - labelGap;
-    return QRectF(leadingAxis, plotTop,
-                  std::max<qreal>(chartWidth() - leadingAxis - plotTrailing, 0),
+    return QRectF(leading, plotTop, std::max<qreal>(chartWidth() - leading - plotTrailing, 0),
                   std::max<qreal>(bottom - plotTop, 0));
 }
 

@@ -36,8 +36,8 @@ struct DashboardAxisLayout {
     // The buckets whose start carries an x mark: every one by day, every k-th by hour.
     int markStride() const;
 
-    // The chart's plotting rectangle inside the chart's own frame.
-    QRectF plotRect() const;
+    // The chart's plotting rectangle inside the chart's own frame, right of the y labels.
+    QRectF plotRect(qreal leading = leadingAxis) const;
 
     // Top of the y scale in minutes: 60 by hour; by day the largest bucket rounded up to whole
     // hours, at least 60.

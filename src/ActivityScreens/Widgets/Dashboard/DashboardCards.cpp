@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppCardSurface.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 
 namespace {
 
@@ -102,6 +103,15 @@ int DashboardCards::heightForWidth(int width) const
 QSize DashboardCards::sizeHint() const
 {
     return {width(), heightForWidth(width())};
+}
+
+bool DashboardCards::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        place(width(), true);
+    }
+    return QWidget::event(event);
 }
 
 void DashboardCards::resizeEvent(QResizeEvent* event)

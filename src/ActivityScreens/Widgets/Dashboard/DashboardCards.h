@@ -26,6 +26,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A card whose content changed its size asks here, having no layout above it.
+    bool event(QEvent* event) override;
 
 private:
     // Places (or only measures) the cards in `width`; gives the height they take.

@@ -75,7 +75,7 @@ DashboardChartData::DashboardChartData(const DashboardMetrics& metrics, bool hou
     scroll->setMaximumHeight(rowsMaximumHeight);
     scroll->setMinimumHeight(std::min(rowsMaximumHeight, blocks->sizeHint().height()));
     scroll->viewport()->setAutoFillBackground(false);
-    blocks->setAutoFillBackground(false);
+    blocks->setAutoFillBackground(false); // the scroll view turned it on
     column->addWidget(scroll);
 }
 

@@ -71,14 +71,26 @@ void DashboardContextCard::clear()
     m_detail = nullptr;
     m_showMore = nullptr;
     while (QLayoutItem* item = m_column->takeAt(0)) {
-        if (QWidget* widget = item->widget())
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
 }
 
 void DashboardContextCard::present(const DashboardMetrics& metrics, qreal width)
 {
+    build(metrics, width);
+    // Shown now, not on the next turn, so that the card's height counts them at once.
+    for (int i = 0; i < m_column->count(); ++i)
+        if (QWidget* widget = m_column->itemAt(i)->widget())
+            widget->show();
+}
+
+void DashboardContextCard::build(const DashboardMetrics& metrics, qreal width)
+{
+    const std::optional<DashboardMetrics::ContextID> focused = focusedRow();
     clear();
     m_matrix = M::usesMatrix(width);
     m_subtitle = M::subtitle(m_matrix);
@@ -109,6 +121,8 @@ void DashboardContextCard::present(const DashboardMetrics& metrics, qreal width)
         connect(button, &QAbstractButton::clicked, this, [this, id] { m_page.toggleContext(id); });
         rowColumn->addWidget(button);
         m_rows.append(button);
+        if (focused == row.id)
+            button->setFocus();
         if (expanded) {
             m_detail = contextDetail(row);
             rowColumn->addWidget(m_detail);
@@ -144,6 +158,14 @@ void DashboardContextCard::present(const DashboardMetrics& metrics, qreal width)
         m_column->addWidget(total);
     }
     m_column->addWidget(DashboardLabels::secondary(M::footnote(m_matrix), TextStyle::caption));
+}
+
+std::optional<DashboardMetrics::ContextID> DashboardContextCard::focusedRow() const
+{
+    for (const DashboardContextRow* row : m_rows)
+        if (row->hasFocus())
+            return row->row().id;
+    return std::nullopt;
 }
 
 QString DashboardContextCard::subtitleText() const

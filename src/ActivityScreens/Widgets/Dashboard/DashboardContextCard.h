@@ -29,7 +29,10 @@ public:
     QString subtitleText() const;
 
 private:
+    void build(const DashboardMetrics& metrics, qreal width);
     void clear();
+    // The row with the keyboard, which keeps it when the rows are built again.
+    std::optional<DashboardMetrics::ContextID> focusedRow() const;
 
     DashboardPageModel& m_page;
     QVBoxLayout* m_column;

@@ -64,6 +64,7 @@ DashboardTrendCard::DashboardTrendCard(DashboardPageModel& page, QWidget* parent
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
+    m_chart->setAutoFillBackground(false); // the scroll view turned it on
     m_body->addWidget(m_empty);
     m_body->addWidget(m_scroll);
     column->addWidget(m_body);
@@ -92,8 +93,18 @@ void DashboardTrendCard::present(const DashboardMetrics& metrics, bool hourly,
     if (empty) {
         m_body->setFixedHeight(emptyHeight);
     } else {
+        const int previousWidth = m_chart->width();
         m_chart->present(metrics, hourly, zone, width);
         const DashboardAxisLayout& axis = m_chart->axis();
+        // A chart that scrolls opens on its latest buckets.
+        if (axis.scrolls() && m_chart->width() != previousWidth)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_scroll->horizontalScrollBar()->setValue(
+                        m_scroll->horizontalScrollBar()->maximum());
+                },
+                Qt::QueuedConnection);
         m_scroll->setHorizontalScrollBarPolicy(axis.scrolls() ? Qt::ScrollBarAlwaysOn
                                                               : Qt::ScrollBarAlwaysOff);
         const int frame = int(axis.scrolls() ? axis.scrollFrameHeight() : axis.chartHeight());

@@ -37,10 +37,19 @@ QSize DashboardTrendChart::sizeHint() const
     return QSizeF(m_axis.chartWidth(), m_axis.chartHeight()).toSize();
 }
 
+QRectF DashboardTrendChart::plot() const
+{
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (const double tick : DashboardAxisLayout::yTicks(m_maximum))
+        widest = std::max(widest, metrics.horizontalAdvance(Texts::minutesLabel(tick)));
+    return m_axis.plotRect(std::max(DashboardAxisLayout::leadingAxis, std::ceil(widest) + 10));
+}
+
 QList<DashboardTrendChart::Mark> DashboardTrendChart::marks() const
 {
     QList<Mark> marks;
-    const QRectF plot = m_axis.plotRect();
+    const QRectF plot = this->plot();
     for (qsizetype i = 0; i < m_metrics.buckets.size(); ++i) {
         const DashboardMetrics::Bucket& bucket = m_metrics.buckets[i];
         const QString name = Texts::bucketLabel(bucket, m_hourly, m_zone);
@@ -57,7 +66,7 @@ QList<DashboardTrendChart::Mark> DashboardTrendChart::marks() const
 void DashboardTrendChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRectF plot = m_axis.plotRect();
+    const QRectF plot = this->plot();
     const QColor grid = faded(SystemColor::separator().resolve(this), 0.8);
     const QColor label = SystemColor::secondaryLabel().resolve(this);
     const QFontMetricsF metrics(font());

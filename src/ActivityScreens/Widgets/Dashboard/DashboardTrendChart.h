@@ -30,6 +30,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The plot, right of the widest y label.
+    QRectF plot() const;
+
     DashboardMetrics m_metrics;
     DashboardAxisLayout m_axis;
     bool m_hourly = false;
