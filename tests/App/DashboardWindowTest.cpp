@@ -82,10 +82,22 @@ protected:
         return nullptr;
     }
 
+    // Until the result is shown and the page has laid it out.
     static bool waitForMetrics(DashboardView& view)
     {
         return QTest::qWaitFor(
-            [&] { return view.page().phase() == DashboardPageModel::Phase::showing; },
+                   [&] { return view.page().phase() == DashboardPageModel::Phase::showing; },
+                   TestSupport::patienceMs) &&
+               settled(view);
+    }
+    // The page has given the cards the height they ask for.
+    static bool settled(DashboardView& view)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const DashboardCards& cards = *view.cards();
+                return cards.height() >= cards.heightForWidth(cards.width());
+            },
             TestSupport::patienceMs);
     }
 
@@ -112,7 +124,9 @@ void expectCardsInside(const DashboardView& view)
     const QRect area = view.cards()->rect();
     for (const QWidget* card : view.cards()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         SCOPED_TRACE(card->metaObject()->className());
-        EXPECT_TRUE(area.contains(card->geometry())) << "a card is cut";
+        EXPECT_TRUE(area.contains(card->geometry()))
+            << "a card is cut: " << card->geometry().height() << " at " << card->geometry().y()
+            << " in " << area.height();
     }
     EXPECT_LE(view.cards()->width(), view.width()) << "no sideways scrolling of the page";
 }
@@ -217,6 +231,25 @@ TEST_F(DashboardWindowTest, OpensTheChartDataAndTheMethodologyFromTheirButtons)
     QCoreApplication::processEvents();
     EXPECT_FALSE(view->page().showsChartData());
 
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        const char* appearance = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
+        window->setPalette(DesignSystem::appPalette(scheme));
+        view->page().setShowsChartData(true);
+        QCoreApplication::processEvents();
+        ASSERT_NE(view->trend()->chartData(), nullptr);
+        EXPECT_TRUE(view->trend()->chartData()->window()->grab().save(QDir(folder).filePath(
+            QStringLiteral("dashboard-chart-data-%1.png").arg(QLatin1String(appearance)))));
+        view->page().setShowsChartData(false);
+        view->methodology()->setShowsMethodology(true);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(view->methodology()->popover()->grab().save(QDir(folder).filePath(
+            QStringLiteral("dashboard-methodology-%1.png").arg(QLatin1String(appearance)))));
+        view->methodology()->setShowsMethodology(false);
+        QCoreApplication::processEvents();
+    }
+
     view->methodology()->button()->click();
     QCoreApplication::processEvents();
     ASSERT_TRUE(view->methodology()->showsMethodology());
@@ -249,7 +282,7 @@ TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWid
             for (const int width : {700, 1100, 1920}) {
                 window->resize(width, 1000);
                 QCoreApplication::processEvents();
-                QCoreApplication::processEvents();
+                ASSERT_TRUE(settled(*view));
                 const QString file =
                     QStringLiteral("dashboard-%1-%2-%3.png")
                         .arg(QLatin1String(name),

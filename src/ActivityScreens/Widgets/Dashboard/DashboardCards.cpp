@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppCardSurface.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
 
 namespace {
@@ -36,6 +37,8 @@ DashboardCards::DashboardCards(QWidget* composition, QWidget* status, QWidget* t
     : QWidget(parent), m_composition(card(composition, this)), m_status(card(status, this)),
       m_trend(card(trend, this)), m_context(card(context, this))
 {
+    for (QWidget* card : {m_composition, m_status, m_trend, m_context})
+        card->installEventFilter(this);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -103,6 +106,13 @@ int DashboardCards::heightForWidth(int width) const
 QSize DashboardCards::sizeHint() const
 {
     return {width(), heightForWidth(width())};
+}
+
+bool DashboardCards::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    return QWidget::eventFilter(watched, event);
 }
 
 bool DashboardCards::event(QEvent* event)

@@ -26,7 +26,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // A card whose content changed its size asks here, having no layout above it.
+    // A card whose content changed its size lays itself out again; the cards follow it, as no
+    // layout above the cards would tell them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
