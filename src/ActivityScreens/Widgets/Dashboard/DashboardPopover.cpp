@@ -9,10 +9,19 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+namespace {
+
+constexpr int padding = 18;
+
+} // namespace
+
 DashboardPopover::DashboardPopover(QWidget* anchor, int width, QWidget* content)
     : QWidget(anchor, Qt::Popup), m_anchor(anchor)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A window of its own, it still takes the appearance of the window it opens from.
+    setAttribute(Qt::WA_WindowPropagation);
+    setPalette(anchor->palette());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(true);
@@ -22,15 +31,25 @@ DashboardPopover::DashboardPopover(QWidget* anchor, int width, QWidget* content)
 void DashboardPopover::setContent(int width, QWidget* content)
 {
     delete m_surface;
-    m_surface = new DesignSystem::AppPopoverSurface(width, 18, false, content);
+    // The surface leaves its content at its natural width; here it fills the surface.
+    content->setFixedWidth(width - 2 * padding);
+    m_surface = new DesignSystem::AppPopoverSurface(width, padding, false, content);
     layout()->addWidget(m_surface);
     if (isVisible())
-        adjustSize();
+        fitContent();
+}
+
+// Wrapped texts need their height for the width they have.
+void DashboardPopover::fitContent()
+{
+    adjustSize();
+    if (layout()->hasHeightForWidth())
+        resize(width(), layout()->totalHeightForWidth(width()));
 }
 
 void DashboardPopover::open()
 {
-    adjustSize();
+    fitContent();
     const QPoint below = m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, m_anchor->height()));
     QPoint corner(below.x() - width() / 2, below.y() + 4);
     if (const QScreen* screen = m_anchor->screen()) {

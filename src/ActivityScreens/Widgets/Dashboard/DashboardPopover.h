@@ -28,6 +28,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fitContent();
+
     QWidget* m_anchor;
     QWidget* m_surface = nullptr;
 };
