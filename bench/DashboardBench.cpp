@@ -1,11 +1,17 @@
-// links: ActivityScreens Calendar Model PlatformCore
+// links: ActivityScreensWidgets ActivityScreens Calendar Model PlatformCore Qt6::Widgets
 // The dashboard's metrics for the last 30 days over 100,000 automatic segments of 40 apps,
 // 500 tasks and 50 projects, a tenth of them overlapping their neighbour and a tenth not
 // attributed: one calculation as the screen runs it off the GUI thread for each new minute.
+// Then the page showing that result at 1100 points: laying its cards out and painting it, what
+// a new result or a resize costs the GUI thread.
 #include "ActivityScreens/Dashboard/DashboardMetrics.h"
+#include "ActivityScreens/Dashboard/DashboardPageModel.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
 #include "BenchMain.h"
+#include "Platform/Defaults/UserDefaults.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPixmap>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
 
@@ -57,9 +63,34 @@ void BM_DashboardMetricsThirtyDays(benchmark::State& state)
 }
 BENCHMARK(BM_DashboardMetricsThirtyDays)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+void BM_DashboardPageLayoutAndPaint(benchmark::State& state)
+{
+    const DashboardInput input = thirtyDays(100'000);
+    auto defaults = Platform::UserDefaults::makeInMemory();
+    defaults->setString(DashboardPageModel::rangeKey, input.period.encoded());
+    // The 100,000 segments' result arrives at once, so that only the page's own work counts.
+    DashboardPageModel page(*defaults,
+                            [&input](const DashboardInput&, const Platform::CancellationToken&) {
+                                return QtFuture::makeReadyFuture(DashboardMetrics::make(input));
+                            });
+    page.update({}, {}, input.now, input.calendar);
+    DashboardView view(page);
+    QCoreApplication::processEvents();
+    int width = 1100;
+    for (auto _ : state) {
+        width = width == 1100 ? 1101 : 1100; // a new width lays every card out again
+        view.resize(width, 1000);
+        QCoreApplication::processEvents();
+        QPixmap frame = view.grab();
+        benchmark::DoNotOptimize(frame);
+    }
+}
+BENCHMARK(BM_DashboardPageLayoutAndPaint)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -81,6 +81,12 @@ void DashboardContextCard::clear()
 
 void DashboardContextCard::present(const DashboardMetrics& metrics, qreal width)
 {
+    // Rows follow a new width by themselves; only another content builds them again.
+    Shown shown{metrics, M::usesMatrix(width), m_page.expandedContext(),
+                m_page.visibleContextCount()};
+    if (m_shown == shown)
+        return;
+    m_shown = std::move(shown);
     build(metrics, width);
     // Shown now, not on the next turn, so that the card's height counts them at once.
     for (int i = 0; i < m_column->count(); ++i)

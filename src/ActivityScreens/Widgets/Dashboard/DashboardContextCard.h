@@ -34,7 +34,17 @@ private:
     // The row with the keyboard, which keeps it when the rows are built again.
     std::optional<DashboardMetrics::ContextID> focusedRow() const;
 
+    // What the built rows show.
+    struct Shown {
+        DashboardMetrics metrics;
+        bool matrix = false;
+        std::optional<DashboardMetrics::ContextID> expanded;
+        int visibleCount = 0;
+        bool operator==(const Shown&) const = default;
+    };
+
     DashboardPageModel& m_page;
+    std::optional<Shown> m_shown;
     QVBoxLayout* m_column;
     QList<DashboardContextRow*> m_rows;
     QWidget* m_detail = nullptr;
