@@ -161,11 +161,21 @@ TEST_F(DashboardWindowTest, FollowsTheStoredPeriodFromLoadingToItsHours)
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(waitForMetrics(*view));
     view->page().setShowsChartData(true);
+    std::optional<DashboardPageModel::Phase> firstPhase;
+    bool loadingShown = false;
+    bool chartDataShown = true;
+    QObject::connect(&view->page(), &DashboardPageModel::changed, view, [&] {
+        if (firstPhase)
+            return;
+        firstPhase = view->page().phase();
+        loadingShown = view->loadingPanel()->isVisible();
+        chartDataShown = view->page().showsChartData();
+    });
     setPeriod(AppDateRangePreset::today);
-    EXPECT_EQ(view->page().phase(), DashboardPageModel::Phase::loading)
+    EXPECT_EQ(firstPhase, DashboardPageModel::Phase::loading)
         << "a new period starts from the progress line";
-    EXPECT_TRUE(view->loadingPanel()->isVisible());
-    EXPECT_FALSE(view->page().showsChartData()) << "and closes the chart data";
+    EXPECT_TRUE(loadingShown);
+    EXPECT_FALSE(chartDataShown) << "and closes the chart data";
     ASSERT_TRUE(waitForMetrics(*view));
     EXPECT_EQ(view->trend()->titleText(), QStringLiteral("Registro por hora"));
 }

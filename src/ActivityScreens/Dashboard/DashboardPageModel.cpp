@@ -62,6 +62,8 @@ void DashboardPageModel::calculate()
         m_calculatedPeriod = m_input.period;
     }
     m_failed = false;
+    // The page shows this state before any result can arrive, even one that is ready at once.
+    emit changed();
     if (m_cancel)
         m_cancel->cancel();
     m_cancel.emplace();
@@ -81,7 +83,6 @@ void DashboardPageModel::calculate()
             }
             emit changed();
         });
-    emit changed();
 }
 
 DashboardPageModel::Phase DashboardPageModel::phase() const
