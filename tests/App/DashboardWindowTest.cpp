@@ -200,6 +200,12 @@ TEST_F(DashboardWindowTest, ReadsTheChartAndTheContextRowsToAScreenReader)
               DashboardTexts::duration(std::max(last.seconds - last.assignedSeconds, 0.0)));
     EXPECT_TRUE(chart->child(12)->text(QAccessible::Name).endsWith(QStringLiteral(", atribuído")));
 
+    view->trend()->chart()->setFocus();
+    QTest::keyClick(view->trend()->chart(), Qt::Key_End);
+    EXPECT_EQ(view->trend()->chart()->currentBucket(), 6) << "the keyboard walks the days";
+    QTest::keyClick(view->trend()->chart(), Qt::Key_Left);
+    EXPECT_EQ(view->trend()->chart()->currentBucket(), 5);
+
     QAccessibleInterface* ring = QAccessible::queryAccessibleInterface(view->composition()->ring());
     EXPECT_EQ(ring->text(QAccessible::Name), QStringLiteral("Tempo observado"));
     EXPECT_EQ(ring->text(QAccessible::Value),

@@ -7,6 +7,8 @@
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 
 using namespace DesignSystem;
@@ -28,6 +30,8 @@ void DashboardTrendChart::present(const DashboardMetrics& metrics, bool hourly,
     m_zone = zone;
     m_axis = {width, metrics.buckets.size(), hourly};
     m_maximum = DashboardAxisLayout::chartMaximum(metrics, hourly);
+    if (m_current && *m_current >= metrics.buckets.size())
+        m_current.reset();
     setFixedSize(sizeHint());
     update();
 }
@@ -128,6 +132,46 @@ void DashboardTrendChart::paintEvent(QPaintEvent*)
         }
         painter.restore();
     }
-    if (hasFocus())
-        strokeInside(painter, QRectF(rect()), 4, BrandAccent::color().resolve(this), 2);
+    if (!hasFocus())
+        return;
+    const QColor accent = BrandAccent::color().resolve(this);
+    strokeInside(painter, QRectF(rect()), 4, accent, 2);
+    if (m_current) {
+        const DashboardMetrics::Bucket& bucket = m_metrics.buckets[*m_current];
+        const qreal left = DashboardAxisLayout::xPosition(m_metrics, bucket.start, plot);
+        const qreal right = DashboardAxisLayout::xPosition(m_metrics, bucket.end, plot);
+        strokeInside(painter, QRectF(left, plot.top(), right - left, plot.height()), 2, accent, 2);
+    }
+}
+
+void DashboardTrendChart::keyPressEvent(QKeyEvent* event)
+{
+    const qsizetype count = m_metrics.buckets.size();
+    const qsizetype at = m_current.value_or(-1);
+    std::optional<qsizetype> next;
+    switch (event->key()) {
+    case Qt::Key_Right:
+        next = std::min(at + 1, count - 1);
+        break;
+    case Qt::Key_Left:
+        next = std::max<qsizetype>(at < 0 ? 0 : at - 1, 0);
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = count - 1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (count == 0)
+        return;
+    m_current = next;
+    update();
+    // A screen reader reads the bucket's attributed mark, the first of its two.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(int(*m_current * 2));
+    QAccessible::updateAccessibility(&focus);
 }

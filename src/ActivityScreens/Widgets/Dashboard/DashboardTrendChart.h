@@ -1,12 +1,14 @@
 // The trend chart, painted over DashboardAxisLayout's geometry: per bucket an attributed bar
 // with the unattributed bar stacked on it, hatched and outlined, the y grid with its minute
-// labels and the x marks. Each bar is a mark a screen reader can read (DashboardAccessible).
+// labels and the x marks. Each bar is a mark a screen reader can read (DashboardAccessible);
+// with the keyboard, the arrows (and Home, End) walk the buckets and announce each one.
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardAxisLayout.h"
 
 #include <QTimeZone>
 #include <QWidget>
+#include <optional>
 
 class DashboardTrendChart : public QWidget {
     Q_OBJECT
@@ -23,11 +25,14 @@ public:
         QRectF rect;
     };
     QList<Mark> marks() const;
+    // The bucket the keyboard stands on; none until an arrow is pressed.
+    std::optional<qsizetype> currentBucket() const { return m_current; }
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The plot, right of the widest y label.
@@ -38,4 +43,5 @@ private:
     bool m_hourly = false;
     QTimeZone m_zone;
     double m_maximum = 60;
+    std::optional<qsizetype> m_current;
 };
