@@ -23,6 +23,7 @@
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/PlaceholderPage.h"
+#include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
@@ -307,6 +308,8 @@ TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWid
                 SCOPED_TRACE(file.toStdString());
                 expectCardsInside(*view);
                 EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file)));
+                const QStringList found = TestSupport::lowContrast(view).findings;
+                EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
             }
         }
     }
