@@ -27,6 +27,8 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
@@ -179,6 +181,28 @@ TEST_F(DashboardWindowTest, FollowsTheStoredPeriodFromLoadingToItsHours)
     EXPECT_FALSE(chartDataShown) << "and closes the chart data";
     ASSERT_TRUE(waitForMetrics(*view));
     EXPECT_EQ(view->trend()->titleText(), QStringLiteral("Registro por hora"));
+}
+
+TEST_F(DashboardWindowTest, ASavedSegmentIsCountedWithoutLeavingThePage)
+{
+    seedSample();
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+    const double before = view->page().metrics()->seconds;
+    ActivitySegment::Fields fields;
+    fields.startedAt = store.context().clock().now().addSecs(-840); // after the sample's last
+    fields.endedAt = fields.startedAt.addSecs(600);
+    fields.durationMilliseconds = 600'000;
+    fields.appBundleId = QStringLiteral("org.example.Novo");
+    fields.appName = QStringLiteral("Novo");
+    store.context().insert(std::make_unique<ActivitySegment>(fields));
+    ASSERT_TRUE(store.context().save());
+    EXPECT_EQ(view->page().phase(), DashboardPageModel::Phase::showing)
+        << "the same period keeps its result while it recalculates";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->page().metrics()->seconds > before; },
+                                TestSupport::patienceMs));
+    EXPECT_NEAR(view->page().metrics()->seconds - before, 600, 1e-6);
 }
 
 TEST_F(DashboardWindowTest, ReadsTheChartAndTheContextRowsToAScreenReader)
