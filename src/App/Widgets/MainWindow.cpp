@@ -315,11 +315,11 @@ void MainWindow::addScreens()
     m_activityScreens = m_screens.add(std::make_unique<ActivityScreenProvider>(
         *m_state, m_services.notificationCenter, Platform::UserDefaults::standard(),
         [&runtime] { return runtime.tracker(); }));
+    m_screens.add(
+        std::make_unique<DashboardScreenProvider>(*m_state, Platform::UserDefaults::standard()));
     m_screens.add(std::make_unique<TagScreenProvider>(*m_state, m_actions->tasks()));
     m_projectScreens =
         m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));
-    m_screens.add(
-        std::make_unique<DashboardScreenProvider>(*m_state, Platform::UserDefaults::standard()));
 }
 
 TaskListView* MainWindow::taskList() const
