@@ -6,6 +6,8 @@
 #include "Commands/WriteGate.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/AttributionRuleSuggestion.h"
+#include "Model/Rules/RuleAction.h"
+#include "Model/Rules/RuleTrigger.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenHost.h"

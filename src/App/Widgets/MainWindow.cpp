@@ -1,6 +1,7 @@
 #include "App/Widgets/MainWindow.h"
 
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardScreenProvider.h"
 #include "App/MainWindow/GlobalSearchOpener.h"
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
@@ -329,6 +330,8 @@ void MainWindow::addScreens()
     m_activityScreens = m_screens.add(std::make_unique<ActivityScreenProvider>(
         *m_state, m_services.notificationCenter, Platform::UserDefaults::standard(),
         [&runtime] { return runtime.tracker(); }));
+    m_screens.add(
+        std::make_unique<DashboardScreenProvider>(*m_state, Platform::UserDefaults::standard()));
     m_screens.add(std::make_unique<TagScreenProvider>(*m_state, m_actions->tasks()));
     m_projectScreens =
         m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));

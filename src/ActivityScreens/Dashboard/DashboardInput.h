@@ -1,0 +1,61 @@
+// What the dashboard computes from: plain copies of the activity segments and tasks, the chosen
+// period, the calendar and the current minute. It holds no record, so it may cross to the
+// thread that computes the metrics; two snapshots taken within one minute from unchanged
+// records are equal, which is how the screen knows a redraw needs no new calculation.
+#pragma once
+
+#include "Calendar/DateRanges/AppDateRange.h"
+#include "Model/Tasks/TaskCalendar.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class ActivitySegment;
+class IssueTask;
+
+struct DashboardInput {
+    struct Segment {
+        QDateTime start;
+        std::optional<QDateTime> end; // none while the segment still runs
+        qint64 milliseconds = 0;      // the recorded duration
+        bool automatic = true;        // captured by the tracker, not the manual timer
+        bool assigned = false;        // attributed, and to a task or a project
+        QString appID;
+        QString appName;
+        std::optional<QString> taskID;
+        std::optional<QString> taskName;
+        // The segment's own project, or else its task's; name and id from the same one.
+        std::optional<QString> projectID;
+        std::optional<QString> projectName;
+
+        static Segment of(const ActivitySegment& segment);
+        bool operator==(const Segment&) const = default;
+    };
+
+    struct Task {
+        bool completed = false;
+        std::optional<QDateTime> completedAt;
+        bool doing = false;
+        bool blocked = false;
+
+        static Task of(const IssueTask& task);
+        bool operator==(const Task&) const = default;
+    };
+
+    QList<Segment> segments;
+    QList<Task> tasks;
+    AppDateRange period = AppDateRange::defaultValue();
+    TaskCalendar calendar = TaskCalendar::current();
+    QDateTime now; // floored to the whole minute
+
+    // Every segment and task, in the order given; `now` is floored here.
+    static DashboardInput snapshot(const QList<ActivitySegment*>& segments,
+                                   const QList<IssueTask*>& tasks, const AppDateRange& period,
+                                   const TaskCalendar& calendar, const QDateTime& now);
+    // The instant truncated to its minute.
+    static QDateTime wholeMinute(const QDateTime& instant);
+
+    bool operator==(const DashboardInput& other) const;
+};

@@ -1,0 +1,127 @@
+#include "ActivityScreens/Dashboard/DashboardPageModel.h"
+
+#include "Platform/Defaults/UserDefaults.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+DashboardPageModel::Calculation DashboardPageModel::backgroundCalculation()
+{
+    return [](const DashboardInput& input, const Platform::CancellationToken& cancel) {
+        return QtConcurrent::run([input, cancel] { return DashboardMetrics::make(input, cancel); });
+    };
+}
+
+DashboardPageModel::DashboardPageModel(Platform::UserDefaults& defaults, Calculation calculation,
+                                       QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_calculation(std::move(calculation))
+{
+}
+
+// The page goes: the calculation under way is no longer wanted.
+DashboardPageModel::~DashboardPageModel()
+{
+    if (m_cancel)
+        m_cancel->cancel();
+}
+
+AppDateRange DashboardPageModel::range() const
+{
+    return AppDateRange::decode(
+        m_defaults.stringValue(rangeKey).value_or(AppDateRange::defaultValue().encoded()));
+}
+
+void DashboardPageModel::setRange(const AppDateRange& range)
+{
+    m_defaults.setString(rangeKey, range.encoded());
+}
+
+void DashboardPageModel::update(const QList<ActivitySegment*>& segments,
+                                const QList<IssueTask*>& tasks, const QDateTime& now,
+                                const TaskCalendar& calendar)
+{
+    m_input = DashboardInput::snapshot(segments, tasks, range(), calendar, now);
+    if (m_request && m_request->first == m_input && m_request->second == m_refresh)
+        return;
+    calculate();
+}
+
+void DashboardPageModel::retry()
+{
+    ++m_refresh;
+    calculate();
+}
+
+void DashboardPageModel::calculate()
+{
+    m_request = std::pair(m_input, m_refresh);
+    if (m_calculatedPeriod != m_input.period) {
+        m_metrics.reset();
+        m_showsChartData = false;
+        m_expandedContext.reset();
+        m_visibleContextCount = initialContextCount;
+        m_calculatedPeriod = m_input.period;
+    }
+    m_failed = false;
+    // The page shows this state before any result can arrive, even one that is ready at once.
+    emit changed();
+    if (m_cancel)
+        m_cancel->cancel();
+    m_cancel.emplace();
+    const Platform::RequestGeneration::Ticket ticket = m_generation.next();
+    m_calculation(m_input, m_cancel->token())
+        .then(this, [this, ticket](QFuture<std::optional<DashboardMetrics>> done) {
+            if (!m_generation.isCurrent(ticket))
+                return; // replaced by a newer request while it ran
+            try {
+                std::optional<DashboardMetrics> result = done.result();
+                if (!result)
+                    return; // cancelled: never shown as a failure
+                m_metrics = std::move(result);
+            } catch (...) {
+                m_metrics.reset();
+                m_failed = true;
+            }
+            emit changed();
+        });
+}
+
+DashboardPageModel::Phase DashboardPageModel::phase() const
+{
+    if (m_metrics)
+        return Phase::showing;
+    return m_failed ? Phase::failed : Phase::loading;
+}
+
+bool DashboardPageModel::hourlyBuckets() const
+{
+    const QDateTime at = m_metrics ? m_metrics->end : m_input.now;
+    return range().usesHourlyBuckets(at, m_input.calendar);
+}
+
+QString DashboardPageModel::periodLabel() const
+{
+    return range().label(m_input.now, m_input.calendar, false);
+}
+
+void DashboardPageModel::setShowsChartData(bool shows)
+{
+    if (m_showsChartData == shows)
+        return;
+    m_showsChartData = shows;
+    emit changed();
+}
+
+void DashboardPageModel::toggleContext(const DashboardMetrics::ContextID& id)
+{
+    if (m_expandedContext == id)
+        m_expandedContext.reset();
+    else
+        m_expandedContext = id;
+    emit changed();
+}
+
+void DashboardPageModel::showMoreContexts()
+{
+    m_visibleContextCount += contextCountStep;
+    emit changed();
+}

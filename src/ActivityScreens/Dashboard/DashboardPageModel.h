@@ -1,0 +1,101 @@
+// The dashboard page's state: the stored period, the last metrics shown and the pieces of view
+// state its sections share (the chart-data popover, the expanded context row, how many context
+// rows are listed). Each update takes a snapshot; a calculation starts only when the snapshot
+// or the retry count differs from the last request, and runs off the GUI thread. A newer
+// request cancels the one under way, and a result that arrives after its request was replaced
+// is dropped. A new period starts from the loading state; a new minute or changed records keep
+// the old result on screen until the new one arrives.
+#pragma once
+
+#include "ActivityScreens/Dashboard/DashboardInput.h"
+#include "ActivityScreens/Dashboard/DashboardMetrics.h"
+#include "Platform/Async/CancellationSource.h"
+#include "Platform/Async/RequestGeneration.h"
+
+#include <QFuture>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+namespace Platform {
+class UserDefaults;
+}
+
+class DashboardPageModel : public QObject {
+    Q_OBJECT
+public:
+    // One calculation; the future gives none when it was cancelled, and fails with the
+    // exception the computation threw.
+    using Calculation = std::function<QFuture<std::optional<DashboardMetrics>>(
+        const DashboardInput&, const Platform::CancellationToken&)>;
+    // The metrics on the shared thread pool.
+    static Calculation backgroundCalculation();
+
+    static inline const QString rangeKey = QStringLiteral("dashboard.dateRange");
+    static inline const QString loadingText = QStringLiteral("Preparando métricas locais…");
+    static inline const QString failedTitle = QStringLiteral("Não foi possível calcular");
+    static inline const QString retryTitle = QStringLiteral("Tentar novamente");
+    static inline const QString title = QStringLiteral("Dashboard");
+    static inline const QString subtitle =
+        QStringLiteral("Atividade disponível e situação das tarefas");
+    static constexpr int initialContextCount = 5;
+    static constexpr int contextCountStep = 20;
+
+    enum class Phase { loading, showing, failed };
+
+    explicit DashboardPageModel(Platform::UserDefaults& defaults,
+                                Calculation calculation = backgroundCalculation(),
+                                QObject* parent = nullptr);
+    ~DashboardPageModel() override;
+
+    // The stored period; a text that holds none reads as the last seven days.
+    AppDateRange range() const;
+    void setRange(const AppDateRange& range);
+
+    // A snapshot of the records at `now`; starts a calculation when the request changed.
+    void update(const QList<ActivitySegment*>& segments, const QList<IssueTask*>& tasks,
+                const QDateTime& now, const TaskCalendar& calendar = TaskCalendar::current());
+    // After a failure: the same snapshot, calculated again.
+    void retry();
+
+    Phase phase() const;
+    const std::optional<DashboardMetrics>& metrics() const { return m_metrics; }
+    const DashboardInput& input() const { return m_input; }
+    // Hour buckets for the shown result's end, or for now before one is shown.
+    bool hourlyBuckets() const;
+    // The period as dates, for the line above the cards.
+    QString periodLabel() const;
+
+    bool showsChartData() const { return m_showsChartData; }
+    void setShowsChartData(bool shows);
+    const std::optional<DashboardMetrics::ContextID>& expandedContext() const
+    {
+        return m_expandedContext;
+    }
+    // Opens the row's detail, closing any other; pressed again, it closes.
+    void toggleContext(const DashboardMetrics::ContextID& id);
+    int visibleContextCount() const { return m_visibleContextCount; }
+    void showMoreContexts();
+
+signals:
+    // Anything the page shows changed.
+    void changed();
+
+private:
+    void calculate();
+
+    Platform::UserDefaults& m_defaults;
+    Calculation m_calculation;
+    DashboardInput m_input;
+    int m_refresh = 0;
+    // The request of the calculation under way or last finished.
+    std::optional<std::pair<DashboardInput, int>> m_request;
+    Platform::RequestGeneration m_generation;
+    std::optional<Platform::CancellationSource> m_cancel;
+    std::optional<DashboardMetrics> m_metrics;
+    std::optional<AppDateRange> m_calculatedPeriod;
+    bool m_failed = false;
+    bool m_showsChartData = false;
+    std::optional<DashboardMetrics::ContextID> m_expandedContext;
+    int m_visibleContextCount = initialContextCount;
+};

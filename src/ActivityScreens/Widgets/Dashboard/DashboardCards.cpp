@@ -1,0 +1,131 @@
+#include "ActivityScreens/Widgets/Dashboard/DashboardCards.h"
+
+#include "DesignSystem/Controls/AppCardSurface.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+QWidget* card(QWidget* section, QWidget* parent)
+{
+    DesignSystem::AppCardState state;
+    state.isInteractive = false;
+    state.cornerRadius = DashboardLayout::cardRadius;
+    auto* inset = new QWidget;
+    auto* layout = new QVBoxLayout(inset);
+    const int margin = int(DashboardLayout::cardInset);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(section);
+    layout->addStretch();
+    auto* surface =
+        new DesignSystem::AppCardSurface(DesignSystem::AppCardRole::standard, state, inset, parent);
+    return surface;
+}
+
+int heightAt(const QWidget* widget, int width)
+{
+    return widget->hasHeightForWidth() ? widget->heightForWidth(width)
+                                       : widget->sizeHint().height();
+}
+
+} // namespace
+
+DashboardCards::DashboardCards(QWidget* composition, QWidget* status, QWidget* trend,
+                               QWidget* context, QWidget* parent)
+    : QWidget(parent), m_composition(card(composition, this)), m_status(card(status, this)),
+      m_trend(card(trend, this)), m_context(card(context, this))
+{
+    for (QWidget* card : {m_composition, m_status, m_trend, m_context})
+        card->installEventFilter(this);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void DashboardCards::arrange(const DashboardLayout& layout)
+{
+    m_layout = layout;
+    updateGeometry();
+    place(width(), true);
+}
+
+int DashboardCards::place(int width, bool move) const
+{
+    using A = DashboardLayout::Arrangement;
+    const int gap = int(DashboardLayout::pageSpacing);
+    const int spacing = int(DashboardLayout::columnSpacing);
+    const auto put = [&](QWidget* card, int x, int y, int w, int h) {
+        if (move)
+            card->setGeometry(x, y, w, h);
+    };
+    switch (m_layout.arrangement) {
+    case A::twoColumns: {
+        const int column = (width - spacing) / 2;
+        const int composition = heightAt(m_composition, column);
+        const int status = heightAt(m_status, column);
+        const int trend = heightAt(m_trend, column);
+        const int context = heightAt(m_context, column);
+        put(m_composition, 0, 0, column, composition);
+        put(m_trend, 0, composition + gap, column, trend);
+        put(m_status, column + spacing, 0, width - column - spacing, status);
+        put(m_context, column + spacing, status + gap, width - column - spacing, context);
+        return std::max(composition + gap + trend, status + gap + context);
+    }
+    case A::compositionBesideStatus: {
+        const int composition = int(DashboardLayout::compositionWidth);
+        const int statusWidth = std::max(width - composition - spacing, 0);
+        const int top =
+            std::max(heightAt(m_composition, composition), heightAt(m_status, statusWidth));
+        put(m_composition, 0, 0, composition, top);
+        put(m_status, composition + spacing, 0, statusWidth, top);
+        const int trend = heightAt(m_trend, width);
+        put(m_trend, 0, top + gap, width, trend);
+        const int context = heightAt(m_context, width);
+        put(m_context, 0, top + gap + trend + gap, width, context);
+        return top + gap + trend + gap + context;
+    }
+    case A::singleColumn:
+        break;
+    }
+    int y = 0;
+    for (QWidget* card : {m_composition, m_status, m_trend, m_context}) {
+        const int h = heightAt(card, width);
+        put(card, 0, y, width, h);
+        y += h + gap;
+    }
+    return y - gap;
+}
+
+int DashboardCards::heightForWidth(int width) const
+{
+    return place(width, false);
+}
+
+QSize DashboardCards::sizeHint() const
+{
+    return {width(), heightForWidth(width())};
+}
+
+bool DashboardCards::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool DashboardCards::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        place(width(), true);
+    }
+    return QWidget::event(event);
+}
+
+void DashboardCards::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place(width(), true);
+}

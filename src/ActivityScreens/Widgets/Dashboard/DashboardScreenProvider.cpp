@@ -1,0 +1,80 @@
+#include "ActivityScreens/Widgets/Dashboard/DashboardScreenProvider.h"
+
+#include "ActivityScreens/Dashboard/DashboardPageModel.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardAccessible.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
+
+namespace {
+
+constexpr int minuteMs = 60'000;
+
+} // namespace
+
+DashboardScreenProvider::DashboardScreenProvider(ScreenHost& host, Platform::UserDefaults& defaults,
+                                                 QObject* parent)
+    : QObject(parent), m_host(host), m_defaults(defaults)
+{
+    m_minute.setInterval(minuteMs);
+    connect(&m_minute, &QTimer::timeout, this, &DashboardScreenProvider::refreshIfShown);
+    connect(&host.modelContext(), &Store::ModelContext::didSave, this,
+            &DashboardScreenProvider::refreshIfShown);
+    connect(&defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
+        if (key == DashboardPageModel::rangeKey)
+            refreshIfShown();
+    });
+}
+
+// The page goes with the content column; the model it reads goes after it.
+DashboardScreenProvider::~DashboardScreenProvider()
+{
+    delete m_view.data();
+}
+
+DashboardView* DashboardScreenProvider::page() const
+{
+    return m_view;
+}
+
+QList<TaskFilter::Kind> DashboardScreenProvider::destinations() const
+{
+    return {TaskFilter::Kind::dashboard};
+}
+
+QWidget* DashboardScreenProvider::makePage(TaskFilter::Kind)
+{
+    if (!m_view) {
+        DashboardAccessible::install();
+        m_page = std::make_unique<DashboardPageModel>(m_defaults);
+        m_view = new DashboardView(*m_page);
+    }
+    return m_view;
+}
+
+void DashboardScreenProvider::showPage(const TaskFilter&)
+{
+    refresh();
+    m_minute.start();
+}
+
+void DashboardScreenProvider::refreshIfShown()
+{
+    if (m_view && m_view->isVisible())
+        refresh();
+    else
+        m_minute.stop();
+}
+
+void DashboardScreenProvider::refresh()
+{
+    Store::ModelContext& context = m_host.modelContext();
+    const Store::FetchDescriptor<ActivitySegment> newestFirst{
+        .sortBy = {{QStringLiteral("startedAt"), false}}};
+    m_page->update(context.fetch<ActivitySegment>(newestFirst), m_host.queries().tasks(),
+                   context.clock().now());
+}

@@ -1,0 +1,45 @@
+// The dashboard destination of a window: the page made on first use, its snapshot taken from
+// every activity segment (newest first) and every task whenever the page is shown, a save
+// touches the store, the stored period changes, or a minute passes while it is shown.
+#pragma once
+
+#include "Screens/Widgets/ScreenProvider.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+class DashboardPageModel;
+class DashboardView;
+class ScreenHost;
+namespace Platform {
+class UserDefaults;
+}
+
+class DashboardScreenProvider final : public QObject, public ScreenProvider {
+    Q_OBJECT
+public:
+    DashboardScreenProvider(ScreenHost& host, Platform::UserDefaults& defaults,
+                            QObject* parent = nullptr);
+    ~DashboardScreenProvider() override;
+
+    QList<TaskFilter::Kind> destinations() const override;
+    QWidget* makePage(TaskFilter::Kind kind) override;
+    void showPage(const TaskFilter& destination) override;
+
+    // Once made; null before.
+    DashboardView* page() const;
+    DashboardPageModel* pageModel() const { return m_page.get(); }
+
+private:
+    // A new snapshot, while the page is on screen.
+    void refreshIfShown();
+    void refresh();
+
+    ScreenHost& m_host;
+    Platform::UserDefaults& m_defaults;
+    std::unique_ptr<DashboardPageModel> m_page;
+    QPointer<DashboardView> m_view;
+    QTimer m_minute;
+};

@@ -1,0 +1,155 @@
+// The page's calculations with their results held back until the test lets them arrive: the
+// loading, showing and failed states, which changes start a new calculation, the old result
+// kept for a new minute and dropped for a new period, and late results never shown.
+#include "ActivityScreens/Dashboard/DashboardPageModel.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "TestCalendar.h"
+
+#include <QCoreApplication>
+#include <QPromise>
+#include <gtest/gtest.h>
+
+using TestSupport::inSaoPaulo;
+
+namespace {
+
+using Phase = DashboardPageModel::Phase;
+
+// Each calculation waits for the test to finish it.
+struct HeldCalculations {
+    struct Held {
+        DashboardInput input;
+        Platform::CancellationToken cancel;
+        std::shared_ptr<QPromise<std::optional<DashboardMetrics>>> promise;
+    };
+    std::vector<Held> held;
+
+    DashboardPageModel::Calculation calculation()
+    {
+        return [this](const DashboardInput& input, const Platform::CancellationToken& cancel) {
+            auto promise = std::make_shared<QPromise<std::optional<DashboardMetrics>>>();
+            promise->start();
+            held.push_back({input, cancel, promise});
+            return promise->future();
+        };
+    }
+    void finish(std::size_t index)
+    {
+        held[index].promise->addResult(DashboardMetrics::make(held[index].input));
+        held[index].promise->finish();
+        QCoreApplication::processEvents();
+    }
+    void fail(std::size_t index)
+    {
+        held[index].promise->setException(std::make_exception_ptr(std::runtime_error("boom")));
+        held[index].promise->finish();
+        QCoreApplication::processEvents();
+    }
+};
+
+class DashboardPageModelTest : public ::testing::Test {
+protected:
+    DashboardPageModelTest() : defaults(Platform::UserDefaults::makeInMemory()) {}
+
+    void update(const QDateTime& now) { page->update({}, {}, now, TestSupport::saoPauloCalendar); }
+
+    std::unique_ptr<Platform::UserDefaults> defaults;
+    HeldCalculations calculations;
+    std::unique_ptr<DashboardPageModel> page =
+        std::make_unique<DashboardPageModel>(*defaults, calculations.calculation());
+};
+
+const QDateTime tenFifteen = inSaoPaulo(2026, 3, 10, 10, 15, 5);
+
+} // namespace
+
+TEST_F(DashboardPageModelTest, ShowsLoadingUntilTheFirstResultAndCalculatesOncePerRequest)
+{
+    EXPECT_EQ(page->range(), AppDateRange::defaultValue());
+    update(tenFifteen);
+    EXPECT_EQ(page->phase(), Phase::loading);
+    update(tenFifteen.addSecs(30));
+    EXPECT_EQ(calculations.held.size(), 1u) << "a redraw within the minute starts nothing";
+    calculations.finish(0);
+    EXPECT_EQ(page->phase(), Phase::showing);
+    EXPECT_EQ(page->metrics()->buckets.size(), 7);
+    EXPECT_FALSE(page->hourlyBuckets());
+}
+
+TEST_F(DashboardPageModelTest, ANewMinuteKeepsTheResultAndCancelsTheRunningCalculation)
+{
+    update(tenFifteen);
+    calculations.finish(0);
+    page->toggleContext({});
+    page->showMoreContexts();
+    update(tenFifteen.addSecs(60));
+    ASSERT_EQ(calculations.held.size(), 2u);
+    EXPECT_EQ(page->phase(), Phase::showing) << "the old result stays during the recalculation";
+    update(tenFifteen.addSecs(120));
+    ASSERT_EQ(calculations.held.size(), 3u);
+    EXPECT_TRUE(calculations.held[1].cancel.isCancelled());
+    calculations.finish(1);
+    EXPECT_EQ(page->metrics()->end, DashboardInput::wholeMinute(tenFifteen))
+        << "a replaced request's result is dropped";
+    calculations.finish(2);
+    EXPECT_EQ(page->metrics()->end, DashboardInput::wholeMinute(tenFifteen.addSecs(120)));
+    EXPECT_TRUE(page->expandedContext().has_value()) << "the same period keeps the view state";
+    EXPECT_EQ(page->visibleContextCount(), 25);
+}
+
+TEST_F(DashboardPageModelTest, ANewPeriodStartsFromLoadingWithTheViewStateReset)
+{
+    update(tenFifteen);
+    calculations.finish(0);
+    page->setShowsChartData(true);
+    page->toggleContext({});
+    page->showMoreContexts();
+    page->setRange(AppDateRange::preset(AppDateRangePreset::today));
+    EXPECT_EQ(defaults->stringValue(DashboardPageModel::rangeKey),
+              QStringLiteral(R"({"preset":{"_0":"today"}})"));
+    update(tenFifteen);
+    EXPECT_EQ(page->phase(), Phase::loading);
+    EXPECT_FALSE(page->showsChartData());
+    EXPECT_FALSE(page->expandedContext().has_value());
+    EXPECT_EQ(page->visibleContextCount(), 5);
+    calculations.finish(1);
+    EXPECT_TRUE(page->hourlyBuckets());
+    EXPECT_EQ(page->metrics()->buckets.size(), 11);
+}
+
+TEST_F(DashboardPageModelTest, AFailureOffersARetryThatLoadsAgain)
+{
+    update(tenFifteen);
+    calculations.fail(0);
+    EXPECT_EQ(page->phase(), Phase::failed);
+    page->retry();
+    EXPECT_EQ(page->phase(), Phase::loading);
+    calculations.finish(1);
+    EXPECT_EQ(page->phase(), Phase::showing);
+}
+
+TEST_F(DashboardPageModelTest, ACancelledCalculationIsNoFailure)
+{
+    update(tenFifteen);
+    calculations.held[0].promise->addResult(std::nullopt);
+    calculations.held[0].promise->finish();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->phase(), Phase::loading);
+}
+
+TEST_F(DashboardPageModelTest, AMalformedStoredPeriodReadsAsTheLastSevenDays)
+{
+    defaults->setString(DashboardPageModel::rangeKey, QStringLiteral("{broken"));
+    EXPECT_EQ(page->range(), AppDateRange::defaultValue());
+}
+
+TEST(DashboardBackgroundCalculationTest, GivesWhatTheMetricsGiveOnThePool)
+{
+    const DashboardInput input{.period = AppDateRange::preset(AppDateRangePreset::today),
+                               .calendar = TestSupport::saoPauloCalendar,
+                               .now = tenFifteen};
+    QFuture<std::optional<DashboardMetrics>> future =
+        DashboardPageModel::backgroundCalculation()(input, {});
+    future.waitForFinished();
+    EXPECT_EQ(future.result(), DashboardMetrics::make(input));
+}

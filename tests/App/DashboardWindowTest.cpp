@@ -1,0 +1,340 @@
+// The dashboard hosted in a real main window on the sample workspace: it claims its sidebar
+// destination, shows the progress line until the background calculation answers, follows the
+// stored period, keeps its cards inside the window, reads its chart marks and context rows
+// to a screen reader, opens its chart data and methodology, and is rendered for today, the
+// last 7 and the last 30 days in both appearances at three widths.
+#include "ActivityScreens/Dashboard/DashboardPageModel.h"
+#include "ActivityScreens/Dashboard/DashboardTexts.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardCards.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardChartData.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardCompositionCard.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardContextCard.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardContextRow.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardMethodologyButton.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardPopover.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardStatusCard.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardTrendCard.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardTrendChart.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
+#include "App/Demo/DemoDataSeeding.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Services/QuickCaptureHotkey.h"
+#include "App/Widgets/MainWindow.h"
+#include "App/Widgets/PlaceholderPage.h"
+#include "ContrastProbe.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "FakeMeetingSubmission.h"
+#include "Model/Activity/ActivitySegment.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "TestStore.h"
+#include "TestWait.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class IdleCaptureHotkey : public QuickCaptureHotkey {
+public:
+    void start(std::function<void()>) override {}
+    void stop() override {}
+};
+
+class DashboardWindowTest : public ::testing::Test {
+protected:
+    DashboardWindowTest()
+        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        AppRuntimeServices::Parts parts;
+        parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
+        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+        flags.isRunningForTests = true;
+        window = std::make_unique<MainWindow>(MainWindowServices{store.context(), navigator,
+                                                                 *runtimeServices, notifications,
+                                                                 languageModel, flags, &meeting});
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1280, 880);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void seedSample()
+    {
+        ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
+    }
+
+    DashboardView* openDashboard()
+    {
+        window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::dashboard));
+        QCoreApplication::processEvents();
+        for (DashboardView* view : window->findChildren<DashboardView*>())
+            if (view->isVisible())
+                return view;
+        return nullptr;
+    }
+
+    // Until the result is shown and the page has laid it out.
+    static bool waitForMetrics(DashboardView& view)
+    {
+        return QTest::qWaitFor(
+                   [&] { return view.page().phase() == DashboardPageModel::Phase::showing; },
+                   TestSupport::patienceMs) &&
+               settled(view);
+    }
+    // The page has given the cards the height they ask for.
+    static bool settled(DashboardView& view)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const DashboardCards& cards = *view.cards();
+                return cards.height() >= cards.heightForWidth(cards.width());
+            },
+            TestSupport::patienceMs);
+    }
+
+    void setPeriod(AppDateRangePreset preset)
+    {
+        Platform::UserDefaults::standard().setString(DashboardPageModel::rangeKey,
+                                                     AppDateRange::preset(preset).encoded());
+    }
+
+    TestSupport::TestStore store;
+    std::unique_ptr<Platform::UserDefaults> defaults;
+    AppNavigator navigator;
+    FakeMeetingSubmission meeting;
+    std::unique_ptr<AppRuntimeServices> runtimeServices;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags flags;
+    std::unique_ptr<MainWindow> window;
+};
+
+// Every card lies inside the cards area, and the area inside the page.
+void expectCardsInside(const DashboardView& view)
+{
+    const QRect area = view.cards()->rect();
+    for (const QWidget* card : view.cards()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(card->metaObject()->className());
+        EXPECT_TRUE(area.contains(card->geometry()))
+            << "a card is cut: " << card->geometry().height() << " at " << card->geometry().y()
+            << " in " << area.height();
+    }
+    EXPECT_LE(view.cards()->width(), view.width()) << "no sideways scrolling of the page";
+}
+
+} // namespace
+
+TEST_F(DashboardWindowTest, ClaimsTheDestinationAndShowsTheSamplesWeek)
+{
+    seedSample();
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr) << "the dashboard is no placeholder";
+    EXPECT_FALSE(window->contentPage()->isVisible());
+    ASSERT_TRUE(waitForMetrics(*view));
+    EXPECT_FALSE(view->loadingPanel()->isVisible());
+    EXPECT_TRUE(view->content()->isVisible());
+    const DashboardMetrics& metrics = *view->page().metrics();
+    EXPECT_GT(metrics.seconds, 0) << "the sample's segments count";
+    EXPECT_EQ(metrics.buckets.size(), 7);
+    EXPECT_EQ(view->trend()->titleText(), QStringLiteral("Registro por dia"));
+    EXPECT_FALSE(view->trend()->showsEmptyState());
+    EXPECT_TRUE(view->status()->currentText().startsWith(QStringLiteral("Agora: ")));
+    EXPECT_FALSE(view->context()->rows().isEmpty());
+    EXPECT_TRUE(view->coverageText().startsWith(
+        QStringLiteral("Registros locais disponíveis no intervalo")));
+    expectCardsInside(*view);
+}
+
+TEST_F(DashboardWindowTest, FollowsTheStoredPeriodFromLoadingToItsHours)
+{
+    seedSample();
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+    view->page().setShowsChartData(true);
+    std::optional<DashboardPageModel::Phase> firstPhase;
+    bool loadingShown = false;
+    bool chartDataShown = true;
+    QObject::connect(&view->page(), &DashboardPageModel::changed, view, [&] {
+        if (firstPhase)
+            return;
+        firstPhase = view->page().phase();
+        loadingShown = view->loadingPanel()->isVisible();
+        chartDataShown = view->page().showsChartData();
+    });
+    setPeriod(AppDateRangePreset::today);
+    EXPECT_EQ(firstPhase, DashboardPageModel::Phase::loading)
+        << "a new period starts from the progress line";
+    EXPECT_TRUE(loadingShown);
+    EXPECT_FALSE(chartDataShown) << "and closes the chart data";
+    ASSERT_TRUE(waitForMetrics(*view));
+    EXPECT_EQ(view->trend()->titleText(), QStringLiteral("Registro por hora"));
+}
+
+TEST_F(DashboardWindowTest, ASavedSegmentIsCountedWithoutLeavingThePage)
+{
+    seedSample();
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+    const double before = view->page().metrics()->seconds;
+    ActivitySegment::Fields fields;
+    fields.startedAt = store.context().clock().now().addSecs(-840); // after the sample's last
+    fields.endedAt = fields.startedAt.addSecs(600);
+    fields.durationMilliseconds = 600'000;
+    fields.appBundleId = QStringLiteral("org.example.Novo");
+    fields.appName = QStringLiteral("Novo");
+    store.context().insert(std::make_unique<ActivitySegment>(fields));
+    ASSERT_TRUE(store.context().save());
+    EXPECT_EQ(view->page().phase(), DashboardPageModel::Phase::showing)
+        << "the same period keeps its result while it recalculates";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->page().metrics()->seconds > before; },
+                                TestSupport::patienceMs));
+    EXPECT_NEAR(view->page().metrics()->seconds - before, 600, 1e-6);
+}
+
+TEST_F(DashboardWindowTest, ReadsTheChartAndTheContextRowsToAScreenReader)
+{
+    seedSample();
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(view->trend()->chart());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->role(), QAccessible::Chart);
+    EXPECT_EQ(chart->text(QAccessible::Name),
+              QStringLiteral("Tempo observado por intervalo, em minutos"));
+    ASSERT_EQ(chart->childCount(), 14) << "two marks per day";
+    const DashboardMetrics::Bucket& last = view->page().metrics()->buckets.last();
+    QAccessibleInterface* unattributed = chart->child(13);
+    EXPECT_TRUE(unattributed->text(QAccessible::Name).endsWith(QStringLiteral(", sem atribuição")));
+    EXPECT_EQ(unattributed->text(QAccessible::Value),
+              DashboardTexts::duration(std::max(last.seconds - last.assignedSeconds, 0.0)));
+    EXPECT_TRUE(chart->child(12)->text(QAccessible::Name).endsWith(QStringLiteral(", atribuído")));
+
+    view->trend()->chart()->setFocus();
+    QTest::keyClick(view->trend()->chart(), Qt::Key_End);
+    EXPECT_EQ(view->trend()->chart()->currentBucket(), 6) << "the keyboard walks the days";
+    QTest::keyClick(view->trend()->chart(), Qt::Key_Left);
+    EXPECT_EQ(view->trend()->chart()->currentBucket(), 5);
+
+    QAccessibleInterface* ring = QAccessible::queryAccessibleInterface(view->composition()->ring());
+    EXPECT_EQ(ring->text(QAccessible::Name), QStringLiteral("Tempo observado"));
+    EXPECT_EQ(ring->text(QAccessible::Value),
+              DashboardTexts::duration(view->page().metrics()->seconds));
+
+    DashboardContextRow* row = view->context()->rows().first();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(row);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), row->accessibleLabel());
+    EXPECT_EQ(button->text(QAccessible::Value), QStringLiteral("Recolhido"));
+    EXPECT_EQ(button->text(QAccessible::Help),
+              QStringLiteral("Mostrar ou ocultar durações por aplicativo"));
+    if (row->isMatrix()) {
+        ASSERT_GT(button->childCount(), 0);
+        EXPECT_EQ(button->child(0)->role(), QAccessible::Cell);
+    }
+    row->setFocus();
+    QTest::keyClick(row, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->context()->detail(), nullptr) << "the keyboard opens the detail";
+    DashboardContextRow* reopened = view->context()->rows().first();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(reopened)->text(QAccessible::Value),
+              QStringLiteral("Expandido"));
+}
+
+TEST_F(DashboardWindowTest, OpensTheChartDataAndTheMethodologyFromTheirButtons)
+{
+    seedSample();
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+    view->trend()->chartDataButton()->click();
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->trend()->chartData(), nullptr);
+    EXPECT_TRUE(view->page().showsChartData());
+    EXPECT_EQ(view->trend()->chartData()->blockTexts().size(), 7);
+    EXPECT_TRUE(view->trend()->chartDataButton()->options().isSelected);
+    view->trend()->chartDataButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->page().showsChartData());
+
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        const char* appearance = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
+        window->setPalette(DesignSystem::appPalette(scheme));
+        view->page().setShowsChartData(true);
+        QCoreApplication::processEvents();
+        ASSERT_NE(view->trend()->chartData(), nullptr);
+        EXPECT_TRUE(view->trend()->chartData()->window()->grab().save(QDir(folder).filePath(
+            QStringLiteral("dashboard-chart-data-%1.png").arg(QLatin1String(appearance)))));
+        view->page().setShowsChartData(false);
+        view->methodology()->setShowsMethodology(true);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(view->methodology()->popover()->grab().save(QDir(folder).filePath(
+            QStringLiteral("dashboard-methodology-%1.png").arg(QLatin1String(appearance)))));
+        view->methodology()->setShowsMethodology(false);
+        QCoreApplication::processEvents();
+    }
+
+    view->methodology()->button()->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->methodology()->showsMethodology());
+    EXPECT_EQ(view->methodology()->popover()->width(),
+              DashboardMethodologyButton::popoverWidth(view->width()));
+    view->methodology()->popover()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->methodology()->showsMethodology()) << "a dismissal writes the flag back";
+    EXPECT_FALSE(view->methodology()->button()->options().isSelected);
+}
+
+TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWidths)
+{
+    seedSample();
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    const std::pair<AppDateRangePreset, const char*> periods[] = {
+        {AppDateRangePreset::today, "today"},
+        {AppDateRangePreset::last7Days, "last7"},
+        {AppDateRangePreset::last30Days, "last30"},
+    };
+    for (const auto& [preset, name] : periods) {
+        setPeriod(preset);
+        ASSERT_TRUE(waitForMetrics(*view));
+        for (const auto scheme :
+             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+            window->setPalette(DesignSystem::appPalette(scheme));
+            for (const int width : {700, 1100, 1920}) {
+                window->resize(width, 1000);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(settled(*view));
+                const QString file =
+                    QStringLiteral("dashboard-%1-%2-%3.png")
+                        .arg(QLatin1String(name),
+                             scheme == DesignSystem::ColorScheme::dark ? "dark" : "light")
+                        .arg(width);
+                SCOPED_TRACE(file.toStdString());
+                expectCardsInside(*view);
+                EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file)));
+                const QStringList found = TestSupport::lowContrast(view).findings;
+                EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+            }
+        }
+    }
+}
