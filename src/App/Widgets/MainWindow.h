@@ -23,6 +23,8 @@
 
 class ActivityScreenProvider;
 class ProjectScreenProvider;
+class UpcomingScreenProvider;
+class CompletedScreenProvider;
 class DetailColumn;
 class MainWindowLifecycle;
 class MainWindowMeetingRecovery;
@@ -76,6 +78,8 @@ public:
     TaskScreenProvider* taskScreens() const { return m_taskScreens; }
     ActivityScreenProvider* activityScreens() const { return m_activityScreens; }
     ProjectScreenProvider* projectScreens() const { return m_projectScreens; }
+    UpcomingScreenProvider* upcomingScreens() const { return m_upcomingScreens; }
+    CompletedScreenProvider* completedScreens() const { return m_completedScreens; }
     PlaceholderPage* detailPage() const { return m_detailPage; }
     DetailColumn* detailColumn() const { return m_detailColumn; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
@@ -125,6 +129,8 @@ private:
     TaskScreenProvider* m_taskScreens = nullptr;
     ActivityScreenProvider* m_activityScreens = nullptr;
     ProjectScreenProvider* m_projectScreens = nullptr;
+    UpcomingScreenProvider* m_upcomingScreens = nullptr;
+    CompletedScreenProvider* m_completedScreens = nullptr;
     MainWindowLifecycle* m_lifecycle = nullptr;
     // The recovery of a meeting attempt from the timeline; none without the shared coordinator.
     MainWindowMeetingRecovery* m_meetingRecovery = nullptr;

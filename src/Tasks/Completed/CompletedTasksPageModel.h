@@ -36,6 +36,9 @@ public:
     const QList<IssueTask*>& tasks() const { return m_tasks; }
     void setCalendar(const TaskCalendar& calendar);
     void setAppearance(const TaskCardAppearance& appearance) { m_appearance = appearance; }
+    const TaskCardAppearance& appearance() const { return m_appearance; }
+    const TaskCalendar& calendar() const { return m_calendar; }
+    QDateTime now() const;
 
     // A stored text that names no mode reads as the list.
     CompletedTaskDisplayMode mode() const;
@@ -57,8 +60,6 @@ signals:
     void changed();
 
 private:
-    QDateTime now() const;
-
     Platform::UserDefaults& m_defaults;
     const Platform::Clock& m_clock;
     TaskCalendar m_calendar;

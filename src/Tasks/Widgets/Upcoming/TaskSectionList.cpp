@@ -27,9 +27,10 @@ TaskSectionList::TaskSectionList(const QString& title, bool isCollapsible,
     m_header->setText(title);
     m_header->setLabelFont(textFont(TextStyle::headline, QFont::DemiBold));
     m_header->setAccessibleName(title);
-    m_header->setEnabled(isCollapsible);
     if (isCollapsible)
         m_header->setCursor(Qt::PointingHandCursor);
+    else
+        m_header->setFocusPolicy(Qt::NoFocus);
     column->addWidget(m_header, 0, Qt::AlignLeft);
     column->addWidget(m_empty);
     auto* delegate = new TaskRowDelegate(this);
@@ -47,7 +48,8 @@ TaskSectionList::TaskSectionList(const QString& title, bool isCollapsible,
     m_rows->viewport()->setAutoFillBackground(false);
     m_rows->setAutoFillBackground(false);
     column->addWidget(m_rows);
-    connect(m_header, &QAbstractButton::clicked, this, &TaskSectionList::headerClicked);
+    if (isCollapsible)
+        connect(m_header, &QAbstractButton::clicked, this, &TaskSectionList::headerClicked);
     connect(delegate, &TaskRowDelegate::toggleRequested, this, &TaskSectionList::toggleRequested);
     connect(m_rows, &QListView::clicked, this, [this](const QModelIndex& index) {
         if (IssueTask* task = m_model->taskAt(index.row()))
@@ -65,6 +67,14 @@ void TaskSectionList::setTasks(const QList<IssueTask*>& tasks, const QString& em
     m_model->setTasks(tasks);
     m_empty->setText(emptyText);
     fit();
+}
+
+void TaskSectionList::setTitle(const QString& title)
+{
+    m_title = title;
+    m_header->setText(title);
+    m_header->setAccessibleName(title);
+    m_rows->setAccessibleName(title);
 }
 
 void TaskSectionList::setCollapsed(bool collapsed)

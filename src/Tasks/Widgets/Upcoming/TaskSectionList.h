@@ -23,6 +23,7 @@ public:
                     QWidget* parent = nullptr);
 
     void setTasks(const QList<IssueTask*>& tasks, const QString& emptyText = {});
+    void setTitle(const QString& title);
     void setCollapsed(bool collapsed);
     bool isCollapsed() const { return m_collapsed; }
     TaskListModel& model() const { return *m_model; }
