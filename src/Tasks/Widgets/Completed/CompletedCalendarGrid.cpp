@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 using namespace DesignSystem;
 
@@ -184,8 +185,11 @@ void CompletedCalendarGrid::paintEvent(QPaintEvent*)
 void CompletedCalendarGrid::mousePressEvent(QMouseEvent* event)
 {
     for (const Card& card : m_cards)
-        if (card.rect.contains(event->position()))
-            return emit taskActivated(card.task);
+        if (card.rect.contains(event->position())) {
+            m_pressedCard = true;
+            emit taskActivated(card.task);
+            return;
+        }
     QWidget::mousePressEvent(event);
 }
 
@@ -205,4 +209,11 @@ void CompletedCalendarGrid::pressAccessibleCard(const QString& key)
     for (const Card& card : m_cards)
         if (card.task->stableID() == key)
             return emit taskActivated(card.task);
+}
+
+void CompletedCalendarGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (std::exchange(m_pressedCard, false))
+        return;
+    QWidget::mouseReleaseEvent(event);
 }

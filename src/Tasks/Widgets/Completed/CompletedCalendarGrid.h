@@ -36,6 +36,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // A card's click ends here; a click on free space is the page's.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     struct Cell {
@@ -47,6 +49,7 @@ private:
     };
 
     void relayout();
+    bool m_pressedCard = false;
 
     CompletedTasksPageModel& m_model;
     int m_availableWidth = 0;

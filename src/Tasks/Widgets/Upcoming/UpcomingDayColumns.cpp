@@ -275,7 +275,9 @@ void UpcomingDayColumns::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     setFocus(Qt::MouseFocusReason);
+    m_pressedCard = false;
     if (const Card* card = cardAt(event->position())) {
+        m_pressedCard = true;
         emit itemActivated(card->item);
         return;
     }
@@ -296,13 +298,19 @@ void UpcomingDayColumns::mouseMoveEvent(QMouseEvent* event)
     m_model.dragDraft(m_days[*m_dragDay], m_dragAnchorY, y, false);
 }
 
+// A release that ends a card's click or a drag is this widget's; one on free space is the
+// page's, which closes the detail column.
 void UpcomingDayColumns::mouseReleaseEvent(QMouseEvent* event)
 {
+    const bool handled = m_pressedCard || (m_dragDay && m_isDragging);
     if (m_dragDay && m_isDragging)
         m_model.dragDraft(m_days[*m_dragDay], m_dragAnchorY,
                           event->position().y() - gridRect(*m_dragDay).top(), true);
     m_dragDay.reset();
     m_isDragging = false;
+    m_pressedCard = false;
+    if (!handled)
+        QWidget::mouseReleaseEvent(event);
 }
 
 void UpcomingDayColumns::keyPressEvent(QKeyEvent* event)

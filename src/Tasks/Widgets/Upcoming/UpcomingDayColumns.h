@@ -72,4 +72,5 @@ private:
     std::optional<int> m_dragDay;
     double m_dragAnchorY = 0;
     bool m_isDragging = false;
+    bool m_pressedCard = false;
 };

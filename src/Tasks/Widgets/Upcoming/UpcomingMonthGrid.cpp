@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 using namespace DesignSystem;
 
@@ -183,8 +184,11 @@ void UpcomingMonthGrid::paintEvent(QPaintEvent*)
 void UpcomingMonthGrid::mousePressEvent(QMouseEvent* event)
 {
     for (const Card& card : m_cards)
-        if (card.rect.contains(event->position()))
-            return emit itemActivated(card.item);
+        if (card.rect.contains(event->position())) {
+            m_pressedCard = true;
+            emit itemActivated(card.item);
+            return;
+        }
     QWidget::mousePressEvent(event);
 }
 
@@ -208,4 +212,11 @@ void UpcomingMonthGrid::pressAccessibleCard(const QString& key)
     for (const Card& card : m_cards)
         if (card.item.id + QLatin1Char('@') + card.item.start.toString(Qt::ISODate) == key)
             return emit itemActivated(card.item);
+}
+
+void UpcomingMonthGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (std::exchange(m_pressedCard, false))
+        return;
+    QWidget::mouseReleaseEvent(event);
 }

@@ -40,6 +40,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // A card's click ends here; a click on free space is the page's.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     struct Card {
@@ -48,6 +50,7 @@ private:
     };
 
     void relayout();
+    bool m_pressedCard = false;
     QRectF cellRect(int index) const;
 
     UpcomingPlannerPageModel& m_model;

@@ -162,6 +162,11 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
     refresh();
 }
 
+UpcomingOverviewPopover* UpcomingPlannerView::overviewPopover() const
+{
+    return m_overview;
+}
+
 TaskSectionList* UpcomingPlannerView::listSection(int index) const
 {
     return m_sections.value(index);

@@ -45,7 +45,7 @@ public:
     UpcomingMonthGrid* monthGrid() const { return m_monthGrid; }
     TaskSectionList* listSection(int index) const;
     DesignSystem::VelmoHeaderButton* overviewButton() const { return m_overviewButton; }
-    UpcomingOverviewPopover* overviewPopover() const { return m_overview; }
+    UpcomingOverviewPopover* overviewPopover() const;
     TimelineCreationSession* creation() const { return m_creation; }
     QLabel* rangeLabel() const { return m_range; }
 
