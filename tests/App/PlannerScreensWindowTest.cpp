@@ -137,9 +137,9 @@ TEST_F(PlannerScreensWindowTest, ACaptureForTomorrowIsInProximasAtTenAndADoneTas
     IssueTask::Fields fields;
     fields.stableID = QStringLiteral("pagar");
     fields.title = QStringLiteral("Pagar o aluguel");
-    fields.scheduledDayKey = TaskScheduleDay(QDateTime::currentDateTime(),
-                                             TaskCalendar::current().timeZone())
-                                 .rawValue();
+    fields.scheduledDayKey =
+        TaskScheduleDay(QDateTime::currentDateTime(), TaskCalendar::current().timeZone())
+            .rawValue();
     IssueTask* rent = store.insert<IssueTask>(fields);
     ASSERT_TRUE(store.context().save().ok());
     window->sidebar()->row(QStringLiteral("today"))->click();
@@ -175,8 +175,9 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
     auto window = showWindow();
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
-        const QString schemeName =
-            scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const QString schemeName = scheme == DesignSystem::ColorScheme::dark
+                                       ? QStringLiteral("dark")
+                                       : QStringLiteral("light");
         for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
             window->resize(size);
             for (const UpcomingCalendarMode mode : UpcomingCalendarModes::all()) {
@@ -184,20 +185,22 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
                                                              UpcomingCalendarModes::rawValue(mode));
                 window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
                 QCoreApplication::processEvents();
-                const QString name = QStringLiteral("planner-%1-%2-%3.png")
-                                         .arg(UpcomingCalendarModes::rawValue(mode)
-                                                  .toLower()
-                                                  .replace(QLatin1Char(' '), QLatin1Char('-'))
-                                                  .replace(QStringLiteral("ê"), QStringLiteral("e")))
-                                         .arg(size.width())
-                                         .arg(schemeName);
+                const QString name =
+                    QStringLiteral("planner-%1-%2-%3.png")
+                        .arg(UpcomingCalendarModes::rawValue(mode)
+                                 .toLower()
+                                 .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                 .replace(QStringLiteral("ê"), QStringLiteral("e")))
+                        .arg(size.width())
+                        .arg(schemeName);
                 EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name))) << name.toStdString();
             }
             for (const CompletedTaskDisplayMode mode :
                  {CompletedTaskDisplayMode::list, CompletedTaskDisplayMode::week,
                   CompletedTaskDisplayMode::month}) {
                 Platform::UserDefaults::standard().setString(
-                    CompletedTaskDisplayModes::defaultsKey, CompletedTaskDisplayModes::rawValue(mode));
+                    CompletedTaskDisplayModes::defaultsKey,
+                    CompletedTaskDisplayModes::rawValue(mode));
                 window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::completed));
                 QCoreApplication::processEvents();
                 const QString name = QStringLiteral("completed-%1-%2-%3.png")

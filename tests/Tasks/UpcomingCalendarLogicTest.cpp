@@ -259,6 +259,30 @@ TEST_F(UpcomingTasksTest, ThePlannerListsTasksRoutinesAndMeetingsByStartThenId)
         EXPECT_EQ(item.kind, UpcomingCalendarItemKind::routine);
 }
 
+TEST(UpcomingCalendarLogicTest, EachDayTakesItsClippedEntriesAndMidnightPointsShowNowhere)
+{
+    const QList<QDateTime> days{midnight(2026, 3, 11), midnight(2026, 3, 12),
+                                midnight(2026, 3, 13)};
+    const QList<UpcomingCalendarItem> items{
+        timed(QStringLiteral("b"), inSaoPauloMarch2026(11, 22), inSaoPauloMarch2026(12, 2)),
+        timed(QStringLiteral("a"), inSaoPauloMarch2026(12, 0), inSaoPauloMarch2026(12, 0)),
+        timed(QStringLiteral("c"), inSaoPauloMarch2026(12, 10), inSaoPauloMarch2026(12, 10)),
+        timed(QStringLiteral("d"), inSaoPauloMarch2026(12, 1), inSaoPauloMarch2026(12, 3)),
+    };
+    const QList<QList<UpcomingCalendarItem>> byDay =
+        UpcomingCalendarLogic::itemsByDay(items, days, saoPauloCalendar);
+    ASSERT_EQ(byDay.size(), 3);
+    for (qsizetype index = 0; index < days.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(byDay[index], UpcomingCalendarLogic::items(items, days[index], saoPauloCalendar));
+    }
+    ASSERT_EQ(byDay[1].size(), 3) << "the 10:00 point is there, the midnight one is not";
+    EXPECT_EQ(byDay[1][0].id, QStringLiteral("b"));
+    EXPECT_EQ(byDay[1][0].start, midnight(2026, 3, 12)) << "clipped to the day";
+    EXPECT_EQ(byDay[0].first().end, midnight(2026, 3, 12));
+    EXPECT_TRUE(byDay[2].isEmpty());
+}
+
 TEST(UpcomingTimelineScaleTest, OccupiedHoursWidenTheSharedScale)
 {
     const QList<QDateTime> days{midnight(2026, 3, 11), midnight(2026, 3, 12)};

@@ -43,6 +43,10 @@ CompletedTasksPageModel::CompletedTasksPageModel(Platform::UserDefaults& default
 {
     if (isCalendar())
         m_lastCalendarMode = mode();
+    connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
+        if (key == CompletedTaskDisplayModes::defaultsKey)
+            emit changed();
+    });
 }
 
 QDateTime CompletedTasksPageModel::now() const
@@ -75,7 +79,6 @@ void CompletedTasksPageModel::setMode(CompletedTaskDisplayMode mode)
         m_lastCalendarMode = mode;
     m_defaults.setString(CompletedTaskDisplayModes::defaultsKey,
                          CompletedTaskDisplayModes::rawValue(mode));
-    emit changed();
 }
 
 QList<QDateTime> CompletedTasksPageModel::days() const

@@ -236,6 +236,44 @@ QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
     return result;
 }
 
+QList<QList<UpcomingCalendarItem>> itemsByDay(const QList<UpcomingCalendarItem>& items,
+                                              const QList<QDateTime>& days,
+                                              const TaskCalendar& calendar)
+{
+    struct Bounds {
+        QDateTime start;
+        QDateTime end;
+        qint64 startMs;
+        qint64 endMs;
+    };
+    std::vector<Bounds> bounds;
+    bounds.reserve(days.size());
+    for (const QDateTime& day : days) {
+        const QDateTime start = RollingCalendarLogic::startOfDay(day, calendar);
+        const QDateTime end = RollingCalendarLogic::addingDays(start, 1, calendar);
+        bounds.push_back({start, end, start.toMSecsSinceEpoch(),
+                          end.isValid() ? end.toMSecsSinceEpoch() : start.toMSecsSinceEpoch()});
+    }
+    QList<QList<UpcomingCalendarItem>> result(days.size());
+    for (const UpcomingCalendarItem& item : items) {
+        const qint64 startMs = item.start.toMSecsSinceEpoch();
+        const qint64 endMs = item.end.toMSecsSinceEpoch();
+        // The first day that ends after the entry starts.
+        auto day = std::upper_bound(bounds.begin(), bounds.end(), startMs,
+                                    [](qint64 ms, const Bounds& b) { return ms < b.endMs; });
+        for (; day != bounds.end() && day->startMs < endMs; ++day) {
+            UpcomingCalendarItem& clipped = result[day - bounds.begin()].emplace_back(item);
+            if (startMs < day->startMs)
+                clipped.start = day->start;
+            if (endMs > day->endMs)
+                clipped.end = day->end;
+        }
+    }
+    for (QList<UpcomingCalendarItem>& day : result)
+        std::stable_sort(day.begin(), day.end(), plannerItemPrecedes);
+    return result;
+}
+
 QList<UpcomingCalendarItem> items(const QList<UpcomingCalendarItem>& items, const QDateTime& day,
                                   const TaskCalendar& calendar)
 {

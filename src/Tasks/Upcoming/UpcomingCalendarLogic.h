@@ -58,5 +58,9 @@ QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
 // The entries of `items` that overlap the day, clipped to it, by start then id.
 QList<UpcomingCalendarItem> items(const QList<UpcomingCalendarItem>& items, const QDateTime& day,
                                   const TaskCalendar& calendar);
+// The same for every day of `days` (ascending) in one pass over the entries.
+QList<QList<UpcomingCalendarItem>> itemsByDay(const QList<UpcomingCalendarItem>& items,
+                                              const QList<QDateTime>& days,
+                                              const TaskCalendar& calendar);
 
 } // namespace UpcomingCalendarLogic

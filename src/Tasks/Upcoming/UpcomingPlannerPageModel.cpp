@@ -39,6 +39,16 @@ UpcomingPlannerPageModel::UpcomingPlannerPageModel(Services services, QObject* p
     if (m_services.meetingSubmission)
         connect(m_services.meetingSubmission, &TimelineMeetingSubmission::phaseChanged, this,
                 &UpcomingPlannerPageModel::changed);
+    // The stored preferences may change elsewhere (another window, the search's view modes).
+    connect(&m_services.defaults, &Platform::UserDefaults::valueChanged, this,
+            [this](const QString& key) {
+                if (key == UpcomingCalendarModes::defaultsKey || key == engagementKindsKey) {
+                    loadMeetings();
+                    recompute();
+                } else if (key == collapsedSectionsKey) {
+                    emit changed();
+                }
+            });
     refresh();
 }
 
@@ -117,6 +127,8 @@ void UpcomingPlannerPageModel::recompute()
     inputs.engagementKinds = engagementKinds();
     m_items = UpcomingCalendarLogic::items(inputs, m_now, m_calendar);
     m_scale = UpcomingTimelineScale::make(m_items, inputs.days, m_calendar);
+    m_shownDays = inputs.days;
+    m_itemsByDay = UpcomingCalendarLogic::itemsByDay(m_items, m_shownDays, m_calendar);
     emit changed();
 }
 
@@ -132,11 +144,9 @@ void UpcomingPlannerPageModel::setMode(UpcomingCalendarMode mode)
 {
     if (lockReason() || mode == this->mode())
         return;
+    m_draft.reset();
     m_services.defaults.setString(UpcomingCalendarModes::defaultsKey,
                                   UpcomingCalendarModes::rawValue(mode));
-    m_draft.reset();
-    loadMeetings();
-    recompute();
 }
 
 QList<QDateTime> UpcomingPlannerPageModel::days() const
@@ -201,11 +211,12 @@ QSet<TimelineEngagementKind> UpcomingPlannerPageModel::engagementKinds() const
 void UpcomingPlannerPageModel::setEngagementKinds(const QSet<TimelineEngagementKind>& kinds)
 {
     m_services.defaults.setString(engagementKindsKey, TimelineEngagementFilter::encode(kinds));
-    recompute();
 }
 
 QList<UpcomingCalendarItem> UpcomingPlannerPageModel::items(const QDateTime& day) const
 {
+    if (const qsizetype index = m_shownDays.indexOf(day); index >= 0)
+        return m_itemsByDay[index];
     return UpcomingCalendarLogic::items(m_items, day, m_calendar);
 }
 
@@ -244,7 +255,6 @@ void UpcomingPlannerPageModel::toggleCollapsed(UpcomingListSection section)
         if (isCollapsed(each) != (each == section))
             collapsed << plannerSectionRaw(each);
     m_services.defaults.setString(collapsedSectionsKey, collapsed.join(QLatin1Char(',')));
-    emit changed();
 }
 
 TimelineMeetingSubmissionPhase UpcomingPlannerPageModel::phase() const

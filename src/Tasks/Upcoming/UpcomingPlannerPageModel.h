@@ -131,6 +131,9 @@ private:
     bool m_meetingsComplete = true;
     bool m_localAccountResetInProgress = false;
     QList<UpcomingCalendarItem> m_items;
+    // The entries of each shown day, clipped to it.
+    QList<QDateTime> m_shownDays;
+    QList<QList<UpcomingCalendarItem>> m_itemsByDay;
     UpcomingTimelineScale m_scale;
     std::optional<TimelineDraftInterval> m_draft;
     int m_overviewHorizon = 2;

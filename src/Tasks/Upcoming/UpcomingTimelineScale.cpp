@@ -10,21 +10,36 @@
 
 namespace {
 
-// The day's start and the next day's start, or 86,400 seconds later.
-std::pair<QDateTime, QDateTime> scaleDayWindow(const QDateTime& day, const TaskCalendar& calendar)
-{
-    const QDateTime start = RollingCalendarLogic::startOfDay(day, calendar);
-    QDateTime end = RollingCalendarLogic::addingDays(start, 1, calendar);
-    if (!end.isValid())
-        end = start.addSecs(86400);
-    return {start, end};
-}
+// A day's start and the next day's start (86,400 seconds later when there is none), with their
+// instants, so that many dates are placed on one day without converting the day again.
+struct ScaleDay {
+    QDateTime start;
+    QDateTime end;
+    qint64 startMs = 0;
+    qint64 endMs = 0;
 
-double scaleWallClockHours(const QDateTime& date, const TaskCalendar& calendar)
-{
-    const QTime time = date.toTimeZone(calendar.timeZone()).time();
-    return time.hour() + time.minute() / 60.0 + time.second() / 3600.0 + time.msec() / 3600000.0;
-}
+    ScaleDay(const QDateTime& day, const TaskCalendar& calendar)
+        : start(RollingCalendarLogic::startOfDay(day, calendar)),
+          end(RollingCalendarLogic::addingDays(start, 1, calendar))
+    {
+        if (!end.isValid())
+            end = start.addSecs(86400);
+        startMs = start.toMSecsSinceEpoch();
+        endMs = end.toMSecsSinceEpoch();
+    }
+
+    double hour(const QDateTime& date, const QTimeZone& zone) const
+    {
+        const qint64 ms = date.toMSecsSinceEpoch();
+        if (ms <= startMs)
+            return 0;
+        if (ms >= endMs)
+            return 24;
+        const QTime time = date.toTimeZone(zone).time();
+        return time.hour() + time.minute() / 60.0 + time.second() / 3600.0 +
+               time.msec() / 3600000.0;
+    }
+};
 
 } // namespace
 
@@ -32,17 +47,23 @@ UpcomingTimelineScale UpcomingTimelineScale::make(const QList<UpcomingCalendarIt
                                                   const QList<QDateTime>& days,
                                                   const TaskCalendar& calendar)
 {
+    std::vector<ScaleDay> windows;
+    windows.reserve(days.size());
+    for (const QDateTime& day : days)
+        windows.emplace_back(day, calendar);
+    const QTimeZone zone = calendar.timeZone();
     std::optional<double> lowest;
     std::optional<double> highest;
-    for (const QDateTime& day : days) {
-        const auto [start, end] = scaleDayWindow(day, calendar);
-        for (const UpcomingCalendarItem& item : items) {
-            if (item.isAllDay || !(item.start < end && item.end > start))
+    for (const UpcomingCalendarItem& item : items) {
+        if (item.isAllDay)
+            continue;
+        const qint64 startMs = item.start.toMSecsSinceEpoch();
+        const qint64 endMs = item.end.toMSecsSinceEpoch();
+        for (const ScaleDay& window : windows) {
+            if (!(startMs < window.endMs && endMs > window.startMs))
                 continue;
-            const double from =
-                UpcomingTimelineLayout::civilHour(std::max(item.start, start), start, calendar);
-            const double to = std::max(
-                from, UpcomingTimelineLayout::civilHour(std::min(item.end, end), start, calendar));
+            const double from = window.hour(std::max(item.start, window.start), zone);
+            const double to = std::max(from, window.hour(std::min(item.end, window.end), zone));
             lowest = std::min(lowest.value_or(from), from);
             highest = std::max(highest.value_or(to), to);
         }
@@ -87,22 +108,19 @@ namespace UpcomingTimelineLayout {
 
 double civilHour(const QDateTime& date, const QDateTime& day, const TaskCalendar& calendar)
 {
-    const auto [start, end] = scaleDayWindow(day, calendar);
-    if (date <= start)
-        return 0;
-    if (date >= end)
-        return 24;
-    return scaleWallClockHours(date, calendar);
+    return ScaleDay(day, calendar).hour(date, calendar.timeZone());
 }
 
 QHash<QString, int> overlapRanks(const QList<UpcomingCalendarItem>& items, const QDateTime& day,
                                  const UpcomingTimelineScale& scale, const TaskCalendar& calendar)
 {
+    const ScaleDay window(day, calendar);
+    const QTimeZone zone = calendar.timeZone();
     QList<TodayAgendaLaneMeasurement> measurements;
     measurements.reserve(items.size());
     for (const UpcomingCalendarItem& item : items) {
-        const double top = scale.y(civilHour(item.start, day, calendar));
-        const double bottom = scale.y(civilHour(item.end, day, calendar));
+        const double top = scale.y(window.hour(item.start, zone));
+        const double bottom = scale.y(window.hour(item.end, zone));
         measurements.append(
             {item.id, top, std::max(bottom - top, minimumCardHeight), item.createdAt});
     }

@@ -127,6 +127,7 @@ void CompletedTasksView::refresh()
     const bool isCalendar = m_model.isCalendar();
     m_periodControls->setVisible(isCalendar);
     m_period->setText(m_model.periodTitle());
+    m_period->setMinimumWidth(m_period->sizeHint().width());
     AppIconButtonOptions next = m_next->options();
     next.isEnabled = m_model.canMoveForward();
     m_next->setOptions(next);

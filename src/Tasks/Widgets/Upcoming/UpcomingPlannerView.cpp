@@ -191,6 +191,8 @@ void UpcomingPlannerView::refresh()
     m_periodControls->setVisible(!isList);
     appDisabled(m_periodControls, lock.has_value(), lock.value_or(QString()));
     m_range->setText(m_model.rangeTitle());
+    // On one line, never cut.
+    m_range->setMinimumWidth(m_range->sizeHint().width());
     AppIconButtonOptions previous = m_previous->options();
     previous.isEnabled = m_model.canMoveBackward();
     m_previous->setOptions(previous);
