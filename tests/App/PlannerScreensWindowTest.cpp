@@ -1,7 +1,8 @@
 // Próximas and Concluídas in the real window: a sentence captured for tomorrow at 10h is listed
 // in Próximas and stands at 10:00 of tomorrow on its day column, and a task completed today is
 // listed in Concluídas under today and on today's cell of its calendar. Then both screens are
-// rendered on the sample workspace in every mode, light and dark, at 1024 and 1920 points.
+// rendered on the sample workspace in every mode, light and dark, at 1024 and 1920 points, with
+// every text at 4.5:1 against what it is drawn on.
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
@@ -10,6 +11,7 @@
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/NewItemPopover.h"
 #include "App/Widgets/SidebarDestinationRow.h"
+#include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
@@ -194,6 +196,8 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
                         .arg(size.width())
                         .arg(schemeName);
                 EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+                const QStringList low = TestSupport::lowContrast(window.get()).findings;
+                EXPECT_TRUE(low.isEmpty()) << name.toStdString() << low.join('\n').toStdString();
             }
             for (const CompletedTaskDisplayMode mode :
                  {CompletedTaskDisplayMode::list, CompletedTaskDisplayMode::week,
@@ -208,6 +212,8 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
                                          .arg(size.width())
                                          .arg(schemeName);
                 EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+                const QStringList low = TestSupport::lowContrast(window.get()).findings;
+                EXPECT_TRUE(low.isEmpty()) << name.toStdString() << low.join('\n').toStdString();
             }
         }
     }

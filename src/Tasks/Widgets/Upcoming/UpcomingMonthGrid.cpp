@@ -21,6 +21,8 @@ namespace {
 
 constexpr double monthHeaderHeight = 22;
 constexpr double monthCardHeight = 20;
+// The day's label takes two lines where a narrow cell cannot hold it on one.
+constexpr double monthLabelHeight = 30;
 
 } // namespace
 
@@ -80,7 +82,7 @@ void UpcomingMonthGrid::relayout()
         const QDateTime day = m_days[index];
         const QRectF cell = cellRect(index);
         const QList<UpcomingCalendarItem> items = m_model.items(day);
-        double y = cell.top() + 9 + 22 + 7;
+        double y = cell.top() + 9 + monthLabelHeight + 7;
         for (const UpcomingCalendarItem& item : items.mid(0, shownPerCell)) {
             m_cards.append({item, QRectF(cell.left() + 9, y, cell.width() - 18, monthCardHeight)});
             y += monthCardHeight + 7;
@@ -111,8 +113,9 @@ void UpcomingMonthGrid::relayout()
         button->setAccessibleName(title);
         button->setToolTip(title);
         const QSize size = button->sizeHint();
-        button->setGeometry(int(cell.right() - 4 - size.width()), int(cell.top() + 2), size.width(),
-                            size.height());
+        button->setGeometry(int(cell.right() - 4 - size.width()),
+                            int(cell.top() + 9 + monthLabelHeight / 2 - size.height() / 2.0),
+                            size.width(), size.height());
         button->show();
     }
     const int rows = int((m_days.size() + 6) / 7);
@@ -156,15 +159,17 @@ void UpcomingMonthGrid::paintEvent(QPaintEvent*)
         strokeInside(painter, cell, 8, faded(SystemColor::separator().resolve(scheme), 0.5), 1);
         painter.setFont(textFont(TextStyle::caption, QFont::DemiBold));
         painter.setPen(secondary);
-        painter.drawText(QRectF(cell.left() + 9, cell.top() + 9, cell.width() - 60, 22),
-                         Qt::AlignLeft | Qt::AlignVCenter, dateLabel(m_days[index]));
+        painter.drawText(
+            QRectF(cell.left() + 9, cell.top() + 9, cell.width() - 58, monthLabelHeight),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, dateLabel(m_days[index]));
         const bool empty = std::none_of(m_cards.begin(), m_cards.end(), [&](const Card& card) {
             return cell.contains(card.rect.center());
         });
         painter.setFont(textFont(TextStyle::caption2));
         if (empty) {
             painter.setPen(SystemColor::tertiaryLabel().resolve(scheme));
-            painter.drawText(QRectF(cell.left() + 9, cell.top() + 38, cell.width() - 18, 42),
+            painter.drawText(QRectF(cell.left() + 9, cell.top() + 9 + monthLabelHeight + 7,
+                                    cell.width() - 18, 42),
                              Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Sem itens"));
         } else if (!m_overflow[index].isEmpty()) {
             painter.setPen(secondary);

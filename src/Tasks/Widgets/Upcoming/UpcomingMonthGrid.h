@@ -56,7 +56,8 @@ private:
     UpcomingPlannerPageModel& m_model;
     int m_availableWidth = 0;
     double m_cellWidth = 128;
-    double m_cellHeight = 150;
+    // Four cards under the label and the overflow line.
+    double m_cellHeight = 178;
     QList<QDateTime> m_days;
     QList<Card> m_cards;
     QList<QString> m_overflow;
