@@ -67,12 +67,12 @@ const Platform::GenerationSchema& generationSchema()
     static const GenerationSchema schema = GenerationSchema::object(
         QStringLiteral("Leitura honesta e prática de tarefas, rotinas e reuniões agregadas"),
         {{QStringLiteral("summary"),
-          QStringLiteral("Resumo em portugues do Brasil, com no maximo 500 caracteres, sem "
-                         "diagnosticar a pessoa"),
+          QStringLiteral(
+              "Resumo em portugues do Brasil, com no maximo 500 caracteres, sem diagnosticar a pessoa"),
           GenerationSchema::text()},
          {QStringLiteral("suggestions"),
-          QStringLiteral("De 1 a 4 sugestoes curtas e acionaveis, sem remarcar tarefas "
-                         "automaticamente"),
+          QStringLiteral(
+              "De 1 a 4 sugestoes curtas e acionaveis, sem remarcar tarefas automaticamente"),
           GenerationSchema::list(GenerationSchema::text(), 1, 4)}});
     return schema;
 }
@@ -130,8 +130,8 @@ QString prompt(const UpcomingOverviewSnapshot& s, const TaskCalendar& calendar)
            narrationNumber(occupied) + QStringLiteral("\nMinutos sobrepostos: ") +
            narrationNumber(overlap) + QStringLiteral("\nDefinicao de lacuna util: pelo menos ") +
            narrationNumber(UpcomingOverviewLogic::usefulGapMinutes) +
-           QStringLiteral(" min estritamente entre dois blocos conhecidos; nunca inclui "
-                          "inicio/fim do dia\nDias:\n") +
+           QStringLiteral(
+               " min estritamente entre dois blocos conhecidos; nunca inclui inicio/fim do dia\nDias:\n") +
            lines.join(QLatin1Char('\n'));
 }
 

@@ -266,8 +266,8 @@ QString deterministicSummary(const UpcomingOverviewSnapshot& s)
                overviewNumber(overlapDays) + QStringLiteral(" dia(s) com sobreposição e ") +
                overviewNumber(gapDays) + QStringLiteral(" com lacunas internas de pelo menos ") +
                overviewNumber(usefulGapMinutes) +
-               QStringLiteral(" minutos; não é seguro afirmar onde há lacunas disponíveis "
-                              "enquanto faltarem fontes. A cobertura de intervalos é ") +
+               QStringLiteral(
+                   " minutos; não é seguro afirmar onde há lacunas disponíveis enquanto faltarem fontes. A cobertura de intervalos é ") +
                coverage + QStringLiteral("% dos itens visíveis; há ainda ") +
                overviewNumber(s.unscheduledTaskCount) + QStringLiteral(" tarefa(s) sem data e ") +
                overviewNumber(s.overdueTaskCount) + QStringLiteral(" com planejamento passado.");
@@ -292,24 +292,28 @@ QString deterministicSummary(const UpcomingOverviewSnapshot& s)
                              s.days, &UpcomingOverviewIntervalMetrics::overlapMinutes)) +
                          QStringLiteral(" minuto(s) de sobreposição entre blocos conhecidos.");
     else
-        sentences << QStringLiteral("Não há sobreposição entre os intervalos conhecidos; a "
-                                    "cobertura desses intervalos é ") +
-                         coverage + QStringLiteral("% dos itens visíveis.");
+        sentences
+            << QStringLiteral(
+                   "Não há sobreposição entre os intervalos conhecidos; a cobertura desses intervalos é ") +
+                   coverage + QStringLiteral("% dos itens visíveis.");
     if (gapDays > 0)
-        sentences << overviewNumber(gapDays) +
-                         QStringLiteral(" dia(s) têm lacunas internas de ao menos ") +
-                         overviewNumber(usefulGapMinutes) +
-                         QStringLiteral(" minutos entre blocos conhecidos; confirme se elas são "
-                                        "realmente utilizáveis antes de mover algo.");
+        sentences
+            << overviewNumber(gapDays) +
+                   QStringLiteral(" dia(s) têm lacunas internas de ao menos ") +
+                   overviewNumber(usefulGapMinutes) +
+                   QStringLiteral(
+                       " minutos entre blocos conhecidos; confirme se elas são realmente utilizáveis antes de mover algo.");
     else
-        sentences << QStringLiteral("Nenhuma lacuna interna de ao menos ") +
-                         overviewNumber(usefulGapMinutes) +
-                         QStringLiteral(" minutos foi observada entre blocos conhecidos; isso não "
-                                        "mede as bordas livres do dia.");
+        sentences
+            << QStringLiteral("Nenhuma lacuna interna de ao menos ") +
+                   overviewNumber(usefulGapMinutes) +
+                   QStringLiteral(
+                       " minutos foi observada entre blocos conhecidos; isso não mede as bordas livres do dia.");
     if (overloaded > 0)
-        sentences << overviewNumber(overloaded) +
-                         QStringLiteral(" dia(s) merecem revisão por sobreposição, ocupação "
-                                        "conhecida ou concentração de tarefas e reuniões.");
+        sentences
+            << overviewNumber(overloaded) +
+                   QStringLiteral(
+                       " dia(s) merecem revisão por sobreposição, ocupação conhecida ou concentração de tarefas e reuniões.");
     if (s.unscheduledTaskCount > 0 || s.overdueTaskCount >= 1)
         sentences << QStringLiteral("Fora do horizonte, há ") +
                          overviewNumber(s.unscheduledTaskCount) +
@@ -323,32 +327,32 @@ QStringList deterministicSuggestions(const UpcomingOverviewSnapshot& s)
 {
     QStringList found;
     if (!s.calendarDataComplete)
-        found << QStringLiteral("Atualize as agendas externas antes de usar esta leitura para "
-                                "decidir onde há margem.");
+        found << QStringLiteral(
+            "Atualize as agendas externas antes de usar esta leitura para decidir onde há margem.");
     if (s.overdueTaskCount > 0)
-        found << QStringLiteral("Revise primeiro as tarefas com planejamento passado antes de "
-                                "ocupar novos horários.");
+        found << QStringLiteral(
+            "Revise primeiro as tarefas com planejamento passado antes de ocupar novos horários.");
     if (s.unscheduledTaskCount > 0)
-        found << QStringLiteral("Distribua apenas as tarefas sem data que realmente precisam "
-                                "entrar neste horizonte.");
+        found << QStringLiteral(
+            "Distribua apenas as tarefas sem data que realmente precisam entrar neste horizonte.");
     if (!s.overloadedDays().isEmpty())
-        found << QStringLiteral("Resolva primeiro as sobreposições e revise os dias mais ocupados, "
-                                "preservando rotinas e reuniões fixas.");
+        found << QStringLiteral(
+            "Resolva primeiro as sobreposições e revise os dias mais ocupados, preservando rotinas e reuniões fixas.");
     else if (s.calendarDataComplete && !s.daysWithUsefulGaps().isEmpty())
-        found << QStringLiteral("Confira as lacunas internas entre blocos conhecidos antes de "
-                                "usá-las para tarefas flexíveis.");
+        found << QStringLiteral(
+            "Confira as lacunas internas entre blocos conhecidos antes de usá-las para tarefas flexíveis.");
     const auto below = [&s](int part) {
         return double(part) / double(s.scheduledItemCount) < reliabilityRatio;
     };
     if (s.scheduledItemCount > 0 && below(s.timedBlockCount))
-        found << QStringLiteral("Defina início e duração planejada dos blocos relevantes para "
-                                "tornar a leitura de lacunas e sobreposições mais confiável.");
+        found << QStringLiteral(
+            "Defina início e duração planejada dos blocos relevantes para tornar a leitura de lacunas e sobreposições mais confiável.");
     else if (s.scheduledItemCount > 0 && below(s.plannedItemCount))
-        found << QStringLiteral("Defina a duração planejada das tarefas para tornar a leitura de "
-                                "carga mais confiável.");
+        found << QStringLiteral(
+            "Defina a duração planejada das tarefas para tornar a leitura de carga mais confiável.");
     if (found.isEmpty())
-        found << QStringLiteral("Mantenha margem para imprevistos e revise o plano quando novos "
-                                "itens entrarem.");
+        found << QStringLiteral(
+            "Mantenha margem para imprevistos e revise o plano quando novos itens entrarem.");
     return found.mid(0, 4);
 }
 
