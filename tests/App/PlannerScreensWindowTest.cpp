@@ -127,6 +127,20 @@ TEST_F(PlannerScreensWindowTest, ACaptureForTomorrowIsInProximasAtTenAndADoneTas
     QTest::mouseClick(planner->dayColumns(), Qt::LeftButton, {},
                       (card->rect.topLeft() + QPointF(4, 4)).toPoint());
     EXPECT_EQ(window->state().selectedTask(), call);
+    // The keyboard reaches the same card: arrows walk the cards, Return opens the one it is on.
+    const QString callKey = card->item.id;
+    window->state().clearDetailSelection();
+    planner->dayColumns()->setFocus(Qt::TabFocusReason);
+    const auto focusedKey = [planner] {
+        const auto focused = planner->dayColumns()->focusedCard();
+        return focused ? focused->key : QString();
+    };
+    for (qsizetype step = 0; step < cards.size() && focusedKey() != callKey; ++step)
+        QTest::keyClick(planner->dayColumns(), Qt::Key_Down);
+    ASSERT_EQ(focusedKey(), callKey);
+    QTest::keyClick(planner->dayColumns(), Qt::Key_Return);
+    EXPECT_EQ(window->state().selectedTask(), call);
+    EXPECT_FALSE(planner->model().draft()) << "Return on a card opens it and draws no block";
 
     // "Todas": the task is in the section "Próximas".
     planner->modeTabs()->tabs().last()->click();
@@ -165,6 +179,11 @@ TEST_F(PlannerScreensWindowTest, ACaptureForTomorrowIsInProximasAtTenAndADoneTas
     EXPECT_EQ(gridCards.first().task, rent);
     QTest::mouseClick(completed->calendarGrid(), Qt::LeftButton, {},
                       gridCards.first().rect.center().toPoint());
+    EXPECT_EQ(window->state().selectedTask(), rent);
+    window->state().clearDetailSelection();
+    completed->calendarGrid()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(completed->calendarGrid(), Qt::Key_Down);
+    QTest::keyClick(completed->calendarGrid(), Qt::Key_Return);
     EXPECT_EQ(window->state().selectedTask(), rent);
 }
 

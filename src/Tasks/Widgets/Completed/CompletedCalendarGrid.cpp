@@ -12,6 +12,7 @@
 #include "Tasks/Upcoming/RollingCalendarLogic.h"
 #include "Tasks/Widgets/Upcoming/PlanningCardPainter.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +33,7 @@ CompletedCalendarGrid::CompletedCalendarGrid(CompletedTasksPageModel& model, QWi
     : QWidget(parent), m_model(model)
 {
     setAccessibleName(QStringLiteral("Calendário de tarefas concluídas"));
+    setFocusPolicy(Qt::StrongFocus);
     UpcomingCalendarAccessible::install();
     connect(&m_model, &CompletedTasksPageModel::changed, this, &CompletedCalendarGrid::relayout);
 }
@@ -180,6 +182,7 @@ void CompletedCalendarGrid::paintEvent(QPaintEvent*)
             painter, card.rect, card.title, card.chips, card.task == m_selected,
             TaskCardRules::accentColor(m_model.appearance(), facts), scheme);
     }
+    paintCardFocus(painter, this);
 }
 
 void CompletedCalendarGrid::mousePressEvent(QMouseEvent* event)
@@ -216,4 +219,10 @@ void CompletedCalendarGrid::mouseReleaseEvent(QMouseEvent* event)
     if (std::exchange(m_pressedCard, false))
         return;
     QWidget::mouseReleaseEvent(event);
+}
+
+void CompletedCalendarGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!handleCardKey(this, event->key()))
+        QWidget::keyPressEvent(event);
 }

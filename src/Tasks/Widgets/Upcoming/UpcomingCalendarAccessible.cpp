@@ -1,7 +1,13 @@
 #include "Tasks/Widgets/Upcoming/UpcomingCalendarAccessible.h"
 
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
+
 #include <QAccessibleWidget>
+#include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace {
@@ -135,6 +141,91 @@ QAccessibleInterface* calendarAccessibleFactory(const QString&, QObject* object)
 }
 
 } // namespace
+
+std::optional<AccessibleCardSource::Element> AccessibleCardSource::focusedCard() const
+{
+    if (m_focusedCardKey.isEmpty())
+        return std::nullopt;
+    for (const Element& element : accessibleCards())
+        if (element.key == m_focusedCardKey)
+            return element;
+    return std::nullopt;
+}
+
+bool AccessibleCardSource::handleCardKey(QWidget* widget, int key)
+{
+    const QList<Element> cards = accessibleCards();
+    QList<qsizetype> pressable;
+    qsizetype current = -1;
+    for (qsizetype i = 0; i < cards.size(); ++i)
+        if (cards[i].isPressable) {
+            if (cards[i].key == m_focusedCardKey)
+                current = pressable.size();
+            pressable.append(i);
+        }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (current < 0)
+            return false;
+        pressAccessibleCard(m_focusedCardKey);
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        if (current < 0)
+            return false;
+        m_focusedCardKey.clear();
+        widget->update();
+        return true;
+    }
+    if (pressable.isEmpty())
+        return false;
+    qsizetype next = current;
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        next = current < 0 ? 0 : std::min(current + 1, pressable.size() - 1);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        next = current < 0 ? 0 : std::max<qsizetype>(current - 1, 0);
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = pressable.size() - 1;
+        break;
+    default:
+        return false;
+    }
+    const Element& card = cards[pressable[next]];
+    m_focusedCardKey = card.key;
+    widget->update();
+    for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(above); area && area->widget()) {
+            const QPoint center = widget->mapTo(area->widget(), card.rect.center());
+            area->ensureVisible(center.x(), center.y(), card.rect.width() / 2 + 16,
+                                card.rect.height() / 2 + 16);
+            break;
+        }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(widget, QAccessible::Focus);
+        event.setChild(int(pressable[next]));
+        QAccessible::updateAccessibility(&event);
+    }
+    return true;
+}
+
+void AccessibleCardSource::paintCardFocus(QPainter& painter, const QWidget* widget) const
+{
+    if (!widget->hasFocus())
+        return;
+    const QColor ring =
+        DesignSystem::BrandAccent::color().resolve(DesignSystem::colorSchemeOf(widget));
+    if (const auto card = focusedCard())
+        DesignSystem::strokeInside(painter, QRectF(card->rect).adjusted(-3, -3, 3, 3), 10, ring, 2);
+    else
+        DesignSystem::strokeInside(painter, QRectF(widget->rect()), 8, ring, 2);
+}
 
 namespace UpcomingCalendarAccessible {
 

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <tuple>
 
 using namespace DesignSystem;
 
@@ -248,8 +249,7 @@ void UpcomingDayColumns::paintEvent(QPaintEvent*)
     if (const QRectF block = draftFrame(); !block.isEmpty())
         TimelineProvisionalBlock::paint(painter, block, m_model.draft()->interval,
                                         calendar.timeZone(), scheme);
-    if (hasFocus())
-        strokeInside(painter, QRectF(rect()), 8, BrandAccent::color().resolve(scheme), 2);
+    paintCardFocus(painter, this);
 }
 
 std::optional<int> UpcomingDayColumns::dayAt(const QPointF& point) const
@@ -315,6 +315,8 @@ void UpcomingDayColumns::mouseReleaseEvent(QMouseEvent* event)
 
 void UpcomingDayColumns::keyPressEvent(QKeyEvent* event)
 {
+    if (handleCardKey(this, event->key()))
+        return;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
          event->key() == Qt::Key_Space) &&
         !m_days.isEmpty()) {
@@ -326,8 +328,20 @@ void UpcomingDayColumns::keyPressEvent(QKeyEvent* event)
 
 QList<AccessibleCardSource::Element> UpcomingDayColumns::accessibleCards() const
 {
+    // Column by column, each from the top: the cards are kept in drawing order.
+    QList<const Card*> ordered;
+    for (const Card& card : m_cards)
+        ordered.append(&card);
+    const auto column = [this](const Card* card) {
+        return int(card->rect.left() / (m_columnWidth + columnGap));
+    };
+    std::stable_sort(ordered.begin(), ordered.end(), [&](const Card* a, const Card* b) {
+        return std::tuple(column(a), !a->compact, a->rect.top(), a->rect.left()) <
+               std::tuple(column(b), !b->compact, b->rect.top(), b->rect.left());
+    });
     QList<Element> elements;
-    for (const Card& card : m_cards) {
+    for (const Card* entry : ordered) {
+        const Card& card = *entry;
         const bool pressable = card.item.kind == UpcomingCalendarItemKind::task ||
                                card.item.kind == UpcomingCalendarItemKind::meeting;
         elements.append(

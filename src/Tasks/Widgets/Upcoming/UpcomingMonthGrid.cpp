@@ -10,6 +10,7 @@
 #include "Tasks/Upcoming/UpcomingPlanningCardTexts.h"
 #include "Tasks/Widgets/Upcoming/PlanningCardPainter.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,6 +31,7 @@ UpcomingMonthGrid::UpcomingMonthGrid(UpcomingPlannerPageModel& model, QWidget* p
     : QWidget(parent), m_model(model)
 {
     setAccessibleName(QStringLiteral("Mês planejado"));
+    setFocusPolicy(Qt::StrongFocus);
     UpcomingCalendarAccessible::install();
     connect(&m_model, &UpcomingPlannerPageModel::changed, this, &UpcomingMonthGrid::relayout);
     relayout();
@@ -184,6 +186,7 @@ void UpcomingMonthGrid::paintEvent(QPaintEvent*)
         PlanningCardPainter::paintItem(painter, card.rect, card.item, true, std::nullopt, selected,
                                        scheme, calendar);
     }
+    paintCardFocus(painter, this);
 }
 
 void UpcomingMonthGrid::mousePressEvent(QMouseEvent* event)
@@ -224,4 +227,10 @@ void UpcomingMonthGrid::mouseReleaseEvent(QMouseEvent* event)
     if (std::exchange(m_pressedCard, false))
         return;
     QWidget::mouseReleaseEvent(event);
+}
+
+void UpcomingMonthGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!handleCardKey(this, event->key()))
+        QWidget::keyPressEvent(event);
 }

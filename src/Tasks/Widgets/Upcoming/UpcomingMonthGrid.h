@@ -40,6 +40,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // A card's click ends here; a click on free space is the page's.
     void mouseReleaseEvent(QMouseEvent* event) override;
 
