@@ -20,6 +20,23 @@
 
 namespace {
 
+// A calendar read for a range, answering as told.
+class ScriptedCalendarRange : public CalendarDaySource {
+public:
+    Snapshot read;
+    mutable QList<std::pair<QDateTime, QDateTime>> asked;
+
+    bool configuredCalendarReadIsComplete() const override { return true; }
+    bool showsAppleCalendar() const override { return false; }
+    QList<AppleTimelineItem> todayEvents(const QDateTime&) const override { return {}; }
+    Snapshot todaySnapshot(const QDateTime&) const override { return {}; }
+    Snapshot snapshot(const QDateTime& from, const QDateTime& to) const override
+    {
+        asked.append({from, to});
+        return read;
+    }
+};
+
 using TestSupport::inSaoPauloMarch2026;
 using TestSupport::saoPauloCalendar;
 
@@ -124,6 +141,37 @@ TEST_F(UpcomingPlannerPageModelTest, ABlockOpensOnceAndWaitsForTheOpenOne)
 }
 
 // An overview whose data was gathered before a local-account reset is not shown after it.
+TEST_F(UpcomingPlannerPageModelTest, MeetingsOfTheShownDaysAreReadAgainAfterASourceFailed)
+{
+    ScriptedCalendarRange calendarRead;
+    CalendarEventSummary review;
+    review.id = QStringLiteral("review");
+    review.title = QStringLiteral("Revisão trimestral");
+    review.start = inSaoPauloMarch2026(12, 14);
+    review.end = inSaoPauloMarch2026(12, 15);
+    calendarRead.read.events = {{review, ExternalCalendarProvider::google}};
+    calendarRead.read.failedSourceCount = 1;
+    UpcomingPlannerPageModel planner{
+        {*defaults, clock, {}, languageModel, skills, &calendarRead, &meetings}};
+    planner.setCalendar(saoPauloCalendar);
+
+    // The week from tomorrow, read as one range up to the day after the last shown day.
+    ASSERT_FALSE(calendarRead.asked.isEmpty());
+    EXPECT_EQ(calendarRead.asked.last().first, inSaoPauloMarch2026(11, 0));
+    EXPECT_EQ(calendarRead.asked.last().second, inSaoPauloMarch2026(18, 0));
+    EXPECT_FALSE(planner.meetingsAreComplete());
+    const auto meeting = std::find_if(
+        planner.items().begin(), planner.items().end(),
+        [](const UpcomingCalendarItem& item) { return item.sourceID == QStringLiteral("review"); });
+    ASSERT_NE(meeting, planner.items().end());
+    EXPECT_EQ(meeting->kind, UpcomingCalendarItemKind::meeting);
+    EXPECT_EQ(meeting->start, inSaoPauloMarch2026(12, 14));
+
+    calendarRead.read.failedSourceCount = 0;
+    planner.reloadMeetings();
+    EXPECT_TRUE(planner.meetingsAreComplete());
+}
+
 TEST_F(UpcomingPlannerPageModelTest, AnOverviewGatheredBeforeAResetIsDroppedAfterIt)
 {
     for (const int hour : {9, 10, 11})

@@ -94,6 +94,12 @@ void UpcomingPlannerPageModel::refresh()
     recompute();
 }
 
+void UpcomingPlannerPageModel::reloadMeetings()
+{
+    loadMeetings();
+    recompute();
+}
+
 void UpcomingPlannerPageModel::loadMeetings()
 {
     const QList<QDateTime> shown = days();

@@ -84,6 +84,8 @@ public:
     QList<UpcomingCalendarItem> items(const QDateTime& day) const;
     const UpcomingTimelineScale& scale() const { return m_scale; }
     bool meetingsAreComplete() const { return m_meetingsComplete; }
+    // Reads the shown days' meetings again, after a source did not answer.
+    void reloadMeetings();
     // The task of a task entry, among the open ones; null for the other kinds.
     IssueTask* task(const UpcomingCalendarItem& item) const;
 

@@ -1,5 +1,6 @@
 #include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
 
+#include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -94,9 +95,19 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
         [this] { toggleOverview(); });
     controls->addWidget(m_overviewButton);
     top->addLayout(controls);
-    m_status = new TintedLabel(QString(), textFont(TextStyle::callout), SemanticColor::warning());
+    m_statusRow = new QWidget;
+    auto* statusLine = new QHBoxLayout(m_statusRow);
+    statusLine->setContentsMargins(0, 0, 0, 0);
+    statusLine->setSpacing(8);
+    m_status = new TintedLabel(QStringLiteral("Agenda parcial: uma fonte conectada não respondeu."),
+                               textFont(TextStyle::callout), SemanticColor::warning());
     m_status->setWordWrap(true);
-    top->addWidget(m_status);
+    statusLine->addWidget(m_status, 1);
+    statusLine->addWidget(new AppActionButton(
+        QStringLiteral("Tentar novamente"), std::nullopt, AppActionButtonVariant::quiet, true,
+        ControlSize::small, QStringLiteral("Lê de novo as reuniões dos dias mostrados"),
+        std::nullopt, [this] { m_model.reloadMeetings(); }));
+    top->addWidget(m_statusRow);
     column->addLayout(top);
 
     m_pages = new QStackedWidget;
@@ -200,8 +211,7 @@ void UpcomingPlannerView::refresh()
         !m_model.isGeneratingOverview() && !lock,
         lock ? lock : std::optional(QStringLiteral("Aguarde a geração do overview atual")));
     m_overviewButton->setPresented(m_overview != nullptr);
-    m_status->setVisible(!isList && !m_model.meetingsAreComplete());
-    m_status->setText(QStringLiteral("Agenda parcial: uma fonte conectada não respondeu."));
+    m_statusRow->setVisible(!isList && !m_model.meetingsAreComplete());
     m_pages->setCurrentIndex(isList ? 0 : 1);
     if (isList) {
         const QStringList empty{QStringLiteral("Nenhuma tarefa sem data definida."),

@@ -70,6 +70,7 @@ private:
     DesignSystem::AppIconButton* m_next;
     QLabel* m_range;
     DesignSystem::VelmoHeaderButton* m_overviewButton;
+    QWidget* m_statusRow;
     QLabel* m_status;
     QStackedWidget* m_pages;
     QList<TaskSectionList*> m_sections;
