@@ -13,6 +13,7 @@
 #include "App/Widgets/SidebarDestinationRow.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
+#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Tasks/IssueTask.h"
@@ -31,6 +32,7 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/Upcoming/TaskSectionList.h"
 #include "Tasks/Widgets/Upcoming/UpcomingDayColumns.h"
+#include "Tasks/Widgets/Upcoming/UpcomingOverviewPopover.h"
 #include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 #include "TestRecords.h"
@@ -218,6 +220,25 @@ TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspa
                 const QStringList low = TestSupport::lowContrast(window.get()).findings;
                 EXPECT_TRUE(low.isEmpty()) << name.toStdString() << low.join('\n').toStdString();
             }
+            // The overview of the coming week, read without an on-device model.
+            UpcomingPlannerView* planner = window->upcomingScreens()->planner();
+            planner->overviewButton()->click();
+            for (int turn = 0; turn < 1000 && planner->model().isGeneratingOverview(); ++turn)
+                QCoreApplication::processEvents();
+            UpcomingOverviewPopover* overview = planner->overviewPopover();
+            ASSERT_TRUE(overview && overview->isVisible());
+            EXPECT_FALSE(overview->summaryText().isEmpty());
+            EXPECT_TRUE(overview->hasFocus() || overview->isAncestorOf(QApplication::focusWidget()))
+                << "the popover takes the focus";
+            // A window of its own: it takes the scheme the application would give it.
+            overview->setPalette(DesignSystem::appPalette(scheme));
+            const QString overviewName =
+                QStringLiteral("planner-overview-%1-%2.png").arg(size.width()).arg(schemeName);
+            EXPECT_TRUE(overview->grab().save(QDir(folder).filePath(overviewName)));
+            const QStringList overviewLow = TestSupport::lowContrast(overview).findings;
+            EXPECT_TRUE(overviewLow.isEmpty()) << overviewLow.join('\n').toStdString();
+            overview->close();
+            QCoreApplication::processEvents();
             for (const CompletedTaskDisplayMode mode :
                  {CompletedTaskDisplayMode::list, CompletedTaskDisplayMode::week,
                   CompletedTaskDisplayMode::month}) {
