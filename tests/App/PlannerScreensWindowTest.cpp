@@ -29,6 +29,7 @@
 #include "Tasks/Widgets/Completed/CompletedCalendarGrid.h"
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
 #include "Tasks/Widgets/Completed/CompletedTasksView.h"
+#include "Tasks/Widgets/List/TaskFilterBar.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/Upcoming/TaskSectionList.h"
 #include "Tasks/Widgets/Upcoming/UpcomingDayColumns.h"
@@ -143,6 +144,22 @@ TEST_F(PlannerScreensWindowTest, ACaptureForTomorrowIsInProximasAtTenAndADoneTas
     QTest::keyClick(planner->dayColumns(), Qt::Key_Return);
     EXPECT_EQ(window->state().selectedTask(), call);
     EXPECT_FALSE(planner->model().draft()) << "Return on a card opens it and draws no block";
+    // The window's search narrows the planner; the engagement kinds hide a kind of entry.
+    const auto showsCall = [planner, call] {
+        const auto& shown = planner->dayColumns()->cards();
+        return std::any_of(shown.begin(), shown.end(), [call](const auto& entry) {
+            return entry.item.sourceID == call->stableID();
+        });
+    };
+    emit planner->filterBar()->searchTextEdited(QStringLiteral("aluguel"));
+    EXPECT_EQ(window->state().taskSearchText(), QStringLiteral("aluguel"));
+    EXPECT_FALSE(showsCall());
+    emit planner->filterBar()->searchTextEdited(QString());
+    EXPECT_TRUE(showsCall());
+    emit planner->filterBar()->engagementKindsEdited({TimelineEngagementKind::routine});
+    EXPECT_FALSE(showsCall());
+    emit planner->filterBar()->engagementKindsEdited({});
+    EXPECT_TRUE(showsCall());
 
     // "Todas": the task is in the section "Próximas".
     planner->modeTabs()->tabs().last()->click();

@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
 
 #include "Model/Settings/AppSettings.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenHost.h"
@@ -10,6 +11,7 @@
 #include "Tasks/Completed/CompletedTasksPageModel.h"
 #include "Tasks/List/TaskListContents.h"
 #include "Tasks/Widgets/Completed/CompletedTasksView.h"
+#include "Tasks/Widgets/Screens/ScreenFilterBar.h"
 
 CompletedScreenProvider::CompletedScreenProvider(ScreenHost& host, TaskActions& tasks,
                                                  Platform::UserDefaults& defaults, QObject* parent)
@@ -48,6 +50,7 @@ QWidget* CompletedScreenProvider::makePage(TaskFilter::Kind)
     m_view = new CompletedTasksView(*m_model, m_host.modelContext().clock());
     m_model->setParent(m_view);
     FreeSpaceClicks::watch(m_view, m_host);
+    ScreenFilterBar::connect(*m_view->filterBar(), m_host);
     connect(m_view, &CompletedTasksView::selectionRequested, this,
             [this](IssueTask* task) { m_host.setSelectedTask(task); });
     connect(m_view, &CompletedTasksView::toggleRequested, this,
@@ -65,6 +68,7 @@ void CompletedScreenProvider::showPage(const TaskFilter&)
 
 void CompletedScreenProvider::refilter()
 {
+    ScreenFilterBar::show(*m_view->filterBar(), m_host);
     m_model->setTasks(TaskListContents::visibleTasks(
         m_host.queries().tasks(), TaskFilter(TaskFilter::Kind::completed), m_host.taskSearchText(),
         m_host.activeChips(), m_model->calendar(), m_model->now()));

@@ -11,6 +11,7 @@
 #include "Tasks/List/CompletedTaskSection.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/Widgets/Completed/CompletedCalendarGrid.h"
+#include "Tasks/Widgets/List/TaskFilterBar.h"
 #include "Tasks/Widgets/Upcoming/TaskSectionList.h"
 
 #include <QHBoxLayout>
@@ -76,6 +77,9 @@ CompletedTasksView::CompletedTasksView(CompletedTasksPageModel& model, const Pla
     period->addWidget(m_next);
     period->addStretch(1);
     top->addWidget(m_periodControls);
+    m_filterBar = new TaskFilterBar;
+    top->addSpacing(2);
+    top->addWidget(m_filterBar);
     column->addLayout(top);
 
     m_pages = new QStackedWidget;
@@ -127,7 +131,12 @@ void CompletedTasksView::refresh()
     const bool isCalendar = m_model.isCalendar();
     m_periodControls->setVisible(isCalendar);
     m_period->setText(m_model.periodTitle());
-    m_period->setMinimumWidth(m_period->sizeHint().width());
+    // On one line, never cut, from the first frame that shows it.
+    if (const int width = m_period->sizeHint().width(); width != m_period->minimumWidth()) {
+        m_period->setMinimumWidth(width);
+        m_periodControls->layout()->activate();
+        layout()->activate();
+    }
     AppIconButtonOptions next = m_next->options();
     next.isEnabled = m_model.canMoveForward();
     m_next->setOptions(next);

@@ -12,6 +12,7 @@ class IssueTask;
 class QLabel;
 class QStackedWidget;
 class QVBoxLayout;
+class TaskFilterBar;
 class TaskSectionList;
 namespace DesignSystem {
 class AppHeaderTabs;
@@ -31,6 +32,7 @@ public:
     void setSelectedTask(IssueTask* task);
     DesignSystem::AppHeaderTabs* modeTabs() const { return m_tabs; }
     CompletedCalendarGrid* calendarGrid() const { return m_grid; }
+    TaskFilterBar* filterBar() const { return m_filterBar; }
     const QList<TaskSectionList*>& sections() const { return m_sections; }
 
 signals:
@@ -50,6 +52,7 @@ private:
     QWidget* m_periodControls;
     DesignSystem::AppIconButton* m_next;
     QLabel* m_period;
+    TaskFilterBar* m_filterBar;
     QStackedWidget* m_pages;
     QWidget* m_empty;
     QWidget* m_list;

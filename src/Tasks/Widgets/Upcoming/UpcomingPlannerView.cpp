@@ -12,6 +12,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
+#include "Tasks/Widgets/List/TaskFilterBar.h"
 #include "Tasks/Widgets/TodayTimeline/TimelineCreationSession.h"
 #include "Tasks/Widgets/Upcoming/TaskSectionList.h"
 #include "Tasks/Widgets/Upcoming/UpcomingDayColumns.h"
@@ -95,6 +96,13 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
         [this] { toggleOverview(); });
     controls->addWidget(m_overviewButton);
     top->addLayout(controls);
+    // The engagement kinds are offered in the calendar modes only.
+    m_filterBar = new TaskFilterBar;
+    connect(
+        m_filterBar, &TaskFilterBar::engagementKindsEdited, this,
+        [this](const QSet<TimelineEngagementKind>& kinds) { m_model.setEngagementKinds(kinds); });
+    top->addSpacing(2);
+    top->addWidget(m_filterBar);
     m_statusRow = new QWidget;
     auto* statusLine = new QHBoxLayout(m_statusRow);
     statusLine->setContentsMargins(0, 0, 0, 0);
@@ -202,8 +210,12 @@ void UpcomingPlannerView::refresh()
     m_periodControls->setVisible(!isList);
     appDisabled(m_periodControls, lock.has_value(), lock.value_or(QString()));
     m_range->setText(m_model.rangeTitle());
-    // On one line, never cut.
-    m_range->setMinimumWidth(m_range->sizeHint().width());
+    // On one line, never cut, from the first frame that shows it.
+    if (const int width = m_range->sizeHint().width(); width != m_range->minimumWidth()) {
+        m_range->setMinimumWidth(width);
+        m_periodControls->layout()->activate();
+        layout()->activate();
+    }
     AppIconButtonOptions previous = m_previous->options();
     previous.isEnabled = m_model.canMoveBackward();
     m_previous->setOptions(previous);
@@ -212,6 +224,8 @@ void UpcomingPlannerView::refresh()
         lock ? lock : std::optional(QStringLiteral("Aguarde a geração do overview atual")));
     m_overviewButton->setPresented(m_overview != nullptr);
     m_statusRow->setVisible(!isList && !m_model.meetingsAreComplete());
+    m_filterBar->setEngagementKinds(isList ? std::nullopt
+                                           : std::optional(m_model.engagementKinds()));
     m_pages->setCurrentIndex(isList ? 0 : 1);
     if (isList) {
         const QStringList empty{QStringLiteral("Nenhuma tarefa sem data definida."),

@@ -13,6 +13,7 @@ class IssueTask;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
+class TaskFilterBar;
 class TaskSectionList;
 class TimelineCreationSession;
 class UpcomingDayColumns;
@@ -48,6 +49,7 @@ public:
     UpcomingOverviewPopover* overviewPopover() const;
     TimelineCreationSession* creation() const { return m_creation; }
     QLabel* rangeLabel() const { return m_range; }
+    TaskFilterBar* filterBar() const { return m_filterBar; }
 
 signals:
     void selectionRequested(IssueTask* task);
@@ -70,6 +72,7 @@ private:
     DesignSystem::AppIconButton* m_next;
     QLabel* m_range;
     DesignSystem::VelmoHeaderButton* m_overviewButton;
+    TaskFilterBar* m_filterBar;
     QWidget* m_statusRow;
     QLabel* m_status;
     QStackedWidget* m_pages;

@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 
 #include "Assistant/VelmoSkillControl.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenHost.h"
@@ -11,6 +12,7 @@
 #include "Tasks/TodayTimeline/TimelineCreationChoices.h"
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
+#include "Tasks/Widgets/Screens/ScreenFilterBar.h"
 #include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
@@ -74,6 +76,7 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
     m_model->setParent(m_view);
     m_timelineHost->setParent(m_view);
     FreeSpaceClicks::watch(m_view, m_host);
+    ScreenFilterBar::connect(*m_view->filterBar(), m_host);
     connect(m_view, &UpcomingPlannerView::selectionRequested, this,
             [this](IssueTask* task) { m_host.setSelectedTask(task); });
     TaskActions& tasks = m_actions.tasks;
@@ -92,6 +95,7 @@ void UpcomingScreenProvider::showPage(const TaskFilter&)
 
 void UpcomingScreenProvider::refilter()
 {
+    ScreenFilterBar::show(*m_view->filterBar(), m_host);
     const QList<IssueTask*> all = m_host.queries().tasks();
     m_model->setTasks(TaskListContents::visibleTasks(all, TaskFilter(TaskFilter::Kind::upcoming),
                                                      m_host.taskSearchText(), m_host.activeChips(),
