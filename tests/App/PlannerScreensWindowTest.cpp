@@ -31,6 +31,8 @@
 #include "Tasks/Widgets/Completed/CompletedTasksView.h"
 #include "Tasks/Widgets/List/TaskFilterBar.h"
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/List/TodayViewModeButton.h"
+#include "Tasks/Widgets/List/TodayViewModePicker.h"
 #include "Tasks/Widgets/Upcoming/TaskSectionList.h"
 #include "Tasks/Widgets/Upcoming/UpcomingDayColumns.h"
 #include "Tasks/Widgets/Upcoming/UpcomingOverviewPopover.h"
@@ -190,7 +192,7 @@ TEST_F(PlannerScreensWindowTest, ACaptureForTomorrowIsInProximasAtTenAndADoneTas
     EXPECT_EQ(completed->sections().first()->model().tasks(), QList<IssueTask*>{rent});
     EXPECT_EQ(completed->sections().first()->header()->text(), QStringLiteral("Hoje"));
 
-    completed->modeTabs()->tabs()[2]->click(); // "1 semana"
+    completed->displayPicker()->button(TaskViewMode::board)->click(); // the week, at first
     EXPECT_EQ(completed->model().mode(), CompletedTaskDisplayMode::week);
     ASSERT_TRUE(completed->calendarGrid()->isVisible());
     const auto& gridCards = completed->calendarGrid()->cards();

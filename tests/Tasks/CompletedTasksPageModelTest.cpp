@@ -42,6 +42,36 @@ TEST(CompletedTasksPageModelTest, TheWindowStepsBackAndForwardButNeverPastToday)
     EXPECT_EQ(model.lastCalendarMode(), CompletedTaskDisplayMode::week);
 }
 
+TEST(CompletedTasksPageModelTest, ThePeriodTabsAndTheBoardButtonReturnToTheLastCalendarChosen)
+{
+    auto defaults = Platform::UserDefaults::makeInMemory();
+    defaults->setString(CompletedTaskDisplayModes::defaultsKey,
+                        CompletedTaskDisplayModes::rawValue(CompletedTaskDisplayMode::month));
+    Platform::ManualClock clock(inSaoPauloMarch2026(20, 10));
+    CompletedTasksPageModel model(*defaults, clock);
+    // Opened on the month, the board still returns to the week until a calendar is chosen here.
+    EXPECT_EQ(model.periodSelection(), CompletedTaskDisplayMode::month);
+    model.showCalendar(false);
+    EXPECT_EQ(model.periodSelection(), CompletedTaskDisplayMode::week);
+    model.showCalendar(true);
+    EXPECT_EQ(model.mode(), CompletedTaskDisplayMode::week);
+
+    model.showCalendar(false);
+    model.choosePeriod(CompletedTaskDisplayMode::week);
+    EXPECT_EQ(model.mode(), CompletedTaskDisplayMode::list) << "the period the tabs read";
+    model.choosePeriod(CompletedTaskDisplayMode::twoDays);
+    EXPECT_EQ(model.mode(), CompletedTaskDisplayMode::twoDays);
+    model.showCalendar(false);
+    model.showCalendar(true);
+    EXPECT_EQ(model.mode(), CompletedTaskDisplayMode::twoDays);
+
+    // A calendar stored elsewhere is remembered too.
+    defaults->setString(CompletedTaskDisplayModes::defaultsKey,
+                        CompletedTaskDisplayModes::rawValue(CompletedTaskDisplayMode::month));
+    model.showCalendar(false);
+    EXPECT_EQ(model.periodSelection(), CompletedTaskDisplayMode::month);
+}
+
 TEST(CompletedTasksPageModelTest, ADayShowsTwelveCardsAndCountsTheRest)
 {
     TestSupport::TestStore store;

@@ -41,12 +41,31 @@ CompletedTasksPageModel::CompletedTasksPageModel(Platform::UserDefaults& default
     : QObject(parent), m_defaults(defaults), m_clock(clock), m_calendar(TaskCalendar::current()),
       m_anchor(clock.now())
 {
-    if (isCalendar())
-        m_lastCalendarMode = mode();
+    // A change of the stored mode, here or elsewhere, is remembered when it is a calendar; the
+    // mode the screen opens in is not.
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
-        if (key == CompletedTaskDisplayModes::defaultsKey)
-            emit changed();
+        if (key != CompletedTaskDisplayModes::defaultsKey)
+            return;
+        if (isCalendar())
+            m_lastCalendarMode = mode();
+        emit changed();
     });
+}
+
+CompletedTaskDisplayMode CompletedTasksPageModel::periodSelection() const
+{
+    return isCalendar() ? mode() : m_lastCalendarMode;
+}
+
+void CompletedTasksPageModel::choosePeriod(CompletedTaskDisplayMode mode)
+{
+    if (mode != periodSelection())
+        setMode(mode);
+}
+
+void CompletedTasksPageModel::showCalendar(bool calendar)
+{
+    setMode(calendar ? m_lastCalendarMode : CompletedTaskDisplayMode::list);
 }
 
 QDateTime CompletedTasksPageModel::now() const

@@ -43,8 +43,16 @@ public:
     // A stored text that names no mode reads as the list.
     CompletedTaskDisplayMode mode() const;
     void setMode(CompletedTaskDisplayMode mode);
+    // The calendar mode the board returns to: the last one the stored mode changed to on this
+    // screen, the week until then.
     CompletedTaskDisplayMode lastCalendarMode() const { return m_lastCalendarMode; }
     bool isCalendar() const { return mode() != CompletedTaskDisplayMode::list; }
+    // The period tabs read the stored calendar mode, or in the list the one the board returns
+    // to; choosing the period they read does nothing, any other switches to its calendar.
+    CompletedTaskDisplayMode periodSelection() const;
+    void choosePeriod(CompletedTaskDisplayMode mode);
+    // The board button shows the remembered calendar; the list button the list.
+    void showCalendar(bool calendar);
 
     QList<QDateTime> days() const;
     QList<DayCell> cells() const;

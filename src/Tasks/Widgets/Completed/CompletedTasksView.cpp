@@ -12,6 +12,7 @@
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/Widgets/Completed/CompletedCalendarGrid.h"
 #include "Tasks/Widgets/List/TaskFilterBar.h"
+#include "Tasks/Widgets/List/TodayViewModePicker.h"
 #include "Tasks/Widgets/Upcoming/TaskSectionList.h"
 
 #include <QHBoxLayout>
@@ -50,13 +51,14 @@ CompletedTasksView::CompletedTasksView(CompletedTasksPageModel& model, const Pla
     top->setSpacing(10);
     QList<QVariant> modes;
     for (const CompletedTaskDisplayMode mode : CompletedTaskDisplayModes::all())
-        modes << QVariant::fromValue(int(mode));
+        if (mode != CompletedTaskDisplayMode::list)
+            modes << QVariant::fromValue(int(mode));
     m_tabs = new AppHeaderTabs(
         QStringLiteral("Período"), modes,
         [](const QVariant& mode) {
             return CompletedTaskDisplayModes::rawValue(CompletedTaskDisplayMode(mode.toInt()));
         },
-        int(m_model.mode()));
+        int(m_model.periodSelection()));
     top->addWidget(new ScreenHeader(QStringLiteral("Concluídas"), std::nullopt, std::nullopt,
                                     std::nullopt, m_tabs));
     m_periodControls = new QWidget;
@@ -75,8 +77,14 @@ CompletedTasksView::CompletedTasksView(CompletedTasksPageModel& model, const Pla
     m_next = new AppIconButton(QStringLiteral("Próximo período"), QStringLiteral("chevron.right"),
                                step, [this] { m_model.move(1); });
     period->addWidget(m_next);
-    period->addStretch(1);
-    top->addWidget(m_periodControls);
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(10);
+    controls->addWidget(m_periodControls);
+    controls->addStretch(1);
+    controls->addSpacing(12);
+    m_display = new TodayViewModePicker({TaskViewMode::board, TaskViewMode::list});
+    controls->addWidget(m_display);
+    top->addLayout(controls);
     m_filterBar = new TaskFilterBar;
     top->addSpacing(2);
     top->addWidget(m_filterBar);
@@ -103,8 +111,10 @@ CompletedTasksView::CompletedTasksView(CompletedTasksPageModel& model, const Pla
     column->addWidget(m_pages, 1);
 
     connect(m_tabs, &AppHeaderTabs::selectionChanged, this, [this](const QVariant& mode) {
-        m_model.setMode(CompletedTaskDisplayMode(mode.toInt()));
+        m_model.choosePeriod(CompletedTaskDisplayMode(mode.toInt()));
     });
+    connect(m_display, &TodayViewModePicker::modePicked, this,
+            [this](TaskViewMode mode) { m_model.showCalendar(mode == TaskViewMode::board); });
     connect(m_grid, &CompletedCalendarGrid::taskActivated, this,
             &CompletedTasksView::selectionRequested);
     connect(&m_model, &CompletedTasksPageModel::changed, this, &CompletedTasksView::refresh);
@@ -127,8 +137,9 @@ void CompletedTasksView::resizeEvent(QResizeEvent* event)
 
 void CompletedTasksView::refresh()
 {
-    m_tabs->setSelection(int(m_model.mode()));
+    m_tabs->setSelection(int(m_model.periodSelection()));
     const bool isCalendar = m_model.isCalendar();
+    m_display->setSelection(isCalendar ? TaskViewMode::board : TaskViewMode::list);
     m_periodControls->setVisible(isCalendar);
     m_period->setText(m_model.periodTitle());
     // On one line, never cut, from the first frame that shows it.

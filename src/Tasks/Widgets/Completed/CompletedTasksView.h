@@ -1,7 +1,7 @@
-// The "Concluídas" screen: its header with the period tabs ("Lista", "2 dias", "1 semana",
-// "Mês"), then either the finished tasks grouped by completion day, with the task list's rows,
-// or the calendar of the chosen window with its period controls. It draws its page model and
-// forwards what the user asks for.
+// The "Concluídas" screen: its header with the period tabs ("2 dias", "1 semana", "Mês"), the
+// period controls and the board-or-list picker, the filter bar, then either the finished tasks
+// grouped by completion day, with the task list's rows, or the calendar of the chosen window. It
+// draws its page model and forwards what the user asks for.
 #pragma once
 
 #include <QWidget>
@@ -14,6 +14,7 @@ class QStackedWidget;
 class QVBoxLayout;
 class TaskFilterBar;
 class TaskSectionList;
+class TodayViewModePicker;
 namespace DesignSystem {
 class AppHeaderTabs;
 class AppIconButton;
@@ -31,6 +32,7 @@ public:
     CompletedTasksPageModel& model() const { return m_model; }
     void setSelectedTask(IssueTask* task);
     DesignSystem::AppHeaderTabs* modeTabs() const { return m_tabs; }
+    TodayViewModePicker* displayPicker() const { return m_display; }
     CompletedCalendarGrid* calendarGrid() const { return m_grid; }
     TaskFilterBar* filterBar() const { return m_filterBar; }
     const QList<TaskSectionList*>& sections() const { return m_sections; }
@@ -50,6 +52,7 @@ private:
     const Platform::Clock& m_clock;
     DesignSystem::AppHeaderTabs* m_tabs;
     QWidget* m_periodControls;
+    TodayViewModePicker* m_display;
     DesignSystem::AppIconButton* m_next;
     QLabel* m_period;
     TaskFilterBar* m_filterBar;
