@@ -141,7 +141,7 @@ TEST_F(UpcomingPlannerPageModelTest, ABlockOpensOnceAndWaitsForTheOpenOne)
 }
 
 // An overview whose data was gathered before a local-account reset is not shown after it.
-TEST_F(UpcomingPlannerPageModelTest, MeetingsOfTheShownDaysAreReadAgainAfterASourceFailed)
+TEST_F(UpcomingPlannerPageModelTest, MeetingsAreReadAgainAfterAFailedSourceAndASavedMeeting)
 {
     ScriptedCalendarRange calendarRead;
     CalendarEventSummary review;
@@ -170,6 +170,13 @@ TEST_F(UpcomingPlannerPageModelTest, MeetingsOfTheShownDaysAreReadAgainAfterASou
     calendarRead.read.failedSourceCount = 0;
     planner.reloadMeetings();
     EXPECT_TRUE(planner.meetingsAreComplete());
+
+    // A meeting saved from a timeline is read back; a save under way reads nothing.
+    const qsizetype reads = calendarRead.asked.size();
+    meetings.setPhase(TimelineMeetingSubmissionPhase::saving);
+    EXPECT_EQ(calendarRead.asked.size(), reads);
+    meetings.setPhase(TimelineMeetingSubmissionPhase::confirmed);
+    EXPECT_EQ(calendarRead.asked.size(), reads + 1);
 }
 
 TEST_F(UpcomingPlannerPageModelTest, AnOverviewGatheredBeforeAResetIsDroppedAfterIt)

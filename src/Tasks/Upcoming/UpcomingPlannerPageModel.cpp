@@ -36,9 +36,14 @@ UpcomingPlannerPageModel::UpcomingPlannerPageModel(Services services, QObject* p
 {
     m_now = m_services.clock.now().toTimeZone(m_calendar.timeZone());
     m_anchor = m_now;
+    // A meeting saved from a timeline is read back with the others.
     if (m_services.meetingSubmission)
         connect(m_services.meetingSubmission, &TimelineMeetingSubmission::phaseChanged, this,
-                &UpcomingPlannerPageModel::changed);
+                [this](TimelineMeetingSubmissionPhase, TimelineMeetingSubmissionPhase phase) {
+                    if (phase == TimelineMeetingSubmissionPhase::confirmed)
+                        loadMeetings();
+                    recompute();
+                });
     // The stored preferences may change elsewhere (another window, the search's view modes).
     connect(&m_services.defaults, &Platform::UserDefaults::valueChanged, this,
             [this](const QString& key) {

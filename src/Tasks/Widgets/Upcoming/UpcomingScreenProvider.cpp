@@ -16,6 +16,8 @@
 #include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
+#include <QGuiApplication>
+
 UpcomingScreenProvider::UpcomingScreenProvider(ScreenHost& host,
                                                TaskScreenProvider::Actions actions,
                                                Platform::UserDefaults& defaults,
@@ -32,6 +34,13 @@ UpcomingScreenProvider::UpcomingScreenProvider(ScreenHost& host,
         if (m_view && m_view->isVisible())
             refilter();
     });
+    // Coming back to the application, perhaps on another day, reads the routines, their answers
+    // and the meetings again.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive && m_view && m_view->isVisible())
+                    m_model->refresh();
+            });
 }
 
 // The planner goes first: its popovers and session read the model it is given.
