@@ -11,6 +11,7 @@
 #include "Tasks/List/TaskListContents.h"
 #include "Tasks/TodayTimeline/TimelineCreationChoices.h"
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
+#include "Tasks/Upcoming/RollingCalendarLogic.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
 #include "Tasks/Widgets/Screens/ScreenFilterBar.h"
 #include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
@@ -41,6 +42,24 @@ UpcomingScreenProvider::UpcomingScreenProvider(ScreenHost& host,
                 if (state == Qt::ApplicationActive && m_view && m_view->isVisible())
                     m_model->refresh();
             });
+    m_nextDay.setSingleShot(true);
+    connect(&m_nextDay, &QTimer::timeout, this, [this] {
+        if (m_view && m_view->isVisible())
+            m_model->refresh();
+        waitForTheNextDay();
+    });
+}
+
+void UpcomingScreenProvider::waitForTheNextDay()
+{
+    const TaskCalendar& calendar = m_model->calendar();
+    const QDateTime now = m_host.modelContext().clock().now();
+    const QDateTime midnight = RollingCalendarLogic::addingDays(
+        RollingCalendarLogic::startOfDay(now, calendar), 1, calendar);
+    if (!midnight.isValid())
+        return;
+    // A second past midnight, so the refresh reads the new day.
+    m_nextDay.start(std::chrono::milliseconds(now.msecsTo(midnight) + 1000));
 }
 
 // The planner goes first: its popovers and session read the model it is given.
@@ -91,6 +110,7 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
     TaskActions& tasks = m_actions.tasks;
     connect(m_view, &UpcomingPlannerView::toggleRequested, this,
             [&tasks](IssueTask* task) { tasks.toggleTask(task); });
+    waitForTheNextDay();
     return m_view;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class CalendarDaySource;
 class TodayTimelineWindowHost;
@@ -35,6 +36,8 @@ public:
 
 private:
     void refilter();
+    // At the next midnight of the calendar the shown days move on by one.
+    void waitForTheNextDay();
 
     ScreenHost& m_host;
     TaskScreenProvider::Actions m_actions;
@@ -44,4 +47,5 @@ private:
     QPointer<UpcomingPlannerView> m_view;
     UpcomingPlannerPageModel* m_model = nullptr;
     TodayTimelineWindowHost* m_timelineHost = nullptr;
+    QTimer m_nextDay;
 };
