@@ -25,6 +25,14 @@ public:
     virtual bool showsAppleCalendar() const = 0;
     virtual QList<AppleTimelineItem> todayEvents(const QDateTime& now) const = 0;
     virtual Snapshot todaySnapshot(const QDateTime& now) const = 0;
+    // The events from `from` to `to`, for the upcoming planner; a source that reads only its
+    // day gives none.
+    virtual Snapshot snapshot(const QDateTime& from, const QDateTime& to) const
+    {
+        Q_UNUSED(from);
+        Q_UNUSED(to);
+        return {};
+    }
 };
 
 struct IntegrationMarkers {

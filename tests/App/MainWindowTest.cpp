@@ -494,7 +494,7 @@ TEST_F(MainWindowTest, TheTaskListDestinationsShowTheTaskListScreen)
     EXPECT_TRUE(
         list->listModel().data(list->listModel().index(0), TaskListModel::SelectedRole).toBool());
 
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::inbox));
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(window->contentPage()->isVisible());
 }

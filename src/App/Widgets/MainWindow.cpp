@@ -51,10 +51,12 @@
 #include "Settings/Update/AppUpdateService.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Tasks/Actions/TaskCreation.h"
+#include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
 #include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 #include "Tasks/Widgets/Tags/TagScreenProvider.h"
+#include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
@@ -318,14 +320,15 @@ void MainWindow::refresh()
 // The providers of the areas, first claim first.
 void MainWindow::addScreens()
 {
+    const TaskScreenProvider::Actions taskActions{
+        m_actions->tasks(),
+        m_actions->dayOrganizer(),
+        m_actions->timelinePlacements(),
+        m_actions->timelineMeetings(),
+        qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
+        m_lifecycle->registrationID()};
     m_taskScreens = m_screens.add(std::make_unique<TaskScreenProvider>(
-        *m_state,
-        TaskScreenProvider::Actions{
-            m_actions->tasks(), m_actions->dayOrganizer(), m_actions->timelinePlacements(),
-            m_actions->timelineMeetings(),
-            qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
-            m_lifecycle->registrationID()},
-        Platform::UserDefaults::standard(), m_services.flags));
+        *m_state, taskActions, Platform::UserDefaults::standard(), m_services.flags));
     AppRuntimeServices& runtime = m_services.runtimeServices;
     m_activityScreens = m_screens.add(std::make_unique<ActivityScreenProvider>(
         *m_state, m_services.notificationCenter, Platform::UserDefaults::standard(),
@@ -335,6 +338,10 @@ void MainWindow::addScreens()
     m_screens.add(std::make_unique<TagScreenProvider>(*m_state, m_actions->tasks()));
     m_projectScreens =
         m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));
+    m_upcomingScreens = m_screens.add(std::make_unique<UpcomingScreenProvider>(
+        *m_state, taskActions, Platform::UserDefaults::standard(), m_services.languageModel));
+    m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(
+        *m_state, m_actions->tasks(), Platform::UserDefaults::standard()));
     addSettingsScreen();
 }
 

@@ -25,6 +25,8 @@ class ActivityScreenProvider;
 class ProjectScreenProvider;
 class SettingsPageActions;
 class SettingsScreenProvider;
+class UpcomingScreenProvider;
+class CompletedScreenProvider;
 class DetailColumn;
 class MainWindowLifecycle;
 class MainWindowMeetingRecovery;
@@ -79,6 +81,8 @@ public:
     ActivityScreenProvider* activityScreens() const { return m_activityScreens; }
     ProjectScreenProvider* projectScreens() const { return m_projectScreens; }
     SettingsScreenProvider* settingsScreens() const { return m_settingsScreens; }
+    UpcomingScreenProvider* upcomingScreens() const { return m_upcomingScreens; }
+    CompletedScreenProvider* completedScreens() const { return m_completedScreens; }
     PlaceholderPage* detailPage() const { return m_detailPage; }
     DetailColumn* detailColumn() const { return m_detailColumn; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
@@ -134,6 +138,8 @@ private:
     ActivityScreenProvider* m_activityScreens = nullptr;
     ProjectScreenProvider* m_projectScreens = nullptr;
     SettingsScreenProvider* m_settingsScreens = nullptr;
+    UpcomingScreenProvider* m_upcomingScreens = nullptr;
+    CompletedScreenProvider* m_completedScreens = nullptr;
     MainWindowLifecycle* m_lifecycle = nullptr;
     // The recovery of a meeting attempt from the timeline; none without the shared coordinator.
     MainWindowMeetingRecovery* m_meetingRecovery = nullptr;

@@ -18,6 +18,7 @@
 #include "Timeline/Widgets/RoutineTimelineActionsPopover.h"
 #include "Timeline/Widgets/TimelineCardPainter.h"
 #include "Timeline/Widgets/TimelineCurrentTimeMask.h"
+#include "Timeline/Widgets/TimelineProvisionalBlock.h"
 #include "Timeline/Widgets/TimelineRulerPainter.h"
 
 #include <QHelpEvent>
@@ -366,33 +367,8 @@ void TodayTimelineRuler::paintDraft(QPainter& painter)
     const auto& draft = m_board.draft();
     if (!draft)
         return;
-    const QRectF block = draftFrame();
-    const ColorScheme scheme = colorSchemeOf(this);
-    const AccentGradient gradient = BrandAccent::gradient().withOpacity(0.88);
-    QLinearGradient fill(block.topLeft(), block.topRight());
-    fill.setColorAt(0, gradient.leading().resolve(scheme));
-    fill.setColorAt(1, gradient.trailing().resolve(scheme));
-    const QPainterPath outline = roundedPath(block.adjusted(0.5, 0.5, -0.5, -0.5), 8);
-    painter.fillPath(outline, fill);
-    painter.setPen(QPen(faded(BrandAccent::color().resolve(scheme), 0.75), 1));
-    painter.drawPath(outline);
-    const QColor foreground = BrandAccent::foreground().resolve(scheme);
-    painter.fillRect(
-        QRectF(block.left() + 7, block.top() + 4, 3, std::max(block.height() - 8, 1.0)),
-        foreground);
-    const QTimeZone zone = m_board.calendar().timeZone();
-    const QString label =
-        formattedPTBR(draft->interval.start, DateStyle::omitted, TimeStyle::shortened, zone) +
-        QChar(0x2013) +
-        formattedPTBR(draft->interval.end, DateStyle::omitted, TimeStyle::shortened, zone);
-    const QRectF text = block.adjusted(18, 4, -7, -4);
-    painter.setPen(foreground);
-    painter.setFont(textFont(TextStyle::caption, QFont::DemiBold));
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Novo compromisso"));
-    painter.setFont(monospacedFont(textStyleSize(TextStyle::caption2), QFont::Normal));
-    painter.drawText(
-        text.adjusted(0, QFontMetricsF(textFont(TextStyle::caption)).height() + 1, 0, 0),
-        Qt::AlignLeft | Qt::AlignTop, label);
+    TimelineProvisionalBlock::paint(painter, draftFrame(), draft->interval,
+                                    m_board.calendar().timeZone(), colorSchemeOf(this));
 }
 
 void TodayTimelineRuler::paintCurrentTime(QPainter& painter)

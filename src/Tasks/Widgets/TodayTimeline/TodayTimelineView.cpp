@@ -12,7 +12,7 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
-#include "Tasks/TodayTimeline/TimelineDraftClosing.h"
+#include "Tasks/Widgets/TodayTimeline/TimelineCreationSession.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineRuler.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineTray.h"
 
@@ -173,8 +173,16 @@ TodayTimelineView::TodayTimelineView(Platform::UserDefaults& defaults, TodayTime
 
     connect(m_board, &TodayTimelineBoard::changed, this, &TodayTimelineView::refreshChrome);
     // Opened once the pointer's release is handled, which would otherwise close it again.
-    connect(m_board, &TodayTimelineBoard::draftFinished, this,
-            &TodayTimelineView::openCreationPopover, Qt::QueuedConnection);
+    m_creation = new TimelineCreationSession(
+        {[this] { return m_board->draft(); }, [this] { m_board->discardDraft(); },
+         [this](const TimelineInterval& interval) { m_board->setDraftInterval(interval); },
+         [this] { return m_board->creationInputs(); },
+         [this] {
+             return std::pair<QWidget*, QRect>(m_ruler, m_ruler->draftFrame().toAlignedRect());
+         }},
+        m_clock, this);
+    connect(m_board, &TodayTimelineBoard::draftFinished, m_creation, &TimelineCreationSession::open,
+            Qt::QueuedConnection);
     connect(m_board, &TodayTimelineBoard::taskSelectionRequested, this,
             &TodayTimelineView::selectionRequested);
     connect(m_tray, &TodayTimelineTray::taskSelected, this, &TodayTimelineView::selectionRequested);
@@ -354,107 +362,12 @@ void TodayTimelineView::showEvent(QShowEvent* event)
     });
 }
 
-void TodayTimelineView::openCreationPopover()
-{
-    const auto& draft = m_board->draft();
-    if (!draft || m_creationPopover)
-        return;
-    TimelineCreationInputs inputs = m_board->creationInputs();
-    const QPointer<TimelineMeetingSubmissionCoordinator> coordinator = inputs.meetingSubmission;
-    const std::optional<QUuid> windowID = inputs.meetingPresenterID;
-    const QUuid draftID = draft->id;
-    if (coordinator && windowID)
-        coordinator->registerOpenCreationDraft(draftID, *windowID);
-    auto* popover = new TimelineCreationPopover(*draft, std::move(inputs), m_clock, this);
-    m_creationPopover = popover;
-    connect(&popover->model(), &TimelineCreationPopoverModel::intervalChanged, m_board,
-            &TodayTimelineBoard::setDraftInterval);
-    connect(popover, &TimelineCreationPopover::closed, this,
-            [this, popover, coordinator, windowID, draftID] {
-                // Hidden without closing (its window went away) it would stay alive and block
-                // the next one.
-                popover->deleteLater();
-                if (m_creationPopover == popover)
-                    m_creationPopover = nullptr;
-                if (coordinator && windowID)
-                    coordinator->unregisterOpenCreationDraft(draftID, *windowID);
-                const bool isThisDraft = m_board->draft() && m_board->draft()->id == draftID;
-                switch (TimelineDraftClosing::afterPopoverClosed(
-                    popover->wasFinished(), isThisDraft,
-                    coordinator ? coordinator->phase() : TimelineMeetingSubmissionPhase::editing)) {
-                case TimelineDraftClosing::Outcome::clearDraft:
-                    m_board->discardDraft();
-                    break;
-                case TimelineDraftClosing::Outcome::confirmDiscard:
-                    confirmDiscard(draftID);
-                    break;
-                case TimelineDraftClosing::Outcome::decideNextTurn:
-                    QTimer::singleShot(0, this, [this, coordinator, draftID] {
-                        decideAfterMeetingTurn(coordinator, draftID);
-                    });
-                    break;
-                case TimelineDraftClosing::Outcome::reopen:
-                case TimelineDraftClosing::Outcome::keep:
-                    break;
-                }
-            });
-    popover->popUp(m_ruler, m_ruler->draftFrame().toAlignedRect());
-}
-
-void TodayTimelineView::decideAfterMeetingTurn(
-    const QPointer<TimelineMeetingSubmissionCoordinator>& coordinator, const QUuid& draftID)
-{
-    const bool sameDraft = m_board->draft() && m_board->draft()->id == draftID;
-    const bool settled = coordinator && coordinator->resolution() &&
-                         coordinator->resolution()->creationAttemptID == draftID;
-    switch (TimelineDraftClosing::onNextTurn(
-        sameDraft, settled,
-        coordinator ? coordinator->phase() : TimelineMeetingSubmissionPhase::editing)) {
-    case TimelineDraftClosing::Outcome::clearDraft:
-        m_board->discardDraft();
-        break;
-    case TimelineDraftClosing::Outcome::reopen:
-        openCreationPopover();
-        break;
-    default:
-        break;
-    }
-}
-
-// Asked on the next turn: the popover that closed is still going away.
-void TodayTimelineView::confirmDiscard(const QUuid& draftID)
-{
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, TimelineDraftClosing::confirmationTitle,
-                        TimelineDraftClosing::confirmationTitle, QMessageBox::NoButton, this);
-    box->setInformativeText(TimelineDraftClosing::confirmationMessage);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    QPushButton* discard =
-        box->addButton(TimelineDraftClosing::discardButton, QMessageBox::DestructiveRole);
-    QPushButton* keepEditing =
-        box->addButton(TimelineDraftClosing::keepEditingButton, QMessageBox::RejectRole);
-    box->setDefaultButton(keepEditing);
-    box->setEscapeButton(keepEditing);
-    m_discardConfirmation = box;
-    connect(box, &QMessageBox::finished, this, [this, box, discard, draftID] {
-        const bool isThisDraft = m_board->draft() && m_board->draft()->id == draftID;
-        if (box->clickedButton() == discard) {
-            if (isThisDraft)
-                m_board->discardDraft();
-        } else if (isThisDraft) {
-            QTimer::singleShot(0, this, &TodayTimelineView::openCreationPopover);
-        }
-    });
-    QTimer::singleShot(0, box, [box] { box->open(); });
-}
-
 QMessageBox* TodayTimelineView::discardConfirmation() const
 {
-    return m_discardConfirmation;
+    return m_creation->discardConfirmation();
 }
 
 TimelineCreationPopover* TodayTimelineView::creationPopover() const
 {
-    return m_creationPopover;
+    return m_creation->popover();
 }

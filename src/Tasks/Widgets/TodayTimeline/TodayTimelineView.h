@@ -16,6 +16,7 @@ class AppIconButton;
 class QScrollArea;
 class QMessageBox;
 class TimelineCreationPopover;
+class TimelineCreationSession;
 class TimelineMeetingSubmissionCoordinator;
 class TodayTimelineRuler;
 class TodayTimelineTray;
@@ -67,10 +68,6 @@ private:
     void refreshChrome();
     void refreshAllDay();
     void refreshOverdue();
-    void openCreationPopover();
-    void confirmDiscard(const QUuid& draftID);
-    void decideAfterMeetingTurn(const QPointer<TimelineMeetingSubmissionCoordinator>& coordinator,
-                                const QUuid& draftID);
 
     const Platform::Clock& m_clock;
     TodayTimelineBoard* m_board;
@@ -91,6 +88,5 @@ private:
     QLabel* m_allDayEmpty;
     QWidget* m_allDayChips;
     bool m_didScrollToSeven = false;
-    QPointer<TimelineCreationPopover> m_creationPopover;
-    QPointer<QMessageBox> m_discardConfirmation;
+    TimelineCreationSession* m_creation = nullptr;
 };

@@ -1,0 +1,297 @@
+#include "Tasks/Upcoming/UpcomingCalendarLogic.h"
+
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Tasks/Planning/TaskDurations.h"
+#include "Tasks/Upcoming/RollingCalendarLogic.h"
+#include "Timeline/RoutineSchedule.h"
+
+#include <algorithm>
+
+namespace {
+
+bool plannerItemPrecedes(const UpcomingCalendarItem& a, const UpcomingCalendarItem& b)
+{
+    if (a.start != b.start)
+        return a.start < b.start;
+    return a.id < b.id;
+}
+
+// The instant a task is listed by: its start, or noon of its day.
+std::optional<QDateTime> plannerScheduleDate(const IssueTask& task, const TaskCalendar& calendar)
+{
+    const TaskSchedule schedule = task.taskSchedule();
+    if (const auto start = schedule.start())
+        return start;
+    if (const auto day = schedule.day())
+        return day->date(calendar.timeZone());
+    return std::nullopt;
+}
+
+UpcomingCalendarItem plannerWholeDay(const QDate& day, const TaskCalendar& calendar)
+{
+    UpcomingCalendarItem item;
+    item.start = day.startOfDay(calendar.timeZone());
+    item.end = day.addDays(1).startOfDay(calendar.timeZone());
+    if (!item.end.isValid())
+        item.end = item.start.addSecs(UpcomingCalendarLogic::defaultAllDaySeconds);
+    item.isAllDay = true;
+    item.durationSource = UpcomingCalendarDurationSource::unspecified;
+    return item;
+}
+
+} // namespace
+
+namespace UpcomingCalendarLogic {
+
+QList<QDateTime> days(UpcomingCalendarMode mode, const QDateTime& anchor, const QDateTime& now,
+                      const TaskCalendar& calendar)
+{
+    const QDateTime today = RollingCalendarLogic::startOfDay(now, calendar);
+    const QDateTime tomorrow = RollingCalendarLogic::addingDays(today, 1, calendar);
+    if (!tomorrow.isValid())
+        return {};
+    const QDateTime start = std::max(tomorrow, RollingCalendarLogic::startOfDay(anchor, calendar));
+    switch (mode) {
+    case UpcomingCalendarMode::twoDays:
+        return {tomorrow, RollingCalendarLogic::addingDays(tomorrow, 1, calendar)};
+    case UpcomingCalendarMode::week: {
+        QList<QDateTime> result;
+        for (int i = 0; i < 7; ++i)
+            if (const QDateTime day = RollingCalendarLogic::addingDays(start, i, calendar);
+                day.isValid())
+                result.append(day);
+        return result;
+    }
+    case UpcomingCalendarMode::month:
+        return RollingCalendarLogic::forwardMonthDays(start, calendar);
+    case UpcomingCalendarMode::all:
+        return {};
+    }
+    return {};
+}
+
+QList<IssueTask*> eligibleTasks(const QList<IssueTask*>& tasks, const QDateTime& now,
+                                const TaskCalendar& calendar)
+{
+    const TaskCalendar::Day today = calendar.dayContaining(now);
+    QList<IssueTask*> result;
+    for (IssueTask* task : tasks) {
+        if (task->isCompleted())
+            continue;
+        const TaskSchedule schedule = task->taskSchedule();
+        if (const auto day = schedule.day(); day && *day == today.day)
+            continue;
+        if (const auto start = schedule.start(); start && today.contains(*start))
+            continue;
+        result.append(task);
+    }
+    return result;
+}
+
+QList<IssueTask*> unscheduled(const QList<IssueTask*>& tasks)
+{
+    QList<IssueTask*> result;
+    for (IssueTask* task : tasks)
+        if (task->taskSchedule().kind() == TaskSchedule::Kind::none)
+            result.append(task);
+    return result;
+}
+
+QList<IssueTask*> future(const QList<IssueTask*>& tasks, const QDateTime& now,
+                         const TaskCalendar& calendar)
+{
+    const TaskCalendar::Day today = calendar.dayContaining(now);
+    struct Dated {
+        QDateTime date;
+        IssueTask* task;
+    };
+    QList<Dated> kept;
+    for (IssueTask* task : tasks) {
+        const auto date = plannerScheduleDate(*task, calendar);
+        if (date && date->toMSecsSinceEpoch() >= today.startMs && !today.contains(*date))
+            kept.append({*date, task});
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const Dated& a, const Dated& b) {
+        if (a.date != b.date)
+            return a.date < b.date;
+        return a.task->createdAt() < b.task->createdAt();
+    });
+    QList<IssueTask*> result;
+    result.reserve(kept.size());
+    for (const Dated& dated : kept)
+        result.append(dated.task);
+    return result;
+}
+
+std::optional<UpcomingCalendarItem> calendarItem(const IssueTask& task,
+                                                 const TaskCalendar& calendar)
+{
+    const TaskSchedule schedule = task.taskSchedule();
+    UpcomingCalendarItem item;
+    if (const auto day = schedule.day()) {
+        const auto noon = day->date(calendar.timeZone());
+        if (!noon)
+            return std::nullopt;
+        item = plannerWholeDay(noon->date(), calendar);
+    } else if (const auto start = schedule.start()) {
+        const qint64 planned = task.plannedDurationSeconds();
+        const qint64 estimate = TaskDurations::effectiveEstimateSeconds(task);
+        qint64 length = planned >= 1 ? planned : std::max<qint64>(estimate, 0);
+        if (length <= 0)
+            length = defaultTimedSeconds;
+        item.start = *start;
+        item.end = start->addSecs(length);
+        item.durationSource = planned >= 1    ? UpcomingCalendarDurationSource::planned
+                              : estimate >= 1 ? UpcomingCalendarDurationSource::estimated
+                                              : UpcomingCalendarDurationSource::unspecified;
+    } else {
+        return std::nullopt;
+    }
+    item.id = QStringLiteral("task:") + task.stableID();
+    item.sourceID = task.stableID();
+    item.title = task.title();
+    item.kind = UpcomingCalendarItemKind::task;
+    item.createdAt = task.createdAt();
+    return item;
+}
+
+std::optional<UpcomingCalendarItem> calendarItem(const CalendarEventSummary& event,
+                                                 const TaskCalendar& calendar)
+{
+    if (!event.start || !event.start->isValid())
+        return std::nullopt;
+    UpcomingCalendarItem item;
+    item.title = event.title.trimmed();
+    if (item.title.isEmpty())
+        item.title = QStringLiteral("(sem título)");
+    const bool hasEnd = event.end && *event.end > *event.start;
+    item.end =
+        hasEnd ? *event.end
+               : event.start->addSecs(event.isAllDay ? defaultAllDaySeconds : defaultTimedSeconds);
+    item.start =
+        event.isAllDay ? RollingCalendarLogic::startOfDay(*event.start, calendar) : *event.start;
+    item.id = QStringLiteral("event:") + event.id;
+    item.sourceID = event.id;
+    item.kind = UpcomingCalendarItemKind::meeting;
+    item.isAllDay = event.isAllDay;
+    item.participationStatus = event.participationStatus;
+    item.durationSource = hasEnd ? UpcomingCalendarDurationSource::declared
+                                 : UpcomingCalendarDurationSource::unspecified;
+    return item;
+}
+
+UpcomingCalendarItem routineItem(const TimelineMarker& marker)
+{
+    UpcomingCalendarItem item;
+    item.id = QStringLiteral("routine:") + marker.id;
+    item.sourceID = marker.id;
+    item.title = marker.label;
+    item.kind = UpcomingCalendarItemKind::routine;
+    item.start = marker.date;
+    item.end = marker.endDate;
+    item.createdAt = marker.createdAt;
+    item.routineID = marker.routineID;
+    item.participationStatus = marker.participationStatus;
+    item.isCompleted = marker.routineState == RoutineResponseState::done;
+    item.durationSource = marker.hasDeclaredDuration ? UpcomingCalendarDurationSource::declared
+                                                     : UpcomingCalendarDurationSource::unspecified;
+    return item;
+}
+
+QList<UpcomingCalendarItem> calendarItems(const QList<CalendarEventSummary>& events,
+                                          const TaskCalendar& calendar)
+{
+    QList<UpcomingCalendarItem> result;
+    for (const CalendarEventSummary& event : events) {
+        if (event.participationStatus == CalendarParticipationStatus::declined)
+            continue;
+        if (auto item = calendarItem(event, calendar))
+            result.append(std::move(*item));
+    }
+    return result;
+}
+
+QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
+                                  const TaskCalendar& calendar)
+{
+    using Kind = TimelineEngagementKind;
+    const auto shows = [&inputs](Kind kind) {
+        return TimelineEngagementFilter::shows(inputs.engagementKinds, kind);
+    };
+    QList<UpcomingCalendarItem> result;
+    if (shows(Kind::task))
+        for (const IssueTask* task :
+             future(eligibleTasks(inputs.tasks, now, calendar), now, calendar))
+            if (auto item = calendarItem(*task, calendar))
+                result.append(std::move(*item));
+    if (shows(Kind::routine))
+        for (const QDateTime& day : inputs.days)
+            for (const TimelineMarker& marker : RoutineSchedule::timelineItems(
+                     day, inputs.routines, calendar, inputs.routineResponses))
+                result.append(routineItem(marker));
+    if (shows(Kind::meeting))
+        result.append(calendarItems(inputs.events, calendar));
+    std::stable_sort(result.begin(), result.end(), plannerItemPrecedes);
+    return result;
+}
+
+QList<QList<UpcomingCalendarItem>> itemsByDay(const QList<UpcomingCalendarItem>& items,
+                                              const QList<QDateTime>& days,
+                                              const TaskCalendar& calendar)
+{
+    struct Bounds {
+        QDateTime start;
+        QDateTime end;
+        qint64 startMs;
+        qint64 endMs;
+    };
+    std::vector<Bounds> bounds;
+    bounds.reserve(days.size());
+    for (const QDateTime& day : days) {
+        const QDateTime start = RollingCalendarLogic::startOfDay(day, calendar);
+        const QDateTime end = RollingCalendarLogic::addingDays(start, 1, calendar);
+        bounds.push_back({start, end, start.toMSecsSinceEpoch(),
+                          end.isValid() ? end.toMSecsSinceEpoch() : start.toMSecsSinceEpoch()});
+    }
+    QList<QList<UpcomingCalendarItem>> result(days.size());
+    for (const UpcomingCalendarItem& item : items) {
+        const qint64 startMs = item.start.toMSecsSinceEpoch();
+        const qint64 endMs = item.end.toMSecsSinceEpoch();
+        // The first day that ends after the entry starts.
+        auto day = std::upper_bound(bounds.begin(), bounds.end(), startMs,
+                                    [](qint64 ms, const Bounds& b) { return ms < b.endMs; });
+        for (; day != bounds.end() && day->startMs < endMs; ++day) {
+            UpcomingCalendarItem& clipped = result[day - bounds.begin()].emplace_back(item);
+            if (startMs < day->startMs)
+                clipped.start = day->start;
+            if (endMs > day->endMs)
+                clipped.end = day->end;
+        }
+    }
+    for (QList<UpcomingCalendarItem>& day : result)
+        std::stable_sort(day.begin(), day.end(), plannerItemPrecedes);
+    return result;
+}
+
+QList<UpcomingCalendarItem> items(const QList<UpcomingCalendarItem>& items, const QDateTime& day,
+                                  const TaskCalendar& calendar)
+{
+    const QDateTime dayStart = RollingCalendarLogic::startOfDay(day, calendar);
+    const QDateTime dayEnd = RollingCalendarLogic::addingDays(dayStart, 1, calendar);
+    QList<UpcomingCalendarItem> result;
+    if (!dayEnd.isValid())
+        return result;
+    for (const UpcomingCalendarItem& item : items) {
+        if (!(item.start < dayEnd && item.end > dayStart))
+            continue;
+        UpcomingCalendarItem clipped = item;
+        clipped.start = std::max(dayStart, item.start);
+        clipped.end = std::min(dayEnd, item.end);
+        result.append(std::move(clipped));
+    }
+    std::stable_sort(result.begin(), result.end(), plannerItemPrecedes);
+    return result;
+}
+
+} // namespace UpcomingCalendarLogic

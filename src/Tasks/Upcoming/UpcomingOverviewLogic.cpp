@@ -1,0 +1,359 @@
+#include "Tasks/Upcoming/UpcomingOverviewLogic.h"
+
+#include "Model/Tasks/TaskCalendar.h"
+#include "Tasks/Upcoming/RollingCalendarLogic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace UpcomingOverviewItemKinds {
+
+QString rawValue(UpcomingOverviewItemKind kind)
+{
+    switch (kind) {
+    case UpcomingOverviewItemKind::task:
+        return QStringLiteral("task");
+    case UpcomingOverviewItemKind::routine:
+        return QStringLiteral("routine");
+    case UpcomingOverviewItemKind::meeting:
+        return QStringLiteral("meeting");
+    }
+    return {};
+}
+
+std::optional<UpcomingOverviewItemKind> fromRaw(const QString& raw)
+{
+    for (const auto kind : {UpcomingOverviewItemKind::task, UpcomingOverviewItemKind::routine,
+                            UpcomingOverviewItemKind::meeting})
+        if (rawValue(kind) == raw)
+            return kind;
+    return std::nullopt;
+}
+
+} // namespace UpcomingOverviewItemKinds
+
+namespace {
+
+template <class Keep>
+QList<UpcomingOverviewDay> overviewDaysWhere(const QList<UpcomingOverviewDay>& days, Keep keep)
+{
+    QList<UpcomingOverviewDay> result;
+    for (const UpcomingOverviewDay& day : days)
+        if (keep(day))
+            result.append(day);
+    return result;
+}
+
+void countOverviewItem(const UpcomingOverviewItem& item, int& tasks, int& routines, int& meetings,
+                       int& planned)
+{
+    switch (item.kind) {
+    case UpcomingOverviewItemKind::task:
+        ++tasks;
+        break;
+    case UpcomingOverviewItemKind::routine:
+        ++routines;
+        break;
+    case UpcomingOverviewItemKind::meeting:
+        ++meetings;
+        break;
+    }
+    if (item.loadSeconds > 0)
+        ++planned;
+}
+
+QString overviewNumber(qint64 value)
+{
+    return QString::number(value);
+}
+
+int overviewSum(const QList<UpcomingOverviewDay>& days, int UpcomingOverviewIntervalMetrics::*field)
+{
+    int total = 0;
+    for (const UpcomingOverviewDay& day : days)
+        total += day.metrics.*field;
+    return total;
+}
+
+} // namespace
+
+QList<UpcomingOverviewDay> UpcomingOverviewSnapshot::daysWithoutTasksOrMeetings() const
+{
+    return overviewDaysWhere(days,
+                             [](const auto& d) { return d.taskCount == 0 && d.meetingCount == 0; });
+}
+
+QList<UpcomingOverviewDay> UpcomingOverviewSnapshot::daysWithUsefulGaps() const
+{
+    return overviewDaysWhere(days, [](const auto& d) { return d.metrics.usefulGapCount > 0; });
+}
+
+QList<UpcomingOverviewDay> UpcomingOverviewSnapshot::daysWithOverlaps() const
+{
+    return overviewDaysWhere(days, [](const auto& d) { return d.metrics.overlapMinutes > 0; });
+}
+
+QList<UpcomingOverviewDay> UpcomingOverviewSnapshot::overloadedDays() const
+{
+    return overviewDaysWhere(days, [](const auto& d) {
+        return d.metrics.occupiedMinutes >= 480 || d.metrics.overlapMinutes > 0 ||
+               d.taskCount + d.meetingCount >= 8;
+    });
+}
+
+namespace UpcomingOverviewLogic {
+
+UpcomingOverviewSnapshot snapshot(const QList<UpcomingOverviewItem>& items, int horizonDays,
+                                  const QDateTime& now, const TaskCalendar& calendar,
+                                  bool calendarDataComplete)
+{
+    UpcomingOverviewSnapshot result;
+    result.horizonDays = horizonDays == 2 || horizonDays == 30 ? horizonDays : 7;
+    result.calendarDataComplete = calendarDataComplete;
+    const QDateTime today = RollingCalendarLogic::startOfDay(now, calendar);
+    QDateTime first = RollingCalendarLogic::addingDays(today, 1, calendar);
+    if (!first.isValid())
+        first = today;
+    QDateTime end = RollingCalendarLogic::addingDays(first, result.horizonDays, calendar);
+    if (!end.isValid())
+        end = first.addSecs(qint64(result.horizonDays) * 86400);
+    result.startsAt = first;
+
+    for (const UpcomingOverviewItem& item : items) {
+        const bool inside = item.hasInterval()
+                                ? *item.startsAt<end&& * item.endsAt> first
+                                : item.startsAt && *item.startsAt >= first && *item.startsAt < end;
+        if (inside) {
+            ++result.scheduledItemCount;
+            countOverviewItem(item, result.taskCount, result.routineCount, result.meetingCount,
+                              result.plannedItemCount);
+            if (item.hasInterval())
+                ++result.timedBlockCount;
+        }
+        if (item.kind == UpcomingOverviewItemKind::task) {
+            if (!item.startsAt)
+                ++result.unscheduledTaskCount;
+            else if (*item.startsAt < today)
+                ++result.overdueTaskCount;
+        }
+    }
+
+    for (int offset = 0; offset < result.horizonDays; ++offset) {
+        const QDateTime date = RollingCalendarLogic::addingDays(first, offset, calendar);
+        if (!date.isValid())
+            continue;
+        const QDateTime dayStart = RollingCalendarLogic::startOfDay(date, calendar);
+        QDateTime dayEnd = RollingCalendarLogic::addingDays(dayStart, 1, calendar);
+        if (!dayEnd.isValid())
+            dayEnd = dayStart.addSecs(86400);
+        const TaskCalendar::Day calendarDay = calendar.dayContaining(date);
+        UpcomingOverviewDay day;
+        day.date = date;
+        double load = 0;
+        for (const UpcomingOverviewItem& item : items) {
+            const bool hasInterval = item.hasInterval();
+            const bool onDay = hasInterval ? *item.startsAt<dayEnd&& * item.endsAt> dayStart
+                                           : item.startsAt && calendarDay.contains(*item.startsAt);
+            if (!onDay)
+                continue;
+            if (hasInterval)
+                day.timedBlocks.append({item.title, item.kind, std::max(*item.startsAt, dayStart),
+                                        std::min(*item.endsAt, dayEnd)});
+            load += allocatedLoadSeconds(item, dayStart, dayEnd);
+            countOverviewItem(item, day.taskCount, day.routineCount, day.meetingCount,
+                              day.plannedItemCount);
+            day.titles.append(UpcomingOverviewItemKinds::rawValue(item.kind) +
+                              QStringLiteral(": ") + item.title);
+        }
+        std::stable_sort(day.timedBlocks.begin(), day.timedBlocks.end(),
+                         [](const auto& a, const auto& b) {
+                             if (a.startsAt != b.startsAt)
+                                 return a.startsAt < b.startsAt;
+                             return a.endsAt < b.endsAt;
+                         });
+        day.plannedMinutes = int(std::trunc(load / 60));
+        day.metrics = intervalMetrics(day.timedBlocks);
+        result.days.append(std::move(day));
+    }
+    return result;
+}
+
+UpcomingOverviewIntervalMetrics intervalMetrics(const QList<UpcomingOverviewTimedBlock>& blocks)
+{
+    UpcomingOverviewIntervalMetrics metrics;
+    if (blocks.isEmpty())
+        return metrics;
+    const qsizetype countOverviewItem = blocks.size();
+    QList<bool> marked(countOverviewItem, false);
+    for (qsizetype j = 1; j < countOverviewItem; ++j) {
+        const UpcomingOverviewTimedBlock& earlier = blocks[j - 1];
+        for (qsizetype k = j; k < countOverviewItem; ++k) {
+            if (!(blocks[k].startsAt < earlier.endsAt))
+                break;
+            if (earlier.startsAt < blocks[k].endsAt)
+                marked[j - 1] = marked[k] = true;
+        }
+    }
+    metrics.overlappingBlockCount = int(std::count(marked.begin(), marked.end(), true));
+
+    QList<std::pair<QDateTime, QDateTime>> merged;
+    qint64 totalMs = 0;
+    for (const UpcomingOverviewTimedBlock& block : blocks) {
+        totalMs += block.startsAt.msecsTo(block.endsAt);
+        if (!merged.isEmpty() && block.startsAt <= merged.last().second)
+            merged.last().second = std::max(merged.last().second, block.endsAt);
+        else
+            merged.append({block.startsAt, block.endsAt});
+    }
+    qint64 mergedMs = 0;
+    for (const auto& [start, end] : merged)
+        mergedMs += start.msecsTo(end);
+    metrics.occupiedMinutes = int(mergedMs / 1000 / 60);
+    metrics.overlapMinutes = int(std::max<qint64>(0, (totalMs - mergedMs) / 1000 / 60));
+    for (qsizetype i = 1; i < merged.size(); ++i) {
+        const int gap = int(merged[i - 1].second.msecsTo(merged[i].first) / 1000 / 60);
+        if (gap >= usefulGapMinutes) {
+            ++metrics.usefulGapCount;
+            metrics.largestUsefulGapMinutes = std::max(metrics.largestUsefulGapMinutes, gap);
+        }
+    }
+    return metrics;
+}
+
+double allocatedLoadSeconds(const UpcomingOverviewItem& item, const QDateTime& windowStart,
+                            const QDateTime& windowEnd)
+{
+    if (item.loadSeconds <= 0)
+        return 0;
+    if (item.hasInterval()) {
+        const QDateTime from = std::max(*item.startsAt, windowStart);
+        const QDateTime to = std::min(*item.endsAt, windowEnd);
+        const double overlap = from.msecsTo(to) / 1000.0;
+        if (overlap <= 0)
+            return 0;
+        return overlap * double(item.loadSeconds) / (item.startsAt->msecsTo(*item.endsAt) / 1000.0);
+    }
+    if (item.startsAt)
+        return *item.startsAt >= windowStart && *item.startsAt < windowEnd
+                   ? double(item.loadSeconds)
+                   : 0;
+    return 0;
+}
+
+int percentage(int part, int whole)
+{
+    if (whole < 1)
+        return 0;
+    return int(std::round(double(part) / double(whole) * 100));
+}
+
+int coveragePercentage(const UpcomingOverviewSnapshot& snapshot)
+{
+    return percentage(snapshot.timedBlockCount, snapshot.scheduledItemCount);
+}
+
+QString deterministicSummary(const UpcomingOverviewSnapshot& s)
+{
+    const qsizetype overlapDays = s.daysWithOverlaps().size();
+    const qsizetype gapDays = s.daysWithUsefulGaps().size();
+    const qsizetype overloaded = s.overloadedDays().size();
+    const QString coverage = overviewNumber(coveragePercentage(s));
+    if (!s.calendarDataComplete)
+        return QStringLiteral(
+                   "Dados parciais: ao menos uma fonte configurada não respondeu. Entre os ") +
+               overviewNumber(s.timedBlockCount) +
+               QStringLiteral(" bloco(s) com intervalo recebidos, há ") +
+               overviewNumber(overlapDays) + QStringLiteral(" dia(s) com sobreposição e ") +
+               overviewNumber(gapDays) + QStringLiteral(" com lacunas internas de pelo menos ") +
+               overviewNumber(usefulGapMinutes) +
+               QStringLiteral(
+                   " minutos; não é seguro afirmar onde há lacunas disponíveis enquanto faltarem fontes. A cobertura de intervalos é ") +
+               coverage + QStringLiteral("% dos itens visíveis; há ainda ") +
+               overviewNumber(s.unscheduledTaskCount) + QStringLiteral(" tarefa(s) sem data e ") +
+               overviewNumber(s.overdueTaskCount) + QStringLiteral(" com planejamento passado.");
+    if (s.scheduledItemCount < 3)
+        return QStringLiteral("Dados insuficientes para avaliar a rotina com segurança. Há ") +
+               overviewNumber(s.scheduledItemCount) + QStringLiteral(" item(ns) no período e ") +
+               overviewNumber(s.timedBlockCount) +
+               QStringLiteral(" com início e fim conhecidos (cobertura de ") + coverage +
+               QStringLiteral("%); também há ") + overviewNumber(s.unscheduledTaskCount) +
+               QStringLiteral(" tarefa(s) sem data e ") + overviewNumber(s.overdueTaskCount) +
+               QStringLiteral(" atrasada(s).");
+    QStringList sentences;
+    sentences << QStringLiteral("Nos próximos ") + overviewNumber(s.horizonDays) +
+                     QStringLiteral(" dias há ") + overviewNumber(s.taskCount) +
+                     QStringLiteral(" tarefa(s), ") + overviewNumber(s.routineCount) +
+                     QStringLiteral(" ocorrência(s) de rotina e ") +
+                     overviewNumber(s.meetingCount) + QStringLiteral(" reunião(ões) ou evento(s).");
+    if (overlapDays > 0)
+        sentences << QStringLiteral("Há ") + overviewNumber(overlapDays) +
+                         QStringLiteral(" dia(s) com ") +
+                         overviewNumber(overviewSum(
+                             s.days, &UpcomingOverviewIntervalMetrics::overlapMinutes)) +
+                         QStringLiteral(" minuto(s) de sobreposição entre blocos conhecidos.");
+    else
+        sentences
+            << QStringLiteral(
+                   "Não há sobreposição entre os intervalos conhecidos; a cobertura desses intervalos é ") +
+                   coverage + QStringLiteral("% dos itens visíveis.");
+    if (gapDays > 0)
+        sentences
+            << overviewNumber(gapDays) +
+                   QStringLiteral(" dia(s) têm lacunas internas de ao menos ") +
+                   overviewNumber(usefulGapMinutes) +
+                   QStringLiteral(
+                       " minutos entre blocos conhecidos; confirme se elas são realmente utilizáveis antes de mover algo.");
+    else
+        sentences
+            << QStringLiteral("Nenhuma lacuna interna de ao menos ") +
+                   overviewNumber(usefulGapMinutes) +
+                   QStringLiteral(
+                       " minutos foi observada entre blocos conhecidos; isso não mede as bordas livres do dia.");
+    if (overloaded > 0)
+        sentences
+            << overviewNumber(overloaded) +
+                   QStringLiteral(
+                       " dia(s) merecem revisão por sobreposição, ocupação conhecida ou concentração de tarefas e reuniões.");
+    if (s.unscheduledTaskCount > 0 || s.overdueTaskCount >= 1)
+        sentences << QStringLiteral("Fora do horizonte, há ") +
+                         overviewNumber(s.unscheduledTaskCount) +
+                         QStringLiteral(" tarefa(s) sem data e ") +
+                         overviewNumber(s.overdueTaskCount) +
+                         QStringLiteral(" com planejamento passado.");
+    return sentences.join(QLatin1Char(' '));
+}
+
+QStringList deterministicSuggestions(const UpcomingOverviewSnapshot& s)
+{
+    QStringList found;
+    if (!s.calendarDataComplete)
+        found << QStringLiteral(
+            "Atualize as agendas externas antes de usar esta leitura para decidir onde há margem.");
+    if (s.overdueTaskCount > 0)
+        found << QStringLiteral(
+            "Revise primeiro as tarefas com planejamento passado antes de ocupar novos horários.");
+    if (s.unscheduledTaskCount > 0)
+        found << QStringLiteral(
+            "Distribua apenas as tarefas sem data que realmente precisam entrar neste horizonte.");
+    if (!s.overloadedDays().isEmpty())
+        found << QStringLiteral(
+            "Resolva primeiro as sobreposições e revise os dias mais ocupados, preservando rotinas e reuniões fixas.");
+    else if (s.calendarDataComplete && !s.daysWithUsefulGaps().isEmpty())
+        found << QStringLiteral(
+            "Confira as lacunas internas entre blocos conhecidos antes de usá-las para tarefas flexíveis.");
+    const auto below = [&s](int part) {
+        return double(part) / double(s.scheduledItemCount) < reliabilityRatio;
+    };
+    if (s.scheduledItemCount > 0 && below(s.timedBlockCount))
+        found << QStringLiteral(
+            "Defina início e duração planejada dos blocos relevantes para tornar a leitura de lacunas e sobreposições mais confiável.");
+    else if (s.scheduledItemCount > 0 && below(s.plannedItemCount))
+        found << QStringLiteral(
+            "Defina a duração planejada das tarefas para tornar a leitura de carga mais confiável.");
+    if (found.isEmpty())
+        found << QStringLiteral(
+            "Mantenha margem para imprevistos e revise o plano quando novos itens entrarem.");
+    return found.mid(0, 4);
+}
+
+} // namespace UpcomingOverviewLogic

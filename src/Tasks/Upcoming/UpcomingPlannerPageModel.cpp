@@ -1,0 +1,404 @@
+#include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
+
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Common/DateFormatting.h"
+#include "Model/Routines/RoutineResponseStore.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Tasks/Upcoming/RollingCalendarLogic.h"
+#include "Tasks/Upcoming/UpcomingOverviewAnalyzer.h"
+#include "Tasks/Upcoming/UpcomingOverviewItems.h"
+#include "Tasks/Upcoming/UpcomingOverviewLogic.h"
+#include "Tasks/Upcoming/UpcomingTimelineDraftLogic.h"
+#include "Timeline/Creation/MeetingSaveLock.h"
+#include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
+#include "Timeline/IntegrationMarkersLoad.h"
+#include "Timeline/RoutineSchedule.h"
+
+namespace {
+
+QString plannerSectionRaw(UpcomingListSection section)
+{
+    return section == UpcomingListSection::undated ? QStringLiteral("undated")
+                                                   : QStringLiteral("upcoming");
+}
+
+QString plannerDayTitle(const QDateTime& day, const TaskCalendar& calendar)
+{
+    return formattedPTBR(day, DateStyle::abbreviated, TimeStyle::omitted, calendar.timeZone());
+}
+
+} // namespace
+
+UpcomingPlannerPageModel::UpcomingPlannerPageModel(Services services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_calendar(TaskCalendar::current())
+{
+    m_now = m_services.clock.now().toTimeZone(m_calendar.timeZone());
+    m_anchor = m_now;
+    // A meeting saved from a timeline is read back with the others.
+    if (m_services.meetingSubmission)
+        connect(m_services.meetingSubmission, &TimelineMeetingSubmission::phaseChanged, this,
+                [this](TimelineMeetingSubmissionPhase, TimelineMeetingSubmissionPhase phase) {
+                    if (phase == TimelineMeetingSubmissionPhase::confirmed)
+                        loadMeetings();
+                    recompute();
+                });
+    // The stored preferences may change elsewhere (another window, the search's view modes).
+    connect(&m_services.defaults, &Platform::UserDefaults::valueChanged, this,
+            [this](const QString& key) {
+                if (key == UpcomingCalendarModes::defaultsKey || key == engagementKindsKey) {
+                    loadMeetings();
+                    recompute();
+                } else if (key == collapsedSectionsKey) {
+                    emit changed();
+                }
+            });
+    refresh();
+}
+
+void UpcomingPlannerPageModel::setTasks(const QList<IssueTask*>& tasks,
+                                        const QList<IssueTask*>& allTasks)
+{
+    m_tasks = tasks;
+    m_allTasks = allTasks;
+    recompute();
+}
+
+void UpcomingPlannerPageModel::setCalendar(const TaskCalendar& calendar)
+{
+    m_calendar = calendar;
+    refresh();
+}
+
+void UpcomingPlannerPageModel::setLocalAccountResetInProgress(bool inProgress)
+{
+    if (inProgress == m_localAccountResetInProgress)
+        return;
+    m_localAccountResetInProgress = inProgress;
+    if (inProgress) {
+        // What was read for the old account goes, and nothing asked before lands after.
+        m_overviewCancel.cancel();
+        m_overviewCancel = {};
+        m_isGeneratingOverview = false;
+        m_events.clear();
+        m_meetingsComplete = false;
+        m_draft.reset();
+        recompute();
+        return;
+    }
+    refresh();
+}
+
+void UpcomingPlannerPageModel::refresh()
+{
+    m_now = m_services.clock.now().toTimeZone(m_calendar.timeZone());
+    m_routines = m_services.routines ? m_services.routines() : QList<Routine>{};
+    m_routineResponses = RoutineResponseStore::archive(m_services.defaults);
+    loadMeetings();
+    recompute();
+}
+
+void UpcomingPlannerPageModel::reloadMeetings()
+{
+    loadMeetings();
+    recompute();
+}
+
+void UpcomingPlannerPageModel::loadMeetings()
+{
+    const QList<QDateTime> shown = days();
+    if (isResetting() || shown.isEmpty()) {
+        m_events.clear();
+        m_meetingsComplete = !isResetting();
+        return;
+    }
+    m_events.clear();
+    m_meetingsComplete = true;
+    const CalendarDaySource* source = m_services.meetings;
+    if (!source)
+        return;
+    const CalendarDaySource::Snapshot read = source->snapshot(
+        shown.first(), RollingCalendarLogic::addingDays(shown.last(), 1, m_calendar));
+    for (const ExternalCalendarEvent& event : read.events)
+        m_events.append(event.summary);
+    m_meetingsComplete = read.failedSourceCount == 0 && read.failedCalendarCount == 0 &&
+                         read.truncatedCalendarCount == 0 && read.truncatedSourceCount == 0 &&
+                         source->configuredCalendarReadIsComplete();
+}
+
+void UpcomingPlannerPageModel::recompute()
+{
+    UpcomingCalendarLogic::Inputs inputs;
+    inputs.tasks = m_tasks;
+    inputs.routines = m_routines;
+    inputs.routineResponses = m_routineResponses;
+    inputs.days = days();
+    inputs.events = m_events;
+    inputs.engagementKinds = engagementKinds();
+    m_items = UpcomingCalendarLogic::items(inputs, m_now, m_calendar);
+    m_scale = UpcomingTimelineScale::make(m_items, inputs.days, m_calendar);
+    m_shownDays = inputs.days;
+    m_itemsByDay = UpcomingCalendarLogic::itemsByDay(m_items, m_shownDays, m_calendar);
+    emit changed();
+}
+
+UpcomingCalendarMode UpcomingPlannerPageModel::mode() const
+{
+    return UpcomingCalendarModes::fromRaw(
+               m_services.defaults.stringValue(UpcomingCalendarModes::defaultsKey)
+                   .value_or(QString()))
+        .value_or(UpcomingCalendarModes::fallback);
+}
+
+void UpcomingPlannerPageModel::setMode(UpcomingCalendarMode mode)
+{
+    if (lockReason() || mode == this->mode())
+        return;
+    m_draft.reset();
+    m_services.defaults.setString(UpcomingCalendarModes::defaultsKey,
+                                  UpcomingCalendarModes::rawValue(mode));
+}
+
+QList<QDateTime> UpcomingPlannerPageModel::days() const
+{
+    return UpcomingCalendarLogic::days(mode(), m_anchor, m_now, m_calendar);
+}
+
+bool UpcomingPlannerPageModel::canMoveBackward() const
+{
+    const QList<QDateTime> shown = days();
+    const QDateTime tomorrow = RollingCalendarLogic::addingDays(
+        RollingCalendarLogic::startOfDay(m_now, m_calendar), 1, m_calendar);
+    return !shown.isEmpty() && tomorrow.isValid() && shown.first() > tomorrow;
+}
+
+void UpcomingPlannerPageModel::move(int steps)
+{
+    const UpcomingCalendarMode current = mode();
+    if (lockReason() || current == UpcomingCalendarMode::all)
+        return;
+    const QList<QDateTime> shown = days();
+    const QDateTime base = shown.isEmpty() ? m_anchor : shown.first();
+    const QDateTime candidate = current == UpcomingCalendarMode::month
+                                    ? RollingCalendarLogic::addingMonths(base, steps, m_calendar)
+                                    : RollingCalendarLogic::addingDays(base, 7 * steps, m_calendar);
+    const QDateTime tomorrow = RollingCalendarLogic::addingDays(
+        RollingCalendarLogic::startOfDay(m_now, m_calendar), 1, m_calendar);
+    if (!candidate.isValid() || !tomorrow.isValid())
+        return;
+    m_anchor = std::max(candidate, tomorrow);
+    m_draft.reset();
+    loadMeetings();
+    recompute();
+}
+
+QString UpcomingPlannerPageModel::rangeTitle() const
+{
+    const UpcomingCalendarMode current = mode();
+    if (current == UpcomingCalendarMode::twoDays)
+        return QStringLiteral("Próximos dois dias");
+    const QList<QDateTime> shown = days();
+    if (shown.isEmpty())
+        return UpcomingCalendarModes::rawValue(current);
+    return plannerDayTitle(shown.first(), m_calendar) + QStringLiteral(" – ") +
+           plannerDayTitle(shown.last(), m_calendar);
+}
+
+std::optional<QString> UpcomingPlannerPageModel::lockReason() const
+{
+    const TimelineMeetingSubmissionPhase current = phase();
+    if (!MeetingSaveLock::isLocked(current))
+        return std::nullopt;
+    return MeetingSaveLock::reason(current);
+}
+
+QSet<TimelineEngagementKind> UpcomingPlannerPageModel::engagementKinds() const
+{
+    return TimelineEngagementFilter::decode(
+        m_services.defaults.stringValue(engagementKindsKey).value_or(QString()));
+}
+
+void UpcomingPlannerPageModel::setEngagementKinds(const QSet<TimelineEngagementKind>& kinds)
+{
+    m_services.defaults.setString(engagementKindsKey, TimelineEngagementFilter::encode(kinds));
+}
+
+QList<UpcomingCalendarItem> UpcomingPlannerPageModel::items(const QDateTime& day) const
+{
+    if (const qsizetype index = m_shownDays.indexOf(day); index >= 0)
+        return m_itemsByDay[index];
+    return UpcomingCalendarLogic::items(m_items, day, m_calendar);
+}
+
+IssueTask* UpcomingPlannerPageModel::task(const UpcomingCalendarItem& item) const
+{
+    if (item.kind != UpcomingCalendarItemKind::task)
+        return nullptr;
+    for (IssueTask* task : UpcomingCalendarLogic::eligibleTasks(m_tasks, m_now, m_calendar))
+        if (task->stableID() == item.sourceID)
+            return task;
+    return nullptr;
+}
+
+QList<IssueTask*> UpcomingPlannerPageModel::listTasks(UpcomingListSection section) const
+{
+    const QList<IssueTask*> eligible =
+        UpcomingCalendarLogic::eligibleTasks(m_tasks, m_now, m_calendar);
+    return section == UpcomingListSection::undated
+               ? UpcomingCalendarLogic::unscheduled(eligible)
+               : UpcomingCalendarLogic::future(eligible, m_now, m_calendar);
+}
+
+bool UpcomingPlannerPageModel::isCollapsed(UpcomingListSection section) const
+{
+    return m_services.defaults.stringValue(collapsedSectionsKey)
+        .value_or(QString())
+        .split(QLatin1Char(','), Qt::SkipEmptyParts)
+        .contains(plannerSectionRaw(section));
+}
+
+void UpcomingPlannerPageModel::toggleCollapsed(UpcomingListSection section)
+{
+    QStringList collapsed;
+    for (const UpcomingListSection each :
+         {UpcomingListSection::undated, UpcomingListSection::upcoming})
+        if (isCollapsed(each) != (each == section))
+            collapsed << plannerSectionRaw(each);
+    m_services.defaults.setString(collapsedSectionsKey, collapsed.join(QLatin1Char(',')));
+}
+
+TimelineMeetingSubmissionPhase UpcomingPlannerPageModel::phase() const
+{
+    return m_services.meetingSubmission ? m_services.meetingSubmission->phase()
+                                        : TimelineMeetingSubmissionPhase::editing;
+}
+
+bool UpcomingPlannerPageModel::isResetting() const
+{
+    return m_localAccountResetInProgress || LocalAccountLifecycle::isResetting();
+}
+
+bool UpcomingPlannerPageModel::canCreate() const
+{
+    const auto* coordinator =
+        qobject_cast<const TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission);
+    return !isResetting() && phase() == TimelineMeetingSubmissionPhase::editing &&
+           !(coordinator && coordinator->pendingDraft());
+}
+
+QString UpcomingPlannerPageModel::creationDisabledReason() const
+{
+    if (isResetting())
+        return LocalAccountLifecycle::resetInProgressMessage;
+    if (const auto reason = lockReason())
+        return *reason;
+    return m_draft ? draftOpenReason : QString();
+}
+
+void UpcomingPlannerPageModel::dragDraft(const QDateTime& day, double anchorY, double currentY,
+                                         bool finished)
+{
+    if (!canCreate()) {
+        if (finished && m_draft) {
+            m_draft.reset();
+            emit changed();
+        }
+        return;
+    }
+    const TimelineInterval interval =
+        UpcomingTimelineDraftLogic::interval(anchorY, currentY, day, m_scale, m_calendar);
+    m_draft = TimelineDraftInterval{m_draft ? m_draft->id : QUuid::createUuid(), interval};
+    emit changed();
+    if (finished)
+        emit draftPresentationRequested();
+}
+
+void UpcomingPlannerPageModel::presentDefaultDraft(const QDateTime& day)
+{
+    if (!canCreate() || m_draft)
+        return;
+    m_draft = TimelineDraftInterval{QUuid::createUuid(),
+                                    UpcomingTimelineDraftLogic::defaultInterval(day, m_calendar)};
+    emit changed();
+    emit draftPresentationRequested();
+}
+
+void UpcomingPlannerPageModel::setDraftInterval(const TimelineInterval& interval)
+{
+    if (!m_draft)
+        return;
+    m_draft->interval = interval;
+    emit changed();
+}
+
+void UpcomingPlannerPageModel::clearDraft()
+{
+    if (!m_draft)
+        return;
+    m_draft.reset();
+    // What the block made (a task, a routine) shows at once.
+    refresh();
+}
+
+void UpcomingPlannerPageModel::setOverviewHorizon(int days)
+{
+    if (days == m_overviewHorizon)
+        return;
+    m_overviewHorizon = days;
+    requestOverview(days);
+}
+
+UpcomingOverviewSnapshot UpcomingPlannerPageModel::overviewSnapshot(int days) const
+{
+    const QDateTime today = RollingCalendarLogic::startOfDay(m_now, m_calendar);
+    QDateTime first = RollingCalendarLogic::addingDays(today, 1, m_calendar);
+    if (!first.isValid())
+        first = today;
+    QDateTime end = RollingCalendarLogic::addingDays(first, days, m_calendar);
+    if (!end.isValid())
+        end = first;
+    QList<UpcomingOverviewItem> items;
+    for (const IssueTask* task :
+         UpcomingCalendarLogic::eligibleTasks(m_allTasks, m_now, m_calendar))
+        items.append(UpcomingOverviewItems::taskItem(*task, m_calendar));
+    const QList<Routine> routines = m_services.routines ? m_services.routines() : QList<Routine>{};
+    const RoutineResponseArchive responses = RoutineResponseStore::archive(m_services.defaults);
+    for (const QDateTime& day : RollingCalendarLogic::days(first, end, m_calendar))
+        for (const TimelineMarker& marker :
+             RoutineSchedule::timelineItems(day, routines, m_calendar, responses))
+            items.append(UpcomingOverviewItems::routineItem(marker));
+    bool complete = true;
+    if (const CalendarDaySource* source = m_services.meetings) {
+        const CalendarDaySource::Snapshot read = source->snapshot(first, end);
+        for (const ExternalCalendarEvent& event : read.events)
+            if (auto item = UpcomingOverviewItems::meetingItem(event.summary))
+                items.append(std::move(*item));
+        complete = read.failedSourceCount == 0 && read.failedCalendarCount == 0 &&
+                   read.truncatedCalendarCount == 0 && read.truncatedSourceCount == 0 &&
+                   source->configuredCalendarReadIsComplete();
+    }
+    return UpcomingOverviewLogic::snapshot(items, days, m_now, m_calendar, complete);
+}
+
+void UpcomingPlannerPageModel::requestOverview(int days)
+{
+    if (m_isGeneratingOverview || lockReason() || isResetting())
+        return;
+    m_isGeneratingOverview = true;
+    emit overviewChanged();
+    // The reset generation as the data is gathered: a report of the data before a reset never
+    // lands after it.
+    const LocalAccountLifecycle::Snapshot generation = LocalAccountLifecycle::snapshot();
+    const Platform::CancellationToken token = m_overviewCancel.token();
+    UpcomingOverviewAnalyzer::analyze(overviewSnapshot(days), m_calendar, m_services.languageModel,
+                                      m_services.skills, token)
+        .then(this, [this, generation, token](const UpcomingOverviewReport& report) {
+            if (token.isCancelled())
+                return;
+            m_isGeneratingOverview = false;
+            if (LocalAccountLifecycle::isCurrent(generation) && !isResetting())
+                m_report = report;
+            emit overviewChanged();
+        });
+}

@@ -1,0 +1,135 @@
+#include "Tasks/Upcoming/UpcomingTimelineScale.h"
+
+#include "Model/Tasks/TaskCalendar.h"
+#include "Tasks/Upcoming/RollingCalendarLogic.h"
+#include "Timeline/TodayAgendaLane.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A day's start and the next day's start (86,400 seconds later when there is none), with their
+// instants, so that many dates are placed on one day without converting the day again.
+struct ScaleDay {
+    QDateTime start;
+    QDateTime end;
+    qint64 startMs = 0;
+    qint64 endMs = 0;
+
+    ScaleDay(const QDateTime& day, const TaskCalendar& calendar)
+        : start(RollingCalendarLogic::startOfDay(day, calendar)),
+          end(RollingCalendarLogic::addingDays(start, 1, calendar))
+    {
+        if (!end.isValid())
+            end = start.addSecs(86400);
+        startMs = start.toMSecsSinceEpoch();
+        endMs = end.toMSecsSinceEpoch();
+    }
+
+    double hour(const QDateTime& date, const QTimeZone& zone) const
+    {
+        const qint64 ms = date.toMSecsSinceEpoch();
+        if (ms <= startMs)
+            return 0;
+        if (ms >= endMs)
+            return 24;
+        const QTime time = date.toTimeZone(zone).time();
+        return time.hour() + time.minute() / 60.0 + time.second() / 3600.0 +
+               time.msec() / 3600000.0;
+    }
+};
+
+} // namespace
+
+UpcomingTimelineScale UpcomingTimelineScale::make(const QList<UpcomingCalendarItem>& items,
+                                                  const QList<QDateTime>& days,
+                                                  const TaskCalendar& calendar)
+{
+    std::vector<ScaleDay> windows;
+    windows.reserve(days.size());
+    for (const QDateTime& day : days)
+        windows.emplace_back(day, calendar);
+    const QTimeZone zone = calendar.timeZone();
+    std::optional<double> lowest;
+    std::optional<double> highest;
+    for (const UpcomingCalendarItem& item : items) {
+        if (item.isAllDay)
+            continue;
+        const qint64 startMs = item.start.toMSecsSinceEpoch();
+        const qint64 endMs = item.end.toMSecsSinceEpoch();
+        for (const ScaleDay& window : windows) {
+            if (!(startMs < window.endMs && endMs > window.startMs))
+                continue;
+            const double from = window.hour(std::max(item.start, window.start), zone);
+            const double to = std::max(from, window.hour(std::min(item.end, window.end), zone));
+            lowest = std::min(lowest.value_or(from), from);
+            highest = std::max(highest.value_or(to), to);
+        }
+    }
+    UpcomingTimelineScale scale;
+    if (lowest)
+        scale.occupiedHours = {std::max(0.0, std::floor(*lowest)),
+                               std::min(24.0, std::ceil(*highest))};
+    return scale;
+}
+
+double UpcomingTimelineScale::y(double hour) const
+{
+    const double h = std::clamp(hour, 0.0, 24.0);
+    double extra = 0;
+    if (occupiedHours)
+        extra = std::max(0.0, std::min(h, occupiedHours->second) - occupiedHours->first);
+    return hourHeight * h + occupiedExtra * extra;
+}
+
+double UpcomingTimelineScale::height() const
+{
+    double span = 0;
+    if (occupiedHours)
+        span = std::max(0.0, std::min(occupiedHours->second, 24.0) - occupiedHours->first);
+    return hourHeight * 24 + occupiedExtra * span;
+}
+
+double UpcomingTimelineScale::civilHour(double position) const
+{
+    const double target = std::isnan(position) ? 0 : std::clamp(position, 0.0, height());
+    double low = 0;
+    double high = 24;
+    for (int step = 0; step < 48; ++step) {
+        const double mid = (low + high) / 2;
+        (y(mid) < target ? low : high) = mid;
+    }
+    return (low + high) / 2;
+}
+
+namespace UpcomingTimelineLayout {
+
+double civilHour(const QDateTime& date, const QDateTime& day, const TaskCalendar& calendar)
+{
+    return ScaleDay(day, calendar).hour(date, calendar.timeZone());
+}
+
+QHash<QString, int> overlapRanks(const QList<UpcomingCalendarItem>& items, const QDateTime& day,
+                                 const UpcomingTimelineScale& scale, const TaskCalendar& calendar)
+{
+    const ScaleDay window(day, calendar);
+    const QTimeZone zone = calendar.timeZone();
+    QList<TodayAgendaLaneMeasurement> measurements;
+    measurements.reserve(items.size());
+    for (const UpcomingCalendarItem& item : items) {
+        const double top = scale.y(window.hour(item.start, zone));
+        const double bottom = scale.y(window.hour(item.end, zone));
+        measurements.append(
+            {item.id, top, std::max(bottom - top, minimumCardHeight), item.createdAt});
+    }
+    QHash<QString, int> ranks;
+    for (const TodayAgendaLanePlacement& placement :
+         TodayAgendaLaneLayoutLogic::placements(measurements))
+        if (!ranks.contains(placement.id))
+            ranks.insert(placement.id, placement.rank);
+    return ranks;
+}
+
+} // namespace UpcomingTimelineLayout

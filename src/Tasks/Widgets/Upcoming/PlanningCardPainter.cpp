@@ -1,0 +1,214 @@
+#include "Tasks/Widgets/Upcoming/PlanningCardPainter.h"
+
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/DomainColors.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+#include "Tasks/Upcoming/UpcomingPlanningCardTexts.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTextLayout>
+
+using namespace DesignSystem;
+
+namespace {
+
+QBrush planningFill(const UpcomingCalendarItem& item, const QRectF& rect, bool isSelected,
+                    ColorScheme scheme)
+{
+    if (item.kind == UpcomingCalendarItemKind::routine)
+        return RoutineCardSurfaceColor::fill(item.routineID, isSelected, scheme);
+    QLinearGradient gradient(rect.topLeft(), rect.topRight());
+    if (item.kind == UpcomingCalendarItemKind::meeting) {
+        const QColor teal =
+            TaskCardSurfaceColor::wash(0x18766F, 0x62D7CC, isSelected).resolve(scheme);
+        gradient.setColorAt(0, teal);
+        gradient.setColorAt(1, teal);
+    } else {
+        gradient.setColorAt(
+            0, TaskCardSurfaceColor::wash(0x5697F8, 0x3478F6, isSelected).resolve(scheme));
+        gradient.setColorAt(
+            1, TaskCardSurfaceColor::wash(0x3478F6, 0x5697F8, isSelected).resolve(scheme));
+    }
+    return gradient;
+}
+
+QColor planningForeground(const UpcomingCalendarItem& item, bool isSelected, ColorScheme scheme,
+                          bool secondary)
+{
+    if (item.kind == UpcomingCalendarItemKind::routine) {
+        QColor color = RoutineCardSurfaceColor::foreground(isSelected, scheme);
+        if (secondary)
+            color.setAlphaF(0.78);
+        return color;
+    }
+    if (isSelected)
+        return TaskCardSurfaceColor::selectedForeground().resolve(scheme);
+    return (secondary ? SystemColor::secondaryLabel() : SystemColor::primaryLabel())
+        .resolve(scheme);
+}
+
+// Draws `text` in up to `lines` lines within `rect`, the last one elided; the height used.
+double drawLines(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+                 int lines, bool struckThrough)
+{
+    QFont shown = font;
+    shown.setStrikeOut(struckThrough);
+    painter.setFont(shown);
+    const QFontMetricsF metrics(shown);
+    QTextLayout layout(text, shown);
+    layout.beginLayout();
+    double y = 0;
+    int count = 0;
+    QStringList drawn;
+    while (count < lines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(rect.width());
+        const bool last = count == lines - 1;
+        QString part = text.mid(line.textStart(), last ? -1 : line.textLength());
+        if (last)
+            part = metrics.elidedText(part.simplified(), Qt::ElideRight, rect.width());
+        painter.drawText(QRectF(rect.left(), rect.top() + y, rect.width(), metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop, part.trimmed());
+        y += metrics.height();
+        ++count;
+        if (rect.top() + y + metrics.height() > rect.bottom() + 0.5)
+            break;
+    }
+    layout.endLayout();
+    return y;
+}
+
+} // namespace
+
+namespace PlanningCardPainter {
+
+void paintItem(QPainter& painter, const QRectF& rect, const UpcomingCalendarItem& item,
+               bool compact, std::optional<double> visualHeight, bool isSelected,
+               ColorScheme scheme, const TaskCalendar& calendar)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    fillRounded(painter, rect, cornerRadius, planningFill(item, rect, isSelected, scheme));
+    const bool struck =
+        item.isCompleted || item.participationStatus == CalendarParticipationStatus::declined;
+    const bool singleRow = !compact && visualHeight && *visualHeight <= singleRowHeight;
+    const double horizontal = compact ? 5 : 7;
+    const double vertical = singleRow ? 0 : horizontal;
+    const QRectF inner = rect.adjusted(horizontal, vertical, -horizontal, -vertical);
+    painter.setClipRect(rect);
+    const QColor title = planningForeground(item, isSelected, scheme, false);
+    const QColor secondary = planningForeground(item, isSelected, scheme, true);
+    const QFont titleCaption2 = textFont(TextStyle::caption2, QFont::DemiBold);
+    if (compact) {
+        painter.setPen(title);
+        drawLines(painter, inner, item.title, titleCaption2, 1, struck);
+    } else if (singleRow) {
+        QFont times = titleCaption2;
+        times.setStyleHint(QFont::Monospace);
+        const QString prefix =
+            UpcomingPlanningCardTexts::shortTimeText(item, calendar) + QStringLiteral(" · ");
+        painter.setFont(times);
+        painter.setPen(secondary);
+        const double prefixWidth = QFontMetricsF(times).horizontalAdvance(prefix);
+        painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, prefix);
+        painter.setPen(title);
+        QFont shown = titleCaption2;
+        shown.setStrikeOut(struck);
+        painter.setFont(shown);
+        const QRectF rest = inner.adjusted(prefixWidth, 0, 0, 0);
+        painter.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(shown).elidedText(item.title, Qt::ElideRight, rest.width()));
+    } else {
+        painter.setPen(title);
+        const double used = drawLines(painter, inner, item.title,
+                                      textFont(TextStyle::caption, QFont::DemiBold), 2, struck);
+        const QFont times = textFont(TextStyle::caption2);
+        painter.setFont(times);
+        painter.setPen(secondary);
+        const QRectF line(inner.left(), inner.top() + used + 4, inner.width(),
+                          QFontMetricsF(times).height());
+        if (line.bottom() <= rect.bottom())
+            painter.drawText(
+                line, Qt::AlignLeft | Qt::AlignTop,
+                QFontMetricsF(times).elidedText(UpcomingPlanningCardTexts::timeText(item, calendar),
+                                                Qt::ElideRight, line.width()));
+    }
+    painter.restore();
+}
+
+double taskCardHeight(const QString& title, const QStringList& chips, double width)
+{
+    const QFontMetricsF titleMetrics(textFont(TextStyle::caption, QFont::DemiBold));
+    const QFontMetricsF chipMetrics(textFont(TextStyle::caption2));
+    const double inner = std::max(width - 14, 1.0);
+    const int titleLines = titleMetrics.horizontalAdvance(title) > inner ? 2 : 1;
+    double x = 0;
+    int rows = chips.isEmpty() ? 0 : 1;
+    for (const QString& chip : chips) {
+        const double chipWidth = std::min(chipMetrics.horizontalAdvance(chip) + 8, inner);
+        if (x > 0 && x + chipWidth > inner) {
+            ++rows;
+            x = 0;
+        }
+        x += chipWidth + 4;
+    }
+    const double chipHeight = chipMetrics.height() + 4;
+    return 14 + titleLines * titleMetrics.height() +
+           (rows ? 4 + rows * chipHeight + (rows - 1) * 4 : 0);
+}
+
+void paintTask(QPainter& painter, const QRectF& rect, const QString& title,
+               const QStringList& chips, bool isSelected,
+               const std::optional<AdaptiveColor>& accent, ColorScheme scheme)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    UpcomingCalendarItem task;
+    fillRounded(painter, rect, cornerRadius, planningFill(task, rect, isSelected, scheme));
+    if (accent) {
+        const QRectF bar(rect.left(), rect.top() + 5, 3, rect.height() - 10);
+        fillRounded(
+            painter, bar, 1.5,
+            (isSelected ? TaskCardSurfaceColor::selectedForeground() : *accent).resolve(scheme));
+    }
+    const QRectF inner = rect.adjusted(7, 7, -7, -7);
+    const QColor foreground = isSelected
+                                  ? TaskCardSurfaceColor::selectedForeground().resolve(scheme)
+                                  : SystemColor::primaryLabel().resolve(scheme);
+    painter.setPen(foreground);
+    const double used =
+        drawLines(painter, inner, title, textFont(TextStyle::caption, QFont::DemiBold), 2, true);
+    const QFont chipFont = textFont(TextStyle::caption2);
+    const QFontMetricsF chipMetrics(chipFont);
+    painter.setFont(chipFont);
+    const QColor chipText = isSelected ? TaskCardSurfaceColor::selectedForeground().resolve(scheme)
+                                       : SystemColor::secondaryLabel().resolve(scheme);
+    QColor chipFill = SystemColor::primaryLabel().resolve(scheme);
+    chipFill.setAlphaF(0.08);
+    double x = 0;
+    double y = used + 4;
+    const double chipHeight = chipMetrics.height() + 4;
+    for (const QString& chip : chips) {
+        const double width = std::min(chipMetrics.horizontalAdvance(chip) + 8, inner.width());
+        if (x > 0 && x + width > inner.width()) {
+            x = 0;
+            y += chipHeight + 4;
+        }
+        const QRectF capsule(inner.left() + x, inner.top() + y, width, chipHeight);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(chipFill);
+        painter.drawPath(capsulePath(capsule));
+        painter.setPen(chipText);
+        painter.drawText(capsule.adjusted(4, 0, -4, 0), Qt::AlignCenter,
+                         chipMetrics.elidedText(chip, Qt::ElideRight, width - 8));
+        x += width + 4;
+    }
+    painter.restore();
+}
+
+} // namespace PlanningCardPainter

@@ -1,0 +1,241 @@
+#include "Tasks/Widgets/Upcoming/UpcomingCalendarAccessible.h"
+
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/ColorScheme.h"
+
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QWidget>
+
+namespace {
+
+std::optional<AccessibleCardSource::Element> cardOf(const QWidget* widget, const QString& key)
+{
+    const auto* source = dynamic_cast<const AccessibleCardSource*>(widget);
+    if (!source)
+        return std::nullopt;
+    for (const AccessibleCardSource::Element& element : source->accessibleCards())
+        if (element.key == key)
+            return element;
+    return std::nullopt;
+}
+
+class CardAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    CardAccessible(QWidget* widget, QString key) : m_widget(widget), m_key(std::move(key)) {}
+
+    bool isValid() const override { return cardOf(m_widget, m_key).has_value(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        return m_widget ? m_widget->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_widget);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text type) const override
+    {
+        const auto card = cardOf(m_widget, m_key);
+        if (!card)
+            return {};
+        if (type == QAccessible::Name)
+            return card->name;
+        if (type == QAccessible::Description)
+            return card->hint;
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const auto card = cardOf(m_widget, m_key);
+        if (!card)
+            return {};
+        return QRect(m_widget->mapToGlobal(card->rect.topLeft()), card->rect.size());
+    }
+    QAccessible::Role role() const override
+    {
+        const auto card = cardOf(m_widget, m_key);
+        return card && card->isPressable ? QAccessible::Button : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const auto card = cardOf(m_widget, m_key);
+        state.invisible = !card;
+        state.selectable = card && card->isPressable;
+        state.selected = card && card->isSelected;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override
+    {
+        const auto card = cardOf(m_widget, m_key);
+        return card && card->isPressable ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            if (auto* source = dynamic_cast<AccessibleCardSource*>(m_widget.data()))
+                source->pressAccessibleCard(m_key);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QWidget> m_widget;
+    QString m_key;
+};
+
+class CalendarAccessible : public QAccessibleWidget {
+public:
+    explicit CalendarAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Pane) {}
+
+    int childCount() const override { return int(source()->accessibleCards().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto cards = source()->accessibleCards();
+        if (index < 0 || index >= cards.size())
+            return nullptr;
+        const QString& key = cards[index].key;
+        if (!m_children.contains(key))
+            m_children.insert(
+                key, QAccessible::registerAccessibleInterface(new CardAccessible(widget(), key)));
+        return QAccessible::accessibleInterface(m_children.value(key));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto cards = source()->accessibleCards();
+        for (int i = 0; i < cards.size(); ++i)
+            if (m_children.contains(cards[i].key) &&
+                QAccessible::accessibleInterface(m_children.value(cards[i].key)) == child)
+                return i;
+        return -1;
+    }
+
+private:
+    const AccessibleCardSource* source() const
+    {
+        return dynamic_cast<const AccessibleCardSource*>(widget());
+    }
+    mutable QHash<QString, QAccessible::Id> m_children;
+};
+
+QAccessibleInterface* calendarAccessibleFactory(const QString&, QObject* object)
+{
+    if (object && object->isWidgetType())
+        if (auto* widget = static_cast<QWidget*>(object);
+            dynamic_cast<AccessibleCardSource*>(widget))
+            return new CalendarAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<AccessibleCardSource::Element> AccessibleCardSource::focusedCard() const
+{
+    if (m_focusedCardKey.isEmpty())
+        return std::nullopt;
+    for (const Element& element : accessibleCards())
+        if (element.key == m_focusedCardKey)
+            return element;
+    return std::nullopt;
+}
+
+bool AccessibleCardSource::handleCardKey(QWidget* widget, int key)
+{
+    const QList<Element> cards = accessibleCards();
+    QList<qsizetype> pressable;
+    qsizetype current = -1;
+    for (qsizetype i = 0; i < cards.size(); ++i)
+        if (cards[i].isPressable) {
+            if (cards[i].key == m_focusedCardKey)
+                current = pressable.size();
+            pressable.append(i);
+        }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (current < 0)
+            return false;
+        pressAccessibleCard(m_focusedCardKey);
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        if (current < 0)
+            return false;
+        m_focusedCardKey.clear();
+        widget->update();
+        return true;
+    }
+    if (pressable.isEmpty())
+        return false;
+    qsizetype next = current;
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        next = current < 0 ? 0 : std::min(current + 1, pressable.size() - 1);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        next = current < 0 ? 0 : std::max<qsizetype>(current - 1, 0);
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = pressable.size() - 1;
+        break;
+    default:
+        return false;
+    }
+    const Element& card = cards[pressable[next]];
+    m_focusedCardKey = card.key;
+    widget->update();
+    for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(above); area && area->widget()) {
+            const QPoint center = widget->mapTo(area->widget(), card.rect.center());
+            area->ensureVisible(center.x(), center.y(), card.rect.width() / 2 + 16,
+                                card.rect.height() / 2 + 16);
+            break;
+        }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(widget, QAccessible::Focus);
+        event.setChild(int(pressable[next]));
+        QAccessible::updateAccessibility(&event);
+    }
+    return true;
+}
+
+void AccessibleCardSource::paintCardFocus(QPainter& painter, const QWidget* widget) const
+{
+    if (!widget->hasFocus())
+        return;
+    const QColor ring =
+        DesignSystem::BrandAccent::color().resolve(DesignSystem::colorSchemeOf(widget));
+    if (const auto card = focusedCard())
+        DesignSystem::strokeInside(painter, QRectF(card->rect).adjusted(-3, -3, 3, 3), 10, ring, 2);
+    else
+        DesignSystem::strokeInside(painter, QRectF(widget->rect()), 8, ring, 2);
+}
+
+namespace UpcomingCalendarAccessible {
+
+void install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(calendarAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace UpcomingCalendarAccessible

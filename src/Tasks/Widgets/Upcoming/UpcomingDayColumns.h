@@ -1,0 +1,76 @@
+// The planner's timed day columns for "2 dias" and "Semana", side by side on one shared scale:
+// each column's weekday and date, its lane of whole-day entries and its 24-hour grid, whose
+// cards stand in overlap lanes as on the Today timeline. A drag on free grid space draws a
+// block in 15-minute steps; a click on a task or meeting card opens it. Custom-painted: the
+// cards reach assistive technology as the widget's accessible children.
+#pragma once
+
+#include "Tasks/Upcoming/UpcomingCalendarItem.h"
+#include "Tasks/Widgets/Upcoming/UpcomingCalendarAccessible.h"
+
+#include <QWidget>
+#include <optional>
+
+class UpcomingPlannerPageModel;
+
+class UpcomingDayColumns : public QWidget, public AccessibleCardSource {
+    Q_OBJECT
+public:
+    static constexpr double columnGap = 16;
+    static constexpr double gutter = 64;
+    static constexpr double minimumColumnWidth = 484;
+    static constexpr double maximumColumnWidth = 680;
+
+    struct Card {
+        UpcomingCalendarItem item;
+        QRectF rect;
+        bool compact = false;
+        std::optional<double> visualHeight;
+        int rank = 0;
+    };
+
+    explicit UpcomingDayColumns(UpcomingPlannerPageModel& model, QWidget* parent = nullptr);
+
+    // Lays the columns out for the width the page offers.
+    void setAvailableWidth(int width);
+    const QList<Card>& cards() const { return m_cards; }
+    // Where the open block is drawn, for its popover; empty without one on a shown day.
+    QRectF draftFrame() const;
+    // The grid of the day's column, in this widget.
+    QRectF gridRect(int dayIndex) const;
+    double columnWidth() const { return m_columnWidth; }
+    bool isSelected(const UpcomingCalendarItem& item) const;
+    void setSelection(std::optional<QString> taskID, std::optional<QString> eventID);
+
+    QSize sizeHint() const override;
+    QList<Element> accessibleCards() const override;
+    void pressAccessibleCard(const QString& key) override;
+
+signals:
+    void itemActivated(const UpcomingCalendarItem& item);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void relayout();
+    std::optional<int> dayAt(const QPointF& point) const;
+    const Card* cardAt(const QPointF& point) const;
+
+    UpcomingPlannerPageModel& m_model;
+    int m_availableWidth = 0;
+    double m_columnWidth = minimumColumnWidth;
+    double m_allDayHeight = 42;
+    QList<QDateTime> m_days;
+    QList<Card> m_cards;
+    std::optional<QString> m_selectedTaskID;
+    std::optional<QString> m_selectedEventID;
+    std::optional<int> m_dragDay;
+    double m_dragAnchorY = 0;
+    bool m_isDragging = false;
+    bool m_pressedCard = false;
+};

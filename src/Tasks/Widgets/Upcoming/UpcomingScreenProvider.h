@@ -1,0 +1,51 @@
+// The "Próximas" destination of a window: the upcoming planner on the window's tasks, routines
+// and meetings (read through the calendar source the Today timeline uses; none exists yet), its
+// blocks created through the window's timeline placements, and its overview narrated by the
+// on-device model when it may. A task opened from it shows in the window's task inspector.
+#pragma once
+
+#include "Screens/Widgets/ScreenProvider.h"
+#include "Tasks/Widgets/Screens/TaskScreenProvider.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class CalendarDaySource;
+class TodayTimelineWindowHost;
+class UpcomingPlannerPageModel;
+class UpcomingPlannerView;
+namespace Platform {
+class LanguageModel;
+}
+
+class UpcomingScreenProvider final : public QObject, public ScreenProvider {
+    Q_OBJECT
+public:
+    UpcomingScreenProvider(ScreenHost& host, TaskScreenProvider::Actions actions,
+                           Platform::UserDefaults& defaults, Platform::LanguageModel& languageModel,
+                           const CalendarDaySource* meetings = nullptr, QObject* parent = nullptr);
+    ~UpcomingScreenProvider() override;
+
+    QList<TaskFilter::Kind> destinations() const override;
+    QWidget* makePage(TaskFilter::Kind kind) override;
+    void showPage(const TaskFilter& destination) override;
+
+    // The planner once made; null before.
+    UpcomingPlannerView* planner() const;
+
+private:
+    void refilter();
+    // At the next midnight of the calendar the shown days move on by one.
+    void waitForTheNextDay();
+
+    ScreenHost& m_host;
+    TaskScreenProvider::Actions m_actions;
+    Platform::UserDefaults& m_defaults;
+    Platform::LanguageModel& m_languageModel;
+    const CalendarDaySource* m_meetings;
+    QPointer<UpcomingPlannerView> m_view;
+    UpcomingPlannerPageModel* m_model = nullptr;
+    TodayTimelineWindowHost* m_timelineHost = nullptr;
+    QTimer m_nextDay;
+};

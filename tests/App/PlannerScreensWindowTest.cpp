@@ -1,0 +1,281 @@
+// Próximas and Concluídas in the real window: a sentence captured for tomorrow at 10h is listed
+// in Próximas and stands at 10:00 of tomorrow on its day column, and a task completed today is
+// listed in Concluídas under today and on today's cell of its calendar. Then both screens are
+// rendered on the sample workspace in every mode, light and dark, at 1024 and 1920 points, with
+// every text at 4.5:1 against what it is drawn on.
+#include "App/Demo/DemoDataSeeding.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Widgets/MainWindow.h"
+#include "App/Widgets/MainWindowSidebar.h"
+#include "App/Widgets/NewItemPopover.h"
+#include "App/Widgets/SidebarDestinationRow.h"
+#include "ContrastProbe.h"
+#include "DesignSystem/Controls/AppHeaderTabs.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "FakeMeetingSubmission.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Tasks/Capture/AskVelmoTaskFormModel.h"
+#include "Tasks/Completed/CompletedTasksPageModel.h"
+#include "Tasks/List/TaskListModel.h"
+#include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
+#include "Tasks/Widgets/Completed/CompletedCalendarGrid.h"
+#include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
+#include "Tasks/Widgets/Completed/CompletedTasksView.h"
+#include "Tasks/Widgets/List/TaskFilterBar.h"
+#include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/List/TodayViewModeButton.h"
+#include "Tasks/Widgets/List/TodayViewModePicker.h"
+#include "Tasks/Widgets/Upcoming/TaskSectionList.h"
+#include "Tasks/Widgets/Upcoming/UpcomingDayColumns.h"
+#include "Tasks/Widgets/Upcoming/UpcomingOverviewPopover.h"
+#include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
+#include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListView>
+#include <QScrollArea>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlannerScreensWindowTest : public ::testing::Test {
+protected:
+    PlannerScreensWindowTest()
+        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        flags.isRunningForTests = true;
+    }
+
+    std::unique_ptr<MainWindow> showWindow(QSize size = QSize(1280, 800))
+    {
+        auto window = std::make_unique<MainWindow>(MainWindowServices{
+            store.context(), navigator, services, notifications, languageModel, flags, &meeting});
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(size);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return window;
+    }
+
+    static QDateTime tomorrowAt(int hour)
+    {
+        const TaskCalendar calendar = TaskCalendar::current();
+        const QDate today = QDateTime::currentDateTime().toTimeZone(calendar.timeZone()).date();
+        return QDateTime(today.addDays(1), QTime(hour, 0), calendar.timeZone());
+    }
+
+    TestSupport::TestStore store;
+    std::unique_ptr<Platform::UserDefaults> defaults;
+    AppNavigator navigator;
+    FakeMeetingSubmission meeting;
+    AppRuntimeServices services;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags flags;
+};
+
+TEST_F(PlannerScreensWindowTest, ACaptureForTomorrowIsInProximasAtTenAndADoneTaskInConcluidas)
+{
+    auto window = showWindow();
+    window->quickCaptureAction()->trigger();
+    QPointer<NewItemPopover> popover = window->newItemPopover();
+    ASSERT_TRUE(popover && popover->captureModel());
+    popover->captureModel()->setText(QStringLiteral("Ligar para o banco amanhã às 10h"));
+    popover->captureModel()->add();
+    QTest::qWait(0);
+    const QList<IssueTask*> captured = store.context().fetch<IssueTask>();
+    ASSERT_EQ(captured.size(), 1);
+    IssueTask* call = captured.first();
+    EXPECT_EQ(call->title(), QStringLiteral("Ligar para o banco"));
+    ASSERT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::upcoming));
+    QCoreApplication::processEvents();
+
+    UpcomingPlannerView* planner = window->upcomingScreens()->planner();
+    ASSERT_NE(planner, nullptr);
+    EXPECT_TRUE(planner->isVisible()) << "Próximas is no longer a placeholder";
+    window->state().clearDetailSelection();
+    QCoreApplication::processEvents();
+
+    // Week mode, the default: the card stands at 10:00 of tomorrow.
+    ASSERT_EQ(planner->model().mode(), UpcomingCalendarMode::week);
+    const QList<UpcomingDayColumns::Card>& cards = planner->dayColumns()->cards();
+    const auto card = std::find_if(cards.begin(), cards.end(), [call](const auto& shown) {
+        return shown.item.sourceID == call->stableID();
+    });
+    ASSERT_NE(card, cards.end());
+    EXPECT_EQ(card->item.start, tomorrowAt(10));
+    EXPECT_EQ(card->item.title, QStringLiteral("Ligar para o banco"));
+    const double tenOClock =
+        planner->dayColumns()->gridRect(0).top() + planner->model().scale().y(10);
+    EXPECT_DOUBLE_EQ(card->rect.top(), tenOClock);
+    // A click on the card opens the task in the detail column.
+    auto* scroll = qobject_cast<QScrollArea*>(
+        planner->dayColumns()->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    scroll->ensureVisible(int(card->rect.center().x()), int(card->rect.center().y()));
+    QCoreApplication::processEvents();
+    // The built-in routines may share its hour; its own lane starts at the left.
+    QTest::mouseClick(planner->dayColumns(), Qt::LeftButton, {},
+                      (card->rect.topLeft() + QPointF(4, 4)).toPoint());
+    EXPECT_EQ(window->state().selectedTask(), call);
+    // The keyboard reaches the same card: arrows walk the cards, Return opens the one it is on.
+    const QString callKey = card->item.id;
+    window->state().clearDetailSelection();
+    planner->dayColumns()->setFocus(Qt::TabFocusReason);
+    const auto focusedKey = [planner] {
+        const auto focused = planner->dayColumns()->focusedCard();
+        return focused ? focused->key : QString();
+    };
+    for (qsizetype step = 0; step < cards.size() && focusedKey() != callKey; ++step)
+        QTest::keyClick(planner->dayColumns(), Qt::Key_Down);
+    ASSERT_EQ(focusedKey(), callKey);
+    QTest::keyClick(planner->dayColumns(), Qt::Key_Return);
+    EXPECT_EQ(window->state().selectedTask(), call);
+    EXPECT_FALSE(planner->model().draft()) << "Return on a card opens it and draws no block";
+    // The window's search narrows the planner; the engagement kinds hide a kind of entry.
+    const auto showsCall = [planner, call] {
+        const auto& shown = planner->dayColumns()->cards();
+        return std::any_of(shown.begin(), shown.end(), [call](const auto& entry) {
+            return entry.item.sourceID == call->stableID();
+        });
+    };
+    emit planner->filterBar()->searchTextEdited(QStringLiteral("aluguel"));
+    EXPECT_EQ(window->state().taskSearchText(), QStringLiteral("aluguel"));
+    EXPECT_FALSE(showsCall());
+    emit planner->filterBar()->searchTextEdited(QString());
+    EXPECT_TRUE(showsCall());
+    emit planner->filterBar()->engagementKindsEdited({TimelineEngagementKind::routine});
+    EXPECT_FALSE(showsCall());
+    emit planner->filterBar()->engagementKindsEdited({});
+    EXPECT_TRUE(showsCall());
+
+    // "Todas": the task is in the section "Próximas".
+    planner->modeTabs()->tabs().last()->click();
+    EXPECT_EQ(planner->model().mode(), UpcomingCalendarMode::all);
+    TaskSectionList* upcoming = planner->listSection(1);
+    ASSERT_TRUE(upcoming && upcoming->isVisible());
+    EXPECT_EQ(upcoming->model().tasks(), QList<IssueTask*>{call});
+
+    // A task of today, completed from Today's list, is in Concluídas under "Hoje".
+    IssueTask::Fields fields;
+    fields.stableID = QStringLiteral("pagar");
+    fields.title = QStringLiteral("Pagar o aluguel");
+    fields.scheduledDayKey =
+        TaskScheduleDay(QDateTime::currentDateTime(), TaskCalendar::current().timeZone())
+            .rawValue();
+    IssueTask* rent = store.insert<IssueTask>(fields);
+    ASSERT_TRUE(store.context().save().ok());
+    window->sidebar()->row(QStringLiteral("today"))->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->taskList()->isVisible());
+    emit window->taskList()->toggleRequested(rent);
+    ASSERT_TRUE(rent->isCompleted());
+    window->sidebar()->row(QStringLiteral("completed"))->click();
+    QCoreApplication::processEvents();
+    CompletedTasksView* completed = window->completedScreens()->view();
+    ASSERT_TRUE(completed && completed->isVisible());
+    ASSERT_FALSE(completed->sections().isEmpty());
+    EXPECT_EQ(completed->sections().first()->model().tasks(), QList<IssueTask*>{rent});
+    EXPECT_EQ(completed->sections().first()->header()->text(), QStringLiteral("Hoje"));
+
+    completed->displayPicker()->button(TaskViewMode::board)->click(); // the week, at first
+    EXPECT_EQ(completed->model().mode(), CompletedTaskDisplayMode::week);
+    ASSERT_TRUE(completed->calendarGrid()->isVisible());
+    const auto& gridCards = completed->calendarGrid()->cards();
+    ASSERT_EQ(gridCards.size(), 1);
+    EXPECT_EQ(gridCards.first().task, rent);
+    QTest::mouseClick(completed->calendarGrid(), Qt::LeftButton, {},
+                      gridCards.first().rect.center().toPoint());
+    EXPECT_EQ(window->state().selectedTask(), rent);
+    window->state().clearDetailSelection();
+    completed->calendarGrid()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(completed->calendarGrid(), Qt::Key_Down);
+    QTest::keyClick(completed->calendarGrid(), Qt::Key_Return);
+    EXPECT_EQ(window->state().selectedTask(), rent);
+}
+
+TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspace)
+{
+    const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
+    ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    auto window = showWindow();
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        const QString schemeName = scheme == DesignSystem::ColorScheme::dark
+                                       ? QStringLiteral("dark")
+                                       : QStringLiteral("light");
+        for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
+            window->resize(size);
+            for (const UpcomingCalendarMode mode : UpcomingCalendarModes::all()) {
+                Platform::UserDefaults::standard().setString(UpcomingCalendarModes::defaultsKey,
+                                                             UpcomingCalendarModes::rawValue(mode));
+                window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
+                QCoreApplication::processEvents();
+                const QString name =
+                    QStringLiteral("planner-%1-%2-%3.png")
+                        .arg(UpcomingCalendarModes::rawValue(mode)
+                                 .toLower()
+                                 .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                 .replace(QStringLiteral("ê"), QStringLiteral("e")))
+                        .arg(size.width())
+                        .arg(schemeName);
+                EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+                const QStringList low = TestSupport::lowContrast(window.get()).findings;
+                EXPECT_TRUE(low.isEmpty()) << name.toStdString() << low.join('\n').toStdString();
+            }
+            // The overview of the coming week, read without an on-device model.
+            UpcomingPlannerView* planner = window->upcomingScreens()->planner();
+            planner->overviewButton()->click();
+            for (int turn = 0; turn < 1000 && planner->model().isGeneratingOverview(); ++turn)
+                QCoreApplication::processEvents();
+            UpcomingOverviewPopover* overview = planner->overviewPopover();
+            ASSERT_TRUE(overview && overview->isVisible());
+            EXPECT_FALSE(overview->summaryText().isEmpty());
+            EXPECT_TRUE(overview->hasFocus() || overview->isAncestorOf(QApplication::focusWidget()))
+                << "the popover takes the focus";
+            // A window of its own: it takes the scheme the application would give it.
+            overview->setPalette(DesignSystem::appPalette(scheme));
+            const QString overviewName =
+                QStringLiteral("planner-overview-%1-%2.png").arg(size.width()).arg(schemeName);
+            EXPECT_TRUE(overview->grab().save(QDir(folder).filePath(overviewName)));
+            const QStringList overviewLow = TestSupport::lowContrast(overview).findings;
+            EXPECT_TRUE(overviewLow.isEmpty()) << overviewLow.join('\n').toStdString();
+            overview->close();
+            QCoreApplication::processEvents();
+            for (const CompletedTaskDisplayMode mode :
+                 {CompletedTaskDisplayMode::list, CompletedTaskDisplayMode::week,
+                  CompletedTaskDisplayMode::month}) {
+                Platform::UserDefaults::standard().setString(
+                    CompletedTaskDisplayModes::defaultsKey,
+                    CompletedTaskDisplayModes::rawValue(mode));
+                window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::completed));
+                QCoreApplication::processEvents();
+                const QString name = QStringLiteral("completed-%1-%2-%3.png")
+                                         .arg(int(mode))
+                                         .arg(size.width())
+                                         .arg(schemeName);
+                EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+                const QStringList low = TestSupport::lowContrast(window.get()).findings;
+                EXPECT_TRUE(low.isEmpty()) << name.toStdString() << low.join('\n').toStdString();
+            }
+        }
+    }
+}
+
+} // namespace

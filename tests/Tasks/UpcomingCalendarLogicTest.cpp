@@ -1,0 +1,372 @@
+// The planner's calendar rules on a real store's tasks: the days of each mode and of a rolling
+// month, the weekday header, which tasks are open for planning, how tasks, meetings and routine
+// occurrences become entries, the shared day-column scale and the overlap ranks.
+#include "Tasks/Upcoming/UpcomingCalendarLogic.h"
+#include "Model/Routines/Routine.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Tasks/Upcoming/RollingCalendarLogic.h"
+#include "Tasks/Upcoming/UpcomingTimelineDraftLogic.h"
+#include "Tasks/Upcoming/UpcomingTimelineScale.h"
+#include "TestCalendar.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+using TestSupport::inSaoPaulo;
+using TestSupport::inSaoPauloMarch2026;
+using TestSupport::saoPauloCalendar;
+
+QDateTime midnight(int year, int month, int day)
+{
+    return inSaoPaulo(year, month, day, 0);
+}
+
+UpcomingCalendarItem timed(const QString& id, const QDateTime& start, const QDateTime& end)
+{
+    UpcomingCalendarItem item;
+    item.id = id;
+    item.start = start;
+    item.end = end;
+    return item;
+}
+
+TEST(RollingCalendarLogicTest, MonthsCountFromTheCalendarAndDaysStayOneStartOfDay)
+{
+    struct Case {
+        const char* name;
+        QList<QDateTime> days;
+        QDateTime first;
+        QDateTime last;
+        qsizetype count;
+    };
+    const Case cases[] = {
+        {"forward from 31 January",
+         RollingCalendarLogic::forwardMonthDays(inSaoPaulo(2026, 1, 31, 15), saoPauloCalendar),
+         midnight(2026, 1, 31), midnight(2026, 2, 27), 28},
+        {"backward to 31 March",
+         RollingCalendarLogic::backwardMonthDays(inSaoPaulo(2026, 3, 31, 8), saoPauloCalendar),
+         midnight(2026, 3, 1), midnight(2026, 3, 31), 31},
+        {"backward to 30 March in a leap year",
+         RollingCalendarLogic::backwardMonthDays(inSaoPaulo(2024, 3, 30, 8), saoPauloCalendar),
+         midnight(2024, 2, 29), midnight(2024, 3, 30), 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.days.size(), c.count);
+        EXPECT_EQ(c.days.first(), c.first);
+        EXPECT_EQ(c.days.last(), c.last);
+    }
+    // New York moves its clocks on 8 March 2026: the 23-hour day is one day.
+    const TaskCalendar newYork(QTimeZone("America/New_York"), Qt::Sunday);
+    const QTimeZone zone = newYork.timeZone();
+    const QList<QDateTime> days =
+        RollingCalendarLogic::days(QDateTime(QDate(2026, 3, 7), QTime(12, 0), zone),
+                                   QDateTime(QDate(2026, 3, 10), QTime(0, 0), zone), newYork);
+    ASSERT_EQ(days.size(), 3);
+    EXPECT_EQ(days[2], QDateTime(QDate(2026, 3, 9), QTime(0, 0), zone));
+    EXPECT_TRUE(RollingCalendarLogic::days(days[2], days[0], newYork).isEmpty());
+}
+
+TEST(RollingCalendarLogicTest, TheWeekdayHeaderBeginsWithTheFirstDaysWeekday)
+{
+    const QStringList symbols =
+        RollingCalendarLogic::weekdaySymbols(inSaoPauloMarch2026(11, 9), saoPauloCalendar,
+                                             QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_EQ(symbols.size(), 7);
+    EXPECT_TRUE(symbols.first().startsWith(QStringLiteral("Qua")))
+        << symbols.join(',').toStdString();
+    EXPECT_TRUE(symbols.last().startsWith(QStringLiteral("Ter")));
+}
+
+TEST(UpcomingCalendarLogicTest, TheModesNeverShowTodayAndFollowTheAnchorFromTomorrow)
+{
+    const QDateTime now = inSaoPauloMarch2026(10, 15);
+    struct Case {
+        const char* name;
+        UpcomingCalendarMode mode;
+        QDateTime anchor;
+        QDateTime first;
+        qsizetype count;
+    };
+    const Case cases[] = {
+        {"two days whatever the anchor", UpcomingCalendarMode::twoDays, inSaoPauloMarch2026(25, 9),
+         midnight(2026, 3, 11), 2},
+        {"a week anchored in the past", UpcomingCalendarMode::week, inSaoPauloMarch2026(1, 9),
+         midnight(2026, 3, 11), 7},
+        {"a week ten days ahead", UpcomingCalendarMode::week, inSaoPauloMarch2026(20, 9),
+         midnight(2026, 3, 20), 7},
+        {"a month from tomorrow", UpcomingCalendarMode::month, now, midnight(2026, 3, 11), 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<QDateTime> days =
+            UpcomingCalendarLogic::days(c.mode, c.anchor, now, saoPauloCalendar);
+        ASSERT_EQ(days.size(), c.count);
+        EXPECT_EQ(days.first(), c.first);
+    }
+    EXPECT_TRUE(UpcomingCalendarLogic::days(UpcomingCalendarMode::all, now, now, saoPauloCalendar)
+                    .isEmpty());
+}
+
+class UpcomingTasksTest : public ::testing::Test {
+protected:
+    IssueTask* task(const QString& title, const QString& dayKey,
+                    std::optional<QDateTime> start = std::nullopt,
+                    const QString& status = QStringLiteral("Proximos"))
+    {
+        IssueTask::Fields fields = records.taskFields(title);
+        fields.scheduledDayKey = dayKey;
+        fields.scheduledAt = start;
+        fields.statusRawValue = status;
+        return records.task(fields);
+    }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, inSaoPauloMarch2026(1, 8)};
+    const QDateTime now = inSaoPauloMarch2026(10, 15);
+};
+
+TEST_F(UpcomingTasksTest, OnlyOpenTasksOutsideTodayArePlannedAndTheFutureIsOrderedByDate)
+{
+    IssueTask* done = task(QStringLiteral("feita"), QStringLiteral("2026-03-16"), std::nullopt,
+                           QStringLiteral("Concluidos"));
+    IssueTask* oddStatus = task(QStringLiteral("estado estranho"), QString(), std::nullopt,
+                                QStringLiteral("Arquivada"));
+    IssueTask* lateToday =
+        task(QStringLiteral("hoje tarde"), QString(), inSaoPauloMarch2026(10, 23, 30));
+    IssueTask* justAfter =
+        task(QStringLiteral("logo depois"), QString(), inSaoPauloMarch2026(11, 0, 10));
+    IssueTask* todayByDay = task(QStringLiteral("hoje"), QStringLiteral("2026-03-10"));
+    IssueTask* afterTomorrow =
+        task(QStringLiteral("depois de amanhã"), QStringLiteral("2026-03-12"));
+    IssueTask* tomorrowMorning =
+        task(QStringLiteral("amanhã cedo"), QString(), inSaoPauloMarch2026(11, 8));
+    IssueTask* yesterday = task(QStringLiteral("ontem"), QStringLiteral("2026-03-09"));
+    IssueTask* impossible = task(QStringLiteral("30 de fevereiro"), QStringLiteral("2026-02-30"));
+    const QList<IssueTask*> all{done,          oddStatus,       lateToday, justAfter, todayByDay,
+                                afterTomorrow, tomorrowMorning, yesterday, impossible};
+
+    const QList<IssueTask*> eligible =
+        UpcomingCalendarLogic::eligibleTasks(all, now, saoPauloCalendar);
+    EXPECT_EQ(eligible, (QList<IssueTask*>{oddStatus, justAfter, afterTomorrow, tomorrowMorning,
+                                           yesterday, impossible}));
+    EXPECT_EQ(UpcomingCalendarLogic::unscheduled(eligible),
+              (QList<IssueTask*>{oddStatus, impossible}));
+    EXPECT_EQ(UpcomingCalendarLogic::future(eligible, now, saoPauloCalendar),
+              (QList<IssueTask*>{justAfter, tomorrowMorning, afterTomorrow}));
+}
+
+TEST_F(UpcomingTasksTest, ATaskLastsItsPlanThenItsEstimateThenHalfAnHour)
+{
+    IssueTask* day = task(QStringLiteral("dia"), QStringLiteral("2026-03-20"));
+    IssueTask* planned = task(QStringLiteral("planejada"), QString(), inSaoPauloMarch2026(11, 9));
+    planned->setPlannedDurationSeconds(3600);
+    IssueTask* estimated = task(QStringLiteral("estimada"), QString(), inSaoPauloMarch2026(11, 9));
+    estimated->setOriginalEstimateSeconds(2700);
+    IssueTask* bare = task(QStringLiteral("sem duração"), QString(), inSaoPauloMarch2026(11, 9));
+    struct Case {
+        IssueTask* task;
+        QDateTime start;
+        qint64 seconds;
+        bool allDay;
+        UpcomingCalendarDurationSource source;
+    };
+    using Source = UpcomingCalendarDurationSource;
+    const Case cases[] = {
+        {day, midnight(2026, 3, 20), 86400, true, Source::unspecified},
+        {planned, inSaoPauloMarch2026(11, 9), 3600, false, Source::planned},
+        {estimated, inSaoPauloMarch2026(11, 9), 2700, false, Source::estimated},
+        {bare, inSaoPauloMarch2026(11, 9), 1800, false, Source::unspecified},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.task->title().toStdString());
+        const auto item = UpcomingCalendarLogic::calendarItem(*c.task, saoPauloCalendar);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->id, QStringLiteral("task:") + c.task->stableID());
+        EXPECT_EQ(item->start, c.start);
+        EXPECT_EQ(item->start.secsTo(item->end), c.seconds);
+        EXPECT_EQ(item->isAllDay, c.allDay);
+        EXPECT_EQ(item->durationSource, c.source);
+        EXPECT_EQ(item->createdAt, c.task->createdAt());
+    }
+    EXPECT_FALSE(UpcomingCalendarLogic::calendarItem(*task(QStringLiteral("nada"), QString()),
+                                                     saoPauloCalendar));
+}
+
+TEST_F(UpcomingTasksTest, ThePlannerListsTasksRoutinesAndMeetingsByStartThenId)
+{
+    IssueTask* tomorrow = task(QStringLiteral("amanhã"), QString(), inSaoPauloMarch2026(11, 10));
+    task(QStringLiteral("hoje"), QString(), inSaoPauloMarch2026(10, 17));
+    CalendarEventSummary meeting;
+    meeting.id = QStringLiteral("m1");
+    meeting.title = QStringLiteral("   ");
+    meeting.start = inSaoPauloMarch2026(11, 10);
+    meeting.end = inSaoPauloMarch2026(11, 10);
+    CalendarEventSummary declined = meeting;
+    declined.id = QStringLiteral("m2");
+    declined.participationStatus = CalendarParticipationStatus::declined;
+    CalendarEventSummary allDay = meeting;
+    allDay.id = QStringLiteral("m3");
+    allDay.isAllDay = true;
+    Routine routine;
+    routine.id = QStringLiteral("walk.daily");
+    routine.name = QStringLiteral("Caminhada");
+    routine.isEnabled = true;
+    routine.extraDaily = ExtraDailyFrequency::everyDay;
+
+    UpcomingCalendarLogic::Inputs inputs;
+    inputs.tasks = store.context().fetch<IssueTask>();
+    inputs.routines = {routine};
+    inputs.days =
+        UpcomingCalendarLogic::days(UpcomingCalendarMode::twoDays, now, now, saoPauloCalendar);
+    inputs.events = {meeting, declined, allDay};
+    const QList<UpcomingCalendarItem> items =
+        UpcomingCalendarLogic::items(inputs, now, saoPauloCalendar);
+    QStringList ids;
+    for (const UpcomingCalendarItem& item : items)
+        ids << item.id;
+    ASSERT_GE(items.size(), 5) << ids.join(',').toStdString();
+    EXPECT_EQ(items[0].id, QStringLiteral("event:m3")) << "all day, from midnight";
+    EXPECT_EQ(items[0].start, midnight(2026, 3, 11));
+    const auto at10 = std::find_if(items.begin(), items.end(), [](const auto& item) {
+        return item.start == inSaoPauloMarch2026(11, 10);
+    });
+    ASSERT_NE(at10, items.end());
+    EXPECT_EQ(at10->id, QStringLiteral("event:m1")) << "event: sorts before task:";
+    EXPECT_EQ(at10->title, QStringLiteral("(sem título)"));
+    EXPECT_EQ(at10->start.secsTo(at10->end), 1800);
+    EXPECT_EQ((at10 + 1)->id, QStringLiteral("task:") + tomorrow->stableID());
+    EXPECT_FALSE(ids.contains(QStringLiteral("event:m2")));
+    qsizetype routines = 0;
+    for (const UpcomingCalendarItem& item : items) {
+        if (item.kind != UpcomingCalendarItemKind::routine)
+            continue;
+        ++routines;
+        EXPECT_TRUE(item.id.startsWith(
+            QStringLiteral("routine:routine:ovvelmo.routine.configured.walk-daily.")));
+        EXPECT_EQ(item.createdAt, std::nullopt) << "routine occurrences carry no creation time";
+        EXPECT_EQ(item.durationSource, UpcomingCalendarDurationSource::declared);
+    }
+    EXPECT_EQ(routines, 2) << "one a day, on the two shown days only";
+
+    inputs.engagementKinds = TimelineEngagementFilter::decode(QStringLiteral("Rotinas"));
+    for (const UpcomingCalendarItem& item :
+         UpcomingCalendarLogic::items(inputs, now, saoPauloCalendar))
+        EXPECT_EQ(item.kind, UpcomingCalendarItemKind::routine);
+}
+
+TEST(UpcomingCalendarLogicTest, EachDayTakesItsClippedEntriesAndMidnightPointsShowNowhere)
+{
+    const QList<QDateTime> days{midnight(2026, 3, 11), midnight(2026, 3, 12),
+                                midnight(2026, 3, 13)};
+    const QList<UpcomingCalendarItem> items{
+        timed(QStringLiteral("b"), inSaoPauloMarch2026(11, 22), inSaoPauloMarch2026(12, 2)),
+        timed(QStringLiteral("a"), inSaoPauloMarch2026(12, 0), inSaoPauloMarch2026(12, 0)),
+        timed(QStringLiteral("c"), inSaoPauloMarch2026(12, 10), inSaoPauloMarch2026(12, 10)),
+        timed(QStringLiteral("d"), inSaoPauloMarch2026(12, 1), inSaoPauloMarch2026(12, 3)),
+    };
+    const QList<QList<UpcomingCalendarItem>> byDay =
+        UpcomingCalendarLogic::itemsByDay(items, days, saoPauloCalendar);
+    ASSERT_EQ(byDay.size(), 3);
+    for (qsizetype index = 0; index < days.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(byDay[index], UpcomingCalendarLogic::items(items, days[index], saoPauloCalendar));
+    }
+    ASSERT_EQ(byDay[1].size(), 3) << "the 10:00 point is there, the midnight one is not";
+    EXPECT_EQ(byDay[1][0].id, QStringLiteral("b"));
+    EXPECT_EQ(byDay[1][0].start, midnight(2026, 3, 12)) << "clipped to the day";
+    EXPECT_EQ(byDay[0].first().end, midnight(2026, 3, 12));
+    EXPECT_TRUE(byDay[2].isEmpty());
+}
+
+TEST(UpcomingTimelineScaleTest, OccupiedHoursWidenTheSharedScale)
+{
+    const QList<QDateTime> days{midnight(2026, 3, 11), midnight(2026, 3, 12)};
+    const UpcomingTimelineScale empty = UpcomingTimelineScale::make({}, days, saoPauloCalendar);
+    EXPECT_FALSE(empty.occupiedHours);
+    EXPECT_EQ(empty.height(), 528);
+    EXPECT_NEAR(empty.civilHour(264), 12, 1e-12);
+
+    const UpcomingTimelineScale morning =
+        UpcomingTimelineScale::make({timed(QStringLiteral("a"), inSaoPauloMarch2026(11, 9, 15),
+                                           inSaoPauloMarch2026(11, 10, 45))},
+                                    days, saoPauloCalendar);
+    EXPECT_EQ(morning.occupiedHours, std::make_pair(9.0, 11.0));
+    EXPECT_EQ(morning.height(), 652);
+    EXPECT_EQ(morning.y(12), 388);
+    EXPECT_NEAR(morning.civilHour(morning.y(10.5)), 10.5, 1e-9);
+    EXPECT_NEAR(morning.civilHour(-5), 0, 1e-9);
+    EXPECT_NEAR(morning.civilHour(10000), 24, 1e-9);
+
+    const UpcomingTimelineScale night = UpcomingTimelineScale::make(
+        {timed(QStringLiteral("b"), inSaoPauloMarch2026(11, 22), inSaoPauloMarch2026(12, 2))}, days,
+        saoPauloCalendar);
+    EXPECT_EQ(night.occupiedHours, std::make_pair(0.0, 24.0));
+    EXPECT_EQ(UpcomingTimelineLayout::civilHour(midnight(2026, 3, 12), midnight(2026, 3, 11),
+                                                saoPauloCalendar),
+              24);
+}
+
+TEST(UpcomingTimelineScaleTest, OverlapRanksFollowTheTodayLanesAndTheFirstOfARepeatedIdStands)
+{
+    const QDateTime day = midnight(2026, 3, 11);
+    UpcomingCalendarItem older =
+        timed(QStringLiteral("older"), inSaoPauloMarch2026(11, 9), inSaoPauloMarch2026(11, 10));
+    older.createdAt = inSaoPauloMarch2026(1, 8);
+    UpcomingCalendarItem newer = older;
+    newer.id = QStringLiteral("newer");
+    newer.createdAt = inSaoPauloMarch2026(2, 8);
+    UpcomingCalendarItem routine = older;
+    routine.id = QStringLiteral("routine");
+    routine.createdAt.reset();
+    const UpcomingCalendarItem alone =
+        timed(QStringLiteral("alone"), inSaoPauloMarch2026(11, 15), inSaoPauloMarch2026(11, 15, 5));
+    const QList<UpcomingCalendarItem> items{routine, newer, older, alone};
+    const UpcomingTimelineScale scale = UpcomingTimelineScale::make(items, {day}, saoPauloCalendar);
+    const QHash<QString, int> ranks =
+        UpcomingTimelineLayout::overlapRanks(items, day, scale, saoPauloCalendar);
+    EXPECT_EQ(ranks.value(QStringLiteral("older")), 0);
+    EXPECT_EQ(ranks.value(QStringLiteral("newer")), 1);
+    EXPECT_EQ(ranks.value(QStringLiteral("routine")), 2) << "no creation time ranks last";
+    EXPECT_EQ(ranks.value(QStringLiteral("alone")), 0);
+}
+
+TEST(UpcomingTimelineDraftLogicTest, DragsSnapToQuarterHoursWithinTheDay)
+{
+    const QDateTime day = midnight(2026, 3, 11);
+    const UpcomingTimelineScale scale;
+    const auto y = [&scale](int hour, int minute) { return scale.y(hour + minute / 60.0); };
+    struct Case {
+        const char* name;
+        double anchorY;
+        double currentY;
+        QDateTime start;
+        QDateTime end;
+    };
+    const Case cases[] = {
+        {"down", y(10, 7), y(11, 20), inSaoPauloMarch2026(11, 10), inSaoPauloMarch2026(11, 11, 30)},
+        {"up", y(11, 20), y(10, 7), inSaoPauloMarch2026(11, 10), inSaoPauloMarch2026(11, 11, 15)},
+        {"within a quarter", y(10, 3), y(10, 8), inSaoPauloMarch2026(11, 10),
+         inSaoPauloMarch2026(11, 10, 15)},
+        {"past the bottom", y(23, 59), 5000, inSaoPauloMarch2026(11, 23, 45),
+         midnight(2026, 3, 12)},
+        {"above the top", y(0, 5), -40, midnight(2026, 3, 11), inSaoPauloMarch2026(11, 0, 15)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TimelineInterval interval = UpcomingTimelineDraftLogic::interval(
+            c.anchorY, c.currentY, day, scale, saoPauloCalendar);
+        EXPECT_EQ(interval.start, c.start);
+        EXPECT_EQ(interval.end, c.end);
+    }
+    const TimelineInterval nine =
+        UpcomingTimelineDraftLogic::defaultInterval(day, saoPauloCalendar);
+    EXPECT_EQ(nine.start, inSaoPauloMarch2026(11, 9));
+    EXPECT_EQ(nine.end, inSaoPauloMarch2026(11, 9, 30));
+}
+
+} // namespace
