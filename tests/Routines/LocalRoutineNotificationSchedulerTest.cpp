@@ -7,7 +7,7 @@
 #include "Timeline/RoutineSchedule.h"
 
 using namespace TestSupport;
-namespace Scheduler = LocalRoutineNotificationScheduler;
+namespace RoutineScheduler = LocalRoutineNotificationScheduler;
 
 namespace {
 
@@ -25,7 +25,7 @@ Routine routine(const QString& id, qint64 hour, qint64 minute,
 QList<RoutineNotificationPlan> plan(const QList<Routine>& routines, const QDateTime& now,
                                     const RoutineResponseArchive& archive = {}, int maximum = 40)
 {
-    return Scheduler::plannedNotifications(routines, now, 7, maximum, true, saoPauloCalendar,
+    return RoutineScheduler::plannedNotifications(routines, now, 7, maximum, true, saoPauloCalendar,
                                            archive);
 }
 
@@ -68,7 +68,7 @@ TEST(RoutineNotificationPlanner, PlansTheNextSevenDaysOfNotifyingRoutinesOnly)
     EXPECT_EQ(ids.filter(QStringLiteral(".later.")).size(), 3);
     EXPECT_EQ(ids.filter(QStringLiteral("silent")).size() + ids.filter(QStringLiteral("off")).size(),
               0);
-    EXPECT_TRUE(Scheduler::plannedNotifications({routine("x", 9, 0)}, now, 7, 40, false,
+    EXPECT_TRUE(RoutineScheduler::plannedNotifications({routine("x", 9, 0)}, now, 7, 40, false,
                                                 saoPauloCalendar, {})
                     .isEmpty());
 }
@@ -114,14 +114,14 @@ TEST_F(RoutineSchedulerTest, SynchronisationReplacesRequestsAndRecordsWhatItAdds
     earlier.register_(
         {recordOf(stretch, inSaoPauloMarch2026(9, 9, 0), RoutineResponseState::pending)});
     store(earlier);
-    ASSERT_TRUE(await(Scheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
+    ASSERT_TRUE(await(RoutineScheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
 
     ASSERT_EQ(center.pendingRequests().size(), 7);
     const Platform::NotificationRequest first = center.pendingRequests().first();
     const QDateTime nine = inSaoPauloMarch2026(10, 9, 0);
     EXPECT_EQ(first.identifier, RoutineSchedule::occurrenceID(stretch, nine));
     EXPECT_EQ(first.content.title, QStringLiteral("Alongar"));
-    EXPECT_EQ(first.content.body, Scheduler::body);
+    EXPECT_EQ(first.content.body, RoutineScheduler::body);
     EXPECT_EQ(first.content.categoryIdentifier, QStringLiteral("ovvelmo.routine"));
     EXPECT_EQ(first.content.sound, Platform::NotificationSound::Default);
     EXPECT_EQ(first.content.userInfo.value(NotificationActionContract::scheduledAtKey).toDouble(),
@@ -136,7 +136,7 @@ TEST_F(RoutineSchedulerTest, SynchronisationReplacesRequestsAndRecordsWhatItAdds
 
     // Switched to "off": the requests go, with the untouched records they had.
     defaults->setString(NotificationPreferences::ritualStyleKey, QStringLiteral("off"));
-    ASSERT_TRUE(await(Scheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
+    ASSERT_TRUE(await(RoutineScheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
     EXPECT_TRUE(center.pendingRequests().isEmpty());
     EXPECT_EQ(archive().records.size(), 1);
 }
@@ -145,7 +145,7 @@ TEST_F(RoutineSchedulerTest, NothingChangesWithoutPermissionAndAResetStopsIt)
 {
     const Routine stretch = routine(QStringLiteral("stretch"), 9, 0);
     center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Denied);
-    ASSERT_TRUE(await(Scheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
+    ASSERT_TRUE(await(RoutineScheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
     EXPECT_TRUE(center.pendingRequests().isEmpty());
     EXPECT_TRUE(archive().records.isEmpty());
 
@@ -153,7 +153,7 @@ TEST_F(RoutineSchedulerTest, NothingChangesWithoutPermissionAndAResetStopsIt)
     const auto lease = LocalAccountLifecycle::beginReset();
     ASSERT_TRUE(lease);
     const auto interrupted =
-        await(Scheduler::synchronizeIfAllowed(context(), {stretch}, clock.now()));
+        await(RoutineScheduler::synchronizeIfAllowed(context(), {stretch}, clock.now()));
     LocalAccountLifecycle::finishReset(*lease);
     ASSERT_FALSE(interrupted.ok());
     EXPECT_EQ(interrupted.error().kind, NotificationSchedulingError::Kind::cancelled);
