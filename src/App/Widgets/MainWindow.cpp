@@ -6,6 +6,7 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
+#include "App/MainWindow/WindowNotificationPlanning.h"
 #include "App/MainWindow/WindowCommandPaletteHost.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
@@ -102,11 +103,14 @@ DetailTitle detailTitle(const MainWindowState& state)
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services),
       m_state(std::make_unique<MainWindowState>(services.modelContext, services.meetingSubmission)),
-      m_taskCreation(std::make_unique<TaskCreation>(
-          *m_state, services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
+      m_notificationPlanning(std::make_unique<WindowNotificationPlanning>(
+          *m_state, services.notificationCenter, services.flags.isIsolated())),
+      m_taskCreation(std::make_unique<TaskCreation>(*m_state, services.flags.isIsolated(),
+                                                    m_notificationPlanning->taskReminderSync())),
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
-          services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
+          services.flags.isIsolated(), m_notificationPlanning->taskReminderSync(),
+          DayOrganizer::Sources{}, m_notificationPlanning->routineSync())),
       m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state)),
       m_paletteHost(std::make_unique<WindowCommandPaletteHost>(*m_state, *m_taskCreation)),
       m_searchOpener(std::make_unique<GlobalSearchOpener>(*m_state, *m_taskCreation,
@@ -168,7 +172,8 @@ MainWindowStartupWork MainWindow::startupWork()
 {
     const StartupUpkeep::Inputs upkeep{m_services.modelContext, Platform::UserDefaults::standard(),
                                        m_services.flags, m_state->writeGate()};
-    MainWindowStartupWork work = m_actions->startupWork(StartupUpkeep::work(upkeep));
+    MainWindowStartupWork work = m_notificationPlanning->startupWork(
+        m_actions->startupWork(StartupUpkeep::work(upkeep)));
     work.createAutomaticBackupIfNeeded =
         m_firstFrame.wrap(StartupUpkeep::automaticBackupOffTheMainThread(upkeep, *this));
     for (std::function<void()>* step :
