@@ -32,9 +32,8 @@ LocalNotificationReplanner::restoreRituals()
     return LocalRitualNotificationScheduler::scheduleDailyRitualsIfAllowed(context)
         .then([context](SchedulingResult<RitualNotificationStatus> rituals) {
             if (!rituals.ok() || !context.defaults)
-                return QtFuture::makeReadyFuture<Outcome>(
-                    Platform::failure(rituals.ok() ? NotificationSchedulingError::cancelled()
-                                                   : rituals.error()));
+                return QtFuture::makeReadyFuture<Outcome>(Platform::failure(
+                    rituals.ok() ? NotificationSchedulingError::cancelled() : rituals.error()));
             const RitualNotificationStatus status = rituals.value();
             return LocalRoutineNotificationScheduler::synchronizeIfAllowed(
                        context, RoutineStore::all(*context.defaults), context.clock->now())

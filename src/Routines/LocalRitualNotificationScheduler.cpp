@@ -42,7 +42,8 @@ double secondsSince1970(const QDateTime& date)
     return double(date.toMSecsSinceEpoch()) / 1000.0;
 }
 
-Platform::NotificationRequest request(const PlannedRitual& ritual, Platform::NotificationSound sound)
+Platform::NotificationRequest request(const PlannedRitual& ritual,
+                                      Platform::NotificationSound sound)
 {
     const QString category = rawValue(VelmoNotificationCategory::routine);
     Platform::NotificationContent content;
@@ -74,16 +75,15 @@ RoutineNotificationRecord pendingRecord(const QString& occurrenceID, const QStri
 }
 
 // Today and the seven days after it, at the ritual's time, where still ahead of `now`.
-QList<RoutineNotificationRecord> comingOccurrences(const PlannedRitual& ritual,
-                                                  const QDateTime& now,
-                                                  const TaskCalendar& calendar)
+QList<RoutineNotificationRecord>
+comingOccurrences(const PlannedRitual& ritual, const QDateTime& now, const TaskCalendar& calendar)
 {
     const TaskScheduleDay day = calendar.day(now);
     const QDate today(int(day.year()), int(day.month()), int(day.day()));
     QList<RoutineNotificationRecord> records;
     for (int offset = 0; offset <= 7; ++offset) {
-        const auto at = clockTimeOnDay(today.addDays(offset), int(ritual.hour),
-                                       int(ritual.minute), calendar.timeZone());
+        const auto at = clockTimeOnDay(today.addDays(offset), int(ritual.hour), int(ritual.minute),
+                                       calendar.timeZone());
         if (!at || *at <= now)
             continue;
         const QString id = identifier(ritual.moment) + QLatin1Char('.') +
@@ -113,9 +113,8 @@ SchedulingResult<void> scheduleDailyRituals(const NotificationSchedulingContext&
             return added;
         const QList<RoutineNotificationRecord> coming =
             comingOccurrences(ritual, now, context.calendar);
-        RoutineResponseStore::update(*context.defaults, [&](RoutineResponseArchive& archive) {
-            archive.register_(coming);
-        });
+        RoutineResponseStore::update(
+            *context.defaults, [&](RoutineResponseArchive& archive) { archive.register_(coming); });
     }
     return {};
 }

@@ -27,8 +27,7 @@ bool wasMoved(const RoutineNotificationRecord& record)
 }
 
 // The first record of each occurrence id, so that planning stays linear in the archive.
-QHash<QString, const RoutineNotificationRecord*>
-firstRecords(const RoutineResponseArchive& archive)
+QHash<QString, const RoutineNotificationRecord*> firstRecords(const RoutineResponseArchive& archive)
 {
     QHash<QString, const RoutineNotificationRecord*> index;
     index.reserve(archive.records.size());
@@ -93,7 +92,8 @@ SchedulingResult<void> addPlans(const NotificationSchedulingContext& context,
                 NotificationScheduling::addGuarded(context, guard, request(plan, sound, now));
             !added.ok())
             return added;
-        const auto record = RoutineResponseStore::archive(*context.defaults).record(plan.occurrenceID);
+        const auto record =
+            RoutineResponseStore::archive(*context.defaults).record(plan.occurrenceID);
         if (record && (record->state != RoutineResponseState::pending ||
                        record->currentScheduledAt != plan.fireDate)) {
             context.center->removePendingRequests({plan.identifier});
@@ -138,10 +138,11 @@ SchedulingResult<void> synchronize(const NotificationSchedulingContext& context,
 
 } // namespace
 
-QList<RoutineNotificationPlan>
-plannedNotifications(const QList<Routine>& routines, const QDateTime& now, int horizonDays,
-                     int maximumCount, bool enabled, const TaskCalendar& calendar,
-                     const RoutineResponseArchive& responseArchive)
+QList<RoutineNotificationPlan> plannedNotifications(const QList<Routine>& routines,
+                                                    const QDateTime& now, int horizonDays,
+                                                    int maximumCount, bool enabled,
+                                                    const TaskCalendar& calendar,
+                                                    const RoutineResponseArchive& responseArchive)
 {
     if (!enabled || horizonDays < 1 || maximumCount < 1)
         return {};

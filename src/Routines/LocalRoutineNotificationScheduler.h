@@ -24,10 +24,11 @@ constexpr int horizonDays = 7;
 constexpr int maximumCount = 40;
 
 // The pure planner: reads nothing but its arguments.
-QList<RoutineNotificationPlan>
-plannedNotifications(const QList<Routine>& routines, const QDateTime& now, int horizonDays,
-                     int maximumCount, bool enabled, const TaskCalendar& calendar,
-                     const RoutineResponseArchive& responseArchive);
+QList<RoutineNotificationPlan> plannedNotifications(const QList<Routine>& routines,
+                                                    const QDateTime& now, int horizonDays,
+                                                    int maximumCount, bool enabled,
+                                                    const TaskCalendar& calendar,
+                                                    const RoutineResponseArchive& responseArchive);
 
 Platform::NotificationRequest request(const RoutineNotificationPlan& plan,
                                       Platform::NotificationSound sound, const QDateTime& now);

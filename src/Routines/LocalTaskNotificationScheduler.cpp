@@ -33,7 +33,8 @@ TaskSnapshot snapshotOf(const QList<IssueTask*>& tasks, const QDateTime& now,
 {
     TaskSnapshot snapshot;
     snapshot.plans = plannedNotifications(tasks, now, remindersEnabled(defaults));
-    snapshot.sound = NotificationScheduling::sound(NotificationPreferences::taskReminderStyle(defaults));
+    snapshot.sound =
+        NotificationScheduling::sound(NotificationPreferences::taskReminderStyle(defaults));
     if (!remindersEnabled(defaults))
         return snapshot;
     for (const IssueTask* task : tasks) {
@@ -50,22 +51,20 @@ bool keepsSnoozedCopy(const Platform::NotificationRequest& request, const TaskSn
     if (mark < 0)
         return false;
     bool isNumber = false;
-    const qint64 snoozedAt =
-        request.identifier.mid(mark + snoozeMark.size()).toLongLong(&isNumber);
+    const qint64 snoozedAt = request.identifier.mid(mark + snoozeMark.size()).toLongLong(&isNumber);
     const QVariant taskID = request.content.userInfo.value(NotificationActionContract::taskIDKey);
     if (!isNumber || taskID.typeId() != QMetaType::QString)
         return false;
     const auto changed = snapshot.openTaskChanges.constFind(taskID.toString());
-    return changed != snapshot.openTaskChanges.cend() &&
-           changed->toSecsSinceEpoch() <= snoozedAt;
+    return changed != snapshot.openTaskChanges.cend() && changed->toSecsSinceEpoch() <= snoozedAt;
 }
 
-QList<Platform::NotificationRequest> pendingTaskRequests(const Platform::UserNotificationCenter& center)
+QList<Platform::NotificationRequest>
+pendingTaskRequests(const Platform::UserNotificationCenter& center)
 {
     QList<Platform::NotificationRequest> pending = center.pendingRequests();
-    pending.removeIf([](const auto& request) {
-        return !request.identifier.startsWith(identifierPrefix);
-    });
+    pending.removeIf(
+        [](const auto& request) { return !request.identifier.startsWith(identifierPrefix); });
     return pending;
 }
 
@@ -90,8 +89,8 @@ SchedulingResult<void> replace(const NotificationSchedulingContext& context,
     if (!withdrawn.isEmpty())
         context.center->removePendingRequests(withdrawn);
     for (const TaskNotificationPlan& plan : snapshot.plans) {
-        if (auto added =
-                NotificationScheduling::addGuarded(context, guard, request(plan, snapshot.sound, now));
+        if (auto added = NotificationScheduling::addGuarded(context, guard,
+                                                            request(plan, snapshot.sound, now));
             !added.ok())
             return added;
     }

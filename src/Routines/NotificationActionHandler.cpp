@@ -23,8 +23,9 @@ QString stringOr(const QVariantMap& userInfo, const char* key, const QString& fa
     return value.typeId() == QMetaType::QString ? value.toString() : fallback;
 }
 
-void snooze(const Platform::NotificationRequest& delivered, Platform::UserNotificationCenter& center,
-            const QDateTime& now, const std::optional<QString>& occurrenceID)
+void snooze(const Platform::NotificationRequest& delivered,
+            Platform::UserNotificationCenter& center, const QDateTime& now,
+            const std::optional<QString>& occurrenceID)
 {
     Platform::NotificationContent content = delivered.content;
     if (occurrenceID)
@@ -34,8 +35,8 @@ void snooze(const Platform::NotificationRequest& delivered, Platform::UserNotifi
     const QString identifier = delivered.identifier + QStringLiteral(".snooze.") +
                                QString::number(now.toMSecsSinceEpoch() / 1000);
     // A refused copy is dropped: there is no one to tell.
-    (void)center.add({identifier, content,
-                      Platform::NotificationTrigger::timeInterval(snoozeSeconds, false)});
+    (void)center.add(
+        {identifier, content, Platform::NotificationTrigger::timeInterval(snoozeSeconds, false)});
 }
 
 void answer(RoutineNotificationRecord& record, const std::optional<Action>& action,
@@ -125,9 +126,10 @@ QDateTime date(const QVariant& value, const QDateTime& fallback)
 {
     bool isNumber = false;
     const double seconds = value.toDouble(&isNumber);
-    const bool numeric = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float ||
-                         value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
-                         value.typeId() == QMetaType::UInt || value.typeId() == QMetaType::ULongLong;
+    const bool numeric =
+        value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float ||
+        value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
+        value.typeId() == QMetaType::UInt || value.typeId() == QMetaType::ULongLong;
     if (!numeric || !isNumber || !std::isfinite(seconds))
         return fallback;
     return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000)), Qt::UTC);

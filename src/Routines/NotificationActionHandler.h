@@ -32,10 +32,10 @@ constexpr double snoozeSeconds = 900;
 // one answered, when the notification names none.
 constexpr double occurrenceTolerance = 21600;
 
-NotificationActionOutcome handle(const Platform::NotificationResponse& response,
-                                 Platform::UserNotificationCenter& center, const QDateTime& now,
-                                 const TaskCalendar& calendar = TaskCalendar::current(),
-                                 Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
+NotificationActionOutcome
+handle(const Platform::NotificationResponse& response, Platform::UserNotificationCenter& center,
+       const QDateTime& now, const TaskCalendar& calendar = TaskCalendar::current(),
+       Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 
 // A user-info time: a number of seconds since 1970; anything else gives `fallback`.
 QDateTime date(const QVariant& value, const QDateTime& fallback);

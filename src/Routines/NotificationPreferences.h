@@ -14,8 +14,9 @@ inline const QString taskReminderStyleKey = QStringLiteral("notif.style.taskRemi
 inline const QString ruleNotifyStyleKey = QStringLiteral("notif.style.ruleNotify");
 inline const QString soundKey = QStringLiteral("notif.sound");
 
-NotificationStyle style(const QString& key,
-                        const Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
+NotificationStyle
+style(const QString& key,
+      const Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 // Routines and rituals share this style.
 inline NotificationStyle
 ritualStyle(const Platform::UserDefaults& defaults = Platform::UserDefaults::standard())

@@ -2,7 +2,8 @@
 
 namespace {
 
-const QString deniedMessage = QStringLiteral("Notificações bloqueadas para o Orv-Velmo. Ative em Ajustes do Sistema > Notificações.");
+const QString deniedMessage = QStringLiteral(
+    "Notificações bloqueadas para o Orv-Velmo. Ative em Ajustes do Sistema > Notificações.");
 
 } // namespace
 

@@ -18,8 +18,9 @@ RitualPreference defaultPreference(RitualNotificationMoment moment);
 // The three keys of the moment: "enabled", "hour", "minute".
 QStringList keys(RitualNotificationMoment moment);
 
-RitualPreference preference(RitualNotificationMoment moment,
-                            const Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
+RitualPreference
+preference(RitualNotificationMoment moment,
+           const Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 QHash<RitualNotificationMoment, RitualPreference>
 all(const Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 void setPreference(const RitualPreference& preference, RitualNotificationMoment moment,

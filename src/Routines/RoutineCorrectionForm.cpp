@@ -5,10 +5,10 @@
 RoutineCorrectionForm::RoutineCorrectionForm(RoutineNotificationRecord record, const QDateTime& now)
     : m_record(std::move(record)), m_now(now),
       m_choice(m_record.state == RoutineResponseState::done ? RoutineCorrectionChoice::done
-                                                             : RoutineCorrectionChoice::noResponse)
+                                                            : RoutineCorrectionChoice::noResponse)
 {
-    QDateTime start = m_record.completedAt.value_or(
-        std::max(now.addSecs(-60), m_record.originalScheduledAt));
+    QDateTime start =
+        m_record.completedAt.value_or(std::max(now.addSecs(-60), m_record.originalScheduledAt));
     m_completedAt = std::min(start, now);
 }
 

@@ -53,8 +53,8 @@ QString detail(const RoutineNotificationRecord& record, const QTimeZone& timeZon
     case RoutineResponseState::done: {
         const double lateness =
             record.completedAt
-                ? std::max<double>(0, record.originalScheduledAt.msecsTo(*record.completedAt) /
-                                          1000.0)
+                ? std::max<double>(0,
+                                   record.originalScheduledAt.msecsTo(*record.completedAt) / 1000.0)
                 : 0;
         return text + QStringLiteral(" · feito às ") +
                (record.completedAt ? timeOf(*record.completedAt, timeZone) : QStringLiteral("—")) +

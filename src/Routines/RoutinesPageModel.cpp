@@ -26,8 +26,7 @@ QString recurrenceLabel(ExtraDailyFrequency frequency)
 } // namespace
 
 RoutinesPageModel::RoutinesPageModel(RoutineEditorSession& session,
-                                     Platform::UserDefaults& defaults,
-                                     const Platform::Clock& clock,
+                                     Platform::UserDefaults& defaults, const Platform::Clock& clock,
                                      std::function<void(const QList<Routine>&)> synchronizeRoutines,
                                      QObject* parent)
     : QObject(parent), m_session(session), m_defaults(defaults), m_clock(clock),
@@ -120,7 +119,8 @@ void RoutinesPageModel::requestDeletion(const Routine& routine)
 
 QString RoutinesPageModel::deletionMessage() const
 {
-    return QStringLiteral("A rotina “") + (m_pendingDeletion ? m_pendingDeletion->name : QString()) +
+    return QStringLiteral("A rotina “") +
+           (m_pendingDeletion ? m_pendingDeletion->name : QString()) +
            QStringLiteral("” será removida.");
 }
 

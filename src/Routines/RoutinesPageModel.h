@@ -46,6 +46,8 @@ public:
     QString summary(const Routine& routine) const;
 
     RoutineEditorSession& session() const { return m_session; }
+    Platform::UserDefaults& defaults() const { return m_defaults; }
+    const Platform::Clock& clock() const { return m_clock; }
     const QList<Routine>& routines() const { return m_routines; }
     // Reads the stored list again: when the page comes on screen.
     void appear();

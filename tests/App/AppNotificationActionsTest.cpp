@@ -43,12 +43,12 @@ TEST(AppNotificationActions, ChooseTaskAsksForTodayAndForegroundAnswersRaiseTheW
     EXPECT_EQ(announced.first().first().toString(),
               NoActiveTaskNotificationPolicy::noActiveTaskChooseRequested);
 
-    actions.handle(answer(QStringLiteral("ovvelmo.task"), QStringLiteral("ovvelmo.action.task.open"),
-                          true),
-                   center, QDateTime::currentDateTimeUtc());
-    actions.handle(answer(QStringLiteral("ovvelmo.task"),
-                          QStringLiteral("ovvelmo.action.task.snooze"), false),
-                   center, QDateTime::currentDateTimeUtc());
+    actions.handle(
+        answer(QStringLiteral("ovvelmo.task"), QStringLiteral("ovvelmo.action.task.open"), true),
+        center, QDateTime::currentDateTimeUtc());
+    actions.handle(
+        answer(QStringLiteral("ovvelmo.task"), QStringLiteral("ovvelmo.action.task.snooze"), false),
+        center, QDateTime::currentDateTimeUtc());
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(announced.size(), 1);
 }

@@ -53,7 +53,7 @@ protected:
         center.setNotificationCategories(NotificationActionContract::categories());
         // Planned one second before the minute that is running, so that it is due at once; a
         // minute about to end is let go first, so the plan's minute is still the running one.
-        QTest::qWaitFor([] { return QTime::currentTime().second() < 55; }, 6000);
+        (void)QTest::qWaitFor([] { return QTime::currentTime().second() < 55; }, 6000);
         const QDateTime local = QDateTime::currentDateTime();
         minute = QDateTime(local.date(), QTime(local.time().hour(), local.time().minute()));
         clock.set(minute.addSecs(-1));
@@ -125,8 +125,9 @@ TEST_F(DesktopNotificationRoundTrip, ARoutineIsPostedAtItsMinuteAndAdiarRepostsI
     EXPECT_TRUE(shown->actions.contains(QStringLiteral("Adiar")));
     press(*shown, QStringLiteral("ovvelmo.action.routine.snooze"));
 
-    const QStringList snoozed = pendingWithPrefix(LocalRoutineNotificationScheduler::identifierPrefix)
-                                    .filter(QStringLiteral(".snooze."));
+    const QStringList snoozed =
+        pendingWithPrefix(LocalRoutineNotificationScheduler::identifierPrefix)
+            .filter(QStringLiteral(".snooze."));
     ASSERT_EQ(snoozed.size(), 1);
     const QList<Platform::NotificationRequest> pending = center.pendingRequests();
     const auto copy = std::find_if(pending.cbegin(), pending.cend(), [&](const auto& request) {
@@ -159,8 +160,8 @@ TEST_F(DesktopNotificationRoundTrip, ASnoozedTaskReminderSurvivesTheNextTaskSave
     const FakeNotificationServer::Shown* shown = shownWithTitle(QStringLiteral("Relatório"));
     ASSERT_TRUE(shown);
     press(*shown, QStringLiteral("ovvelmo.action.task.snooze"));
-    const QStringList snoozed =
-        pendingWithPrefix(QStringLiteral("ovvelmo.task.%1.scheduled.snooze.").arg(report->stableID()));
+    const QStringList snoozed = pendingWithPrefix(
+        QStringLiteral("ovvelmo.task.%1.scheduled.snooze.").arg(report->stableID()));
     ASSERT_EQ(snoozed.size(), 1);
 
     // Another task is saved, and the reminders are synchronised as after every save.

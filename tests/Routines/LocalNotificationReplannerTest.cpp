@@ -16,8 +16,8 @@ protected:
 
     QStringList ritualAndRoutineRequests() const
     {
-        return pendingIdentifiers().filter(QRegularExpression(
-            QStringLiteral("^ovvelmo\\.(ritual|routine)\\.")));
+        return pendingIdentifiers().filter(
+            QRegularExpression(QStringLiteral("^ovvelmo\\.(ritual|routine)\\.")));
     }
 };
 
@@ -29,10 +29,11 @@ TEST_F(ReplannerTest, WithTheSwitchOffNoPathSchedulesRitualsOrRoutines)
 {
     ASSERT_TRUE(await(replanner.restoreRituals()).ok());
     ASSERT_GT(ritualAndRoutineRequests().size(), 4);
-    const Platform::NotificationRequest evening = *pending(QStringLiteral("ovvelmo.ritual.evening"));
-    NotificationActionHandler::handle({QStringLiteral("ovvelmo.action.routine.snooze"), evening,
-                                       clock.now()},
-                                      center, clock.now(), saoPauloCalendar, *defaults);
+    const Platform::NotificationRequest evening =
+        *pending(QStringLiteral("ovvelmo.ritual.evening"));
+    NotificationActionHandler::handle(
+        {QStringLiteral("ovvelmo.action.routine.snooze"), evening, clock.now()}, center,
+        clock.now(), saoPauloCalendar, *defaults);
     ASSERT_TRUE(pending(evening.identifier + QStringLiteral(".snooze.") +
                         QString::number(clock.now().toSecsSinceEpoch())));
 
@@ -49,5 +50,6 @@ TEST_F(ReplannerTest, WithTheSwitchOffNoPathSchedulesRitualsOrRoutines)
     ASSERT_TRUE(await(replanner.replanRoutines(RoutineStore::all(*defaults))).ok());
     replanner.replanAfterSettingsReset({});
     QTest::qWait(0);
-    EXPECT_TRUE(ritualAndRoutineRequests().isEmpty()) << pendingIdentifiers().join(u' ').toStdString();
+    EXPECT_TRUE(ritualAndRoutineRequests().isEmpty())
+        << pendingIdentifiers().join(u' ').toStdString();
 }

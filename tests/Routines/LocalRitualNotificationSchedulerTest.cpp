@@ -20,12 +20,13 @@ TEST(RitualPlanning, PlansEnabledMomentsAtTheirTimesBroughtIntoRange)
                                     {RitualNotificationMoment::reading, 7, 10},
                                     {RitualNotificationMoment::afternoon, 15, 0},
                                     {RitualNotificationMoment::evening, 21, 15}}));
-    EXPECT_EQ(RitualScheduler::plannedRituals({{RitualNotificationMoment::morning, {true, 25, 75}},
-                                               {RitualNotificationMoment::reading, {false, 7, 0}},
-                                               {RitualNotificationMoment::afternoon, {true, -1, 0}}})
-                  .mid(0, 2),
-              (QList<PlannedRitual>{{RitualNotificationMoment::morning, 23, 59},
-                                    {RitualNotificationMoment::afternoon, 0, 0}}));
+    EXPECT_EQ(
+        RitualScheduler::plannedRituals({{RitualNotificationMoment::morning, {true, 25, 75}},
+                                         {RitualNotificationMoment::reading, {false, 7, 0}},
+                                         {RitualNotificationMoment::afternoon, {true, -1, 0}}})
+            .mid(0, 2),
+        (QList<PlannedRitual>{{RitualNotificationMoment::morning, 23, 59},
+                              {RitualNotificationMoment::afternoon, 0, 0}}));
 }
 
 TEST_F(RitualSchedulerTest, SchedulesDailyRequestsAndRecordsTheirComingDays)
@@ -35,7 +36,8 @@ TEST_F(RitualSchedulerTest, SchedulesDailyRequestsAndRecordsTheirComingDays)
     ASSERT_TRUE(status.ok());
     EXPECT_EQ(status.value(),
               (RitualNotificationStatus{RitualNotificationAuthorizationStatus::authorized, 4}));
-    const Platform::NotificationRequest* evening = pending(QStringLiteral("ovvelmo.ritual.evening"));
+    const Platform::NotificationRequest* evening =
+        pending(QStringLiteral("ovvelmo.ritual.evening"));
     ASSERT_TRUE(evening);
     EXPECT_TRUE(evening->trigger->repeats());
     EXPECT_EQ(evening->trigger->calendarMatch().hour, 21);

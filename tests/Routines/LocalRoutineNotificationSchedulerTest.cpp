@@ -26,7 +26,7 @@ QList<RoutineNotificationPlan> plan(const QList<Routine>& routines, const QDateT
                                     const RoutineResponseArchive& archive = {}, int maximum = 40)
 {
     return RoutineScheduler::plannedNotifications(routines, now, 7, maximum, true, saoPauloCalendar,
-                                           archive);
+                                                  archive);
 }
 
 RoutineNotificationRecord recordOf(const Routine& routine, const QDateTime& start,
@@ -62,14 +62,13 @@ TEST(RoutineNotificationPlanner, PlansTheNextSevenDaysOfNotifyingRoutinesOnly)
     for (const auto& p : plans)
         ids.append(p.identifier);
     EXPECT_EQ(plans.size(), 9);
-    EXPECT_EQ(plans.first().identifier,
-              QStringLiteral("ovvelmo.routine.configured.a-b.%1")
-                  .arg(inSaoPauloMarch2026(11, 8, 0).toSecsSinceEpoch()));
+    EXPECT_EQ(plans.first().identifier, QStringLiteral("ovvelmo.routine.configured.a-b.%1")
+                                            .arg(inSaoPauloMarch2026(11, 8, 0).toSecsSinceEpoch()));
     EXPECT_EQ(ids.filter(QStringLiteral(".later.")).size(), 3);
-    EXPECT_EQ(ids.filter(QStringLiteral("silent")).size() + ids.filter(QStringLiteral("off")).size(),
-              0);
+    EXPECT_EQ(
+        ids.filter(QStringLiteral("silent")).size() + ids.filter(QStringLiteral("off")).size(), 0);
     EXPECT_TRUE(RoutineScheduler::plannedNotifications({routine("x", 9, 0)}, now, 7, 40, false,
-                                                saoPauloCalendar, {})
+                                                       saoPauloCalendar, {})
                     .isEmpty());
 }
 
@@ -97,8 +96,8 @@ TEST(RoutineNotificationPlanner, AnsweredOccurrencesAreSkippedAndSnoozedOnesKeep
     snoozed.currentScheduledAt = inSaoPauloMarch2026(10, 9, 15);
     snoozed.snoozedAt = {inSaoPauloMarch2026(10, 9, 0)};
     snoozed.pendingSource = RoutinePendingSource::snooze;
-    archive.register_({snoozed, recordOf(stretch, inSaoPauloMarch2026(11, 9, 0),
-                                         RoutineResponseState::done)});
+    archive.register_(
+        {snoozed, recordOf(stretch, inSaoPauloMarch2026(11, 9, 0), RoutineResponseState::done)});
     const auto plans = plan({stretch}, now, archive);
     ASSERT_EQ(plans.size(), 6);
     EXPECT_EQ(plans[0].occurrenceID, snoozed.occurrenceID);
@@ -114,7 +113,8 @@ TEST_F(RoutineSchedulerTest, SynchronisationReplacesRequestsAndRecordsWhatItAdds
     earlier.register_(
         {recordOf(stretch, inSaoPauloMarch2026(9, 9, 0), RoutineResponseState::pending)});
     store(earlier);
-    ASSERT_TRUE(await(RoutineScheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
+    ASSERT_TRUE(
+        await(RoutineScheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
 
     ASSERT_EQ(center.pendingRequests().size(), 7);
     const Platform::NotificationRequest first = center.pendingRequests().first();
@@ -136,7 +136,8 @@ TEST_F(RoutineSchedulerTest, SynchronisationReplacesRequestsAndRecordsWhatItAdds
 
     // Switched to "off": the requests go, with the untouched records they had.
     defaults->setString(NotificationPreferences::ritualStyleKey, QStringLiteral("off"));
-    ASSERT_TRUE(await(RoutineScheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
+    ASSERT_TRUE(
+        await(RoutineScheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
     EXPECT_TRUE(center.pendingRequests().isEmpty());
     EXPECT_EQ(archive().records.size(), 1);
 }
@@ -145,7 +146,8 @@ TEST_F(RoutineSchedulerTest, NothingChangesWithoutPermissionAndAResetStopsIt)
 {
     const Routine stretch = routine(QStringLiteral("stretch"), 9, 0);
     center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Denied);
-    ASSERT_TRUE(await(RoutineScheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
+    ASSERT_TRUE(
+        await(RoutineScheduler::synchronizeIfAllowed(context(), {stretch}, clock.now())).ok());
     EXPECT_TRUE(center.pendingRequests().isEmpty());
     EXPECT_TRUE(archive().records.isEmpty());
 

@@ -78,8 +78,8 @@ TEST_F(TaskReminderTest, TheSwitchAndTheStyleTurnRemindersOff)
     ASSERT_TRUE(await(TaskScheduler::sendTestTaskReminder(context())).ok());
     auto status = synchronize();
     ASSERT_TRUE(status.ok());
-    EXPECT_EQ(status.value(), (TaskNotificationStatus{
-                                  RitualNotificationAuthorizationStatus::authorized, 1, 1}));
+    EXPECT_EQ(status.value(),
+              (TaskNotificationStatus{RitualNotificationAuthorizationStatus::authorized, 1, 1}));
 
     for (const auto& [key, value] :
          {std::pair{TaskNotificationPreferences::remindersEnabledKey, QVariant(false)},

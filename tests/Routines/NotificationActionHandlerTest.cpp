@@ -1,11 +1,11 @@
 #include "Routines/NotificationActionHandler.h"
 #include "SchedulingFixture.h"
 
+#include "Platform/Json/JsonValue.h"
+#include "Platform/Json/JsonWriter.h"
 #include "Platform/Notifications/NotificationResponse.h"
 #include "Routines/NotificationActionContract.h"
 #include "Routines/NotificationDecisionStore.h"
-#include "Platform/Json/JsonValue.h"
-#include "Platform/Json/JsonWriter.h"
 
 using namespace TestSupport;
 
@@ -82,8 +82,7 @@ TEST_F(NotificationAnswerTest, AdiarRepostsTheNotificationFifteenMinutesLater)
     EXPECT_EQ(posted->trigger->firstFireDate(at), inSaoPauloMarch2026(10, 7, 15, 30));
     EXPECT_EQ(posted->content.userInfo.value(NotificationActionContract::routineOccurrenceIDKey),
               QStringLiteral("occurrence-7"));
-    EXPECT_EQ(posted->content.userInfo.value(NotificationActionContract::scheduledAtKey)
-                  .toDouble(),
+    EXPECT_EQ(posted->content.userInfo.value(NotificationActionContract::scheduledAtKey).toDouble(),
               double(inSaoPauloMarch2026(10, 7, 15, 30).toSecsSinceEpoch()));
     const auto record = archive().record(QStringLiteral("occurrence-7"));
     ASSERT_TRUE(record);

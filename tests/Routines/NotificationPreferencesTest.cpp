@@ -34,7 +34,8 @@ TEST(NotificationPreferences, StylesFallBackToBannerWithSoundAndResetRemovesEver
     defaults->setString(NotificationPreferences::taskReminderStyleKey, QStringLiteral("loud"));
     defaults->setString(NotificationPreferences::ritualStyleKey, QStringLiteral("bannerSilent"));
     defaults->setString(NotificationPreferences::soundKey, QStringLiteral("classic"));
-    EXPECT_EQ(NotificationPreferences::taskReminderStyle(*defaults), NotificationStyle::bannerSound);
+    EXPECT_EQ(NotificationPreferences::taskReminderStyle(*defaults),
+              NotificationStyle::bannerSound);
     EXPECT_EQ(NotificationPreferences::ritualStyle(*defaults), NotificationStyle::bannerSilent);
     for (const Moment moment : allCases<Moment>())
         RitualPreferencesStore::setPreference({false, 1, 1}, moment, *defaults);

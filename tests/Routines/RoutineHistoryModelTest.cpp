@@ -1,5 +1,5 @@
-#include "Routines/RoutineCorrectionForm.h"
 #include "Routines/RoutineHistoryModel.h"
+#include "Routines/RoutineCorrectionForm.h"
 #include "Routines/RoutineHistoryPresentation.h"
 
 #include "Model/Routines/RoutineResponseStore.h"
@@ -47,15 +47,15 @@ TEST(RoutineHistoryPresentation, DurationsAndDetailsReadAsTheSheetShowsThem)
     EXPECT_EQ(RoutineHistoryPresentation::duration(59), QStringLiteral("0 min"));
     EXPECT_EQ(RoutineHistoryPresentation::duration(7200), QStringLiteral("2 h"));
     EXPECT_EQ(RoutineHistoryPresentation::duration(3660), QStringLiteral("1 h 1 min"));
-    RoutineNotificationRecord done = announced("a", inSaoPauloMarch2026(10, 7, 0),
-                                               RoutineResponseState::done);
+    RoutineNotificationRecord done =
+        announced("a", inSaoPauloMarch2026(10, 7, 0), RoutineResponseState::done);
     EXPECT_EQ(RoutineHistoryPresentation::detail(done, saoPaulo),
               QStringLiteral("Aviso às 07:00 · feito às — · atraso 0 min"));
     done.completedAt = inSaoPauloMarch2026(10, 7, 12);
     EXPECT_EQ(RoutineHistoryPresentation::detail(done, saoPaulo),
               QStringLiteral("Aviso às 07:00 · feito às 07:12 · atraso 12 min"));
-    RoutineNotificationRecord snoozed = announced("b", inSaoPauloMarch2026(10, 7, 0),
-                                                  RoutineResponseState::pending);
+    RoutineNotificationRecord snoozed =
+        announced("b", inSaoPauloMarch2026(10, 7, 0), RoutineResponseState::pending);
     snoozed.snoozedAt = {inSaoPauloMarch2026(10, 7, 0)};
     snoozed.currentScheduledAt = inSaoPauloMarch2026(10, 7, 15);
     EXPECT_EQ(RoutineHistoryPresentation::detail(snoozed, saoPaulo),
@@ -64,8 +64,8 @@ TEST(RoutineHistoryPresentation, DurationsAndDetailsReadAsTheSheetShowsThem)
 
 TEST_F(RoutineHistoryTest, PeriodsCountDeviationsAndCloseEarlierDaysOnReload)
 {
-    RoutineNotificationRecord thrice = announced("thrice", inSaoPauloMarch2026(4, 0, 0),
-                                                 RoutineResponseState::pending);
+    RoutineNotificationRecord thrice =
+        announced("thrice", inSaoPauloMarch2026(4, 0, 0), RoutineResponseState::pending);
     thrice.snoozedAt = {inSaoPauloMarch2026(4, 0, 1), inSaoPauloMarch2026(4, 0, 2),
                         inSaoPauloMarch2026(4, 0, 3)};
     store({announced("old", inSaoPauloMarch2026(3, 23, 59), RoutineResponseState::done), thrice,
@@ -110,7 +110,8 @@ TEST_F(RoutineHistoryTest, OneCorrectionADayAcrossRoutines)
     // Gone from the stored archive meanwhile: the store decides, and the sheet says why.
     RoutineHistoryModel stale(*defaults, clock, saoPauloCalendar);
     RoutineResponseArchive archive;
-    archive.register_({announced("b", inSaoPauloMarch2026(10, 8, 0), RoutineResponseState::ignored)});
+    archive.register_(
+        {announced("b", inSaoPauloMarch2026(10, 8, 0), RoutineResponseState::ignored)});
     RoutineResponseStore::save(archive, *defaults);
     stale.reload();
     stale.beginCorrection(stale.records().first());

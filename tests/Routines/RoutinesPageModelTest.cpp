@@ -124,8 +124,7 @@ TEST(RoutineEditorForm, KeepsTheDraftWithinTheFormsChoices)
     EXPECT_EQ(draft.activeWeekdays, QList<qint64>());
 
     for (const char* refused : {"x", "200", "-1", "7.5"}) {
-        RoutineEditorForm::chooseValue(draft.durationMinutes, refused,
-                                       {5, 10, 15, 60, 75, 180});
+        RoutineEditorForm::chooseValue(draft.durationMinutes, refused, {5, 10, 15, 60, 75, 180});
         RoutineEditorForm::chooseNumber(draft.startHour, refused, 0, 23);
         RoutineEditorForm::chooseRecurrence(draft, refused);
     }

@@ -24,9 +24,9 @@ public:
     static inline const QString ritualFailureText =
         QStringLiteral("Não foi possível agendar os rituais.");
 
-    WindowNotificationPlanning(MainWindowState& state,
-                               Platform::UserNotificationCenter& center, bool isIsolated,
-                               Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
+    WindowNotificationPlanning(
+        MainWindowState& state, Platform::UserNotificationCenter& center, bool isIsolated,
+        Platform::UserDefaults& defaults = Platform::UserDefaults::standard());
 
     LocalNotificationReplanner& replanner() { return m_replanner; }
 

@@ -6,8 +6,8 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
-#include "App/MainWindow/WindowNotificationPlanning.h"
 #include "App/MainWindow/WindowCommandPaletteHost.h"
+#include "App/MainWindow/WindowNotificationPlanning.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Upkeep/StartupUpkeep.h"
@@ -41,6 +41,7 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Routines/Widgets/RoutineScreenProvider.h"
 #include "Screens/ContentRoute.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
@@ -172,8 +173,8 @@ MainWindowStartupWork MainWindow::startupWork()
 {
     const StartupUpkeep::Inputs upkeep{m_services.modelContext, Platform::UserDefaults::standard(),
                                        m_services.flags, m_state->writeGate()};
-    MainWindowStartupWork work = m_notificationPlanning->startupWork(
-        m_actions->startupWork(StartupUpkeep::work(upkeep)));
+    MainWindowStartupWork work =
+        m_notificationPlanning->startupWork(m_actions->startupWork(StartupUpkeep::work(upkeep)));
     work.createAutomaticBackupIfNeeded =
         m_firstFrame.wrap(StartupUpkeep::automaticBackupOffTheMainThread(upkeep, *this));
     for (std::function<void()>* step :
@@ -322,6 +323,9 @@ void MainWindow::addScreens()
     m_screens.add(std::make_unique<TagScreenProvider>(*m_state, m_actions->tasks()));
     m_projectScreens =
         m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));
+    m_screens.add(std::make_unique<RoutineScreenProvider>(
+        *m_state, Platform::UserDefaults::standard(), m_services.modelContext.clock(),
+        m_notificationPlanning->routineSync()));
 }
 
 TaskListView* MainWindow::taskList() const
