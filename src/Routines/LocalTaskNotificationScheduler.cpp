@@ -151,21 +151,36 @@ QList<TaskNotificationPlan> plannedNotifications(const QList<IssueTask*>& tasks,
 {
     if (!enabled)
         return {};
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    const auto ahead = [nowMs](const std::optional<QDateTime>& date) {
+        return date && date->isValid() && date->toMSecsSinceEpoch() > nowMs;
+    };
     QList<TaskNotificationPlan> plans;
+    plans.reserve(2 * tasks.size());
     for (const IssueTask* task : tasks) {
         if (task->statusRawValue() == completedStatus)
             continue;
-        if (const auto start = task->taskSchedule().start(); start && *start > now)
+        if (const auto start = task->taskSchedule().start(); ahead(start))
             plans.append(plan(*task, TaskNotificationKind::scheduled, *start));
-        if (const auto due = task->dueAt(); due && due->isValid() && *due > now)
+        if (const auto due = task->dueAt(); ahead(due))
             plans.append(plan(*task, TaskNotificationKind::due, *due));
     }
-    std::stable_sort(plans.begin(), plans.end(), [](const auto& a, const auto& b) {
-        if (a.fireDate != b.fireDate)
-            return a.fireDate < b.fireDate;
-        return a.identifier < b.identifier;
+    // Sorted on the instants' milliseconds: comparing the dates themselves converts their zones
+    // at every step.
+    QList<std::pair<qint64, qsizetype>> order;
+    order.reserve(plans.size());
+    for (qsizetype i = 0; i < plans.size(); ++i)
+        order.append({plans.at(i).fireDate.toMSecsSinceEpoch(), i});
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return plans.at(a.second).identifier < plans.at(b.second).identifier;
     });
-    return plans;
+    QList<TaskNotificationPlan> sorted;
+    sorted.reserve(plans.size());
+    for (const auto& [ms, index] : order)
+        sorted.append(std::move(plans[index]));
+    return sorted;
 }
 
 Platform::NotificationRequest request(const TaskNotificationPlan& plan,
