@@ -1,7 +1,7 @@
 // The delivery styles of the three kinds of local notification and the sound name, kept in the
 // user defaults. A style that is absent or names no style reads as `bannerSound`; whatever the
-// sound name holds, a notification that plays a sound plays the desktop's default one. No
-// screen writes these keys; the settings reset removes them.
+// sound name holds (the one name known is "classic"), a notification that plays a sound plays
+// the desktop's default one. No screen writes these keys; the settings reset removes them.
 #pragma once
 
 #include "Model/Settings/NotificationStyle.h"

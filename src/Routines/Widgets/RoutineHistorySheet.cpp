@@ -207,8 +207,7 @@ QWidget* RoutineHistorySheet::makeList()
     if (groups.isEmpty())
         return new DesignSystem::ContentUnavailableView(
             QStringLiteral("bell.badge"), QStringLiteral("Ainda não há respostas neste período"),
-            QStringLiteral("Quando uma rotina disparar, Feito, Adiar e ausência de resposta "
-                           "aparecerão aqui."));
+            QStringLiteral("Quando uma rotina disparar, Feito, Adiar e ausência de resposta aparecerão aqui."));
     auto* list = new QWidget;
     list->setAccessibleName(QStringLiteral("Ocorrências"));
     auto* column = new QVBoxLayout(list);
