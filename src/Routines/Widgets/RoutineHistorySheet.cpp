@@ -27,12 +27,12 @@ namespace {
 using DesignSystem::TextStyle;
 
 DesignSystem::TintedLabel* historyText(const QString& value, TextStyle style, bool secondary,
-                                QFont::Weight weight = QFont::Normal)
+                                       QFont::Weight weight = QFont::Normal)
 {
-    auto* label = new DesignSystem::TintedLabel(
-        value, DesignSystem::textFont(style, weight),
-        secondary ? DesignSystem::SystemColor::secondaryLabel()
-                  : DesignSystem::SystemColor::primaryLabel());
+    auto* label =
+        new DesignSystem::TintedLabel(value, DesignSystem::textFont(style, weight),
+                                      secondary ? DesignSystem::SystemColor::secondaryLabel()
+                                                : DesignSystem::SystemColor::primaryLabel());
     label->setWordWrap(true);
     return label;
 }
@@ -79,15 +79,16 @@ RoutineHistorySheet::RoutineHistorySheet(Platform::UserDefaults& defaults,
     auto* header = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(historyText(RoutineHistoryModel::title, TextStyle::title, false, QFont::Bold));
+    titles->addWidget(
+        historyText(RoutineHistoryModel::title, TextStyle::title, false, QFont::Bold));
     titles->addWidget(historyText(RoutineHistoryModel::subtitle, TextStyle::caption, true));
     header->addLayout(titles, 1);
-    header->addWidget(new DesignSystem::AppActionButton(
-                          QStringLiteral("Fechar"), std::nullopt,
-                          DesignSystem::AppActionButtonVariant::secondary, true,
-                          DesignSystem::ControlSize::regular, std::nullopt, std::nullopt,
-                          [this] { accept(); }),
-                      0, Qt::AlignTop);
+    header->addWidget(
+        new DesignSystem::AppActionButton(QStringLiteral("Fechar"), std::nullopt,
+                                          DesignSystem::AppActionButtonVariant::secondary, true,
+                                          DesignSystem::ControlSize::regular, std::nullopt,
+                                          std::nullopt, [this] { accept(); }),
+        0, Qt::AlignTop);
     layout->addLayout(header);
     layout->addWidget(new DesignSystem::Divider);
 
@@ -207,7 +208,8 @@ QWidget* RoutineHistorySheet::makeList()
     if (groups.isEmpty())
         return new DesignSystem::ContentUnavailableView(
             QStringLiteral("bell.badge"), QStringLiteral("Ainda não há respostas neste período"),
-            QStringLiteral("Quando uma rotina disparar, Feito, Adiar e ausência de resposta aparecerão aqui."));
+            QStringLiteral(
+                "Quando uma rotina disparar, Feito, Adiar e ausência de resposta aparecerão aqui."));
     auto* list = new QWidget;
     list->setAccessibleName(QStringLiteral("Ocorrências"));
     auto* column = new QVBoxLayout(list);
@@ -216,7 +218,7 @@ QWidget* RoutineHistorySheet::makeList()
     for (const RoutineHistoryModel::DayGroup& group : groups) {
         const QDateTime noon(group.day, QTime(12, 0));
         column->addWidget(historyText(formattedPTBR(noon, DateStyle::complete, TimeStyle::omitted),
-                               TextStyle::subheadline, true, QFont::DemiBold));
+                                      TextStyle::subheadline, true, QFont::DemiBold));
         for (const RoutineNotificationRecord& record : group.records)
             column->addWidget(makeRow(record));
     }
@@ -241,9 +243,22 @@ QWidget* RoutineHistorySheet::makeRow(const RoutineNotificationRecord& record)
     lines->setSpacing(2);
     auto* nameLine = new QHBoxLayout;
     nameLine->setSpacing(6);
-    nameLine->addWidget(historyText(record.routineName, TextStyle::headline, false, QFont::DemiBold));
-    if (record.correctedAt)
-        nameLine->addWidget(historyText(QStringLiteral("Corrigida"), TextStyle::caption2, true));
+    nameLine->addWidget(
+        historyText(record.routineName, TextStyle::headline, false, QFont::DemiBold));
+    if (record.correctedAt) {
+        // A faint capsule of the secondary colour behind the mark.
+        QLabel* corrected = historyText(QStringLiteral("Corrigida"), TextStyle::caption2, true);
+        corrected->setWordWrap(false);
+        const QColor fill =
+            DesignSystem::SystemColor::secondaryLabel().withOpacity(0.1).resolve(this);
+        corrected->setStyleSheet(QStringLiteral("background-color: rgba(%1, %2, %3, %4); "
+                                                "border-radius: 7px; padding: 1px 6px;")
+                                     .arg(fill.red())
+                                     .arg(fill.green())
+                                     .arg(fill.blue())
+                                     .arg(fill.alpha()));
+        nameLine->addWidget(corrected);
+    }
     nameLine->addStretch();
     lines->addLayout(nameLine);
     const QString detail = RoutineHistoryPresentation::detail(record);
@@ -260,9 +275,9 @@ QWidget* RoutineHistorySheet::makeRow(const RoutineNotificationRecord& record)
         snoozeRow->setSpacing(3);
         snoozeRow->addWidget(new DesignSystem::SymbolLabel(
             QStringLiteral("clock.arrow.circlepath"), DesignSystem::SemanticColor::warning(), 12));
-        auto* count = new DesignSystem::TintedLabel(
-            QString::number(record.snoozedAt.size()), DesignSystem::textFont(TextStyle::caption),
-            DesignSystem::SemanticColor::warning());
+        auto* count = new DesignSystem::TintedLabel(QString::number(record.snoozedAt.size()),
+                                                    DesignSystem::textFont(TextStyle::caption),
+                                                    DesignSystem::SemanticColor::warning());
         snoozeRow->addWidget(count);
         snoozes->setAccessibleName(snoozeCountLabel(record.snoozedAt.size()));
         layout->addWidget(snoozes);
@@ -271,7 +286,8 @@ QWidget* RoutineHistorySheet::makeRow(const RoutineNotificationRecord& record)
     const QString help = m_history.correctionHelp(record);
     auto* correct = new DesignSystem::AppActionButton(
         QStringLiteral("Corrigir"), std::nullopt, DesignSystem::AppActionButtonVariant::secondary,
-        allowed, DesignSystem::ControlSize::small, help, allowed ? std::nullopt : std::optional(help),
+        allowed, DesignSystem::ControlSize::small, help,
+        allowed ? std::nullopt : std::optional(help),
         [this, record] { m_history.beginCorrection(record); });
     layout->addWidget(correct, 0, Qt::AlignVCenter);
     return row;
