@@ -17,6 +17,7 @@
 
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
@@ -36,6 +37,33 @@ DesignSystem::TintedLabel* historyText(const QString& value, TextStyle style, bo
     label->setWordWrap(true);
     return label;
 }
+
+// A faint capsule of the secondary colour behind the mark, resolved at each paint so
+// that it follows the window's appearance.
+class CorrectedCapsule final : public QWidget {
+public:
+    CorrectedCapsule()
+    {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(6, 1, 6, 1);
+        QLabel* text = historyText(QStringLiteral("Corrigida"), TextStyle::caption2, true);
+        text->setWordWrap(false);
+        layout->addWidget(text);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(
+            DesignSystem::SystemColor::secondaryLabel().withOpacity(0.1).resolve(this));
+        const qreal radius = height() / 2.0;
+        painter.drawRoundedRect(QRectF(rect()), radius, radius);
+    }
+};
 
 struct StateLook {
     QString symbol;
@@ -246,18 +274,7 @@ QWidget* RoutineHistorySheet::makeRow(const RoutineNotificationRecord& record)
     nameLine->addWidget(
         historyText(record.routineName, TextStyle::headline, false, QFont::DemiBold));
     if (record.correctedAt) {
-        // A faint capsule of the secondary colour behind the mark.
-        QLabel* corrected = historyText(QStringLiteral("Corrigida"), TextStyle::caption2, true);
-        corrected->setWordWrap(false);
-        const QColor fill =
-            DesignSystem::SystemColor::secondaryLabel().withOpacity(0.1).resolve(this);
-        corrected->setStyleSheet(QStringLiteral("background-color: rgba(%1, %2, %3, %4); "
-                                                "border-radius: 7px; padding: 1px 6px;")
-                                     .arg(fill.red())
-                                     .arg(fill.green())
-                                     .arg(fill.blue())
-                                     .arg(fill.alpha()));
-        nameLine->addWidget(corrected);
+        nameLine->addWidget(new CorrectedCapsule);
     }
     nameLine->addStretch();
     lines->addLayout(nameLine);
