@@ -78,8 +78,7 @@ StateLook lookOf(RoutineResponseState state)
     case RoutineResponseState::done:
         return {QStringLiteral("checkmark.circle.fill"), DesignSystem::SemanticColor::success()};
     case RoutineResponseState::ignored:
-        // The icon set has no filled question mark; the outlined one stands in.
-        return {QStringLiteral("questionmark.circle"), DesignSystem::SemanticColor::danger()};
+        return {QStringLiteral("questionmark.circle.fill"), DesignSystem::SemanticColor::danger()};
     }
     return {};
 }
