@@ -146,7 +146,7 @@ SchedulingResult<void> addTestRitual(const NotificationSchedulingContext& contex
 {
     const QDateTime fireAt = context.clock->now().addSecs(5);
     const QString occurrenceID =
-        testIdentifier + QLatin1Char('.') + QString::number(fireAt.toMSecsSinceEpoch() / 1000);
+        QStringLiteral("ovvelmo.ritual.test.") + QString::number(fireAt.toMSecsSinceEpoch() / 1000);
     const QString category = rawValue(VelmoNotificationCategory::routine);
     Platform::NotificationContent content;
     content.title = QStringLiteral("Orv-Velmo");
