@@ -181,6 +181,42 @@ TEST_F(RoutineScreensWindowTest, ARowOpensTheEditorAndABuiltInRoutineKeepsItsNam
     EXPECT_TRUE(notifications.addedRequests().isEmpty()) << "no replanning under tests";
 }
 
+TEST_F(RoutineScreensWindowTest, TheKeyboardOpensARoutineAndTheSheetsTakeAndGiveBackFocus)
+{
+    storeHistory();
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    RoutineRowButton* row = view->rows().last();
+    row->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(row, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->sidebar(), nullptr) << "the focused row opens with the keyboard";
+    view->page().requestEdit(std::nullopt);
+    QCoreApplication::processEvents();
+
+    view->page().setShowingHistory(true);
+    RoutineHistorySheet* history = view->historySheet();
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(history));
+    QCoreApplication::processEvents(); // the occurrences load on the turn after showing
+    EXPECT_TRUE(history->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_FALSE(history->correctButtons().isEmpty());
+    QTest::keyClick(history->correctButtons().first(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    RoutineCorrectionSheet* correction = history->correctionSheet();
+    ASSERT_NE(correction, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(correction));
+    EXPECT_TRUE(correction->isAncestorOf(QApplication::focusWidget()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(history->correctionSheet(), nullptr);
+    QTest::keyClick(history, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->historySheet(), nullptr);
+    EXPECT_FALSE(view->page().showingHistory());
+}
+
 TEST_F(RoutineScreensWindowTest, TheSampleWorkspaceDrawsThePageEditorHistoryAndCorrection)
 {
     storeHistory();

@@ -9,9 +9,9 @@
 #include "Routines/RoutineHistoryModel.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 
-#include <QMessageBox>
 class QAbstractButton;
 class QScrollArea;
 class RoutineCorrectionSheet;
