@@ -17,19 +17,19 @@ namespace {
 using DesignSystem::TextStyle;
 
 DesignSystem::TintedLabel* correctionText(const QString& value, TextStyle style, bool secondary,
-                                QFont::Weight weight = QFont::Normal)
+                                          QFont::Weight weight = QFont::Normal)
 {
-    auto* label = new DesignSystem::TintedLabel(
-        value, DesignSystem::textFont(style, weight),
-        secondary ? DesignSystem::SystemColor::secondaryLabel()
-                  : DesignSystem::SystemColor::primaryLabel());
+    auto* label =
+        new DesignSystem::TintedLabel(value, DesignSystem::textFont(style, weight),
+                                      secondary ? DesignSystem::SystemColor::secondaryLabel()
+                                                : DesignSystem::SystemColor::primaryLabel());
     label->setWordWrap(true);
     return label;
 }
 
 DesignSystem::AppActionButton* correctionButton(const QString& title,
-                                      DesignSystem::AppActionButtonVariant variant,
-                                      std::function<void()> action)
+                                                DesignSystem::AppActionButtonVariant variant,
+                                                std::function<void()> action)
 {
     return new DesignSystem::AppActionButton(title, std::nullopt, variant, true,
                                              DesignSystem::ControlSize::regular, std::nullopt,
@@ -53,11 +53,13 @@ RoutineCorrectionSheet::RoutineCorrectionSheet(const RoutineNotificationRecord& 
     auto* header = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(correctionText(RoutineCorrectionForm::title, TextStyle::title, false, QFont::Bold));
+    titles->addWidget(
+        correctionText(RoutineCorrectionForm::title, TextStyle::title, false, QFont::Bold));
     titles->addWidget(correctionText(record.routineName, TextStyle::body, true));
     header->addLayout(titles, 1);
     header->addWidget(correctionButton(QStringLiteral("Fechar"),
-                             DesignSystem::AppActionButtonVariant::quiet, [this] { reject(); }),
+                                       DesignSystem::AppActionButtonVariant::quiet,
+                                       [this] { reject(); }),
                       0, Qt::AlignTop);
     layout->addLayout(header);
 
@@ -91,7 +93,8 @@ RoutineCorrectionSheet::RoutineCorrectionSheet(const RoutineNotificationRecord& 
             [this](const QDateTime& at) { m_form.setCompletedAt(at); });
     completion->addWidget(m_completedAt);
     completion->addWidget(correctionText(
-        QStringLiteral("Essa hora será usada para recalcular o tempo roubado desde o primeiro aviso."),
+        QStringLiteral(
+            "Essa hora será usada para recalcular o tempo roubado desde o primeiro aviso."),
         TextStyle::caption, true));
     form->addRow(QStringLiteral("Concluída em"), m_completionRow);
     layout->addLayout(form);
@@ -100,14 +103,16 @@ RoutineCorrectionSheet::RoutineCorrectionSheet(const RoutineNotificationRecord& 
     auto* footer = new QHBoxLayout;
     footer->setSpacing(10);
     footer->addWidget(
-        correctionText(QStringLiteral(
-                 "Só uma ocorrência pode ser corrigida por dia, considerando todas as rotinas."),
-             TextStyle::caption, true),
+        correctionText(
+            QStringLiteral(
+                "Só uma ocorrência pode ser corrigida por dia, considerando todas as rotinas."),
+            TextStyle::caption, true),
         1);
     footer->addWidget(correctionButton(QStringLiteral("Cancelar"),
-                             DesignSystem::AppActionButtonVariant::secondary, [this] { reject(); }));
-    m_save = correctionButton(QStringLiteral("Salvar correção"), DesignSystem::AppActionButtonVariant::primary,
-                    [this] { save(); });
+                                       DesignSystem::AppActionButtonVariant::secondary,
+                                       [this] { reject(); }));
+    m_save = correctionButton(QStringLiteral("Salvar correção"),
+                              DesignSystem::AppActionButtonVariant::primary, [this] { save(); });
     footer->addWidget(m_save);
     layout->addLayout(footer);
 

@@ -94,7 +94,8 @@ public:
                     [toggled, weekday](bool on) { toggled(weekday, on); });
             list->addWidget(day);
         }
-        stackedColumn(this, 0)->addWidget(new DesignSystem::AppPopoverSurface(200, 18, false, days));
+        stackedColumn(this, 0)->addWidget(
+            new DesignSystem::AppPopoverSurface(200, 18, false, days));
     }
 
 protected:
@@ -134,7 +135,8 @@ RoutineDetailSidebar::RoutineDetailSidebar(RoutinesPageModel& page, QWidget* par
     layout->addWidget(scroll, 1);
     layout->addWidget(new DesignSystem::Divider);
     layout->addWidget(makeFooter());
-    connect(&m_page.session(), &RoutineEditorSession::changed, this, &RoutineDetailSidebar::refresh);
+    connect(&m_page.session(), &RoutineEditorSession::changed, this,
+            &RoutineDetailSidebar::refresh);
     refresh();
 }
 
@@ -189,10 +191,10 @@ QWidget* RoutineDetailSidebar::makeRoutineSection()
             [this](bool on) { edit([on](Routine& routine) { routine.isEnabled = on; }); });
     rows->addWidget(m_enabled);
 
-    m_recurrence = makeMenu(QStringLiteral("Repetir"), Form::recurrenceEntries(), 180,
-                            [this](const QString& id) {
-                                edit([&](Routine& routine) { Form::chooseRecurrence(routine, id); });
-                            });
+    m_recurrence = makeMenu(
+        QStringLiteral("Repetir"), Form::recurrenceEntries(), 180, [this](const QString& id) {
+            edit([&](Routine& routine) { Form::chooseRecurrence(routine, id); });
+        });
     m_recurrenceRow = new RoutineFieldRow(QStringLiteral("Repetir"), m_recurrence);
     rows->addWidget(m_recurrenceRow);
 
@@ -205,16 +207,17 @@ QWidget* RoutineDetailSidebar::makeRoutineSection()
     QStringList weekdays;
     for (qint64 day = 1; day <= 7; ++day)
         weekdays.append(Form::weekdayShortName(day));
-    m_weekdayNumber = makeMenu(QStringLiteral("Dia da semana"), Form::numberEntries(1, 7, weekdays),
-                               180, [this](const QString& id) {
-                                   edit([&](Routine& r) { Form::chooseNumber(r.weekday, id, 1, 7); });
-                               });
+    m_weekdayNumber =
+        makeMenu(QStringLiteral("Dia da semana"), Form::numberEntries(1, 7, weekdays), 180,
+                 [this](const QString& id) {
+                     edit([&](Routine& r) { Form::chooseNumber(r.weekday, id, 1, 7); });
+                 });
     m_weekdayNumberRow = new RoutineFieldRow(QStringLiteral("Dia da semana"), m_weekdayNumber);
     rows->addWidget(m_weekdayNumberRow);
-    m_dayOfMonth = makeMenu(QStringLiteral("Dia do mês"), Form::numberEntries(1, 31), 180,
-                            [this](const QString& id) {
-                                edit([&](Routine& r) { Form::chooseNumber(r.dayOfMonth, id, 1, 31); });
-                            });
+    m_dayOfMonth = makeMenu(
+        QStringLiteral("Dia do mês"), Form::numberEntries(1, 31), 180, [this](const QString& id) {
+            edit([&](Routine& r) { Form::chooseNumber(r.dayOfMonth, id, 1, 31); });
+        });
     m_dayOfMonthRow = new RoutineFieldRow(QStringLiteral("Dia do mês"), m_dayOfMonth);
     rows->addWidget(m_dayOfMonthRow);
     QStringList months;
@@ -226,10 +229,10 @@ QWidget* RoutineDetailSidebar::makeRoutineSection()
                        });
     m_monthRow = new RoutineFieldRow(QStringLiteral("Mês"), m_month);
     rows->addWidget(m_monthRow);
-    m_monthDay = makeMenu(QStringLiteral("Dia"), Form::numberEntries(1, 31), 180,
-                          [this](const QString& id) {
-                              edit([&](Routine& r) { Form::chooseNumber(r.monthDay, id, 1, 31); });
-                          });
+    m_monthDay =
+        makeMenu(QStringLiteral("Dia"), Form::numberEntries(1, 31), 180, [this](const QString& id) {
+            edit([&](Routine& r) { Form::chooseNumber(r.monthDay, id, 1, 31); });
+        });
     m_monthDayRow = new RoutineFieldRow(QStringLiteral("Dia"), m_monthDay);
     rows->addWidget(m_monthDayRow);
     return new DesignSystem::AppDetailSidebarSection(QStringLiteral("Rotina"),
@@ -257,18 +260,18 @@ QWidget* RoutineDetailSidebar::makeScheduleSection()
         }
         return entries;
     };
-    m_hour = makeMenu(QStringLiteral("Hora de início"), timeEntries(Form::hourChoices()), 56,
-                      [this](const QString& id) {
-                          edit([&](Routine& r) { Form::chooseValue(r.startHour, id, Form::hourChoices()); });
-                      },
-                      true);
-    m_minute = makeMenu(QStringLiteral("Minuto de início"), timeEntries(Form::minuteChoices()), 56,
-                        [this](const QString& id) {
-                            edit([&](Routine& r) {
-                                Form::chooseValue(r.startMinute, id, Form::minuteChoices());
-                            });
-                        },
-                        true);
+    m_hour = makeMenu(
+        QStringLiteral("Hora de início"), timeEntries(Form::hourChoices()), 56,
+        [this](const QString& id) {
+            edit([&](Routine& r) { Form::chooseValue(r.startHour, id, Form::hourChoices()); });
+        },
+        true);
+    m_minute = makeMenu(
+        QStringLiteral("Minuto de início"), timeEntries(Form::minuteChoices()), 56,
+        [this](const QString& id) {
+            edit([&](Routine& r) { Form::chooseValue(r.startMinute, id, Form::minuteChoices()); });
+        },
+        true);
     auto* time = new QWidget;
     auto* timeRow = new QHBoxLayout(time);
     timeRow->setContentsMargins(0, 0, 0, 0);
@@ -280,14 +283,15 @@ QWidget* RoutineDetailSidebar::makeScheduleSection()
     timeRow->addWidget(m_minute);
     rows->addWidget(new RoutineFieldRow(QStringLiteral("Começa às"), time));
 
-    m_duration = makeMenu(QStringLiteral("Duração"), Form::durationEntries(), 180,
-                          [this](const QString& id) {
-                              QList<qint64> choices;
-                              for (const auto& entry : Form::durationEntries())
-                                  choices.append(entry.id.toLongLong());
-                              edit([&](Routine& r) { Form::chooseValue(r.durationMinutes, id, choices); });
-                          },
-                          true);
+    m_duration = makeMenu(
+        QStringLiteral("Duração"), Form::durationEntries(), 180,
+        [this](const QString& id) {
+            QList<qint64> choices;
+            for (const auto& entry : Form::durationEntries())
+                choices.append(entry.id.toLongLong());
+            edit([&](Routine& r) { Form::chooseValue(r.durationMinutes, id, choices); });
+        },
+        true);
     m_durationRow = new RoutineFieldRow(QStringLiteral("Duração"), m_duration);
     rows->addWidget(m_durationRow);
     return new DesignSystem::AppDetailSidebarSection(QStringLiteral("Agendamento"),

@@ -9,9 +9,9 @@
 RoutineFieldRow::RoutineFieldRow(const QString& title, QWidget* content, QWidget* parent)
     : QWidget(parent), m_content(content)
 {
-    m_title = new DesignSystem::TintedLabel(title,
-                                            DesignSystem::textFont(DesignSystem::TextStyle::callout),
-                                            DesignSystem::SystemColor::primaryLabel(), this);
+    m_title = new DesignSystem::TintedLabel(
+        title, DesignSystem::textFont(DesignSystem::TextStyle::callout),
+        DesignSystem::SystemColor::primaryLabel(), this);
     m_title->setBuddy(content);
     content->setMaximumWidth(210);
     auto* row = new QHBoxLayout(this);

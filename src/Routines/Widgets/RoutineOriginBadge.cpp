@@ -42,8 +42,8 @@ QSize RoutineOriginBadge::sizeHint() const
     return badgeSize();
 }
 
-void RoutineOriginBadge::paint(QPainter& painter, const QPointF& topLeft,
-                               const QString& routineID, const QWidget* widget)
+void RoutineOriginBadge::paint(QPainter& painter, const QPointF& topLeft, const QString& routineID,
+                               const QWidget* widget)
 {
     const QColor tint = DesignSystem::RoutineCardSurfaceColor::badgeTint(
         routineID, DesignSystem::colorSchemeOf(widget));

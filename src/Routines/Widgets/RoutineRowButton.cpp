@@ -40,8 +40,8 @@ void RoutineRowButton::setRoutine(const Routine& routine, const QString& summary
     m_summary = summary;
     setSelected(isOpen);
     const bool system = RoutinesPageModel::isSystemRoutine(routine);
-    setAccessibleName(routine.name + (system ? QStringLiteral(", ") + RoutineOriginBadge::text
-                                             : QString()));
+    setAccessibleName(routine.name +
+                      (system ? QStringLiteral(", ") + RoutineOriginBadge::text : QString()));
     setAccessibleDescription(summary + (isOpen ? QStringLiteral(", aberta no editor") : QString()));
     updateGeometry();
     update();
@@ -91,14 +91,16 @@ void RoutineRowButton::paintLabel(QPainter& painter, const QRectF& bounds)
     painter.drawText(name, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_routine.name);
     if (RoutinesPageModel::isSystemRoutine(m_routine)) {
         const QFontMetrics metrics(nameFont());
-        const qreal top = name.top() + (metrics.height() - RoutineOriginBadge::badgeSize().height()) / 2;
-        RoutineOriginBadge::paint(painter, QPointF(name.right() + badgeGap, top), m_routine.id, this);
+        const qreal top =
+            name.top() + (metrics.height() - RoutineOriginBadge::badgeSize().height()) / 2;
+        RoutineOriginBadge::paint(painter, QPointF(name.right() + badgeGap, top), m_routine.id,
+                                  this);
     }
     painter.setFont(summaryFont());
     painter.setPen(DesignSystem::SystemColor::secondaryLabel().resolve(scheme));
-    const QRectF summary(bounds.left() + inset, name.bottom() + lineGap,
-                         bounds.width() - 2 * inset, QFontMetrics(summaryFont()).height());
-    painter.drawText(summary, Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetrics(summaryFont()).elidedText(m_summary, Qt::ElideRight,
-                                                            int(summary.width())));
+    const QRectF summary(bounds.left() + inset, name.bottom() + lineGap, bounds.width() - 2 * inset,
+                         QFontMetrics(summaryFont()).height());
+    painter.drawText(
+        summary, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(summaryFont()).elidedText(m_summary, Qt::ElideRight, int(summary.width())));
 }

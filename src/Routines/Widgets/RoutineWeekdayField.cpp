@@ -66,15 +66,15 @@ void RoutineWeekdayField::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const DesignSystem::ColorScheme scheme = DesignSystem::colorSchemeOf(this);
-    DesignSystem::AppTaskFieldSurface::paint(
-        painter, rect(), DesignSystem::TaskFieldColor::background(),
-        {.isEnabled = isEnabled(),
-         .isFocused = hasFocus(),
-         .isPresented = m_isPresented,
-         .isPressed = isDown(),
-         .respondsToHover = true,
-         .isHovering = m_isHovering},
-        scheme);
+    DesignSystem::AppTaskFieldSurface::paint(painter, rect(),
+                                             DesignSystem::TaskFieldColor::background(),
+                                             {.isEnabled = isEnabled(),
+                                              .isFocused = hasFocus(),
+                                              .isPresented = m_isPresented,
+                                              .isPressed = isDown(),
+                                              .respondsToHover = true,
+                                              .isHovering = m_isHovering},
+                                             scheme);
     const qreal chevron = chevronSize();
     const QRectF textRect(padding, 0, width() - 3 * padding - chevron, height());
     painter.setPen(DesignSystem::SystemColor::primaryLabel().resolve(scheme));

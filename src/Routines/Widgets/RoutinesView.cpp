@@ -35,8 +35,7 @@ DesignSystem::AppIconButtonOptions deleteOptions(bool isEnabled)
 
 } // namespace
 
-RoutinesView::RoutinesView(RoutinesPageModel& page, QWidget* parent)
-    : QWidget(parent), m_page(page)
+RoutinesView::RoutinesView(RoutinesPageModel& page, QWidget* parent) : QWidget(parent), m_page(page)
 {
     setAccessibleName(RoutinesPageModel::title);
     auto* actions = new QWidget;
@@ -56,9 +55,8 @@ RoutinesView::RoutinesView(RoutinesPageModel& page, QWidget* parent)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(new DesignSystem::ScreenHeader(RoutinesPageModel::title, std::nullopt,
-                                                     std::nullopt, RoutinesPageModel::status,
-                                                     actions));
+    column->addWidget(new DesignSystem::ScreenHeader(
+        RoutinesPageModel::title, std::nullopt, std::nullopt, RoutinesPageModel::status, actions));
     m_list = new QWidget;
     m_list->setAccessibleName(QStringLiteral("Lista de rotinas"));
     m_rows = new QVBoxLayout(m_list);
@@ -84,8 +82,8 @@ RoutinesView::RoutinesView(RoutinesPageModel& page, QWidget* parent)
 // The dialogs go first: their endings speak to the page.
 RoutinesView::~RoutinesView()
 {
-    for (QWidget* dialog : {static_cast<QWidget*>(m_confirmation.data()),
-                            static_cast<QWidget*>(m_history.data())}) {
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(m_confirmation.data()), static_cast<QWidget*>(m_history.data())}) {
         if (dialog) {
             dialog->disconnect(this);
             delete dialog;
