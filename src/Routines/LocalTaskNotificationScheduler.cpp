@@ -8,6 +8,7 @@
 #include "Routines/VelmoNotificationCategory.h"
 
 #include <QHash>
+#include <QStringBuilder>
 #include <algorithm>
 
 namespace LocalTaskNotificationScheduler {
@@ -117,21 +118,25 @@ QString planTitle(const IssueTask& task)
     return title.isEmpty() ? QStringLiteral("Tarefa sem título") : title;
 }
 
+// Built in one allocation, or none without a project: ten thousand tasks are planned at once.
 QString planBody(const IssueTask& task, TaskNotificationKind kind)
 {
-    QString body = kind == TaskNotificationKind::scheduled
-                       ? QStringLiteral("Hora planejada para começar")
-                       : QStringLiteral("Prazo chegando");
-    if (const Project* project = task.project())
-        body += QStringLiteral(" - ") + project->name();
-    return body + QLatin1Char('.');
+    const bool scheduled = kind == TaskNotificationKind::scheduled;
+    const Project* project = task.project();
+    if (!project)
+        return scheduled ? QStringLiteral("Hora planejada para começar.")
+                         : QStringLiteral("Prazo chegando.");
+    return (scheduled ? QStringLiteral("Hora planejada para começar")
+                      : QStringLiteral("Prazo chegando")) %
+           QLatin1String(" - ") % project->name() % QLatin1Char('.');
 }
 
 TaskNotificationPlan plan(const IssueTask& task, TaskNotificationKind kind,
                           const QDateTime& fireDate)
 {
-    return {identifierPrefix + task.stableID() + QLatin1Char('.') + rawValue(kind),
-            task.stableID(),
+    const QString stableID = task.stableID();
+    return {identifierPrefix % stableID % QLatin1Char('.') % rawValue(kind),
+            stableID,
             kind,
             planTitle(task),
             planBody(task, kind),
