@@ -308,6 +308,41 @@ TEST_F(FreedesktopNotificationCenterTest, ScheduleSurvivesARestartAndFiresLateWh
     EXPECT_EQ(makeCenter()->pendingRequests().size(), 1) << "the firing was written down";
 }
 
+TEST_F(FreedesktopNotificationCenterTest, WhatFellDueAMinuteAgoOrMoreIsMarkedLateOnce)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime twoHoursAgo = now.addSecs(-2 * 3600);
+    const QDateTime yesterday = now.addDays(-1);
+    const auto once = NotificationTrigger::timeInterval(900, false);
+    ASSERT_TRUE(
+        NotificationScheduleFile::write(
+            folder.file(QLatin1String(NotificationScheduleFile::fileName)),
+            {{taskRequest(QStringLiteral("hours"), once), twoHoursAgo, twoHoursAgo},
+             {taskRequest(QStringLiteral("day"), once), yesterday, yesterday},
+             {taskRequest(QStringLiteral("seconds"), once), now.addSecs(-10), now.addSecs(-10)}})
+            .ok());
+
+    auto center = makeCenter();
+    ASSERT_TRUE(waitForShown(3));
+    settle();
+    ASSERT_EQ(server.shown().size(), 3) << "each is shown once";
+    const auto lateBody = [](const QString& time) {
+        return QStringLiteral("Revisar o relatório\nCom atraso — o horário era %1.").arg(time);
+    };
+    // In the order they fell due; the day shows only when it was another.
+    EXPECT_EQ(server.shown().at(0).body,
+              lateBody(yesterday.toString(QStringLiteral("dd/MM, HH:mm"))));
+    EXPECT_EQ(server.shown().at(1).body,
+              lateBody(twoHoursAgo.toString(twoHoursAgo.date() == now.date()
+                                                ? QStringLiteral("HH:mm")
+                                                : QStringLiteral("dd/MM, HH:mm"))));
+    EXPECT_EQ(server.shown().at(2).body, QStringLiteral("Revisar o relatório"))
+        << "ten seconds is on time";
+    EXPECT_TRUE(center->pendingRequests().isEmpty());
+    center.reset();
+    EXPECT_TRUE(makeCenter()->pendingRequests().isEmpty()) << "never twice";
+}
+
 TEST_F(FreedesktopNotificationCenterTest, UnreadableScheduleIsSetAsideNotLost)
 {
     const QString path = folder.file(QLatin1String(NotificationScheduleFile::fileName));

@@ -89,8 +89,9 @@ TEST_F(NewTaskPopoverModelTest, ScheduleAndItsHelpLine)
         popover->setHasScheduledTime(c.time);
         EXPECT_EQ(popover->schedule(), c.schedule);
         EXPECT_EQ(popover->scheduleHelpText(), c.help);
-        if (!c.date)
+        if (!c.date) {
             EXPECT_FALSE(popover->hasScheduledTime());
+        }
     }
 }
 

@@ -44,8 +44,9 @@ TEST(TaskDateInput, ParsesTypedDatesAndTimesOrRefusesThem)
         SCOPED_TRACE(c.name);
         const auto parsed = TaskDateInput::parse(c.date, c.time, saoPaulo);
         EXPECT_EQ(parsed, c.expected);
-        if (parsed)
+        if (parsed) {
             EXPECT_EQ(parsed->time().second(), 0);
+        }
     }
 }
 

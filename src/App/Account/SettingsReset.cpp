@@ -3,6 +3,8 @@
 #include "Commands/SettingsCommands.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
+#include "Routines/NotificationPreferences.h"
+#include "Routines/RitualPreferencesStore.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -10,22 +12,6 @@
 namespace SettingsReset {
 
 namespace {
-
-// The notification styles and sound, in the order they are removed.
-const QStringList notificationPreferenceKeys{
-    QStringLiteral("notif.style.ritual"), QStringLiteral("notif.style.taskReminder"),
-    QStringLiteral("notif.style.ruleNotify"), QStringLiteral("notif.sound")};
-
-// Each ritual moment's switch, hour and minute.
-QStringList ritualPreferenceKeys()
-{
-    QStringList keys;
-    for (const char* moment : {"morning", "reading", "afternoon", "evening"}) {
-        for (const char* field : {"enabled", "hour", "minute"})
-            keys.push_back(QStringLiteral("ritual.pref.%1.%2").arg(moment, field));
-    }
-    return keys;
-}
 
 // Remembered values whose readers fall back to their own defaults once they are gone.
 const QStringList rememberedKeys{
@@ -47,8 +33,8 @@ void resetStoredPreferences(Platform::UserDefaults& defaults)
     defaults.setBool(QStringLiteral("planner.intrusive"), false);
     defaults.remove(QStringLiteral("tracker.pausedTaskStableID"));
     defaults.setBool(QStringLiteral("task.notifications.remindersEnabled"), true);
-    removeDefaultsKeys(defaults, notificationPreferenceKeys);
-    removeDefaultsKeys(defaults, ritualPreferenceKeys());
+    NotificationPreferences::reset(defaults);
+    RitualPreferencesStore::reset(defaults);
     RoutineStore::resetSystemRoutines(defaults);
     {
         const std::lock_guard lock(RoutineResponseStore::storageLock());

@@ -18,10 +18,12 @@ QList<RoutineScheduleExceptionPlacement> dayPlacementsOf(const Routine& routine,
 MainWindowActions::MainWindowActions(
     MainWindowState& state, TaskCreation& taskCreation, Platform::UserDefaults& defaults,
     bool isIsolated, std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
-    DayOrganizer::Sources dayOrganizerSources)
+    DayOrganizer::Sources dayOrganizerSources,
+    std::function<void(const QList<Routine>&)> synchronizeRoutines)
     : m_tasks(state, std::move(synchronizeTaskReminders)), m_openings(state), m_quickFilters(state),
       m_timelinePlacements(state, taskCreation, defaults, isIsolated,
-                           {.dayPlacements = &dayPlacementsOf}),
+                           {.dayPlacements = &dayPlacementsOf,
+                            .synchronizeRoutines = std::move(synchronizeRoutines)}),
       m_dayOrganizer(state, defaults, std::move(dayOrganizerSources))
 {
 }

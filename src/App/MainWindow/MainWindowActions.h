@@ -16,10 +16,12 @@
 class MainWindowActions {
 public:
     // `synchronizeTaskReminders` is run after deletions; `taskCreation` saves timeline blocks.
+    // `synchronizeRoutines` replans the routine notifications after a timeline change.
     MainWindowActions(MainWindowState& state, TaskCreation& taskCreation,
                       Platform::UserDefaults& defaults, bool isIsolated,
                       std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
-                      DayOrganizer::Sources dayOrganizerSources = {});
+                      DayOrganizer::Sources dayOrganizerSources = {},
+                      std::function<void(const QList<Routine>&)> synchronizeRoutines = {});
 
     TaskActions& tasks() { return m_tasks; }
     NavigationOpenings& openings() { return m_openings; }

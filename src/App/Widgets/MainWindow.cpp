@@ -9,6 +9,7 @@
 #include "App/MainWindow/SettingsPageActions.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MainWindow/WindowCommandPaletteHost.h"
+#include "App/MainWindow/WindowNotificationPlanning.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Upkeep/AppUpdateNotice.h"
@@ -45,6 +46,7 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Routines/Widgets/RoutineScreenProvider.h"
 #include "Screens/ContentRoute.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
@@ -112,11 +114,14 @@ DetailTitle detailTitle(const MainWindowState& state)
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services),
       m_state(std::make_unique<MainWindowState>(services.modelContext, services.meetingSubmission)),
-      m_taskCreation(std::make_unique<TaskCreation>(
-          *m_state, services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
+      m_notificationPlanning(std::make_unique<WindowNotificationPlanning>(
+          *m_state, services.notificationCenter, services.flags.isIsolated())),
+      m_taskCreation(std::make_unique<TaskCreation>(*m_state, services.flags.isIsolated(),
+                                                    m_notificationPlanning->taskReminderSync())),
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
-          services.flags.isIsolated(), std::function<void(const QList<IssueTask*>&)>())),
+          services.flags.isIsolated(), m_notificationPlanning->taskReminderSync(),
+          DayOrganizer::Sources{}, m_notificationPlanning->routineSync())),
       m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state)),
       m_paletteHost(std::make_unique<WindowCommandPaletteHost>(*m_state, *m_taskCreation)),
       m_searchOpener(std::make_unique<GlobalSearchOpener>(*m_state, *m_taskCreation,
@@ -178,7 +183,8 @@ MainWindowStartupWork MainWindow::startupWork()
 {
     const StartupUpkeep::Inputs upkeep{m_services.modelContext, Platform::UserDefaults::standard(),
                                        m_services.flags, m_state->writeGate()};
-    MainWindowStartupWork work = m_actions->startupWork(StartupUpkeep::work(upkeep));
+    MainWindowStartupWork work =
+        m_notificationPlanning->startupWork(m_actions->startupWork(StartupUpkeep::work(upkeep)));
     work.createAutomaticBackupIfNeeded =
         m_firstFrame.wrap(StartupUpkeep::automaticBackupOffTheMainThread(upkeep, *this));
     for (std::function<void()>* step :
@@ -338,6 +344,9 @@ void MainWindow::addScreens()
     m_screens.add(std::make_unique<TagScreenProvider>(*m_state, m_actions->tasks()));
     m_projectScreens =
         m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));
+    m_screens.add(std::make_unique<RoutineScreenProvider>(
+        *m_state, Platform::UserDefaults::standard(), m_services.modelContext.clock(),
+        m_notificationPlanning->routineSync()));
     m_upcomingScreens = m_screens.add(std::make_unique<UpcomingScreenProvider>(
         *m_state, taskActions, Platform::UserDefaults::standard(), m_services.languageModel));
     m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(

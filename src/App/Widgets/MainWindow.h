@@ -35,6 +35,7 @@ class MainWindowSidebar;
 class MainWindowState;
 class MainWindowActions;
 class TaskCreation;
+class WindowNotificationPlanning;
 class GlobalSearchField;
 class GlobalSearchOpener;
 class WindowCommandPaletteHost;
@@ -122,6 +123,7 @@ private:
 
     MainWindowServices m_services;
     std::unique_ptr<MainWindowState> m_state;
+    std::unique_ptr<WindowNotificationPlanning> m_notificationPlanning;
     std::unique_ptr<TaskCreation> m_taskCreation;
     std::unique_ptr<MainWindowActions> m_actions;
     std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;

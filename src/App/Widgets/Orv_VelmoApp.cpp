@@ -2,6 +2,7 @@
 
 #include "Activity/NoActiveTaskNotificationPolicy.h"
 #include "App/Navigation/AppNavigator.h"
+#include "App/Notices/AppNotificationActions.h"
 #include "App/Notices/AppNotificationDelegate.h"
 #include "App/Notices/NotificationServiceNotice.h"
 #include "App/Services/AppRuntimeServices.h"
@@ -109,7 +110,12 @@ void Orv_VelmoApp::followAppearanceTheme()
 
 void Orv_VelmoApp::installNotificationHandling()
 {
-    m_notificationDelegate = std::make_unique<AppNotificationDelegate>();
+    // The window is raised the way the navigator presents one: the existing one, or a new one.
+    m_notificationActions = std::make_unique<AppNotificationActions>([this] {
+        if (m_navigator)
+            m_navigator->presentMainWindowIfNeeded();
+    });
+    m_notificationDelegate = std::make_unique<AppNotificationDelegate>(m_notificationActions.get());
     m_notificationCenter = makeNotificationCenter(m_flags.isIsolated());
     m_notificationCenter->setDelegate(m_notificationDelegate.get());
     m_notificationCenter->setNotificationCategories(NotificationActionContract::categories());

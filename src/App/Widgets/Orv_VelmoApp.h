@@ -15,6 +15,7 @@
 #include <memory>
 
 class AppNavigator;
+class AppNotificationActions;
 class AppNotificationDelegate;
 class NotificationServiceNotice;
 class AppRuntimeServices;
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<Store::ModelContainer> m_container;
     std::unique_ptr<DesignSystem::DesktopColorSchemePortal> m_portal;
     std::unique_ptr<DesignSystem::ThemeController> m_theme;
+    std::unique_ptr<AppNotificationActions> m_notificationActions;
     std::unique_ptr<AppNotificationDelegate> m_notificationDelegate;
     std::unique_ptr<Platform::UserNotificationCenter> m_notificationCenter;
     std::unique_ptr<Platform::LanguageModel> m_languageModel;

@@ -119,6 +119,7 @@ static const QHash<QString, QString>& table()
          QStringLiteral("outline/topology-star-3.svg")},
         {QStringLiteral("power"), QStringLiteral("outline/power.svg")},
         {QStringLiteral("questionmark.circle"), QStringLiteral("outline/help-circle.svg")},
+        {QStringLiteral("questionmark.circle.fill"), QStringLiteral("filled/help-circle.svg")},
         {QStringLiteral("record.circle"), QStringLiteral("outline/circle-dot.svg")},
         {QStringLiteral("rectangle.connected.to.line.below"),
          QStringLiteral("outline/plug-connected.svg")},

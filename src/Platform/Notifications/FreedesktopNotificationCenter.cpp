@@ -43,6 +43,23 @@ FreedesktopNotification shownForm(const NotificationRequest& request,
     return shown;
 }
 
+// A request shown a minute or more after its fire date (the application was closed or the
+// machine slept) says so under its body, with the time it was for.
+NotificationRequest deliveredForm(const ScheduledNotification& entry, const QDateTime& now)
+{
+    constexpr qint64 lateAfterSeconds = 60;
+    NotificationRequest request = entry.request;
+    if (entry.fireDate.secsTo(now) < lateAfterSeconds)
+        return request;
+    const QString time = entry.fireDate.date() == now.date()
+                             ? entry.fireDate.toString(QStringLiteral("HH:mm"))
+                             : entry.fireDate.toString(QStringLiteral("dd/MM, HH:mm"));
+    const QString mark = QStringLiteral("Com atraso — o horário era %1.").arg(time);
+    request.content.body =
+        request.content.body.isEmpty() ? mark : request.content.body + QLatin1Char('\n') + mark;
+    return request;
+}
+
 } // namespace
 
 FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& scheduleFolder,
@@ -178,12 +195,13 @@ void FreedesktopNotificationCenter::armTimer()
 
 void FreedesktopNotificationCenter::fireDue()
 {
-    const QList<ScheduledNotification> due = m_schedule.takeDue(QDateTime::currentDateTime());
+    const QDateTime now = QDateTime::currentDateTime();
+    const QList<ScheduledNotification> due = m_schedule.takeDue(now);
     if (!due.isEmpty())
         saveOrReport();
     armTimer();
     for (const ScheduledNotification& entry : due)
-        deliver(entry.request);
+        deliver(deliveredForm(entry, now));
 }
 
 void FreedesktopNotificationCenter::deliver(const NotificationRequest& request)

@@ -4,7 +4,9 @@
 //
 // - A due request is shown and leaves the schedule; a repeating one stays with its next fire
 //   date. Requests that fell due while the application was closed (or the machine slept) are
-//   shown once, late, on the next run; a repeating one then goes on from its next date.
+//   shown once, late, on the next run; a repeating one then goes on from its next date. One
+//   shown a minute or more after its fire date carries "Com atraso — o horário era 08:00."
+//   (with the day when it was another) under its body.
 // - A request added with the identifier of a notification still shown replaces it on the
 //   desktop too. One whose trigger has no future match is accepted and never fires.
 // - The thread identifier is kept with the request; the desktop does not group by it.

@@ -83,6 +83,12 @@ public:
     // for Today if it is shown, clears its selection, then deletes it and saves.
     void deleteTag(TagDefinition* tag);
 
+    // What re-plans the reminders of the tasks given, for the inspector's save; may be empty.
+    const std::function<void(const QList<IssueTask*>&)>& reminderSync() const
+    {
+        return m_synchronizeTaskReminders;
+    }
+
 private:
     // The store's clock in local time: what the actions stamp and plan today's queue with.
     QDateTime now() const;

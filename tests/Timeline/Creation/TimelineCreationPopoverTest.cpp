@@ -292,8 +292,9 @@ TEST(TimelineCreationPopoverTest, GateFollowsTheMeetingPhase)
                                                         {Action::save, c.save}};
         for (const auto& [action, allowed] : expectations) {
             EXPECT_EQ(model.permit(action), allowed);
-            if (!allowed)
+            if (!allowed) {
                 EXPECT_EQ(model.feedback(), model.phaseMessage());
+            }
         }
         model.choose(TimelineCreationPopoverModel::Kind::task);
         EXPECT_EQ(model.route(), c.choose ? Route::taskChoice : Route::kind);
@@ -423,8 +424,9 @@ TEST(TimelineCreationPopoverTest, RendersEachMode)
             popover.adjustSize();
             savePopoverRender(popover, QString::fromLatin1(mode.name), scheme);
             for (const QAbstractButton* button : popover.findChildren<QAbstractButton*>()) {
-                if (button->text() == QStringLiteral("Salvar reunião"))
+                if (button->text() == QStringLiteral("Salvar reunião")) {
                     EXPECT_FALSE(button->isEnabled()) << "no calendar takes the meeting";
+                }
             }
         }
     }

@@ -205,6 +205,9 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
     };
     // No on-device model runs here: the assistant reads as unavailable and asks nothing.
     services.assistant.skills = &Assistant::VelmoSkillControl::shared();
+    if (const auto& reminders = m_actions.tasks.reminderSync())
+        services.synchronizeReminders = [reminders](const QList<IssueTask*>& tasks,
+                                                    const QDateTime&) { reminders(tasks); };
 
     auto model =
         std::make_unique<TaskDetailModel>(m_host.modelContext(), task, m_actions.tasks, services);

@@ -1,0 +1,60 @@
+// What the task, routine and ritual schedulers share: the permission read and asked for, a
+// style turned into a sound, the one-shot trigger of a fire date, the guard that stops them
+// when a local-account reset begins, and the add and the withdrawals they make. Main thread
+// only; none of it keeps state between calls.
+#pragma once
+
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Settings/NotificationStyle.h"
+#include "Platform/Core/Result.h"
+#include "Routines/NotificationSchedulingContext.h"
+#include "Routines/NotificationSchedulingError.h"
+#include "Routines/RitualNotificationAuthorizationStatus.h"
+
+#include <QFuture>
+#include <QStringList>
+
+template <class T> using SchedulingResult = Platform::Result<T, NotificationSchedulingError>;
+
+namespace NotificationScheduling {
+
+// The centre's permission; `unknown` when the centre is gone.
+QFuture<RitualNotificationAuthorizationStatus>
+authorizationStatus(const NotificationSchedulingContext& context);
+// Asks for alerts with sound; false when refused or the centre is gone.
+QFuture<bool> requestAuthorization(const NotificationSchedulingContext& context);
+
+// The desktop's default sound for a style that plays one, none otherwise.
+Platform::NotificationSound sound(NotificationStyle style);
+
+// The trigger of a request due at `fireDate`, planned at `now`: the calendar match of its minute
+// (seconds dropped) while that minute is still ahead. Once the minute has begun, that match
+// would be behind `now`, so a fire date still ahead then waits out its remaining seconds.
+Platform::NotificationTrigger oneShotTrigger(const QDateTime& fireDate, const QDateTime& now);
+
+// Interrupted once a local-account reset is in progress, another has begun since the guard
+// was made, the caller cancelled, or the centre or the defaults went away.
+class ResetGuard {
+public:
+    explicit ResetGuard(const NotificationSchedulingContext& context)
+        : m_context(context), m_snapshot(LocalAccountLifecycle::snapshot())
+    {
+    }
+    bool isInterrupted() const;
+
+private:
+    NotificationSchedulingContext m_context;
+    LocalAccountLifecycle::Snapshot m_snapshot;
+};
+
+// Adds the request, then withdraws it again and fails as cancelled when the guard is
+// interrupted right after; the centre's refusal fails with its text.
+SchedulingResult<void> addGuarded(const NotificationSchedulingContext& context,
+                                  const ResetGuard& guard,
+                                  const Platform::NotificationRequest& request);
+
+// The identifiers of the pending requests that begin with `prefix`.
+QStringList pendingIdentifiers(const Platform::UserNotificationCenter& center,
+                               const QString& prefix);
+
+} // namespace NotificationScheduling

@@ -1,0 +1,160 @@
+#include "Routines/RoutinesPageModel.h"
+
+#include "Model/Routines/RoutineStore.h"
+#include "Model/Routines/SystemRoutineKind.h"
+#include "Model/Tasks/TaskCalendar.h"
+
+namespace {
+
+QString recurrenceLabel(ExtraDailyFrequency frequency)
+{
+    switch (frequency) {
+    case ExtraDailyFrequency::everyDay:
+        return QStringLiteral("Todo dia");
+    case ExtraDailyFrequency::alternateDays:
+        return QStringLiteral("Dia sim, dia não");
+    case ExtraDailyFrequency::weekday:
+        return QStringLiteral("Dia da semana");
+    case ExtraDailyFrequency::dayOfMonth:
+        return QStringLiteral("Dia do mês");
+    case ExtraDailyFrequency::dayOfYear:
+        return QStringLiteral("Dia do ano");
+    }
+    return {};
+}
+
+} // namespace
+
+RoutinesPageModel::RoutinesPageModel(RoutineEditorSession& session,
+                                     Platform::UserDefaults& defaults, const Platform::Clock& clock,
+                                     std::function<void(const QList<Routine>&)> synchronizeRoutines,
+                                     QObject* parent)
+    : QObject(parent), m_session(session), m_defaults(defaults), m_clock(clock),
+      m_synchronizeRoutines(std::move(synchronizeRoutines))
+{
+    connect(&m_session, &RoutineEditorSession::changed, this, &RoutinesPageModel::changed);
+}
+
+bool RoutinesPageModel::isSystemRoutine(const Routine& routine)
+{
+    return routine.isSystem || fromRaw<SystemRoutineKind>(routine.id).has_value();
+}
+
+QString RoutinesPageModel::summary(const Routine& routine, const QDateTime& now,
+                                   const TaskCalendar& calendar)
+{
+    const RoutineTiming timing = routine.timing(calendar.day(now));
+    QStringList parts{recurrenceLabel(routine.extraDaily)};
+    if (routine.intraDaily != IntraDailyFrequency::once)
+        parts.append(::title(routine.intraDaily));
+    parts.append(QString::asprintf("%02d:%02d", int(timing.startHour), int(timing.startMinute)));
+    parts.append(QString::number(timing.durationMinutes) + QStringLiteral(" min"));
+    if (!routine.isEnabled)
+        parts.append(QStringLiteral("Desligada"));
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString RoutinesPageModel::summary(const Routine& routine) const
+{
+    return summary(routine, m_clock.now(), TaskCalendar::current());
+}
+
+void RoutinesPageModel::appear()
+{
+    reload();
+}
+
+void RoutinesPageModel::reload()
+{
+    m_routines = RoutineStore::all(m_defaults);
+    emit changed();
+}
+
+void RoutinesPageModel::requestEdit(const std::optional<Routine>& routine)
+{
+    const std::optional<Routine>& selected = m_session.selected();
+    if (!routine && !selected)
+        return;
+    if (routine && selected && routine->id == selected->id)
+        return;
+    if (m_session.hasChanges()) {
+        m_pendingEdit = routine;
+        m_confirmsDiscard = true;
+        emit changed();
+        return;
+    }
+    m_session.setSelected(routine);
+    m_session.setDraft(routine);
+}
+
+void RoutinesPageModel::discardChanges()
+{
+    m_session.setSelected(m_pendingEdit);
+    m_session.setDraft(m_pendingEdit);
+    m_pendingEdit.reset();
+    m_confirmsDiscard = false;
+    emit changed();
+}
+
+void RoutinesPageModel::continueEditing()
+{
+    m_pendingEdit.reset();
+    m_confirmsDiscard = false;
+    emit changed();
+}
+
+void RoutinesPageModel::save(const Routine& routine)
+{
+    RoutineStore::upsert(routine, m_defaults);
+    reload();
+    m_session.close();
+    synchronizeNotifications();
+}
+
+void RoutinesPageModel::requestDeletion(const Routine& routine)
+{
+    m_pendingDeletion = routine;
+    emit changed();
+}
+
+QString RoutinesPageModel::deletionMessage() const
+{
+    return QStringLiteral("A rotina “") +
+           (m_pendingDeletion ? m_pendingDeletion->name : QString()) +
+           QStringLiteral("” será removida.");
+}
+
+void RoutinesPageModel::confirmDeletion()
+{
+    if (!m_pendingDeletion || isSystemRoutine(*m_pendingDeletion))
+        return;
+    const QString id = m_pendingDeletion->id;
+    RoutineStore::remove(id, m_defaults);
+    if (m_session.selected() && m_session.selected()->id == id)
+        m_session.close();
+    m_pendingDeletion.reset();
+    reload();
+    synchronizeNotifications();
+}
+
+void RoutinesPageModel::dismissDeletion()
+{
+    if (!m_pendingDeletion)
+        return;
+    m_pendingDeletion.reset();
+    emit changed();
+}
+
+void RoutinesPageModel::setShowingHistory(bool showing)
+{
+    if (m_showingHistory == showing)
+        return;
+    m_showingHistory = showing;
+    emit changed();
+}
+
+void RoutinesPageModel::synchronizeNotifications()
+{
+    if (m_synchronizeRoutines)
+        m_synchronizeRoutines(RoutineStore::all(m_defaults));
+}

@@ -1,0 +1,264 @@
+#include "App/Demo/DemoDataSeeding.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Services/QuickCaptureHotkey.h"
+#include "App/Widgets/MainWindow.h"
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Fields/AppTaskFieldControls.h"
+#include "DesignSystem/Fields/AppTaskTextField.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "FakeMeetingSubmission.h"
+#include "Model/Routines/RoutineResponseStore.h"
+#include "Model/Routines/RoutineStore.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Routines/RoutinesPageModel.h"
+#include "Routines/Widgets/RoutineCorrectionSheet.h"
+#include "Routines/Widgets/RoutineDetailSidebar.h"
+#include "Routines/Widgets/RoutineHistorySheet.h"
+#include "Routines/Widgets/RoutineRowButton.h"
+#include "Routines/Widgets/RoutinesView.h"
+#include "TestStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SilentCaptureHotkey : public QuickCaptureHotkey {
+public:
+    void start(std::function<void()>) override {}
+    void stop() override {}
+};
+
+Routine userRoutine(const QString& name, ExtraDailyFrequency recurrence, qint64 hour)
+{
+    Routine routine = Routine::newUserRoutine(name);
+    routine.extraDaily = recurrence;
+    routine.startHour = hour;
+    if (recurrence == ExtraDailyFrequency::alternateDays)
+        routine.activeWeekdays = QList<qint64>{2, 4, 6};
+    return routine;
+}
+
+RoutineNotificationRecord occurrence(const QString& id, const QString& name, const QDateTime& at,
+                                     RoutineResponseState state)
+{
+    RoutineNotificationRecord record;
+    record.occurrenceID = id;
+    record.routineID = id.section(QLatin1Char('.'), 0, 0);
+    record.routineName = name;
+    record.originalScheduledAt = at;
+    record.currentScheduledAt = at;
+    record.state = state;
+    return record;
+}
+
+// The routines screens hosted in a real main window on the sample workspace.
+class RoutineScreensWindowTest : public ::testing::Test {
+protected:
+    RoutineScreensWindowTest()
+        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        AppRuntimeServices::Parts parts;
+        parts.quickCaptureHotkey = std::make_unique<SilentCaptureHotkey>();
+        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+        flags.isRunningForTests = true;
+        EXPECT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
+        Platform::UserDefaults& standard = Platform::UserDefaults::standard();
+        // The standard suite outlives each test: every one starts from the built-in routines.
+        standard.remove(QString::fromLatin1(RoutineStore::storageKey));
+        standard.remove(QString::fromLatin1(RoutineResponseStore::storageKey));
+        RoutineStore::upsert(userRoutine(QStringLiteral("Caminhada no parque"),
+                                         ExtraDailyFrequency::alternateDays, 7),
+                             standard);
+        RoutineStore::upsert(
+            userRoutine(QStringLiteral("Revisão semanal"), ExtraDailyFrequency::weekday, 17),
+            standard);
+        window = std::make_unique<MainWindow>(MainWindowServices{store.context(), navigator,
+                                                                 *runtimeServices, notifications,
+                                                                 languageModel, flags, &meeting});
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1280, 860);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    RoutinesView* showRoutines()
+    {
+        window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::routines));
+        QCoreApplication::processEvents();
+        return window->findChild<RoutinesView*>();
+    }
+
+    void storeHistory()
+    {
+        const QDateTime now = store.context().clock().now().toLocalTime();
+        const QDateTime today(now.date(), QTime(7, 0));
+        RoutineNotificationRecord done =
+            occurrence("pray.1", QStringLiteral("Orar"), today, RoutineResponseState::done);
+        done.completedAt = today.addSecs(12 * 60);
+        RoutineNotificationRecord snoozed =
+            occurrence("water.1", QStringLiteral("Beber Água"), today.addSecs(3600),
+                       RoutineResponseState::ignored);
+        snoozed.snoozedAt = {today.addSecs(3600), today.addSecs(4500)};
+        RoutineNotificationRecord corrected =
+            occurrence("lunch.1", QStringLiteral("Almoçar"), today.addDays(-1).addSecs(5 * 3600),
+                       RoutineResponseState::done);
+        corrected.completedAt = corrected.originalScheduledAt.addSecs(40 * 60);
+        corrected.correctedAt = today.addDays(-1).addSecs(8 * 3600);
+        RoutineResponseArchive archive;
+        archive.register_(
+            {done, snoozed, corrected,
+             occurrence("bible.1", QStringLiteral("Ler a Bíblia"), today.addDays(-2).addSecs(600),
+                        RoutineResponseState::ignored)});
+        RoutineResponseStore::save(archive);
+    }
+
+    void save(QWidget* widget, const QString& name, int width, DesignSystem::ColorScheme scheme)
+    {
+        window->resize(width, 860);
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        const QString file =
+            QStringLiteral("routine-screens-%1-%2-%3.png")
+                .arg(name, QString::number(width),
+                     scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                               : QStringLiteral("light"));
+        EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(file))) << file.toStdString();
+    }
+
+    TestSupport::TestStore store;
+    std::unique_ptr<Platform::UserDefaults> defaults;
+    AppNavigator navigator;
+    FakeMeetingSubmission meeting;
+    std::unique_ptr<AppRuntimeServices> runtimeServices;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags flags;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(RoutineScreensWindowTest, ARowOpensTheEditorAndABuiltInRoutineKeepsItsName)
+{
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->rows().size(), 12);
+    EXPECT_FALSE(view->deleteButton(0)->options().isEnabled) << "water is built in";
+    EXPECT_TRUE(view->deleteButton(11)->options().isEnabled);
+
+    QTest::mouseClick(view->rows().first(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->sidebar(), nullptr);
+    EXPECT_FALSE(view->sidebar()->nameField()->isEnabled());
+    EXPECT_TRUE(view->sidebar()->frequencyMenu()->isEnabled()) << "water sets its repetition";
+
+    // A user's routine: renamed in the field and saved, the editor closes on the new name.
+    QTest::mouseClick(view->rows().last(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    RoutineDetailSidebar* sidebar = view->sidebar();
+    ASSERT_TRUE(sidebar->nameField()->isEnabled());
+    sidebar->nameField()->selectAll();
+    QTest::keyClicks(sidebar->nameField(), QStringLiteral("Planejar a semana"));
+    QTest::mouseClick(sidebar->saveButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->sidebar(), nullptr);
+    const QList<Routine> stored = RoutineStore::all();
+    EXPECT_TRUE(std::any_of(stored.cbegin(), stored.cend(), [](const Routine& routine) {
+        return routine.name == QStringLiteral("Planejar a semana");
+    }));
+    EXPECT_TRUE(notifications.addedRequests().isEmpty()) << "no replanning under tests";
+}
+
+TEST_F(RoutineScreensWindowTest, TheKeyboardOpensARoutineAndTheSheetsTakeAndGiveBackFocus)
+{
+    storeHistory();
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    RoutineRowButton* row = view->rows().last();
+    row->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(row, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->sidebar(), nullptr) << "the focused row opens with the keyboard";
+    view->page().requestEdit(std::nullopt);
+    QCoreApplication::processEvents();
+
+    view->page().setShowingHistory(true);
+    RoutineHistorySheet* history = view->historySheet();
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(history));
+    QCoreApplication::processEvents(); // the occurrences load on the turn after showing
+    EXPECT_TRUE(history->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_FALSE(history->correctButtons().isEmpty());
+    QTest::keyClick(history->correctButtons().first(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    RoutineCorrectionSheet* correction = history->correctionSheet();
+    ASSERT_NE(correction, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(correction));
+    EXPECT_TRUE(correction->isAncestorOf(QApplication::focusWidget()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(history->correctionSheet(), nullptr);
+    QTest::keyClick(history, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->historySheet(), nullptr);
+    EXPECT_FALSE(view->page().showingHistory());
+}
+
+TEST_F(RoutineScreensWindowTest, TheSampleWorkspaceDrawsThePageEditorHistoryAndCorrection)
+{
+    storeHistory();
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    RoutinesPageModel& page = view->page();
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        for (const int width : {1024, 1920}) {
+            page.requestEdit(std::nullopt);
+            save(window.get(), QStringLiteral("page"), width, scheme);
+            page.requestEdit(page.routines().value(10)); // "Caminhada no parque"
+            save(window.get(), QStringLiteral("editor"), width, scheme);
+            view->sidebar()->presentWeekdays();
+            ASSERT_NE(view->sidebar()->weekdayPopover(), nullptr);
+            view->sidebar()->weekdayPopover()->setPalette(DesignSystem::appPalette(scheme));
+            save(view->sidebar()->weekdayPopover(), QStringLiteral("editor-weekdays"), width,
+                 scheme);
+            view->sidebar()->weekdayPopover()->close();
+            page.requestEdit(page.routines().value(8)); // "Orar", built in
+            save(window.get(), QStringLiteral("editor-system"), width, scheme);
+
+            page.setShowingHistory(true);
+            RoutineHistorySheet* history = view->historySheet();
+            ASSERT_NE(history, nullptr);
+            history->setPalette(DesignSystem::appPalette(scheme));
+            history->history().setPeriod(RoutineHistoryPeriod::sevenDays);
+            save(history, QStringLiteral("history"), width, scheme);
+            ASSERT_EQ(history->history().records().size(), 4);
+            history->history().beginCorrection(history->history().records().first());
+            QCoreApplication::processEvents();
+            ASSERT_NE(history->correctionSheet(), nullptr);
+            history->correctionSheet()->setPalette(DesignSystem::appPalette(scheme));
+            save(history->correctionSheet(), QStringLiteral("correction"), width, scheme);
+            history->correctionSheet()->choicePicker()->setCurrentIndex(0);
+            save(history->correctionSheet(), QStringLiteral("correction-done"), width, scheme);
+            history->correctionSheet()->reject();
+            history->history().setPeriod(RoutineHistoryPeriod::today);
+            history->accept();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+} // namespace
