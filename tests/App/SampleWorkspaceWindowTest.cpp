@@ -24,6 +24,7 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "TestStore.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
@@ -326,4 +327,55 @@ TEST_F(SampleWorkspaceWindowTest, TabFollowsTheScreenFromTheToolbarToTheDetail)
     QTest::keyClick(here, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), here) << "Shift+Tab does not step back";
+}
+
+TEST_F(SampleWorkspaceWindowTest, TheAccountMenuOpensTheSettingsAndTheSignInSheet)
+{
+    ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
+    auto window = showWindow(QSize(1024, 700));
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        window->state().toggleAccountMenu();
+        QCoreApplication::processEvents();
+        QWidget* menu = window->accountMenuPopover();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(window->geometry().contains(menu->window()->geometry()));
+        // The app's palette follows the appearance; a test window's does not reach its popups.
+        menu->window()->setPalette(DesignSystem::appPalette(scheme));
+        QCoreApplication::processEvents();
+        const QStringList found = lowContrast(menu->window()).findings;
+        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(menu->window()->grab().save(QDir(folder).filePath(
+            QStringLiteral("account-menu-%1.png")
+                .arg(scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                               : QStringLiteral("light")))));
+        window->state().setAccountMenuPresented(false);
+        QCoreApplication::processEvents();
+    }
+
+    window->state().toggleAccountMenu();
+    QCoreApplication::processEvents();
+    const auto pressed = [&](const QString& title) {
+        for (QAbstractButton* button :
+             window->accountMenuPopover()->findChildren<QAbstractButton*>())
+            if (button->text() == title)
+                return button;
+        return static_cast<QAbstractButton*>(nullptr);
+    };
+    ASSERT_NE(pressed(QStringLiteral("Remover identidade deste Mac")), nullptr);
+    EXPECT_FALSE(pressed(QStringLiteral("Remover identidade deste Mac"))->isEnabled());
+    pressed(QStringLiteral("Configurações"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::settings));
+    EXPECT_FALSE(window->state().isAccountMenuPresented());
+    EXPECT_EQ(window->accountMenuPopover(), nullptr);
+
+    window->state().toggleAccountMenu();
+    QCoreApplication::processEvents();
+    pressed(QStringLiteral("Iniciar sessão…"))->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->state().isAccountMenuPresented());
+    EXPECT_TRUE(window->state().isSignInPresented()) << "the sign-in sheet did not open";
 }

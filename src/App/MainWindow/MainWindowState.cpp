@@ -225,6 +225,11 @@ void MainWindowState::setAccountMenuPresented(bool presented)
     assign(m_isAccountMenuPresented, presented);
 }
 
+void MainWindowState::setSignInPresented(bool presented)
+{
+    assign(m_isSignInPresented, presented);
+}
+
 void MainWindowState::setSaveErrorMessage(const std::optional<QString>& message)
 {
     assign(m_saveErrorMessage, message);
@@ -306,6 +311,26 @@ void MainWindowState::toggleAccountMenu()
 {
     if (m_writeGate->permit(WriteGate::Guard::globalAction))
         setAccountMenuPresented(!m_isAccountMenuPresented);
+}
+
+void MainWindowState::chooseAccountMenuItem(AccountMenuItem::Kind kind)
+{
+    switch (kind) {
+    case AccountMenuItem::Kind::settings:
+        setAccountMenuPresented(false);
+        navigateFromSidebar(TaskFilter(TaskFilter::Kind::settings));
+        break;
+    case AccountMenuItem::Kind::signIn:
+        if (!m_writeGate->permit(WriteGate::Guard::globalAction))
+            return;
+        setAccountMenuPresented(false);
+        // On the next turn, once the menu has gone.
+        QMetaObject::invokeMethod(
+            this, [this] { setSignInPresented(true); }, Qt::QueuedConnection);
+        break;
+    case AccountMenuItem::Kind::signOut:
+        break; // nothing is kept on this computer to remove
+    }
 }
 
 void MainWindowState::openRequestedQuickCapture()

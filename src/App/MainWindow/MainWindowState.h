@@ -11,6 +11,7 @@
 // `infoMessage`.
 #pragma once
 
+#include "App/Account/AccountMenuContent.h"
 #include "Commands/WriteGate.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
@@ -122,6 +123,9 @@ public:
     void setNotificationsPresented(bool presented);
     bool isAccountMenuPresented() const { return m_isAccountMenuPresented; }
     void setAccountMenuPresented(bool presented);
+    // The sign-in sheet the account menu's "Iniciar sessão…" opens.
+    bool isSignInPresented() const { return m_isSignInPresented; }
+    void setSignInPresented(bool presented);
 
     // The messages the toasts show, the save error first.
     const std::optional<QString>& saveErrorMessage() const { return m_saveErrorMessage; }
@@ -147,6 +151,9 @@ public:
     void openNewItem();
     void toggleTagsPopover();
     void toggleAccountMenu();
+    // An item pressed in the account menu: the menu closes and the item's page or sheet opens,
+    // unless a global action may not start now.
+    void chooseAccountMenuItem(AccountMenuItem::Kind kind);
     // A quick-capture request the window has claimed: the palette closes and, when a global
     // action may run, the new-item popover opens on the capture form.
     void openRequestedQuickCapture();
@@ -194,6 +201,7 @@ private:
     bool m_isTagsPresented = false;
     bool m_isNotificationsPresented = false;
     bool m_isAccountMenuPresented = false;
+    bool m_isSignInPresented = false;
 
     std::optional<QString> m_saveErrorMessage;
     std::optional<QString> m_infoMessage;

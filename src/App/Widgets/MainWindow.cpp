@@ -15,6 +15,7 @@
 #include "App/Upkeep/AppUpdateNotice.h"
 #include "App/Upkeep/AppUpdateNotificationSource.h"
 #include "App/Upkeep/StartupUpkeep.h"
+#include "App/Widgets/AccountMenuPopover.h"
 #include "App/Widgets/CommandPaletteView.h"
 #include "App/Widgets/DetailColumn.h"
 #include "App/Widgets/GlobalSearchField.h"
@@ -241,6 +242,11 @@ QWidget* MainWindow::tagsPopover() const
 QWidget* MainWindow::notificationsPopover() const
 {
     return m_notificationsPopup ? m_notificationsPopup->content() : nullptr;
+}
+
+QWidget* MainWindow::accountMenuPopover() const
+{
+    return m_accountPopup ? m_accountPopup->content() : nullptr;
 }
 
 void MainWindow::addCommands()
@@ -501,8 +507,17 @@ void MainWindow::refreshPopovers()
         });
     follow(
         m_accountPopup, state.isAccountMenuPresented(), m_toolbar->accountButton(),
-        [] { return ToolbarPopup::placeholder(QStringLiteral("Conta e configurações")); },
+        [this] {
+            auto* menu = new AccountMenuPopover(AccountMenuContent::make(m_state->meetingPhase()));
+            connect(menu, &AccountMenuPopover::itemChosen, m_state.get(),
+                    &MainWindowState::chooseAccountMenuItem);
+            return menu;
+        },
         [this] { m_state->setAccountMenuPresented(false); });
+    follow(
+        m_signInPopup, state.isSignInPresented(), m_toolbar->accountButton(),
+        [] { return ToolbarPopup::placeholder(QStringLiteral("Iniciar sessão")); },
+        [this] { m_state->setSignInPresented(false); });
 }
 
 // The command palette's sheet, over the window's projects in their query's order.

@@ -94,6 +94,7 @@ public:
     // The popovers of the tags and notices buttons while they are open.
     QWidget* tagsPopover() const;
     QWidget* notificationsPopover() const;
+    QWidget* accountMenuPopover() const;
     QDialog* commandPaletteSheet() const { return m_paletteSheet; }
     GlobalSearchField* globalSearch() const { return m_globalSearch; }
 
@@ -167,6 +168,7 @@ private:
     QPointer<ToolbarPopup> m_tagsPopup;
     QPointer<ToolbarPopup> m_notificationsPopup;
     QPointer<ToolbarPopup> m_accountPopup;
+    QPointer<ToolbarPopup> m_signInPopup;
     QPointer<QDialog> m_paletteSheet;
     QUuid m_shownQuickCreate;
 };

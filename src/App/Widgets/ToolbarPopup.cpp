@@ -1,5 +1,7 @@
 #include "App/Widgets/ToolbarPopup.h"
 
+#include "App/Widgets/PlaceholderPage.h"
+
 #include "DesignSystem/Controls/PopoverAnchoring.h"
 #include "DesignSystem/Controls/PopoverFocus.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
@@ -34,7 +36,7 @@ QWidget* ToolbarPopup::placeholder(const QString& title)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new DesignSystem::ScreenHeader(title));
-    auto* text = new QLabel(QStringLiteral("Esta área ainda não está disponível nesta versão."));
+    auto* text = new QLabel(PlaceholderPage::notBuiltYet);
     text->setWordWrap(true);
     text->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(text);

@@ -213,7 +213,7 @@ void StyledButton::paintLabel(QPainter& painter, const QRectF& bounds)
     const qreal symbolWidth = m_symbol.isEmpty() ? 0 : m_glyphSize;
     const qreal total =
         symbolWidth + textWidth + (symbolWidth > 0 && textWidth > 0 ? symbolTextSpacing : 0);
-    qreal x = bounds.center().x() - total / 2;
+    qreal x = m_labelLeading ? bounds.left() : bounds.center().x() - total / 2;
     if (!m_symbol.isEmpty()) {
         const QRectF glyph(x, bounds.center().y() - m_glyphSize / 2, m_glyphSize, m_glyphSize);
         paintAppIconSymbol(painter, glyph, m_symbol, m_usesBrandPalette, color,

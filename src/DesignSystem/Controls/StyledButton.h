@@ -32,6 +32,8 @@ public:
     // Text and symbol colour; the primary label colour when none is given.
     void setForeground(std::optional<AdaptiveColor> foreground);
     void setContentPadding(const QMargins& padding);
+    // Menu rows start their label at the leading edge; other buttons centre it.
+    void setLabelLeading(bool leading) { m_labelLeading = leading; }
     // A fixed square or rectangle instead of the label's own size.
     void setFixedContentSize(std::optional<QSize> size);
     // Controls that show focus their own way turn the ring off.
@@ -70,6 +72,7 @@ private:
     bool m_isHovering = false;
     bool m_wasDown = false;
     QString m_symbol;
+    bool m_labelLeading = false;
     qreal m_glyphSize = 0;
     bool m_usesBrandPalette = false;
     bool m_drawsFocusRing = true;
