@@ -2,10 +2,12 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/AppMenuButtons.h"
+#include "DesignSystem/Controls/AppSwitch.h"
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Feedback/TooltipPanel.h"
 
 #include "PointerEvents.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMenu>
@@ -158,4 +160,21 @@ TEST(AppButtonsTest, ADisabledButtonShowsItsReasonWhenThePointerRestsOnIt)
     QTest::qWait(250);
     ASSERT_TRUE(reasonTooltip(*button)->isShowing());
     EXPECT_EQ(reasonTooltip(*button)->panel()->text(), QStringLiteral("Sem conexão"));
+}
+
+TEST(AppButtonsTest, ASwitchTogglesFromTheKeyboardAndReadsAsACheckBoxWithItsLabel)
+{
+    DesignSystem::AppSwitch toggle(QStringLiteral("Regra ativa"));
+    toggle.resize(toggle.sizeHint());
+    toggle.show();
+    QTest::keyClick(&toggle, Qt::Key_Space);
+    EXPECT_TRUE(toggle.isChecked());
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&toggle);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::CheckBox);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Regra ativa");
+    EXPECT_TRUE(reader->state().checked);
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, toggle.rect().center());
+    EXPECT_FALSE(toggle.isChecked());
+    EXPECT_FALSE(reader->state().checked);
 }

@@ -1,5 +1,7 @@
 #include "ActivityScreens/Widgets/AttributionRuleRowDelegate.h"
 
+#include "DesignSystem/Controls/Painting.h"
+
 #include "ActivityScreens/AttributionRulesPageModel.h"
 #include "ActivityScreens/RuleReading.h"
 #include "ActivityScreens/Widgets/AttributionRuleListModel.h"
@@ -102,7 +104,7 @@ void AttributionRuleRowDelegate::paintRule(QPainter& painter, const QRectF& card
     state.isSelected = m_page.isSelected(rule);
     state.cornerRadius = 12;
     CardPainting::paintCard(painter, card, AppCardRole::standard, state, hovering, scheme);
-    CardPainting::paintSwitch(painter, switchRect(card), rule.isEnabled(), scheme);
+    DesignSystem::paintSwitch(painter, switchRect(card), rule.isEnabled(), scheme);
 
     const QRectF remove = deleteRect(card);
     CardPainting::paintButton(painter, remove, QStringLiteral("trash"), QStringLiteral("Excluir"),

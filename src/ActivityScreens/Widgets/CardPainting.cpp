@@ -67,21 +67,6 @@ qreal drawWrapped(QPainter& painter, const QRectF& rect, const QString& text, co
     return y;
 }
 
-void paintSwitch(QPainter& painter, const QRectF& rect, bool on, ColorScheme scheme)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(on ? BrandColor::ink().resolve(scheme)
-                        : SystemColor::separator().resolve(scheme));
-    painter.drawPath(capsulePath(rect));
-    const qreal knob = rect.height() - 4;
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(
-        QRectF(on ? rect.right() - 2 - knob : rect.left() + 2, rect.top() + 2, knob, knob));
-    painter.restore();
-}
-
 qreal buttonWidth(const QString& title)
 {
     return QFontMetricsF(textFont(TextStyle::callout)).horizontalAdvance(title) + 40;

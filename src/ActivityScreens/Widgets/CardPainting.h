@@ -23,8 +23,6 @@ qreal drawLine(QPainter& painter, const QPointF& topLeft, qreal width, const QSt
 // Lines of wrapped text, at most `maxLines`; returns the height used.
 qreal drawWrapped(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
                   const QColor& color, int maxLines);
-// A small switch, on or off.
-void paintSwitch(QPainter& painter, const QRectF& rect, bool on, DesignSystem::ColorScheme scheme);
 // A bordered button face with a symbol and a title.
 void paintButton(QPainter& painter, const QRectF& rect, const QString& symbol, const QString& title,
                  DesignSystem::ColorScheme scheme, bool prominent = false);

@@ -1,6 +1,7 @@
 #include "ActivityScreens/Widgets/RuleDetailView.h"
 
 #include "ActivityScreens/Widgets/RuleLogicPicker.h"
+#include "DesignSystem/Controls/AppSwitch.h"
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
 
 #include "ActivityScreens/RuleEditing.h"
@@ -17,8 +18,6 @@
 #include "Model/Rules/RuleExecutionEvent.h"
 #include "Model/Rules/RuleTrigger.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,10 +137,9 @@ QWidget* RuleDetailView::editorContent()
         title->setText(text);
     });
     ruleForm->addRow(QStringLiteral("Nome"), name);
-    auto* enabled = new QCheckBox(QStringLiteral("Regra ativa"));
-    DesignSystem::ControlOutlineStyle::apply(enabled);
+    auto* enabled = new DesignSystem::AppSwitch(QStringLiteral("Regra ativa"));
     enabled->setChecked(rule.isEnabled());
-    connect(enabled, &QCheckBox::toggled, this, [this](bool on) {
+    connect(enabled, &QAbstractButton::toggled, this, [this](bool on) {
         m_model->rule().setIsEnabled(on);
         refresh();
     });

@@ -1,5 +1,8 @@
 #include "DesignSystem/Controls/Painting.h"
 
+#include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+
 #include <QPainter>
 
 namespace DesignSystem {
@@ -62,6 +65,21 @@ QColor faded(QColor color, qreal opacity)
 {
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
     return color;
+}
+
+void paintSwitch(QPainter& painter, const QRectF& rect, bool on, ColorScheme scheme)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(on ? BrandColor::ink().resolve(scheme)
+                        : SystemColor::controlOutline().resolve(scheme));
+    painter.drawPath(capsulePath(rect));
+    const qreal knob = rect.height() - 4;
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(
+        QRectF(on ? rect.right() - 2 - knob : rect.left() + 2, rect.top() + 2, knob, knob));
+    painter.restore();
 }
 
 } // namespace DesignSystem

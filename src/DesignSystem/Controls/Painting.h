@@ -22,5 +22,7 @@ void strokeInside(QPainter& painter, const QRectF& rect, qreal radius, const QCo
 QColor withBrightness(const QColor& color, qreal brightness);
 // `color` with its opacity multiplied by `opacity`.
 QColor faded(QColor color, qreal opacity);
+// A switch's capsule and knob: the brand's ink when on, the control outline when off.
+void paintSwitch(QPainter& painter, const QRectF& rect, bool on, ColorScheme scheme);
 
 } // namespace DesignSystem
