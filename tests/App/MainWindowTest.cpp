@@ -178,6 +178,25 @@ TEST_F(MainWindowTest, TheCapturePopoverTakesTheKeysTypedAtOnce)
     EXPECT_TRUE(window->state().isSidebarShown());
 }
 
+TEST_F(MainWindowTest, AfterACaptureTheWindowHasTheKeyboardAgain)
+{
+    auto window = showKeyWindow();
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QPointer<NewItemPopover> popover = window->newItemPopover();
+    ASSERT_TRUE(popover && popover->captureModel());
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return qobject_cast<CaptureSentenceField*>(QApplication::focusWidget()) != nullptr;
+    }));
+    popover->captureModel()->setText(QStringLiteral("Ligar para o banco"));
+    popover->captureModel()->add();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->state().isNewTaskPresented(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }))
+        << "no window has the keyboard once the popover has gone";
+    QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+    QTest::keyClick(keys, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_NE(window->newItemPopover(), nullptr) << "Ctrl+N no longer answers";
+}
+
 // Outside isolation the first window starts the services and runs the launch check of the
 // no-active-task reminder, which is due with no task in progress today.
 TEST_F(MainWindowTest, AShownWindowStartsTheRuntimeServicesOutsideIsolationOnly)
