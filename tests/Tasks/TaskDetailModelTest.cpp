@@ -192,13 +192,17 @@ TEST_F(TaskDetailModelTest, TrackedTimeIsWrittenOnlyWhenTheRulesAllow)
     EXPECT_EQ(model->actualBlockedReason(),
               QStringLiteral("Desative o rastreador automático nas configurações para informar o "
                              "tempo manualmente."));
+    EXPECT_TRUE(model->actualChoices().isDisabled()) << "a blocked menu offers no clearing";
     TaskDetailModel::Inputs manual = model->inputs();
     manual.automaticTracking = false;
     model->setInputs(manual);
     model->setActualSeconds(100);
     EXPECT_EQ(task->actualSeconds(), 0);
+    EXPECT_FALSE(model->actualChoices().isDisabled());
+    EXPECT_EQ(model->actualChoices().choice(QStringLiteral("2700")), 2700);
     model->setActualSeconds(2700);
     EXPECT_EQ(task->actualSeconds(), 2700);
+    EXPECT_EQ(model->actualChoices().selectedID(), QStringLiteral("2700"));
     EXPECT_EQ(model->dedicatedTimeText(editClock.last()), QStringLiteral("45m 0s"));
 }
 

@@ -310,6 +310,11 @@ std::optional<QString> TaskDetailModel::actualBlockedReason() const
     return std::nullopt;
 }
 
+TaskDurationChoices TaskDetailModel::actualChoices() const
+{
+    return {QStringLiteral("Realizado"), m_task->actualSeconds(), actualBlockedReason(), false};
+}
+
 bool TaskDetailModel::isActualEnabled() const
 {
     return !m_inputs.activeSession && !m_inputs.automaticTracking;

@@ -120,6 +120,8 @@ public:
     void setEstimate(qint64 seconds);
     void setChecklistItemEstimate(TaskChecklistItem& item, qint64 seconds);
     std::optional<QString> actualBlockedReason() const;
+    // The menu of the time spent: the fixed durations, closed while it is blocked.
+    TaskDurationChoices actualChoices() const;
     bool isActualEnabled() const;
     void setActualSeconds(qint64 seconds);
 

@@ -33,7 +33,6 @@
 #include "Tasks/Widgets/Editing/TaskTagPicker.h"
 #include "Tasks/Widgets/List/RepoBadge.h"
 
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,19 +69,6 @@ QLineEdit* detailTextField(const QString& placeholder)
     auto* field = new AppTaskTextField;
     field->setPlaceholderText(placeholder);
     return field;
-}
-
-QComboBox* durationCombo(qint64 current)
-{
-    auto* combo = new QComboBox;
-    for (const qint64 seconds : TaskDurationOptions::options())
-        combo->addItem(seconds == 0 ? QStringLiteral("—") : TaskLogic::formatDuration(seconds),
-                       seconds);
-    const int index = combo->findData(current);
-    if (index < 0)
-        combo->addItem(TaskLogic::formatDuration(current), current);
-    combo->setCurrentIndex(index < 0 ? combo->count() - 1 : index);
-    return combo;
 }
 
 QString detailDateText(const QDateTime& date)
@@ -236,15 +222,17 @@ void TaskDetailSectionContents::buildPlanning()
 
 void TaskDetailSectionContents::refreshPlanning()
 {
-    IssueTask& task = m_model.task();
     m_deadline->model().boundValueChanged();
     m_schedule->model().boundValueChanged();
     m_estimate->setChoices(m_model.estimateChoices());
     m_estimateRow->setRowEnabled(m_model.isEstimateEnabled());
     clear(*m_actualRow);
-    auto* actual = durationCombo(task.actualSeconds());
-    connect(actual, &QComboBox::activated, this,
-            [this, actual] { m_model.setActualSeconds(actual->currentData().toLongLong()); });
+    const QPointer<TaskDetailModel> model(&m_model);
+    auto* actual = new TaskDurationPicker([model](qint64 seconds) {
+        if (model)
+            model->setActualSeconds(seconds);
+    });
+    actual->setChoices(m_model.actualChoices());
     m_actualRow->addWidget(fieldRow(QStringLiteral("Realizado"), actual, m_model.isActualEnabled(),
                                     m_model.actualBlockedReason()));
 }
