@@ -33,6 +33,7 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppsScreenProvider.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
@@ -332,6 +333,7 @@ void MainWindow::addScreens()
     m_screens.add(std::make_unique<TagScreenProvider>(*m_state, m_actions->tasks()));
     m_projectScreens =
         m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));
+    m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(*m_state, m_services.flags));
     addSettingsScreen();
 }
 
