@@ -242,17 +242,13 @@ void ConnectedAppCardView::changeEvent(QEvent* event)
         applyColors();
 }
 
-// The badge and a lost connection's line take the tone of their state.
+// A lost connection's line takes the warning tone. The badges keep the text colour on their
+// tinted pill: the brand and warning tones as text on their own tints fall short of 4.5:1.
 void ConnectedAppCardView::applyColors()
 {
-    const bool lost = m_look.state == ConnectedAppCardLook::State::lostConnection;
-    const QColor tone =
-        lost ? SemanticColor::warning().resolve(this) : BrandColor::inkText().resolve(this);
-    for (QLabel* label : {m_badge, lost ? m_status : nullptr}) {
-        if (!label)
-            continue;
-        QPalette colored = palette();
-        colored.setColor(QPalette::WindowText, tone);
-        label->setPalette(colored);
-    }
+    if (!m_status || m_look.state != ConnectedAppCardLook::State::lostConnection)
+        return;
+    QPalette colored = palette();
+    colored.setColor(QPalette::WindowText, SemanticColor::warning().resolve(this));
+    m_status->setPalette(colored);
 }
