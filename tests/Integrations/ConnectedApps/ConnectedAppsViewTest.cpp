@@ -58,8 +58,8 @@ protected:
                   ConnectedAppFeature::email, true);
         ASSERT_TRUE(GitHubTokenStore::save(keychain, QStringLiteral("gho_a")));
         ASSERT_TRUE(BitbucketTokenStore::save(keychain, QStringLiteral("bb_a")));
-        for (const ConnectedAppID app :
-             {ConnectedAppID::google, ConnectedAppID::github, ConnectedAppID::bitbucket})
+        for (const ConnectedAppID app : {ConnectedAppID::google, ConnectedAppID::microsoft,
+                                         ConnectedAppID::github, ConnectedAppID::bitbucket})
             ConnectedAppMetadata::rememberConnection(
                 *defaults, app, QStringLiteral("ana.souza@example.com"), clock.now());
         calendar.available = true;

@@ -169,7 +169,9 @@ ConnectedAppCardView::ConnectedAppCardView(ConnectedAppCard card, bool isIsolate
 QWidget* ConnectedAppCardView::makeLogo() const
 {
     const Logo logo = logoOf(m_card.provider);
-    auto* view = new AppLogoView(logo.source, logo.text, logo.tint, 42);
+    // The tile's base is white in both appearances: its mark keeps the light appearance's tone.
+    auto* view =
+        new AppLogoView(logo.source, logo.text, AdaptiveColor::fixed(logo.tint.light()), 42);
     view->setAccessibleName(QString());
     return view;
 }

@@ -26,6 +26,9 @@ public:
     QLabel* badge() const { return m_badge; }
     QLabel* statusLine() const { return m_status; }
     bool showsCompactRow() const { return m_compact; }
+    // Every card is as tall, whatever its texts.
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override { return {QWidget::sizeHint().width(), cardHeight}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,9 +20,8 @@ ConnectedAppNotice::ConnectedAppNotice(Kind kind, const QString& text, QWidget* 
         row->setContentsMargins(14, 0, 14, 0);
         row->setSpacing(8);
         setMinimumHeight(52);
-        const AdaptiveColor secondary(palette().color(QPalette::PlaceholderText),
-                                      palette().color(QPalette::PlaceholderText));
-        row->addWidget(new SymbolLabel(QStringLiteral("tray"), secondary, 14, this));
+        row->addWidget(
+            new SymbolLabel(QStringLiteral("tray"), SystemColor::secondaryLabel(), 14, this));
         m_label->setFont(textFont(TextStyle::callout));
     } else {
         row->setContentsMargins(12, 8, 12, 8);
