@@ -15,6 +15,16 @@
 namespace {
 namespace connectedAppsPageModelParts {
 
+// The longer texts, each on one line.
+// clang-format off
+const QString accessDeniedText = QStringLiteral("Acesso negado. Permita Calendário em Ajustes do Sistema > Privacidade e Segurança.");
+const QString bitbucketNotSavedText = QStringLiteral("não foi possível salvar o Access Token no Keychain");
+const QString disconnectFailedText = QStringLiteral("Não foi possível remover o acesso salvo neste Mac. A conexão foi mantida. Tente novamente.");
+const QString appleDisconnectedText = QStringLiteral("O Orv-Velmo deixou de ler o Apple Calendar. Seus calendários e a permissão do macOS foram preservados.");
+const QString disconnectedText = QStringLiteral("A conexão foi removida deste Mac. Para usá-la novamente, escolha Conectar e conclua a autorização.");
+const QString microsoftNotRemovedText = QStringLiteral("Não foi possível remover as credenciais da Microsoft do Keychain.");
+// clang-format on
+
 using Feature = ConnectedAppFeature;
 using Provider = ConnectedAppProvider;
 using Outcome = ConnectedAppsHealthValidator::CheckOutcome;
@@ -651,9 +661,7 @@ void ConnectedAppsPageModel::connectApple()
     const bool granted = m_services.calendar.requestAccess();
     refreshApple();
     setMessage(StatusLine::apple,
-               granted ? QStringLiteral("Apple Calendar conectado.")
-                       : QStringLiteral("Acesso negado. Permita Calendário em Ajustes do Sistema > "
-                                        "Privacidade e Segurança."));
+               granted ? QStringLiteral("Apple Calendar conectado.") : accessDeniedText);
 }
 
 // GitHub
@@ -841,10 +849,7 @@ ConnectedAppsPageModel::storePastedToken(ConnectedAppID app, const QString& toke
                 false, gitHub ? GitHubError::network(
                                     QStringLiteral("não foi possível salvar o token no Keychain"))
                                     .errorDescription()
-                              : BitbucketError::network(
-                                    QStringLiteral("não foi possível salvar o Access Token no "
-                                                   "Keychain"))
-                                    .errorDescription()};
+                              : BitbucketError::network(bitbucketNotSavedText).errorDescription()};
         ConnectedAppLifecycle::shared().didConnect(key);
         return TokenCheck{true, {}};
     });
@@ -956,16 +961,9 @@ QFuture<void> ConnectedAppsPageModel::confirmDisconnect()
     }
     return performDisconnect(*request).then(this, [this, provider = request->provider](bool ok) {
         if (!ok)
-            return deliverOutcome({DisconnectOutcome::Kind::failure,
-                                   QStringLiteral("Não foi possível remover o acesso salvo neste "
-                                                  "Mac. A conexão foi mantida. Tente novamente.")});
-        deliverOutcome(
-            {DisconnectOutcome::Kind::success,
-             provider == Provider::apple
-                 ? QStringLiteral("O Orv-Velmo deixou de ler o Apple Calendar. Seus calendários "
-                                  "e a permissão do macOS foram preservados.")
-                 : QStringLiteral("A conexão foi removida deste Mac. Para usá-la novamente, "
-                                  "escolha Conectar e conclua a autorização.")});
+            return deliverOutcome({DisconnectOutcome::Kind::failure, disconnectFailedText});
+        deliverOutcome({DisconnectOutcome::Kind::success,
+                        provider == Provider::apple ? appleDisconnectedText : disconnectedText});
     });
 }
 
@@ -1048,9 +1046,7 @@ QFuture<bool> ConnectedAppsPageModel::disconnectMicrosoft(const QString& email, 
     return m_services.credentials.remove<MicrosoftToken>(email, feature)
         .then(this, [this, email, feature](bool removed) {
             if (!removed) {
-                setMessage(StatusLine::microsoft,
-                           QStringLiteral("Não foi possível remover as credenciais da Microsoft do "
-                                          "Keychain."));
+                setMessage(StatusLine::microsoft, microsoftNotRemovedText);
                 return false;
             }
             reload();

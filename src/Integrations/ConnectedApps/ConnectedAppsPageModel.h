@@ -63,9 +63,9 @@ public:
     };
     using Issues = ConnectedAppsHealthValidator::Issues;
 
-    static inline const QString headerText = QStringLiteral(
-        "Contas externas integram serviços ao Orv-Velmo; não são contas de login. Os tokens "
-        "ficam no Keychain deste Mac.");
+    // clang-format off
+    static inline const QString headerText = QStringLiteral("Contas externas integram serviços ao Orv-Velmo; não são contas de login. Os tokens ficam no Keychain deste Mac.");
+    // clang-format on
 
     explicit ConnectedAppsPageModel(Services services, QObject* parent = nullptr);
     ~ConnectedAppsPageModel() override;

@@ -247,6 +247,8 @@ TEST_F(ConnectedAppsViewTest, TheSheetsTellTheirStateAndExpiry)
     paste.tokenField()->setText(QStringLiteral("  gho_x \n"));
     ASSERT_TRUE(paste.saveButton()->isEnabled());
     paste.saveButton()->click();
+    EXPECT_EQ(paste.saveButton()->text(), QStringLiteral("Validando..."));
+    EXPECT_EQ(paste.saveButton()->disabledText(), TokenPasteSheet::workingReason);
     ASSERT_TRUE(eventually([&] { return !paste.isWorking(); }));
     EXPECT_EQ(checked, QStringLiteral("gho_x"));
     EXPECT_EQ(paste.errorLabel()->text(), QStringLiteral("Token inválido."));

@@ -24,6 +24,13 @@ using namespace DesignSystem;
 namespace {
 namespace connectedAppsViewParts {
 
+// The longer texts, each on one line.
+// clang-format off
+const QString agendaSubtitle = QStringLiteral("Leitura dos calendários e criação de reunião somente após confirmação explícita, sem criar tarefas.");
+const QString gitHubPasteHelp = QStringLiteral("Cole um Personal Access Token fine-grained read-only (Pull requests, Checks, Contents). Fica só no Keychain.");
+const QString bitbucketPasteHelp = QStringLiteral("Cole um Access Token somente leitura, enviado como Bearer (escopos de repositório). Fica só no Keychain.");
+// clang-format on
+
 enum Menu { emailMenu, calendarMenu, repositoryMenu };
 
 } // namespace connectedAppsViewParts
@@ -47,9 +54,7 @@ ConnectedAppsView::ConnectedAppsView(ConnectedAppsPageModel& model,
                                 QStringLiteral("Caixas que alimentam Inbox, tarefas e respostas."),
                                 makeMenu(QStringLiteral("Adicionar conta de e-mail"), emailMenu));
     m_agenda = new ConnectedAppSection(
-        QStringLiteral("Reuniões e Eventos"),
-        QStringLiteral("Leitura dos calendários e criação de reunião somente após confirmação "
-                       "explícita, sem criar tarefas."),
+        QStringLiteral("Reuniões e Eventos"), agendaSubtitle,
         makeMenu(QStringLiteral("Adicionar conta de reuniões e eventos"), calendarMenu));
     m_repositories = new ConnectedAppSection(
         QStringLiteral("Repositórios"),
@@ -181,10 +186,7 @@ void ConnectedAppsView::presentSheets()
         auto* sheet = new TokenPasteSheet(
             gitHub ? QStringLiteral("Colar token do GitHub")
                    : QStringLiteral("Colar Access Token do Bitbucket"),
-            gitHub ? QStringLiteral("Cole um Personal Access Token fine-grained read-only (Pull "
-                                    "requests, Checks, Contents). Fica só no Keychain.")
-                   : QStringLiteral("Cole um Access Token somente leitura, enviado como Bearer "
-                                    "(escopos de repositório). Fica só no Keychain."),
+            gitHub ? gitHubPasteHelp : bitbucketPasteHelp,
             [this, app](const QString& token, std::function<bool()> wanted) {
                 return m_model.connectPastedToken(app, token, std::move(wanted));
             },

@@ -63,6 +63,7 @@ void TokenPasteSheet::done(int result)
 void TokenPasteSheet::refreshSave()
 {
     const bool blank = m_field->text().trimmed().isEmpty();
+    m_save->setText(m_isWorking ? QStringLiteral("Validando...") : QStringLiteral("Salvar"));
     m_save->setAvailability(!blank && !m_isWorking, std::nullopt,
                             m_isWorking ? workingReason : emptyReason);
 }
