@@ -219,6 +219,21 @@ TEST_F(ConnectedAppsViewTest, IsolatedEveryMenuIsDisabledWithTheRefusal)
         }
 }
 
+TEST_F(ConnectedAppsViewTest, ANarrowPageStacksTheMenusAndANarrowCardItsExtraAction)
+{
+    storeEveryProvider();
+    show();
+    ASSERT_TRUE(eventually([&] { return card(QStringLiteral("Google Gmail")) != nullptr; }));
+    EXPECT_FALSE(view->agendaSection()->stacksAccessory());
+    view->agendaSection()->resize(420, view->agendaSection()->height());
+    EXPECT_TRUE(view->agendaSection()->stacksAccessory());
+
+    ConnectedAppCardView* google = card(QStringLiteral("Google Gmail"));
+    EXPECT_FALSE(google->showsCompactRow());
+    google->resize(200, ConnectedAppCardView::cardHeight);
+    EXPECT_TRUE(google->showsCompactRow());
+}
+
 TEST_F(ConnectedAppsViewTest, TheSheetsTellTheirStateAndExpiry)
 {
     EXPECT_EQ(GitHubDeviceCodeSheet::expiryText(900),
@@ -230,16 +245,13 @@ TEST_F(ConnectedAppsViewTest, TheSheetsTellTheirStateAndExpiry)
 
     QWidget window;
     QString checked;
+    QPromise<ConnectedAppsPageModel::TokenCheck> answer;
     TokenPasteSheet paste(
         QStringLiteral("Colar token do GitHub"), QStringLiteral("Ajuda"),
         [&](const QString& token, std::function<bool()>) {
             checked = token;
-            QPromise<ConnectedAppsPageModel::TokenCheck> promise;
-            promise.start();
-            promise.addResult(
-                ConnectedAppsPageModel::TokenCheck{false, QStringLiteral("Token inválido.")});
-            promise.finish();
-            return promise.future();
+            answer.start();
+            return answer.future();
         },
         &window);
     EXPECT_FALSE(paste.saveButton()->isEnabled());
@@ -249,6 +261,8 @@ TEST_F(ConnectedAppsViewTest, TheSheetsTellTheirStateAndExpiry)
     paste.saveButton()->click();
     EXPECT_EQ(paste.saveButton()->text(), QStringLiteral("Validando..."));
     EXPECT_EQ(paste.saveButton()->disabledText(), TokenPasteSheet::workingReason);
+    answer.addResult(ConnectedAppsPageModel::TokenCheck{false, QStringLiteral("Token inválido.")});
+    answer.finish();
     ASSERT_TRUE(eventually([&] { return !paste.isWorking(); }));
     EXPECT_EQ(checked, QStringLiteral("gho_x"));
     EXPECT_EQ(paste.errorLabel()->text(), QStringLiteral("Token inválido."));
