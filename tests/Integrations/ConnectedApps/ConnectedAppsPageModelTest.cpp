@@ -261,6 +261,52 @@ TEST_F(ConnectedAppsPageModelTest, TheHealthCheckMarksLostConnectionsAndANewToke
                                        Feature::email));
 }
 
+TEST_F(ConnectedAppsPageModelTest, ACheckOvertakenByAChangeOrByLeavingThePageSaysNothing)
+{
+    // Google's check comes first and finds a lost connection; the whole run is dropped anyway.
+    OAuthTokenStore<GoogleToken>(keychain, GoogleToken::keychainService())
+        .save({QStringLiteral("ya29.old"), QStringLiteral("1//r"),
+               QStringLiteral("ana@example.com"), clock.now().addSecs(3600), Feature::email,
+               std::nullopt},
+              Feature::email, true);
+    server.replyTo("/v1/userinfo", 401, "{}");
+    ASSERT_TRUE(GitHubTokenStore::save(keychain, QStringLiteral("gho_old")));
+    server.replyTo("GET", "/user", {401, "{}", {}, true});
+    const ConnectedAppConnectionKey key{ConnectedAppID::github, QString(), std::nullopt};
+    const std::function<void(ConnectedAppsPageModel&)> overtakers[] = {
+        [&](ConnectedAppsPageModel&) { ConnectedAppLifecycle::shared().didConnect(key); },
+        [](ConnectedAppsPageModel& model) { model.disappear(); },
+    };
+    for (const auto& overtake : overtakers) {
+        auto model = makeModel();
+        const qsizetype asked = server.requests().size();
+        auto shown = model->appear();
+        ASSERT_TRUE(server.waitForRequests(asked + 2));
+        overtake(*model);
+        server.release();
+        ASSERT_TRUE(TestSupport::waitUntilFinished(shown));
+        EXPECT_TRUE(model->connectionIssues().isEmpty());
+    }
+}
+
+TEST_F(ConnectedAppsPageModelTest, AStaleDeviceCodeOpensNothingAndClosesItsSheet)
+{
+    browser.opens = false;
+    server.replyTo(
+        "/login/device/code", 200,
+        R"({"device_code":"dc","user_code":"AB-CD","verification_uri":"https://github.com/login/device","expires_in":900})");
+    server.replyTo("POST", "/login/oauth/access_token",
+                   {200, R"({"error":"authorization_pending"})", {}, true});
+    auto model = makeModel();
+    model->connectGitHub();
+    ASSERT_TRUE(eventually([&] { return model->pendingGitHubDeviceCode().has_value(); }));
+    ConnectedAppLifecycle::shared().didConnect({ConnectedAppID::github, QString(), std::nullopt});
+    model->openGitHubVerificationPage();
+    EXPECT_TRUE(browser.openedPages.isEmpty());
+    EXPECT_FALSE(model->pendingGitHubDeviceCode());
+    server.release();
+}
+
 TEST_F(ConnectedAppsPageModelTest, TheDesktopCalendarShowsWithTheUsersConsentAndItsService)
 {
     auto model = makeModel();
