@@ -19,6 +19,9 @@
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Projects/Project.h"
 #include "Model/Settings/AppSettings.h"
@@ -48,6 +51,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -769,6 +773,24 @@ TEST_F(MainWindowTest, AGlobalSearchTaskOpensInTheListOfItsSchedule)
     EXPECT_EQ(edit->text(), QStringLiteral("nada parecido")) << "Return without results waits";
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_FALSE(window->globalSearch()->isResultsPresented());
+}
+
+TEST_F(MainWindowTest, TheConnectedAppsDestinationShowsItsPageAndItRefusesUnderIsolation)
+{
+    auto window = showKeyWindow();
+    window->state().setSelectedFilter(TaskFilter(TaskFilter::Kind::connectedApps));
+    QCoreApplication::processEvents();
+    auto* page = window->findChild<ConnectedAppsView*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    QStringList texts;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Nenhum repositório conectado.")));
+    const QAbstractButton* menu =
+        page->repositorySection()->findChildren<QAbstractButton*>().first();
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_EQ(menu->accessibleDescription(), ConnectedAppsIsolationError::text);
 }
 
 TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)

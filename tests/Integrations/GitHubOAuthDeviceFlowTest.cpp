@@ -2,35 +2,13 @@
 #include "Integrations/GitHub/GitHubOAuthConfig.h"
 #include "Platform/Async/SuspendAwareClock.h"
 #include "SignInFixture.h"
+#include "SteppedClock.h"
 
 #include <QPromise>
 
 namespace {
 
 using Kind = GitHubOAuthDeviceFlowError::Kind;
-
-// Sleeps at once, moving its time on by the pause, and lets the test script the server's next
-// answer at each pause, in the order the flow pauses.
-class SteppedClock final : public Platform::SuspendAwareClock {
-public:
-    std::chrono::nanoseconds elapsed() const override { return now; }
-    QFuture<bool> sleep(std::chrono::milliseconds duration, Platform::CancellationToken) override
-    {
-        pauses.push_back(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
-        now += duration;
-        if (beforeEachPoll)
-            beforeEachPoll(pauses.size());
-        QPromise<bool> promise;
-        promise.start();
-        promise.addResult(true);
-        promise.finish();
-        return promise.future();
-    }
-
-    std::chrono::nanoseconds now{std::chrono::hours(1000)};
-    QList<qint64> pauses;
-    std::function<void(qsizetype)> beforeEachPoll;
-};
 
 const QByteArray tokenPath = "/login/oauth/access_token";
 

@@ -36,6 +36,7 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppsScreenProvider.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
@@ -357,6 +358,7 @@ void MainWindow::addScreens()
         *m_state, taskActions, Platform::UserDefaults::standard(), m_services.languageModel));
     m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(
         *m_state, m_actions->tasks(), Platform::UserDefaults::standard()));
+    m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(*m_state, m_services.flags));
     addSettingsScreen();
 }
 

@@ -17,6 +17,21 @@ QString ConnectedAppMetadata::connectedAtKey(ConnectedAppID provider)
     return QStringLiteral("connectedApp.connectedAt.") + rawValue(provider);
 }
 
+QString ConnectedAppMetadata::accountKey(ConnectedAppID provider, const QString& account)
+{
+    return connectedAtKey(provider) + QLatin1Char('.') + account.toLower();
+}
+
+std::optional<QDateTime> ConnectedAppMetadata::connectedAt(const Platform::UserDefaults& defaults,
+                                                           ConnectedAppID provider,
+                                                           const std::optional<QString>& account)
+{
+    if (account && !account->isEmpty())
+        if (auto date = defaults.dateValue(accountKey(provider, *account)))
+            return date;
+    return defaults.dateValue(connectedAtKey(provider));
+}
+
 void ConnectedAppMetadata::rememberConnection(Platform::UserDefaults& defaults,
                                               ConnectedAppID provider,
                                               const std::optional<QString>& account,
@@ -24,7 +39,7 @@ void ConnectedAppMetadata::rememberConnection(Platform::UserDefaults& defaults,
 {
     const QString key = connectedAtKey(provider);
     if (account && !account->isEmpty())
-        storeOnce(defaults, key + QLatin1Char('.') + account->toLower(), at);
+        storeOnce(defaults, accountKey(provider, *account), at);
     storeOnce(defaults, key, at);
 }
 

@@ -15,6 +15,13 @@ class UserDefaults;
 namespace ConnectedAppMetadata {
 
 QString connectedAtKey(ConnectedAppID provider);
+// The key of one account's date: the provider's key, "." and the account lower-cased.
+QString accountKey(ConnectedAppID provider, const QString& account);
+
+// The account's date when the account is named and has one, else the provider's.
+std::optional<QDateTime> connectedAt(const Platform::UserDefaults& defaults,
+                                     ConnectedAppID provider,
+                                     const std::optional<QString>& account = std::nullopt);
 
 void rememberConnection(Platform::UserDefaults& defaults, ConnectedAppID provider,
                         const std::optional<QString>& account, const QDateTime& at);

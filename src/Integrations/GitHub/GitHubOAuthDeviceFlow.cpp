@@ -20,7 +20,7 @@ constexpr qint64 slowDownStepSeconds = 5;
 
 template <class T>
 GitHubOAuthDeviceFlow::Outcome<T>
-settledAtOnce(Platform::Result<T, GitHubOAuthDeviceFlow::Failure> result)
+settledDeviceFlowStep(Platform::Result<T, GitHubOAuthDeviceFlow::Failure> result)
 {
     QPromise<Platform::Result<T, GitHubOAuthDeviceFlow::Failure>> promise;
     promise.start();
@@ -138,10 +138,10 @@ GitHubOAuthDeviceFlow::Outcome<GitHubDeviceCode> GitHubOAuthDeviceFlow::requestD
 {
     using Answer = Platform::Result<GitHubDeviceCode, Failure>;
     if (!isCurrent())
-        return settledAtOnce<GitHubDeviceCode>(failure(Failure::cancelled()));
+        return settledDeviceFlowStep<GitHubDeviceCode>(failure(Failure::cancelled()));
     const QString clientID = GitHubOAuthConfig::clientID(m_services.defaults).trimmed();
     if (clientID.isEmpty())
-        return settledAtOnce<GitHubDeviceCode>(failure(flowError(Kind::missingClientID)));
+        return settledDeviceFlowStep<GitHubDeviceCode>(failure(flowError(Kind::missingClientID)));
     return post(QStringLiteral("/login/device/code"),
                 {{QStringLiteral("client_id"), clientID},
                  {QStringLiteral("scope"), QStringLiteral("read:user")}})

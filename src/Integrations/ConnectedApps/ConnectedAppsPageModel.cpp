@@ -1,0 +1,1091 @@
+#include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
+
+#include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
+#include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
+#include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
+#include "Integrations/Connections/ConnectedAppPreferences.h"
+#include "Integrations/GitHub/GitHubOAuthDeviceFlow.h"
+#include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
+#include "Platform/Core/NotificationCenter.h"
+#include "Platform/WebAuth/WebAuthBrowser.h"
+
+#include <QGuiApplication>
+#include <QPromise>
+
+namespace {
+namespace connectedAppsPageModelParts {
+
+// The longer texts, each on one line.
+// clang-format off
+const QString accessDeniedText = QStringLiteral("Acesso negado. Permita Calendário em Ajustes do Sistema > Privacidade e Segurança.");
+const QString bitbucketNotSavedText = QStringLiteral("não foi possível salvar o Access Token no Keychain");
+const QString disconnectFailedText = QStringLiteral("Não foi possível remover o acesso salvo neste Mac. A conexão foi mantida. Tente novamente.");
+const QString appleDisconnectedText = QStringLiteral("O Orv-Velmo deixou de ler o Apple Calendar. Seus calendários e a permissão do macOS foram preservados.");
+const QString disconnectedText = QStringLiteral("A conexão foi removida deste Mac. Para usá-la novamente, escolha Conectar e conclua a autorização.");
+const QString microsoftNotRemovedText = QStringLiteral("Não foi possível remover as credenciais da Microsoft do Keychain.");
+// clang-format on
+
+using Feature = ConnectedAppFeature;
+using Provider = ConnectedAppProvider;
+using Outcome = ConnectedAppsHealthValidator::CheckOutcome;
+using TokenCheck = ConnectedAppsPageModel::TokenCheck;
+using GoogleValidation = Platform::Result<bool, GoogleAuth::Failure>;
+using MicrosoftValidation = Platform::Result<bool, MicrosoftAuth::Failure>;
+using GoogleSignIn = Platform::Result<GoogleToken, GoogleAuth::Failure>;
+using MicrosoftSignIn = Platform::Result<MicrosoftToken, MicrosoftAuth::Failure>;
+using GitHubUserReply = Platform::Result<GitHubUser, GitHubError>;
+using BitbucketReply = Platform::Result<QString, BitbucketError>;
+using DeviceCodeReply = Platform::Result<GitHubDeviceCode, GitHubOAuthDeviceFlow::Failure>;
+using DeviceTokenReply = Platform::Result<QString, GitHubOAuthDeviceFlow::Failure>;
+
+constexpr std::array<Feature, 2> features{Feature::email, Feature::calendar};
+
+QString featureTitle(Feature feature)
+{
+    return feature == Feature::email ? QStringLiteral("E-mail")
+                                     : QStringLiteral("Reuniões e Eventos");
+}
+
+ConnectedAppConnectionKey repositoryKey(ConnectedAppID app)
+{
+    return {app, QString(), std::nullopt};
+}
+
+bool sameEmail(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+template <class T> QFuture<T> ready(T value)
+{
+    QPromise<T> promise;
+    promise.start();
+    promise.addResult(std::move(value));
+    promise.finish();
+    return promise.future();
+}
+
+QFuture<void> done()
+{
+    QPromise<void> promise;
+    promise.start();
+    promise.finish();
+    return promise.future();
+}
+
+template <class T> void settle(const std::shared_ptr<QPromise<T>>& promise, T value)
+{
+    promise->addResult(std::move(value));
+    promise->finish();
+}
+
+void settle(const std::shared_ptr<QPromise<void>>& promise)
+{
+    promise->finish();
+}
+
+template <class Failure> Outcome checkOutcome(const Failure& failure)
+{
+    if (failure.isCancellation())
+        return Outcome::cancelled();
+    if (failure.kind != Failure::Kind::service)
+        return Outcome::ignored();
+    if (auto message = ConnectedAppHealthLogic::lostConnectionMessage(failure.error))
+        return Outcome::lost(*message);
+    return Outcome::ignored();
+}
+
+template <class Error> Outcome checkOutcome(const Platform::Result<void, Error>& result)
+{
+    if (result)
+        return Outcome::healthy();
+    if (auto message = ConnectedAppHealthLogic::lostConnectionMessage(result.error()))
+        return Outcome::lost(*message);
+    return Outcome::ignored();
+}
+
+template <class Token> QList<Token> storedTokens(Platform::Keychain& keychain, Feature feature)
+{
+    return OAuthTokenStore<Token>(keychain, Token::keychainService()).tokens(feature);
+}
+
+} // namespace connectedAppsPageModelParts
+using namespace connectedAppsPageModelParts;
+} // namespace
+
+// What the keyring holds, read in one go on the credentials' worker.
+struct ConnectedAppsPageModel::StoredConnections {
+    QList<GoogleToken> googleEmail;
+    QList<GoogleToken> googleCalendar;
+    QList<MicrosoftToken> microsoftEmail;
+    QList<MicrosoftToken> microsoftCalendar;
+    bool hasGitHubToken = false;
+    bool hasBitbucketToken = false;
+};
+
+// What a GitHub flow captured when it started.
+struct ConnectedAppsPageModel::FlowStart {
+    LocalAccountLifecycle::Snapshot local;
+    ConnectedAppLifecycle::Snapshot connection;
+
+    bool isCurrent() const
+    {
+        return LocalAccountLifecycle::isCurrent(local) &&
+               ConnectedAppLifecycle::shared().isCurrent(connection, connection.key);
+    }
+};
+
+ConnectedAppsPageModel::ConnectedAppsPageModel(Services services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)),
+      m_google(std::make_unique<GoogleAuth>(
+          GoogleAuth::Services{m_services.transport, m_services.browser, m_services.credentials,
+                               m_services.defaults, m_services.clock, m_services.googleEndpoints})),
+      m_microsoft(std::make_unique<MicrosoftAuth>(MicrosoftAuth::Services{
+          m_services.transport, m_services.browser, m_services.credentials, m_services.defaults,
+          m_services.clock, m_services.microsoftEndpoints}))
+{
+    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
+            this, [this](const QString& name) {
+                if (name == ConnectedAppLifecycle::didChangeNotification)
+                    connectionsChanged();
+            });
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive)
+                        refreshApple();
+                });
+    refreshApple();
+}
+
+ConnectedAppsPageModel::~ConnectedAppsPageModel() = default;
+
+// Lifecycle
+
+QFuture<void> ConnectedAppsPageModel::appear()
+{
+    const quint64 appearance = ++m_appearance;
+    if (isIsolated() || LocalAccountLifecycle::isResetting())
+        return done();
+    const LocalAccountLifecycle::Snapshot local = LocalAccountLifecycle::snapshot();
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    reload().then(this, [this, promise, appearance, local] {
+        if (appearance != m_appearance || !LocalAccountLifecycle::isCurrent(local))
+            return settle(promise);
+        validateConnectionHealth(appearance).then(this, [promise] { settle(promise); });
+    });
+    return promise->future();
+}
+
+void ConnectedAppsPageModel::disappear()
+{
+    ++m_appearance;
+}
+
+QFuture<void> ConnectedAppsPageModel::reload()
+{
+    refreshApple();
+    if (isIsolated())
+        return done();
+    const quint64 reload = ++m_reloads;
+    return m_services.credentials
+        .onKeychain([](Platform::Keychain& keychain) {
+            StoredConnections stored;
+            stored.googleEmail = storedTokens<GoogleToken>(keychain, Feature::email);
+            stored.googleCalendar = storedTokens<GoogleToken>(keychain, Feature::calendar);
+            stored.microsoftEmail = storedTokens<MicrosoftToken>(keychain, Feature::email);
+            stored.microsoftCalendar = storedTokens<MicrosoftToken>(keychain, Feature::calendar);
+            stored.hasGitHubToken = GitHubTokenStore::token(keychain).has_value();
+            stored.hasBitbucketToken = BitbucketTokenStore::token(keychain).has_value();
+            return stored;
+        })
+        .then(this, [this, reload](const StoredConnections& stored) {
+            if (reload == m_reloads)
+                apply(stored);
+        });
+}
+
+void ConnectedAppsPageModel::apply(const StoredConnections& stored)
+{
+    m_googleEmail = stored.googleEmail;
+    m_googleCalendar = stored.googleCalendar;
+    m_microsoftEmail = stored.microsoftEmail;
+    m_microsoftCalendar = stored.microsoftCalendar;
+    m_hasGitHubToken = stored.hasGitHubToken;
+    m_hasBitbucketToken = stored.hasBitbucketToken;
+    emit changed();
+}
+
+void ConnectedAppsPageModel::connectionsChanged()
+{
+    m_issues = ConnectedAppLifecycle::shared().currentHealthIssues(m_issues);
+    emit changed();
+    if (!isIsolated())
+        reload();
+}
+
+void ConnectedAppsPageModel::refreshApple()
+{
+    const bool show = !isIsolated() && m_services.calendar.shouldDisplay();
+    const bool connected = show && m_services.calendar.hasFullAccess();
+    if (show == m_showApple && connected == m_appleConnected)
+        return;
+    m_showApple = show;
+    m_appleConnected = connected;
+    emit changed();
+}
+
+// Reading the state
+
+QString ConnectedAppsPageModel::headerStatus() const
+{
+    return isIsolated() ? ConnectedAppsIsolationError::text : headerText;
+}
+
+QStringList ConnectedAppsPageModel::statusLines() const
+{
+    QStringList lines;
+    for (const StatusLine line : {StatusLine::google, StatusLine::github, StatusLine::microsoft,
+                                  StatusLine::bitbucket, StatusLine::apple})
+        if (m_messages.contains(line))
+            lines << m_messages.value(line);
+    return lines;
+}
+
+void ConnectedAppsPageModel::setMessage(StatusLine line, const QString& text)
+{
+    m_messages.insert(line, text);
+    emit changed();
+}
+
+std::optional<QString> ConnectedAppsPageModel::connectionIssue(Provider provider,
+                                                               const QString& email,
+                                                               Feature feature) const
+{
+    const ConnectedAppID app =
+        provider == Provider::google ? ConnectedAppID::google : ConnectedAppID::microsoft;
+    const auto found = m_issues.constFind(ConnectedAppConnectionKey::of(app, email, feature));
+    if (found == m_issues.constEnd())
+        return std::nullopt;
+    return found->message;
+}
+
+std::optional<QString> ConnectedAppsPageModel::repositoryIssue(Provider provider) const
+{
+    const ConnectedAppID app =
+        provider == Provider::github ? ConnectedAppID::github : ConnectedAppID::bitbucket;
+    const auto found = m_issues.constFind(repositoryKey(app));
+    if (found == m_issues.constEnd())
+        return std::nullopt;
+    return found->message;
+}
+
+QString ConnectedAppsPageModel::accountLabel(Provider provider) const
+{
+    switch (provider) {
+    case Provider::google:
+        for (const Feature feature : features)
+            if (const auto email = selectedGoogleAccount(feature))
+                return *email;
+        return QStringLiteral("Conta Google");
+    case Provider::outlook:
+        return QStringLiteral("Outlook");
+    case Provider::apple:
+        return QStringLiteral("Apple Calendar");
+    case Provider::github:
+        return QStringLiteral("Token GitHub salvo");
+    default:
+        return displayName(provider);
+    }
+}
+
+const QList<GoogleToken>& ConnectedAppsPageModel::googleAccounts(Feature feature) const
+{
+    return feature == Feature::email ? m_googleEmail : m_googleCalendar;
+}
+
+const QList<MicrosoftToken>& ConnectedAppsPageModel::microsoftAccounts(Feature feature) const
+{
+    return feature == Feature::email ? m_microsoftEmail : m_microsoftCalendar;
+}
+
+std::optional<QString> ConnectedAppsPageModel::selectedGoogleAccount(Feature feature) const
+{
+    if (isIsolated())
+        return std::nullopt;
+    const QList<GoogleToken>& accounts = googleAccounts(feature);
+    if (const auto chosen =
+            ConnectedAppPreferences::googleAccountEmail(m_services.defaults, feature))
+        for (const GoogleToken& token : accounts)
+            if (sameEmail(token.email, *chosen))
+                return chosen;
+    // The store's order puts the primary account first.
+    if (accounts.isEmpty())
+        return std::nullopt;
+    return accounts.front().email;
+}
+
+// Cards and menus
+
+ConnectedAppCard ConnectedAppsPageModel::googleCard(const GoogleToken& token, Feature feature,
+                                                    bool inAgenda)
+{
+    const QString email = token.email;
+    const auto selected = selectedGoogleAccount(feature);
+    const bool chosen = selected && sameEmail(*selected, email);
+    ConnectedAppCard card;
+    card.provider = Provider::google;
+    card.title = inAgenda ? QStringLiteral("Google Calendar") : QStringLiteral("Google Gmail");
+    card.detail = chosen ? email + QStringLiteral(" - usado nesta funcionalidade") : email;
+    card.connectedAt =
+        ConnectedAppMetadata::connectedAt(m_services.defaults, ConnectedAppID::google, email);
+    card.isConnected = true;
+    card.connectionIssue = connectionIssue(Provider::google, email, feature);
+    card.connectAction = [this, feature] { connectGoogle(feature); };
+    card.disconnectAction = [this, email, feature] {
+        requestDisconnect(Provider::google, email, feature);
+    };
+    card.secondaryActionTitle = chosen     ? QStringLiteral("Em uso")
+                                : inAgenda ? QStringLiteral("Usar em Reuniões e Eventos")
+                                           : QStringLiteral("Usar no ") + featureTitle(feature);
+    card.secondaryActionSystemImage =
+        chosen ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("arrow.turn.down.right");
+    card.secondaryAction = [this, email, feature] { selectGoogleAccount(email, feature); };
+    card.isSecondaryActionEnabled = !chosen;
+    return card;
+}
+
+ConnectedAppCard ConnectedAppsPageModel::microsoftCard(const MicrosoftToken& token, Feature feature,
+                                                       bool inAgenda)
+{
+    const QString email = token.email;
+    ConnectedAppCard card;
+    card.provider = Provider::outlook;
+    card.title = inAgenda || feature == Feature::calendar ? QStringLiteral("Microsoft Calendar")
+                                                          : QStringLiteral("Outlook");
+    card.detail = email;
+    card.connectedAt =
+        ConnectedAppMetadata::connectedAt(m_services.defaults, ConnectedAppID::microsoft, email);
+    card.isConnected = true;
+    card.connectionIssue = connectionIssue(Provider::outlook, email, feature);
+    card.connectAction = [this, feature] { connectMicrosoft(feature); };
+    card.disconnectAction = [this, email, feature] {
+        requestDisconnect(Provider::outlook, email, feature);
+    };
+    return card;
+}
+
+ConnectedAppCard ConnectedAppsPageModel::appleCard()
+{
+    ConnectedAppCard card;
+    card.provider = Provider::apple;
+    card.title = QStringLiteral("Apple Calendar");
+    card.detail =
+        m_appleConnected
+            ? QStringLiteral("Leitura local; cria reunião confirmada sem enviar convites.")
+            : QStringLiteral("A permissão para ler os calendários deste Mac foi removida.");
+    card.isConnected = true;
+    if (!m_appleConnected)
+        card.connectionIssue = QStringLiteral("Permita o acesso ao Calendário para reconectar.");
+    card.connectAction = [this] { connectApple(); };
+    card.disconnectAction = [this] {
+        requestDisconnect(Provider::apple, std::nullopt, std::nullopt);
+    };
+    return card;
+}
+
+QList<ConnectedAppCard> ConnectedAppsPageModel::emailCards()
+{
+    QList<ConnectedAppCard> cards;
+    for (const GoogleToken& token : m_googleEmail)
+        cards << googleCard(token, Feature::email, false);
+    for (const MicrosoftToken& token : m_microsoftEmail)
+        cards << microsoftCard(token, Feature::email, false);
+    return cards;
+}
+
+QList<ConnectedAppCard> ConnectedAppsPageModel::agendaCards()
+{
+    QList<ConnectedAppCard> cards;
+    for (const GoogleToken& token : m_googleCalendar)
+        cards << googleCard(token, Feature::calendar, true);
+    for (const MicrosoftToken& token : m_microsoftCalendar)
+        cards << microsoftCard(token, Feature::calendar, true);
+    if (m_showApple)
+        cards << appleCard();
+    return cards;
+}
+
+QList<ConnectedAppCard> ConnectedAppsPageModel::repositoryCards()
+{
+    QList<ConnectedAppCard> cards;
+    if (m_hasGitHubToken) {
+        ConnectedAppCard card;
+        card.provider = Provider::github;
+        card.title = QStringLiteral("GitHub");
+        card.detail = QStringLiteral("Conectado via GitHub. Nenhuma senha fica no app.");
+        card.connectedAt =
+            ConnectedAppMetadata::connectedAt(m_services.defaults, ConnectedAppID::github);
+        card.isConnected = true;
+        card.connectionIssue = repositoryIssue(Provider::github);
+        card.connectTitle = GitHubOAuthConfig::clientID(m_services.defaults).trimmed().isEmpty()
+                                ? QStringLiteral("Configurar OAuth")
+                                : QStringLiteral("Conectar");
+        card.connectAction = [this] { requestGitHubConnection(); };
+        card.disconnectAction = [this] {
+            requestDisconnect(Provider::github, std::nullopt, std::nullopt);
+        };
+        card.secondaryActionSystemImage = QStringLiteral("key");
+        cards << card;
+    }
+    if (m_hasBitbucketToken) {
+        ConnectedAppCard card;
+        card.provider = Provider::bitbucket;
+        card.title = QStringLiteral("Bitbucket");
+        card.detail = QStringLiteral("Conectado via Access Token somente leitura no Keychain.");
+        card.connectedAt =
+            ConnectedAppMetadata::connectedAt(m_services.defaults, ConnectedAppID::bitbucket);
+        card.isConnected = true;
+        card.connectionIssue = repositoryIssue(Provider::bitbucket);
+        card.connectTitle = QStringLiteral("Colar Access Token");
+        card.connectAction = [this] { requestRepositoryTokenPaste(ConnectedAppID::bitbucket); };
+        card.disconnectAction = [this] {
+            requestDisconnect(Provider::bitbucket, std::nullopt, std::nullopt);
+        };
+        cards << card;
+    }
+    return cards;
+}
+
+QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::emailMenu()
+{
+    const bool configured = !MicrosoftOAuthConfig::clientID(m_services.defaults).isEmpty();
+    return {{QStringLiteral("Google Gmail"), [this] { connectGoogle(Feature::email); }},
+            {configured ? QStringLiteral("Outlook") : QStringLiteral("Outlook (configurar)"),
+             [this] { connectMicrosoft(Feature::email); }}};
+}
+
+QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::calendarMenu()
+{
+    const bool configured = !MicrosoftOAuthConfig::clientID(m_services.defaults).isEmpty();
+    return {{QStringLiteral("Google Calendar"), [this] { connectGoogle(Feature::calendar); }},
+            {configured ? QStringLiteral("Microsoft Calendar")
+                        : QStringLiteral("Microsoft Calendar (configurar)"),
+             [this] { connectMicrosoft(Feature::calendar); }},
+            {QStringLiteral("Apple Calendar"), [this] { connectApple(); }}};
+}
+
+QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::repositoryMenu()
+{
+    return {{QStringLiteral("GitHub"), [this] { requestGitHubConnection(); }},
+            {QStringLiteral("GitHub — colar token"),
+             [this] { requestRepositoryTokenPaste(ConnectedAppID::github); }},
+            {QStringLiteral("Bitbucket — colar Access Token"),
+             [this] { requestRepositoryTokenPaste(ConnectedAppID::bitbucket); }}};
+}
+
+// Health
+
+QFuture<void> ConnectedAppsPageModel::validateConnectionHealth(quint64 appearance)
+{
+    if (isIsolated())
+        return done();
+    return ConnectedAppsHealthValidator::validate(
+               healthChecks(), this, [this, appearance] { return appearance == m_appearance; })
+        .then(this, [this](const std::optional<Issues>& issues) {
+            if (!issues)
+                return;
+            m_issues = *issues;
+            emit changed();
+        });
+}
+
+QList<ConnectedAppsHealthValidator::Check> ConnectedAppsPageModel::healthChecks()
+{
+    QList<ConnectedAppsHealthValidator::Check> checks;
+    for (const Feature feature : features) {
+        for (const GoogleToken& token : m_googleEmail + m_googleCalendar)
+            if (token.feature == feature)
+                checks.push_back(
+                    {token.connectionIdentity(),
+                     [this, email = token.email, feature](auto local, auto snap) {
+                         return m_google->validateConnection(email, feature, local, snap)
+                             .then(this, [](const GoogleValidation& result) {
+                                 return result ? Outcome::healthy() : checkOutcome(result.error());
+                             });
+                     }});
+        for (const MicrosoftToken& token : m_microsoftEmail + m_microsoftCalendar)
+            if (token.feature == feature)
+                checks.push_back(
+                    {token.connectionIdentity(),
+                     [this, email = token.email, feature](auto local, auto snap) {
+                         return m_microsoft->validateConnection(email, feature, local, snap)
+                             .then(this, [](const MicrosoftValidation& result) {
+                                 return result ? Outcome::healthy() : checkOutcome(result.error());
+                             });
+                     }});
+    }
+    checks.push_back(
+        {repositoryKey(ConnectedAppID::github), [this](auto, auto) {
+             auto promise = std::make_shared<QPromise<Outcome>>();
+             promise->start();
+             m_services.credentials.gitHubToken().then(
+                 this, [this, promise](const std::optional<QString>& token) {
+                     if (!token)
+                         return settle(promise, Outcome::healthy());
+                     GitHubClient(*token, m_services.transport, m_services.gitHubApiBase)
+                         .currentUser()
+                         .then(this, [promise](const GitHubUserReply& user) {
+                             settle(promise, user
+                                                 ? Outcome::healthy()
+                                                 : checkOutcome(Platform::Result<void, GitHubError>(
+                                                       Platform::failure(user.error()))));
+                         });
+                 });
+             return promise->future();
+         }});
+    checks.push_back(
+        {repositoryKey(ConnectedAppID::bitbucket), [this](auto, auto) {
+             auto promise = std::make_shared<QPromise<Outcome>>();
+             promise->start();
+             m_services.credentials.bitbucketToken().then(
+                 this, [this, promise](const std::optional<QString>& token) {
+                     if (!token)
+                         return settle(promise, Outcome::healthy());
+                     BitbucketClient(*token, m_services.transport, m_services.bitbucketApiBase)
+                         .validateToken()
+                         .then(this, [promise](const BitbucketReply& name) {
+                             settle(promise,
+                                    name ? Outcome::healthy()
+                                         : checkOutcome(Platform::Result<void, BitbucketError>(
+                                               Platform::failure(name.error()))));
+                         });
+                 });
+             return promise->future();
+         }});
+    return checks;
+}
+
+// Google and Microsoft
+
+QFuture<void> ConnectedAppsPageModel::connectGoogle(Feature feature)
+{
+    if (isIsolated()) {
+        setMessage(StatusLine::google, ConnectedAppsIsolationError::text);
+        return done();
+    }
+    setMessage(StatusLine::google, QStringLiteral("Abrindo o consentimento do Google para ") +
+                                       featureTitle(feature) + QStringLiteral("..."));
+    return m_google->connect(feature).then(this, [this, feature](const GoogleSignIn& signedIn) {
+        if (!signedIn) {
+            const QString description = signedIn.error().description();
+            setMessage(StatusLine::google, description.isEmpty()
+                                               ? QStringLiteral("Falha ao conectar a conta Google.")
+                                               : description);
+            return;
+        }
+        const QString email = signedIn->email;
+        if (!ConnectedAppPreferences::googleAccountEmail(m_services.defaults, feature))
+            ConnectedAppPreferences::setGoogleAccountEmail(m_services.defaults, email, feature);
+        m_issues.remove(ConnectedAppConnectionKey::of(ConnectedAppID::google, email, feature));
+        reload();
+        setMessage(StatusLine::google, QStringLiteral("Google conectado a ") +
+                                           featureTitle(feature) + QStringLiteral(": ") + email +
+                                           QLatin1Char('.'));
+    });
+}
+
+void ConnectedAppsPageModel::selectGoogleAccount(const QString& email, Feature feature)
+{
+    if (isIsolated())
+        return;
+    ConnectedAppPreferences::setGoogleAccountEmail(m_services.defaults, email, feature);
+    setMessage(StatusLine::google, email + QStringLiteral(" será usado em ") +
+                                       featureTitle(feature) + QLatin1Char('.'));
+}
+
+void ConnectedAppsPageModel::normalizeGoogleFeatureSelection(Feature feature)
+{
+    const QList<GoogleToken>& accounts = googleAccounts(feature);
+    const auto chosen = ConnectedAppPreferences::googleAccountEmail(m_services.defaults, feature);
+    if (chosen && std::any_of(accounts.begin(), accounts.end(), [&](const GoogleToken& token) {
+            return sameEmail(token.email, *chosen);
+        }))
+        return;
+    ConnectedAppPreferences::setGoogleAccountEmail(
+        m_services.defaults,
+        accounts.isEmpty() ? std::nullopt : std::optional(accounts.front().email), feature);
+    emit changed();
+}
+
+QFuture<void> ConnectedAppsPageModel::connectMicrosoft(Feature feature)
+{
+    if (isIsolated()) {
+        setMessage(StatusLine::microsoft, ConnectedAppsIsolationError::text);
+        return done();
+    }
+    if (MicrosoftOAuthConfig::clientID(m_services.defaults).isEmpty()) {
+        m_clientIDSheet = ConnectedAppID::microsoft;
+        setMessage(StatusLine::microsoft,
+                   QStringLiteral("Configure o Client ID da Microsoft antes de conectar."));
+        return done();
+    }
+    setMessage(StatusLine::microsoft, QStringLiteral("Abrindo o consentimento da Microsoft para ") +
+                                          featureTitle(feature) + QStringLiteral("..."));
+    return m_microsoft->connect(feature).then(this, [this,
+                                                     feature](const MicrosoftSignIn& signedIn) {
+        if (!signedIn) {
+            const QString description = signedIn.error().description();
+            setMessage(StatusLine::microsoft,
+                       description.isEmpty()
+                           ? QStringLiteral("Falha ao conectar a conta Microsoft.")
+                           : description);
+            return;
+        }
+        const QString email = signedIn->email;
+        m_issues.remove(ConnectedAppConnectionKey::of(ConnectedAppID::microsoft, email, feature));
+        reload();
+        setMessage(StatusLine::microsoft, QStringLiteral("Microsoft conectada a ") +
+                                              featureTitle(feature) + QStringLiteral(": ") + email +
+                                              QLatin1Char('.'));
+    });
+}
+
+// The desktop calendar
+
+void ConnectedAppsPageModel::connectApple()
+{
+    if (isIsolated())
+        return setMessage(StatusLine::apple, ConnectedAppsIsolationError::text);
+    const bool granted = m_services.calendar.requestAccess();
+    refreshApple();
+    setMessage(StatusLine::apple,
+               granted ? QStringLiteral("Apple Calendar conectado.") : accessDeniedText);
+}
+
+// GitHub
+
+void ConnectedAppsPageModel::requestGitHubConnection()
+{
+    if (isIsolated())
+        return setMessage(StatusLine::github, ConnectedAppsIsolationError::text);
+    if (GitHubOAuthConfig::clientID(m_services.defaults).trimmed().isEmpty()) {
+        m_clientIDSheet = ConnectedAppID::github;
+        emit changed();
+        return;
+    }
+    connectGitHub();
+}
+
+QFuture<void> ConnectedAppsPageModel::connectGitHub()
+{
+    if (isIsolated()) {
+        setMessage(StatusLine::github, ConnectedAppsIsolationError::text);
+        return done();
+    }
+    const FlowStart start{
+        LocalAccountLifecycle::snapshot(),
+        ConnectedAppLifecycle::shared().snapshot(repositoryKey(ConnectedAppID::github))};
+    if (!start.isCurrent())
+        return done();
+    if (!GitHubOAuthConfig::isConfigured(m_services.defaults)) {
+        m_clientIDSheet = ConnectedAppID::github;
+        setMessage(StatusLine::github,
+                   QStringLiteral("Configure o Client ID do GitHub OAuth antes de conectar."));
+        return done();
+    }
+    setMessage(StatusLine::github, QStringLiteral("Solicitando código do GitHub..."));
+    // A new flow replaces the one under way, which ends as cancelled.
+    m_deviceFlow = std::make_unique<GitHubOAuthDeviceFlow>(GitHubOAuthDeviceFlow::Services{
+        m_services.transport, m_services.defaults, m_services.deviceFlowClock,
+        [start] { return start.isCurrent(); }, m_services.gitHubWebBase});
+    GitHubOAuthDeviceFlow* flow = m_deviceFlow.get();
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    flow->requestDeviceCode().then(this, [this, flow, start, promise](const DeviceCodeReply& code) {
+        if (!code || !start.isCurrent()) {
+            failGitHubFlow(code ? QString() : code.error().description(),
+                           !code ? code.error().isCancellation() : true, start);
+            return settle(promise);
+        }
+        m_pendingDeviceCode = code.value();
+        m_pendingLocal = start.local;
+        m_pendingConnection = start.connection;
+        // The verification page opens only when the user presses "Abrir GitHub".
+        setMessage(StatusLine::github, QStringLiteral("Digite o código ") + code->userCode +
+                                           QStringLiteral(" no GitHub para autorizar."));
+        flow->pollForAccessToken(code.value())
+            .then(this, [this, start, promise](const DeviceTokenReply& token) {
+                if (!token || !start.isCurrent()) {
+                    failGitHubFlow(token ? QString() : token.error().description(),
+                                   !token ? token.error().isCancellation() : true, start);
+                    return settle(promise);
+                }
+                storePastedToken(ConnectedAppID::github, token.value(), start.connection)
+                    .then(this, [this, start, promise](const TokenCheck& stored) {
+                        if (!stored.accepted)
+                            failGitHubFlow(stored.error, stored.error.isEmpty(), start);
+                        else
+                            finishGitHubFlow(start);
+                        settle(promise);
+                    });
+            });
+    });
+    return promise->future();
+}
+
+void ConnectedAppsPageModel::failGitHubFlow(const QString& description, bool isCancellation,
+                                            const FlowStart& start)
+{
+    if (isCancellation)
+        return clearPendingGitHub();
+    if (!start.isCurrent())
+        return;
+    clearPendingGitHub();
+    setMessage(StatusLine::github,
+               description.isEmpty() ? QStringLiteral("Falha ao conectar o GitHub.") : description);
+}
+
+// After the device flow's token was stored: the account's name, while nothing changed since.
+void ConnectedAppsPageModel::finishGitHubFlow(const FlowStart& start)
+{
+    clearPendingGitHub();
+    m_issues.remove(repositoryKey(ConnectedAppID::github));
+    reload();
+    const FlowStart stored{start.local, ConnectedAppLifecycle::shared().snapshot(
+                                            repositoryKey(ConnectedAppID::github))};
+    m_services.credentials.gitHubToken().then(this, [this,
+                                                     stored](const std::optional<QString>& token) {
+        if (!token) {
+            if (stored.isCurrent())
+                setMessage(StatusLine::github, QStringLiteral("GitHub conectado."));
+            return;
+        }
+        GitHubClient(*token, m_services.transport, m_services.gitHubApiBase)
+            .currentUser()
+            .then(this, [this, stored](const GitHubUserReply& user) {
+                if (!stored.isCurrent())
+                    return;
+                setMessage(StatusLine::github, user ? QStringLiteral("GitHub conectado como @") +
+                                                          user->login + QLatin1Char('.')
+                                                    : QStringLiteral("GitHub conectado."));
+            });
+    });
+}
+
+void ConnectedAppsPageModel::clearPendingGitHub()
+{
+    m_pendingDeviceCode.reset();
+    m_pendingLocal.reset();
+    m_pendingConnection.reset();
+    emit changed();
+}
+
+void ConnectedAppsPageModel::openGitHubVerificationPage()
+{
+    if (!m_pendingDeviceCode)
+        return;
+    const bool current = m_pendingLocal && m_pendingConnection &&
+                         LocalAccountLifecycle::isCurrent(*m_pendingLocal) &&
+                         m_pendingConnection->key == repositoryKey(ConnectedAppID::github) &&
+                         ConnectedAppLifecycle::shared().isCurrent(*m_pendingConnection);
+    if (!current)
+        return clearPendingGitHub();
+    if (!isIsolated())
+        m_services.browser.open(m_pendingDeviceCode->verificationURI);
+}
+
+void ConnectedAppsPageModel::dismissGitHubDeviceCode()
+{
+    m_pendingDeviceCode.reset();
+    emit changed();
+}
+
+// Pasted tokens
+
+void ConnectedAppsPageModel::requestRepositoryTokenPaste(ConnectedAppID app)
+{
+    if (isIsolated())
+        return setMessage(app == ConnectedAppID::github ? StatusLine::github
+                                                        : StatusLine::bitbucket,
+                          ConnectedAppsIsolationError::text);
+    if (app != ConnectedAppID::github && app != ConnectedAppID::bitbucket)
+        return;
+    m_tokenPasteSheet = app;
+    emit changed();
+}
+
+void ConnectedAppsPageModel::dismissTokenPasteSheet()
+{
+    m_tokenPasteSheet.reset();
+    emit changed();
+}
+
+QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedToken(ConnectedAppID app,
+                                                               const QString& token,
+                                                               std::function<bool()> wanted)
+{
+    if (isIsolated())
+        return ready(TokenCheck{false, ConnectedAppsIsolationError::text});
+    return app == ConnectedAppID::github ? connectPastedGitHubToken(token, std::move(wanted))
+                                         : connectPastedBitbucketToken(token, std::move(wanted));
+}
+
+// Stores the token unless its connection changed since `snapshot`, then raises its revision.
+QFuture<TokenCheck>
+ConnectedAppsPageModel::storePastedToken(ConnectedAppID app, const QString& token,
+                                         const ConnectedAppLifecycle::Snapshot& snapshot)
+{
+    const ConnectedAppConnectionKey key = repositoryKey(app);
+    if (!ConnectedAppLifecycle::shared().isCurrent(snapshot, key))
+        return ready(TokenCheck{});
+    const bool gitHub = app == ConnectedAppID::github;
+    QFuture<bool> saved = gitHub ? m_services.credentials.saveGitHubToken(token)
+                                 : m_services.credentials.saveBitbucketToken(token);
+    return saved.then(this, [key, gitHub](bool stored) {
+        if (!stored)
+            return TokenCheck{
+                false, gitHub ? GitHubError::network(
+                                    QStringLiteral("não foi possível salvar o token no Keychain"))
+                                    .errorDescription()
+                              : BitbucketError::network(bitbucketNotSavedText).errorDescription()};
+        ConnectedAppLifecycle::shared().didConnect(key);
+        return TokenCheck{true, {}};
+    });
+}
+
+QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedGitHubToken(const QString& token,
+                                                                     std::function<bool()> wanted)
+{
+    const FlowStart start{
+        LocalAccountLifecycle::snapshot(),
+        ConnectedAppLifecycle::shared().snapshot(repositoryKey(ConnectedAppID::github))};
+    if (!wanted() || !start.isCurrent())
+        return ready(TokenCheck{});
+    auto promise = std::make_shared<QPromise<TokenCheck>>();
+    promise->start();
+    GitHubClient(token, m_services.transport, m_services.gitHubApiBase)
+        .currentUser()
+        .then(this, [this, token, start, wanted, promise](const GitHubUserReply& user) {
+            if (!user)
+                return settle(promise, TokenCheck{false, user.error().errorDescription()});
+            if (!wanted() || !start.isCurrent())
+                return settle(promise, TokenCheck{});
+            storePastedToken(ConnectedAppID::github, token, start.connection)
+                .then(this, [this, login = user->login, promise](const TokenCheck& stored) {
+                    if (stored.accepted) {
+                        m_issues.remove(repositoryKey(ConnectedAppID::github));
+                        reload();
+                        setMessage(StatusLine::github, QStringLiteral("GitHub conectado como @") +
+                                                           login + QLatin1Char('.'));
+                    }
+                    settle(promise, stored);
+                });
+        });
+    return promise->future();
+}
+
+QFuture<TokenCheck>
+ConnectedAppsPageModel::connectPastedBitbucketToken(const QString& token,
+                                                    std::function<bool()> wanted)
+{
+    const FlowStart start{
+        LocalAccountLifecycle::snapshot(),
+        ConnectedAppLifecycle::shared().snapshot(repositoryKey(ConnectedAppID::bitbucket))};
+    if (!wanted() || !start.isCurrent())
+        return ready(TokenCheck{});
+    auto promise = std::make_shared<QPromise<TokenCheck>>();
+    promise->start();
+    BitbucketClient(token, m_services.transport, m_services.bitbucketApiBase)
+        .validateToken()
+        .then(this, [this, token, start, wanted, promise](const BitbucketReply& name) {
+            if (!name)
+                return settle(promise, TokenCheck{false, name.error().errorDescription()});
+            if (!wanted() || !start.isCurrent())
+                return settle(promise, TokenCheck{});
+            storePastedToken(ConnectedAppID::bitbucket, token, start.connection)
+                .then(this, [this, account = name.value(), promise](const TokenCheck& stored) {
+                    if (stored.accepted) {
+                        m_issues.remove(repositoryKey(ConnectedAppID::bitbucket));
+                        reload();
+                        setMessage(StatusLine::bitbucket, QStringLiteral("Bitbucket conectado: ") +
+                                                              account + QLatin1Char('.'));
+                    }
+                    settle(promise, stored);
+                });
+        });
+    return promise->future();
+}
+
+// Client IDs
+
+void ConnectedAppsPageModel::dismissClientIDSheet()
+{
+    m_clientIDSheet.reset();
+    emit changed();
+}
+
+void ConnectedAppsPageModel::clientIDSaved(ConnectedAppID app, const QString& message)
+{
+    setMessage(app == ConnectedAppID::github ? StatusLine::github : StatusLine::microsoft, message);
+}
+
+// Disconnecting
+
+void ConnectedAppsPageModel::requestDisconnect(Provider provider,
+                                               const std::optional<QString>& account,
+                                               std::optional<Feature> feature)
+{
+    if (isIsolated()) {
+        m_outcome =
+            DisconnectOutcome{DisconnectOutcome::Kind::failure, ConnectedAppsIsolationError::text};
+        emit changed();
+        return;
+    }
+    m_disconnectRequest = DisconnectRequest{QUuid::createUuid(), provider,
+                                            account.value_or(accountLabel(provider)), feature};
+    m_disconnectSheetOpen = true;
+    emit changed();
+}
+
+QFuture<void> ConnectedAppsPageModel::confirmDisconnect()
+{
+    const std::optional<DisconnectRequest> request = std::exchange(m_disconnectRequest, {});
+    if (!request)
+        return done();
+    emit changed();
+    if (isIsolated()) {
+        deliverOutcome({DisconnectOutcome::Kind::failure, ConnectedAppsIsolationError::text});
+        return done();
+    }
+    return performDisconnect(*request).then(this, [this, provider = request->provider](bool ok) {
+        if (!ok)
+            return deliverOutcome({DisconnectOutcome::Kind::failure, disconnectFailedText});
+        deliverOutcome({DisconnectOutcome::Kind::success,
+                        provider == Provider::apple ? appleDisconnectedText : disconnectedText});
+    });
+}
+
+void ConnectedAppsPageModel::cancelDisconnect()
+{
+    m_disconnectRequest.reset();
+    emit changed();
+}
+
+void ConnectedAppsPageModel::disconnectSheetClosed()
+{
+    m_disconnectRequest.reset();
+    m_disconnectSheetOpen = false;
+    if (m_pendingOutcome)
+        m_outcome = std::exchange(m_pendingOutcome, {});
+    emit changed();
+}
+
+void ConnectedAppsPageModel::clearDisconnectOutcome()
+{
+    m_outcome.reset();
+    emit changed();
+}
+
+// The outcome waits while the confirmation is still on screen.
+void ConnectedAppsPageModel::deliverOutcome(const DisconnectOutcome& outcome)
+{
+    if (m_disconnectSheetOpen)
+        m_pendingOutcome = outcome;
+    else
+        m_outcome = outcome;
+    emit changed();
+}
+
+QFuture<bool> ConnectedAppsPageModel::performDisconnect(const DisconnectRequest& request)
+{
+    const Feature feature = request.feature.value_or(Feature::email);
+    switch (request.provider) {
+    case Provider::google:
+        return disconnectGoogle(request.account, feature);
+    case Provider::outlook:
+        return disconnectMicrosoft(request.account, feature);
+    case Provider::apple:
+        return ready(disconnectApple());
+    case Provider::github:
+        return disconnectRepository(ConnectedAppID::github);
+    case Provider::bitbucket:
+        return disconnectRepository(ConnectedAppID::bitbucket);
+    default:
+        return ready(false);
+    }
+}
+
+QFuture<bool> ConnectedAppsPageModel::disconnectGoogle(const QString& email, Feature feature)
+{
+    return m_services.credentials.remove<GoogleToken>(email, feature)
+        .then(this, [this, email, feature](bool removed) {
+            if (!removed) {
+                setMessage(StatusLine::google,
+                           QStringLiteral(
+                               "Não foi possível remover as credenciais do Google do Keychain."));
+                return false;
+            }
+            const auto chosen =
+                ConnectedAppPreferences::googleAccountEmail(m_services.defaults, feature);
+            if (chosen && sameEmail(*chosen, email))
+                ConnectedAppPreferences::setGoogleAccountEmail(m_services.defaults, std::nullopt,
+                                                               feature);
+            reload().then(this, [this, feature] { normalizeGoogleFeatureSelection(feature); });
+            setMessage(StatusLine::google, QStringLiteral("Google desconectado de ") +
+                                               featureTitle(feature) + QStringLiteral(": ") +
+                                               email +
+                                               QStringLiteral(". A outra conexão foi preservada."));
+            return true;
+        });
+}
+
+QFuture<bool> ConnectedAppsPageModel::disconnectMicrosoft(const QString& email, Feature feature)
+{
+    return m_services.credentials.remove<MicrosoftToken>(email, feature)
+        .then(this, [this, email, feature](bool removed) {
+            if (!removed) {
+                setMessage(StatusLine::microsoft, microsoftNotRemovedText);
+                return false;
+            }
+            reload();
+            setMessage(StatusLine::microsoft,
+                       QStringLiteral("Microsoft desconectada de ") + featureTitle(feature) +
+                           QStringLiteral(": ") + email +
+                           QStringLiteral(". A outra conexão foi preservada."));
+            return true;
+        });
+}
+
+QFuture<bool> ConnectedAppsPageModel::disconnectRepository(ConnectedAppID app)
+{
+    const bool gitHub = app == ConnectedAppID::github;
+    QFuture<bool> cleared = gitHub ? m_services.credentials.clearGitHubToken()
+                                   : m_services.credentials.clearBitbucketToken();
+    return cleared.then(this, [this, gitHub](bool gone) {
+        const StatusLine line = gitHub ? StatusLine::github : StatusLine::bitbucket;
+        if (!gone) {
+            setMessage(
+                line,
+                gitHub ? QStringLiteral("Não foi possível remover o token do GitHub do Keychain.")
+                       : QStringLiteral(
+                             "Não foi possível remover o Access Token do Bitbucket do Keychain."));
+            return false;
+        }
+        reload();
+        setMessage(line, gitHub ? QStringLiteral("GitHub desconectado.")
+                                : QStringLiteral("Bitbucket desconectado."));
+        return true;
+    });
+}
+
+bool ConnectedAppsPageModel::disconnectApple()
+{
+    const bool off = m_services.calendar.disconnect();
+    refreshApple();
+    if (!off)
+        setMessage(StatusLine::apple,
+                   QStringLiteral("Não foi possível desconectar o Apple Calendar."));
+    return off;
+}

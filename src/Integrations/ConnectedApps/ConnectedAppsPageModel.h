@@ -1,0 +1,210 @@
+// The state and the flows of the "Apps conectados" page: the connected Google and Microsoft
+// accounts of each feature, the desktop calendar, GitHub and Bitbucket; their cards, menus and
+// status lines; the sign-ins (it owns the Google and Microsoft coordinators and each GitHub
+// device flow), the pasted tokens, the health check run when the page is shown, and the
+// confirmed disconnects with their outcome. Every keyring call goes through the credentials'
+// worker; results land on the main thread and are dropped when the page's appearance, the
+// local account or the connection changed meanwhile.
+//
+// Isolated (previews, tests, UI automation), the page starts with nothing, reads no keyring
+// item, opens no browser, sends nothing, and every action refuses with the isolation text.
+#pragma once
+
+#include "Integrations/Bitbucket/BitbucketClient.h"
+#include "Integrations/ConnectedApps/ConnectedAppCard.h"
+#include "Integrations/ConnectedApps/ConnectedAppsHealthValidator.h"
+#include "Integrations/ConnectedApps/DisconnectOutcome.h"
+#include "Integrations/ConnectedApps/DisconnectRequest.h"
+#include "Integrations/GitHub/GitHubClient.h"
+#include "Integrations/GitHub/GitHubDeviceCode.h"
+#include "Integrations/GitHub/GitHubOAuthConfig.h"
+#include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Platform/Core/ProcessFlags.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class DesktopCalendarConnection;
+class GitHubOAuthDeviceFlow;
+namespace Platform {
+class SuspendAwareClock;
+}
+
+class ConnectedAppsPageModel final : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        ProcessFlags flags;
+        ConnectedAppCredentials& credentials;
+        Platform::HttpTransport& transport;
+        Platform::WebAuthBrowser& browser;
+        Platform::UserDefaults& defaults;
+        const Platform::Clock& clock;
+        Platform::SuspendAwareClock& deviceFlowClock;
+        DesktopCalendarConnection& calendar;
+        GoogleEndpoints googleEndpoints{};
+        MicrosoftEndpoints microsoftEndpoints{};
+        QUrl gitHubWebBase = GitHubOAuthConfig::defaultWebBase();
+        QUrl gitHubApiBase = GitHubClient::defaultApiBase();
+        QUrl bitbucketApiBase = BitbucketClient::defaultApiBase();
+    };
+    enum class StatusLine { google, github, microsoft, bitbucket, apple };
+    struct MenuEntry {
+        QString title;
+        std::function<void()> action;
+    };
+    // How a pasted token's check ended: accepted, refused with the text to show, or
+    // cancelled (refused with no text).
+    struct TokenCheck {
+        bool accepted = false;
+        QString error;
+    };
+    using Issues = ConnectedAppsHealthValidator::Issues;
+
+    // clang-format off
+    static inline const QString headerText = QStringLiteral("Contas externas integram serviços ao Orv-Velmo; não são contas de login. Os tokens ficam no Keychain deste Mac.");
+    // clang-format on
+
+    explicit ConnectedAppsPageModel(Services services, QObject* parent = nullptr);
+    ~ConnectedAppsPageModel() override;
+
+    // The page is shown: reload, then check the connections' health. Finishes after both.
+    QFuture<void> appear();
+    // The page went away: a check under way is dropped.
+    void disappear();
+    QFuture<void> reload();
+
+    bool isIsolated() const { return m_services.flags.isIsolated(); }
+    QString headerStatus() const;
+    QStringList statusLines() const;
+    std::optional<QString> message(StatusLine line) const { return m_messages.value(line); }
+    const Issues& connectionIssues() const { return m_issues; }
+    std::optional<QString> connectionIssue(ConnectedAppProvider provider, const QString& email,
+                                           ConnectedAppFeature feature) const;
+    std::optional<QString> repositoryIssue(ConnectedAppProvider provider) const;
+    QString accountLabel(ConnectedAppProvider provider) const;
+
+    const QList<GoogleToken>& googleAccounts(ConnectedAppFeature feature) const;
+    const QList<MicrosoftToken>& microsoftAccounts(ConnectedAppFeature feature) const;
+    bool hasGitHubToken() const { return m_hasGitHubToken; }
+    bool hasBitbucketToken() const { return m_hasBitbucketToken; }
+    bool showAppleConnection() const { return m_showApple; }
+    bool appleConnected() const { return m_appleConnected; }
+    std::optional<QString> selectedGoogleAccount(ConnectedAppFeature feature) const;
+
+    QList<ConnectedAppCard> emailCards();
+    QList<ConnectedAppCard> agendaCards();
+    QList<ConnectedAppCard> repositoryCards();
+    QList<MenuEntry> emailMenu();
+    QList<MenuEntry> calendarMenu();
+    QList<MenuEntry> repositoryMenu();
+
+    QFuture<void> connectGoogle(ConnectedAppFeature feature);
+    void selectGoogleAccount(const QString& email, ConnectedAppFeature feature);
+    QFuture<void> connectMicrosoft(ConnectedAppFeature feature);
+    void connectApple();
+    // After the desktop session became active again.
+    void refreshApple();
+
+    void requestGitHubConnection();
+    QFuture<void> connectGitHub();
+    const std::optional<GitHubDeviceCode>& pendingGitHubDeviceCode() const
+    {
+        return m_pendingDeviceCode;
+    }
+    // "Abrir GitHub": the verification page, while the flow that asked for the code is current.
+    void openGitHubVerificationPage();
+    void dismissGitHubDeviceCode();
+
+    void requestRepositoryTokenPaste(ConnectedAppID app);
+    const std::optional<ConnectedAppID>& tokenPasteSheet() const { return m_tokenPasteSheet; }
+    void dismissTokenPasteSheet();
+    // Checks the token with its service and stores it once accepted; `wanted` is asked after
+    // every wait (false: the sheet went away, nothing is stored).
+    QFuture<TokenCheck> connectPastedToken(ConnectedAppID app, const QString& token,
+                                           std::function<bool()> wanted);
+
+    // The client ID sheet shown, if any (github or microsoft).
+    const std::optional<ConnectedAppID>& clientIDSheet() const { return m_clientIDSheet; }
+    void dismissClientIDSheet();
+    void clientIDSaved(ConnectedAppID app, const QString& message);
+
+    void requestDisconnect(ConnectedAppProvider provider, const std::optional<QString>& account,
+                           std::optional<ConnectedAppFeature> feature);
+    const std::optional<DisconnectRequest>& disconnectRequest() const
+    {
+        return m_disconnectRequest;
+    }
+    // Runs the request's removal; the sheet closes, and the outcome follows once it has.
+    QFuture<void> confirmDisconnect();
+    void cancelDisconnect();
+    void disconnectSheetClosed();
+    const std::optional<DisconnectOutcome>& disconnectOutcome() const { return m_outcome; }
+    void clearDisconnectOutcome();
+
+signals:
+    void changed();
+
+private:
+    struct StoredConnections;
+    struct FlowStart;
+
+    void apply(const StoredConnections& stored);
+    void setMessage(StatusLine line, const QString& text);
+    void connectionsChanged();
+    QFuture<void> validateConnectionHealth(quint64 appearance);
+    QList<ConnectedAppsHealthValidator::Check> healthChecks();
+    void normalizeGoogleFeatureSelection(ConnectedAppFeature feature);
+    ConnectedAppCard googleCard(const GoogleToken& token, ConnectedAppFeature feature,
+                                bool inAgenda);
+    ConnectedAppCard microsoftCard(const MicrosoftToken& token, ConnectedAppFeature feature,
+                                   bool inAgenda);
+    ConnectedAppCard appleCard();
+
+    void failGitHubFlow(const QString& description, bool isCancellation, const FlowStart& start);
+    void finishGitHubFlow(const FlowStart& start);
+    void clearPendingGitHub();
+    QFuture<TokenCheck> storePastedToken(ConnectedAppID app, const QString& token,
+                                         const ConnectedAppLifecycle::Snapshot& snapshot);
+    QFuture<TokenCheck> connectPastedGitHubToken(const QString& token,
+                                                 std::function<bool()> wanted);
+    QFuture<TokenCheck> connectPastedBitbucketToken(const QString& token,
+                                                    std::function<bool()> wanted);
+
+    QFuture<bool> performDisconnect(const DisconnectRequest& request);
+    QFuture<bool> disconnectGoogle(const QString& email, ConnectedAppFeature feature);
+    QFuture<bool> disconnectMicrosoft(const QString& email, ConnectedAppFeature feature);
+    QFuture<bool> disconnectRepository(ConnectedAppID app);
+    bool disconnectApple();
+    void deliverOutcome(const DisconnectOutcome& outcome);
+
+    Services m_services;
+    std::unique_ptr<GoogleAuth> m_google;
+    std::unique_ptr<MicrosoftAuth> m_microsoft;
+    std::unique_ptr<GitHubOAuthDeviceFlow> m_deviceFlow;
+
+    QList<GoogleToken> m_googleEmail;
+    QList<GoogleToken> m_googleCalendar;
+    QList<MicrosoftToken> m_microsoftEmail;
+    QList<MicrosoftToken> m_microsoftCalendar;
+    bool m_hasGitHubToken = false;
+    bool m_hasBitbucketToken = false;
+    bool m_showApple = false;
+    bool m_appleConnected = false;
+    QHash<StatusLine, QString> m_messages;
+    Issues m_issues;
+    quint64 m_reloads = 0;
+    quint64 m_appearance = 0;
+
+    std::optional<GitHubDeviceCode> m_pendingDeviceCode;
+    std::optional<LocalAccountLifecycle::Snapshot> m_pendingLocal;
+    std::optional<ConnectedAppLifecycle::Snapshot> m_pendingConnection;
+    std::optional<ConnectedAppID> m_tokenPasteSheet;
+    std::optional<ConnectedAppID> m_clientIDSheet;
+    std::optional<DisconnectRequest> m_disconnectRequest;
+    bool m_disconnectSheetOpen = false;
+    std::optional<DisconnectOutcome> m_pendingOutcome;
+    std::optional<DisconnectOutcome> m_outcome;
+};

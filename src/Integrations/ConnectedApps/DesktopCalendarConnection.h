@@ -1,0 +1,19 @@
+// What the "Apple Calendar" card needs of the desktop's own calendar store: whether it can be
+// read, and the user's consent ("connectedApp.appleCalendar.enabled"), given on connecting and
+// withdrawn on disconnecting. Both changes raise the Apple Calendar connection's revision.
+// The desktop calendar layer implements it; until then `SessionBusCalendarConnection` does.
+#pragma once
+
+class DesktopCalendarConnection {
+public:
+    virtual ~DesktopCalendarConnection() = default;
+
+    // The calendar service answers and its events may be read.
+    virtual bool hasFullAccess() const = 0;
+    // The stored consent when there is one, else whether the service can be read.
+    virtual bool shouldDisplay() const = 0;
+    // Asks for access; true only when it was granted and the consent stored.
+    virtual bool requestAccess() = 0;
+    // Stops reading the calendars: the consent is stored off. True when it was.
+    virtual bool disconnect() = 0;
+};

@@ -1,0 +1,17 @@
+// A disconnect awaiting the user's confirmation: whose access goes, the account text the sheet
+// shows and, for Google and Microsoft, the one feature that loses it.
+#pragma once
+
+#include "Integrations/ConnectedApps/ConnectedAppProvider.h"
+#include "Integrations/Connections/ConnectedAppFeature.h"
+
+#include <QUuid>
+
+struct DisconnectRequest {
+    QUuid id;
+    ConnectedAppProvider provider = ConnectedAppProvider::google;
+    QString account;
+    std::optional<ConnectedAppFeature> feature;
+
+    bool operator==(const DisconnectRequest&) const = default;
+};

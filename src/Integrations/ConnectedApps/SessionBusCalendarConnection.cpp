@@ -1,0 +1,42 @@
+#include "Integrations/ConnectedApps/SessionBusCalendarConnection.h"
+
+#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
+#include "Integrations/Connections/ConnectedAppLifecycle.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+
+bool SessionBusCalendarConnection::hasFullAccess() const
+{
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (!bus)
+        return false;
+    if (const QDBusReply<bool> owned = bus->isServiceRegistered(calendarFactoryName);
+        owned.isValid() && owned.value())
+        return true;
+    const QDBusReply<QStringList> activatable = bus->call(QStringLiteral("ListActivatableNames"));
+    return activatable.isValid() && activatable.value().contains(calendarFactoryName);
+}
+
+bool SessionBusCalendarConnection::shouldDisplay() const
+{
+    return AppleCalendarConnectionPreferences(m_defaults).shouldDisplay(hasFullAccess());
+}
+
+bool SessionBusCalendarConnection::requestAccess()
+{
+    return hasFullAccess() && storeConsent(true);
+}
+
+bool SessionBusCalendarConnection::disconnect()
+{
+    return storeConsent(false);
+}
+
+bool SessionBusCalendarConnection::storeConsent(bool enabled)
+{
+    const bool stored = AppleCalendarConnectionPreferences(m_defaults).setEnabled(enabled);
+    ConnectedAppLifecycle::shared().didConnect({ConnectedAppID::apple, QString(), std::nullopt});
+    return stored;
+}

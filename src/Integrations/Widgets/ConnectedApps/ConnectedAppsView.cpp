@@ -1,0 +1,245 @@
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
+
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Controls/ScreenHeader.h"
+#include "DesignSystem/Layout/AdaptiveGrid.h"
+#include "DesignSystem/Layout/PageContainer.h"
+#include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
+#include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppCardView.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppNotice.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
+#include "Integrations/Widgets/ConnectedApps/DisconnectAccountSheet.h"
+#include "Integrations/Widgets/ConnectedApps/GitHubDeviceCodeSheet.h"
+#include "Integrations/Widgets/ConnectedApps/OAuthClientIDSheet.h"
+#include "Integrations/Widgets/ConnectedApps/TokenPasteSheet.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+using namespace DesignSystem;
+
+namespace {
+namespace connectedAppsViewParts {
+
+// The longer texts, each on one line.
+// clang-format off
+const QString agendaSubtitle = QStringLiteral("Leitura dos calendários e criação de reunião somente após confirmação explícita, sem criar tarefas.");
+const QString gitHubPasteHelp = QStringLiteral("Cole um Personal Access Token fine-grained read-only (Pull requests, Checks, Contents). Fica só no Keychain.");
+const QString bitbucketPasteHelp = QStringLiteral("Cole um Access Token somente leitura, enviado como Bearer (escopos de repositório). Fica só no Keychain.");
+// clang-format on
+
+enum Menu { emailMenu, calendarMenu, repositoryMenu };
+
+} // namespace connectedAppsViewParts
+using namespace connectedAppsViewParts;
+} // namespace
+
+ConnectedAppsView::ConnectedAppsView(ConnectedAppsPageModel& model,
+                                     Platform::UserDefaults& defaults, QWidget* parent)
+    : QWidget(parent), m_model(model), m_defaults(defaults)
+{
+    setWindowTitle(QStringLiteral("Apps conectados"));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(32);
+    m_header = new ScreenHeader(QStringLiteral("Apps conectados"), std::nullopt, std::nullopt,
+                                m_model.headerStatus());
+    column->addWidget(m_header);
+    m_email =
+        new ConnectedAppSection(QStringLiteral("E-mail"),
+                                QStringLiteral("Caixas que alimentam Inbox, tarefas e respostas."),
+                                makeMenu(QStringLiteral("Adicionar conta de e-mail"), emailMenu));
+    m_agenda = new ConnectedAppSection(
+        QStringLiteral("Reuniões e Eventos"), agendaSubtitle,
+        makeMenu(QStringLiteral("Adicionar conta de reuniões e eventos"), calendarMenu));
+    m_repositories = new ConnectedAppSection(
+        QStringLiteral("Repositórios"),
+        QStringLiteral("Status de PR, checks e commits para projetos com repositório."),
+        makeMenu(QStringLiteral("Conectar repositório"), repositoryMenu));
+    for (ConnectedAppSection* section : {m_email, m_agenda, m_repositories})
+        column->addWidget(section);
+    auto* lines = new QWidget;
+    m_statusLines = new QVBoxLayout(lines);
+    m_statusLines->setContentsMargins(0, 0, 0, 0);
+    m_statusLines->setSpacing(8);
+    column->addWidget(lines);
+    column->addStretch(1);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(new PageContainer(true, content, this));
+
+    // A card's own button may be what changed the model: rebuild once the press is over.
+    connect(&m_model, &ConnectedAppsPageModel::changed, this, [this] {
+        QMetaObject::invokeMethod(this, &ConnectedAppsView::refresh, Qt::QueuedConnection);
+    });
+    refresh();
+}
+
+AppActionButton* ConnectedAppsView::makeMenu(const QString& title, int which)
+{
+    auto* button =
+        new AppActionButton(title, QStringLiteral("arrow.up.right.square"),
+                            AppActionButtonVariant::secondary, true, ControlSize::regular);
+    auto* menu = new QMenu(title, button);
+    connect(button, &QAbstractButton::clicked, this, [this, button, menu, which] {
+        menu->clear();
+        const QList<ConnectedAppsPageModel::MenuEntry> entries =
+            which == emailMenu      ? m_model.emailMenu()
+            : which == calendarMenu ? m_model.calendarMenu()
+                                    : m_model.repositoryMenu();
+        for (const ConnectedAppsPageModel::MenuEntry& entry : entries)
+            menu->addAction(entry.title, this, entry.action);
+        menu->popup(button->mapToGlobal(QPoint(0, button->QWidget::height())));
+    });
+    appDisabled(button, m_model.isIsolated(), ConnectedAppsIsolationError::text);
+    m_menus << button;
+    return button;
+}
+
+QWidget* ConnectedAppsView::cardGrid(const QList<ConnectedAppCard>& cards,
+                                     const QString& emptyNotice)
+{
+    if (cards.isEmpty())
+        return new ConnectedAppNotice(ConnectedAppNotice::Kind::emptySection, emptyNotice);
+    const bool isolated = m_model.isIsolated();
+    auto* grid = new AdaptiveGrid(300, 360, 12, [cards, isolated](const QString& id) {
+        return new ConnectedAppCardView(cards.at(id.toInt()), isolated);
+    });
+    QStringList ids;
+    for (qsizetype index = 0; index < cards.size(); ++index)
+        ids << QString::number(index);
+    grid->setItems(ids);
+    grid->setContentsMargins(0, 2, 0, 2);
+    return grid;
+}
+
+void ConnectedAppsView::refresh()
+{
+    m_header->setStatus(m_model.headerStatus());
+    m_email->setContent(
+        cardGrid(m_model.emailCards(), QStringLiteral("Nenhuma conta de e-mail conectada.")));
+    m_agenda->setContent(cardGrid(
+        m_model.agendaCards(), QStringLiteral("Nenhuma conta de reuniões e eventos conectada.")));
+    m_repositories->setContent(
+        cardGrid(m_model.repositoryCards(), QStringLiteral("Nenhum repositório conectado.")));
+    while (QLayoutItem* item = m_statusLines->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const QString& line : m_model.statusLines())
+        m_statusLines->addWidget(
+            new ConnectedAppNotice(ConnectedAppNotice::Kind::statusMessage, line));
+    presentSheets();
+    presentOutcome();
+}
+
+void ConnectedAppsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_model.appear();
+}
+
+void ConnectedAppsView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_model.disappear();
+}
+
+// At most one sheet at a time; the one the model asks for, in the page's order.
+void ConnectedAppsView::presentSheets()
+{
+    Sheet wanted = Sheet::none;
+    if (m_model.disconnectRequest())
+        wanted = Sheet::disconnect;
+    else if (m_model.tokenPasteSheet())
+        wanted = Sheet::tokenPaste;
+    else if (m_model.pendingGitHubDeviceCode())
+        wanted = Sheet::deviceCode;
+    else if (m_model.clientIDSheet())
+        wanted = Sheet::clientID;
+    if (m_sheet && wanted == m_sheetKind)
+        return;
+    if (m_sheet) {
+        QDialog* closing = m_sheet;
+        m_sheet.clear();
+        closing->reject();
+    }
+    switch (wanted) {
+    case Sheet::none:
+        m_sheetKind = Sheet::none;
+        return;
+    case Sheet::disconnect: {
+        auto* sheet = new DisconnectAccountSheet(*m_model.disconnectRequest(), window());
+        connect(sheet, &DisconnectAccountSheet::confirmed, this,
+                [this] { m_model.confirmDisconnect(); });
+        connect(sheet, &QDialog::finished, this, [this] { m_model.disconnectSheetClosed(); });
+        return present(wanted, sheet);
+    }
+    case Sheet::tokenPaste: {
+        const ConnectedAppID app = *m_model.tokenPasteSheet();
+        const bool gitHub = app == ConnectedAppID::github;
+        auto* sheet = new TokenPasteSheet(
+            gitHub ? QStringLiteral("Colar token do GitHub")
+                   : QStringLiteral("Colar Access Token do Bitbucket"),
+            gitHub ? gitHubPasteHelp : bitbucketPasteHelp,
+            [this, app](const QString& token, std::function<bool()> wanted) {
+                return m_model.connectPastedToken(app, token, std::move(wanted));
+            },
+            window());
+        connect(sheet, &QDialog::finished, this, [this] { m_model.dismissTokenPasteSheet(); });
+        return present(wanted, sheet);
+    }
+    case Sheet::deviceCode: {
+        auto* sheet = new GitHubDeviceCodeSheet(
+            *m_model.pendingGitHubDeviceCode(), [this] { m_model.openGitHubVerificationPage(); },
+            window());
+        connect(sheet, &QDialog::finished, this, [this] { m_model.dismissGitHubDeviceCode(); });
+        return present(wanted, sheet);
+    }
+    case Sheet::clientID: {
+        const ConnectedAppID app = *m_model.clientIDSheet();
+        auto* sheet = new OAuthClientIDSheet(app, m_defaults, window());
+        connect(sheet, &OAuthClientIDSheet::saved, this,
+                [this, app](const QString& message) { m_model.clientIDSaved(app, message); });
+        connect(sheet, &QDialog::finished, this, [this] { m_model.dismissClientIDSheet(); });
+        return present(wanted, sheet);
+    }
+    }
+}
+
+void ConnectedAppsView::present(Sheet kind, QDialog* sheet)
+{
+    m_sheetKind = kind;
+    m_sheet = sheet;
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::finished, sheet, &QObject::deleteLater);
+    sheet->open();
+}
+
+// The outcome of a disconnect shows once no sheet is on screen.
+void ConnectedAppsView::presentOutcome()
+{
+    const auto& outcome = m_model.disconnectOutcome();
+    if (!outcome) {
+        if (m_alert)
+            m_alert->done(QMessageBox::Ok);
+        return;
+    }
+    if (m_alert || m_sheet)
+        return;
+    m_alert =
+        new QMessageBox(outcome->kind == DisconnectOutcome::Kind::success ? QMessageBox::Information
+                                                                          : QMessageBox::Warning,
+                        outcome->title(), outcome->text, QMessageBox::Ok, window());
+    m_alert->setText(outcome->title());
+    m_alert->setInformativeText(outcome->text);
+    m_alert->setWindowModality(Qt::WindowModal);
+    m_alert->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_alert, &QDialog::finished, this, [this] { m_model.clearDisconnectOutcome(); });
+    m_alert->open();
+}

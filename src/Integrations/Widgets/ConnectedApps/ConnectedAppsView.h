@@ -1,0 +1,62 @@
+// The "Apps conectados" page: the header, the e-mail, meetings-and-events and repository
+// sections with their menus and cards, and the providers' status lines, all rebuilt from the
+// page model on each change. It presents the model's sheets (window-modal over the window) and
+// the disconnect outcome's alert, and tells the model when it is shown and when it goes.
+#pragma once
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+class ConnectedAppSection;
+class ConnectedAppsPageModel;
+class QVBoxLayout;
+struct ConnectedAppCard;
+namespace DesignSystem {
+class AppActionButton;
+class ScreenHeader;
+} // namespace DesignSystem
+namespace Platform {
+class UserDefaults;
+}
+
+class ConnectedAppsView final : public QWidget {
+    Q_OBJECT
+public:
+    ConnectedAppsView(ConnectedAppsPageModel& model, Platform::UserDefaults& defaults,
+                      QWidget* parent = nullptr);
+
+    void refresh();
+
+    ConnectedAppSection* emailSection() const { return m_email; }
+    ConnectedAppSection* agendaSection() const { return m_agenda; }
+    ConnectedAppSection* repositorySection() const { return m_repositories; }
+    QDialog* presentedSheet() const { return m_sheet; }
+    QMessageBox* outcomeAlert() const { return m_alert; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    enum class Sheet { none, disconnect, tokenPaste, deviceCode, clientID };
+
+    DesignSystem::AppActionButton* makeMenu(const QString& title, int which);
+    QWidget* cardGrid(const QList<ConnectedAppCard>& cards, const QString& emptyNotice);
+    void presentSheets();
+    void present(Sheet kind, QDialog* sheet);
+    void presentOutcome();
+
+    ConnectedAppsPageModel& m_model;
+    Platform::UserDefaults& m_defaults;
+    DesignSystem::ScreenHeader* m_header;
+    ConnectedAppSection* m_email;
+    ConnectedAppSection* m_agenda;
+    ConnectedAppSection* m_repositories;
+    QVBoxLayout* m_statusLines;
+    QList<DesignSystem::AppActionButton*> m_menus;
+    Sheet m_sheetKind = Sheet::none;
+    QPointer<QDialog> m_sheet;
+    QPointer<QMessageBox> m_alert;
+};

@@ -1,0 +1,51 @@
+// The connected-apps page model against a local server playing every provider, the scripted
+// browser, an in-memory keychain and preferences, and a device-flow clock that never waits.
+#pragma once
+
+#include "../SignInFixture.h"
+#include "../SteppedClock.h"
+#include "FakeDesktopCalendar.h"
+#include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
+#include "Integrations/GitHub/GitHubOAuthConfig.h"
+#include "Integrations/Google/GoogleConfig.h"
+#include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
+
+class ConnectedAppsFixture : public SignInFixture {
+protected:
+    ConnectedAppsFixture()
+    {
+        GoogleConfig::saveClientID(*defaults, QStringLiteral("123-abc.apps.googleusercontent.com"));
+        MicrosoftOAuthConfig::saveClientID(*defaults,
+                                           QStringLiteral("0d6f9a4e-3b7c-4c1a-9f2e-8a5b6c7d8e9f"));
+        GitHubOAuthConfig::saveClientID(*defaults, QStringLiteral("Iv1.0a1b2c3d4e5f6a7b"));
+    }
+
+    std::unique_ptr<ConnectedAppsPageModel> makeModel(ProcessFlags flags = {})
+    {
+        const QUrl base = server.baseUrl();
+        return std::make_unique<ConnectedAppsPageModel>(ConnectedAppsPageModel::Services{
+            flags, credentials, transport, browser, *defaults, clock, stepped, calendar,
+            GoogleEndpoints{base, base, base, base, base}, MicrosoftEndpoints{base, base}, base,
+            base, base});
+    }
+    // Confirms the request the card opened and closes the sheet, as the view does.
+    std::optional<DisconnectOutcome> confirmAndClose(ConnectedAppsPageModel& model)
+    {
+        const auto removal = model.confirmDisconnect();
+        EXPECT_TRUE(TestSupport::waitUntilFinished(removal));
+        EXPECT_FALSE(model.disconnectOutcome()) << "shown while the sheet is still open";
+        model.disconnectSheetClosed();
+        return model.disconnectOutcome();
+    }
+    static bool eventually(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(condition, TestSupport::patienceMs);
+    }
+    static quint64 revision(const ConnectedAppConnectionKey& key)
+    {
+        return ConnectedAppLifecycle::shared().snapshot(key).revision;
+    }
+
+    SteppedClock stepped;
+    FakeDesktopCalendar calendar;
+};

@@ -1,0 +1,272 @@
+// The "Apps conectados" page drawn offscreen: its sections and cards for each state, the
+// sheets it presents and the disconnect alert that follows only once the sheet has closed,
+// rendered light and dark at 1024 and 1920 px and measured for contrast.
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
+#include "ConnectedAppsFixture.h"
+#include "ContrastProbe.h"
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppCardView.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppNotice.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
+#include "Integrations/Widgets/ConnectedApps/GitHubDeviceCodeSheet.h"
+#include "Integrations/Widgets/ConnectedApps/TokenPasteSheet.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+
+namespace {
+
+using Scheme = DesignSystem::ColorScheme;
+using ButtonRole = ConnectedAppCardButton::Role;
+
+class ConnectedAppsViewTest : public ConnectedAppsFixture {
+protected:
+    ConnectedAppsView* show(ProcessFlags flags = {})
+    {
+        model = makeModel(flags);
+        frame = std::make_unique<QWidget>();
+        view = new ConnectedAppsView(*model, *defaults, frame.get());
+        frame->resize(1024, 900);
+        view->resize(frame->size());
+        frame->show();
+        settle();
+        return view;
+    }
+    void settle()
+    {
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
+    }
+    void storeEveryProvider()
+    {
+        const QDateTime later = clock.now().addSecs(3600);
+        OAuthTokenStore<GoogleToken> google(keychain, GoogleToken::keychainService());
+        for (const ConnectedAppFeature feature :
+             {ConnectedAppFeature::email, ConnectedAppFeature::calendar})
+            google.save({QStringLiteral("ya29.a"), QStringLiteral("1//r"),
+                         QStringLiteral("ana.souza@example.com"), later, feature, std::nullopt},
+                        feature, true);
+        OAuthTokenStore<MicrosoftToken>(keychain, MicrosoftToken::keychainService())
+            .save({QStringLiteral("eyJ.m"), QStringLiteral("M.r"),
+                   QStringLiteral("bia@contoso.com"), QStringLiteral("Bia"), later,
+                   ConnectedAppFeature::email, std::nullopt},
+                  ConnectedAppFeature::email, true);
+        ASSERT_TRUE(GitHubTokenStore::save(keychain, QStringLiteral("gho_a")));
+        ASSERT_TRUE(BitbucketTokenStore::save(keychain, QStringLiteral("bb_a")));
+        for (const ConnectedAppID app : {ConnectedAppID::google, ConnectedAppID::microsoft,
+                                         ConnectedAppID::github, ConnectedAppID::bitbucket})
+            ConnectedAppMetadata::rememberConnection(
+                *defaults, app, QStringLiteral("ana.souza@example.com"), clock.now());
+        calendar.available = true;
+    }
+    QList<ConnectedAppCardView*> cards() const
+    {
+        return view->findChildren<ConnectedAppCardView*>();
+    }
+    ConnectedAppCardView* card(const QString& title) const
+    {
+        for (ConnectedAppCardView* found : cards())
+            if (found->accessibleName() == title)
+                return found;
+        return nullptr;
+    }
+    // The page at each width in both appearances, with the sheet on top when one is open.
+    void render(const QString& name)
+    {
+        for (const Scheme scheme : {Scheme::light, Scheme::dark})
+            for (const int width : {1024, 1920}) {
+                frame->setPalette(DesignSystem::appPalette(scheme));
+                if (QDialog* sheet = view->presentedSheet())
+                    sheet->setPalette(DesignSystem::appPalette(scheme));
+                frame->resize(width, 900);
+                view->resize(frame->size());
+                settle();
+                SCOPED_TRACE(QStringLiteral("%1 %2").arg(name).arg(width).toStdString());
+                EXPECT_EQ(TestSupport::lowContrast(frame.get()).findings.join('\n').toStdString(),
+                          "");
+                QPixmap shot = frame->grab();
+                if (QDialog* sheet = view->presentedSheet()) {
+                    EXPECT_EQ(TestSupport::lowContrast(sheet).findings.join('\n').toStdString(),
+                              "");
+                    QPainter painter(&shot);
+                    painter.fillRect(shot.rect(), QColor(0, 0, 0, 90));
+                    const QPixmap card = sheet->grab();
+                    painter.drawPixmap((shot.width() - card.width()) / 2, 120, card);
+                }
+                const QString folder = QStringLiteral(ORV_RENDER_DIR);
+                QDir().mkpath(folder);
+                EXPECT_TRUE(shot.save(QDir(folder).filePath(
+                    QStringLiteral("connected-apps-%1-%2-%3.png")
+                        .arg(name, QString::number(width),
+                             scheme == Scheme::dark ? QStringLiteral("dark")
+                                                    : QStringLiteral("light")))));
+            }
+    }
+
+    std::unique_ptr<ConnectedAppsPageModel> model;
+    std::unique_ptr<QWidget> frame;
+    ConnectedAppsView* view = nullptr;
+};
+
+TEST_F(ConnectedAppsViewTest, WithNoAccountEverySectionSaysItIsEmpty)
+{
+    show();
+    ASSERT_TRUE(eventually([&] { return view->findChildren<ConnectedAppNotice*>().size() == 3; }));
+    QStringList notices;
+    for (const ConnectedAppNotice* notice : view->findChildren<ConnectedAppNotice*>())
+        notices << notice->text();
+    EXPECT_EQ(notices,
+              (QStringList{QStringLiteral("Nenhuma conta de e-mail conectada."),
+                           QStringLiteral("Nenhuma conta de reuniões e eventos conectada."),
+                           QStringLiteral("Nenhum repositório conectado.")}));
+    EXPECT_TRUE(cards().isEmpty());
+    render(QStringLiteral("empty"));
+}
+
+TEST_F(ConnectedAppsViewTest, EachConnectedProviderHasItsCard)
+{
+    storeEveryProvider();
+    show();
+    ASSERT_TRUE(eventually([&] { return cards().size() == 6; }));
+    for (const char* title :
+         {"Google Gmail", "Outlook", "Google Calendar", "Apple Calendar", "GitHub", "Bitbucket"}) {
+        SCOPED_TRACE(title);
+        ConnectedAppCardView* found = card(QString::fromUtf8(title));
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->badge()->text(), ConnectedAppCardLook::connectedBadge);
+        EXPECT_TRUE(found->button(ButtonRole::disconnect)->isEnabled());
+    }
+    EXPECT_TRUE(card(QStringLiteral("Google Gmail"))
+                    ->statusLine()
+                    ->text()
+                    .startsWith(ConnectedAppCardLook::connectedAtLabel));
+    render(QStringLiteral("connected"));
+}
+
+TEST_F(ConnectedAppsViewTest, AFailedHealthCheckShowsTheLostConnectionOnItsCard)
+{
+    storeEveryProvider();
+    server.replyTo("/v1/userinfo", 401, "{}");
+    server.replyTo("/v1.0/me", 200, R"({"mail":"bia@contoso.com"})");
+    server.replyTo("/user", 401, "{}");
+    server.replyTo("/2.0/user", 200, R"({"nickname":"ana"})");
+    show();
+    ASSERT_TRUE(eventually([&] { return model->connectionIssues().size() == 3; }));
+    settle();
+    ConnectedAppCardView* gitHub = card(QStringLiteral("GitHub"));
+    ASSERT_NE(gitHub, nullptr);
+    EXPECT_EQ(gitHub->badge()->text(), ConnectedAppCardLook::lostBadge);
+    EXPECT_EQ(gitHub->statusLine()->text(), QStringLiteral("Token inválido ou expirado (401)."));
+    EXPECT_EQ(gitHub->statusLine()->accessibleName(),
+              QStringLiteral("Problema de conexão: Token inválido ou expirado (401)."));
+    EXPECT_EQ(card(QStringLiteral("Bitbucket"))->badge()->text(),
+              ConnectedAppCardLook::connectedBadge);
+    render(QStringLiteral("health-failing"));
+}
+
+TEST_F(ConnectedAppsViewTest, TheOutcomeAlertFollowsOnlyOnceTheConfirmationHasClosed)
+{
+    storeEveryProvider();
+    show();
+    ASSERT_TRUE(eventually([&] { return card(QStringLiteral("GitHub")) != nullptr; }));
+    card(QStringLiteral("GitHub"))->button(ButtonRole::disconnect)->click();
+    settle();
+    QDialog* sheet = view->presentedSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Desconectar GitHub"));
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->parentWidget(), frame.get());
+    QStringList texts;
+    for (const QLabel* label : sheet->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Token GitHub salvo")));
+    render(QStringLiteral("disconnect-confirmation"));
+
+    DesignSystem::AppActionButton* confirm = nullptr;
+    for (auto* button : sheet->findChildren<DesignSystem::AppActionButton*>())
+        if (button->text() == QStringLiteral("Desconectar"))
+            confirm = button;
+    ASSERT_NE(confirm, nullptr);
+    confirm->click();
+    ASSERT_TRUE(eventually([&] { return view->outcomeAlert() != nullptr; }));
+    EXPECT_EQ(view->presentedSheet(), nullptr) << "the alert waits for the sheet";
+    EXPECT_EQ(view->outcomeAlert()->text(), DisconnectOutcome::successTitle);
+    EXPECT_FALSE(GitHubTokenStore::token(keychain));
+    view->outcomeAlert()->button(QMessageBox::Ok)->click();
+    settle();
+    EXPECT_FALSE(model->disconnectOutcome());
+    ASSERT_TRUE(eventually([&] { return card(QStringLiteral("GitHub")) == nullptr; }));
+}
+
+TEST_F(ConnectedAppsViewTest, IsolatedEveryMenuIsDisabledWithTheRefusal)
+{
+    show([] {
+        ProcessFlags flags;
+        flags.isRunningForTests = true;
+        return flags;
+    }());
+    for (ConnectedAppSection* section :
+         {view->emailSection(), view->agendaSection(), view->repositorySection()})
+        for (auto* menu : section->findChildren<DesignSystem::AppActionButton*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            EXPECT_FALSE(menu->isEnabled());
+            EXPECT_EQ(menu->accessibleDescription(), ConnectedAppsIsolationError::text);
+        }
+}
+
+TEST_F(ConnectedAppsViewTest, ANarrowPageStacksTheMenusAndANarrowCardItsExtraAction)
+{
+    storeEveryProvider();
+    show();
+    ASSERT_TRUE(eventually([&] { return card(QStringLiteral("Google Gmail")) != nullptr; }));
+    EXPECT_FALSE(view->agendaSection()->stacksAccessory());
+    view->agendaSection()->resize(420, view->agendaSection()->height());
+    EXPECT_TRUE(view->agendaSection()->stacksAccessory());
+
+    ConnectedAppCardView* google = card(QStringLiteral("Google Gmail"));
+    EXPECT_FALSE(google->showsCompactRow());
+    google->resize(200, ConnectedAppCardView::cardHeight);
+    EXPECT_TRUE(google->showsCompactRow());
+}
+
+TEST_F(ConnectedAppsViewTest, TheSheetsTellTheirStateAndExpiry)
+{
+    EXPECT_EQ(GitHubDeviceCodeSheet::expiryText(900),
+              QStringLiteral("O código expira em cerca de 15 minutos."));
+    EXPECT_EQ(GitHubDeviceCodeSheet::expiryText(899),
+              QStringLiteral("O código expira em cerca de 14 minutos."));
+    EXPECT_EQ(GitHubDeviceCodeSheet::expiryText(59),
+              QStringLiteral("O código expira em cerca de 0 minutos."));
+
+    QWidget window;
+    QString checked;
+    QPromise<ConnectedAppsPageModel::TokenCheck> answer;
+    TokenPasteSheet paste(
+        QStringLiteral("Colar token do GitHub"), QStringLiteral("Ajuda"),
+        [&](const QString& token, std::function<bool()>) {
+            checked = token;
+            answer.start();
+            return answer.future();
+        },
+        &window);
+    EXPECT_FALSE(paste.saveButton()->isEnabled());
+    EXPECT_EQ(paste.saveButton()->disabledText(), TokenPasteSheet::emptyReason);
+    paste.tokenField()->setText(QStringLiteral("  gho_x \n"));
+    ASSERT_TRUE(paste.saveButton()->isEnabled());
+    paste.saveButton()->click();
+    EXPECT_EQ(paste.saveButton()->text(), QStringLiteral("Validando..."));
+    EXPECT_EQ(paste.saveButton()->disabledText(), TokenPasteSheet::workingReason);
+    answer.addResult(ConnectedAppsPageModel::TokenCheck{false, QStringLiteral("Token inválido.")});
+    answer.finish();
+    ASSERT_TRUE(eventually([&] { return !paste.isWorking(); }));
+    EXPECT_EQ(checked, QStringLiteral("gho_x"));
+    EXPECT_EQ(paste.errorLabel()->text(), QStringLiteral("Token inválido."));
+    EXPECT_EQ(paste.tokenField()->text(), QStringLiteral("  gho_x \n")) << "kept for a fix";
+}
+
+} // namespace
