@@ -214,14 +214,17 @@ function(orv_discover_tests name labels platform filter)
 endfunction()
 
 # orv_add_test_suite(NAME [PLATFORM qpa] [LABELS ...] [LINKS ...] [DISPLAY_TESTS pattern ...]
-#                    [EXCLUDE_DIRS dir ...])
+#                    [KEYRING_TESTS pattern ...] [EXCLUDE_DIRS dir ...])
 # One GoogleTest executable per area, from the sources under the current folder but those in
 # EXCLUDE_DIRS (another suite's); each test case becomes one CTest test. Widgets draw
 # offscreen unless PLATFORM names another Qt platform (xcb: the test script's X server).
 # DISPLAY_TESTS names, as GoogleTest filter patterns, the cases of an offscreen suite that
-# still grab keys or take the focus on that X server.
+# still grab keys or take the focus on that X server; KEYRING_TESTS those that use the test
+# script's Secret Service, which one process at a time may clear and fill (two at once
+# remove each other's items, and have left the keyring daemon answering no one).
 function(orv_add_test_suite name)
-    cmake_parse_arguments(ARG "" "PLATFORM" "LABELS;LINKS;DISPLAY_TESTS;EXCLUDE_DIRS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PLATFORM" "LABELS;LINKS;DISPLAY_TESTS;KEYRING_TESTS;EXCLUDE_DIRS"
+        ${ARGN})
     if(NOT ARG_PLATFORM)
         set(ARG_PLATFORM offscreen)
     endif()
@@ -251,12 +254,23 @@ function(orv_add_test_suite name)
     # run one at a time.
     if(ARG_PLATFORM STREQUAL "xcb")
         orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "" RESOURCE_LOCK x-display-focus)
-    elseif(ARG_DISPLAY_TESTS)
+        return()
+    endif()
+    set(locked_patterns ${ARG_DISPLAY_TESTS} ${ARG_KEYRING_TESTS})
+    if(NOT locked_patterns)
+        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "")
+        return()
+    endif()
+    list(JOIN locked_patterns ":" locked_filter)
+    orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "-${locked_filter}")
+    if(ARG_DISPLAY_TESTS)
         list(JOIN ARG_DISPLAY_TESTS ":" display_filter)
-        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "-${display_filter}")
         orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "${display_filter}"
                            RESOURCE_LOCK x-display-focus)
-    else()
-        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "")
+    endif()
+    if(ARG_KEYRING_TESTS)
+        list(JOIN ARG_KEYRING_TESTS ":" keyring_filter)
+        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "${keyring_filter}"
+                           RESOURCE_LOCK secret-service)
     endif()
 endfunction()
