@@ -76,10 +76,12 @@ int DashboardCards::place(int width, bool move) const
     case A::compositionBesideStatus: {
         const int composition = int(DashboardLayout::compositionWidth);
         const int statusWidth = std::max(width - composition - spacing, 0);
-        const int top =
-            std::max(heightAt(m_composition, composition), heightAt(m_status, statusWidth));
-        put(m_composition, 0, 0, composition, top);
-        put(m_status, composition + spacing, 0, statusWidth, top);
+        // Top-aligned, each card at its own height.
+        const int compositionHeight = heightAt(m_composition, composition);
+        const int statusHeight = heightAt(m_status, statusWidth);
+        const int top = std::max(compositionHeight, statusHeight);
+        put(m_composition, 0, 0, composition, compositionHeight);
+        put(m_status, composition + spacing, 0, statusWidth, statusHeight);
         const int trend = heightAt(m_trend, width);
         put(m_trend, 0, top + gap, width, trend);
         const int context = heightAt(m_context, width);
