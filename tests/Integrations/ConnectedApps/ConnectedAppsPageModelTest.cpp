@@ -259,6 +259,23 @@ TEST_F(ConnectedAppsPageModelTest, TheHealthCheckMarksLostConnectionsAndANewToke
     EXPECT_FALSE(model->repositoryIssue(Provider::github));
     EXPECT_TRUE(model->connectionIssue(Provider::google, QStringLiteral("ana@example.com"),
                                        Feature::email));
+
+    // "Reconectar" on the lost card signs the same feature in again in the browser.
+    server.replyTo("/token", 200,
+                   R"({"access_token":"ya29.new","refresh_token":"1//n","expires_in":3600})");
+    server.replyTo("/v1/userinfo", 200, R"({"email":"ana@example.com"})");
+    ASSERT_EQ(model->emailCards().size(), 1);
+    model->emailCards().front().connectAction();
+    ASSERT_TRUE(eventually([&] {
+        return !model->connectionIssue(Provider::google, QStringLiteral("ana@example.com"),
+                                       Feature::email);
+    }));
+    EXPECT_EQ(browser.openedPages.size(), 1);
+    const auto stored = OAuthTokenStore<GoogleToken>(keychain, GoogleToken::keychainService())
+                            .token(QStringLiteral("ana@example.com"), Feature::email);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->accessToken, QStringLiteral("ya29.new"));
+    EXPECT_TRUE(model->connectionIssues().isEmpty());
 }
 
 TEST_F(ConnectedAppsPageModelTest, ACheckOvertakenByAChangeOrByLeavingThePageSaysNothing)
