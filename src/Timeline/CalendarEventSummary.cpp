@@ -7,7 +7,7 @@ namespace {
 
 // A JSON string as the compact writer escapes it: quote, backslash and "/" escaped, control
 // characters escaped, everything else as itself.
-QString jsonString(const QString& text)
+QString scopedIDJsonString(const QString& text)
 {
     QString out;
     out.reserve(text.size() + 2);
@@ -49,12 +49,12 @@ QString jsonString(const QString& text)
     return out;
 }
 
-size_t hashOptional(const std::optional<QString>& text, size_t seed)
+size_t hashOptionalField(const std::optional<QString>& text, size_t seed)
 {
     return text ? qHashMulti(seed, true, *text) : qHash(false, seed);
 }
 
-size_t hashOptional(const std::optional<QDateTime>& instant, size_t seed)
+size_t hashOptionalField(const std::optional<QDateTime>& instant, size_t seed)
 {
     return instant ? qHashMulti(seed, true, *instant) : qHash(false, seed);
 }
@@ -64,10 +64,10 @@ size_t hashOptional(const std::optional<QDateTime>& instant, size_t seed)
 QString CalendarEventSummary::scopedID(CalendarEventProvider provider, const QString& accountID,
                                        const QString& calendarID, const QString& sourceID)
 {
-    const QString json = QLatin1Char('[') + jsonString(rawValue(provider)) + QLatin1Char(',') +
-                         jsonString(accountID.trimmed().toLower()) + QLatin1Char(',') +
-                         jsonString(calendarID) + QLatin1Char(',') + jsonString(sourceID) +
-                         QLatin1Char(']');
+    const QString json = QLatin1Char('[') + scopedIDJsonString(rawValue(provider)) +
+                         QLatin1Char(',') + scopedIDJsonString(accountID.trimmed().toLower()) +
+                         QLatin1Char(',') + scopedIDJsonString(calendarID) + QLatin1Char(',') +
+                         scopedIDJsonString(sourceID) + QLatin1Char(']');
     const QByteArray digest =
         QCryptographicHash::hash(json.toUtf8(), QCryptographicHash::Sha256).toHex();
     return rawValue(provider) + QLatin1Char(':') + QString::fromLatin1(digest);
@@ -76,13 +76,13 @@ QString CalendarEventSummary::scopedID(CalendarEventProvider provider, const QSt
 size_t qHash(const CalendarEventSummary& event, size_t seed)
 {
     seed = qHashMulti(seed, event.id, event.sourceID, event.title);
-    seed = hashOptional(event.start, seed);
-    seed = hashOptional(event.end, seed);
+    seed = hashOptionalField(event.start, seed);
+    seed = hashOptionalField(event.end, seed);
     seed = qHashMulti(seed, event.location, event.meetLink, event.eventLink, event.calendarName,
                       event.isAllDay);
-    seed = hashOptional(event.notesDocID, seed);
-    seed = hashOptional(event.notesDocTitle, seed);
+    seed = hashOptionalField(event.notesDocID, seed);
+    seed = hashOptionalField(event.notesDocTitle, seed);
     seed = qHashMulti(seed, rawValue(event.provider));
-    seed = hashOptional(event.sourceAccountID, seed);
+    seed = hashOptionalField(event.sourceAccountID, seed);
     return qHashMulti(seed, event.sourceCalendarID, rawValue(event.participationStatus));
 }

@@ -18,20 +18,20 @@
 
 namespace {
 
-const QByteArray messagesPath = "/gmail/v1/users/me/messages";
-const QByteArray metadataQuery =
+const QByteArray gmailMessagesPath = "/gmail/v1/users/me/messages";
+const QByteArray gmailMetadataQuery =
     "format=metadata&metadataHeaders=From&metadataHeaders=Reply-To&metadataHeaders=Subject&"
     "metadataHeaders=Date&metadataHeaders=Message-ID&metadataHeaders=References&"
     "metadataHeaders=List-Unsubscribe&metadataHeaders=List-Unsubscribe-Post";
 
-QByteArray metadata(const char* id, const char* headers = "[]", const char* labels = "[]")
+QByteArray gmailMetadata(const char* id, const char* headers = "[]", const char* labels = "[]")
 {
     return QByteArray("{\"id\":\"") + id + "\",\"threadId\":\"t-" + id +
            "\",\"snippet\":\"Oi &amp; tchau\",\"labelIds\":" + labels +
            ",\"payload\":{\"headers\":" + headers + "}}";
 }
 
-QByteArray urlSafe(const QByteArray& text)
+QByteArray gmailBase64(const QByteArray& text)
 {
     return text.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
@@ -45,15 +45,15 @@ protected:
 
     void inbox(const QByteArray& ids)
     {
-        server.replyTo("GET", messagesPath, {200, "{\"messages\":" + ids + "}"});
+        server.replyTo("GET", gmailMessagesPath, {200, "{\"messages\":" + ids + "}"});
     }
 };
 
 TEST_F(GmailClientTest, ListsTheInboxWithTheHeadersOfEachMessage)
 {
     inbox(R"([{"id":"m1","threadId":"t"},{"id":"m2"}])");
-    server.replyTo("GET", messagesPath + "/m1",
-                   {200, metadata("m1", R"([
+    server.replyTo("GET", gmailMessagesPath + "/m1",
+                   {200, gmailMetadata("m1", R"([
         {"name":"From","value":"Ana <ana@example.com>"},
         {"name":"reply-to","value":"Time <time@example.com>"},
         {"name":"Subject","value":"=?utf-8?Q?Reuni=C3=A3o?="},
@@ -63,16 +63,17 @@ TEST_F(GmailClientTest, ListsTheInboxWithTheHeadersOfEachMessage)
         {"name":"References","value":"<r0@example.com>"},
         {"name":"list-unsubscribe","value":"<https://example.com/u>"},
         {"name":"List-Unsubscribe-Post","value":"List-Unsubscribe=One-Click"}])",
-                                  R"(["INBOX","UNREAD"])")});
-    server.replyTo("GET", messagesPath + "/m2", {200, metadata("m2", "[]", R"(["unread"])")});
+                                       R"(["INBOX","UNREAD"])")});
+    server.replyTo("GET", gmailMessagesPath + "/m2",
+                   {200, gmailMetadata("m2", "[]", R"(["unread"])")});
 
     const auto listed = resultOf(client().listInbox(25));
     ASSERT_TRUE(listed.ok()) << listed.error().errorDescription().toStdString();
     const auto& requests = server.requests();
     ASSERT_EQ(requests.size(), 3);
-    EXPECT_EQ(requests[0].target, messagesPath + "?labelIds=INBOX&maxResults=25");
-    EXPECT_EQ(requests[1].target, messagesPath + "/m1?" + metadataQuery);
-    EXPECT_EQ(requests[2].target, messagesPath + "/m2?" + metadataQuery);
+    EXPECT_EQ(requests[0].target, gmailMessagesPath + "?labelIds=INBOX&maxResults=25");
+    EXPECT_EQ(requests[1].target, gmailMessagesPath + "/m1?" + gmailMetadataQuery);
+    EXPECT_EQ(requests[2].target, gmailMessagesPath + "/m2?" + gmailMetadataQuery);
     for (const auto& request : requests) {
         EXPECT_EQ(request.headers.value("authorization"), "Bearer ya29.mail");
         EXPECT_EQ(request.headers.value("accept"), "application/json");
@@ -96,20 +97,20 @@ TEST_F(GmailClientTest, ListsTheInboxWithTheHeadersOfEachMessage)
     EXPECT_FALSE(listed->at(1).unread);
     EXPECT_TRUE(listed->at(1).unsubscribePost.isEmpty());
 
-    server.replyTo("GET", messagesPath, {200, "{}"});
+    server.replyTo("GET", gmailMessagesPath, {200, "{}"});
     const qsizetype before = server.requests().size();
     const auto empty = resultOf(client().listInbox(0));
     ASSERT_TRUE(empty.ok());
     EXPECT_TRUE(empty->isEmpty());
     EXPECT_EQ(server.requests().size() - before, 1);
-    EXPECT_EQ(server.requests().back().target, messagesPath + "?labelIds=INBOX&maxResults=0");
+    EXPECT_EQ(server.requests().back().target, gmailMessagesPath + "?labelIds=INBOX&maxResults=0");
 }
 
 TEST_F(GmailClientTest, AMessageThatIsGoneOrUnreadableIsLeftOutButOtherFailuresFailTheList)
 {
     inbox(R"([{"id":"m1"},{"id":"m2"},{"id":"m3"}])");
-    server.replyTo("GET", messagesPath + "/m1", {200, metadata("m1")});
-    server.replyTo("GET", messagesPath + "/m3", {200, metadata("m3")});
+    server.replyTo("GET", gmailMessagesPath + "/m1", {200, gmailMetadata("m1")});
+    server.replyTo("GET", gmailMessagesPath + "/m3", {200, gmailMetadata("m3")});
     const struct {
         int status;
         QByteArray body;
@@ -127,7 +128,7 @@ TEST_F(GmailClientTest, AMessageThatIsGoneOrUnreadableIsLeftOutButOtherFailuresF
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
-        server.replyTo("GET", messagesPath + "/m2", {c.status, c.body});
+        server.replyTo("GET", gmailMessagesPath + "/m2", {c.status, c.body});
         const auto listed = resultOf(client().listInbox(3));
         if (c.failure.isEmpty()) {
             ASSERT_TRUE(listed.ok()) << listed.error().errorDescription().toStdString();
@@ -142,7 +143,7 @@ TEST_F(GmailClientTest, AMessageThatIsGoneOrUnreadableIsLeftOutButOtherFailuresF
 
     // A cancellation is a network failure, and fails the list.
     Platform::CancellationSource source;
-    server.replyTo("GET", messagesPath + "/m2", {200, metadata("m2"), {}, true});
+    server.replyTo("GET", gmailMessagesPath + "/m2", {200, gmailMetadata("m2"), {}, true});
     const qsizetype before = server.requests().size();
     const auto pending = client(source.token()).listInbox(3);
     ASSERT_TRUE(server.waitForRequests(before + 3));
@@ -155,9 +156,9 @@ TEST_F(GmailClientTest, AMessageThatIsGoneOrUnreadableIsLeftOutButOtherFailuresF
 
 TEST_F(GmailClientTest, ReadsTheReadableTextOfEveryPart)
 {
-    const QByteArray plain = urlSafe("Olá, tudo bem?");
-    const QByteArray html = urlSafe("<p>Um&nbsp;<b>dois</b> &eacute;</p>");
-    const QByteArray latin1 = urlSafe("ol\xe1");
+    const QByteArray plain = gmailBase64("Olá, tudo bem?");
+    const QByteArray html = gmailBase64("<p>Um&nbsp;<b>dois</b> &eacute;</p>");
+    const QByteArray latin1 = gmailBase64("ol\xe1");
     const struct {
         const char* name;
         QByteArray payload;
@@ -177,7 +178,7 @@ TEST_F(GmailClientTest, ReadsTheReadableTextOfEveryPart)
          R"({"mimeType":"application/pdf","body":{"attachmentId":"a1"}})",
          {}},
         {"calendar data",
-         "{\"mimeType\":\"text/calendar\",\"body\":{\"data\":\"" + urlSafe("BEGIN:VCALENDAR") +
+         "{\"mimeType\":\"text/calendar\",\"body\":{\"data\":\"" + gmailBase64("BEGIN:VCALENDAR") +
              "\"}}",
          QStringLiteral("BEGIN:VCALENDAR")},
         {"no payload", {}, {}},
@@ -187,11 +188,11 @@ TEST_F(GmailClientTest, ReadsTheReadableTextOfEveryPart)
         QByteArray message = R"({"id":"m1","threadId":"t1")";
         if (!c.payload.isEmpty())
             message += ",\"payload\":" + c.payload;
-        server.replyTo("GET", messagesPath + "/m1", {200, message + "}"});
+        server.replyTo("GET", gmailMessagesPath + "/m1", {200, message + "}"});
         const auto body = resultOf(client().messageBody(QStringLiteral("m1")));
         ASSERT_TRUE(body.ok()) << body.error().errorDescription().toStdString();
         EXPECT_EQ(body.value(), c.text);
-        EXPECT_EQ(server.requests().back().target, messagesPath + "/m1?format=full");
+        EXPECT_EQ(server.requests().back().target, gmailMessagesPath + "/m1?format=full");
     }
 }
 
@@ -210,12 +211,12 @@ TEST_F(GmailClientTest, AnyTwoHundredAnswerToAChangeIsSuccess)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
-        server.replyTo("POST", messagesPath + "/m%2F1/modify", {c.status, c.body});
+        server.replyTo("POST", gmailMessagesPath + "/m%2F1/modify", {c.status, c.body});
         const auto changed =
             resultOf(client().modify(QStringLiteral("m/1"), {}, {QStringLiteral("UNREAD")}));
         const auto& request = server.requests().back();
         EXPECT_EQ(request.method, "POST");
-        EXPECT_EQ(request.target, messagesPath + "/m%2F1/modify");
+        EXPECT_EQ(request.target, gmailMessagesPath + "/m%2F1/modify");
         EXPECT_EQ(request.headers.value("content-type"), "application/json");
         EXPECT_EQ(request.body, R"({"addLabelIds":[],"removeLabelIds":["UNREAD"]})");
         if (c.failure.isEmpty())
@@ -226,19 +227,19 @@ TEST_F(GmailClientTest, AnyTwoHundredAnswerToAChangeIsSuccess)
 }
 
 // The parts of a sent reply, as GMime reads its raw message.
-struct ReadBack {
+struct GmailReadBack {
     QString to, subject, inReplyTo, references, body;
     QList<QByteArray> headerNames;
 };
 
-ReadBack readBack(const QByteArray& raw)
+GmailReadBack readBackByGMime(const QByteArray& raw)
 {
     g_mime_init();
     const QByteArray bytes = QByteArray::fromBase64(raw, QByteArray::Base64UrlEncoding);
     GMimeStream* stream = g_mime_stream_mem_new_with_buffer(bytes.constData(), bytes.size());
     GMimeParser* parser = g_mime_parser_new_with_stream(stream);
     GMimeMessage* message = g_mime_parser_construct_message(parser, nullptr);
-    ReadBack read;
+    GmailReadBack read;
     if (message) {
         InternetAddressList* to = g_mime_message_get_to(message);
         if (internet_address_list_length(to) == 1)
@@ -276,7 +277,7 @@ TEST_F(GmailClientTest, SendsAReplyThatReadsBackAsComposed)
     received.messageID = QStringLiteral("<m3@example.com>");
     received.references = QStringLiteral("<m1@example.com> <m2@example.com>");
 
-    server.replyTo("POST", messagesPath + "/send", {200, "{}"});
+    server.replyTo("POST", gmailMessagesPath + "/send", {200, "{}"});
     const auto sent = resultOf(client().sendReply(
         received, QStringLiteral("\n Obrigado, Ana!\nAté amanhã.\r\nAbraço \n")));
     ASSERT_TRUE(sent.ok()) << sent.error().errorDescription().toStdString();
@@ -292,7 +293,7 @@ TEST_F(GmailClientTest, SendsAReplyThatReadsBackAsComposed)
     EXPECT_TRUE(std::all_of(message.begin(), message.end(), [](char c) { return c > 0; }));
     EXPECT_TRUE(message.contains("Subject: Re: =?UTF-8?")) << message.toStdString();
     EXPECT_EQ(message.count("\r\n\r\n"), 1);
-    const ReadBack read = readBack(raw.toLatin1());
+    const GmailReadBack read = readBackByGMime(raw.toLatin1());
     EXPECT_EQ(read.to, QStringLiteral("orcamento@example.com"));
     EXPECT_EQ(read.subject, QStringLiteral("Re: Revisão do  orçamento"));
     EXPECT_EQ(read.inReplyTo, QStringLiteral("<m3@example.com>"));
@@ -308,8 +309,8 @@ TEST_F(GmailClientTest, SendsAReplyThatReadsBackAsComposed)
     // Without a Message-ID the reply joins the thread by its id only.
     received.messageID.clear();
     resultOf(client().sendReply(received, QStringLiteral("ok\nsim\r\nnao")));
-    const ReadBack bare =
-        readBack(jsonBody(server.requests().back()).value("raw").toString().toLatin1());
+    const GmailReadBack bare =
+        readBackByGMime(jsonBody(server.requests().back()).value("raw").toString().toLatin1());
     EXPECT_EQ(bare.body, QStringLiteral("ok\r\nsim\r\nnao"));
     EXPECT_TRUE(bare.inReplyTo.isEmpty());
     EXPECT_TRUE(bare.references.isEmpty());
@@ -321,6 +322,28 @@ TEST_F(GmailClientTest, SendsAReplyThatReadsBackAsComposed)
     const auto blank = resultOf(client().sendReply(received, QStringLiteral(" \r\n\t ")));
     EXPECT_TRUE(blank.ok());
     EXPECT_EQ(server.requests().size(), before);
+}
+
+TEST_F(GmailClientTest, ALineBreakInAReceivedHeaderAddsNoHeaderToTheReply)
+{
+    const QString injected = QStringLiteral("\r\nBcc: intruso@example.com\nX-Extra: 1");
+    const auto field = [](GmailMessageSummary& m, int which) -> QString& {
+        QString* fields[] = {&m.replyTo, &m.subject, &m.messageID, &m.references};
+        return *fields[which];
+    };
+    for (int which = 0; which < 4; ++which) {
+        SCOPED_TRACE(which);
+        GmailMessageSummary received;
+        received.from = QStringLiteral("ana@example.com");
+        received.subject = QStringLiteral("Oi");
+        received.messageID = QStringLiteral("<m1@example.com>");
+        field(received, which) += injected;
+        const QByteArray message = GmailReply::replyMIME(received, QStringLiteral("Texto"));
+        const GmailReadBack read = readBackByGMime(GmailReply::rawText(message).toLatin1());
+        EXPECT_FALSE(read.headerNames.contains("Bcc")) << message.toStdString();
+        EXPECT_FALSE(read.headerNames.contains("X-Extra")) << message.toStdString();
+        EXPECT_EQ(read.body, QStringLiteral("Texto"));
+    }
 }
 
 TEST_F(GmailClientTest, RepliesGoToTheReplyAddressUnderTheReplySubject)

@@ -10,17 +10,18 @@
 
 namespace {
 
-const QDateTime from(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC);
-const QDateTime to(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC);
-const QByteArray listPath = "/calendar/v3/users/me/calendarList";
+const QDateTime windowStart(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC);
+const QDateTime windowEnd(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC);
+const QByteArray calendarListPath = "/calendar/v3/users/me/calendarList";
 
-QByteArray timedEvent(const char* id, const char* start, const char* end, const char* extra = "")
+QByteArray googleTimedEvent(const char* id, const char* start, const char* end,
+                            const char* extra = "")
 {
     return QByteArray("{\"id\":\"") + id + "\",\"start\":{\"dateTime\":\"" + start +
            "\"},\"end\":{\"dateTime\":\"" + end + "\"}" + extra + "}";
 }
 
-QByteArray page(const QList<QByteArray>& events, const char* next = nullptr)
+QByteArray googleEventPage(const QList<QByteArray>& events, const char* next = nullptr)
 {
     QByteArray body = "{\"items\":[" + events.join(',') + "]";
     if (next)
@@ -29,8 +30,8 @@ QByteArray page(const QList<QByteArray>& events, const char* next = nullptr)
 }
 
 // The target the client asks for a calendar's events page.
-QByteArray eventsTarget(const QByteArray& calendarPath, int maxResults,
-                        const QByteArray& token = {})
+QByteArray googleEventsTarget(const QByteArray& calendarPath, int maxResults,
+                              const QByteArray& token = {})
 {
     QByteArray target =
         "/calendar/v3/calendars/" + calendarPath +
@@ -53,11 +54,12 @@ protected:
     read(int pageSize = 250, int perCalendar = 1000, int pages = 10, int listPages = 10,
          std::optional<ConnectedAppLifecycle::Snapshot> connection = std::nullopt)
     {
-        return resultOf(client().upcomingEvents(pageSize, perCalendar, pages, listPages, from, to,
+        return resultOf(client().upcomingEvents(pageSize, perCalendar, pages, listPages,
+                                                windowStart, windowEnd,
                                                 LocalAccountLifecycle::snapshot(), connection));
     }
 
-    void calendars(const QByteArray& items) { server.replyTo(listPath, 200, items); }
+    void calendars(const QByteArray& items) { server.replyTo(calendarListPath, 200, items); }
 };
 
 TEST_F(GoogleCalendarClientTest, ReadsPrimaryAndSelectedCalendarsWithTheExactRequests)
@@ -68,15 +70,16 @@ TEST_F(GoogleCalendarClientTest, ReadsPrimaryAndSelectedCalendarsWithTheExactReq
         {"id":"hidden","selected":false},
         {"id":"plain"}]})");
     server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 200,
-                   page({timedEvent(" e1 ", "2026-03-10T12:00:00.250Z", "2026-03-10T13:00:00Z",
-                                    R"(,"summary":"Planejamento","location":"Sala 2",
+                   googleEventPage(
+                       {googleTimedEvent(" e1 ", "2026-03-10T12:00:00.250Z", "2026-03-10T13:00:00Z",
+                                         R"(,"summary":"Planejamento","location":"Sala 2",
                                     "hangoutLink":"https://meet.google.com/abc",
                                     "htmlLink":"https://calendar.google.com/e1",
                                     "attachments":[{"fileId":"pdf","mimeType":"application/pdf"},
                                       {"fileId":"doc1","title":"Notas","mimeType":"application/vnd.google-apps.document"}])")}));
-    server.replyTo(
-        "/calendar/v3/calendars/team%231%40group.calendar.google.com/events", 200,
-        page({timedEvent("e2", "2026-03-09T09:00:00-03:00", "2026-03-09T10:00:00-03:00")}));
+    server.replyTo("/calendar/v3/calendars/team%231%40group.calendar.google.com/events", 200,
+                   googleEventPage({googleTimedEvent("e2", "2026-03-09T09:00:00-03:00",
+                                                     "2026-03-09T10:00:00-03:00")}));
 
     const auto fetched = read();
     ASSERT_TRUE(fetched.ok()) << fetched.error().description().toStdString();
@@ -87,14 +90,14 @@ TEST_F(GoogleCalendarClientTest, ReadsPrimaryAndSelectedCalendarsWithTheExactReq
 
     const auto& requests = server.requests();
     ASSERT_EQ(requests.size(), 3);
-    EXPECT_EQ(requests[0].target, listPath + "?maxResults=250");
+    EXPECT_EQ(requests[0].target, calendarListPath + "?maxResults=250");
     for (const auto& request : requests) {
         EXPECT_EQ(request.method, "GET");
         EXPECT_EQ(request.headers.value("authorization"), "Bearer ya29.cal");
         EXPECT_EQ(request.headers.value("accept"), "application/json");
     }
-    EXPECT_EQ(requests[1].target, eventsTarget("ana%40example.com", 250));
-    EXPECT_EQ(requests[2].target, eventsTarget("team%231%40group.calendar.google.com", 250));
+    EXPECT_EQ(requests[1].target, googleEventsTarget("ana%40example.com", 250));
+    EXPECT_EQ(requests[2].target, googleEventsTarget("team%231%40group.calendar.google.com", 250));
 
     // Sorted by start: the second calendar's event comes first.
     ASSERT_EQ(fetched->events.size(), 2);
@@ -155,8 +158,8 @@ TEST_F(GoogleCalendarClientTest, ParticipationFollowsTheEventAndTheUsersOwnAnswe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extra);
-        const auto event = GoogleCalendarWire::eventPage(
-            page({timedEvent("e", "2026-03-10T12:00:00Z", "2026-03-10T13:00:00Z", c.extra)}));
+        const auto event = GoogleCalendarWire::eventPage(googleEventPage(
+            {googleTimedEvent("e", "2026-03-10T12:00:00Z", "2026-03-10T13:00:00Z", c.extra)}));
         ASSERT_TRUE(event && event->items.size() == 1);
         EXPECT_EQ(GoogleCalendarEventConversion::participationStatus(event->items.front()),
                   c.status);
@@ -171,24 +174,25 @@ TEST_F(GoogleCalendarClientTest,
     const QByteArray bad = "/calendar/v3/calendars/bad/events";
     const QByteArray allDay =
         R"({"id":"d","start":{"date":"2026-03-11"},"end":{"date":"2026-03-12"}})";
-    const QByteArray zeroLength = timedEvent("z", "2026-03-10T12:00:00Z", "2026-03-10T12:00:00Z");
-    const QByteArray kept = timedEvent("k", "2026-03-10T12:00:00Z", "2026-03-10T12:30:00Z");
+    const QByteArray zeroLength =
+        googleTimedEvent("z", "2026-03-10T12:00:00Z", "2026-03-10T12:00:00Z");
+    const QByteArray kept = googleTimedEvent("k", "2026-03-10T12:00:00Z", "2026-03-10T12:30:00Z");
     const QList<std::pair<const char*, QByteArray>> failing = {
-        {"inverted", timedEvent("i", "2026-03-10T12:00:00Z", "2026-03-10T11:00:00Z")},
-        {"blank id", timedEvent("  ", "2026-03-10T12:00:00Z", "2026-03-10T13:00:00Z")},
+        {"inverted", googleTimedEvent("i", "2026-03-10T12:00:00Z", "2026-03-10T11:00:00Z")},
+        {"blank id", googleTimedEvent("  ", "2026-03-10T12:00:00Z", "2026-03-10T13:00:00Z")},
         {"mixed",
          R"({"id":"m","start":{"date":"2026-03-11"},"end":{"dateTime":"2026-03-12T00:00:00Z"}})"},
-        {"no zone", timedEvent("n", "2026-03-10T12:00:00", "2026-03-10T13:00:00")},
+        {"no zone", googleTimedEvent("n", "2026-03-10T12:00:00", "2026-03-10T13:00:00")},
         {"wrong type", R"({"id":7})"},
         {"status 401", {}},
     };
     for (const auto& [name, event] : failing) {
         SCOPED_TRACE(name);
-        server.replyTo(good, 200, page({zeroLength, allDay, kept}));
+        server.replyTo(good, 200, googleEventPage({zeroLength, allDay, kept}));
         if (event.isEmpty())
             server.replyTo(bad, 401, {});
         else
-            server.replyTo(bad, 200, page({kept, event}));
+            server.replyTo(bad, 200, googleEventPage({kept, event}));
         const auto fetched = read();
         ASSERT_TRUE(fetched.ok()) << fetched.error().description().toStdString();
         EXPECT_EQ(fetched->selectedCalendarCount, 2);
@@ -217,7 +221,7 @@ TEST_F(GoogleCalendarClientTest, PagesWithinTheLimitsAndCountsWhatWasCut)
                                    .addSecs(i * 60 + 30)
                                    .toString(Qt::ISODate)
                                    .toLatin1();
-        return timedEvent(id.constData(), start.constData(), end.constData());
+        return googleTimedEvent(id.constData(), start.constData(), end.constData());
     };
     const auto events = [&](int first, int count) {
         QList<QByteArray> list;
@@ -233,33 +237,38 @@ TEST_F(GoogleCalendarClientTest, PagesWithinTheLimitsAndCountsWhatWasCut)
         int truncated;
     };
     const QList<Case> cases = {
-        {"the allowance cuts a page", 3, 10, {{eventsTarget("c", 3), page(events(0, 5))}}, 3, 1},
+        {"the allowance cuts a page",
+         3,
+         10,
+         {{googleEventsTarget("c", 3), googleEventPage(events(0, 5))}},
+         3,
+         1},
         {"exactly the limit and a further token",
          4,
          10,
-         {{eventsTarget("c", 4), page(events(0, 2), "p2")},
-          {eventsTarget("c", 2, "p2"), page(events(2, 2), "p3")}},
+         {{googleEventsTarget("c", 4), googleEventPage(events(0, 2), "p2")},
+          {googleEventsTarget("c", 2, "p2"), googleEventPage(events(2, 2), "p3")}},
          4,
          1},
         {"exactly the limit and no further token",
          4,
          10,
-         {{eventsTarget("c", 4), page(events(0, 2), "p2")},
-          {eventsTarget("c", 2, "p2"), page(events(2, 2))}},
+         {{googleEventsTarget("c", 4), googleEventPage(events(0, 2), "p2")},
+          {googleEventsTarget("c", 2, "p2"), googleEventPage(events(2, 2))}},
          4,
          0},
         {"the last page allowed has a token",
          100,
          2,
-         {{eventsTarget("c", 100), page(events(0, 1), "p2")},
-          {eventsTarget("c", 99, "p2"), page(events(1, 1), "p3")}},
+         {{googleEventsTarget("c", 100), googleEventPage(events(0, 1), "p2")},
+          {googleEventsTarget("c", 99, "p2"), googleEventPage(events(1, 1), "p3")}},
          2,
          1},
         {"a token repeats",
          100,
          10,
-         {{eventsTarget("c", 100), page(events(0, 1), "p2")},
-          {eventsTarget("c", 99, "p2"), page(events(1, 1), "p2")}},
+         {{googleEventsTarget("c", 100), googleEventPage(events(0, 1), "p2")},
+          {googleEventsTarget("c", 99, "p2"), googleEventPage(events(1, 1), "p2")}},
          2,
          1},
     };
@@ -281,7 +290,7 @@ TEST_F(GoogleCalendarClientTest, PagesWithinTheLimitsAndCountsWhatWasCut)
 
 TEST_F(GoogleCalendarClientTest, TheCalendarListIsPagedAndMarkedWhenCut)
 {
-    const QByteArray first = listPath + "?maxResults=250";
+    const QByteArray first = calendarListPath + "?maxResults=250";
     const auto listPage = [&](const char* id, const char* next) {
         return QByteArray("{\"items\":[{\"id\":\"") + id + "\"}]" +
                (next ? QByteArray(",\"nextPageToken\":\"") + next + "\"" : QByteArray()) + "}";
@@ -332,7 +341,7 @@ TEST_F(GoogleCalendarClientTest, AFailedListOrABadLimitFailsTheRead)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         calendars({});
-        server.replyTo(listPath, c.status, c.body);
+        server.replyTo(calendarListPath, c.status, c.body);
         const auto fetched = read(250, c.limit);
         ASSERT_FALSE(fetched.ok());
         EXPECT_EQ(fetched.error().description(), c.description);
@@ -342,23 +351,35 @@ TEST_F(GoogleCalendarClientTest, AFailedListOrABadLimitFailsTheRead)
 TEST_F(GoogleCalendarClientTest, CancelledOrStaleWorkEndsAsACancellation)
 {
     calendars(R"({"items":[{"id":"c","primary":true}]})");
-    server.replyTo("/calendar/v3/calendars/c/events", 200, page({}));
+    server.replyTo("/calendar/v3/calendars/c/events", 200, googleEventPage({}));
 
     Platform::CancellationSource cancelled;
     cancelled.cancel();
-    const auto beforeAny =
-        resultOf(client(cancelled.token())
-                     .upcomingEvents(250, 1000, 10, 10, from, to, std::nullopt, std::nullopt));
+    const auto beforeAny = resultOf(
+        client(cancelled.token())
+            .upcomingEvents(250, 1000, 10, 10, windowStart, windowEnd, std::nullopt, std::nullopt));
     ASSERT_FALSE(beforeAny.ok());
     EXPECT_TRUE(beforeAny.error().isCancellation());
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    // The local account was reset after the snapshot was taken.
+    const LocalAccountLifecycle::Snapshot beforeReset = LocalAccountLifecycle::snapshot();
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    LocalAccountLifecycle::finishReset(*lease);
+    const auto reset = resultOf(client().upcomingEvents(250, 1000, 10, 10, windowStart, windowEnd,
+                                                        beforeReset, std::nullopt));
+    ASSERT_FALSE(reset.ok());
+    EXPECT_TRUE(reset.error().isCancellation());
     EXPECT_TRUE(server.requests().isEmpty());
 
     // The connection changes while the events page is in flight.
     const auto key = ConnectedAppConnectionKey::of(
         ConnectedAppID::google, QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar);
-    server.replyTo("GET", "/calendar/v3/calendars/c/events", {200, page({}), {}, true});
-    const auto pending = client().upcomingEvents(250, 1000, 10, 10, from, to, std::nullopt,
-                                                 ConnectedAppLifecycle::shared().snapshot(key));
+    server.replyTo("GET", "/calendar/v3/calendars/c/events", {200, googleEventPage({}), {}, true});
+    const auto pending =
+        client().upcomingEvents(250, 1000, 10, 10, windowStart, windowEnd, std::nullopt,
+                                ConnectedAppLifecycle::shared().snapshot(key));
     ASSERT_TRUE(server.waitForRequests(2));
     ConnectedAppLifecycle::shared().didConnect(key);
     server.release();
@@ -370,7 +391,7 @@ TEST_F(GoogleCalendarClientTest, CancelledOrStaleWorkEndsAsACancellation)
     Platform::CancellationSource source;
     const auto inFlight =
         client(source.token())
-            .upcomingEvents(250, 1000, 10, 10, from, to, std::nullopt, std::nullopt);
+            .upcomingEvents(250, 1000, 10, 10, windowStart, windowEnd, std::nullopt, std::nullopt);
     ASSERT_TRUE(server.waitForRequests(4));
     source.cancel();
     const auto dropped = resultOf(inFlight);
@@ -381,11 +402,13 @@ TEST_F(GoogleCalendarClientTest, CancelledOrStaleWorkEndsAsACancellation)
 TEST_F(GoogleCalendarClientTest, EventsOfEqualStartKeepTheirReadOrder)
 {
     calendars(R"({"items":[{"id":"a","primary":true},{"id":"b","selected":true}]})");
-    server.replyTo("/calendar/v3/calendars/a/events", 200,
-                   page({timedEvent("a2", "2026-03-10T12:00:00Z", "2026-03-10T13:00:00Z"),
-                         timedEvent("a1", "2026-03-10T11:00:00Z", "2026-03-10T13:00:00Z")}));
-    server.replyTo("/calendar/v3/calendars/b/events", 200,
-                   page({timedEvent("b1", "2026-03-10T12:00:00Z", "2026-03-10T12:30:00Z")}));
+    server.replyTo(
+        "/calendar/v3/calendars/a/events", 200,
+        googleEventPage({googleTimedEvent("a2", "2026-03-10T12:00:00Z", "2026-03-10T13:00:00Z"),
+                         googleTimedEvent("a1", "2026-03-10T11:00:00Z", "2026-03-10T13:00:00Z")}));
+    server.replyTo(
+        "/calendar/v3/calendars/b/events", 200,
+        googleEventPage({googleTimedEvent("b1", "2026-03-10T12:00:00Z", "2026-03-10T12:30:00Z")}));
     const auto fetched = read();
     ASSERT_TRUE(fetched.ok());
     QStringList order;

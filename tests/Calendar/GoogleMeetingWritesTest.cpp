@@ -9,15 +9,17 @@
 
 namespace {
 
-const QUuid attempt = QUuid::fromString(QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}"));
-const QByteArray insertPath = "/calendar/v3/calendars/primary/events";
-const QByteArray readBackPath =
+const QUuid meetingAttempt =
+    QUuid::fromString(QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}"));
+const QByteArray googleInsertPath = "/calendar/v3/calendars/primary/events";
+const QByteArray googleReadBackPath =
     "/calendar/v3/calendars/primary/events/0f8fad5bd9cb469fa16570867728950e";
 
-TimelineMeetingDraft draft(QStringList guests, QString location = {}, QString link = {})
+TimelineMeetingDraft googleMeetingDraft(QStringList guests, QString location = {},
+                                        QString link = {})
 {
     TimelineMeetingDraft meeting;
-    meeting.creationAttemptID = attempt;
+    meeting.creationAttemptID = meetingAttempt;
     meeting.title = QStringLiteral("Revisão do orçamento");
     meeting.guestEmails = std::move(guests);
     meeting.location = std::move(location);
@@ -45,28 +47,28 @@ protected:
 
 TEST_F(GoogleMeetingWritesTest, InsertsTheMeetingUnderTheAttemptsEventID)
 {
-    EXPECT_EQ(CalendarClient::meetingEventID(attempt),
+    EXPECT_EQ(CalendarClient::meetingEventID(meetingAttempt),
               QStringLiteral("0f8fad5bd9cb469fa16570867728950e"));
     const struct {
         TimelineMeetingDraft meeting;
         const char* sendUpdates;
         QByteArray body;
     } cases[] = {
-        {draft({}), "none",
+        {googleMeetingDraft({}), "none",
          R"({"attendees":[],"end":{"dateTime":"2026-03-10T13:15:00Z"},"id":"0f8fad5bd9cb469fa16570867728950e","start":{"dateTime":"2026-03-10T12:30:00Z"},"summary":"Revisão do orçamento"})"},
-        {draft({QStringLiteral("bia@example.com"), QStringLiteral("Caio@Example.com")},
-               QStringLiteral("Sala 3"), QStringLiteral("https://meet.example/x")),
+        {googleMeetingDraft({QStringLiteral("bia@example.com"), QStringLiteral("Caio@Example.com")},
+                            QStringLiteral("Sala 3"), QStringLiteral("https://meet.example/x")),
          "all",
          R"({"attendees":[{"email":"bia@example.com"},{"email":"Caio@Example.com"}],"description":"Link de reunião: https://meet.example/x","end":{"dateTime":"2026-03-10T13:15:00Z"},"id":"0f8fad5bd9cb469fa16570867728950e","location":"Sala 3","start":{"dateTime":"2026-03-10T12:30:00Z"},"summary":"Revisão do orçamento"})"},
     };
-    server.replyTo("POST", insertPath, {201, R"({"id":"0f8fad5bd9cb469fa16570867728950e"})"});
+    server.replyTo("POST", googleInsertPath, {201, R"({"id":"0f8fad5bd9cb469fa16570867728950e"})"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sendUpdates);
         const auto created = create(c.meeting);
         ASSERT_TRUE(created.ok()) << created.error().description().toStdString();
         const auto& request = server.requests().back();
         EXPECT_EQ(request.method, "POST");
-        EXPECT_EQ(request.target, insertPath + "?sendUpdates=" + c.sendUpdates);
+        EXPECT_EQ(request.target, googleInsertPath + "?sendUpdates=" + c.sendUpdates);
         EXPECT_EQ(request.headers.value("authorization"), "Bearer ya29.w");
         EXPECT_EQ(request.headers.value("content-type"), "application/json");
         EXPECT_EQ(request.headers.value("accept"), "application/json");
@@ -94,16 +96,16 @@ TEST_F(GoogleMeetingWritesTest, ASecondInsertOfTheSameAttemptIsConfirmedByReadin
          {},
          QStringLiteral("Sessão Google expirada — reconecte em Apps conectados.")},
     };
-    server.replyTo("POST", insertPath, {409, R"({"error":{"code":409}})"});
+    server.replyTo("POST", googleInsertPath, {409, R"({"error":{"code":409}})"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        server.replyTo("GET", readBackPath, {c.readStatus, c.readBody});
+        server.replyTo("GET", googleReadBackPath, {c.readStatus, c.readBody});
         const qsizetype before = server.requests().size();
-        const auto created = create(draft({QStringLiteral("bia@example.com")}));
+        const auto created = create(googleMeetingDraft({QStringLiteral("bia@example.com")}));
         ASSERT_EQ(server.requests().size() - before, 2);
         const auto& readBack = server.requests().back();
         EXPECT_EQ(readBack.method, "GET");
-        EXPECT_EQ(readBack.target, readBackPath);
+        EXPECT_EQ(readBack.target, googleReadBackPath);
         EXPECT_EQ(readBack.headers.value("authorization"), "Bearer ya29.w");
         if (c.description.isEmpty())
             EXPECT_TRUE(created.ok()) << created.error().description().toStdString();
@@ -126,8 +128,8 @@ TEST_F(GoogleMeetingWritesTest, ARefusedInsertIsWordedByItsStatus)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
-        server.replyTo("POST", insertPath, {c.status, c.body});
-        const auto created = create(draft({}));
+        server.replyTo("POST", googleInsertPath, {c.status, c.body});
+        const auto created = create(googleMeetingDraft({}));
         ASSERT_FALSE(created.ok());
         EXPECT_EQ(created.error().description(), c.description);
     }
@@ -187,9 +189,10 @@ TEST_F(GoogleMeetingWritesTest, AWriteWhoseConnectionChangedInFlightIsACancellat
 {
     const auto key = ConnectedAppConnectionKey::of(
         ConnectedAppID::google, QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar);
-    server.replyTo("POST", insertPath, {200, "{}", {}, true});
-    const auto pending = client().createMeeting(draft({}), LocalAccountLifecycle::snapshot(),
-                                                ConnectedAppLifecycle::shared().snapshot(key));
+    server.replyTo("POST", googleInsertPath, {200, "{}", {}, true});
+    const auto pending =
+        client().createMeeting(googleMeetingDraft({}), LocalAccountLifecycle::snapshot(),
+                               ConnectedAppLifecycle::shared().snapshot(key));
     ASSERT_TRUE(server.waitForRequests(1));
     ConnectedAppLifecycle::shared().didConnect(key);
     server.release();

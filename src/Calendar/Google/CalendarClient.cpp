@@ -15,29 +15,30 @@ namespace {
 using Failure = CalendarClient::Failure;
 
 // clang-format off
-const QString otherIdentity = QStringLiteral("o Google devolveu outra identidade ao reconciliar a reunião");
+const QString otherMeetingIdentity = QStringLiteral("o Google devolveu outra identidade ao reconciliar a reunião");
 // clang-format on
 
-Failure googleFailure(GoogleError error)
+Failure calendarServiceFailure(GoogleError error)
 {
     return Failure::of(std::move(error));
 }
 
-Failure networkFailure(const QString& reason)
+Failure calendarNetworkFailure(const QString& reason)
 {
-    return googleFailure(GoogleError::network(reason));
+    return calendarServiceFailure(GoogleError::network(reason));
 }
 
-template <class T> QFuture<Platform::Result<T, Failure>> failedAtOnce(Failure failed)
+template <class T> QFuture<Platform::Result<T, Failure>> failedCalendarCall(Failure failed)
 {
     return settledFuture<Platform::Result<T, Failure>>(failure(std::move(failed)));
 }
 
-Platform::Result<void, Failure> writeOutcome(const Platform::HttpResponse& response)
+Platform::Result<void, Failure> calendarWriteOutcome(const Platform::HttpResponse& response)
 {
     if (response.statusCode >= 200 && response.statusCode <= 299)
         return {};
-    return failure(googleFailure(GoogleHttpStatus::error(response.statusCode, response.body)));
+    return failure(
+        calendarServiceFailure(GoogleHttpStatus::error(response.statusCode, response.body)));
 }
 
 } // namespace
@@ -97,13 +98,13 @@ CalendarClient::send(Platform::HttpRequest request, const CalendarRequestChecks&
 {
     using Answer = Platform::Result<Platform::HttpResponse, Failure>;
     if (!checks.pass())
-        return failedAtOnce<Platform::HttpResponse>(Failure::cancelled());
+        return failedCalendarCall<Platform::HttpResponse>(Failure::cancelled());
     return m_transport->send(std::move(request))
         .then(QtFuture::Launch::Sync, [checks](const Platform::HttpResult& sent) -> Answer {
             if (!sent) {
                 if (sent.error().kind == Platform::HttpError::Kind::cancelled)
                     return failure(Failure::cancelled());
-                return failure(networkFailure(sent.error().reason()));
+                return failure(calendarNetworkFailure(sent.error().reason()));
             }
             // A stale answer is dropped before its status is looked at.
             if (!checks.pass())
@@ -122,8 +123,8 @@ CalendarClient::Outcome<QByteArray> CalendarClient::get(const QUrl& url,
                   if (!sent)
                       return failure(sent.error());
                   if (sent->statusCode != 200)
-                      return failure(
-                          googleFailure(GoogleHttpStatus::error(sent->statusCode, sent->body)));
+                      return failure(calendarServiceFailure(
+                          GoogleHttpStatus::error(sent->statusCode, sent->body)));
                   return sent->body;
               });
 }
@@ -148,7 +149,7 @@ CalendarClient::Outcome<void> CalendarClient::createMeeting(
     using Answer = Platform::Result<void, Failure>;
     const CalendarRequestChecks checked = checks(accountLifecycle, std::move(connectionLifecycle));
     if (!checked.pass())
-        return failedAtOnce<void>(Failure::cancelled());
+        return failedCalendarCall<void>(Failure::cancelled());
     const QString eventID = meetingEventID(draft.creationAttemptID);
     const QString sendUpdates =
         draft.guestEmails.isEmpty() ? QStringLiteral("none") : QStringLiteral("all");
@@ -157,7 +158,7 @@ CalendarClient::Outcome<void> CalendarClient::createMeeting(
     const auto readBackURL =
         address(QStringLiteral("/calendar/v3/calendars/primary/events/") + eventID);
     if (!insertURL || !readBackURL)
-        return failedAtOnce<void>(networkFailure(GoogleHttpStatus::invalidURL));
+        return failedCalendarCall<void>(calendarNetworkFailure(GoogleHttpStatus::invalidURL));
     Platform::HttpRequest insert = request(*insertURL);
     insert.method = Platform::HttpMethod::post;
     insert.headers.push_back({"Content-Type", "application/json"});
@@ -170,9 +171,9 @@ CalendarClient::Outcome<void> CalendarClient::createMeeting(
               [client, readBack, checked, eventID](
                   const Platform::Result<Platform::HttpResponse, Failure>& sent) -> Outcome<void> {
                   if (!sent)
-                      return failedAtOnce<void>(sent.error());
+                      return failedCalendarCall<void>(sent.error());
                   if (sent->statusCode != 409)
-                      return settledFuture(writeOutcome(sent.value()));
+                      return settledFuture(calendarWriteOutcome(sent.value()));
                   // The id is taken: an earlier attempt made the event, if it is ours.
                   return client.get(readBack, checked)
                       .then(QtFuture::Launch::Sync,
@@ -181,9 +182,10 @@ CalendarClient::Outcome<void> CalendarClient::createMeeting(
                                     return failure(read.error());
                                 const auto id = GoogleCalendarWire::eventID(read.value());
                                 if (!id)
-                                    return failure(networkFailure(GoogleHttpStatus::unreadable));
+                                    return failure(
+                                        calendarNetworkFailure(GoogleHttpStatus::unreadable));
                                 if (*id != eventID)
-                                    return failure(networkFailure(otherIdentity));
+                                    return failure(calendarNetworkFailure(otherMeetingIdentity));
                                 return {};
                             });
               })
@@ -197,16 +199,17 @@ CalendarClient::Outcome<void> CalendarClient::rescheduleEvent(
 {
     const CalendarRequestChecks checked = checks(accountLifecycle, std::move(connectionLifecycle));
     if (!checked.pass())
-        return failedAtOnce<void>(Failure::cancelled());
+        return failedCalendarCall<void>(Failure::cancelled());
     if (!interval.start.isValid() || !interval.end.isValid() || interval.end <= interval.start)
-        return failedAtOnce<void>(networkFailure(QStringLiteral("novo intervalo inválido")));
+        return failedCalendarCall<void>(
+            calendarNetworkFailure(QStringLiteral("novo intervalo inválido")));
     const auto calendar = GoogleCalendarPath::pathSegment(calendarID);
     const auto event = GoogleCalendarPath::pathSegment(sourceID);
     const auto url = calendar && event ? address(QStringLiteral("/calendar/v3/calendars/") +
                                                  *calendar + QStringLiteral("/events/") + *event)
                                        : std::nullopt;
     if (!url)
-        return failedAtOnce<void>(networkFailure(GoogleHttpStatus::invalidURL));
+        return failedCalendarCall<void>(calendarNetworkFailure(GoogleHttpStatus::invalidURL));
     Platform::HttpRequest patch = request(*url);
     patch.method = Platform::HttpMethod::patch;
     patch.headers.push_back({"Content-Type", "application/json"});
@@ -217,6 +220,6 @@ CalendarClient::Outcome<void> CalendarClient::rescheduleEvent(
                   -> Platform::Result<void, Failure> {
                   if (!sent)
                       return failure(sent.error());
-                  return writeOutcome(sent.value());
+                  return calendarWriteOutcome(sent.value());
               });
 }

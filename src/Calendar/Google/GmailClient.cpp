@@ -14,7 +14,7 @@ using Platform::failure;
 
 namespace {
 
-const QString metadataQuery = QStringLiteral(
+const QString gmailMetadataQuery = QStringLiteral(
     "format=metadata&metadataHeaders=From&metadataHeaders=Reply-To&metadataHeaders=Subject&"
     "metadataHeaders=Date&metadataHeaders=Message-ID&metadataHeaders=References&"
     "metadataHeaders=List-Unsubscribe&metadataHeaders=List-Unsubscribe-Post");
@@ -24,7 +24,7 @@ template <class T> GmailClient::Outcome<T> failedGmailCall(GoogleError error)
     return settledFuture<Platform::Result<T, GoogleError>>(failure(std::move(error)));
 }
 
-QString headerOf(const GmailWire::Message& message, const QString& name)
+QString gmailHeader(const GmailWire::Message& message, const QString& name)
 {
     if (!message.payload)
         return {};
@@ -34,27 +34,27 @@ QString headerOf(const GmailWire::Message& message, const QString& name)
     return {};
 }
 
-GmailMessageSummary summaryOf(const GmailWire::Message& message)
+GmailMessageSummary gmailSummary(const GmailWire::Message& message)
 {
     GmailMessageSummary summary;
     summary.id = message.id;
     summary.threadId = message.threadId;
-    summary.from = headerOf(message, QStringLiteral("From"));
-    summary.replyTo = headerOf(message, QStringLiteral("Reply-To"));
-    summary.subject = headerOf(message, QStringLiteral("Subject"));
+    summary.from = gmailHeader(message, QStringLiteral("From"));
+    summary.replyTo = gmailHeader(message, QStringLiteral("Reply-To"));
+    summary.subject = gmailHeader(message, QStringLiteral("Subject"));
     summary.snippet = message.snippet.value_or(QString());
-    summary.date = headerOf(message, QStringLiteral("Date"));
-    summary.messageID = headerOf(message, QStringLiteral("Message-ID"));
-    summary.references = headerOf(message, QStringLiteral("References"));
+    summary.date = gmailHeader(message, QStringLiteral("Date"));
+    summary.messageID = gmailHeader(message, QStringLiteral("Message-ID"));
+    summary.references = gmailHeader(message, QStringLiteral("References"));
     summary.labelIds = message.labelIds.value_or(QStringList());
     summary.unread = summary.labelIds.contains(QStringLiteral("UNREAD"));
-    summary.unsubscribe = headerOf(message, QStringLiteral("List-Unsubscribe"));
-    summary.unsubscribePost = headerOf(message, QStringLiteral("List-Unsubscribe-Post"));
+    summary.unsubscribe = gmailHeader(message, QStringLiteral("List-Unsubscribe"));
+    summary.unsubscribePost = gmailHeader(message, QStringLiteral("List-Unsubscribe-Post"));
     return summary;
 }
 
 // A failure that concerns one message only: it is gone, or its answer is unreadable.
-bool concernsOneMessage(const GoogleError& error)
+bool concernsOneGmailMessage(const GoogleError& error)
 {
     return (error.kind == GoogleError::Kind::http && error.statusCode == 404) ||
            (error.kind == GoogleError::Kind::network &&
@@ -62,14 +62,15 @@ bool concernsOneMessage(const GoogleError& error)
 }
 
 // The metadata reads of a list, one after the other.
-struct InboxRead : std::enable_shared_from_this<InboxRead> {
+struct GmailInboxRead : std::enable_shared_from_this<GmailInboxRead> {
     GmailClient client;
     QStringList ids;
     qsizetype next = 0;
     QList<GmailMessageSummary> summaries;
     QPromise<Platform::Result<QList<GmailMessageSummary>, GoogleError>> promise;
 
-    InboxRead(GmailClient client, QStringList ids) : client(std::move(client)), ids(std::move(ids))
+    GmailInboxRead(GmailClient client, QStringList ids)
+        : client(std::move(client)), ids(std::move(ids))
     {
     }
 
@@ -86,7 +87,7 @@ struct InboxRead : std::enable_shared_from_this<InboxRead> {
                       const Platform::Result<GmailMessageSummary, GoogleError>& read) {
                       if (read)
                           self->summaries.push_back(read.value());
-                      else if (!concernsOneMessage(read.error())) {
+                      else if (!concernsOneGmailMessage(read.error())) {
                           self->promise.addResult(failure(read.error()));
                           self->promise.finish();
                           return;
@@ -190,7 +191,7 @@ GmailClient::Outcome<QList<GmailMessageSummary>> GmailClient::listInbox(int max)
                   if (!ids)
                       return settledFuture<Answer>(
                           failure(GoogleError::network(GoogleHttpStatus::unreadable)));
-                  auto read = std::make_shared<InboxRead>(client, *ids);
+                  auto read = std::make_shared<GmailInboxRead>(client, *ids);
                   read->promise.start();
                   QFuture<Answer> future = read->promise.future();
                   read->readNext();
@@ -201,7 +202,7 @@ GmailClient::Outcome<QList<GmailMessageSummary>> GmailClient::listInbox(int max)
 
 GmailClient::Outcome<GmailMessageSummary> GmailClient::messageSummary(const QString& id) const
 {
-    return get(messageAddress(id, {}, metadataQuery))
+    return get(messageAddress(id, {}, gmailMetadataQuery))
         .then(QtFuture::Launch::Sync,
               [](const Platform::Result<QByteArray, GoogleError>& body)
                   -> Platform::Result<GmailMessageSummary, GoogleError> {
@@ -210,7 +211,7 @@ GmailClient::Outcome<GmailMessageSummary> GmailClient::messageSummary(const QStr
                   const auto message = GmailWire::message(body.value());
                   if (!message)
                       return failure(GoogleError::network(GoogleHttpStatus::unreadable));
-                  return summaryOf(*message);
+                  return gmailSummary(*message);
               });
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::optional<QString> segment(const QString& id, const QByteArray& kept)
+std::optional<QString> calendarPathSegment(const QString& id, const QByteArray& kept)
 {
     if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String(".."))
         return std::nullopt;
@@ -15,10 +15,10 @@ std::optional<QString> segment(const QString& id, const QByteArray& kept)
 
 std::optional<QString> GoogleCalendarPath::hostSegment(const QString& id)
 {
-    return segment(id, "!$&'()*+,;=:[]");
+    return calendarPathSegment(id, "!$&'()*+,;=:[]");
 }
 
 std::optional<QString> GoogleCalendarPath::pathSegment(const QString& id)
 {
-    return segment(id, "@!$&'()*+,=:");
+    return calendarPathSegment(id, "@!$&'()*+,=:");
 }

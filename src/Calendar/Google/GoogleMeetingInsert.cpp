@@ -8,7 +8,7 @@
 
 namespace {
 
-QJsonObject dateTime(const QDateTime& instant)
+QJsonObject meetingDateTime(const QDateTime& instant)
 {
     return {{QStringLiteral("dateTime"), GoogleWireTime::written(instant)}};
 }
@@ -19,8 +19,8 @@ QByteArray GoogleMeetingInsert::body(const TimelineMeetingDraft& draft, const QS
 {
     QJsonObject insert{{QStringLiteral("id"), eventID},
                        {QStringLiteral("summary"), draft.title},
-                       {QStringLiteral("start"), dateTime(draft.interval.start)},
-                       {QStringLiteral("end"), dateTime(draft.interval.end)}};
+                       {QStringLiteral("start"), meetingDateTime(draft.interval.start)},
+                       {QStringLiteral("end"), meetingDateTime(draft.interval.end)}};
     if (!draft.location.isEmpty())
         insert.insert(QStringLiteral("location"), draft.location);
     if (!draft.meetingLink.isEmpty())
@@ -35,7 +35,7 @@ QByteArray GoogleMeetingInsert::body(const TimelineMeetingDraft& draft, const QS
 
 QByteArray GoogleMeetingInsert::moveBody(const TimelineInterval& interval)
 {
-    return QJsonDocument(QJsonObject{{QStringLiteral("start"), dateTime(interval.start)},
-                                     {QStringLiteral("end"), dateTime(interval.end)}})
+    return QJsonDocument(QJsonObject{{QStringLiteral("start"), meetingDateTime(interval.start)},
+                                     {QStringLiteral("end"), meetingDateTime(interval.end)}})
         .toJson(QJsonDocument::Compact);
 }
