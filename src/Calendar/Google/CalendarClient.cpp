@@ -3,7 +3,7 @@
 #include "Calendar/Google/GoogleCalendarEventRead.h"
 #include "Calendar/Google/GoogleCalendarPath.h"
 #include "Calendar/Google/GoogleCalendarWire.h"
-#include "Calendar/Google/GoogleHttpStatus.h"
+#include "Integrations/Google/GoogleHttpStatus.h"
 #include "Calendar/Google/GoogleMeetingInsert.h"
 #include "Calendar/Google/SettledFuture.h"
 #include "Platform/Http/HttpTransport.h"

@@ -3,7 +3,7 @@
 #include "Calendar/Google/GmailMessageText.h"
 #include "Calendar/Google/GmailReply.h"
 #include "Calendar/Google/GmailWire.h"
-#include "Calendar/Google/GoogleHttpStatus.h"
+#include "Integrations/Google/GoogleHttpStatus.h"
 #include "Calendar/Google/SettledFuture.h"
 #include "Platform/Http/HttpTransport.h"
 

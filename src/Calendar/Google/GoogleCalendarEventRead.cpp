@@ -3,7 +3,7 @@
 #include "Calendar/Google/GoogleCalendarEventConversion.h"
 #include "Calendar/Google/GoogleCalendarPath.h"
 #include "Calendar/Google/GoogleCalendarWire.h"
-#include "Calendar/Google/GoogleHttpStatus.h"
+#include "Integrations/Google/GoogleHttpStatus.h"
 #include "Calendar/Google/GoogleWireTime.h"
 #include "Calendar/Google/SettledFuture.h"
 

@@ -1,4 +1,4 @@
-#include "Calendar/Google/GoogleHttpStatus.h"
+#include "Integrations/Google/GoogleHttpStatus.h"
 
 GoogleError GoogleHttpStatus::error(int statusCode, const QByteArray& body)
 {

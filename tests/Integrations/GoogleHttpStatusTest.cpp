@@ -1,5 +1,5 @@
 // How every Google client words a status it does not accept, and the texts the user sees.
-#include "Calendar/Google/GoogleHttpStatus.h"
+#include "Integrations/Google/GoogleHttpStatus.h"
 
 #include <gtest/gtest.h>
 
