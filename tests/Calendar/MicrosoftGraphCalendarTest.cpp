@@ -1,6 +1,7 @@
 #include "GraphClientFixture.h"
 
 #include "Calendar/Microsoft/MicrosoftGraphDates.h"
+#include "Calendar/Microsoft/MicrosoftGraphEventPage.h"
 #include "Platform/Async/CancellationSource.h"
 #include "TestTime.h"
 
@@ -326,6 +327,30 @@ TEST_F(MicrosoftGraphCalendarTest, EndsAsCancelledWhenTheConnectionChangesBetwee
     const auto dropped = resultOf(pending);
     ASSERT_FALSE(dropped.ok());
     EXPECT_TRUE(dropped.error().isCancellation());
+}
+
+TEST(MicrosoftGraphEventPage, KeepsTheDaysOfAnAllDayEventInTheLocalZone)
+{
+    const QByteArray page = R"({"value":[{"id":"d","isAllDay":true,
+        "start":{"dateTime":"2026-03-01T00:00:00.0000000"},"end":{"dateTime":"2026-03-02T00:00:00.0000000"}}]})";
+    const QByteArray savedZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    for (const char* zone : {"Asia/Tokyo", "America/Sao_Paulo", "UTC"}) {
+        SCOPED_TRACE(zone);
+        qputenv("TZ", zone);
+        const auto decoded = MicrosoftGraphEventPage::decodeEventPage(
+            page, QStringLiteral("Outlook"), QStringLiteral("a"), QStringLiteral("primary"));
+        ASSERT_TRUE(decoded.ok());
+        ASSERT_EQ(decoded.value().events.size(), 1);
+        const QTimeZone local = TestSupport::zone(zone);
+        EXPECT_EQ(decoded.value().events[0].start,
+                  QDateTime(QDate(2026, 3, 1), QTime(0, 0), local));
+        EXPECT_EQ(decoded.value().events[0].end, QDateTime(QDate(2026, 3, 2), QTime(0, 0), local));
+    }
+    if (hadZone)
+        qputenv("TZ", savedZone);
+    else
+        qunsetenv("TZ");
 }
 
 TEST(MicrosoftGraphDates, ReadsEveryFormGraphWritesAndNoTextInAnUnknownZone)

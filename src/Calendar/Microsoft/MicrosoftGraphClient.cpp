@@ -323,7 +323,7 @@ void MicrosoftGraphClient::readNextPage(std::shared_ptr<CalendarPaging> paging) 
         if (!paging->scope.isCurrent())
             return paging->finish(failure(Failure::cancelled()));
         const qsizetype noted = paging->listedCount();
-        // Graph writes every event time in UTC then.
+        // Asks Graph to write every event time in UTC.
         get(*paging->next, {{"Prefer", "outlook.timezone=\"UTC\""}}, paging->scope)
             .then(QtFuture::Launch::Sync,
                   [client = *this, paging, noted](const Result<QByteArray, Failure>& body) {
