@@ -154,9 +154,7 @@ TEST_F(MicrosoftGraphClientTest, KeepsCancellationApartFromNetworkFailures)
     EXPECT_EQ(server.requests().size(), 1);
 
     // Nobody listens on the port: a network failure in the client's words.
-    TestSupport::LocalHttpServer closed;
-    QUrl nowhere = closed.baseUrl();
-    nowhere.setPort(1);
+    const QUrl nowhere(QStringLiteral("http://127.0.0.1:1"));
     const MicrosoftGraphClient offline(QStringLiteral("t"), QStringLiteral("a"), transport,
                                        MicrosoftEndpoints{nowhere, nowhere});
     const auto unreachable = resultOf(offline.listInbox(25));
