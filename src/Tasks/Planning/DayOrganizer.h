@@ -11,7 +11,7 @@
 
 #include "Tasks/Planning/BusyInterval.h"
 #include "Tasks/Planning/CalendarDayEvents.h"
-#include "Tasks/Planning/PlannerItem.h"
+#include "Assistant/PlannerItem.h"
 
 #include <QFuture>
 #include <QObject>
@@ -49,7 +49,7 @@ public:
             routineIntervals;
         std::function<QFuture<CalendarDayEvents>(const QDateTime& now)> calendarEvents;
         // The model's order of the items, best first; nothing when it gave none.
-        std::function<QFuture<std::optional<QStringList>>(const QList<PlannerItem>& items)>
+        std::function<QFuture<std::optional<QStringList>>(const QList<Assistant::PlannerItem>& items)>
             orderTasks;
     };
 
