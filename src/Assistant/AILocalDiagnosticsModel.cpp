@@ -19,18 +19,18 @@ bool isCancellation(const std::error_code& error)
 } // namespace
 
 AILocalDiagnosticsModel::AILocalDiagnosticsModel(Platform::LanguageModel& model, QObject* parent)
-    : AILocalDiagnosticsModel(
-          [&model] { return AILocalDiagnosticsRuntime::availability(model); },
-          [&model](Platform::CancellationToken token) {
-              return AILocalDiagnosticsRuntime::generateSyntheticExample(model, std::move(token));
-          },
-          sleepFor(timeLimit), parent)
+    : AILocalDiagnosticsModel([&model] { return AILocalDiagnosticsRuntime::availability(model); },
+                              [&model](Platform::CancellationToken token) {
+                                  return AILocalDiagnosticsRuntime::generateSyntheticExample(
+                                      model, std::move(token));
+                              },
+                              sleepFor(timeLimit), parent)
 {
 }
 
 AILocalDiagnosticsModel::AILocalDiagnosticsModel(ReadAvailability readAvailability,
-                                                 Generate generate,
-                                                 WaitForDeadline waitForDeadline, QObject* parent)
+                                                 Generate generate, WaitForDeadline waitForDeadline,
+                                                 QObject* parent)
     : QObject(parent), m_readAvailability(std::move(readAvailability)),
       m_generate(std::move(generate)), m_waitForDeadline(std::move(waitForDeadline)),
       m_availability(m_readAvailability())
@@ -127,8 +127,7 @@ AILocalDiagnosticsModel::sleepFor(std::chrono::milliseconds limit)
     };
 }
 
-void AILocalDiagnosticsModel::finish(const AILocalDiagnosticsState& outcome,
-                                     const QUuid& requestID)
+void AILocalDiagnosticsModel::finish(const AILocalDiagnosticsState& outcome, const QUuid& requestID)
 {
     if (m_requestID != requestID)
         return;

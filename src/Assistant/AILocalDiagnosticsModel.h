@@ -33,8 +33,8 @@ public:
     using ReadAvailability = std::function<AILocalAvailability()>;
     // Passes, or fails with an error; a cancelled future, or `operation_canceled`, is a
     // cancellation.
-    using Generate =
-        std::function<QFuture<Platform::Result<void, std::error_code>>(Platform::CancellationToken)>;
+    using Generate = std::function<QFuture<Platform::Result<void, std::error_code>>(
+        Platform::CancellationToken)>;
     // Finishes when the limit is reached; cancelled once the token is.
     using WaitForDeadline = std::function<QFuture<void>(Platform::CancellationToken)>;
 

@@ -85,8 +85,8 @@ QString AILocalDiagnosticsSectionModel::statusDetail(Status status)
     return *AILocalAvailability{status, std::nullopt}.disabledReason();
 }
 
-AILocalDiagnosticsSectionModel::AILocalDiagnosticsSectionModel(
-    AILocalDiagnosticsModel& diagnostics, QObject* parent)
+AILocalDiagnosticsSectionModel::AILocalDiagnosticsSectionModel(AILocalDiagnosticsModel& diagnostics,
+                                                               QObject* parent)
     : QObject(parent), m_diagnostics(diagnostics), m_lastAvailability(diagnostics.availability())
 {
     connect(&m_diagnostics, &AILocalDiagnosticsModel::changed, this,

@@ -48,8 +48,7 @@ QString prompt(const QList<PlannerItem>& items)
         const PlannerItem& item = items.at(position);
         lines.append(QStringLiteral("%1: %2 [%3, ~%4min]")
                          .arg(position)
-                         .arg(leadingCharacters(item.title, maximumTitleCharacters),
-                              item.priority)
+                         .arg(leadingCharacters(item.title, maximumTitleCharacters), item.priority)
                          .arg(item.estimateMinutes));
     }
     return QStringLiteral("Tarefas:\n") + lines.join(QLatin1Char('\n'));

@@ -8,9 +8,10 @@ namespace Assistant::CoreAIEmailSuggester {
 
 namespace {
 
-QFuture<VelmoSkillResult<EmailTaskSuggestionResult>>
-generate(Platform::LanguageModel& model, const QString& instructions, const QString& prompt,
-         Platform::CancellationToken token)
+QFuture<VelmoSkillResult<EmailTaskSuggestionResult>> generate(Platform::LanguageModel& model,
+                                                              const QString& instructions,
+                                                              const QString& prompt,
+                                                              Platform::CancellationToken token)
 {
     const Platform::LanguageModelSession session(model, instructions);
     return session

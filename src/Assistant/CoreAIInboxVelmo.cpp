@@ -66,10 +66,11 @@ QFuture<VelmoSkillResult<QString>> summarize(Platform::LanguageModel& model, con
         });
 }
 
-QFuture<VelmoSkillResult<VelmoInboxDigest>>
-generate(Platform::LanguageModel& model, const QStringList& newsletterLines,
-         const QStringList& briefingLines, const Platform::Clock& clock,
-         Platform::CancellationToken token)
+QFuture<VelmoSkillResult<VelmoInboxDigest>> generate(Platform::LanguageModel& model,
+                                                     const QStringList& newsletterLines,
+                                                     const QStringList& briefingLines,
+                                                     const Platform::Clock& clock,
+                                                     Platform::CancellationToken token)
 {
     if (!model.isAvailable())
         return QtFuture::makeReadyFuture(VelmoSkillResult<VelmoInboxDigest>(std::nullopt));
@@ -95,8 +96,9 @@ generate(Platform::LanguageModel& model, const QStringList& newsletterLines,
               })
         .unwrap()
         .then(context,
-              [context, now](const std::pair<VelmoSkillResult<QString>, VelmoSkillResult<QString>>&
-                                 results) -> VelmoSkillResult<VelmoInboxDigest> {
+              [context,
+               now](const std::pair<VelmoSkillResult<QString>, VelmoSkillResult<QString>>& results)
+                  -> VelmoSkillResult<VelmoInboxDigest> {
                   context->deleteLater();
                   const auto& [newsResult, dayResult] = results;
                   if (!newsResult)
@@ -105,9 +107,9 @@ generate(Platform::LanguageModel& model, const QStringList& newsletterLines,
                       return Platform::failure(dayResult.error());
                   if (!newsResult.value() && !dayResult.value())
                       return std::optional<VelmoInboxDigest>();
-                  return std::optional<VelmoInboxDigest>(VelmoInboxDigest{
-                      newsResult.value().value_or(QString()),
-                      dayResult.value().value_or(QString()), now->now()});
+                  return std::optional<VelmoInboxDigest>(
+                      VelmoInboxDigest{newsResult.value().value_or(QString()),
+                                       dayResult.value().value_or(QString()), now->now()});
               });
 }
 

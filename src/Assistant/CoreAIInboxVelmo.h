@@ -21,10 +21,11 @@ inline constexpr qsizetype maximumLines = 20;
 inline constexpr qsizetype maximumLineCharacters = 500;
 inline constexpr qsizetype maximumAnswerCharacters = 3000;
 
-QFuture<VelmoSkillResult<VelmoInboxDigest>>
-generate(Platform::LanguageModel& model, const QStringList& newsletterLines,
-         const QStringList& briefingLines, const Platform::Clock& clock,
-         Platform::CancellationToken token);
+QFuture<VelmoSkillResult<VelmoInboxDigest>> generate(Platform::LanguageModel& model,
+                                                     const QStringList& newsletterLines,
+                                                     const QStringList& briefingLines,
+                                                     const Platform::Clock& clock,
+                                                     Platform::CancellationToken token);
 
 QFuture<VelmoSkillResult<QString>> summarize(Platform::LanguageModel& model, const QString& role,
                                              const QStringList& lines,

@@ -12,9 +12,9 @@ suggest(const QString& subject, const QString& from, const QString& snippet,
         [&model = context.model, subject, from, snippet](Platform::CancellationToken token) {
             return CoreAIEmailSuggester::suggest(model, subject, from, snippet, std::move(token));
         };
-    return context.control.run<EmailTaskSuggestionResult>(
-        VelmoSkill::emailTask, std::nullopt, context.timeLimit, std::move(operation),
-        std::move(caller));
+    return context.control.run<EmailTaskSuggestionResult>(VelmoSkill::emailTask, std::nullopt,
+                                                          context.timeLimit, std::move(operation),
+                                                          std::move(caller));
 }
 
 QFuture<std::optional<EmailTaskSuggestionResult>>
@@ -26,9 +26,9 @@ suggestFromMeeting(const QString& title, const QString& when, const QString& loc
             return CoreAIEmailSuggester::suggestFromMeeting(model, title, when, location,
                                                             std::move(token));
         };
-    return context.control.run<EmailTaskSuggestionResult>(
-        VelmoSkill::meetingTask, std::nullopt, context.timeLimit, std::move(operation),
-        std::move(caller));
+    return context.control.run<EmailTaskSuggestionResult>(VelmoSkill::meetingTask, std::nullopt,
+                                                          context.timeLimit, std::move(operation),
+                                                          std::move(caller));
 }
 
 } // namespace Assistant::EmailAISuggester

@@ -7,8 +7,7 @@ namespace Assistant::InboxVelmoDigest {
 
 QFuture<std::optional<VelmoInboxDigest>> todayOrGenerate(const QStringList& newsletterLines,
                                                          const QStringList& briefingLines,
-                                                         VelmoSkillContext context,
-                                                         Sources sources,
+                                                         VelmoSkillContext context, Sources sources,
                                                          Platform::CancellationToken caller)
 {
     const VelmoDigestCacheScope scope = VelmoDigestCacheScope::current(

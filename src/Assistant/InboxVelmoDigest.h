@@ -31,8 +31,7 @@ struct Sources {
 
 QFuture<std::optional<VelmoInboxDigest>> todayOrGenerate(const QStringList& newsletterLines,
                                                          const QStringList& briefingLines,
-                                                         VelmoSkillContext context,
-                                                         Sources sources,
+                                                         VelmoSkillContext context, Sources sources,
                                                          Platform::CancellationToken caller = {});
 
 } // namespace Assistant::InboxVelmoDigest

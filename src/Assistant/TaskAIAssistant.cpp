@@ -8,8 +8,8 @@ QFuture<std::optional<QString>> reply(const QString& taskTitle, const QString& t
                                       const QString& status, const QString& comment,
                                       VelmoSkillContext context, Platform::CancellationToken caller)
 {
-    VelmoSkillOperation<QString> operation = [&model = context.model, taskTitle, taskDetail,
-                                              status, comment](Platform::CancellationToken token) {
+    VelmoSkillOperation<QString> operation = [&model = context.model, taskTitle, taskDetail, status,
+                                              comment](Platform::CancellationToken token) {
         return CoreAITaskAssistant::reply(model, taskTitle, taskDetail, status, comment,
                                           std::move(token));
     };

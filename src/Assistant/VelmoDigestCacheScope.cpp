@@ -20,9 +20,8 @@ QStringList normalisedKeys(const QStringList& accounts)
             keys.append(key);
     }
     // QString compares by UTF-16 code units, which for surrogates differs from code points.
-    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
-        return a.toUcs4() < b.toUcs4();
-    });
+    std::sort(keys.begin(), keys.end(),
+              [](const QString& a, const QString& b) { return a.toUcs4() < b.toUcs4(); });
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
 }
@@ -40,9 +39,10 @@ VelmoDigestCacheScope::VelmoDigestCacheScope(const QStringList& accounts,
     storageKey = hash(parts);
 }
 
-VelmoDigestCacheScope VelmoDigestCacheScope::current(
-    const QString& fingerprint, const std::function<QStringList()>& emailAccountKeys,
-    const ProcessFlags& flags)
+VelmoDigestCacheScope
+VelmoDigestCacheScope::current(const QString& fingerprint,
+                               const std::function<QStringList()>& emailAccountKeys,
+                               const ProcessFlags& flags)
 {
     if (flags.isIsolated() || !emailAccountKeys)
         return VelmoDigestCacheScope({}, fingerprint);
@@ -75,8 +75,7 @@ QString VelmoDigestCacheScope::hash(const QStringList& texts)
         array.emplace_back(text);
     const auto encoded = Platform::writeJson(Platform::JsonValue(std::move(array)));
     const QByteArray bytes = encoded ? encoded.value() : QByteArray();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace Assistant

@@ -84,13 +84,13 @@ std::optional<VelmoInboxDigest> today(const VelmoDigestCacheScope& scope, const 
     return record->digest;
 }
 
-void save(const VelmoInboxDigest& digest, const VelmoDigestCacheScope& scope,
-          const QDateTime& now, Platform::UserDefaults& defaults, const ProcessFlags& flags)
+void save(const VelmoInboxDigest& digest, const VelmoDigestCacheScope& scope, const QDateTime& now,
+          Platform::UserDefaults& defaults, const ProcessFlags& flags)
 {
     if (flags.isIsolated())
         return;
-    const CachedDigest record{formatVersion, dayKeyOf(now), scope.storageKey,
-                              scope.accountHashes, digest};
+    const CachedDigest record{formatVersion, dayKeyOf(now), scope.storageKey, scope.accountHashes,
+                              digest};
     const auto encoded = Platform::writeJson(record.toJson());
     if (!encoded)
         return;

@@ -30,9 +30,8 @@ QString dayKeyOf(const QDateTime& now);
 std::optional<VelmoInboxDigest> today(const VelmoDigestCacheScope& scope, const QDateTime& now,
                                       const Platform::UserDefaults& defaults);
 // Replaces whatever was cached.
-void save(const VelmoInboxDigest& digest, const VelmoDigestCacheScope& scope,
-          const QDateTime& now, Platform::UserDefaults& defaults,
-          const ProcessFlags& flags = ProcessFlags::current());
+void save(const VelmoInboxDigest& digest, const VelmoDigestCacheScope& scope, const QDateTime& now,
+          Platform::UserDefaults& defaults, const ProcessFlags& flags = ProcessFlags::current());
 // The local account's deletion.
 void clear(Platform::UserDefaults& defaults, const ProcessFlags& flags = ProcessFlags::current());
 // An e-mail account's disconnection: removes the cache when it covers any of the accounts or

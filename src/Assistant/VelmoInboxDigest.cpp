@@ -13,9 +13,9 @@ Platform::JsonValue VelmoInboxDigest::toJson() const
         {QStringLiteral("velmo"), velmo},
     };
     if (generatedAt)
-        json.insert(QStringLiteral("generatedAt"),
-                    Platform::JsonForms::dateValue(*generatedAt,
-                                                   Platform::JsonDateForm::ReferenceSeconds));
+        json.insert(
+            QStringLiteral("generatedAt"),
+            Platform::JsonForms::dateValue(*generatedAt, Platform::JsonDateForm::ReferenceSeconds));
     return json;
 }
 

@@ -187,8 +187,8 @@ TEST_F(DayOrganizerTest, AResetOrAChangedTaskDuringTheWaitIsNeverWrittenOver)
     EXPECT_TRUE(notices().isEmpty());
 
     QPromise<std::optional<QStringList>> answer;
-    DayOrganizer& asking =
-        organizer({.orderTasks = [&](const QList<Assistant::PlannerItem>&) { return answer.future(); }});
+    DayOrganizer& asking = organizer(
+        {.orderTasks = [&](const QList<Assistant::PlannerItem>&) { return answer.future(); }});
     asking.organizeDay();
     deliverContinuations();
     other->setScheduledAt(onOrganizerDay(17));

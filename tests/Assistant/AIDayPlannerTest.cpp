@@ -25,8 +25,7 @@ JsonValue orderAnswer(std::initializer_list<qint64> positions)
     return JsonValue::Object{{QStringLiteral("order"), std::move(order)}};
 }
 
-QFuture<std::optional<QStringList>> orderThree(VelmoSkillContext context,
-                                               CancellationToken caller)
+QFuture<std::optional<QStringList>> orderThree(VelmoSkillContext context, CancellationToken caller)
 {
     return AIDayPlanner::order(threeItems, context, std::move(caller));
 }
@@ -47,15 +46,26 @@ TEST(AIDayPlanner, RunOutcomes)
         VelmoSkill::dayPlanning,
         {
             {"accepted", {orderAnswer({2, 0, 1})}, cab, VelmoSkillState::succeeded()},
-            {"rejected", {orderAnswer({2, 0})}, std::nullopt,
+            {"rejected",
+             {orderAnswer({2, 0})},
+             std::nullopt,
              VelmoSkillState::failed(AILocalTestFailure::invalidResponse)},
-            {"slow past the limit", {}, std::nullopt, VelmoSkillState::timedOut(), true, false,
+            {"slow past the limit",
+             {},
+             std::nullopt,
+             VelmoSkillState::timedOut(),
+             true,
+             false,
              20ms},
             {"cancelled", {}, std::nullopt, VelmoSkillState::cancelled(), true, true},
             {"unavailable", {}, std::nullopt, VelmoSkillState::unavailable(), false},
-            {"refused", {failure(LanguageModelError::refusal)}, std::nullopt,
+            {"refused",
+             {failure(LanguageModelError::refusal)},
+             std::nullopt,
              VelmoSkillState::failed(AILocalTestFailure::refused)},
-            {"undecodable", {JsonValue(JsonValue::Object{{QStringLiteral("ordem"), 1}})}, std::nullopt,
+            {"undecodable",
+             {JsonValue(JsonValue::Object{{QStringLiteral("ordem"), 1}})},
+             std::nullopt,
              VelmoSkillState::failed(AILocalTestFailure::invalidResponse)},
         },
         orderThree);
@@ -106,7 +116,8 @@ TEST(AIDayPlanner, TheModelSeesOneToEightyTasks)
     JsonValue::Array identity;
     for (qint64 i = 0; i < 80; ++i)
         identity.emplace_back(i);
-    harness.model.enqueueReply(JsonValue(JsonValue::Object{{QStringLiteral("order"), std::move(identity)}}));
+    harness.model.enqueueReply(
+        JsonValue(JsonValue::Object{{QStringLiteral("order"), std::move(identity)}}));
     EXPECT_EQ(orderWith(harness, items(80))->size(), 80);
 }
 
@@ -129,7 +140,8 @@ TEST(AIDayPlanner, TheRequestCarriesTheInstructionsTheLinesAndTheSchema)
                              "para execucao: as mais"));
     EXPECT_EQ(lines.back(), untrustedContentLine());
     EXPECT_EQ(request.prompt, QStringLiteral("Tarefas:\n0: Revisar contrato [Alta, ~90min]\n1: ") +
-                                  QString(300, QLatin1Char('x')) + QStringLiteral(" [Media, ~-5min]"));
+                                  QString(300, QLatin1Char('x')) +
+                                  QStringLiteral(" [Media, ~-5min]"));
     ASSERT_TRUE(request.schema);
     EXPECT_EQ(request.schema->description(),
               QStringLiteral("Ordem ideal de execução das tarefas do dia"));

@@ -94,15 +94,13 @@ TEST(AILocalDiagnosticsRuntime, AvailabilityAsksForPortugueseOnlyWhenAvailable)
         LanguageModelUnavailableReason reason;
         Status status;
     };
-    for (const Case& c : {Case{LanguageModelUnavailableReason::deviceNotEligible,
-                               Status::deviceNotEligible},
-                          Case{LanguageModelUnavailableReason::appleIntelligenceNotEnabled,
-                               Status::intelligenceNotEnabled},
-                          Case{LanguageModelUnavailableReason::modelNotReady,
-                               Status::modelNotReady},
-                          Case{LanguageModelUnavailableReason::frameworkUnavailable,
-                               Status::frameworkUnavailable},
-                          Case{LanguageModelUnavailableReason::other, Status::unknown}}) {
+    for (const Case& c :
+         {Case{LanguageModelUnavailableReason::deviceNotEligible, Status::deviceNotEligible},
+          Case{LanguageModelUnavailableReason::appleIntelligenceNotEnabled,
+               Status::intelligenceNotEnabled},
+          Case{LanguageModelUnavailableReason::modelNotReady, Status::modelNotReady},
+          Case{LanguageModelUnavailableReason::frameworkUnavailable, Status::frameworkUnavailable},
+          Case{LanguageModelUnavailableReason::other, Status::unknown}}) {
         model.setAvailability(LanguageModelAvailability::unavailable(c.reason));
         EXPECT_EQ(AILocalDiagnosticsRuntime::availability(model),
                   (AILocalAvailability{c.status, std::nullopt}));
@@ -118,9 +116,11 @@ TEST(AILocalDiagnosticsRuntime, OnlyTheDigitTwoPasses)
     };
     const std::vector<Case> cases = {
         {"two in blanks", JsonValue(" \n2\n "), State::succeeded()},
-        {"two with a full stop", JsonValue("2."), State::failed(AILocalTestFailure::invalidResponse)},
+        {"two with a full stop", JsonValue("2."),
+         State::failed(AILocalTestFailure::invalidResponse)},
         {"the word", JsonValue("dois"), State::failed(AILocalTestFailure::invalidResponse)},
-        {"refused", failure(LanguageModelError::refusal), State::failed(AILocalTestFailure::refused)},
+        {"refused", failure(LanguageModelError::refusal),
+         State::failed(AILocalTestFailure::refused)},
         {"locale", failure(LanguageModelError::unsupportedLanguageOrLocale),
          State::failed(AILocalTestFailure::unsupportedLanguage)},
     };
@@ -131,8 +131,8 @@ TEST(AILocalDiagnosticsRuntime, OnlyTheDigitTwoPasses)
         AILocalDiagnosticsModel diagnostics(model);
         diagnostics.startTest();
         EXPECT_EQ(diagnostics.state(), State::running());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !diagnostics.isRunning(); },
-                                    TestSupport::patienceMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !diagnostics.isRunning(); }, TestSupport::patienceMs));
         EXPECT_EQ(diagnostics.state(), c.expected);
         ASSERT_EQ(model.requests().size(), 1);
         const GenerationRequest& request = model.requests().front();
@@ -168,23 +168,27 @@ TEST(AILocalDiagnosticsModel, TheFirstJobToFinishDecides)
         State expected;
     };
     const std::vector<Case> cases = {
-        {"passes", [](ManualJobs& j, AILocalDiagnosticsModel&) { settle(*j.generation, Outcome()); },
+        {"passes",
+         [](ManualJobs& j, AILocalDiagnosticsModel&) { settle(*j.generation, Outcome()); },
          State::succeeded()},
-        {"fails", [](ManualJobs& j, AILocalDiagnosticsModel&) {
+        {"fails",
+         [](ManualJobs& j, AILocalDiagnosticsModel&) {
              settle(*j.generation, failure(make_error_code(LanguageModelError::rateLimited)));
          },
          State::failed(AILocalTestFailure::rateLimited)},
-        {"generation cancelled by itself", [](ManualJobs& j, AILocalDiagnosticsModel&) {
+        {"generation cancelled by itself",
+         [](ManualJobs& j, AILocalDiagnosticsModel&) {
              settle(*j.generation, failure(std::make_error_code(std::errc::operation_canceled)));
          },
          State::cancelled()},
-        {"limit reached", [](ManualJobs& j, AILocalDiagnosticsModel&) {
+        {"limit reached",
+         [](ManualJobs& j, AILocalDiagnosticsModel&) {
              j.deadline->finish();
              QCoreApplication::processEvents();
          },
          State::timedOut()},
-        {"cancelled by the user",
-         [](ManualJobs&, AILocalDiagnosticsModel& m) { m.cancelTest(); }, State::cancelled()},
+        {"cancelled by the user", [](ManualJobs&, AILocalDiagnosticsModel& m) { m.cancelTest(); },
+         State::cancelled()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,7 +34,8 @@ TEST(CharacterCount, LeadingCharactersNeverSplitOne)
     } cases[] = {
         {"shorter", QStringLiteral("abc"), 5, QStringLiteral("abc")},
         {"plain cut", QStringLiteral("abcdef"), 3, QStringLiteral("abc")},
-        {"combining accent kept whole", QStringLiteral("pa\u0303o!"), 2, QStringLiteral("pa\u0303")},
+        {"combining accent kept whole", QStringLiteral("pa\u0303o!"), 2,
+         QStringLiteral("pa\u0303")},
         {"flags", QStringLiteral("\U0001F1E7\U0001F1F7\U0001F1F5\U0001F1F9x"), 1,
          QStringLiteral("\U0001F1E7\U0001F1F7")},
         {"zero", QStringLiteral("abc"), 0, QString()},

@@ -1,5 +1,5 @@
-#include "Assistant/CoreAIEmailSuggester.h"
 #include "Assistant/EmailAISuggester.h"
+#include "Assistant/CoreAIEmailSuggester.h"
 #include "Assistant/VelmoSkillInstructions.h"
 #include "SkillOutcomeTable.h"
 
@@ -17,26 +17,24 @@ JsonValue draft(const QString& title, const QString& detail, const QString& prio
                              {QStringLiteral("priority"), priority}};
 }
 
-const JsonValue goodDraft =
-    draft(QStringLiteral("Responder cliente"), QStringLiteral("Confirmar prazo."),
-          QStringLiteral("Alta"));
+const JsonValue goodDraft = draft(QStringLiteral("Responder cliente"),
+                                  QStringLiteral("Confirmar prazo."), QStringLiteral("Alta"));
 const EmailTaskSuggestionResult goodResult{QStringLiteral("Responder cliente"),
                                            QStringLiteral("Confirmar prazo."), TaskPriority::high};
 
 QFuture<std::optional<EmailTaskSuggestionResult>> suggestEmail(VelmoSkillContext context,
-                                                                CancellationToken caller)
+                                                               CancellationToken caller)
 {
     return EmailAISuggester::suggest(QStringLiteral("Proposta"), QStringLiteral("ana@ex.com"),
                                      QStringLiteral("Pode revisar?"), context, std::move(caller));
 }
 
 QFuture<std::optional<EmailTaskSuggestionResult>> suggestMeeting(VelmoSkillContext context,
-                                                                  CancellationToken caller)
+                                                                 CancellationToken caller)
 {
-    return EmailAISuggester::suggestFromMeeting(QStringLiteral("Planejamento"),
-                                                QStringLiteral("amanha 10:00"),
-                                                QStringLiteral("Sala 2"), context,
-                                                std::move(caller));
+    return EmailAISuggester::suggestFromMeeting(
+        QStringLiteral("Planejamento"), QStringLiteral("amanha 10:00"), QStringLiteral("Sala 2"),
+        context, std::move(caller));
 }
 
 } // namespace
@@ -56,15 +54,24 @@ TEST(EmailAISuggester, RunOutcomesOfBothSkills)
                 {"accepted", {goodDraft}, goodResult, VelmoSkillState::succeeded()},
                 {"rejected",
                  {draft(QStringLiteral("Ligar"), QString(), QStringLiteral("Média"))},
-                 std::nullopt, VelmoSkillState::failed(AILocalTestFailure::invalidResponse)},
-                {"slow past the limit", {}, std::nullopt, VelmoSkillState::timedOut(), true,
-                 false, 20ms},
+                 std::nullopt,
+                 VelmoSkillState::failed(AILocalTestFailure::invalidResponse)},
+                {"slow past the limit",
+                 {},
+                 std::nullopt,
+                 VelmoSkillState::timedOut(),
+                 true,
+                 false,
+                 20ms},
                 {"cancelled", {}, std::nullopt, VelmoSkillState::cancelled(), true, true},
                 {"unavailable", {}, std::nullopt, VelmoSkillState::unavailable(), false},
                 {"missing property",
                  {JsonValue(JsonValue::Object{{QStringLiteral("title"), QStringLiteral("x")}})},
-                 std::nullopt, VelmoSkillState::failed(AILocalTestFailure::invalidResponse)},
-                {"busy", {failure(LanguageModelError::concurrentRequests)}, std::nullopt,
+                 std::nullopt,
+                 VelmoSkillState::failed(AILocalTestFailure::invalidResponse)},
+                {"busy",
+                 {failure(LanguageModelError::concurrentRequests)},
+                 std::nullopt,
                  VelmoSkillState::failed(AILocalTestFailure::busy)},
             },
             s.start);
@@ -97,8 +104,8 @@ TEST(EmailAISuggester, ValidationTrimsButNeverCuts)
         {"title of 301 ending in a space",
          draft(title300.left(300) + QLatin1Char(' '), QString(), QStringLiteral("Baixa")),
          std::nullopt},
-        {"detail of 2,001", draft(QStringLiteral("Ligar"), QString(2001, QLatin1Char('d')),
-                                  QStringLiteral("Media")),
+        {"detail of 2,001",
+         draft(QStringLiteral("Ligar"), QString(2001, QLatin1Char('d')), QStringLiteral("Media")),
          std::nullopt},
         {"empty detail", draft(QStringLiteral("Ligar"), QString(), QStringLiteral("Media")),
          EmailTaskSuggestionResult{QStringLiteral("Ligar"), QString(), TaskPriority::medium}},
@@ -115,9 +122,9 @@ TEST(EmailAISuggester, ThePromptsCutEachTextAndLeaveTheSenderOut)
     harness.model.enqueueReply(goodDraft);
     harness.model.enqueueReply(goodDraft);
     const QString sender = QStringLiteral("remetente-unico@ex.com");
-    const auto email = EmailAISuggester::suggest(QString(1000, QLatin1Char('s')), sender,
-                                                 QString(5000, QLatin1Char('n')),
-                                                 harness.context());
+    const auto email =
+        EmailAISuggester::suggest(QString(1000, QLatin1Char('s')), sender,
+                                  QString(5000, QLatin1Char('n')), harness.context());
     ASSERT_TRUE(TestSupport::waitUntilFinished(email));
     const auto meeting = EmailAISuggester::suggestFromMeeting(
         QStringLiteral("Revisao"), QString(150, QLatin1Char('w')), QString(), harness.context());

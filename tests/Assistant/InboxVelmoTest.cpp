@@ -1,5 +1,5 @@
-#include "Assistant/CoreAIInboxVelmo.h"
 #include "Assistant/InboxVelmo.h"
+#include "Assistant/CoreAIInboxVelmo.h"
 #include "Assistant/InboxVelmoDigest.h"
 #include "Assistant/VelmoDigestStore.h"
 #include "Assistant/VelmoSkillInstructions.h"
@@ -46,22 +46,35 @@ TEST(InboxVelmo, RunOutcomes)
     TestSupport::expectOutcomes<VelmoInboxDigest>(
         VelmoSkill::inboxDigest,
         {
-            {"accepted", {JsonValue("- Versao 2"), JsonValue("Dia calmo.")},
+            {"accepted",
+             {JsonValue("- Versao 2"), JsonValue("Dia calmo.")},
              VelmoInboxDigest{QStringLiteral("- Versao 2"), QStringLiteral("Dia calmo."), noon},
              VelmoSkillState::succeeded()},
-            {"one summary rejected", {JsonValue(longAnswer), JsonValue("Dia calmo.")},
+            {"one summary rejected",
+             {JsonValue(longAnswer), JsonValue("Dia calmo.")},
              VelmoInboxDigest{QString(), QStringLiteral("Dia calmo."), noon},
              VelmoSkillState::succeeded()},
-            {"both rejected", {JsonValue("  "), JsonValue("\n")}, std::nullopt,
+            {"both rejected",
+             {JsonValue("  "), JsonValue("\n")},
+             std::nullopt,
              VelmoSkillState::failed(AILocalTestFailure::invalidResponse)},
-            {"slow past the limit", {JsonValue("- Versao 2")}, std::nullopt,
-             VelmoSkillState::timedOut(), true, false, 20ms},
+            {"slow past the limit",
+             {JsonValue("- Versao 2")},
+             std::nullopt,
+             VelmoSkillState::timedOut(),
+             true,
+             false,
+             20ms},
             {"cancelled", {}, std::nullopt, VelmoSkillState::cancelled(), true, true},
             {"unavailable", {}, std::nullopt, VelmoSkillState::unavailable(), false},
-            {"news fails", {failure(LanguageModelError::rateLimited), JsonValue("Dia calmo.")},
-             std::nullopt, VelmoSkillState::failed(AILocalTestFailure::rateLimited)},
-            {"day fails", {JsonValue("- Versao 2"), failure(LanguageModelError::exceededContextWindowSize)},
-             std::nullopt, VelmoSkillState::failed(AILocalTestFailure::contextLimit)},
+            {"news fails",
+             {failure(LanguageModelError::rateLimited), JsonValue("Dia calmo.")},
+             std::nullopt,
+             VelmoSkillState::failed(AILocalTestFailure::rateLimited)},
+            {"day fails",
+             {JsonValue("- Versao 2"), failure(LanguageModelError::exceededContextWindowSize)},
+             std::nullopt,
+             VelmoSkillState::failed(AILocalTestFailure::contextLimit)},
         },
         generateDigest);
 }
@@ -69,10 +82,9 @@ TEST(InboxVelmo, RunOutcomes)
 TEST(InboxVelmo, BothSummariesAreAskedSideBySide)
 {
     SkillHarness harness;
-    const auto result =
-        InboxVelmo::generate({}, briefing, harness.context(), {}, testClock);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.model.waitingCount() == 2; },
-                                TestSupport::patienceMs))
+    const auto result = InboxVelmo::generate({}, briefing, harness.context(), {}, testClock);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return harness.model.waitingCount() == 2; }, TestSupport::patienceMs))
         << "neither waits for the other's answer";
     ASSERT_TRUE(harness.model.replyToWaiting(JsonValue("Nenhuma newsletter hoje.")));
     ASSERT_TRUE(harness.model.replyToWaiting(JsonValue("Nada urgente.")));
@@ -82,8 +94,8 @@ TEST(InboxVelmo, BothSummariesAreAskedSideBySide)
     const GenerationRequest& news = harness.model.requests().at(0);
     const GenerationRequest& day = harness.model.requests().at(1);
     EXPECT_EQ(news.prompt, QStringLiteral("Lista vazia."));
-    EXPECT_EQ(news.instructions, CoreAIInboxVelmo::newsletterRole() + QLatin1Char('\n') +
-                                     untrustedContentLine());
+    EXPECT_EQ(news.instructions,
+              CoreAIInboxVelmo::newsletterRole() + QLatin1Char('\n') + untrustedContentLine());
     EXPECT_TRUE(news.instructions.startsWith(QStringLiteral("Você é o Velmo do Orv-Velmo")));
     EXPECT_EQ(day.prompt, QStringLiteral("E-mails:\nAna: reuniao amanha\nBanco: fatura fechada"));
     EXPECT_EQ(day.instructions,
@@ -148,8 +160,8 @@ TEST(InboxVelmoDigest, ASecondVisitTheSameDayIsServedFromTheCache)
     const InboxVelmoDigest::Sources sources{[&] { return accounts; }, *defaults, visitClock,
                                             ProcessFlags{}};
     const auto visit = [&] {
-        const auto result = InboxVelmoDigest::todayOrGenerate(newsletters, briefing,
-                                                              harness.context(), sources);
+        const auto result =
+            InboxVelmoDigest::todayOrGenerate(newsletters, briefing, harness.context(), sources);
         EXPECT_TRUE(TestSupport::waitUntilFinished(result));
         return result.result();
     };

@@ -19,14 +19,13 @@ using Outcome = Result<void, std::error_code>;
 struct Diagnostics {
     AILocalAvailability availability{Status::available, true};
     std::shared_ptr<QPromise<Outcome>> generation;
-    AILocalDiagnosticsModel model{
-        [this] { return availability; },
-        [this](CancellationToken) {
-            generation = std::make_shared<QPromise<Outcome>>();
-            generation->start();
-            return generation->future();
-        },
-        [](CancellationToken) { return QFuture<void>(); }};
+    AILocalDiagnosticsModel model{[this] { return availability; },
+                                  [this](CancellationToken) {
+                                      generation = std::make_shared<QPromise<Outcome>>();
+                                      generation->start();
+                                      return generation->future();
+                                  },
+                                  [](CancellationToken) { return QFuture<void>(); }};
 };
 
 } // namespace
@@ -47,8 +46,9 @@ TEST(VelmoSkillSettingsSectionModel, AFreshInstallationListsEverySkillOn)
             EXPECT_EQ(rows.at(i).skill, allVelmoSkills.at(size_t(i)));
             EXPECT_TRUE(rows.at(i).isOn);
             EXPECT_FALSE(rows.at(i).showsCancel);
-            EXPECT_EQ(rows.at(i).statusLine, available ? QStringLiteral("Pronta para uso")
-                                                       : QStringLiteral("Indisponivel neste Mac agora"));
+            EXPECT_EQ(rows.at(i).statusLine, available
+                                                 ? QStringLiteral("Pronta para uso")
+                                                 : QStringLiteral("Indisponivel neste Mac agora"));
         }
         EXPECT_EQ(rows.front().title, QStringLiteral("Captura de tarefa"));
         EXPECT_EQ(rows.back().title, QStringLiteral("Overview de Proximas"));
@@ -58,8 +58,8 @@ TEST(VelmoSkillSettingsSectionModel, AFreshInstallationListsEverySkillOn)
 TEST(VelmoSkillSettingsSectionModel, OpeningChecksTheAvailabilityAgain)
 {
     SkillHarness harness;
-    harness.model.setAvailability(LanguageModelAvailability::unavailable(
-        LanguageModelUnavailableReason::modelNotReady));
+    harness.model.setAvailability(
+        LanguageModelAvailability::unavailable(LanguageModelUnavailableReason::modelNotReady));
     const VelmoSkillSettingsSectionModel section(harness.control);
     EXPECT_EQ(section.row(VelmoSkill::capture).statusLine,
               QStringLiteral("Indisponivel neste Mac agora"));
@@ -112,16 +112,28 @@ TEST(AILocalDiagnosticsSectionModel, WhatTheSectionShowsForEachAvailability)
     const QString enableIntelligence = QStringLiteral(
         "Confira Apple Intelligence e Siri nos Ajustes do Sistema e depois atualize este diagnóstico.");
     const std::vector<Case> cases = {
-        {"usable", {Status::available, true}, QStringLiteral("Disponível"),
-         QStringLiteral("Português do Brasil · compatível"), std::nullopt},
-        {"Portuguese unconfirmed", {Status::available, std::nullopt}, QStringLiteral("Disponível"),
-         QStringLiteral("Português do Brasil · não verificado"), notConfirmed},
-        {"no Portuguese", {Status::available, false}, QStringLiteral("Disponível"),
-         QStringLiteral("Português do Brasil · não compatível"), notConfirmed},
-        {"intelligence off", {Status::intelligenceNotEnabled, std::nullopt},
+        {"usable",
+         {Status::available, true},
+         QStringLiteral("Disponível"),
+         QStringLiteral("Português do Brasil · compatível"),
+         std::nullopt},
+        {"Portuguese unconfirmed",
+         {Status::available, std::nullopt},
+         QStringLiteral("Disponível"),
+         QStringLiteral("Português do Brasil · não verificado"),
+         notConfirmed},
+        {"no Portuguese",
+         {Status::available, false},
+         QStringLiteral("Disponível"),
+         QStringLiteral("Português do Brasil · não compatível"),
+         notConfirmed},
+        {"intelligence off",
+         {Status::intelligenceNotEnabled, std::nullopt},
          QStringLiteral("Apple Intelligence não habilitada"),
-         QStringLiteral("Português do Brasil · não verificado"), enableIntelligence},
-        {"this build", {Status::frameworkUnavailable, std::nullopt},
+         QStringLiteral("Português do Brasil · não verificado"),
+         enableIntelligence},
+        {"this build",
+         {Status::frameworkUnavailable, std::nullopt},
          QStringLiteral("Framework indisponível neste build"),
          QStringLiteral("Português do Brasil · não verificado"),
          QStringLiteral("Este build não inclui suporte ao framework FoundationModels.")},

@@ -69,8 +69,8 @@ void expectOutcomes(Assistant::VelmoSkill skill, const std::vector<SkillOutcomeC
         if (!c.modelAvailable)
             EXPECT_TRUE(harness.model.requests().isEmpty()) << "an unavailable model is not asked";
         if (c.limit != noLimit || c.callerStopsWaiting)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return harness.model.waitingCount() == 0; },
-                                        patienceMs))
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return harness.model.waitingCount() == 0; }, patienceMs))
                 << "the generation is stopped";
     }
 }

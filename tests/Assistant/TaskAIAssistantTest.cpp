@@ -12,10 +12,9 @@ namespace {
 QFuture<std::optional<QString>> replyTo(const QString& comment, VelmoSkillContext context,
                                         CancellationToken caller = {})
 {
-    return TaskAIAssistant::reply(QStringLiteral("Enviar proposta"),
-                                  QStringLiteral("Cliente pediu ate sexta"),
-                                  QStringLiteral("Em progresso"), comment, context,
-                                  std::move(caller));
+    return TaskAIAssistant::reply(
+        QStringLiteral("Enviar proposta"), QStringLiteral("Cliente pediu ate sexta"),
+        QStringLiteral("Em progresso"), comment, context, std::move(caller));
 }
 
 std::optional<QString> replyWithAnswer(SkillHarness& harness, const QString& answer)
@@ -33,17 +32,30 @@ TEST(TaskAIAssistant, RunOutcomes)
     TestSupport::expectOutcomes<QString>(
         VelmoSkill::taskComments,
         {
-            {"accepted", {JsonValue("Mande hoje.")}, QStringLiteral("Mande hoje."),
+            {"accepted",
+             {JsonValue("Mande hoje.")},
+             QStringLiteral("Mande hoje."),
              VelmoSkillState::succeeded()},
-            {"rejected", {JsonValue(" \n ")}, std::nullopt,
+            {"rejected",
+             {JsonValue(" \n ")},
+             std::nullopt,
              VelmoSkillState::failed(AILocalTestFailure::invalidResponse)},
-            {"slow past the limit", {}, std::nullopt, VelmoSkillState::timedOut(), true, false,
+            {"slow past the limit",
+             {},
+             std::nullopt,
+             VelmoSkillState::timedOut(),
+             true,
+             false,
              20ms},
             {"cancelled", {}, std::nullopt, VelmoSkillState::cancelled(), true, true},
             {"unavailable", {}, std::nullopt, VelmoSkillState::unavailable(), false},
-            {"guardrail", {failure(LanguageModelError::guardrailViolation)}, std::nullopt,
+            {"guardrail",
+             {failure(LanguageModelError::guardrailViolation)},
+             std::nullopt,
              VelmoSkillState::failed(AILocalTestFailure::safetyRestriction)},
-            {"assets gone", {failure(LanguageModelError::assetsUnavailable)}, std::nullopt,
+            {"assets gone",
+             {failure(LanguageModelError::assetsUnavailable)},
+             std::nullopt,
              VelmoSkillState::unavailable()},
         },
         [](VelmoSkillContext context, CancellationToken caller) {
@@ -65,9 +77,9 @@ TEST(TaskAIAssistant, ThePromptCarriesTheTaskAndTheTrimmedComment)
     SkillHarness harness;
     harness.model.enqueueReply(JsonValue("Ok."));
     const QString longStatus(40, QLatin1Char('s'));
-    const auto result = TaskAIAssistant::reply(QString(400, QLatin1Char('t')), QString(),
-                                               longStatus, QStringLiteral("  Devo ligar?  \n"),
-                                               harness.context());
+    const auto result =
+        TaskAIAssistant::reply(QString(400, QLatin1Char('t')), QString(), longStatus,
+                               QStringLiteral("  Devo ligar?  \n"), harness.context());
     ASSERT_TRUE(TestSupport::waitUntilFinished(result));
     ASSERT_EQ(harness.model.requests().size(), 1);
     const GenerationRequest& request = harness.model.requests().front();
@@ -93,7 +105,8 @@ TEST(TaskAIAssistant, AnAnswerIsTrimmedAndRefusedWhenTooLong)
     const std::vector<Case> cases = {
         {"at the limit", limit, limit},
         {"over it", limit + QLatin1Char('a'), std::nullopt},
-        {"in blank lines", QStringLiteral("\n\n  Ligue amanha.  \n"), QStringLiteral("Ligue amanha.")},
+        {"in blank lines", QStringLiteral("\n\n  Ligue amanha.  \n"),
+         QStringLiteral("Ligue amanha.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,16 +35,17 @@ TEST(VelmoDigestCacheScope, KeysAreNormalisedAndHashedAsJsonLists)
     EXPECT_EQ(VelmoDigestCacheScope::hash({QStringLiteral("a/b")}),
               sha256Hex(QByteArray(R"(["a\/b"])")));
     const VelmoDigestCacheScope plain({QStringLiteral("google:ana@ex.com")}, QString());
-    const VelmoDigestCacheScope spelled(
-        {QStringLiteral("  Google:Ana@Ex.com \n"), QStringLiteral("google:ana@ex.com"),
-         QStringLiteral("   ")},
-        QString());
+    const VelmoDigestCacheScope spelled({QStringLiteral("  Google:Ana@Ex.com \n"),
+                                         QStringLiteral("google:ana@ex.com"),
+                                         QStringLiteral("   ")},
+                                        QString());
     EXPECT_EQ(spelled, plain);
     ASSERT_EQ(plain.accountHashes.size(), 1);
     EXPECT_EQ(plain.accountHashes.front(), sha256Hex(QByteArray(R"(["google:ana@ex.com"])")));
     EXPECT_EQ(plain.storageKey.size(), 64);
 
-    const QStringList two = {QStringLiteral("microsoft:b@ex.com"), QStringLiteral("google:a@ex.com")};
+    const QStringList two = {QStringLiteral("microsoft:b@ex.com"),
+                             QStringLiteral("google:a@ex.com")};
     const QStringList swapped = {two.at(1), two.at(0)};
     EXPECT_EQ(VelmoDigestCacheScope(two, fingerprint), VelmoDigestCacheScope(swapped, fingerprint));
     EXPECT_EQ(VelmoDigestCacheScope(two, fingerprint).accountHashes.front(),
@@ -107,10 +108,11 @@ TEST(VelmoDigestStore, AnUnusableRecordIsNeverServed)
         return defaults;
     };
     const QString key = scope.storageKey;
-    const QByteArray good = QStringLiteral(R"({"version":2,"day":"2026-03-09","scopeKey":"%1",)"
-                                           R"("accountHashes":[],"digest":{"news":"n","velmo":"v"}})")
-                                .arg(key)
-                                .toUtf8();
+    const QByteArray good =
+        QStringLiteral(R"({"version":2,"day":"2026-03-09","scopeKey":"%1",)"
+                       R"("accountHashes":[],"digest":{"news":"n","velmo":"v"}})")
+            .arg(key)
+            .toUtf8();
     struct Case {
         const char* name;
         QByteArray json;

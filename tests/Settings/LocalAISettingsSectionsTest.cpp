@@ -38,8 +38,8 @@ protected:
         layout->setContentsMargins(20, 20, 20, 20);
         layout->setSpacing(20);
         skills = new VelmoSkillSettingsSection(page, control);
-        diagnostics = new AILocalDiagnosticsSection(
-            page, std::make_unique<AILocalDiagnosticsModel>(model));
+        diagnostics =
+            new AILocalDiagnosticsSection(page, std::make_unique<AILocalDiagnosticsModel>(model));
         layout->addWidget(skills);
         layout->addWidget(diagnostics);
         layout->addStretch(1);
@@ -55,10 +55,10 @@ protected:
                 QCoreApplication::processEvents();
             const QString folder = QStringLiteral(ORV_RENDER_DIR);
             QDir().mkpath(folder);
-            const QString file = QStringLiteral("local-ai-sections-%1-%2.png")
-                                     .arg(name, scheme == ColorScheme::dark
-                                                    ? QStringLiteral("dark")
-                                                    : QStringLiteral("light"));
+            const QString file =
+                QStringLiteral("local-ai-sections-%1-%2.png")
+                    .arg(name, scheme == ColorScheme::dark ? QStringLiteral("dark")
+                                                           : QStringLiteral("light"));
             EXPECT_TRUE(frame->grab().save(QDir(folder).filePath(file)));
             const QStringList low = TestSupport::lowContrast(frame.get()).findings;
             EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
@@ -113,8 +113,8 @@ TEST_F(LocalAISettingsSectionsTest, RunsShowTheirCancelButtonsAndSwitchesActAtOn
                 return VelmoSkillResult<QString>(std::nullopt);
             });
     };
-    const auto run = control.run<QString>(VelmoSkill::inboxDigest, std::nullopt,
-                                          TestSupport::noLimit, waits);
+    const auto run =
+        control.run<QString>(VelmoSkill::inboxDigest, std::nullopt, TestSupport::noLimit, waits);
     diagnostics->testButton()->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(skills->statusFor(VelmoSkill::inboxDigest)->text(), QStringLiteral("Executando"));

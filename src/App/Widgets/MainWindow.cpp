@@ -126,12 +126,12 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
           services.flags.isIsolated(), m_notificationPlanning->taskReminderSync(),
-          DayOrganizer::Sources{.orderTasks =
-                                    [&model = services.languageModel](
-                                        const QList<Assistant::PlannerItem>& items) {
-                                        return Assistant::AIDayPlanner::order(
-                                            items, {model, Assistant::VelmoSkillControl::shared()});
-                                    }},
+          DayOrganizer::Sources{
+              .orderTasks =
+                  [&model = services.languageModel](const QList<Assistant::PlannerItem>& items) {
+                      return Assistant::AIDayPlanner::order(
+                          items, {model, Assistant::VelmoSkillControl::shared()});
+                  }},
           m_notificationPlanning->routineSync())),
       m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state)),
       m_paletteHost(std::make_unique<WindowCommandPaletteHost>(*m_state, *m_taskCreation)),
@@ -348,7 +348,8 @@ void MainWindow::addScreens()
         m_actions->timelinePlacements(),
         m_actions->timelineMeetings(),
         qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
-        m_lifecycle->registrationID(), &m_services.languageModel};
+        m_lifecycle->registrationID(),
+        &m_services.languageModel};
     m_taskScreens = m_screens.add(std::make_unique<TaskScreenProvider>(
         *m_state, taskActions, Platform::UserDefaults::standard(), m_services.flags));
     AppRuntimeServices& runtime = m_services.runtimeServices;

@@ -61,8 +61,8 @@ QLabel* addLabelledRow(DiagnosticsCard& card, const QString& title)
     return value;
 }
 
-AppActionButton* diagnosticsButton(const DiagnosticsSection::Button& shown, AppActionButtonVariant variant,
-                        std::function<void()> action)
+AppActionButton* diagnosticsButton(const DiagnosticsSection::Button& shown,
+                                   AppActionButtonVariant variant, std::function<void()> action)
 {
     return new AppActionButton(shown.title, shown.symbol, variant, shown.isEnabled,
                                ControlSize::regular, std::nullopt, shown.disabledReason,
@@ -99,7 +99,7 @@ AILocalDiagnosticsSection::AILocalDiagnosticsSection(
     m_detail = diagnosticsSecondary(diagnosticsText(), TextStyle::body);
     availability->addRow(m_detail);
     m_refresh = diagnosticsButton(m_model->refreshButton(), AppActionButtonVariant::secondary,
-                       [this] { m_model->refresh(); });
+                                  [this] { m_model->refresh(); });
     availability->addRowLayout(leadingAlone(m_refresh));
     outer->addWidget(availability);
 
@@ -120,10 +120,10 @@ AILocalDiagnosticsSection::AILocalDiagnosticsSection(
     progress->setAccessibleName(DiagnosticsSection::progressAccessibleName());
     progressLayout->addWidget(progress, 0, Qt::AlignVCenter);
     m_cancel = diagnosticsButton(m_model->cancelButton(), AppActionButtonVariant::secondary,
-                      [this] { m_model->cancelTest(); });
+                                 [this] { m_model->cancelTest(); });
     progressLayout->addWidget(m_cancel, 0, Qt::AlignVCenter);
     m_test = diagnosticsButton(m_model->testButton(), AppActionButtonVariant::primary,
-                    [this] { m_model->startTest(); });
+                               [this] { m_model->startTest(); });
     controlsLayout->addWidget(m_progressRow);
     controlsLayout->addWidget(m_test);
     controlsLayout->addStretch(1);
@@ -131,7 +131,8 @@ AILocalDiagnosticsSection::AILocalDiagnosticsSection(
     m_result = diagnosticsText();
     m_result->setObjectName(DiagnosticsSection::resultIdentifier());
     test->addRow(m_result);
-    test->addRow(diagnosticsSecondary(diagnosticsText(DiagnosticsSection::note()), TextStyle::caption));
+    test->addRow(
+        diagnosticsSecondary(diagnosticsText(DiagnosticsSection::note()), TextStyle::caption));
     outer->addWidget(test);
 
     connect(m_model.get(), &DiagnosticsSection::changed, this, &AILocalDiagnosticsSection::refresh);

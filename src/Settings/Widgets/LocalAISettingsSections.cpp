@@ -21,9 +21,10 @@ void addTo(SettingsSectionRegistry& registry, Assistant::VelmoSkillControl& cont
                      auto* section = new AILocalDiagnosticsSection(
                          page, std::make_unique<Assistant::AILocalDiagnosticsModel>(model));
                      // What the diagnostics learn of the model, the skills' lines follow.
-                     QObject::connect(&section->model(),
-                                      &Assistant::AILocalDiagnosticsSectionModel::availabilityChanged,
-                                      &control, [&control] { control.refreshAvailability(); });
+                     QObject::connect(
+                         &section->model(),
+                         &Assistant::AILocalDiagnosticsSectionModel::availabilityChanged, &control,
+                         [&control] { control.refreshAvailability(); });
                      return section;
                  });
 }

@@ -15,7 +15,8 @@ using SkillsSection = Assistant::VelmoSkillSettingsSectionModel;
 VelmoSkillSettingsSection::VelmoSkillSettingsSection(SettingsPageModel& page,
                                                      Assistant::VelmoSkillControl& control,
                                                      QWidget* parent)
-    : SettingsFormSection(page, SkillsSection::header(), SkillsSection::footer(), parent), m_model(control)
+    : SettingsFormSection(page, SkillsSection::header(), SkillsSection::footer(), parent),
+      m_model(control)
 {
     for (const SkillsSection::Row& row : m_model.rows()) {
         const VelmoSkill skill = row.skill;
@@ -43,9 +44,10 @@ VelmoSkillSettingsSection::VelmoSkillSettingsSection(SettingsPageModel& page,
         widgets.status->setFont(textFont(TextStyle::caption));
         widgets.status->setWordWrap(true);
         statusRow->addWidget(widgets.status, 1, Qt::AlignVCenter);
-        widgets.cancel = new AppActionButton(
-            SkillsSection::cancelTitle(), QStringLiteral("xmark"), AppActionButtonVariant::secondary, true,
-            ControlSize::regular, std::nullopt, std::nullopt, [this, skill] { m_model.cancel(skill); });
+        widgets.cancel = new AppActionButton(SkillsSection::cancelTitle(), QStringLiteral("xmark"),
+                                             AppActionButtonVariant::secondary, true,
+                                             ControlSize::regular, std::nullopt, std::nullopt,
+                                             [this, skill] { m_model.cancel(skill); });
         widgets.cancel->setAccessibleDescription(row.title);
         statusRow->addWidget(widgets.cancel, 0, Qt::AlignVCenter);
         stack->addLayout(statusRow);

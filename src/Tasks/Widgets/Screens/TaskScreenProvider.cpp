@@ -208,12 +208,12 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
     services.assistant.skills = &Assistant::VelmoSkillControl::shared();
     if (Platform::LanguageModel* model = m_actions.languageModel)
         services.assistant.generate = [model](const TaskAssistantReply::Question& question) {
-            return Assistant::VelmoSkillOperation<QString>(
-                [model, question](Platform::CancellationToken token) {
-                    return Assistant::CoreAITaskAssistant::reply(*model, question.title,
-                                                                 question.detail, question.status,
-                                                                 question.comment, std::move(token));
-                });
+            return Assistant::VelmoSkillOperation<QString>([model, question](
+                                                               Platform::CancellationToken token) {
+                return Assistant::CoreAITaskAssistant::reply(*model, question.title,
+                                                             question.detail, question.status,
+                                                             question.comment, std::move(token));
+            });
         };
     if (const auto& reminders = m_actions.tasks.reminderSync())
         services.synchronizeReminders = [reminders](const QList<IssueTask*>& tasks,
