@@ -143,7 +143,8 @@ TEST_F(UpcomingPlannerPageModelTest, ABlockOpensOnceAndWaitsForTheOpenOne)
 }
 
 // An overview whose data was gathered before a local-account reset is not shown after it.
-TEST_F(UpcomingPlannerPageModelTest, MeetingsAreReadAgainAfterAFailedSourceAndASavedMeeting)
+TEST_F(UpcomingPlannerPageModelTest,
+       MeetingsAreReadAgainAfterAFailedSourceASavedMeetingAndAConnectionChange)
 {
     ScriptedCalendarRange calendarRead;
     CalendarEventSummary review;
