@@ -42,8 +42,9 @@ QString SettingsPageActions::importJSON(const QString& text)
 {
     if (!writeGate().permit())
         return QString();
-    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
-        .importLocalJSON(text, m_environment.clock.now());
+    LocalDataActions actions(m_environment.state.modelContext(), m_environment.defaults);
+    actions.routinesAdded = m_environment.replanAfterImport;
+    return actions.importLocalJSON(text, m_environment.clock.now());
 }
 
 QString SettingsPageActions::importCSV(const QString& text)
@@ -93,8 +94,8 @@ void SettingsPageActions::resetSettings()
     AppSettings* record = settings();
     if (!record)
         return;
-    SettingsReset::resetSettings(accountWindow(), *record, m_environment.clock.now(), {},
-                                 m_environment.defaults);
+    SettingsReset::resetSettings(accountWindow(), *record, m_environment.clock.now(),
+                                 m_environment.replanAfterSettingsReset, m_environment.defaults);
 }
 
 void SettingsPageActions::deleteAccount()

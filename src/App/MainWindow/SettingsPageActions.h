@@ -8,6 +8,7 @@
 #include "App/Account/LocalAccountServices.h"
 #include "Settings/SettingsPageHost.h"
 
+#include <QList>
 #include <functional>
 
 class ActivityTracking;
@@ -31,6 +32,10 @@ public:
         std::function<bool()> hasOpenTimelineCreationDraft;
         // Shows the outcome of the sample data under the title "Dados de exemplo".
         std::function<void(const QString&)> showDemoDataMessage;
+        // The replanning of the local notifications after a JSON import added routines, and
+        // after a settings reset; none in an isolated window.
+        std::function<void()> replanAfterImport = {};
+        QList<std::function<void()>> replanAfterSettingsReset = {};
     };
 
     explicit SettingsPageActions(Environment environment);

@@ -393,7 +393,8 @@ void MainWindow::addSettingsScreen()
             alert->setAttribute(Qt::WA_DeleteOnClose);
             alert->setWindowModality(Qt::WindowModal);
             alert->open();
-        }});
+        },
+        m_notificationPlanning->afterImport(), m_notificationPlanning->afterSettingsReset()});
     m_settingsScreens = m_screens.add(std::make_unique<SettingsScreenProvider>(
         *m_settingsActions, AppUpdateService::shared(), Platform::UserDefaults::standard(),
         m_state->modelContext().clock(), m_services.localDataFiles));
