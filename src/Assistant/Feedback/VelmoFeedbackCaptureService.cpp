@@ -48,11 +48,11 @@ VelmoFeedbackCaptureService& VelmoFeedbackCaptureService::shared()
     static Platform::UnavailableLanguageModel systemModel;
     static VelmoFeedbackCaptureService* service = [] {
         const bool isolated = ProcessFlags::current().isIsolated();
+        // An isolated process starts with no consent and never writes the user's preferences.
+        static std::unique_ptr<Platform::UserDefaults> isolatedDefaults =
+            Platform::UserDefaults::makeInMemory();
         Platform::UserDefaults& defaults =
-            isolated ? Platform::UserDefaults::suite(
-                           QStringLiteral("ovvelmo.synthetic.feedback-capture.") +
-                           withoutBraces(QUuid::createUuid()))
-                     : Platform::UserDefaults::standard();
+            isolated ? *isolatedDefaults : Platform::UserDefaults::standard();
         const QString directory =
             isolated ? QDir::tempPath() + QStringLiteral("/OrvVelmo-FeedbackReview-") +
                            QString::number(QCoreApplication::applicationPid()) +

@@ -53,7 +53,7 @@ public:
     ~VelmoFeedbackCaptureService() override;
 
     // The process-wide service: the standard defaults and the application folder's queue, or,
-    // in an isolated process, a fresh suite and a fresh temporary folder.
+    // in an isolated process, a private in-memory suite and a fresh temporary folder.
     static VelmoFeedbackCaptureService& shared();
 
     const QList<VelmoFeedbackCandidate>& candidates() const { return m_candidates; }
