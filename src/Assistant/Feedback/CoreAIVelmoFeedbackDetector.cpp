@@ -99,10 +99,10 @@ QFuture<Detection> detect(Platform::LanguageModel& model, const QString& userMes
                 VelmoFeedbackCategories::fromRaw(generated.find(u"category")->toString());
             if (!category)
                 return std::optional<VelmoFeedbackDraft>();
-            return std::optional(VelmoFeedbackDraft{
-                generated.find(u"title")->toString(),
-                generated.find(u"suggestedImprovement")->toString(), *category,
-                VelmoFeedbackDetectionMethod::foundationModels});
+            return std::optional(
+                VelmoFeedbackDraft{generated.find(u"title")->toString(),
+                                   generated.find(u"suggestedImprovement")->toString(), *category,
+                                   VelmoFeedbackDetectionMethod::foundationModels});
         });
 }
 

@@ -13,8 +13,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,7 +52,8 @@ StoreResult<void> makeFolder(const QString& path)
 {
     struct stat info {};
     if (::stat(native(path).constData(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? StoreResult<void>{} : Platform::failure(systemError(ENOTDIR));
+        return S_ISDIR(info.st_mode) ? StoreResult<void>{}
+                                     : Platform::failure(systemError(ENOTDIR));
     const QString parent = QFileInfo(path).absolutePath();
     if (parent != path)
         if (auto made = makeFolder(parent); !made)
@@ -77,7 +78,8 @@ StoreResult<QByteArray> readQueueFile(const QString& path)
     if (fd < 0)
         return Platform::failure(systemError(errno));
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > FileVelmoFeedbackQueueStore::maximumBytes) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_size > FileVelmoFeedbackQueueStore::maximumBytes) {
         ::close(fd);
         return Platform::failure(Error::invalidQueue());
     }
@@ -116,9 +118,11 @@ StoreResult<QList<VelmoFeedbackCandidate>> decodeDocument(const QByteArray& byte
     const QJsonValue version = object.value(QLatin1String("schemaVersion"));
     const QJsonValue list = object.value(QLatin1String("candidates"));
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()))
-        return Platform::failure(Error::undecodable(QStringLiteral("valor invalido em schemaVersion")));
+        return Platform::failure(
+            Error::undecodable(QStringLiteral("valor invalido em schemaVersion")));
     if (!list.isArray())
-        return Platform::failure(Error::undecodable(QStringLiteral("valor invalido em candidates")));
+        return Platform::failure(
+            Error::undecodable(QStringLiteral("valor invalido em candidates")));
     QList<VelmoFeedbackCandidate> candidates;
     for (const QJsonValue& element : list.toArray()) {
         if (!element.isObject())
@@ -175,9 +179,8 @@ StoreResult<QList<VelmoFeedbackCandidate>> FileVelmoFeedbackQueueStore::load()
             return candidate.schemaVersion != VelmoFeedbackCandidate::currentSchemaVersion;
         }))
         return Platform::failure(Error::invalidQueue());
-    std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-        return a.detectedAt > b.detectedAt;
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.detectedAt > b.detectedAt; });
     return candidates;
 }
 

@@ -20,12 +20,18 @@ VelmoFeedbackCandidateEditorModel::VelmoFeedbackCandidateEditorModel(
 QString VelmoFeedbackCandidateEditorModel::categoryTitle(VelmoFeedbackCategory category)
 {
     switch (category) {
-    case VelmoFeedbackCategory::clarity: return QStringLiteral("Clareza");
-    case VelmoFeedbackCategory::accuracy: return QStringLiteral("Precisao");
-    case VelmoFeedbackCategory::tone: return QStringLiteral("Tom pastoral");
-    case VelmoFeedbackCategory::evidence: return QStringLiteral("Evidencias");
-    case VelmoFeedbackCategory::productExperience: return QStringLiteral("Experiencia do produto");
-    case VelmoFeedbackCategory::other: return QStringLiteral("Outro");
+    case VelmoFeedbackCategory::clarity:
+        return QStringLiteral("Clareza");
+    case VelmoFeedbackCategory::accuracy:
+        return QStringLiteral("Precisao");
+    case VelmoFeedbackCategory::tone:
+        return QStringLiteral("Tom pastoral");
+    case VelmoFeedbackCategory::evidence:
+        return QStringLiteral("Evidencias");
+    case VelmoFeedbackCategory::productExperience:
+        return QStringLiteral("Experiencia do produto");
+    case VelmoFeedbackCategory::other:
+        return QStringLiteral("Outro");
     }
     return {};
 }

@@ -28,14 +28,16 @@ QString VelmoFeedbackCaptureError::errorDescription() const
     case Kind::unsupportedSchema:
         return QStringLiteral("A fila local usa o formato v%1, que esta versao do app nao abre.")
             .arg(m_version);
-    case Kind::unsafeCandidate: return m_detail;
+    case Kind::unsafeCandidate:
+        return m_detail;
     case Kind::invalidQueue:
         return QStringLiteral(
             "A fila local de melhorias nao pode ser validada. O arquivo foi preservado.");
     case Kind::queueLimitReached:
         return QStringLiteral("A fila local atingiu o limite de 100 candidatos. Revise ou descarte "
                               "itens antes de continuar.");
-    case Kind::candidateNotFound: return QStringLiteral("O candidato nao existe mais na fila local.");
+    case Kind::candidateNotFound:
+        return QStringLiteral("O candidato nao existe mais na fila local.");
     case Kind::undecodable:
         return QStringLiteral("A fila local de melhorias nao pode ser lida (%1). O arquivo foi "
                               "preservado.")

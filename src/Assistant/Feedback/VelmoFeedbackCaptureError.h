@@ -23,8 +23,14 @@ public:
     static VelmoFeedbackCaptureError unsupportedSchema(qint64 version);
     static VelmoFeedbackCaptureError unsafeCandidate(QString message);
     static VelmoFeedbackCaptureError invalidQueue() { return {Kind::invalidQueue, {}, 0}; }
-    static VelmoFeedbackCaptureError queueLimitReached() { return {Kind::queueLimitReached, {}, 0}; }
-    static VelmoFeedbackCaptureError candidateNotFound() { return {Kind::candidateNotFound, {}, 0}; }
+    static VelmoFeedbackCaptureError queueLimitReached()
+    {
+        return {Kind::queueLimitReached, {}, 0};
+    }
+    static VelmoFeedbackCaptureError candidateNotFound()
+    {
+        return {Kind::candidateNotFound, {}, 0};
+    }
     static VelmoFeedbackCaptureError undecodable(QString reason);
     static VelmoFeedbackCaptureError fileSystem(QString reason);
 

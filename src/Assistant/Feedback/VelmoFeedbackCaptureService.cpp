@@ -48,15 +48,17 @@ VelmoFeedbackCaptureService& VelmoFeedbackCaptureService::shared()
     static Platform::UnavailableLanguageModel systemModel;
     static VelmoFeedbackCaptureService* service = [] {
         const bool isolated = ProcessFlags::current().isIsolated();
-        // An isolated process starts with no consent and never writes the user's preferences.
-        static std::unique_ptr<Platform::UserDefaults> isolatedDefaults =
-            Platform::UserDefaults::makeInMemory();
+        // A suite of its own, fresh for this process: an isolated run starts with no consent
+        // (start-up makes every suite of an isolated process an in-memory one).
         Platform::UserDefaults& defaults =
-            isolated ? *isolatedDefaults : Platform::UserDefaults::standard();
+            isolated ? Platform::UserDefaults::suite(
+                           QStringLiteral("ovvelmo.synthetic.feedback-capture.") +
+                           withoutBraces(QUuid::createUuid()))
+                     : Platform::UserDefaults::standard();
         const QString directory =
             isolated ? QDir::tempPath() + QStringLiteral("/OrvVelmo-FeedbackReview-") +
-                           QString::number(QCoreApplication::applicationPid()) +
-                           QLatin1Char('-') + withoutBraces(QUuid::createUuid())
+                           QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+                           withoutBraces(QUuid::createUuid())
                      : QString();
         Detector detector = [](const QString& user, const QString& assistant,
                                Platform::CancellationToken token) {
@@ -64,8 +66,8 @@ VelmoFeedbackCaptureService& VelmoFeedbackCaptureService::shared()
                                                       std::move(token));
         };
         return new VelmoFeedbackCaptureService(
-            defaults, std::make_unique<FileVelmoFeedbackQueueStore>(directory),
-            std::move(detector), Platform::Clock::system());
+            defaults, std::make_unique<FileVelmoFeedbackQueueStore>(directory), std::move(detector),
+            Platform::Clock::system());
     }();
     return *service;
 }
@@ -243,8 +245,10 @@ VelmoFeedbackCaptureService::Result<void> VelmoFeedbackCaptureService::discard(c
     return commit(std::move(next), true);
 }
 
-VelmoFeedbackCaptureService::Result<void> VelmoFeedbackCaptureService::setAuthorizedForFutureTransfer(
-    bool authorized, const QUuid& id, const std::optional<QUuid>& profileID, const QDateTime& now)
+VelmoFeedbackCaptureService::Result<void>
+VelmoFeedbackCaptureService::setAuthorizedForFutureTransfer(bool authorized, const QUuid& id,
+                                                            const std::optional<QUuid>& profileID,
+                                                            const QDateTime& now)
 {
     if (!m_isQueueAvailable)
         return Platform::failure(Error::invalidQueue());

@@ -46,14 +46,14 @@ public:
     // Reads the stored receipt and loads the queue. `remoteDeletions` may be null while this
     // build has no insight sharing; everything given must outlive the service.
     VelmoFeedbackCaptureService(Platform::UserDefaults& defaults,
-                                std::unique_ptr<VelmoFeedbackQueueStoring> store,
-                                Detector detector, const Platform::Clock& clock,
+                                std::unique_ptr<VelmoFeedbackQueueStoring> store, Detector detector,
+                                const Platform::Clock& clock,
                                 VelmoFeedbackRemoteDeletions* remoteDeletions = nullptr,
                                 QObject* parent = nullptr);
     ~VelmoFeedbackCaptureService() override;
 
     // The process-wide service: the standard defaults and the application folder's queue, or,
-    // in an isolated process, a private in-memory suite and a fresh temporary folder.
+    // in an isolated process, a suite named afresh and a fresh temporary folder.
     static VelmoFeedbackCaptureService& shared();
 
     const QList<VelmoFeedbackCandidate>& candidates() const { return m_candidates; }

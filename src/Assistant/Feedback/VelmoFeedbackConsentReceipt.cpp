@@ -38,7 +38,8 @@ QByteArray VelmoFeedbackConsentReceipt::encoded() const
     return json;
 }
 
-std::optional<VelmoFeedbackConsentReceipt> VelmoFeedbackConsentReceipt::decoded(const QByteArray& json)
+std::optional<VelmoFeedbackConsentReceipt>
+VelmoFeedbackConsentReceipt::decoded(const QByteArray& json)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);

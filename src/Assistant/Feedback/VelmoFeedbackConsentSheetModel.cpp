@@ -7,8 +7,8 @@
 
 namespace Assistant {
 
-VelmoFeedbackConsentSheetModel::VelmoFeedbackConsentSheetModel(
-    VelmoFeedbackCaptureService& service, const Platform::Clock& clock)
+VelmoFeedbackConsentSheetModel::VelmoFeedbackConsentSheetModel(VelmoFeedbackCaptureService& service,
+                                                               const Platform::Clock& clock)
     : m_service(service), m_clock(clock)
 {
 }

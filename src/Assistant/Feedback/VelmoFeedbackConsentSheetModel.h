@@ -25,7 +25,8 @@ public:
     static inline const QString acceptDisabledReason =
         QStringLiteral("Leia e aceite a explicacao antes de ativar");
 
-    VelmoFeedbackConsentSheetModel(VelmoFeedbackCaptureService& service, const Platform::Clock& clock);
+    VelmoFeedbackConsentSheetModel(VelmoFeedbackCaptureService& service,
+                                   const Platform::Clock& clock);
 
     bool didReadAndAccept() const { return m_didReadAndAccept; }
     void setDidReadAndAccept(bool accepted) { m_didReadAndAccept = accepted; }

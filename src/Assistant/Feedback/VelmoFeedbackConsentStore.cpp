@@ -28,9 +28,9 @@ Platform::Result<VelmoFeedbackConsentReceipt, QString> accept(Platform::UserDefa
     };
     const std::optional<QByteArray> before = defaults.dataValue(receiptKey);
     QString writeFailure;
-    const QMetaObject::Connection watch = QObject::connect(
-        &defaults, &Platform::UserDefaults::writeFailed,
-        [&writeFailure](const QString& message) { writeFailure = message; });
+    const QMetaObject::Connection watch =
+        QObject::connect(&defaults, &Platform::UserDefaults::writeFailed,
+                         [&writeFailure](const QString& message) { writeFailure = message; });
     defaults.setData(receiptKey, receipt.encoded());
     QObject::disconnect(watch);
     if (!writeFailure.isEmpty()) {

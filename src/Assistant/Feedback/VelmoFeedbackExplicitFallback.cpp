@@ -15,12 +15,11 @@ struct Rule {
     QString suggestedImprovement;
 };
 
-const QStringList markers = {
-    QStringLiteral("feedback"),         QStringLiteral("sugestao"),
-    QStringLiteral("voce deveria"),     QStringLiteral("o velmo deveria"),
-    QStringLiteral("precisa melhorar"), QStringLiteral("poderia melhorar"),
-    QStringLiteral("seria melhor"),     QStringLiteral("nao gostei"),
-    QStringLiteral("resposta esta"),    QStringLiteral("resposta ficou")};
+const QStringList markers = {QStringLiteral("feedback"),         QStringLiteral("sugestao"),
+                             QStringLiteral("voce deveria"),     QStringLiteral("o velmo deveria"),
+                             QStringLiteral("precisa melhorar"), QStringLiteral("poderia melhorar"),
+                             QStringLiteral("seria melhor"),     QStringLiteral("nao gostei"),
+                             QStringLiteral("resposta esta"),    QStringLiteral("resposta ficou")};
 
 // In the order they are tried; the last one has no fragments and answers when none matched.
 const QList<Rule>& rules()

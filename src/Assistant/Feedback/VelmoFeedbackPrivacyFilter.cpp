@@ -9,10 +9,10 @@ namespace Assistant::VelmoFeedbackPrivacyFilter {
 
 namespace {
 
-const QStringList firstPersonWords = {
-    QStringLiteral("eu"),    QStringLiteral("meu"),    QStringLiteral("meus"),
-    QStringLiteral("minha"), QStringLiteral("minhas"), QStringLiteral("comigo"),
-    QStringLiteral("nosso"), QStringLiteral("nossa")};
+const QStringList firstPersonWords = {QStringLiteral("eu"),     QStringLiteral("meu"),
+                                      QStringLiteral("meus"),   QStringLiteral("minha"),
+                                      QStringLiteral("minhas"), QStringLiteral("comigo"),
+                                      QStringLiteral("nosso"),  QStringLiteral("nossa")};
 
 bool isAlphanumeric(char32_t scalar)
 {
@@ -126,7 +126,8 @@ validated(const VelmoFeedbackDraft& draft, const std::optional<QString>& source)
 {
     const QString title = normalizedWhitespace(draft.title);
     const QString improvement = normalizedWhitespace(draft.suggestedImprovement);
-    if (!isInRange(characterCount(title), 5, 80) || !isInRange(characterCount(improvement), 20, 600))
+    if (!isInRange(characterCount(title), 5, 80) ||
+        !isInRange(characterCount(improvement), 20, 600))
         return Platform::failure(refusal(lengthMessage));
     const QString combined = title + QLatin1Char(' ') + improvement;
     if (containsObviousSensitivePattern(combined))

@@ -1,7 +1,8 @@
 // The structure a guided generation must produce, with the descriptions the model reads: an
 // object of named properties in a fixed order, all required, each a text, a truth value, an
-// integer, a list or a choice among fixed texts, with guides that bound them. A model that cannot constrain
-// its own output is held to the structure afterwards: an answer that does not fit is refused.
+// integer, a list or a choice among fixed texts, with guides that bound them. A model that
+// cannot constrain its own output is held to the structure afterwards: an answer that does not
+// fit is refused.
 #pragma once
 
 #include "Platform/Json/JsonValue.h"

@@ -38,8 +38,8 @@ protected:
     }
     QByteArray document(const QJsonArray& candidates, qint64 version = 1) const
     {
-        return QJsonDocument(QJsonObject{{"schemaVersion", double(version)},
-                                         {"candidates", candidates}})
+        return QJsonDocument(
+                   QJsonObject{{"schemaVersion", double(version)}, {"candidates", candidates}})
             .toJson(QJsonDocument::Compact);
     }
 
@@ -76,7 +76,8 @@ TEST_F(FileVelmoFeedbackQueueStoreTest, SavesOwnerOnlySortedCompactJsonAndLoadsN
     EXPECT_TRUE(bytes.endsWith("],\"schemaVersion\":1}"));
     EXPECT_FALSE(bytes.contains("null"));
     EXPECT_FALSE(bytes.contains('\n'));
-    const QJsonArray written = QJsonDocument::fromJson(bytes).object().value("candidates").toArray();
+    const QJsonArray written =
+        QJsonDocument::fromJson(bytes).object().value("candidates").toArray();
     EXPECT_FALSE(written.at(0).toObject().contains("reviewedAt"));
     EXPECT_LT(bytes.indexOf("authorizationDisclosureVersion"), bytes.indexOf("authorizedAt"));
     EXPECT_LT(bytes.indexOf("transferID"), bytes.indexOf("transferredAt"));
@@ -171,7 +172,8 @@ TEST_F(FileVelmoFeedbackQueueStoreTest, SavingRefusesOverTheLimitsAndLeavesTheFi
     EXPECT_EQ(TestSupport::contentsOf(file()), before);
 }
 
-TEST_F(FileVelmoFeedbackQueueStoreTest, AnEmptyQueueRemovesTheFileAndTheFolderWhenNothingElseIsThere)
+TEST_F(FileVelmoFeedbackQueueStoreTest,
+       AnEmptyQueueRemovesTheFileAndTheFolderWhenNothingElseIsThere)
 {
     ASSERT_TRUE(store.save({candidate(1)}));
     ASSERT_TRUE(store.save({}));

@@ -1,5 +1,5 @@
-#include "Assistant/Feedback/FileVelmoFeedbackQueueStore.h"
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
+#include "Assistant/Feedback/FileVelmoFeedbackQueueStore.h"
 #include "Assistant/Feedback/VelmoFeedbackConsentStore.h"
 #include "Assistant/Feedback/VelmoFeedbackDisclosureContent.h"
 #include "Assistant/Feedback/VelmoFeedbackPrivacyFilter.h"
@@ -64,8 +64,8 @@ protected:
     std::unique_ptr<VelmoFeedbackCaptureService> makeService()
     {
         return std::make_unique<VelmoFeedbackCaptureService>(
-            *defaults, std::make_unique<FileVelmoFeedbackQueueStore>(folder()),
-            detector.function(), clock, &deletions);
+            *defaults, std::make_unique<FileVelmoFeedbackQueueStore>(folder()), detector.function(),
+            clock, &deletions);
     }
     QString folder() const { return temp.file("review"); }
     void accept()
@@ -175,7 +175,8 @@ TEST_F(VelmoFeedbackCaptureServiceTest, AFullQueueSaysSoForANewIdeaAndDropsADupl
     QList<VelmoFeedbackCandidate> hundred;
     for (int i = 0; i < 100; ++i)
         hundred.append(VelmoFeedbackCandidate::queued(
-            idea(QStringLiteral("Ideia numero %1").arg(QChar(u'a' + i % 26)) + QString(i / 26, u'x')),
+            idea(QStringLiteral("Ideia numero %1").arg(QChar(u'a' + i % 26)) +
+                 QString(i / 26, u'x')),
             start));
     ASSERT_TRUE(FileVelmoFeedbackQueueStore(folder()).save(hundred));
     service->reload();
@@ -184,7 +185,8 @@ TEST_F(VelmoFeedbackCaptureServiceTest, AFullQueueSaysSoForANewIdeaAndDropsADupl
     detect(idea(service->candidates().front().title));
     EXPECT_FALSE(service->lastError());
     detect(idea(QStringLiteral("Uma ideia nova")));
-    EXPECT_EQ(service->lastError(), VelmoFeedbackCaptureError::queueLimitReached().errorDescription());
+    EXPECT_EQ(service->lastError(),
+              VelmoFeedbackCaptureError::queueLimitReached().errorDescription());
     EXPECT_EQ(service->candidates().size(), 100);
 }
 
@@ -195,9 +197,9 @@ TEST_F(VelmoFeedbackCaptureServiceTest, EditsAuthorisationsAndDiscardsFollowTheR
     const QUuid profile = QUuid::createUuid();
 
     // An edit the filter refuses changes nothing.
-    auto refused = service->update(id, QStringLiteral("Revisar minha ideia"),
-                                   idea().suggestedImprovement, VelmoFeedbackCategory::tone,
-                                   clock.now());
+    auto refused =
+        service->update(id, QStringLiteral("Revisar minha ideia"), idea().suggestedImprovement,
+                        VelmoFeedbackCategory::tone, clock.now());
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().errorDescription(), VelmoFeedbackPrivacyFilter::firstPersonMessage);
 
@@ -236,9 +238,11 @@ TEST_F(VelmoFeedbackCaptureServiceTest, EditsAuthorisationsAndDiscardsFollowTheR
 
     ASSERT_TRUE(service->discard(id));
     EXPECT_TRUE(service->candidates().isEmpty());
-    for (auto result : {service->discard(id), service->update(id, "Abcde", idea().suggestedImprovement,
-                                                              VelmoFeedbackCategory::tone, clock.now()),
-                        service->setAuthorizedForFutureTransfer(false, id, std::nullopt, clock.now())})
+    for (auto result :
+         {service->discard(id),
+          service->update(id, "Abcde", idea().suggestedImprovement, VelmoFeedbackCategory::tone,
+                          clock.now()),
+          service->setAuthorizedForFutureTransfer(false, id, std::nullopt, clock.now())})
         EXPECT_EQ(result.error().errorDescription(),
                   QStringLiteral("O candidato nao existe mais na fila local."));
     EXPECT_TRUE(deletions.pending.isEmpty());
@@ -306,8 +310,9 @@ TEST_F(VelmoFeedbackCaptureServiceTest, AnUnreadableQueueIsPreservedUntilTheLoca
     EXPECT_EQ(service->candidates().size(), 1);
 
     detect(idea(QStringLiteral("Mostrar fontes verificaveis")));
-    EXPECT_EQ(service->update(id, "Abcde fghij", idea().suggestedImprovement,
-                              VelmoFeedbackCategory::tone, clock.now())
+    EXPECT_EQ(service
+                  ->update(id, "Abcde fghij", idea().suggestedImprovement,
+                           VelmoFeedbackCategory::tone, clock.now())
                   .error(),
               VelmoFeedbackCaptureError::invalidQueue());
     EXPECT_EQ(service->discard(id).error(), VelmoFeedbackCaptureError::invalidQueue());

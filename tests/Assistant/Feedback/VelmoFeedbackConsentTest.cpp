@@ -25,9 +25,8 @@ TEST(VelmoFeedbackConsentTest, TheDisclosureIsFiveParagraphsAndItsHashCoversVers
     const QString hash = VelmoFeedbackDisclosureContent::evidenceHash();
     EXPECT_EQ(hash.size(), 64);
     EXPECT_EQ(hash, hash.toLower());
-    EXPECT_EQ(hash, QString::fromLatin1(QCryptographicHash::hash(
-                                            ("2026-09-30.1" + text).toUtf8(),
-                                            QCryptographicHash::Sha256)
+    EXPECT_EQ(hash, QString::fromLatin1(QCryptographicHash::hash(("2026-09-30.1" + text).toUtf8(),
+                                                                 QCryptographicHash::Sha256)
                                             .toHex()));
 }
 
@@ -48,9 +47,9 @@ TEST(VelmoFeedbackConsentTest, AcceptingStoresAReceiptThatReadsBackAndIsCurrent)
     // The stored form: raw bytes of a JSON object in field order, the id in upper case and the
     // time as seconds since 2001.
     const QByteArray stored = *defaults->dataValue(Store::receiptKey);
-    EXPECT_TRUE(stored.startsWith("{\"id\":\"" +
-                                  first.value().id.toString(QUuid::WithoutBraces).toUpper().toUtf8() +
-                                  "\",\"disclosureVersion\""));
+    EXPECT_TRUE(stored.startsWith(
+        "{\"id\":\"" + first.value().id.toString(QUuid::WithoutBraces).toUpper().toUtf8() +
+        "\",\"disclosureVersion\""));
     const QJsonObject object = QJsonDocument::fromJson(stored).object();
     EXPECT_DOUBLE_EQ(object.value("acceptedAt").toDouble(), 812644215.25);
 

@@ -67,8 +67,9 @@ TEST(VelmoFeedbackDetectorTest, WithTheModelUnavailableTheRuleAnswersThroughTheF
     EXPECT_EQ(draft->detectionMethod, VelmoFeedbackDetectionMethod::explicitFeedbackFallback);
     EXPECT_FALSE(detected(model, QStringLiteral("Qual o sentido deste versiculo?")));
     // The fixed idea itself is refused when the conversation already holds its words.
-    EXPECT_FALSE(detected(model, QStringLiteral("feedback: respostas longas demais"),
-                          QStringLiteral("Revisar as instrucoes para priorizar respostas diretas")));
+    EXPECT_FALSE(
+        detected(model, QStringLiteral("feedback: respostas longas demais"),
+                 QStringLiteral("Revisar as instrucoes para priorizar respostas diretas")));
     EXPECT_TRUE(model.requests().isEmpty());
 }
 
@@ -107,8 +108,8 @@ TEST(VelmoFeedbackDetectorTest, AModelIdeaIsTakenOnlyWhenUsableAndTheRuleAnswers
         ASSERT_TRUE(draft);
         EXPECT_EQ(draft->detectionMethod, c.method);
         if (c.method == VelmoFeedbackDetectionMethod::foundationModels) {
-            EXPECT_EQ(*draft, (VelmoFeedbackDraft{title, improvement, VelmoFeedbackCategory::clarity,
-                                                  c.method}));
+            EXPECT_EQ(*draft, (VelmoFeedbackDraft{title, improvement,
+                                                  VelmoFeedbackCategory::clarity, c.method}));
         }
     }
 }

@@ -38,20 +38,25 @@ TEST(VelmoFeedbackPrivacyFilterTest, RefusesEachKindOfIdentifiableTextWithItsOwn
         {"a digit", "Atualizar o app para a versao 2", goodImprovement, Filter::sensitiveMessage},
         {"another script's digit", goodTitle, goodImprovement + QString::fromUtf8(" \u0663"),
          Filter::sensitiveMessage},
-        {"an at sign", goodTitle, "Responder por contato@exemplo sem demora", Filter::sensitiveMessage},
+        {"an at sign", goodTitle, "Responder por contato@exemplo sem demora",
+         Filter::sensitiveMessage},
         {"www", goodTitle, "Indicar www.exemplo como fonte principal", Filter::sensitiveMessage},
-        {"https in capitals", goodTitle, "Indicar HTTPS://exemplo como fonte", Filter::sensitiveMessage},
-        {"a straight quote", goodTitle, "Evitar repetir \"isto\" nas respostas", Filter::sensitiveMessage},
+        {"https in capitals", goodTitle, "Indicar HTTPS://exemplo como fonte",
+         Filter::sensitiveMessage},
+        {"a straight quote", goodTitle, "Evitar repetir \"isto\" nas respostas",
+         Filter::sensitiveMessage},
         {"a curly quote", goodTitle, QString::fromUtf8("Evitar repetir \u201Cisto\u201D sempre"),
          Filter::sensitiveMessage},
-        {"an apostrophe", goodTitle, "Evitar o termo d'agua nas respostas", Filter::sensitiveMessage},
+        {"an apostrophe", goodTitle, "Evitar o termo d'agua nas respostas",
+         Filter::sensitiveMessage},
         {"first person in the title", "Revisar minha resposta", goodImprovement,
          Filter::firstPersonMessage},
         {"first person in capitals", goodTitle, "Responder COMIGO de forma mais clara",
          Filter::firstPersonMessage},
         {"plural forms pass", goodTitle, "Revisar nossos fluxos e nossas telas com cuidado", {}},
         {"a word that only contains one", "Evitar meuble", goodImprovement, {}},
-        {"a name inside the title", "Revisar o fluxo do Mac", goodImprovement, Filter::namesMessage},
+        {"a name inside the title", "Revisar o fluxo do Mac", goodImprovement,
+         Filter::namesMessage},
         {"a capital after a comma", goodTitle, "Revisar o fluxo, Depois ajustar a tela",
          Filter::namesMessage},
         {"a capital opening a sentence", "Revisar o fluxo. Depois ajustar", goodImprovement, {}},
@@ -96,9 +101,9 @@ TEST(VelmoFeedbackPrivacyFilterTest, RefusesFiveWordsCopiedFromTheConversationOn
     EXPECT_TRUE(Filter::validated(copied, QStringLiteral("explicar a parabola do")));
 
     // Windows match inside the joined output, across token edges too.
-    EXPECT_TRUE(Filter::containsCopiedPassage(
-        QStringLiteral("vamos definir as proximas metas agora"),
-        QStringLiteral("vamos definir as proximas meta")));
+    EXPECT_TRUE(
+        Filter::containsCopiedPassage(QStringLiteral("vamos definir as proximas metas agora"),
+                                      QStringLiteral("vamos definir as proximas meta")));
     EXPECT_EQ(Filter::normalizedTokensInOrder(QStringLiteral("Respostas mais CLARAS, por favor!")),
               QStringList({"respostas", "mais", "claras", "por", "favor"}));
 }

@@ -71,7 +71,8 @@ TEST_F(VelmoFeedbackReviewModelsTest, TheConsentSheetAcceptsOnlyOnceTickedAndThe
     EXPECT_EQ(VelmoFeedbackConsentSheetModel::versionLine(), QStringLiteral("Versao 2026-09-30.1"));
 }
 
-TEST_F(VelmoFeedbackReviewModelsTest, AConsentThatCannotBeWrittenKeepsTheSheetOpenAndTheServiceAsItWas)
+TEST_F(VelmoFeedbackReviewModelsTest,
+       AConsentThatCannotBeWrittenKeepsTheSheetOpenAndTheServiceAsItWas)
 {
     const QString path = temp.file("defaults.json");
     auto failing = Platform::UserDefaults::makeAtPath(path);
@@ -182,7 +183,8 @@ TEST_F(VelmoFeedbackReviewModelsTest, TheSectionShowsTheConsentTheQueueAndItsFai
     ASSERT_TRUE(sheet.accept());
     EXPECT_TRUE(section.isCaptureOn());
     EXPECT_EQ(section.captureConsentVersion(), QStringLiteral("2026-09-30.1"));
-    EXPECT_TRUE(section.captureCaption().startsWith(QStringLiteral("A analise acontece neste Mac.")));
+    EXPECT_TRUE(
+        section.captureCaption().startsWith(QStringLiteral("A analise acontece neste Mac.")));
 
     EXPECT_FALSE(section.requestCapture(false));
     EXPECT_FALSE(section.isCaptureOn());
@@ -192,7 +194,8 @@ TEST_F(VelmoFeedbackReviewModelsTest, TheSectionShowsTheConsentTheQueueAndItsFai
     ASSERT_TRUE(TestSupport::writeFile(folder() + "/queue.json", "[]"));
     section.queueShown();
     ASSERT_TRUE(section.queueFailure());
-    EXPECT_TRUE(section.queueFailureAccessibleName().startsWith(QStringLiteral("Falha na fila local: ")));
+    EXPECT_TRUE(
+        section.queueFailureAccessibleName().startsWith(QStringLiteral("Falha na fila local: ")));
     ASSERT_TRUE(QFile::remove(folder() + "/queue.json"));
     section.queueShown();
     EXPECT_FALSE(section.queueFailure());

@@ -1,5 +1,6 @@
 #include "Settings/Widgets/ImprovementReview/VelmoFeedbackReviewSettingsSection.h"
 
+#include "../ScriptedSettingsHost.h"
 #include "Assistant/Feedback/FileVelmoFeedbackQueueStore.h"
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "Assistant/Feedback/VelmoFeedbackConsentStore.h"
@@ -9,7 +10,6 @@
 #include "FileContents.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "../ScriptedSettingsHost.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Widgets/ImprovementReview/VelmoFeedbackCandidateEditor.h"
 #include "Settings/Widgets/ImprovementReview/VelmoFeedbackConsentSheet.h"
@@ -85,10 +85,10 @@ protected:
             button->finishAnimations();
         const QString folder = QStringLiteral(ORV_RENDER_DIR);
         QDir().mkpath(folder);
-        const QString file = QStringLiteral("improvement-review-%1-%2.png")
-                                 .arg(name, scheme == DesignSystem::ColorScheme::dark
-                                                ? QStringLiteral("dark")
-                                                : QStringLiteral("light"));
+        const QString file =
+            QStringLiteral("improvement-review-%1-%2.png")
+                .arg(name, scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                                     : QStringLiteral("light"));
         EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(file)));
     }
 
@@ -156,9 +156,11 @@ TEST_F(VelmoFeedbackReviewSettingsSectionTest, TheQueueListsOneEditorPerIdeaAndD
     QTest::keyClicks(newest->titleField(), " agora");
     EXPECT_TRUE(newest->saveButton()->isEnabled());
     newest->saveButton()->click();
-    EXPECT_EQ(newest->messageLabel()->text(),
-              QStringLiteral("Edicao salva. Autorize novamente se quiser preparar o envio futuro."));
-    EXPECT_EQ(service->candidates().front().title, QStringLiteral("Resumir antes de detalhar agora"));
+    EXPECT_EQ(
+        newest->messageLabel()->text(),
+        QStringLiteral("Edicao salva. Autorize novamente se quiser preparar o envio futuro."));
+    EXPECT_EQ(service->candidates().front().title,
+              QStringLiteral("Resumir antes de detalhar agora"));
 
     newest->discardButton()->click();
     ASSERT_TRUE(newest->confirmation());

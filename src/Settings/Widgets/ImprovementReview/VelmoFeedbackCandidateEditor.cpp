@@ -114,20 +114,21 @@ VelmoFeedbackCandidateEditor::VelmoFeedbackCandidateEditor(
                                  AppActionButtonVariant::secondary, false, ControlSize::small,
                                  std::nullopt, std::nullopt, [this] { m_model.save(); });
     m_authorize = new AppActionButton(
-        EditorModel::authorizeTitle, QStringLiteral("checkmark.shield"), AppActionButtonVariant::secondary,
-        false, ControlSize::small, std::nullopt, std::nullopt, [this] {
+        EditorModel::authorizeTitle, QStringLiteral("checkmark.shield"),
+        AppActionButtonVariant::secondary, false, ControlSize::small, std::nullopt, std::nullopt,
+        [this] {
             confirm(EditorModel::authorizationQuestion, EditorModel::authorizationExplanation,
                     EditorModel::authorizeTitle, false, [this] { m_model.setAuthorized(true); });
         });
-    m_withdraw = new AppActionButton(EditorModel::withdrawTitle, QStringLiteral("lock.shield"),
-                                     AppActionButtonVariant::secondary, true, ControlSize::small,
-                                     std::nullopt, std::nullopt,
-                                     [this] { m_model.setAuthorized(false); });
+    m_withdraw =
+        new AppActionButton(EditorModel::withdrawTitle, QStringLiteral("lock.shield"),
+                            AppActionButtonVariant::secondary, true, ControlSize::small,
+                            std::nullopt, std::nullopt, [this] { m_model.setAuthorized(false); });
     m_discard = new AppActionButton(
-        EditorModel::discardTitle, QStringLiteral("trash"), AppActionButtonVariant::destructive, true,
-        ControlSize::small, std::nullopt, std::nullopt, [this] {
-            confirm(EditorModel::discardQuestion, EditorModel::discardExplanation, EditorModel::discardTitle, true,
-                    [this] { m_model.discard(); });
+        EditorModel::discardTitle, QStringLiteral("trash"), AppActionButtonVariant::destructive,
+        true, ControlSize::small, std::nullopt, std::nullopt, [this] {
+            confirm(EditorModel::discardQuestion, EditorModel::discardExplanation,
+                    EditorModel::discardTitle, true, [this] { m_model.discard(); });
         });
     actions->addWidget(m_save);
     actions->addWidget(m_authorize);
@@ -136,8 +137,8 @@ VelmoFeedbackCandidateEditor::VelmoFeedbackCandidateEditor(
     actions->addWidget(m_discard);
     layout->addLayout(actions);
 
-    m_detection = new TintedLabel(QString(), textFont(TextStyle::caption2),
-                                  SystemColor::tertiaryLabel());
+    m_detection =
+        new TintedLabel(QString(), textFont(TextStyle::caption2), SystemColor::tertiaryLabel());
     layout->addWidget(m_detection);
 
     connect(m_title, &QLineEdit::textEdited, this,
@@ -187,8 +188,8 @@ void VelmoFeedbackCandidateEditor::confirm(const QString& question, const QStrin
                                            const QString& confirmTitle, bool isDestructive,
                                            std::function<void()> confirmed)
 {
-    auto* box = new QMessageBox(QMessageBox::Question, question, question, QMessageBox::NoButton,
-                                this);
+    auto* box =
+        new QMessageBox(QMessageBox::Question, question, question, QMessageBox::NoButton, this);
     box->setInformativeText(explanation);
     QPushButton* confirmButton = box->addButton(
         confirmTitle, isDestructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);

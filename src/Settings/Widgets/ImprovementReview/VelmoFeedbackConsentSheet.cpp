@@ -19,8 +19,8 @@
 using namespace DesignSystem;
 using SheetModel = Assistant::VelmoFeedbackConsentSheetModel;
 
-VelmoFeedbackConsentSheet::VelmoFeedbackConsentSheet(Assistant::VelmoFeedbackCaptureService& service,
-                                                     const Platform::Clock& clock, QWidget* parent)
+VelmoFeedbackConsentSheet::VelmoFeedbackConsentSheet(
+    Assistant::VelmoFeedbackCaptureService& service, const Platform::Clock& clock, QWidget* parent)
     : QDialog(parent), m_model(service, clock)
 {
     setWindowTitle(SheetModel::title);
@@ -32,7 +32,8 @@ VelmoFeedbackConsentSheet::VelmoFeedbackConsentSheet(Assistant::VelmoFeedbackCap
 
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
-    header->addWidget(new SymbolLabel(QStringLiteral("hand.raised"), SystemColor::primaryLabel(), 22));
+    header->addWidget(
+        new SymbolLabel(QStringLiteral("hand.raised"), SystemColor::primaryLabel(), 22));
     auto* title = new QLabel(SheetModel::title);
     title->setFont(textFont(TextStyle::title2, QFont::Bold));
     title->setAccessibleName(SheetModel::title);
@@ -72,13 +73,12 @@ VelmoFeedbackConsentSheet::VelmoFeedbackConsentSheet(Assistant::VelmoFeedbackCap
     version->setForegroundRole(QPalette::PlaceholderText);
     actions->addWidget(version);
     actions->addStretch(1);
-    actions->addWidget(new AppActionButton(SheetModel::notNowTitle, std::nullopt,
-                                           AppActionButtonVariant::secondary, true,
-                                           ControlSize::regular, std::nullopt, std::nullopt,
-                                           [this] { reject(); }));
-    m_accept = new AppActionButton(SheetModel::acceptTitle, std::nullopt, AppActionButtonVariant::primary,
-                                   false, ControlSize::regular, std::nullopt,
-                                   SheetModel::acceptDisabledReason, [this] {
+    actions->addWidget(new AppActionButton(
+        SheetModel::notNowTitle, std::nullopt, AppActionButtonVariant::secondary, true,
+        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
+    m_accept = new AppActionButton(SheetModel::acceptTitle, std::nullopt,
+                                   AppActionButtonVariant::primary, false, ControlSize::regular,
+                                   std::nullopt, SheetModel::acceptDisabledReason, [this] {
                                        if (m_model.accept())
                                            accept();
                                        else

@@ -28,12 +28,12 @@ namespace {
 // One group of the grouped form, built by this section and redrawn from its own model.
 class FormGroup final : public SettingsFormSection {
 public:
-    using SettingsFormSection::SettingsFormSection;
     using SettingsFormSection::addCaption;
     using SettingsFormSection::addRow;
     using SettingsFormSection::addSwitch;
     using SettingsFormSection::addValueRow;
     using SettingsFormSection::setRowVisible;
+    using SettingsFormSection::SettingsFormSection;
 
     // Puts `header` above the card in place of a plain title.
     void setHeaderRow(QWidget* header)
@@ -79,16 +79,17 @@ QWidget* VelmoFeedbackReviewSettingsSection::makeCaptureGroup(SettingsPageModel&
         if (m_model.requestCapture(on))
             presentConsent();
     });
-    m_consentRow = group->addValueRow(SectionModel::captureConsentLabel, &m_consentVersion)->parentWidget();
+    m_consentRow =
+        group->addValueRow(SectionModel::captureConsentLabel, &m_consentVersion)->parentWidget();
     m_captureCaption = group->addCaption(QString());
 
     m_failureRow = new QWidget;
     auto* failure = new QHBoxLayout(m_failureRow);
     failure->setContentsMargins(0, 0, 0, 0);
     failure->setSpacing(6);
-    failure->addWidget(
-        new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), SemanticColor::warning(), 14),
-        0, Qt::AlignTop);
+    failure->addWidget(new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"),
+                                       SemanticColor::warning(), 14),
+                       0, Qt::AlignTop);
     m_failure = new TintedLabel(QString(), textFont(TextStyle::caption), SemanticColor::warning());
     m_failure->setWordWrap(true);
     failure->addWidget(m_failure, 1);
@@ -170,7 +171,8 @@ void VelmoFeedbackReviewSettingsSection::refresh()
     m_failure->setAccessibleName(m_model.queueFailureAccessibleName());
     setCheckedQuietly(m_sendingSwitch, m_model.isSendingOn());
     m_count->setText(m_model.queueCount());
-    m_count->setAccessibleName(SectionModel::queueHeader + QStringLiteral(": ") + m_model.queueCount());
+    m_count->setAccessibleName(SectionModel::queueHeader + QStringLiteral(": ") +
+                               m_model.queueCount());
     refreshQueue();
 }
 
