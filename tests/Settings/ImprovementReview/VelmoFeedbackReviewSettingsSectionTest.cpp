@@ -18,10 +18,12 @@
 #include "TestTime.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -212,6 +214,28 @@ TEST_F(VelmoFeedbackReviewSettingsSectionTest, RendersTheSectionTheSheetAndTheEd
         save(sheet, "consent-sheet", scheme);
         sheet.close();
     }
+}
+
+TEST_F(VelmoFeedbackReviewSettingsSectionTest, EveryControlIsReachableByKeyboardAndNamed)
+{
+    seedQueue();
+    makeService();
+    VelmoFeedbackReviewSettingsSection* section = show();
+    int controls = 0;
+    for (QWidget* widget : section->findChildren<QWidget*>()) {
+        const bool isControl =
+            qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+            qobject_cast<QComboBox*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
+        if (!isControl || !widget->isVisibleTo(section))
+            continue;
+        ++controls;
+        SCOPED_TRACE(widget->metaObject()->className());
+        EXPECT_TRUE(widget->focusPolicy() & Qt::TabFocus);
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        EXPECT_FALSE(widget->accessibleName().isEmpty() && (!button || button->text().isEmpty()));
+    }
+    // Two switches, and per row the title, the text, the picker and three buttons.
+    EXPECT_EQ(controls, 2 + 2 * 6);
 }
 
 } // namespace
