@@ -5,6 +5,7 @@
 #include "App/Account/SettingsReset.h"
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "Commands/WriteGate.h"
 #include "Platform/Core/Clock.h"
 #include "Sync/LocalDataActions.h"
@@ -12,7 +13,8 @@
 #include <QPointer>
 
 SettingsPageActions::SettingsPageActions(Environment environment)
-    : m_environment(std::move(environment))
+    : m_environment(std::move(environment)),
+      m_accountServices(Assistant::VelmoFeedbackCaptureService::shared())
 {
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "App/Account/AccountActionWindow.h"
-#include "App/Account/LocalAccountServices.h"
+#include "App/Account/WindowLocalAccountServices.h"
 #include "Settings/SettingsPageHost.h"
 
 #include <QList>
@@ -57,5 +57,5 @@ private:
 
     Environment m_environment;
     // Nothing of the remote side exists yet to settle before the local data go.
-    LocalAccountServices m_accountServices;
+    WindowLocalAccountServices m_accountServices;
 };

@@ -5,6 +5,7 @@
 #include "Settings/Widgets/CardAppearanceSettingsSection.h"
 #include "Settings/Widgets/DataSettingsSections.h"
 #include "Settings/Widgets/DesktopFileChooser.h"
+#include "Settings/Widgets/ImprovementReview/VelmoFeedbackReviewSettingsSection.h"
 #include "Settings/Widgets/LegalSettingsSection.h"
 #include "Settings/Widgets/PrivacySettingsSection.h"
 #include "Settings/Widgets/SettingsView.h"
@@ -26,6 +27,7 @@ SettingsScreenProvider::SettingsScreenProvider(SettingsPageHost& host, AppUpdate
     TrackingSettingsSections::addTo(m_sections);
     PrivacySettingsSection::addTo(m_sections);
     CardAppearanceSettingsSection::addTo(m_sections);
+    VelmoFeedbackReviewSettingsSection::addTo(m_sections);
     DataSettingsSections::addTo(m_sections);
     LegalSettingsSection::addTo(m_sections);
     connect(&m_updates, &AppUpdateService::changed, this, [this] {
