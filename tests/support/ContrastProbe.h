@@ -3,8 +3,6 @@
 // A text's colour is read from its widget's palette, the surface it is drawn on from the picture.
 #pragma once
 
-#include <optional>
-
 #include <QCheckBox>
 #include <QColor>
 #include <QHash>
@@ -16,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace TestSupport {
 
