@@ -1,6 +1,7 @@
 #include "Assistant/Feedback/FileVelmoFeedbackQueueStore.h"
 
 #include "Platform/Files/AppPaths.h"
+#include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"
 
 #include <QDir>
@@ -70,40 +71,16 @@ StoreResult<void> setMode(const QString& path, mode_t mode)
     return {};
 }
 
-// The file's bytes, read only when it is a regular file within the size limit; a link is
-// never followed.
+// The file's bytes, read only when it is a regular file of ours within the size limit; a link
+// is never followed.
 StoreResult<QByteArray> readQueueFile(const QString& path)
 {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return Platform::failure(systemError(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_size > FileVelmoFeedbackQueueStore::maximumBytes) {
-        ::close(fd);
-        return Platform::failure(Error::invalidQueue());
-    }
-    QByteArray bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            const int code = errno;
-            ::close(fd);
-            return Platform::failure(systemError(code));
-        }
-        if (count == 0)
-            break;
-        bytes.append(buffer, count);
-        if (bytes.size() > FileVelmoFeedbackQueueStore::maximumBytes) {
-            ::close(fd);
-            return Platform::failure(Error::invalidQueue());
-        }
-    }
-    ::close(fd);
-    return bytes;
+    auto bytes = Platform::readOwnRegularFile(path, FileVelmoFeedbackQueueStore::maximumBytes);
+    if (bytes)
+        return std::move(bytes).value();
+    if (bytes.error().kind == Platform::BoundedFileReadFailure::Kind::system)
+        return Platform::failure(systemError(bytes.error().code));
+    return Platform::failure(Error::invalidQueue());
 }
 
 StoreResult<QList<VelmoFeedbackCandidate>> decodeDocument(const QByteArray& bytes)
