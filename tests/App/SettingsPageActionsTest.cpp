@@ -1,13 +1,6 @@
 #include "App/MainWindow/SettingsPageActions.h"
 
-#include "App/MainWindow/MainWindowState.h"
-#include "App/MainWindow/WindowNotificationPlanning.h"
-#include "Model/Routines/RoutineResponseStore.h"
-#include "Model/Routines/RoutineStore.h"
-#include "Model/Settings/AppSettings.h"
-#include "Platform/Notifications/RecordingNotificationCenter.h"
-#include "TestRecords.h"
-#include "TestStore.h"
+#include "NotificationPlanningFixture.h"
 #include "TestWait.h"
 
 #include <QTest>
@@ -19,35 +12,8 @@ const QString documentWithARoutine =
     QStringLiteral(R"({"version":7,"exportedAt":"2026-03-07T09:00:00Z","projects":[],"tasks":[],)"
                    R"("checklistItems":[],"routines":[{"id":"importada","name":"Alongar"}]})");
 
-class SettingsPageActionsTest : public ::testing::Test {
+class SettingsPageActionsTest : public NotificationPlanningFixture {
 protected:
-    SettingsPageActionsTest()
-    {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        for (const char* key : {RoutineStore::storageKey, RoutineResponseStore::storageKey})
-            Platform::UserDefaults::standard().remove(QString::fromLatin1(key));
-        center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
-        settings = records.settings();
-        EXPECT_TRUE(store.context().save().ok());
-    }
-
-    QStringList ritualAndRoutineRequests() const
-    {
-        QStringList identifiers;
-        for (const auto& request : center.pendingRequests()) {
-            if (request.identifier.startsWith(QStringLiteral("ovvelmo.ritual.")) ||
-                request.identifier.startsWith(QStringLiteral("ovvelmo.routine.")))
-                identifiers.append(request.identifier);
-        }
-        return identifiers;
-    }
-
-    TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, QDateTime::currentDateTimeUtc().addDays(-1)};
-    AppSettings* settings = nullptr;
-    MainWindowState state{store.context(), nullptr};
-    Platform::RecordingNotificationCenter center;
-    WindowNotificationPlanning planning{state, center, false};
     SettingsPageActions actions{{state, Platform::UserDefaults::standard(), center,
                                  store.context().clock(), [] { return nullptr; },
                                  [] { return false; }, [](const QString&) {},
