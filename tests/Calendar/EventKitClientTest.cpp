@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace {
+namespace EventKitClientTests {
 
 QDateTime at(const char* text)
 {
@@ -422,4 +422,4 @@ TEST_F(EventKitClientTest, TheTimelineWriterTellsASaveThatMayHaveWrittenFromARef
     EXPECT_EQ(failed->kind, TimelineMeetingWriteError::Kind::appleCalendarSaveFailed);
 }
 
-} // namespace
+} // namespace EventKitClientTests
