@@ -74,6 +74,12 @@ public:
     {
         return ready(provider == ExternalCalendarProvider::google ? google : microsoft);
     }
+    QFuture<std::optional<ExternalCalendarMoveFailure>>
+    reschedule(ExternalCalendarProvider, const CalendarEventSummary&, const TimelineInterval&,
+               LocalAccountLifecycle::Snapshot, ConnectedAppLifecycle::Snapshot) override
+    {
+        return ready(std::optional(ExternalCalendarMoveFailure::cancelled()));
+    }
 };
 
 void BM_FeedMergesThreeAccounts(benchmark::State& state)

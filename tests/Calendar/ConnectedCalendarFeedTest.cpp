@@ -94,4 +94,42 @@ TEST_F(ConnectedCalendarFeedTest,
     EXPECT_TRUE(askedGraphWithBobsToken);
 }
 
+TEST_F(ConnectedCalendarFeedTest, AMoveIsSentByTheEventsOwnAccount)
+{
+    store<GoogleToken>(QStringLiteral("ana@example.com"), QStringLiteral("ya29.ana"));
+    store<MicrosoftToken>(QStringLiteral("bob@contoso.com"), QStringLiteral("eyJ.bob"));
+    server.replyTo("PATCH", "/calendar/v3/calendars/ana%40example.com/events/e1", {200, "{}"});
+    server.replyTo("PATCH", "/v1.0/me/events/m1",
+                   {403, R"({"error":{"code":"ErrorAccessDenied"}})"});
+    ConnectedCalendarSourceCatalog catalog({credentials,
+                                            google,
+                                            microsoft,
+                                            transport,
+                                            server.baseUrl(),
+                                            {server.baseUrl(), server.baseUrl()}});
+    ExternalCalendarFeed feed(catalog, {});
+    const TimelineInterval moved{QDateTime(QDate(2026, 3, 11), QTime(14, 0), Qt::UTC),
+                                 QDateTime(QDate(2026, 3, 11), QTime(15, 0), Qt::UTC)};
+
+    CalendarEventSummary event;
+    event.provider = CalendarEventProvider::google;
+    event.sourceID = QStringLiteral("e1");
+    event.sourceCalendarID = QStringLiteral("ana@example.com");
+    event.sourceAccountID = QStringLiteral("ana@example.com");
+    EXPECT_EQ(resultOf(feed.reschedule(event, moved)), std::nullopt);
+    ASSERT_FALSE(server.requests().isEmpty());
+    EXPECT_EQ(server.requests().last().method, "PATCH");
+    EXPECT_EQ(server.requests().last().headers.value("authorization"), "Bearer ya29.ana");
+
+    event.provider = CalendarEventProvider::microsoft;
+    event.sourceID = QStringLiteral("m1");
+    event.sourceAccountID = QStringLiteral("bob@contoso.com");
+    const std::optional<ExternalCalendarMoveFailure> refused =
+        resultOf(feed.reschedule(event, moved));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->kind, ExternalCalendarMoveFailure::Kind::service);
+    EXPECT_FALSE(refused->description().isEmpty());
+    EXPECT_EQ(server.requests().last().target, "/v1.0/me/events/m1");
+}
+
 } // namespace ConnectedCalendarFeedTests

@@ -77,11 +77,28 @@ public:
     QList<std::shared_ptr<ExternalCalendarSource>> microsoft;
     QList<ExternalCalendarProvider> listed;
 
+    struct Move {
+        ExternalCalendarProvider provider;
+        QString sourceID;
+        TimelineInterval interval;
+        ConnectedAppConnectionKey key;
+    };
+    QList<Move> moves;
+    std::optional<ExternalCalendarMoveFailure> moveAnswer;
+
     QFuture<QList<std::shared_ptr<ExternalCalendarSource>>>
     sources(ExternalCalendarProvider provider) override
     {
         listed.append(provider);
         return ready(provider == ExternalCalendarProvider::google ? google : microsoft);
+    }
+    QFuture<std::optional<ExternalCalendarMoveFailure>>
+    reschedule(ExternalCalendarProvider provider, const CalendarEventSummary& event,
+               const TimelineInterval& interval, LocalAccountLifecycle::Snapshot,
+               ConnectedAppLifecycle::Snapshot connection) override
+    {
+        moves.append({provider, event.sourceID, interval, connection.key});
+        return ready(moveAnswer);
     }
 };
 
@@ -258,6 +275,74 @@ TEST_F(ExternalCalendarFeedTest, TodayLeavesOutDeclinedEventsAndKeepsTheCounts)
     EXPECT_EQ(today.configuredSourceCount, 2);
     EXPECT_EQ(today.failedSourceCount, 1);
     EXPECT_EQ(today.failedCalendarCount, 1);
+}
+
+TEST_F(ExternalCalendarFeedTest, AMoveGoesThroughTheEventsOwnProviderAndAccount)
+{
+    using Kind = ExternalCalendarMoveError::Kind;
+    const TimelineInterval interval{at("2026-12-18T14:00:00Z"), at("2026-12-18T15:00:00Z")};
+    CalendarEventSummary google = summary(QStringLiteral("g1"));
+    google.sourceID = QStringLiteral("source-1");
+    google.sourceAccountID = QStringLiteral(" Ana@Example.com");
+    CalendarEventSummary microsoft = google;
+    microsoft.provider = CalendarEventProvider::microsoft;
+    CalendarEventSummary apple = google;
+    apple.provider = CalendarEventProvider::apple;
+    CalendarEventSummary anonymous = google;
+    anonymous.sourceAccountID.reset();
+    ProcessFlags isolated;
+    isolated.isAutomationIsolationRequested = true;
+    Platform::CancellationSource cancelled;
+    cancelled.cancel();
+
+    struct Case {
+        const char* name;
+        CalendarEventSummary event;
+        ProcessFlags flags;
+        Platform::CancellationToken cancellation;
+        std::optional<ExternalCalendarMoveFailure> expected;
+        std::optional<ExternalCalendarProvider> through;
+    };
+    const ExternalCalendarMoveFailure providerFailure =
+        ExternalCalendarMoveFailure::service(QStringLiteral("O Google recusou"));
+    const Case cases[] = {
+        {"google", google, {}, {}, providerFailure, Provider::google},
+        {"microsoft", microsoft, {}, {}, providerFailure, Provider::microsoft},
+        {"apple", apple, {}, {}, ExternalCalendarMoveFailure::refused(Kind::unavailable), {}},
+        {"no account",
+         anonymous,
+         {},
+         {},
+         ExternalCalendarMoveFailure::refused(Kind::unidentifiedAccount),
+         {}},
+        {"isolated",
+         google,
+         isolated,
+         {},
+         ExternalCalendarMoveFailure::refused(Kind::unavailable),
+         {}},
+        {"cancelled", google, {}, cancelled.token(), ExternalCalendarMoveFailure::cancelled(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        catalog = FakeCatalog();
+        catalog.moveAnswer = providerFailure;
+        ExternalCalendarFeed feed(catalog, c.flags);
+        EXPECT_EQ(resultOf(feed.reschedule(c.event, interval, c.cancellation)), c.expected);
+        ASSERT_EQ(catalog.moves.size(), c.through ? 1 : 0);
+        if (c.through) {
+            EXPECT_EQ(catalog.moves[0].provider, *c.through);
+            EXPECT_EQ(catalog.moves[0].sourceID, QStringLiteral("source-1"));
+            EXPECT_EQ(catalog.moves[0].interval, interval);
+            EXPECT_EQ(catalog.moves[0].key, ExternalCalendarFeed::connectionKey(
+                                                *c.through, QStringLiteral("ana@example.com")));
+        }
+    }
+    EXPECT_EQ(ExternalCalendarMoveFailure::refused(Kind::unavailable).description(),
+              QStringLiteral("A conexão do calendário não está disponível para alterar este "
+                             "compromisso."));
+    EXPECT_EQ(ExternalCalendarMoveFailure::refused(Kind::unidentifiedAccount).description(),
+              QStringLiteral("A conta que criou este compromisso não pôde ser identificada."));
 }
 
 TEST(ExternalCalendarFeedAccountLogic, GoogleAccountsAreTheCalendarTokensEachOnce)

@@ -1,5 +1,6 @@
 // The feed's accounts from the stored tokens: the Google calendar accounts each once, the
-// Microsoft calendar tokens as stored, read afresh on every call.
+// Microsoft calendar tokens as stored, read afresh on every call; moves go through the client
+// of the event's account.
 #pragma once
 
 #include "Calendar/Feed/ExternalCalendarSource.h"
@@ -30,6 +31,11 @@ public:
 
     QFuture<QList<std::shared_ptr<ExternalCalendarSource>>>
     sources(ExternalCalendarProvider provider) override;
+    // With a valid access token of the event's account, through that provider's client.
+    QFuture<std::optional<ExternalCalendarMoveFailure>>
+    reschedule(ExternalCalendarProvider provider, const CalendarEventSummary& event,
+               const TimelineInterval& interval, LocalAccountLifecycle::Snapshot local,
+               ConnectedAppLifecycle::Snapshot connection) override;
 
 private:
     Services m_services;

@@ -10,13 +10,18 @@ ConnectedAppID appOf(ExternalCalendarProvider provider)
                                                         : ConnectedAppID::microsoft;
 }
 
-QFuture<ExternalCalendarFeedSnapshot> settled(const ExternalCalendarFeedSnapshot& snapshot)
+template <class T> QFuture<T> settled(const T& value)
 {
-    QPromise<ExternalCalendarFeedSnapshot> promise;
+    QPromise<T> promise;
     promise.start();
-    promise.addResult(snapshot);
+    promise.addResult(value);
     promise.finish();
     return promise.future();
+}
+
+QFuture<std::optional<ExternalCalendarMoveFailure>> refused(ExternalCalendarMoveError::Kind kind)
+{
+    return settled(std::optional(ExternalCalendarMoveFailure::refused(kind)));
 }
 
 } // namespace
@@ -57,7 +62,7 @@ ExternalCalendarFeed::snapshot(const QDateTime& from, const QDateTime& to,
                                Platform::CancellationToken cancellation)
 {
     if (m_flags.isIsolated() || to <= from)
-        return settled({});
+        return settled(ExternalCalendarFeedSnapshot());
     if (LocalAccountLifecycle::isResetting())
         return settled(ExternalCalendarFeedSnapshot::interrupted());
     auto run = std::make_shared<Run>();
@@ -79,6 +84,29 @@ ExternalCalendarFeed::todaySnapshot(const QDateTime& now, Platform::Cancellation
     return snapshot(start, end.isValid() ? end : now, std::move(cancellation))
         .then(
             [](const ExternalCalendarFeedSnapshot& day) { return day.excludingDeclinedEvents(); });
+}
+
+QFuture<std::optional<ExternalCalendarMoveFailure>>
+ExternalCalendarFeed::reschedule(const CalendarEventSummary& event,
+                                 const TimelineInterval& interval,
+                                 Platform::CancellationToken cancellation)
+{
+    using Kind = ExternalCalendarMoveError::Kind;
+    if (m_flags.isIsolated() || LocalAccountLifecycle::isResetting())
+        return refused(Kind::unavailable);
+    if (!event.sourceAccountID)
+        return refused(Kind::unidentifiedAccount);
+    const LocalAccountLifecycle::Snapshot local = LocalAccountLifecycle::snapshot();
+    if (cancellation.isCancelled())
+        return settled(std::optional(ExternalCalendarMoveFailure::cancelled()));
+    if (event.provider == CalendarEventProvider::apple)
+        return refused(Kind::unavailable);
+    const ExternalCalendarProvider provider = event.provider == CalendarEventProvider::google
+                                                  ? ExternalCalendarProvider::google
+                                                  : ExternalCalendarProvider::microsoft;
+    return m_catalog.reschedule(
+        provider, event, interval, local,
+        ConnectedAppLifecycle::shared().snapshot(connectionKey(provider, *event.sourceAccountID)));
 }
 
 void ExternalCalendarFeed::listSources(const std::shared_ptr<Run>& run,

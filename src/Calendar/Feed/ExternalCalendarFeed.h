@@ -2,7 +2,7 @@
 // a window, and merges their events into one snapshot. Nothing is cached: each call lists the
 // accounts afresh. A local-account reset or a cancellation during the read abandons it (the
 // interrupted snapshot); an account whose connection changed while it was read counts failed,
-// and one that changes before the end is left out. Isolated processes read nothing.
+// and one that changes before the end is left out. Isolated processes read and move nothing.
 // Main thread only.
 #pragma once
 
@@ -24,6 +24,12 @@ public:
     // The local day of `now`, without declined events.
     QFuture<ExternalCalendarFeedSnapshot>
     todaySnapshot(const QDateTime& now, Platform::CancellationToken cancellation = {});
+
+    // Moves a Google or Microsoft event through the client of the account that read it; none
+    // once the provider accepted the change.
+    QFuture<std::optional<ExternalCalendarMoveFailure>>
+    reschedule(const CalendarEventSummary& event, const TimelineInterval& interval,
+               Platform::CancellationToken cancellation = {});
 
     // The account's connection key: the provider, the e-mail normalised, the calendar feature.
     static ConnectedAppConnectionKey connectionKey(ExternalCalendarProvider provider,

@@ -2,9 +2,11 @@
 // that first gets a valid access token, then asks the provider, both within the snapshots.
 #pragma once
 
+#include "Calendar/Feed/ExternalCalendarMoveError.h"
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Timeline/CalendarEventSummary.h"
+#include "Timeline/TimelineInterval.h"
 
 #include <QFuture>
 #include <QList>
@@ -34,10 +36,16 @@ public:
          ConnectedAppLifecycle::Snapshot connection) = 0;
 };
 
-// The connected accounts of one provider, read afresh on every call, in the order to read them.
+// The connected accounts of each provider, read afresh on every call, in the order to read
+// them; and the move of one event through the client of the account that read it.
 class ExternalCalendarSourceCatalog {
 public:
     virtual ~ExternalCalendarSourceCatalog() = default;
     virtual QFuture<QList<std::shared_ptr<ExternalCalendarSource>>>
     sources(ExternalCalendarProvider provider) = 0;
+    // None once the provider accepted the change.
+    virtual QFuture<std::optional<ExternalCalendarMoveFailure>>
+    reschedule(ExternalCalendarProvider provider, const CalendarEventSummary& event,
+               const TimelineInterval& interval, LocalAccountLifecycle::Snapshot local,
+               ConnectedAppLifecycle::Snapshot connection) = 0;
 };
