@@ -14,8 +14,9 @@ QString EventKitMeetingWriteError::description() const
     case Kind::eventReadOnly:
         return QStringLiteral("Esse calendário Apple não permite alterar o compromisso.");
     case Kind::guestsUnsupported:
-        return QStringLiteral("O Calendário Apple cria o evento local, mas não envia convites. "
-                              "Para convidados, escolha Google ou Microsoft.");
+        // clang-format off
+        return QStringLiteral("O Calendário Apple cria o evento local, mas não envia convites. Para convidados, escolha Google ou Microsoft.");
+        // clang-format on
     }
     return {};
 }
