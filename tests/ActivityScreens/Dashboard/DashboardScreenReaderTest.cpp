@@ -21,7 +21,7 @@ using TestSupport::AtSpiNode;
 namespace {
 
 // A week of work in São Paulo: every day some attributed time, most days some unattributed.
-DashboardInput week()
+DashboardInput workWeek()
 {
     const TaskCalendar& calendar = TestSupport::saoPauloCalendar;
     const QDateTime now(QDate(2026, 3, 30), QTime(18, 0), calendar.timeZone());
@@ -57,7 +57,7 @@ DashboardInput week()
 int showDashboard(const QStringList&)
 {
     DashboardAccessible::install();
-    const DashboardInput input = week();
+    const DashboardInput input = workWeek();
     auto defaults = Platform::UserDefaults::makeInMemory();
     defaults->setString(DashboardPageModel::rangeKey, input.period.encoded());
     DashboardPageModel page(*defaults,
@@ -127,7 +127,7 @@ TEST(DashboardScreenReader, ReadsEachBucketsMarksOverTheAccessibilityBus)
         << "no chart on the bus; the page is " << (shown.isRunning() ? "shown" : "not running");
 
     EXPECT_EQ(reader.name(*chart), QStringLiteral("Tempo observado por intervalo, em minutos"));
-    const DashboardMetrics metrics = *DashboardMetrics::make(week());
+    const DashboardMetrics metrics = *DashboardMetrics::make(workWeek());
     const QList<AtSpiNode> marks = reader.children(*chart);
     ASSERT_EQ(marks.size(), 2 * metrics.buckets.size()) << "two marks per day";
     for (qsizetype i = 0; i < metrics.buckets.size(); ++i) {
