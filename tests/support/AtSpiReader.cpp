@@ -85,11 +85,6 @@ QString AtSpiReader::description(const AtSpiNode& node)
     return property(node, accessible, QStringLiteral("Description")).toString();
 }
 
-QStringList AtSpiReader::interfaces(const AtSpiNode& node)
-{
-    return call(node, QStringLiteral("GetInterfaces")).arguments().value(0).toStringList();
-}
-
 std::optional<AtSpiNode> AtSpiReader::find(const AtSpiNode& root,
                                            const std::function<bool(const AtSpiNode&)>& matches,
                                            int depth)

@@ -1,6 +1,6 @@
 // Reads accessible trees over the accessibility bus as a screen reader does: from the
 // registry's desktop to each registered application and down its children, asking each node
-// for its role, name, description and the interfaces it offers.
+// for its role, name and description.
 #pragma once
 
 #include <QDBusConnection>
@@ -31,7 +31,6 @@ public:
     QString roleName(const AtSpiNode& node);
     QString name(const AtSpiNode& node);
     QString description(const AtSpiNode& node);
-    QStringList interfaces(const AtSpiNode& node);
     // A property of one of the node's interfaces ("org.a11y.atspi.Value", "CurrentValue").
     QVariant property(const AtSpiNode& node, const QString& interface, const QString& name);
     // The first node, depth first from `root`, that `matches`.
