@@ -126,7 +126,7 @@ StoreResult<QString> FileVelmoFeedbackQueueStore::requireDirectory() const
 {
     if (m_directory.isEmpty())
         return Platform::failure(
-            Error::fileSystem(QStringLiteral("a pasta de dados do usuario nao foi encontrada")));
+            Error::fileSystem(QStringLiteral("a pasta de dados do usuário não foi encontrada")));
     return m_directory;
 }
 
