@@ -5,6 +5,7 @@
 #include "App/Account/SettingsReset.h"
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "App/Navigation/AppNavigator.h"
 #include "Commands/WriteGate.h"
 #include "Platform/Core/Clock.h"
 #include "Sync/LocalDataActions.h"
@@ -93,8 +94,8 @@ void SettingsPageActions::resetSettings()
     AppSettings* record = settings();
     if (!record)
         return;
-    SettingsReset::resetSettings(accountWindow(), *record, m_environment.clock.now(), {},
-                                 m_environment.defaults);
+    SettingsReset::resetSettings(accountWindow(), *record, m_environment.clock.now(),
+                                 m_environment.afterSettingsReset, m_environment.defaults);
 }
 
 void SettingsPageActions::deleteAccount()
@@ -120,4 +121,19 @@ QList<BrowserAutomationRow> SettingsPageActions::browserAutomationStatuses() con
     return {{QStringLiteral("at-spi"), QStringLiteral("Navegador em foco (AT-SPI)"),
              tracker->browserAutomationDenied() ? BrowserAutomationRow::Status::denied
                                                 : BrowserAutomationRow::Status::granted}};
+}
+
+LocalNotificationReplanner& SettingsPageActions::notificationReplanner()
+{
+    return m_environment.notificationReplanner;
+}
+
+QList<IssueTask*> SettingsPageActions::tasks() const
+{
+    return m_environment.state.queries().tasks();
+}
+
+void SettingsPageActions::openRoutines()
+{
+    m_environment.navigator.requestFilter(TaskFilter(TaskFilter::Kind::routines), false);
 }

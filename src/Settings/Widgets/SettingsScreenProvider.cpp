@@ -6,6 +6,7 @@
 #include "Settings/Widgets/DataSettingsSections.h"
 #include "Settings/Widgets/DesktopFileChooser.h"
 #include "Settings/Widgets/LegalSettingsSection.h"
+#include "Settings/Widgets/NotificationSettingsSections.h"
 #include "Settings/Widgets/PrivacySettingsSection.h"
 #include "Settings/Widgets/SettingsView.h"
 #include "Settings/Widgets/TrackingSettingsSections.h"
@@ -24,6 +25,7 @@ SettingsScreenProvider::SettingsScreenProvider(SettingsPageHost& host, AppUpdate
     m_page = std::make_unique<SettingsPageModel>(host, *files, defaults, clock);
     UpdateSettingsSection::addTo(m_sections, updates);
     TrackingSettingsSections::addTo(m_sections);
+    NotificationSettingsSections::addTo(m_sections);
     PrivacySettingsSection::addTo(m_sections);
     CardAppearanceSettingsSection::addTo(m_sections);
     DataSettingsSections::addTo(m_sections);
