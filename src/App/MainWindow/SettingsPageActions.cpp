@@ -5,7 +5,6 @@
 #include "App/Account/SettingsReset.h"
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "App/Navigation/AppNavigator.h"
 #include "Commands/WriteGate.h"
 #include "Platform/Core/Clock.h"
 #include "Sync/LocalDataActions.h"
@@ -135,5 +134,6 @@ QList<IssueTask*> SettingsPageActions::tasks() const
 
 void SettingsPageActions::openRoutines()
 {
-    m_environment.navigator.requestFilter(TaskFilter(TaskFilter::Kind::routines), false);
+    // The page's own window shows them, as its sidebar would.
+    m_environment.state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::routines));
 }

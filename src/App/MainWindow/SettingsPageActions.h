@@ -12,7 +12,6 @@
 #include <functional>
 
 class ActivityTracking;
-class AppNavigator;
 class MainWindowState;
 namespace Platform {
 class Clock;
@@ -29,7 +28,6 @@ public:
         // The window's replanning of its local notifications, and what follows a settings reset.
         LocalNotificationReplanner& notificationReplanner;
         QList<std::function<void()>> afterSettingsReset;
-        AppNavigator& navigator;
         const Platform::Clock& clock;
         // The tracker of this process, or none before it runs.
         std::function<const ActivityTracking*()> tracker;

@@ -371,8 +371,7 @@ void MainWindow::addSettingsScreen()
     m_settingsActions = std::make_unique<SettingsPageActions>(SettingsPageActions::Environment{
         *m_state, Platform::UserDefaults::standard(), m_services.notificationCenter,
         m_notificationPlanning->replanner(), m_notificationPlanning->afterSettingsReset(),
-        m_services.navigator, m_state->modelContext().clock(),
-        [&runtime] { return runtime.tracker(); },
+        m_state->modelContext().clock(), [&runtime] { return runtime.tracker(); },
         [coordinator = QPointer(coordinator)] {
             return coordinator && !coordinator->openCreationDraftIDsByPresenter().isEmpty();
         },
