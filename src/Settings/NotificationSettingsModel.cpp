@@ -37,6 +37,9 @@ QFuture<RitualNotificationStatus> freshRitualStatus(const NotificationScheduling
 NotificationSettingsModel::NotificationSettingsModel(SettingsPageModel& page, QObject* parent)
     : QObject(parent), m_page(page)
 {
+    // The reset removes the ritual preferences and replans on a later turn; read both after it.
+    connect(&page, &SettingsPageModel::defaultsRestored, this, &NotificationSettingsModel::load,
+            Qt::QueuedConnection);
 }
 
 LocalNotificationReplanner& NotificationSettingsModel::replanner() const

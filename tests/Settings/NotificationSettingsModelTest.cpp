@@ -205,6 +205,14 @@ TEST_F(NotificationSettingsModelTest, AMomentsPreferenceIsStoredAndReschedulesOn
               (RitualPreference{true, 21, 15}));
     EXPECT_TRUE(settle([&] { return model().ritualStatus().pendingCount == 4; }));
     EXPECT_EQ(model().ritualMessage(), QStringLiteral("Rituais agendados.")) << "unchanged";
+
+    // Restoring the defaults shows the moments as the store has them again.
+    model().setMomentEnabled(Moment::afternoon, false);
+    RitualPreferencesStore::reset(notificationDefaults());
+    page.requestRestoreDefaults();
+    page.confirmRestoreDefaults();
+    EXPECT_TRUE(settle([&] { return model().isMomentEnabled(Moment::afternoon); }));
+    EXPECT_EQ(model().basePreference(Moment::reading), (RitualPreference{true, 7, 10}));
 }
 
 TEST(NotificationSettingsTextsTest, TheSynchronisationLineSaysWhatHappened)
