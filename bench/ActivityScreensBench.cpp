@@ -35,6 +35,7 @@ public:
     void openRule(AttributionRule*) override {}
     void openTask(IssueTask*) override {}
     void changeSegmentTask(ActivitySegment*, IssueTask*) override {}
+    void openSegment(ActivitySegment*) override {}
     void deleteSegment(ActivitySegment*) override {}
     bool groupSegments(const QList<ActivitySegment*>&) override { return false; }
     void ungroupSegments(const QList<ActivitySegment*>&) override {}

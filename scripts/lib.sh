@@ -10,7 +10,7 @@ BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
     libsqlite3-dev libicu-dev
     libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev libxcb-screensaver0-dev
-    libsecret-1-dev
+    libsecret-1-dev libgmime-3.0-dev
     qt6-xdgdesktopportal-platformtheme
 )
 # Extra packages for the test suite and the benchmarks.

@@ -5,7 +5,6 @@
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Settings/AppSettings.h"
-#include "Platform/Core/Clock.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -16,44 +15,71 @@
 
 namespace {
 
-qsizetype ritualAndRoutineRequests(const Platform::RecordingNotificationCenter& center)
-{
-    qsizetype count = 0;
-    for (const auto& request : center.pendingRequests())
-        count += request.identifier.startsWith(QStringLiteral("ovvelmo.ritual.")) ||
-                 request.identifier.startsWith(QStringLiteral("ovvelmo.routine."));
-    return count;
-}
+const QString documentWithARoutine =
+    QStringLiteral(R"({"version":7,"exportedAt":"2026-03-07T09:00:00Z","projects":[],"tasks":[],)"
+                   R"("checklistItems":[],"routines":[{"id":"importada","name":"Alongar"}]})");
+
+class SettingsPageActionsTest : public ::testing::Test {
+protected:
+    SettingsPageActionsTest()
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        for (const char* key : {RoutineStore::storageKey, RoutineResponseStore::storageKey})
+            Platform::UserDefaults::standard().remove(QString::fromLatin1(key));
+        center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
+        settings = records.settings();
+        EXPECT_TRUE(store.context().save().ok());
+    }
+
+    QStringList ritualAndRoutineRequests() const
+    {
+        QStringList identifiers;
+        for (const auto& request : center.pendingRequests()) {
+            if (request.identifier.startsWith(QStringLiteral("ovvelmo.ritual.")) ||
+                request.identifier.startsWith(QStringLiteral("ovvelmo.routine.")))
+                identifiers.append(request.identifier);
+        }
+        return identifiers;
+    }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, QDateTime::currentDateTimeUtc().addDays(-1)};
+    AppSettings* settings = nullptr;
+    MainWindowState state{store.context(), nullptr};
+    Platform::RecordingNotificationCenter center;
+    WindowNotificationPlanning planning{state, center, false};
+    SettingsPageActions actions{
+        {state, Platform::UserDefaults::standard(), center, planning.replanner(),
+         store.context().clock(), [] { return nullptr; }, [] { return false; },
+         [](const QString&) {}, planning.afterImport(), planning.afterSettingsReset()}};
+};
 
 } // namespace
 
-// Restoring the defaults from the settings page switches "Rituais locais" off, and what it
-// had scheduled goes with it.
-TEST(SettingsPageActionsTest, RestoringTheDefaultsWithdrawsTheRitualsAndRoutines)
+// The settings page's reset and JSON import reach the window's replanning: the reset turns
+// "Rituais locais" off and withdraws what was planned; an import plans routines only while the
+// switch is on.
+TEST_F(SettingsPageActionsTest, TheResetAndTheImportReplanNotificationsAsTheSwitchSays)
 {
-    Platform::UserDefaults::useInMemoryStandardSuite();
-    for (const char* key : {RoutineStore::storageKey, RoutineResponseStore::storageKey})
-        Platform::UserDefaults::standard().remove(QString::fromLatin1(key));
-    TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, QDateTime::currentDateTimeUtc().addDays(-1)};
-    AppSettings* settings = records.settings();
     settings->setRitualNotificationsEnabled(true);
-    ASSERT_TRUE(store.context().save().ok());
-    MainWindowState state{store.context(), nullptr};
-    Platform::RecordingNotificationCenter center;
-    center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
-    WindowNotificationPlanning planning{state, center, false};
-    SettingsPageActions actions({state, Platform::UserDefaults::standard(), center,
-                                 planning.replanner(), planning.afterSettingsReset(),
-                                 Platform::Clock::system(), [] { return nullptr; },
-                                 [] { return false; }, [](const QString&) {}});
+    QFuture<void> restored = planning.startupWork().restoreRitualNotifications();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return restored.isFinished(); }, TestSupport::patienceMs));
+    ASSERT_GE(ritualAndRoutineRequests().size(), 4);
 
-    ASSERT_TRUE(
-        TestSupport::waitUntilFinished(planning.startupWork().restoreRitualNotifications()));
-    ASSERT_GE(ritualAndRoutineRequests(center), 4);
     actions.resetSettings();
     EXPECT_FALSE(settings->ritualNotificationsEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ritualAndRoutineRequests(center) == 0; },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ritualAndRoutineRequests().isEmpty(); },
                                 TestSupport::patienceMs))
-        << ritualAndRoutineRequests(center) << " still pending";
+        << ritualAndRoutineRequests().join(u' ').toStdString();
+
+    EXPECT_TRUE(actions.importJSON(documentWithARoutine).contains(QStringLiteral("1 criadas")));
+    QTest::qWait(0);
+    EXPECT_TRUE(ritualAndRoutineRequests().isEmpty());
+
+    center.removePendingRequests(ritualAndRoutineRequests());
+    settings->setRitualNotificationsEnabled(true);
+    RoutineStore::remove(QStringLiteral("importada"));
+    EXPECT_TRUE(actions.importJSON(documentWithARoutine).contains(QStringLiteral("1 criadas")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ritualAndRoutineRequests().isEmpty(); },
+                                TestSupport::patienceMs));
 }

@@ -291,4 +291,16 @@ TEST_F(SettingsViewTest, TheNotificationsEntryShowsRitualsAndRemindersAsThePermi
     }
 }
 
+TEST_F(SettingsViewTest, TheLocalAIEntryShowsTheImprovementReviewWithDetectionOff)
+{
+    defaults->setString("settings.section", "localAI");
+    SettingsView* view = show();
+    const QStringList texts = shownTexts(view->form());
+    for (const char* expected : {"Curadoria privada de melhorias", "Envio privado ao responsavel",
+                                 "Fila local de revisao", "Nenhum candidato para revisar"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+        save(QStringLiteral("local-ai"), 1024, scheme);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "App/Account/SettingsReset.h"
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "Commands/WriteGate.h"
 #include "Platform/Core/Clock.h"
 #include "Sync/LocalDataActions.h"
@@ -12,7 +13,8 @@
 #include <QPointer>
 
 SettingsPageActions::SettingsPageActions(Environment environment)
-    : m_environment(std::move(environment))
+    : m_environment(std::move(environment)),
+      m_accountServices(Assistant::VelmoFeedbackCaptureService::shared())
 {
 }
 
@@ -42,8 +44,9 @@ QString SettingsPageActions::importJSON(const QString& text)
 {
     if (!writeGate().permit())
         return QString();
-    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
-        .importLocalJSON(text, m_environment.clock.now());
+    LocalDataActions actions(m_environment.state.modelContext(), m_environment.defaults);
+    actions.routinesAdded = m_environment.replanAfterImport;
+    return actions.importLocalJSON(text, m_environment.clock.now());
 }
 
 QString SettingsPageActions::importCSV(const QString& text)
@@ -94,7 +97,7 @@ void SettingsPageActions::resetSettings()
     if (!record)
         return;
     SettingsReset::resetSettings(accountWindow(), *record, m_environment.clock.now(),
-                                 m_environment.afterSettingsReset, m_environment.defaults);
+                                 m_environment.replanAfterSettingsReset, m_environment.defaults);
 }
 
 void SettingsPageActions::deleteAccount()

@@ -6,9 +6,10 @@
 #pragma once
 
 #include "App/Account/AccountActionWindow.h"
-#include "App/Account/LocalAccountServices.h"
+#include "App/Account/WindowLocalAccountServices.h"
 #include "Settings/SettingsPageHost.h"
 
+#include <QList>
 #include <functional>
 
 class ActivityTracking;
@@ -25,9 +26,9 @@ public:
         MainWindowState& state;
         Platform::UserDefaults& defaults;
         Platform::UserNotificationCenter& notificationCenter;
-        // The window's replanning of its local notifications, and what follows a settings reset.
+        // The window's replanning of its local notifications, which the notification controls
+        // schedule through.
         LocalNotificationReplanner& notificationReplanner;
-        QList<std::function<void()>> afterSettingsReset;
         const Platform::Clock& clock;
         // The tracker of this process, or none before it runs.
         std::function<const ActivityTracking*()> tracker;
@@ -35,6 +36,10 @@ public:
         std::function<bool()> hasOpenTimelineCreationDraft;
         // Shows the outcome of the sample data under the title "Dados de exemplo".
         std::function<void(const QString&)> showDemoDataMessage;
+        // The replanning of the local notifications after a JSON import added routines, and
+        // after a settings reset; none in an isolated window.
+        std::function<void()> replanAfterImport = {};
+        QList<std::function<void()>> replanAfterSettingsReset = {};
     };
 
     explicit SettingsPageActions(Environment environment);
@@ -59,5 +64,5 @@ private:
 
     Environment m_environment;
     // Nothing of the remote side exists yet to settle before the local data go.
-    LocalAccountServices m_accountServices;
+    WindowLocalAccountServices m_accountServices;
 };

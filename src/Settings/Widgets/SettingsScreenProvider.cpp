@@ -5,6 +5,7 @@
 #include "Settings/Widgets/CardAppearanceSettingsSection.h"
 #include "Settings/Widgets/DataSettingsSections.h"
 #include "Settings/Widgets/DesktopFileChooser.h"
+#include "Settings/Widgets/ImprovementReview/VelmoFeedbackReviewSettingsSection.h"
 #include "Settings/Widgets/LegalSettingsSection.h"
 #include "Settings/Widgets/NotificationSettingsSections.h"
 #include "Settings/Widgets/PrivacySettingsSection.h"
@@ -28,6 +29,7 @@ SettingsScreenProvider::SettingsScreenProvider(SettingsPageHost& host, AppUpdate
     NotificationSettingsSections::addTo(m_sections);
     PrivacySettingsSection::addTo(m_sections);
     CardAppearanceSettingsSection::addTo(m_sections);
+    VelmoFeedbackReviewSettingsSection::addTo(m_sections);
     DataSettingsSections::addTo(m_sections);
     LegalSettingsSection::addTo(m_sections);
     connect(&m_updates, &AppUpdateService::changed, this, [this] {
