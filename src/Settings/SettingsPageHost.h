@@ -1,7 +1,8 @@
 // What the settings page needs of the window that shows it: the settings record and the write
 // gate its controls write through, and the window's own actions on the local data, which report
 // their outcomes in the window (the sample data, restoring the defaults, deleting the local
-// account) or as the line the page shows (exports and imports).
+// account) or as the line the page shows (exports and imports), and the window's notification
+// replanning with its tasks.
 #pragma once
 
 #include "Platform/Core/Result.h"
@@ -11,6 +12,8 @@
 #include <QString>
 
 class AppSettings;
+class IssueTask;
+class LocalNotificationReplanner;
 class WriteGate;
 
 class SettingsPageHost {
@@ -35,4 +38,11 @@ public:
     // What the activity tracker read at its last heartbeat.
     virtual bool accessibilityTrusted() const = 0;
     virtual QList<BrowserAutomationRow> browserAutomationStatuses() const = 0;
+
+    // The window's replanner of its local notifications, whose context the notification
+    // controls schedule through; and the tasks whose reminders they synchronise and count.
+    virtual LocalNotificationReplanner& notificationReplanner() = 0;
+    virtual QList<IssueTask*> tasks() const = 0;
+    // Shows the routines page.
+    virtual void openRoutines() = 0;
 };

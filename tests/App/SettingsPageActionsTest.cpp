@@ -14,10 +14,10 @@ const QString documentWithARoutine =
 
 class SettingsPageActionsTest : public NotificationPlanningFixture {
 protected:
-    SettingsPageActions actions{{state, Platform::UserDefaults::standard(), center,
-                                 store.context().clock(), [] { return nullptr; },
-                                 [] { return false; }, [](const QString&) {},
-                                 planning.afterImport(), planning.afterSettingsReset()}};
+    SettingsPageActions actions{
+        {state, Platform::UserDefaults::standard(), center, planning.replanner(),
+         store.context().clock(), [] { return nullptr; }, [] { return false; },
+         [](const QString&) {}, planning.afterImport(), planning.afterSettingsReset()}};
 };
 
 } // namespace

@@ -124,3 +124,19 @@ QList<BrowserAutomationRow> SettingsPageActions::browserAutomationStatuses() con
              tracker->browserAutomationDenied() ? BrowserAutomationRow::Status::denied
                                                 : BrowserAutomationRow::Status::granted}};
 }
+
+LocalNotificationReplanner& SettingsPageActions::notificationReplanner()
+{
+    return m_environment.notificationReplanner;
+}
+
+QList<IssueTask*> SettingsPageActions::tasks() const
+{
+    return m_environment.state.queries().tasks();
+}
+
+void SettingsPageActions::openRoutines()
+{
+    // The page's own window shows them, as its sidebar would.
+    m_environment.state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::routines));
+}

@@ -2,6 +2,7 @@
 // gate, and the window's actions on the local data. Exports and imports answer with the line
 // the page shows; the sample data, restoring the defaults and deleting the local account report
 // in the window (its information line and the "Dados de exemplo" alert) and move its selection.
+// The notification controls schedule through the window's replanner, over the window's tasks.
 #pragma once
 
 #include "App/Account/AccountActionWindow.h"
@@ -25,6 +26,9 @@ public:
         MainWindowState& state;
         Platform::UserDefaults& defaults;
         Platform::UserNotificationCenter& notificationCenter;
+        // The window's replanning of its local notifications, which the notification controls
+        // schedule through.
+        LocalNotificationReplanner& notificationReplanner;
         const Platform::Clock& clock;
         // The tracker of this process, or none before it runs.
         std::function<const ActivityTracking*()> tracker;
@@ -51,6 +55,9 @@ public:
     void deleteAccount() override;
     bool accessibilityTrusted() const override;
     QList<BrowserAutomationRow> browserAutomationStatuses() const override;
+    LocalNotificationReplanner& notificationReplanner() override;
+    QList<IssueTask*> tasks() const override;
+    void openRoutines() override;
 
 private:
     AccountActionWindow accountWindow() const;

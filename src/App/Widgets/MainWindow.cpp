@@ -380,7 +380,8 @@ void MainWindow::addSettingsScreen()
     QPointer<MainWindow> window(this);
     m_settingsActions = std::make_unique<SettingsPageActions>(SettingsPageActions::Environment{
         *m_state, Platform::UserDefaults::standard(), m_services.notificationCenter,
-        m_state->modelContext().clock(), [&runtime] { return runtime.tracker(); },
+        m_notificationPlanning->replanner(), m_state->modelContext().clock(),
+        [&runtime] { return runtime.tracker(); },
         [coordinator = QPointer(coordinator)] {
             return coordinator && !coordinator->openCreationDraftIDsByPresenter().isEmpty();
         },
