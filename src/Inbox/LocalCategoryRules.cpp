@@ -2,6 +2,7 @@
 
 #include "Model/Common/SearchFolding.h"
 
+#include <QRegularExpression>
 #include <utility>
 #include <vector>
 
@@ -14,44 +15,9 @@ QString foldedLower(const QString& text)
     return SearchFolding::folded(text).toLower();
 }
 
-bool isWordCharacter(char32_t scalar)
-{
-    switch (QChar::category(scalar)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-    case QChar::Number_DecimalDigit:
-    case QChar::Number_Letter:
-    case QChar::Number_Other:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The scalar that ends just before `index`, and the one that starts at it.
-char32_t scalarBefore(const QString& text, qsizetype index)
-{
-    const QChar last = text[index - 1];
-    if (last.isLowSurrogate() && index >= 2 && text[index - 2].isHighSurrogate())
-        return QChar::surrogateToUcs4(text[index - 2], last);
-    return last.unicode();
-}
-
-char32_t scalarAt(const QString& text, qsizetype index)
-{
-    const QChar first = text[index];
-    if (first.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
-        return QChar::surrogateToUcs4(first, text[index + 1]);
-    return first.unicode();
-}
-
-using TermList = std::pair<EmailCategory, QStringList>;
+// Each category's terms as one expression: any of them with no letter, mark or digit right
+// before or after it. One search per category keeps thousands of messages within a frame.
+using TermList = std::pair<EmailCategory, QRegularExpression>;
 
 const std::vector<TermList>& termLists()
 {
@@ -76,9 +42,13 @@ const std::vector<TermList>& termLists()
         for (const auto& [category, terms] : written) {
             QStringList foldedTerms;
             for (const QString& term : terms)
-                foldedTerms.push_back(foldedLower(term));
+                foldedTerms.push_back(QRegularExpression::escape(foldedLower(term)));
             foldedTerms.removeDuplicates();
-            folded.emplace_back(category, foldedTerms);
+            QRegularExpression pattern(QStringLiteral("(?<![\\p{L}\\p{M}\\p{N}])(?:") +
+                                       foldedTerms.join(u'|') +
+                                       QStringLiteral(")(?![\\p{L}\\p{M}\\p{N}])"));
+            pattern.optimize();
+            folded.emplace_back(category, std::move(pattern));
         }
         return folded;
     }();
@@ -86,24 +56,6 @@ const std::vector<TermList>& termLists()
 }
 
 } // namespace
-
-bool containsWholeTerm(const QString& text, const QString& term)
-{
-    if (term.isEmpty() || text.isEmpty())
-        return false;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = text.indexOf(term, from);
-        if (at < 0)
-            return false;
-        const qsizetype end = at + term.size();
-        const bool boundaryBefore = at == 0 || !isWordCharacter(scalarBefore(text, at));
-        const bool boundaryAfter = end == text.size() || !isWordCharacter(scalarAt(text, end));
-        if (boundaryBefore && boundaryAfter)
-            return true;
-        from = end;
-    }
-}
 
 EmailCategory categoryOf(const QStringList& labelIds, const QString& from, const QString& subject,
                          const QString& snippet)
@@ -121,10 +73,8 @@ EmailCategory categoryOf(const QStringList& labelIds, const QString& from, const
         return EmailCategory::personal;
     const QString text = foldedLower(from + u' ' + subject + u' ' + snippet);
     for (const auto& [category, terms] : termLists()) {
-        for (const QString& term : terms) {
-            if (containsWholeTerm(text, term))
-                return category;
-        }
+        if (terms.match(text).hasMatch())
+            return category;
     }
     return from.contains(u'@') ? EmailCategory::personal : EmailCategory::other;
 }

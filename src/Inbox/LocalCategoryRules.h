@@ -12,8 +12,4 @@ namespace LocalCategoryRules {
 EmailCategory categoryOf(const QStringList& labelIds, const QString& from, const QString& subject,
                          const QString& snippet);
 
-// True when `term` occurs in `text` with no letter, mark or digit right before or after it.
-// Both are taken as already folded.
-bool containsWholeTerm(const QString& text, const QString& term);
-
 } // namespace LocalCategoryRules

@@ -1,7 +1,6 @@
 // The inbox message made from Gmail and Outlook summaries: local categories, sort dates, links,
 // identity and the category a sender in the newsletter set or a snapshot gives.
 #include "Inbox/InboxMessage.h"
-#include "Inbox/LocalCategoryRules.h"
 
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -56,8 +55,6 @@ TEST(InboxMessageCategory, FirstMatchingRuleDecides)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(InboxMessage(c.summary, "me@x.com").localCategory(), c.category);
     }
-    EXPECT_FALSE(LocalCategoryRules::containsWholeTerm("", "pix"));
-    EXPECT_FALSE(LocalCategoryRules::containsWholeTerm("pix", ""));
 }
 
 TEST(InboxMessageCategory, SnapshotThenNewsletterSendersThenLocalRules)
@@ -111,8 +108,9 @@ TEST(InboxMessageDates, HeaderAndInternetDateForms)
         summary.date = c.text;
         const auto sortDate = InboxMessage(summary, "me@x.com").sortDate;
         ASSERT_EQ(sortDate.has_value(), c.parses);
-        if (c.parses)
+        if (c.parses) {
             EXPECT_EQ(*sortDate, expected);
+        }
     }
     const struct {
         const char* text;
@@ -131,8 +129,9 @@ TEST(InboxMessageDates, HeaderAndInternetDateForms)
         summary.date = c.text;
         const auto sortDate = InboxMessage(summary, "me@x.com").sortDate;
         ASSERT_EQ(sortDate.has_value(), c.parses);
-        if (c.parses)
+        if (c.parses) {
             EXPECT_EQ(*sortDate, expected);
+        }
     }
 }
 
