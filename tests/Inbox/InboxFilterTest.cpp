@@ -1,6 +1,8 @@
 // The inbox's visible messages for a category, the unread-only switch and a search text.
 #include "Inbox/InboxFilter.h"
 
+#include "InboxMessageIds.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,14 +17,6 @@ InboxMessage message(const char* id, const char* from, const char* subject, cons
     summary.snippet = snippet;
     summary.unread = unread;
     return InboxMessage(summary, account);
-}
-
-QStringList idsOf(const QList<InboxMessage>& messages)
-{
-    QStringList ids;
-    for (const InboxMessage& m : messages)
-        ids.push_back(m.providerMessageID);
-    return ids;
 }
 
 TEST(InboxFilter, CategoryUnreadAndQueryTogether)
