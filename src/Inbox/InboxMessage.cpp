@@ -43,9 +43,11 @@ EmailCategory InboxMessage::resolvedCategory(const QSet<QString>& newsletterSend
 {
     if (resolvedCategorySnapshot)
         return *resolvedCategorySnapshot;
-    const auto address = NewsletterSenderIdentity::normalizedAddress(from);
-    if (address && newsletterSenders.contains(*address))
-        return EmailCategory::newsletter;
+    if (!newsletterSenders.isEmpty()) {
+        const auto address = NewsletterSenderIdentity::normalizedAddress(from);
+        if (address && newsletterSenders.contains(*address))
+            return EmailCategory::newsletter;
+    }
     return localCategory();
 }
 
