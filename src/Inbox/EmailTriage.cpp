@@ -43,10 +43,10 @@ Platform::Result<T, InboxMailError> fromGmail(const Platform::Result<T, GoogleEr
 template <class T>
 Outcome<T> run(const InboxMessage& message, const Context& context, ProviderWork<T> work)
 {
-    if (context.flags.isIsolated() || !context.access)
+    if (context.flags.isIsolated())
         return settledFuture(Platform::Result<T, InboxMailError>(
             Platform::failure(InboxMailError(InboxResourceIsolationError{}))));
-    InboxMailAccess* const access = context.access;
+    InboxMailAccess* const access = &context.access;
     if (message.provider == InboxProvider::microsoft) {
         const auto account = message.accountEmail.isEmpty()
                                  ? std::nullopt

@@ -14,7 +14,7 @@ template <class T> using Outcome = QFuture<Platform::Result<T, InboxMailError>>;
 
 // The process and the accounts an operation runs against.
 struct Context {
-    InboxMailAccess* access = nullptr;
+    InboxMailAccess& access;
     ProcessFlags flags = ProcessFlags::current();
 };
 

@@ -78,7 +78,7 @@ class EmailTriageTest : public ::testing::Test {
 protected:
     TestSupport::LocalHttpServer server;
     LocalMailAccess access{server.baseUrl()};
-    EmailTriage::Context context{&access, ProcessFlags{}};
+    EmailTriage::Context context{access, ProcessFlags{}};
 };
 
 TEST_F(EmailTriageTest, EachActionAsksEachProviderForItsChange)
@@ -174,7 +174,7 @@ TEST_F(EmailTriageTest, IsolationRefusesBeforeAnyTokenOrRequest)
 {
     const ProcessFlags flags[] = {{true, false, false}, {false, true, false}, {false, false, true}};
     for (const ProcessFlags& flag : flags) {
-        const EmailTriage::Context isolated{&access, flag};
+        const EmailTriage::Context isolated{access, flag};
         for (const InboxMessage& message :
              {gmailMessage("ana@x.com"), outlookMessage("bia@y.com")}) {
             const QList<Platform::Result<void, InboxMailError>> results{
