@@ -2,7 +2,9 @@
 
 #include "Model/Common/SearchFolding.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,13 +17,109 @@ QString foldedLower(const QString& text)
     return SearchFolding::folded(text).toLower();
 }
 
-// Each category's terms as one expression: any of them with no letter, mark or digit right
-// before or after it. One search per category keeps thousands of messages within a frame.
-using TermList = std::pair<EmailCategory, QRegularExpression>;
-
-const std::vector<TermList>& termLists()
+bool isWordCharacter(char32_t scalar)
 {
-    static const std::vector<TermList> lists = [] {
+    if (scalar < 0x80)
+        return (scalar >= 'a' && scalar <= 'z') || (scalar >= 'A' && scalar <= 'Z') ||
+               (scalar >= '0' && scalar <= '9');
+    switch (QChar::category(scalar)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The scalar at `index` and how many UTF-16 units it takes.
+std::pair<char32_t, qsizetype> scalarAt(QStringView text, qsizetype index)
+{
+    const QChar first = text[index];
+    if (first.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(first, text[index + 1]), 2};
+    return {first.unicode(), 1};
+}
+
+// The scalar that ends just before `index`.
+char32_t scalarBefore(QStringView text, qsizetype index)
+{
+    const QChar last = text[index - 1];
+    if (last.isLowSurrogate() && index >= 2 && text[index - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[index - 2], last);
+    return last.unicode();
+}
+
+// The words of a text: its maximal runs of letters, marks and digits.
+template <class Visit> void forEachWord(QStringView text, Visit&& visit)
+{
+    qsizetype start = -1;
+    for (qsizetype index = 0; index < text.size();) {
+        const auto [scalar, length] = scalarAt(text, index);
+        if (isWordCharacter(scalar)) {
+            if (start < 0)
+                start = index;
+        } else if (start >= 0) {
+            if (visit(text.sliced(start, index - start)))
+                return;
+            start = -1;
+        }
+        index += length;
+    }
+    if (start >= 0)
+        visit(text.sliced(start));
+}
+
+struct Term {
+    QString text; // folded
+    int rank;     // the index of its category in the order of the lists
+};
+
+// A term of one word matches exactly the words equal to it; a term that holds a space or a
+// hyphen is looked for as text, with no word character right before or after it.
+struct Terms {
+    // One-word terms that start with an ASCII character, by that character, so that a word is
+    // compared with the few terms that can equal it; every other term is a phrase.
+    std::array<std::vector<Term>, 128> wordsByFirst;
+    std::vector<Term> phrases;
+    std::vector<EmailCategory> categories;
+
+    std::optional<int> rankOfWord(QStringView word) const
+    {
+        const char16_t first = word.front().unicode();
+        if (first >= wordsByFirst.size())
+            return std::nullopt;
+        for (const Term& term : wordsByFirst[first]) {
+            if (term.text == word)
+                return term.rank;
+        }
+        return std::nullopt;
+    }
+};
+
+bool hasWholeOccurrence(QStringView text, QStringView phrase)
+{
+    for (qsizetype at = text.indexOf(phrase); at >= 0; at = text.indexOf(phrase, at + 1)) {
+        const qsizetype end = at + phrase.size();
+        const bool before = at == 0 || !isWordCharacter(scalarBefore(text, at));
+        const bool after = end == text.size() || !isWordCharacter(scalarAt(text, end).first);
+        if (before && after)
+            return true;
+    }
+    return false;
+}
+
+const Terms& terms()
+{
+    static const Terms built = [] {
         const std::vector<std::pair<EmailCategory, QStringList>> written{
             {EmailCategory::finance,
              {"invoice", "receipt", "payment", "boleto", "nota fiscal", "fatura", "pagamento",
@@ -38,21 +136,26 @@ const std::vector<TermList>& termLists()
              {"no-reply", "noreply", "security", "alert", "codigo", "código", "code", "verificacao",
               "verificação", "verifique"}},
         };
-        std::vector<TermList> folded;
-        for (const auto& [category, terms] : written) {
-            QStringList foldedTerms;
-            for (const QString& term : terms)
-                foldedTerms.push_back(QRegularExpression::escape(foldedLower(term)));
-            foldedTerms.removeDuplicates();
-            QRegularExpression pattern(QStringLiteral("(?<![\\p{L}\\p{M}\\p{N}])(?:") +
-                                       foldedTerms.join(u'|') +
-                                       QStringLiteral(")(?![\\p{L}\\p{M}\\p{N}])"));
-            pattern.optimize();
-            folded.emplace_back(category, std::move(pattern));
+        Terms terms;
+        for (const auto& [category, list] : written) {
+            const int rank = int(terms.categories.size());
+            terms.categories.push_back(category);
+            for (const QString& term : list) {
+                const QString folded = foldedLower(term);
+                bool oneWord = true;
+                forEachWord(folded, [&](QStringView word) {
+                    oneWord = word.size() == folded.size();
+                    return true;
+                });
+                if (oneWord && folded.front().unicode() < terms.wordsByFirst.size())
+                    terms.wordsByFirst[folded.front().unicode()].push_back({folded, rank});
+                else
+                    terms.phrases.push_back({folded, rank});
+            }
         }
-        return folded;
+        return terms;
     }();
-    return lists;
+    return built;
 }
 
 } // namespace
@@ -72,10 +175,19 @@ EmailCategory categoryOf(const QStringList& labelIds, const QString& from, const
         hasLabel(QLatin1StringView("CATEGORY_FORUMS")))
         return EmailCategory::personal;
     const QString text = foldedLower(from + u' ' + subject + u' ' + snippet);
-    for (const auto& [category, terms] : termLists()) {
-        if (terms.match(text).hasMatch())
-            return category;
+    const Terms& known = terms();
+    int best = int(known.categories.size());
+    for (const Term& phrase : known.phrases) {
+        if (phrase.rank < best && hasWholeOccurrence(text, phrase.text))
+            best = phrase.rank;
     }
+    forEachWord(text, [&](QStringView word) {
+        if (const auto rank = known.rankOfWord(word))
+            best = std::min(best, *rank);
+        return best == 0;
+    });
+    if (best < int(known.categories.size()))
+        return known.categories[size_t(best)];
     return from.contains(u'@') ? EmailCategory::personal : EmailCategory::other;
 }
 

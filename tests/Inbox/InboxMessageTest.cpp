@@ -49,6 +49,13 @@ TEST(InboxMessageCategory, FirstMatchingRuleDecides)
         {"newsletter term", gmailSummary("Ana", "Boletim semanal"), EmailCategory::newsletter},
         {"no-reply in address", gmailSummary("<no-reply@x.com>", "Olá"), EmailCategory::system},
         {"name without address", gmailSummary("Ana Lima", "Olá"), EmailCategory::other},
+        {"two-word term", gmailSummary("Ana", "Segue a nota fiscal"), EmailCategory::finance},
+        {"two-word term inside a word", gmailSummary("Ana", "anota fiscalmente"),
+         EmailCategory::other},
+        {"term glued to a letter beyond the basic plane",
+         gmailSummary("Ana", QStringLiteral("pix\U0001D400")), EmailCategory::other},
+        {"term after an emoji", gmailSummary("Ana", QStringLiteral("\U0001F600pix")),
+         EmailCategory::finance},
         {"empty sender", gmailSummary("", ""), EmailCategory::other},
     };
     for (const auto& c : cases) {
