@@ -210,6 +210,23 @@ TEST_F(OneClickTest, NamesResolvingToPrivateAddressesAreNeverContacted)
     EXPECT_TRUE(transport.sent.isEmpty());
 }
 
+TEST_F(OneClickTest, LocalHostsInAnyFormAreRefusedWithoutALookup)
+{
+    const UnsubscribeNetwork network = networkResolving({QHostAddress("93.184.216.34")});
+    for (const char* host : {"localhost.", "127.1", "2130706433", "0x7f.0.0.1",
+                             "[::ffff:127.0.0.1]", "100.64.0.1", "[::]", "printer.local"}) {
+        SCOPED_TRACE(host);
+        const UnsubscribeMethod aimed{Kind::oneClickPost,
+                                      QUrl(QStringLiteral("https://%1/u/1").arg(host))};
+        const auto refused = performed(aimed, network);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(describe(refused.error()),
+                  "O método de cancelamento não é seguro ou não é compatível.");
+    }
+    EXPECT_TRUE(lookedUp.isEmpty());
+    EXPECT_TRUE(transport.sent.isEmpty());
+}
+
 TEST_F(OneClickTest, PagesAndMailGoToTheDesktopAndIsolationStopsEverything)
 {
     const UnsubscribeMethod page{Kind::openWebPage, QUrl("https://news.com/u")};
