@@ -3,6 +3,7 @@
 #include "Calendar/Google/SettledFuture.h"
 #include "Inbox/PublicAddress.h"
 #include "Inbox/UnsubscribeRequestFactory.h"
+#include "Platform/Http/HttpRequest.h"
 #include "Platform/Http/HttpTransport.h"
 
 namespace UnsubscribeExecutor {
@@ -26,23 +27,8 @@ Answer answerOf(const Platform::HttpResult& sent)
     return Platform::failure(UnsubscribeError(UnsubscribeExecutionError::rejected(status)));
 }
 
-Outcome sendChecked(Platform::HttpRequest request, const QList<QHostAddress>& addresses,
-                    Platform::HttpTransport& transport)
-{
-    if (addresses.isEmpty())
-        return settled(Platform::HttpError::networkFailure(
-            QStringLiteral("o endereço do remetente não foi encontrado")));
-    // One private answer among public ones is enough to refuse: which one a connection picks
-    // is not ours to choose.
-    if (!std::all_of(addresses.begin(), addresses.end(), PublicAddress::isPublic))
-        return settled(
-            UnsubscribeExecutionError::of(UnsubscribeExecutionError::Kind::invalidMethod));
-    return transport.send(pinnedTo(std::move(request), addresses.first()))
-        .then(QtFuture::Launch::Sync, answerOf);
-}
-
-} // namespace
-
+// `request` sent to `address` instead of its host, which stays its "Host" header and TLS
+// server name.
 Platform::HttpRequest pinnedTo(Platform::HttpRequest request, const QHostAddress& address)
 {
     const QUrl named = request.url;
@@ -59,6 +45,23 @@ Platform::HttpRequest pinnedTo(Platform::HttpRequest request, const QHostAddress
     request.serverName = host;
     return request;
 }
+
+Outcome sendChecked(Platform::HttpRequest request, const QList<QHostAddress>& addresses,
+                    Platform::HttpTransport& transport)
+{
+    if (addresses.isEmpty())
+        return settled(Platform::HttpError::networkFailure(
+            QStringLiteral("o endereço do remetente não foi encontrado")));
+    // One private answer among public ones is enough to refuse: which one a connection picks
+    // is not ours to choose.
+    if (!std::all_of(addresses.begin(), addresses.end(), PublicAddress::isPublic))
+        return settled(
+            UnsubscribeExecutionError::of(UnsubscribeExecutionError::Kind::invalidMethod));
+    return transport.send(pinnedTo(std::move(request), addresses.first()))
+        .then(QtFuture::Launch::Sync, answerOf);
+}
+
+} // namespace
 
 Outcome performOneClick(const UnsubscribeMethod& method, const UnsubscribeNetwork& network)
 {

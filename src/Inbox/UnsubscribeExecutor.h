@@ -8,7 +8,6 @@
 #include "Inbox/UnsubscribeMethod.h"
 #include "Inbox/UnsubscribeNetwork.h"
 #include "Platform/Core/Result.h"
-#include "Platform/Http/HttpRequest.h"
 
 #include <QFuture>
 
@@ -17,9 +16,5 @@ namespace UnsubscribeExecutor {
 using Outcome = QFuture<Platform::Result<void, UnsubscribeError>>;
 
 Outcome performOneClick(const UnsubscribeMethod& method, const UnsubscribeNetwork& network);
-
-// The request of `request` sent to `address` instead of its host, which stays its "Host"
-// header and TLS server name.
-Platform::HttpRequest pinnedTo(Platform::HttpRequest request, const QHostAddress& address);
 
 } // namespace UnsubscribeExecutor
