@@ -97,6 +97,9 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
     // default it spills them into the log mid-transaction and writes many of them twice.
     // The cache grows only as pages are used.
     db.execute(QStringLiteral("PRAGMA cache_size = -32768"));
+    // A statement of many rows keeps what it changed for its own undo in memory, not in a
+    // temporary file; the log that makes saves durable is unaffected.
+    db.execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
     // FULL makes every commit durable before save() returns.
     if (!db.execute(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !db.execute(QStringLiteral("PRAGMA foreign_keys = ON")))
