@@ -184,17 +184,30 @@ private:
     void writeString(const QString& text)
     {
         put('"');
-        const bool ascii =
-            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-        if (ascii) {
-            // constData(): utf16() would copy a literal to give it a terminating zero.
-            appendEscaped(reinterpret_cast<const char16_t*>(text.constData()), text.size());
+        // constData(): utf16() would copy a literal to give it a terminating zero.
+        const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+        const qsizetype size = text.size();
+        // The leading run of ASCII that needs no escape, usually the whole text, is copied
+        // as it is checked.
+        char* out = tail(size);
+        qsizetype plain = 0;
+        while (plain < size && units[plain] < 0x80 && !mayNeedEscape(char(units[plain]))) {
+            out[plain] = char(units[plain]);
+            ++plain;
+        }
+        m_used -= size - plain;
+        const QStringView rest(units + plain, size - plain);
+        if (std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            appendEscaped(rest.utf16(), rest.size());
         } else {
-            const QByteArray utf8 = text.toUtf8();
+            const QByteArray utf8 = rest.toUtf8();
             appendEscaped(utf8.constData(), utf8.size());
         }
         put('"');
     }
+
+    // False for every character from '0' on but the backslash.
+    static bool mayNeedEscape(char c) { return uchar(c) < '0' || c == '\\'; }
 
     const char* escapeFor(char c) const
     {
@@ -227,8 +240,8 @@ private:
         qsizetype runStart = 0;
         for (qsizetype i = 0; i < size; ++i) {
             const auto byte = uchar(units[i]);
-            if (byte >= '0' && byte != '\\')
-                continue; // past every character that may need an escape but the backslash
+            if (!mayNeedEscape(char(byte)))
+                continue;
             const char* escape = escapeFor(char(byte));
             if (!escape && byte >= 0x20)
                 continue;
@@ -255,11 +268,17 @@ private:
     // the bytes used: a document is millions of small appends.
     char* tail(qsizetype size)
     {
-        if (m_used + size > m_out.size())
-            m_out.resize(std::max(m_out.size() * 2, m_used + size + 4096));
-        char* at = m_out.data() + m_used;
+        if (m_used + size > m_capacity) [[unlikely]]
+            grow(size);
+        char* at = m_data + m_used;
         m_used += size;
         return at;
+    }
+    void grow(qsizetype size)
+    {
+        m_out.resize(std::max(m_capacity * 2, m_used + size + 4096));
+        m_capacity = m_out.size();
+        m_data = m_out.data();
     }
     void put(char c) { *tail(1) = c; }
     void put(std::string_view text)
@@ -270,6 +289,8 @@ private:
 
     const JsonWriteOptions& m_options;
     QByteArray m_out;
+    char* m_data = nullptr;
+    qsizetype m_capacity = 0;
     qsizetype m_used = 0;
     int m_indent = 0;
     std::vector<PathStep> m_path;
