@@ -34,6 +34,7 @@ public:
     void openBrowserAutomationSettings() override {}
     void openRule(AttributionRule*) override {}
     void openTask(IssueTask*) override {}
+    void openSegment(ActivitySegment*) override {}
     void changeSegmentTask(ActivitySegment*, IssueTask*) override {}
     void openSegment(ActivitySegment*) override {}
     void deleteSegment(ActivitySegment*) override {}

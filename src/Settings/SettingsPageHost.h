@@ -8,6 +8,7 @@
 #include "Platform/Core/Result.h"
 #include "Settings/BrowserAutomationRow.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -24,9 +25,9 @@ public:
     virtual AppSettings* settings() const = 0;
     virtual WriteGate& writeGate() const = 0;
 
-    // The export's text, or the whole line to show ("Falha ao preparar a exportação: ...").
-    virtual Platform::Result<QString, QString> exportJSON() = 0;
-    virtual Platform::Result<QString, QString> exportCSV() = 0;
+    // The export file's bytes, or the whole line to show ("Falha ao preparar a exportação: ...").
+    virtual Platform::Result<QByteArray, QString> exportJSON() = 0;
+    virtual Platform::Result<QByteArray, QString> exportCSV() = 0;
     // The line to show: the import's summary or why nothing was imported; empty when the
     // window refused the import and said why itself.
     virtual QString importJSON(const QString& text) = 0;

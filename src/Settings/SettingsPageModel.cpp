@@ -71,7 +71,7 @@ void SettingsPageModel::beginExport(ImportFormat format)
     }
     setTransferMessage(std::nullopt);
     QPointer<SettingsPageModel> self(this);
-    const QString document = text.value();
+    const QByteArray document = text.value();
     m_files.chooseExportFile(format, ImportFormats::defaultExportFileName(format),
                              [self, document](const std::optional<QString>& path) {
                                  if (self)
@@ -79,11 +79,11 @@ void SettingsPageModel::beginExport(ImportFormat format)
                              });
 }
 
-void SettingsPageModel::finishExport(const std::optional<QString>& path, const QString& text)
+void SettingsPageModel::finishExport(const std::optional<QString>& path, const QByteArray& bytes)
 {
     if (!path)
         return;
-    setTransferMessage(LocalDataFiles::writeExport(*path, text));
+    setTransferMessage(LocalDataFiles::writeExport(*path, bytes));
 }
 
 void SettingsPageModel::requestImport(ImportFormat format)

@@ -98,7 +98,7 @@ signals:
     void defaultsRestored();
 
 private:
-    void finishExport(const std::optional<QString>& path, const QString& text);
+    void finishExport(const std::optional<QString>& path, const QByteArray& bytes);
     void finishImport(const std::optional<QString>& path, ImportFormat format);
     void setTransferMessage(const std::optional<QString>& message);
 

@@ -42,17 +42,17 @@ public:
     void openRoutines() override { calls << "openRoutines"; }
     AppSettings* settings() const override { return m_settings; }
     WriteGate& writeGate() const override { return m_gate; }
-    Platform::Result<QString, QString> exportJSON() override
+    Platform::Result<QByteArray, QString> exportJSON() override
     {
         calls << "exportJSON";
         if (jsonFailure)
             return Platform::failure(*jsonFailure);
-        return QStringLiteral("{\"version\":7}");
+        return QByteArray("{\"version\":7}");
     }
-    Platform::Result<QString, QString> exportCSV() override
+    Platform::Result<QByteArray, QString> exportCSV() override
     {
         calls << "exportCSV";
-        return QStringLiteral("title\nRelatório\n");
+        return QStringLiteral("title\nRelatório\n").toUtf8();
     }
     QString importJSON(const QString& text) override
     {

@@ -28,13 +28,13 @@ WriteGate& SettingsPageActions::writeGate() const
     return m_environment.state.writeGate();
 }
 
-Platform::Result<QString, QString> SettingsPageActions::exportJSON()
+Platform::Result<QByteArray, QString> SettingsPageActions::exportJSON()
 {
     return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
         .exportLocalJSON(m_environment.clock.now());
 }
 
-Platform::Result<QString, QString> SettingsPageActions::exportCSV()
+Platform::Result<QByteArray, QString> SettingsPageActions::exportCSV()
 {
     return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
         .exportLocalCSV();

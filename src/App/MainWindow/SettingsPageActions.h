@@ -46,8 +46,8 @@ public:
 
     AppSettings* settings() const override;
     WriteGate& writeGate() const override;
-    Platform::Result<QString, QString> exportJSON() override;
-    Platform::Result<QString, QString> exportCSV() override;
+    Platform::Result<QByteArray, QString> exportJSON() override;
+    Platform::Result<QByteArray, QString> exportCSV() override;
     QString importJSON(const QString& text) override;
     QString importCSV(const QString& text) override;
     void seedDemoData() override;
