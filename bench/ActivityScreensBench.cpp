@@ -36,7 +36,6 @@ public:
     void openTask(IssueTask*) override {}
     void openSegment(ActivitySegment*) override {}
     void changeSegmentTask(ActivitySegment*, IssueTask*) override {}
-    void openSegment(ActivitySegment*) override {}
     void deleteSegment(ActivitySegment*) override {}
     bool groupSegments(const QList<ActivitySegment*>&) override { return false; }
     void ungroupSegments(const QList<ActivitySegment*>&) override {}
