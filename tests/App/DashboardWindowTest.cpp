@@ -377,6 +377,7 @@ TEST_F(DashboardWindowTest, ThePeriodFieldOpensItsCardOverThePageAndStoresTheCho
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         }
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(picker->popover(), nullptr);
     }
     EXPECT_EQ(view->page().range(), AppDateRange::preset(AppDateRangePreset::last30Days));

@@ -96,7 +96,9 @@ AppDateRangeCalendar::AppDateRangeCalendar(const AppDateRange& selection, const 
     columns->addWidget(presetColumn);
 
     auto* separator = new Divider;
+    // The hairline stood on its end.
     separator->setFixedWidth(1);
+    separator->setMaximumHeight(QWIDGETSIZE_MAX);
     separator->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     columns->addWidget(separator);
 

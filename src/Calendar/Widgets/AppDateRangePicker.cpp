@@ -88,7 +88,12 @@ void AppDateRangePicker::present(bool isPresented)
             setSelection(m_working);
             emit selectionChanged(m_selection);
         },
-        [this] { m_field->setPresented(false); }};
+        [this] {
+            // The card goes once it has closed; a new one may open before it is deleted.
+            m_popover = nullptr;
+            m_calendarView = nullptr;
+            m_field->setPresented(false);
+        }};
     m_popover = AppModalPopover::present(*m_field, AppDateRangeMonthGrid::requestedWidth,
                                          std::move(client));
     if (!m_popover)

@@ -1,7 +1,7 @@
-// The dashboard page: the header with the period field and the methodology button, then, for the
-// page model's state, the progress line, the failure panel with its retry, or the period's label,
-// the four cards arranged for the width and the coverage line. It draws the page model and forwards
-// presses; it computes nothing.
+// The dashboard page: the header with the period field and the methodology button, then, for
+// the page model's state, the progress line, the failure panel with its retry, or the period's
+// label, the four cards arranged for the width and the coverage line. It draws the page model
+// and forwards presses; it computes nothing.
 #pragma once
 
 #include <QWidget>
