@@ -7,12 +7,17 @@
 #include "Integrations/Google/GoogleDataCache.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/NotificationCenter.h"
 
 #include <algorithm>
 
 namespace {
 
 using Cache = GoogleDataCache<CalendarEventSummary>;
+using GoogleAccess = Platform::Result<QString, ServiceFailure<GoogleError>>;
+using GoogleRead = Platform::Result<GoogleCalendarEventFetch, CalendarClient::Failure>;
+using MicrosoftAccess = Platform::Result<QString, ServiceFailure<MicrosoftError>>;
+using MicrosoftRead = Platform::Result<MicrosoftCalendarEventFetch, MicrosoftGraphClient::Failure>;
 constexpr auto calendarFeature = ConnectedAppFeature::calendar;
 
 QFuture<void> done()
@@ -49,6 +54,11 @@ struct CalendarScreenLoading::Run {
 CalendarScreenLoading::CalendarScreenLoading(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
+    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
+            this, [this](const QString& name) {
+                if (m_isShown && name == ConnectedAppLifecycle::didChangeNotification)
+                    accountsMayHaveChanged();
+            });
 }
 
 QFuture<CalendarLoadRequest> CalendarScreenLoading::makeRequest()
@@ -56,7 +66,7 @@ QFuture<CalendarLoadRequest> CalendarScreenLoading::makeRequest()
     const LocalAccountLifecycle::Snapshot generation = LocalAccountLifecycle::snapshot();
     const QUuid id = QUuid::createUuid();
     m_loadRequestID = id;
-    const QFuture<CalendarCredentialSnapshot> snapshot =
+    QFuture<CalendarCredentialSnapshot> snapshot =
         LocalAccountLifecycle::isResetting()
             ? QtFuture::makeReadyFuture(CalendarCredentialSnapshot::isolated())
             : m_services.credentialAccess.load();
@@ -66,7 +76,7 @@ QFuture<CalendarLoadRequest> CalendarScreenLoading::makeRequest()
     });
 }
 
-QFuture<bool> CalendarScreenLoading::isCurrent(const CalendarLoadRequest& request) const
+QFuture<bool> CalendarScreenLoading::isCurrent(const CalendarLoadRequest& request)
 {
     if (!LocalAccountLifecycle::isCurrent(request.accountLifecycle) ||
         m_loadRequestID != request.id)
@@ -80,6 +90,7 @@ QFuture<bool> CalendarScreenLoading::isCurrent(const CalendarLoadRequest& reques
 
 QFuture<void> CalendarScreenLoading::show()
 {
+    m_isShown = true;
     return makeRequest()
         .then(this, [this](const CalendarLoadRequest& request) { return loadIfNeeded(request); })
         .unwrap();
@@ -103,6 +114,7 @@ void CalendarScreenLoading::accountsMayHaveChanged()
 
 void CalendarScreenLoading::hide()
 {
+    m_isShown = false;
     m_loadRequestID = QUuid::createUuid();
     if (std::exchange(m_isLoading, false))
         emit changed();
@@ -210,7 +222,7 @@ QFuture<void> CalendarScreenLoading::readGoogle(std::shared_ptr<Run> run)
     return m_services.googleAuth
         .validAccessToken(email, calendarFeature, run->request.accountLifecycle, connection)
         .then(this,
-              [this, run, email, connection](const auto& valid) {
+              [this, run, email, connection](const GoogleAccess& valid) {
                   const auto next = [this, run] { return readMicrosoft(run, 0); };
                   if (!valid)
                       return recordFailure(run, failureText(valid.error(), googleFallback), next);
@@ -231,9 +243,9 @@ QFuture<void> CalendarScreenLoading::readGoogle(std::shared_ptr<Run> run)
         .unwrap();
 }
 
-QFuture<void> CalendarScreenLoading::readGoogleEvents(std::shared_ptr<Run> run,
-                                                      const GoogleToken& token,
-                                                      const ConnectedAppLifecycle::Snapshot& connection)
+QFuture<void>
+CalendarScreenLoading::readGoogleEvents(std::shared_ptr<Run> run, const GoogleToken& token,
+                                        const ConnectedAppLifecycle::Snapshot& connection)
 {
     const CalendarClient client(token.accessToken, token.email, m_services.transport, {},
                                 m_services.googleApiBase);
@@ -241,11 +253,10 @@ QFuture<void> CalendarScreenLoading::readGoogleEvents(std::shared_ptr<Run> run,
         .upcomingEvents(250, 1000, 10, 10, run->from, run->to, run->request.accountLifecycle,
                         connection)
         .then(this,
-              [this, run](const auto& fetched) {
+              [this, run](const GoogleRead& fetched) {
                   const auto next = [this, run] { return readMicrosoft(run, 0); };
                   if (!fetched)
-                      return recordFailure(run, failureText(fetched.error(), googleFallback),
-                                           next);
+                      return recordFailure(run, failureText(fetched.error(), googleFallback), next);
                   const GoogleCalendarEventFetch& read = fetched.value();
                   run->events += read.events;
                   if (read.failedCalendarCount > 0)
@@ -282,7 +293,7 @@ QFuture<void> CalendarScreenLoading::readMicrosoft(std::shared_ptr<Run> run, qsi
                       .validAccessToken(email, calendarFeature, run->request.accountLifecycle,
                                         connection)
                       .then(this,
-                            [this, run, email, connection, next](const auto& valid) {
+                            [this, run, email, connection, next](const MicrosoftAccess& valid) {
                                 if (!valid)
                                     return recordFailure(
                                         run, failureText(valid.error(), microsoftFallback(email)),
@@ -290,14 +301,15 @@ QFuture<void> CalendarScreenLoading::readMicrosoft(std::shared_ptr<Run> run, qsi
                                 return whenStillCurrent(run, connection, [=, this] {
                                     return m_services.credentials
                                         .token<MicrosoftToken>(email, calendarFeature)
-                                        .then(this,
-                                              [=, this](const std::optional<MicrosoftToken>& token) {
-                                                  if (!token)
-                                                      return recordFailure(
-                                                          run, microsoftFallback(email), next);
-                                                  return readMicrosoftEvents(run, *token, email,
-                                                                             connection, next);
-                                              })
+                                        .then(
+                                            this,
+                                            [=, this](const std::optional<MicrosoftToken>& token) {
+                                                if (!token)
+                                                    return recordFailure(
+                                                        run, microsoftFallback(email), next);
+                                                return readMicrosoftEvents(run, *token, email,
+                                                                           connection, next);
+                                            })
                                         .unwrap();
                                 });
                             })
@@ -318,7 +330,7 @@ QFuture<void> CalendarScreenLoading::readMicrosoftEvents(
                         MicrosoftGraphClient::calendarTotalLimit,
                         MicrosoftGraphClient::calendarMaxPages, run->from, run->to, scope)
         .then(this,
-              [this, run, email, next](const auto& fetched) {
+              [this, run, email, next](const MicrosoftRead& fetched) {
                   if (!fetched)
                       return recordFailure(
                           run, failureText(fetched.error(), microsoftFallback(email)), next);
@@ -328,9 +340,10 @@ QFuture<void> CalendarScreenLoading::readMicrosoftEvents(
         .unwrap();
 }
 
-QFuture<void> CalendarScreenLoading::whenStillCurrent(
-    std::shared_ptr<Run> run, const ConnectedAppLifecycle::Snapshot& connection,
-    std::function<QFuture<void>()> next)
+QFuture<void>
+CalendarScreenLoading::whenStillCurrent(std::shared_ptr<Run> run,
+                                        const ConnectedAppLifecycle::Snapshot& connection,
+                                        std::function<QFuture<void>()> next)
 {
     return isCurrent(run->request)
         .then(this,
@@ -349,12 +362,13 @@ QFuture<void> CalendarScreenLoading::finish(std::shared_ptr<Run> run)
               [this, run](bool current) {
                   if (!current)
                       return stop(run->request);
-                  std::stable_sort(run->events.begin(), run->events.end(),
-                                   [](const CalendarEventSummary& a, const CalendarEventSummary& b) {
-                                       if (!a.start || !b.start)
-                                           return a.start && !b.start;
-                                       return *a.start < *b.start;
-                                   });
+                  std::stable_sort(
+                      run->events.begin(), run->events.end(),
+                      [](const CalendarEventSummary& a, const CalendarEventSummary& b) {
+                          if (!a.start || !b.start)
+                              return a.start && !b.start;
+                          return *a.start < *b.start;
+                      });
                   m_events = run->events;
                   if (run->failures.isEmpty()) {
                       Cache::shared().events =

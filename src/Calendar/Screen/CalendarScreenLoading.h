@@ -10,8 +10,8 @@
 #include "Calendar/Screen/CalendarLoadRequest.h"
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Integrations/Google/GoogleToken.h"
-#include "Integrations/Microsoft/MicrosoftToken.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
+#include "Integrations/Microsoft/MicrosoftToken.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Timeline/CalendarEventSummary.h"
 
@@ -62,7 +62,8 @@ public:
     QFuture<void> show();
     // The refresh control, or changed accounts: always reads, never the cache.
     QFuture<void> startManualLoad();
-    // Settings or connections changed: a new load when the accounts are no longer the shown ones.
+    // Settings or connections changed (the connected apps' notice arrives by itself while
+    // shown): a new load when the accounts are no longer the shown ones.
     void accountsMayHaveChanged();
     // The screen left the window: no running load is current any more.
     void hide();
@@ -77,7 +78,7 @@ private:
 
     QFuture<CalendarLoadRequest> makeRequest();
     // Whether the request may still publish.
-    QFuture<bool> isCurrent(const CalendarLoadRequest& request) const;
+    QFuture<bool> isCurrent(const CalendarLoadRequest& request);
     QFuture<void> loadIfNeeded(const CalendarLoadRequest& request);
     QFuture<void> load(const CalendarLoadRequest& request);
     void prepareForRequest(const CalendarLoadRequest& request);
@@ -106,4 +107,5 @@ private:
     bool m_isConnected = false;
     std::optional<QString> m_displayedScope;
     QUuid m_loadRequestID = QUuid::createUuid();
+    bool m_isShown = false;
 };

@@ -45,14 +45,19 @@ TEST(CalendarScreenRulesTest, TheScopeNamesTheAccountsWhateverTheirCaseAndOrder)
         QString scope;
     } cases[] = {
         {"no account", std::nullopt, {}, "17:calendar-cache-v2|8:google:-"},
-        {"Google and two Microsoft accounts, sorted", QStringLiteral("Ana@Example.com"),
+        {"Google and two Microsoft accounts, sorted",
+         QStringLiteral("Ana@Example.com"),
          {QStringLiteral("zeca@x.io"), QStringLiteral("Bia@x.io")},
          "17:calendar-cache-v2|22:google:ana@example.com|18:microsoft:bia@x.io|"
          "19:microsoft:zeca@x.io"},
-        {"Microsoft only", std::nullopt, {QStringLiteral("bia@x.io")},
+        {"Microsoft only",
+         std::nullopt,
+         {QStringLiteral("bia@x.io")},
          "17:calendar-cache-v2|8:google:-|18:microsoft:bia@x.io"},
         {"an empty Google e-mail", QString(), {}, "17:calendar-cache-v2|7:google:"},
-        {"lengths in UTF-8 bytes", QStringLiteral("joão@x.io"), {},
+        {"lengths in UTF-8 bytes",
+         QStringLiteral("joão@x.io"),
+         {},
          "17:calendar-cache-v2|17:google:joão@x.io"},
     };
     for (const auto& c : cases) {
@@ -113,8 +118,8 @@ protected:
     void google(const QString& email, ConnectedAppFeature feature, bool primary = false)
     {
         GoogleToken token{QStringLiteral("a"), QStringLiteral("r"), email, stamp, feature, {}};
-        ASSERT_TRUE(
-            GoogleTokenStore(keychain, GoogleToken::keychainService()).save(token, feature, primary));
+        ASSERT_TRUE(GoogleTokenStore(keychain, GoogleToken::keychainService())
+                        .save(token, feature, primary));
     }
     void microsoft(const QString& email, std::optional<ConnectedAppFeature> feature)
     {
@@ -182,7 +187,8 @@ TEST_F(CalendarCredentialAccessTest, AnIsolatedProcessOrAnEmptyStoreSeesNoAccoun
     EXPECT_FALSE(load().isConnected());
     google(QStringLiteral("ana@x.io"), ConnectedAppFeature::calendar, true);
     EXPECT_TRUE(load().isConnected());
-    for (const ProcessFlags flags : {ProcessFlags{true, false, false}, ProcessFlags{false, true, false},
-                                     ProcessFlags{false, false, true}})
+    for (const ProcessFlags flags :
+         {ProcessFlags{true, false, false}, ProcessFlags{false, true, false},
+          ProcessFlags{false, false, true}})
         EXPECT_EQ(load(flags), CalendarCredentialSnapshot::isolated());
 }
