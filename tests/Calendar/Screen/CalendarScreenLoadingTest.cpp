@@ -12,6 +12,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/Keychain/Keychain.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
 #include "TestCalendar.h"
 #include "TestWait.h"
@@ -41,6 +42,45 @@ QByteArray graphPage(const char* id, const char* start, const char* end)
 class NoBrowser final : public Platform::WebAuthBrowser {
 public:
     bool open(const QUrl&) override { return false; }
+};
+
+// The in-memory keychain, except that one chosen reading of a service's tokens finds nothing,
+// as a store that answers without the item for a moment would.
+class ForgetfulKeychain final : public Platform::Keychain {
+public:
+    QString service;
+    int forgottenRead = 0;
+    int reads = 0;
+
+    Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
+    read(const QString& s, const QString& account) override
+    {
+        // The collection's read and the fallback to the older single item right after it.
+        if (s == service && ++reads >= forgottenRead && reads <= forgottenRead + 1)
+            return std::optional<QByteArray>();
+        return inner.read(s, account);
+    }
+    Platform::Result<void, Platform::KeychainError> write(const QString& s, const QString& account,
+                                                          const QByteArray& data) override
+    {
+        return inner.write(s, account, data);
+    }
+    Platform::Result<void, Platform::KeychainError> remove(const QString& s,
+                                                           const QString& account) override
+    {
+        return inner.remove(s, account);
+    }
+    Platform::Result<void, Platform::KeychainError> removeAll(const QString& s) override
+    {
+        return inner.removeAll(s);
+    }
+    Platform::Result<QList<QByteArray>, Platform::KeychainError> readAll(const QString& s) override
+    {
+        return inner.readAll(s);
+    }
+
+private:
+    Platform::InMemoryKeychain inner;
 };
 
 class CalendarScreenLoadingTest : public ::testing::Test {
@@ -102,7 +142,7 @@ protected:
     TestSupport::LocalHttpServer server;
     Platform::NetworkHttpTransport transport;
     NoBrowser browser;
-    Platform::InMemoryKeychain keychain;
+    ForgetfulKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC)};
     ConnectedAppCredentials credentials{keychain, *defaults, clock};
@@ -206,6 +246,34 @@ TEST_F(CalendarScreenLoadingTest, ALoadTheScreenLeftBehindPublishesNothing)
     wait(running);
     EXPECT_TRUE(loading->events().isEmpty());
     EXPECT_FALSE(loading->isLoading());
+}
+
+TEST_F(CalendarScreenLoadingTest, AnAccountWhoseTokenCannotBeReadLeavesTheLoadIncomplete)
+{
+    connectMicrosoft();
+    keychain.service = MicrosoftToken::keychainService();
+    bool sawTheMissingToken = false;
+    // Whichever read of the account's tokens finds nothing, the result is never kept as
+    // complete without the account's events.
+    for (int forgotten = 1; forgotten <= 12; ++forgotten) {
+        SCOPED_TRACE(forgotten);
+        GoogleDataCache<CalendarEventSummary>::shared().events.reset();
+        keychain.reads = 0;
+        keychain.forgottenRead = forgotten;
+        auto loading = screen();
+        wait(loading->show());
+        const auto& cached = GoogleDataCache<CalendarEventSummary>::shared().events;
+        if (cached) {
+            EXPECT_EQ(cached->items.size(), 1) << "a kept result holds the account's event";
+        }
+        if (loading->errorMessage() ==
+            "Dados parciais da agenda. Falha ao carregar a agenda da Microsoft (Bia@X.io).") {
+            sawTheMissingToken = true;
+            EXPECT_FALSE(cached);
+        }
+        EXPECT_FALSE(loading->isLoading());
+    }
+    EXPECT_TRUE(sawTheMissingToken);
 }
 
 } // namespace screenloading
