@@ -8,6 +8,7 @@
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
+#include "Platform/Defaults/UserDefaults.h"
 
 #include <algorithm>
 
@@ -59,6 +60,10 @@ CalendarScreenLoading::CalendarScreenLoading(Services services, QObject* parent)
                 if (m_isShown && name == ConnectedAppLifecycle::didChangeNotification)
                     accountsMayHaveChanged();
             });
+    connect(&m_services.defaults, &Platform::UserDefaults::valueChanged, this, [this] {
+        if (m_isShown)
+            accountsMayHaveChanged();
+    });
 }
 
 QFuture<CalendarLoadRequest> CalendarScreenLoading::makeRequest()

@@ -6,6 +6,7 @@
 // partial-data message and is not cached. Main thread only.
 #pragma once
 
+#include "Calendar/Google/CalendarClient.h"
 #include "Calendar/Screen/CalendarCredentialAccess.h"
 #include "Calendar/Screen/CalendarLoadRequest.h"
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
@@ -26,6 +27,7 @@ class MicrosoftAuth;
 namespace Platform {
 class Clock;
 class HttpTransport;
+class UserDefaults;
 } // namespace Platform
 
 class CalendarScreenLoading : public QObject {
@@ -39,13 +41,15 @@ public:
 
     struct Services {
         CalendarCredentialAccess credentialAccess;
+        // Any change of a setting may have chosen another calendar account.
+        Platform::UserDefaults& defaults;
         ConnectedAppCredentials& credentials;
         GoogleAuth& googleAuth;
         MicrosoftAuth& microsoftAuth;
         Platform::HttpTransport& transport;
         const Platform::Clock& clock;
         TaskCalendar calendar;
-        QUrl googleApiBase;
+        QUrl googleApiBase = CalendarClient::defaultApiBase();
         MicrosoftEndpoints microsoftEndpoints{};
     };
 
@@ -62,8 +66,8 @@ public:
     QFuture<void> show();
     // The refresh control, or changed accounts: always reads, never the cache.
     QFuture<void> startManualLoad();
-    // Settings or connections changed (the connected apps' notice arrives by itself while
-    // shown): a new load when the accounts are no longer the shown ones.
+    // Settings or connections changed (both notices arrive by themselves while shown): a new
+    // load when the accounts are no longer the shown ones.
     void accountsMayHaveChanged();
     // The screen left the window: no running load is current any more.
     void hide();

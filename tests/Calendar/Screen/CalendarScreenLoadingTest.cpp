@@ -97,16 +97,13 @@ protected:
             {200, graphPage("m1", "2026-12-15T12:00:00.0000000", "2026-12-15T12:30:00.0000000")});
     }
 
-    void connectGoogle()
+    void connectGoogle(const QString& email = QStringLiteral("ana@example.com"),
+                       bool primary = true)
     {
-        GoogleToken token{QStringLiteral("ya29"),
-                          QStringLiteral("r"),
-                          QStringLiteral("ana@example.com"),
-                          clock.now().addSecs(3600),
-                          ConnectedAppFeature::calendar,
-                          {}};
+        GoogleToken token{QStringLiteral("ya29-") + email, QStringLiteral("r"),           email,
+                          clock.now().addSecs(3600),       ConnectedAppFeature::calendar, {}};
         ASSERT_TRUE(GoogleTokenStore(keychain, GoogleToken::keychainService())
-                        .save(token, ConnectedAppFeature::calendar, true));
+                        .save(token, ConnectedAppFeature::calendar, primary));
     }
     void connectMicrosoft()
     {
@@ -122,8 +119,8 @@ protected:
     std::unique_ptr<CalendarScreenLoading> screen()
     {
         return std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
-            CalendarCredentialAccess(credentials, *defaults, ProcessFlags{}), credentials,
-            googleAuth, microsoftAuth, transport, clock, TestSupport::saoPauloCalendar,
+            CalendarCredentialAccess(credentials, *defaults, ProcessFlags{}), *defaults,
+            credentials, googleAuth, microsoftAuth, transport, clock, TestSupport::saoPauloCalendar,
             server.baseUrl(), MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}});
     }
     static void wait(const QFuture<void>& future)
@@ -226,6 +223,28 @@ TEST_F(CalendarScreenLoadingTest, WithoutAnAccountNothingIsReadAndNothingIsSaid)
         << "new accounts start a load";
     EXPECT_EQ(titles(*loading), QStringList({"m1"}));
     EXPECT_EQ(scopeChanges, 2);
+}
+
+TEST_F(CalendarScreenLoadingTest, ChoosingAnotherGoogleAccountReadsItsCalendars)
+{
+    connectGoogle();
+    connectGoogle(QStringLiteral("Bia@Example.com"), false);
+    auto loading = screen();
+    wait(loading->show());
+    ASSERT_TRUE(loading->displayedScope());
+    EXPECT_TRUE(loading->displayedScope()->contains("google:ana@example.com"));
+    const qsizetype before = server.requests().size();
+    defaults->setString(CalendarCredentialAccess::googleAccountKey,
+                        QStringLiteral("bia@example.com"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return loading->displayedScope()->contains("google:bia@example.com") &&
+                   !loading->isLoading();
+        },
+        TestSupport::patienceMs));
+    ASSERT_GT(server.requests().size(), before);
+    EXPECT_EQ(server.requests()[before].headers.value("authorization"),
+              "Bearer ya29-Bia@Example.com");
 }
 
 TEST_F(CalendarScreenLoadingTest, ALoadTheScreenLeftBehindPublishesNothing)
