@@ -13,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -132,6 +133,7 @@ AppDateRangeCalendar::AppDateRangeCalendar(const AppDateRange& selection, const 
         auto* cell = new AppDateRangeDayCell;
         connect(cell, &QAbstractButton::clicked, this,
                 [this, cell] { chooseDay(cell->cell().day); });
+        cell->installEventFilter(this);
         days->addWidget(cell, 1 + i / 7, i % 7);
         m_cells.append(cell);
     }
@@ -212,4 +214,33 @@ void AppDateRangeCalendar::refresh()
         m_cells[i]->present(shown.cells()[i], m_sizes);
     m_footerDates->setText(shown.footerLabel());
     m_footerLength->setText(shown.lengthText());
+}
+
+bool AppDateRangeCalendar::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* cell = qobject_cast<AppDateRangeDayCell*>(watched);
+    if (!cell || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    int step = 0;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -7;
+        break;
+    case Qt::Key_Down:
+        step = 7;
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    const qsizetype target = m_cells.indexOf(cell) + step;
+    if (target >= 0 && target < m_cells.size() && m_cells[target]->isVisible() &&
+        m_cells[target]->isEnabled())
+        m_cells[target]->setFocus(Qt::TabFocusReason);
+    return true;
 }

@@ -39,6 +39,10 @@ public:
 signals:
     void selectionChanged(const AppDateRange& selection);
 
+protected:
+    // The arrow keys move between the days that can be chosen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void choosePreset(AppDateRangePreset preset);
     void chooseDay(const QDateTime& day);

@@ -145,3 +145,23 @@ TEST_F(AppDateRangePickerTest, APresetDropsTheAnchorAndEscapeDropsTheChoice)
     EXPECT_EQ(picker->selection(), AppDateRange::defaultValue());
     EXPECT_TRUE(picker->field()->hasFocus()) << "the focus goes back to the field";
 }
+
+TEST_F(AppDateRangePickerTest, ArrowKeysMoveBetweenTheDaysThatCanBeChosen)
+{
+    AppDateRangeCalendar* calendar = openByKeyboard();
+    ASSERT_NE(calendar, nullptr);
+    cell(*calendar, 10)->setFocus();
+    const struct {
+        Qt::Key key;
+        int day;
+    } steps[] = {
+        {Qt::Key_Right, 11}, {Qt::Key_Down, 11}, // the 18th lies in the future
+        {Qt::Key_Up, 4},     {Qt::Key_Up, 4},    // nothing above the 1st row's days
+        {Qt::Key_Left, 3},   {Qt::Key_Left, 2},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.day);
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(QApplication::focusWidget(), cell(*calendar, step.day));
+    }
+}
