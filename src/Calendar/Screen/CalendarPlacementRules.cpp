@@ -114,6 +114,59 @@ Tasks unscheduledTasksForDay(const Tasks& tasks, const QDateTime& day, const Tas
     return found;
 }
 
+QList<WeekDay> placeWeek(const Events& events, const Tasks& tasks, const QList<QDateTime>& days,
+                         const TaskCalendar& calendar)
+{
+    struct PlacedTask {
+        const IssueTask* task;
+        std::optional<QDateTime> display;
+        std::optional<QDateTime> timed;
+        bool isOpenDateOnly;
+    };
+    QList<PlacedTask> placed;
+    placed.reserve(tasks.size());
+    for (const IssueTask* task : tasks)
+        placed.append({task, CalendarTaskPlacementLogic::displayDate(*task, calendar),
+                       CalendarTaskPlacementLogic::timedDate(*task), isOpenDateOnly(*task)});
+
+    QList<WeekDay> week(days.size());
+    for (qsizetype d = 0; d < days.size(); ++d) {
+        const TaskCalendar::Day span = calendar.dayContaining(days[d]);
+        WeekDay& day = week[d];
+        for (const CalendarEventSummary& event : events) {
+            if (!event.start)
+                continue;
+            const qint64 start = event.start->toMSecsSinceEpoch();
+            if (!event.isAllDay) {
+                if (start >= span.startMs && start < span.endMs)
+                    day.events[hourOf(*event.start, calendar)].append(event);
+                continue;
+            }
+            const qint64 end =
+                event.end ? event.end->toMSecsSinceEpoch() : start + allDaySeconds * 1000;
+            if (start < span.endMs && end > span.startMs)
+                day.allDay.append(event);
+        }
+        for (const PlacedTask& task : placed) {
+            if (!task.display || !span.contains(*task.display))
+                continue;
+            if (task.timed)
+                day.tasks[hourOf(*task.timed, calendar)].append(task.task);
+            if (task.isOpenDateOnly)
+                day.unscheduled.append(task.task);
+        }
+        byStart(day.allDay);
+        sortStably(day.unscheduled, [&](const IssueTask* task) {
+            return CalendarTaskPlacementLogic::displayDate(*task, calendar);
+        });
+        for (int hour = 0; hour < 24; ++hour) {
+            byStart(day.events[hour]);
+            byTimedDate(day.tasks[hour]);
+        }
+    }
+    return week;
+}
+
 Tasks unscheduledTasks(const Tasks& tasks)
 {
     Tasks found;

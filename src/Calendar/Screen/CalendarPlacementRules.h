@@ -8,6 +8,7 @@
 #include "Timeline/CalendarEventSummary.h"
 
 #include <QList>
+#include <array>
 
 class IssueTask;
 class TaskCalendar;
@@ -28,6 +29,17 @@ Tasks tasksForDay(const Tasks& tasks, const QDateTime& day, int hour, const Task
 Events allDayEventsForDay(const Events& events, const QDateTime& day, const TaskCalendar& calendar);
 Tasks unscheduledTasksForDay(const Tasks& tasks, const QDateTime& day,
                              const TaskCalendar& calendar);
+
+// The whole week at once, as the rules above would place it, each item's day and hour read
+// once: what the week grid asks for on every update.
+struct WeekDay {
+    Events allDay;
+    Tasks unscheduled;
+    std::array<Events, 24> events;
+    std::array<Tasks, 24> tasks;
+};
+QList<WeekDay> placeWeek(const Events& events, const Tasks& tasks, const QList<QDateTime>& days,
+                         const TaskCalendar& calendar);
 
 // The day view, whose lists are already the day's: open date-only tasks in input order; the
 // events of an hour row (every all-day event in the first row of `hours`); the timed tasks.

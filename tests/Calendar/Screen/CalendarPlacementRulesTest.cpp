@@ -160,6 +160,45 @@ TEST_F(CalendarTaskRulesTest, ABlockReadsItsTimeAndKnowsWhenItIsSelected)
     EXPECT_FALSE(Rules::isCardSelected(std::nullopt, first));
 }
 
+TEST_F(CalendarTaskRulesTest, TheWholeWeekIsPlacedAsTheDayAndHourRulesPlaceIt)
+{
+    const Rules::Events events = {
+        event("two days", december(14), december(16), true),
+        event("late", december(14, 23), december(15, 1)),
+        event("tie a", december(15, 9), december(15, 10)),
+        event("early", december(15, 9, 0), december(15, 9, 10)),
+        event("no start", std::nullopt, december(15), true),
+        event("no end", december(19), std::nullopt, true),
+    };
+    const Rules::Tasks tasks = {
+        task("date-only", open, "2026-12-14", std::nullopt),
+        task("nine b", open, QString(), december(15, 9, 30)),
+        task("nine a", open, QString(), december(15, 9)),
+        task("done", done, "2026-12-20", std::nullopt, december(16, 9, 45)),
+    };
+    QList<QDateTime> days;
+    for (int day = 13; day <= 19; ++day)
+        days.append(december(day));
+    const QList<Rules::WeekDay> week = Rules::placeWeek(events, tasks, days, saoPauloCalendar);
+    ASSERT_EQ(week.size(), 7);
+    for (qsizetype d = 0; d < days.size(); ++d) {
+        SCOPED_TRACE(days[d].toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(ids(week[d].allDay),
+                  ids(Rules::allDayEventsForDay(events, days[d], saoPauloCalendar)));
+        EXPECT_EQ(titles(week[d].unscheduled),
+                  titles(Rules::unscheduledTasksForDay(tasks, days[d], saoPauloCalendar)));
+        for (int hour = 0; hour < 24; ++hour) {
+            SCOPED_TRACE(hour);
+            EXPECT_EQ(ids(week[d].events[hour]),
+                      ids(Rules::eventsForDay(events, days[d], hour, saoPauloCalendar)));
+            EXPECT_EQ(titles(week[d].tasks[hour]),
+                      titles(Rules::tasksForDay(tasks, days[d], hour, saoPauloCalendar)));
+        }
+    }
+    EXPECT_EQ(ids(week[2].events[9]), QStringList({"tie a", "early"}));
+    EXPECT_EQ(titles(week[2].tasks[9]), QStringList({"nine a", "nine b"}));
+}
+
 TEST(CalendarPlacementRulesTest, AMonthCellNamesItsMonthOnTheFirstCellAndOnEveryFirst)
 {
     const QList<QDateTime> days = {december(15), december(31), inSaoPaulo(2027, 1, 1, 0),
