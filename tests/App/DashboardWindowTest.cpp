@@ -1,8 +1,8 @@
 // The dashboard hosted in a real main window on the sample workspace: it claims its sidebar
 // destination, shows the progress line until the background calculation answers, follows the
 // stored period, keeps its cards inside the window, reads its chart marks and context rows
-// to a screen reader, opens its chart data, methodology and period card, and is rendered for today, the
-// last 7 and the last 30 days in both appearances at three widths.
+// to a screen reader, opens its chart data, methodology and period card, and is rendered for today,
+// the last 7 and the last 30 days in both appearances at three widths.
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Dashboard/DashboardTexts.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardCards.h"
@@ -353,9 +353,9 @@ TEST_F(DashboardWindowTest, ThePeriodFieldOpensItsCardOverThePageAndStoresTheCho
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(waitForMetrics(*view));
     AppDateRangePicker* picker = view->periodPicker();
-    EXPECT_EQ(picker->fieldText(), AppDateRange::defaultValue().label(
-                                       view->page().input().now, view->page().input().calendar,
-                                       true));
+    EXPECT_EQ(picker->fieldText(),
+              AppDateRange::defaultValue().label(view->page().input().now,
+                                                 view->page().input().calendar, true));
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         const char* appearance = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
         SCOPED_TRACE(appearance);
