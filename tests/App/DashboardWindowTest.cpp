@@ -1,8 +1,8 @@
 // The dashboard hosted in a real main window on the sample workspace: it claims its sidebar
 // destination, shows the progress line until the background calculation answers, follows the
 // stored period, keeps its cards inside the window, reads its chart marks and context rows
-// to a screen reader, opens its chart data and methodology, and is rendered for today, the
-// last 7 and the last 30 days in both appearances at three widths.
+// to a screen reader, opens its chart data, methodology and period card, and is rendered for today,
+// the last 7 and the last 30 days in both appearances at three widths.
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Dashboard/DashboardTexts.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardCards.h"
@@ -23,8 +23,13 @@
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/PlaceholderPage.h"
+#include "Calendar/Widgets/AppDateRangeCalendar.h"
+#include "Calendar/Widgets/AppDateRangePicker.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/AppModalPopover.h"
+#include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Fields/AppTaskFieldControls.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -337,4 +342,46 @@ TEST_F(DashboardWindowTest, RendersTheSamplesPeriodsInBothAppearancesAndThreeWid
             }
         }
     }
+}
+
+TEST_F(DashboardWindowTest, ThePeriodFieldOpensItsCardOverThePageAndStoresTheChoice)
+{
+    seedSample();
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    DashboardView* view = openDashboard();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitForMetrics(*view));
+    AppDateRangePicker* picker = view->periodPicker();
+    EXPECT_EQ(picker->fieldText(),
+              AppDateRange::defaultValue().label(view->page().input().now,
+                                                 view->page().input().calendar, true));
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        const char* appearance = scheme == DesignSystem::ColorScheme::dark ? "dark" : "light";
+        SCOPED_TRACE(appearance);
+        window->setPalette(DesignSystem::appPalette(scheme));
+        picker->field()->click();
+        QCoreApplication::processEvents();
+        ASSERT_NE(picker->popover(), nullptr);
+        const QRect card(picker->popover()->card()->mapTo(window.get(), QPoint()),
+                         picker->popover()->card()->size());
+        EXPECT_TRUE(window->rect().contains(card));
+        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(
+            QStringLiteral("dashboard-period-picker-%1.png").arg(QLatin1String(appearance)))));
+        const QStringList found = TestSupport::lowContrast(picker->popover()->card()).findings;
+        EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+        if (scheme == DesignSystem::ColorScheme::dark) {
+            picker->calendarView()->presetButtons()[int(AppDateRangePreset::last30Days)]->click();
+            QTest::mouseClick(picker->popover()->backdrop(), Qt::LeftButton, {}, QPoint(5, 5));
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(picker->popover(), nullptr);
+    }
+    EXPECT_EQ(view->page().range(), AppDateRange::preset(AppDateRangePreset::last30Days));
+    ASSERT_TRUE(waitForMetrics(*view));
+    EXPECT_EQ(view->page().input().period, AppDateRange::preset(AppDateRangePreset::last30Days))
+        << "the page calculates the stored period";
 }

@@ -1,5 +1,6 @@
 #include "Calendar/DateRanges/AppDateRange.h"
 
+#include "Calendar/DateRanges/CalendarDays.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonForms.h"
@@ -8,15 +9,8 @@
 
 namespace {
 
-QDate dateIn(const QDateTime& instant, const TaskCalendar& calendar)
-{
-    return instant.toTimeZone(calendar.timeZone()).date();
-}
-
-QDateTime startOf(const QDate& day, const TaskCalendar& calendar)
-{
-    return day.startOfDay(calendar.timeZone()).toUTC();
-}
+using CalendarDays::dateIn;
+using CalendarDays::startOf;
 
 QDate firstOfMonth(const QDate& day)
 {

@@ -9,6 +9,7 @@
 #include "ActivityScreens/Widgets/Dashboard/DashboardMethodologyButton.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardStatusCard.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardTrendCard.h"
+#include "Calendar/Widgets/AppDateRangePicker.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
@@ -44,8 +45,13 @@ DashboardView::DashboardView(DashboardPageModel& page, QWidget* parent)
     column->setContentsMargins(inset, inset, inset, inset);
     column->setSpacing(int(DashboardLayout::pageSpacing));
     m_methodology = new DashboardMethodologyButton;
-    m_header = new ScreenHeader(DashboardPageModel::title, std::nullopt,
-                                DashboardPageModel::subtitle, std::nullopt, nullptr, m_methodology);
+    m_periodPicker = new AppDateRangePicker(m_page.range(), QDateTime::currentDateTimeUtc(),
+                                            m_page.input().calendar);
+    connect(m_periodPicker, &AppDateRangePicker::selectionChanged, this,
+            [this](const AppDateRange& range) { m_page.setRange(range); });
+    m_header =
+        new ScreenHeader(DashboardPageModel::title, std::nullopt, DashboardPageModel::subtitle,
+                         std::nullopt, m_periodPicker, m_methodology);
     column->addWidget(m_header);
 
     m_loading = DashboardLabels::secondary(DashboardPageModel::loadingText, TextStyle::callout);
@@ -93,6 +99,9 @@ void DashboardView::refresh()
     m_loading->setVisible(phase == Phase::loading);
     m_failed->setVisible(phase == Phase::failed);
     m_content->setVisible(phase == Phase::showing);
+    m_periodPicker->setSelection(m_page.range());
+    if (m_page.input().now.isValid())
+        m_periodPicker->setNow(m_page.input().now);
     m_presentedWidth = -1;
     present();
 }

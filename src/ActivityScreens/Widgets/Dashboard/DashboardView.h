@@ -1,11 +1,12 @@
-// The dashboard page: the header with the methodology button, then, for the page model's
-// state, the progress line, the failure panel with its retry, or the period's label, the four
-// cards arranged for the width and the coverage line. It draws the page model and forwards
-// presses; it computes nothing.
+// The dashboard page: the header with the period field and the methodology button, then, for
+// the page model's state, the progress line, the failure panel with its retry, or the period's
+// label, the four cards arranged for the width and the coverage line. It draws the page model
+// and forwards presses; it computes nothing.
 #pragma once
 
 #include <QWidget>
 
+class AppDateRangePicker;
 class DashboardCards;
 class DashboardCompositionCard;
 class DashboardContextCard;
@@ -28,6 +29,7 @@ public:
     DashboardPageModel& page() const { return m_page; }
     DesignSystem::ScreenHeader* header() const { return m_header; }
     DashboardMethodologyButton* methodology() const { return m_methodology; }
+    AppDateRangePicker* periodPicker() const { return m_periodPicker; }
     QWidget* loadingPanel() const { return m_loading; }
     QWidget* failedPanel() const { return m_failed; }
     QAbstractButton* retryButton() const { return m_retry; }
@@ -52,6 +54,7 @@ private:
     QScrollArea* m_scroll;
     DesignSystem::ScreenHeader* m_header;
     DashboardMethodologyButton* m_methodology;
+    AppDateRangePicker* m_periodPicker;
     QWidget* m_loading;
     QWidget* m_failed;
     QAbstractButton* m_retry;

@@ -1,0 +1,115 @@
+// The calendar screen's external events: it reads the chosen Google account and every
+// Microsoft calendar account for 45 days back and 90 ahead of the load, merges them by start,
+// and keeps a complete result for two minutes in the shared cache. Every load is a request
+// that publishes only while it is current: the screen's latest, under the same local account,
+// for the same accounts. A load that could not read everything shows what it read with the
+// partial-data message and is not cached. Main thread only.
+#pragma once
+
+#include "Calendar/Google/CalendarClient.h"
+#include "Calendar/Screen/CalendarCredentialAccess.h"
+#include "Calendar/Screen/CalendarLoadRequest.h"
+#include "Integrations/Connections/ConnectedAppLifecycle.h"
+#include "Integrations/Google/GoogleToken.h"
+#include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
+#include "Integrations/Microsoft/MicrosoftToken.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "Timeline/CalendarEventSummary.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class GoogleAuth;
+class MicrosoftAuth;
+namespace Platform {
+class Clock;
+class HttpTransport;
+class UserDefaults;
+} // namespace Platform
+
+class CalendarScreenLoading : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int daysBack = 45;
+    static constexpr int daysAhead = 90;
+    static inline const QString partialPrefix = QStringLiteral("Dados parciais da agenda. ");
+    static inline const QString googleFallback =
+        QStringLiteral("Falha ao carregar a agenda do Google.");
+
+    struct Services {
+        CalendarCredentialAccess credentialAccess;
+        // Any change of a setting may have chosen another calendar account.
+        Platform::UserDefaults& defaults;
+        ConnectedAppCredentials& credentials;
+        GoogleAuth& googleAuth;
+        MicrosoftAuth& microsoftAuth;
+        Platform::HttpTransport& transport;
+        const Platform::Clock& clock;
+        TaskCalendar calendar;
+        QUrl googleApiBase = CalendarClient::defaultApiBase();
+        MicrosoftEndpoints microsoftEndpoints{};
+    };
+
+    explicit CalendarScreenLoading(Services services, QObject* parent = nullptr);
+
+    const QList<CalendarEventSummary>& events() const { return m_events; }
+    bool isLoading() const { return m_isLoading; }
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    bool isConnected() const { return m_isConnected; }
+    const std::optional<QString>& displayedScope() const { return m_displayedScope; }
+
+    // The screen is shown: fresh cached events of the same accounts, or a load. Finishes when
+    // the load has published or stopped.
+    QFuture<void> show();
+    // The refresh control, or changed accounts: always reads, never the cache.
+    QFuture<void> startManualLoad();
+    // Settings or connections changed (both notices arrive by themselves while shown): a new
+    // load when the accounts are no longer the shown ones.
+    void accountsMayHaveChanged();
+    // The screen left the window: no running load is current any more.
+    void hide();
+
+signals:
+    void changed();
+    // Another set of accounts: the host drops its selected event and calendar filter.
+    void scopeChanged();
+
+private:
+    struct Run;
+
+    QFuture<CalendarLoadRequest> makeRequest();
+    // Whether the request may still publish.
+    QFuture<bool> isCurrent(const CalendarLoadRequest& request);
+    QFuture<void> loadIfNeeded(const CalendarLoadRequest& request);
+    QFuture<void> load(const CalendarLoadRequest& request);
+    void prepareForRequest(const CalendarLoadRequest& request);
+    QFuture<void> readGoogle(std::shared_ptr<Run> run);
+    QFuture<void> readGoogleEvents(std::shared_ptr<Run> run, const GoogleToken& token,
+                                   const ConnectedAppLifecycle::Snapshot& connection);
+    QFuture<void> readMicrosoft(std::shared_ptr<Run> run, qsizetype index);
+    QFuture<void> readMicrosoftEvents(std::shared_ptr<Run> run, const MicrosoftToken& token,
+                                      const QString& email,
+                                      const ConnectedAppLifecycle::Snapshot& connection,
+                                      std::function<QFuture<void>()> next);
+    // After a token call: on while the request and the account's connection are current.
+    QFuture<void> whenStillCurrent(std::shared_ptr<Run> run,
+                                   const ConnectedAppLifecycle::Snapshot& connection,
+                                   std::function<QFuture<void>()> next);
+    QFuture<void> finish(std::shared_ptr<Run> run);
+    // After a read failed: the account's text, unless the request went stale meanwhile.
+    QFuture<void> recordFailure(std::shared_ptr<Run> run, QString text,
+                                std::function<QFuture<void>()> next);
+    QFuture<void> stop(const CalendarLoadRequest& request);
+
+    Services m_services;
+    QList<CalendarEventSummary> m_events;
+    bool m_isLoading = false;
+    std::optional<QString> m_errorMessage;
+    bool m_isConnected = false;
+    std::optional<QString> m_displayedScope;
+    QUuid m_loadRequestID = QUuid::createUuid();
+    bool m_isShown = false;
+};

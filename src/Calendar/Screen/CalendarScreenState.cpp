@@ -1,0 +1,138 @@
+#include "Calendar/Screen/CalendarScreenState.h"
+
+#include "Calendar/DateRanges/CalendarDays.h"
+#include "Calendar/Screen/CalendarTaskPlacementLogic.h"
+#include "Platform/Defaults/UserDefaults.h"
+
+#include <QCollator>
+#include <algorithm>
+
+CalendarScreenState::CalendarScreenState(Platform::UserDefaults& defaults,
+                                         const TaskCalendar& calendar, const QDateTime& now,
+                                         QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_calendar(calendar), m_selectedDate(now)
+{
+}
+
+void CalendarScreenState::setSelectedDate(const QDateTime& date)
+{
+    m_selectedDate = date;
+    emit changed();
+}
+
+CalendarDisplayMode CalendarScreenState::displayMode() const
+{
+    return CalendarDisplayModes::stored(m_defaults.stringValue(CalendarDisplayModes::defaultsKey));
+}
+
+void CalendarScreenState::setDisplayMode(CalendarDisplayMode mode)
+{
+    m_defaults.setString(CalendarDisplayModes::defaultsKey, rawValue(mode));
+    emit changed();
+}
+
+void CalendarScreenState::setSelectedCalendarName(const std::optional<QString>& name)
+{
+    m_calendarName = name;
+    emit changed();
+}
+
+void CalendarScreenState::resetMissingCalendarFilter(const Events& events)
+{
+    if (!m_calendarName)
+        return;
+    const bool found = std::any_of(events.begin(), events.end(), [&](const auto& event) {
+        return event.calendarName == *m_calendarName;
+    });
+    if (!found)
+        setSelectedCalendarName(std::nullopt);
+}
+
+QList<QDateTime> CalendarScreenState::daysInSelectedWeek() const
+{
+    const auto week = m_calendar.week(m_selectedDate);
+    if (!week)
+        return {m_selectedDate};
+    const QDate first = CalendarDays::dateIn(week->start, m_calendar);
+    QList<QDateTime> days;
+    for (int i = 0; i < 7; ++i)
+        days.append(CalendarDays::startOf(first.addDays(i), m_calendar));
+    return days;
+}
+
+QList<QDateTime> CalendarScreenState::monthDays() const
+{
+    // The planner's rolling month, counted on this layer's own day arithmetic.
+    const QDate first = CalendarDays::dateIn(m_selectedDate, m_calendar);
+    const QDate end = first.addMonths(1);
+    QList<QDateTime> days;
+    for (QDate day = first; day < end; day = day.addDays(1))
+        days.append(CalendarDays::startOf(day, m_calendar));
+    return days;
+}
+
+bool CalendarScreenState::isVisibleDate(const QDateTime& date) const
+{
+    const auto sameDayAsOneOf = [&](const QList<QDateTime>& days) {
+        return std::any_of(days.begin(), days.end(),
+                           [&](const QDateTime& day) { return m_calendar.isSameDay(date, day); });
+    };
+    switch (displayMode()) {
+    case CalendarDisplayMode::day:
+        return m_calendar.isSameDay(date, m_selectedDate);
+    case CalendarDisplayMode::week:
+        return sameDayAsOneOf(daysInSelectedWeek());
+    case CalendarDisplayMode::month:
+        return sameDayAsOneOf(monthDays());
+    }
+    return false;
+}
+
+CalendarScreenState::Events CalendarScreenState::filteredEvents(const Events& events) const
+{
+    if (!m_calendarName)
+        return events;
+    Events found;
+    for (const CalendarEventSummary& event : events)
+        if (event.calendarName == *m_calendarName)
+            found.append(event);
+    return found;
+}
+
+QStringList CalendarScreenState::calendarNames(const Events& events) const
+{
+    QStringList names;
+    for (const CalendarEventSummary& event : events) {
+        const QString name = event.calendarName.trimmed();
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(),
+              [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    return names;
+}
+
+CalendarScreenState::Tasks CalendarScreenState::visibleTasks(const Tasks& tasks) const
+{
+    Tasks found;
+    for (const IssueTask* task : tasks) {
+        const auto date = CalendarTaskPlacementLogic::displayDate(*task, m_calendar);
+        if (date && isVisibleDate(*date))
+            found.append(task);
+    }
+    return found;
+}
+
+CalendarScreenState::Events CalendarScreenState::eventsForDay(const Events& events,
+                                                              const QDateTime& day) const
+{
+    return CalendarPlacementRules::eventsForDay(filteredEvents(events), day, m_calendar);
+}
+
+CalendarScreenState::Tasks CalendarScreenState::tasksForDay(const Tasks& tasks,
+                                                            const QDateTime& day) const
+{
+    return CalendarPlacementRules::tasksForDay(tasks, day, m_calendar);
+}

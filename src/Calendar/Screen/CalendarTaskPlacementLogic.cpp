@@ -1,0 +1,34 @@
+#include "Calendar/Screen/CalendarTaskPlacementLogic.h"
+
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
+
+namespace {
+
+// Exactly the stored completed status: any other text counts as open.
+bool isCompleted(const IssueTask& task)
+{
+    return task.statusRawValue() == rawValue(TaskStatus::completed);
+}
+
+} // namespace
+
+std::optional<QDateTime> CalendarTaskPlacementLogic::displayDate(const IssueTask& task,
+                                                                 const TaskCalendar& calendar)
+{
+    if (isCompleted(task))
+        return task.completedAt();
+    const TaskSchedule schedule = task.taskSchedule();
+    if (const auto start = schedule.start())
+        return start;
+    if (const auto day = schedule.day())
+        return day->date(calendar.timeZone());
+    return std::nullopt;
+}
+
+std::optional<QDateTime> CalendarTaskPlacementLogic::timedDate(const IssueTask& task)
+{
+    if (isCompleted(task))
+        return task.completedAt();
+    return task.taskSchedule().start();
+}

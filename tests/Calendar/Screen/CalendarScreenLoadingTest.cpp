@@ -1,0 +1,298 @@
+// The calendar screen's loading against a local server playing Google Calendar and Microsoft
+// Graph: both accounts merged by start, a complete result kept for two minutes, a partial one
+// shown with its message and not kept, no account read without a connection, and a load the
+// screen left behind publishing nothing.
+#include "Calendar/Screen/CalendarScreenLoading.h"
+#include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Google/GoogleDataCache.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "LocalHttpServer.h"
+#include "Platform/Core/NotificationCenter.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/Keychain/Keychain.h"
+#include "Platform/WebAuth/WebAuthBrowser.h"
+#include "TestCalendar.h"
+#include "TestWait.h"
+
+#include <gtest/gtest.h>
+
+namespace screenloading {
+
+const QByteArray calendarList = "/calendar/v3/users/me/calendarList";
+const QByteArray anaEvents = "/calendar/v3/calendars/ana%40example.com/events";
+const QByteArray graphView = "/v1.0/me/calendarView";
+
+QByteArray googlePage(const char* id, const char* start, const char* end)
+{
+    return QByteArray(R"({"items":[{"id":")") + id + R"(","summary":")" + id +
+           R"(","start":{"dateTime":")" + start + R"("},"end":{"dateTime":")" + end + R"("}}]})";
+}
+
+QByteArray graphPage(const char* id, const char* start, const char* end)
+{
+    return QByteArray(R"({"value":[{"id":")") + id + R"(","subject":")" + id +
+           R"(","isAllDay":false,"start":{"dateTime":")" + start +
+           R"(","timeZone":"UTC"},"end":{"dateTime":")" + end + R"(","timeZone":"UTC"}}]})";
+}
+
+// Sign-in never runs here: every token is fresh.
+class NoBrowser final : public Platform::WebAuthBrowser {
+public:
+    bool open(const QUrl&) override { return false; }
+};
+
+// The in-memory keychain, except that one chosen reading of a service's tokens finds nothing,
+// as a store that answers without the item for a moment would.
+class ForgetfulKeychain final : public Platform::Keychain {
+public:
+    QString service;
+    int forgottenRead = 0;
+    int reads = 0;
+
+    Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
+    read(const QString& s, const QString& account) override
+    {
+        // The collection's read and the fallback to the older single item right after it.
+        if (s == service && ++reads >= forgottenRead && reads <= forgottenRead + 1)
+            return std::optional<QByteArray>();
+        return inner.read(s, account);
+    }
+    Platform::Result<void, Platform::KeychainError> write(const QString& s, const QString& account,
+                                                          const QByteArray& data) override
+    {
+        return inner.write(s, account, data);
+    }
+    Platform::Result<void, Platform::KeychainError> remove(const QString& s,
+                                                           const QString& account) override
+    {
+        return inner.remove(s, account);
+    }
+    Platform::Result<void, Platform::KeychainError> removeAll(const QString& s) override
+    {
+        return inner.removeAll(s);
+    }
+    Platform::Result<QList<QByteArray>, Platform::KeychainError> readAll(const QString& s) override
+    {
+        return inner.readAll(s);
+    }
+
+private:
+    Platform::InMemoryKeychain inner;
+};
+
+class CalendarScreenLoadingTest : public ::testing::Test {
+protected:
+    CalendarScreenLoadingTest()
+    {
+        GoogleDataCache<CalendarEventSummary>::shared().events.reset();
+        server.replyTo(calendarList, 200,
+                       R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
+        server.replyTo(anaEvents, 200,
+                       googlePage("g1", "2026-12-15T13:00:00Z", "2026-12-15T14:00:00Z"));
+        server.replyTo(
+            "GET", graphView,
+            {200, graphPage("m1", "2026-12-15T12:00:00.0000000", "2026-12-15T12:30:00.0000000")});
+    }
+
+    void connectGoogle(const QString& email = QStringLiteral("ana@example.com"),
+                       bool primary = true)
+    {
+        GoogleToken token{QStringLiteral("ya29-") + email, QStringLiteral("r"),           email,
+                          clock.now().addSecs(3600),       ConnectedAppFeature::calendar, {}};
+        ASSERT_TRUE(GoogleTokenStore(keychain, GoogleToken::keychainService())
+                        .save(token, ConnectedAppFeature::calendar, primary));
+    }
+    void connectMicrosoft()
+    {
+        MicrosoftToken token;
+        token.accessToken = QStringLiteral("eyJ");
+        token.email = QStringLiteral("Bia@X.io");
+        token.expiresAt = clock.now().addSecs(3600);
+        token.feature = ConnectedAppFeature::calendar;
+        ASSERT_TRUE(MicrosoftTokenStore(keychain, MicrosoftToken::keychainService())
+                        .save(token, ConnectedAppFeature::calendar, false));
+    }
+
+    std::unique_ptr<CalendarScreenLoading> screen()
+    {
+        return std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
+            CalendarCredentialAccess(credentials, *defaults, ProcessFlags{}), *defaults,
+            credentials, googleAuth, microsoftAuth, transport, clock, TestSupport::saoPauloCalendar,
+            server.baseUrl(), MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}});
+    }
+    static void wait(const QFuture<void>& future)
+    {
+        EXPECT_TRUE(TestSupport::waitUntilFinished(future));
+        QCoreApplication::processEvents();
+    }
+    static QStringList titles(const CalendarScreenLoading& loading)
+    {
+        QStringList found;
+        for (const CalendarEventSummary& event : loading.events())
+            found.append(event.title);
+        return found;
+    }
+
+    TestSupport::LocalHttpServer server;
+    Platform::NetworkHttpTransport transport;
+    NoBrowser browser;
+    ForgetfulKeychain keychain;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    Platform::ManualClock clock{QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC)};
+    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    GoogleAuth googleAuth{{transport, browser, credentials, *defaults, clock}};
+    MicrosoftAuth microsoftAuth{{transport, browser, credentials, *defaults, clock}};
+};
+
+TEST_F(CalendarScreenLoadingTest, MergesBothProvidersByStartAndKeepsACompleteLoadForTwoMinutes)
+{
+    connectGoogle();
+    connectMicrosoft();
+    auto loading = screen();
+    wait(loading->show());
+    EXPECT_EQ(titles(*loading), QStringList({"m1", "g1"})) << "by start, across providers";
+    EXPECT_TRUE(loading->isConnected());
+    EXPECT_FALSE(loading->isLoading());
+    EXPECT_EQ(loading->errorMessage(), std::nullopt);
+    const qsizetype read = server.requests().size();
+    EXPECT_EQ(read, 3);
+    const QUrlQuery window(QString::fromUtf8(server.requests().last().query));
+    EXPECT_EQ(window.queryItemValue("startDateTime"), "2026-10-31T10:00:00Z");
+    EXPECT_EQ(window.queryItemValue("endDateTime"), "2027-03-15T10:00:00Z");
+
+    auto again = screen();
+    bool showedLoading = false;
+    QObject::connect(again.get(), &CalendarScreenLoading::changed,
+                     [&] { showedLoading |= again->isLoading(); });
+    clock.advance(119);
+    wait(again->show());
+    EXPECT_EQ(titles(*again), QStringList({"m1", "g1"}));
+    EXPECT_EQ(server.requests().size(), read) << "the cache answered";
+    EXPECT_FALSE(showedLoading);
+    clock.advance(1);
+    wait(screen()->show());
+    EXPECT_EQ(server.requests().size(), 2 * read) << "two minutes on, the accounts are read again";
+}
+
+TEST_F(CalendarScreenLoadingTest, APartialLoadShowsWhatItReadWithItsMessageAndIsNotKept)
+{
+    connectGoogle();
+    connectMicrosoft();
+    server.replyTo(calendarList, 200,
+                   R"({"items":[{"id":"ana@example.com","primary":true},
+                                {"id":"bad","selected":true}]})");
+    server.replyTo("/calendar/v3/calendars/bad/events", 500, "{}");
+    auto loading = screen();
+    wait(loading->show());
+    EXPECT_EQ(titles(*loading), QStringList({"m1", "g1"}));
+    EXPECT_EQ(loading->errorMessage(),
+              "Dados parciais da agenda. Falha ao carregar 1 agenda(s) do Google.");
+    const qsizetype read = server.requests().size();
+    wait(screen()->show());
+    EXPECT_GT(server.requests().size(), read) << "a partial result is never cached";
+
+    server.replyTo("GET", graphView, {503, "{}"});
+    wait(loading->startManualLoad());
+    EXPECT_EQ(titles(*loading), QStringList({"g1"}));
+    ASSERT_TRUE(loading->errorMessage());
+    EXPECT_TRUE(loading->errorMessage()->startsWith(
+        "Dados parciais da agenda. Falha ao carregar 1 agenda(s) do Google. "))
+        << loading->errorMessage()->toStdString();
+}
+
+TEST_F(CalendarScreenLoadingTest, WithoutAnAccountNothingIsReadAndNothingIsSaid)
+{
+    auto loading = screen();
+    int scopeChanges = 0;
+    QObject::connect(loading.get(), &CalendarScreenLoading::scopeChanged, [&] { ++scopeChanges; });
+    wait(loading->show());
+    EXPECT_FALSE(loading->isConnected());
+    EXPECT_EQ(loading->displayedScope(), "17:calendar-cache-v2|8:google:-");
+    EXPECT_TRUE(loading->events().isEmpty());
+    EXPECT_EQ(loading->errorMessage(), std::nullopt);
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    connectMicrosoft();
+    Platform::NotificationCenter::defaultCenter().post(
+        ConnectedAppLifecycle::didChangeNotification);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !loading->events().isEmpty(); }, TestSupport::patienceMs))
+        << "new accounts start a load";
+    EXPECT_EQ(titles(*loading), QStringList({"m1"}));
+    EXPECT_EQ(scopeChanges, 2);
+}
+
+TEST_F(CalendarScreenLoadingTest, ChoosingAnotherGoogleAccountReadsItsCalendars)
+{
+    connectGoogle();
+    connectGoogle(QStringLiteral("Bia@Example.com"), false);
+    auto loading = screen();
+    wait(loading->show());
+    ASSERT_TRUE(loading->displayedScope());
+    EXPECT_TRUE(loading->displayedScope()->contains("google:ana@example.com"));
+    const qsizetype before = server.requests().size();
+    defaults->setString(CalendarCredentialAccess::googleAccountKey,
+                        QStringLiteral("bia@example.com"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return loading->displayedScope()->contains("google:bia@example.com") &&
+                   !loading->isLoading();
+        },
+        TestSupport::patienceMs));
+    ASSERT_GT(server.requests().size(), before);
+    EXPECT_EQ(server.requests()[before].headers.value("authorization"),
+              "Bearer ya29-Bia@Example.com");
+}
+
+TEST_F(CalendarScreenLoadingTest, ALoadTheScreenLeftBehindPublishesNothing)
+{
+    connectMicrosoft();
+    server.replyTo("GET", graphView,
+                   {200,
+                    graphPage("m1", "2026-12-15T12:00:00.0000000", "2026-12-15T12:30:00.0000000"),
+                    {},
+                    true});
+    auto loading = screen();
+    const QFuture<void> running = loading->show();
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_TRUE(loading->isLoading());
+    loading->hide();
+    EXPECT_FALSE(loading->isLoading());
+    server.release();
+    wait(running);
+    EXPECT_TRUE(loading->events().isEmpty());
+    EXPECT_FALSE(loading->isLoading());
+}
+
+TEST_F(CalendarScreenLoadingTest, AnAccountWhoseTokenCannotBeReadLeavesTheLoadIncomplete)
+{
+    connectMicrosoft();
+    keychain.service = MicrosoftToken::keychainService();
+    bool sawTheMissingToken = false;
+    // Whichever read of the account's tokens finds nothing, the result is never kept as
+    // complete without the account's events.
+    for (int forgotten = 1; forgotten <= 12; ++forgotten) {
+        SCOPED_TRACE(forgotten);
+        GoogleDataCache<CalendarEventSummary>::shared().events.reset();
+        keychain.reads = 0;
+        keychain.forgottenRead = forgotten;
+        auto loading = screen();
+        wait(loading->show());
+        const auto& cached = GoogleDataCache<CalendarEventSummary>::shared().events;
+        if (cached) {
+            EXPECT_EQ(cached->items.size(), 1) << "a kept result holds the account's event";
+        }
+        if (loading->errorMessage() ==
+            "Dados parciais da agenda. Falha ao carregar a agenda da Microsoft (Bia@X.io).") {
+            sawTheMissingToken = true;
+            EXPECT_FALSE(cached);
+        }
+        EXPECT_FALSE(loading->isLoading());
+    }
+    EXPECT_TRUE(sawTheMissingToken);
+}
+
+} // namespace screenloading
