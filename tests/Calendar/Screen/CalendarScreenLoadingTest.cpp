@@ -17,6 +17,7 @@
 #include "TestCalendar.h"
 #include "TestWait.h"
 
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace screenloading {
