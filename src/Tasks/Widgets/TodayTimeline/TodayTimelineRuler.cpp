@@ -35,6 +35,8 @@ using namespace DesignSystem;
 namespace {
 
 constexpr double laneOriginX = TodayTimelineBoard::rulerColumnWidth;
+// The top of a card that holds its title and schedule line.
+constexpr double cardTextBand = 44;
 
 QString workBoundaryTitle(const TimelineMarker& marker)
 {
@@ -249,22 +251,24 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
         clearCardCache();
         m_cardCacheScheme = scheme;
     }
+    const QList<double> textEnds = TimelineCardRegion::textEnds(regions, cardTextBand);
     for (int index : TimelineCardRegion::paintOrder(regions)) {
         const TodayTimelineBoard::Row& row = day.rows[index];
         if (!regions[index].frame.intersects(exposed))
             continue;
         const QRectF frame = cardFrame(row);
         const QPointF origin = frame.topLeft() - QPointF(cardCacheMargin, cardCacheMargin);
-        const QString key = cardKey(row);
+        const double textEnd = textEnds[index];
+        const QString key = cardKey(row, textEnd);
         // A card is drawn straight onto the ruler the first time it shows after a change and
         // kept as a picture from its second showing, so a change repaints no faster than once.
         if (const auto cached = m_cardCache.constFind(key); cached != m_cardCache.cend()) {
             painter.drawPixmap(origin, *cached);
         } else if (m_cardsShown.contains(key)) {
-            painter.drawPixmap(origin, cardPicture(key, row, scheme));
+            painter.drawPixmap(origin, cardPicture(key, row, textEnd, scheme));
         } else {
             m_cardsShown.insert(key);
-            paintCardInPlace(painter, origin, row, scheme);
+            paintCardInPlace(painter, origin, row, textEnd, scheme);
         }
     }
     for (const TimelineMarker& marker : day.workBoundaries) {
@@ -283,16 +287,18 @@ void TodayTimelineRuler::clearCardCache()
     m_cardsShown.clear();
 }
 
-QString TodayTimelineRuler::cardKey(const TodayTimelineBoard::Row& row) const
+QString TodayTimelineRuler::cardKey(const TodayTimelineBoard::Row& row, double textEnd) const
 {
     const QRectF frame = cardFrame(row);
     return row.key + QLatin1Char('|') + QString::number(frame.width()) + QLatin1Char('x') +
-           QString::number(frame.height()) +
+           QString::number(frame.height()) + QLatin1Char('|') +
+           QString::number(textEnd - frame.left()) +
            (m_board.isSelected(row) ? QStringLiteral("|selected") : QString());
 }
 
 void TodayTimelineRuler::paintCardInPlace(QPainter& painter, const QPointF& origin,
-                                          const TodayTimelineBoard::Row& row, ColorScheme scheme)
+                                          const TodayTimelineBoard::Row& row, double textEnd,
+                                          ColorScheme scheme)
 {
     // Where and within what the card's picture would land: a picture is drawn at the nearest
     // whole device pixel and holds only the margin around the card.
@@ -306,12 +312,12 @@ void TodayTimelineRuler::paintCardInPlace(QPainter& painter, const QPointF& orig
     painter.save();
     painter.translate(shift);
     painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
-    paintCard(painter, row, scheme);
+    paintCard(painter, row, textEnd, scheme);
     painter.restore();
 }
 
 const QPixmap& TodayTimelineRuler::cardPicture(const QString& key,
-                                               const TodayTimelineBoard::Row& row,
+                                               const TodayTimelineBoard::Row& row, double textEnd,
                                                ColorScheme scheme)
 {
     // The picture holds the card and its shadows, which reach past its frame.
@@ -325,19 +331,19 @@ const QPixmap& TodayTimelineRuler::cardPicture(const QString& key,
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(QPointF(cardCacheMargin, cardCacheMargin) - frame.topLeft());
-    paintCard(painter, row, scheme);
+    paintCard(painter, row, textEnd, scheme);
     painter.end();
     return *m_cardCache.insert(key, picture);
 }
 
 void TodayTimelineRuler::paintCard(QPainter& painter, const TodayTimelineBoard::Row& row,
-                                   ColorScheme scheme) const
+                                   double textEnd, ColorScheme scheme) const
 {
     const bool selected = m_board.isSelected(row);
     const QTimeZone zone = m_board.calendar().timeZone();
     if (const TimelineMarker* marker = row.entry.marker()) {
         TimelineCardPainter::paint(painter, *marker, cardFrame(row), row.cardHeight, selected,
-                                   row.placement.rank, zone, scheme);
+                                   row.placement.rank, zone, scheme, textEnd);
     } else if (row.task) {
         TodayAgendaTaskCardPainter::Look look;
         look.isSelected = selected;
@@ -345,6 +351,7 @@ void TodayTimelineRuler::paintCard(QPainter& painter, const TodayTimelineBoard::
         look.overlapRank = row.placement.rank;
         look.estimateSeconds = row.entry.task()->estimateSeconds;
         look.appearance = m_appearance;
+        look.textEnd = textEnd;
         TodayAgendaTaskCardPainter::paint(painter, *row.task, cardSurface(row), look, zone, scheme);
     }
 }

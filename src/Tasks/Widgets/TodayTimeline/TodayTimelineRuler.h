@@ -84,14 +84,16 @@ private:
     void paintCurrentTime(QPainter& painter);
     // A card as drawn, kept until the board, the appearance or the scheme changes: scrolling
     // and the clock's repaints then copy pictures instead of laying out text again.
+    // `textEnd` is the x where the card's text ends (TimelineCardRegion::textEnds).
     const QPixmap& cardPicture(const QString& key, const TodayTimelineBoard::Row& row,
-                               DesignSystem::ColorScheme scheme);
-    QString cardKey(const TodayTimelineBoard::Row& row) const;
+                               double textEnd, DesignSystem::ColorScheme scheme);
+    QString cardKey(const TodayTimelineBoard::Row& row, double textEnd) const;
     void clearCardCache();
     // The card drawn straight onto `painter` exactly where its picture would be.
     void paintCardInPlace(QPainter& painter, const QPointF& origin,
-                          const TodayTimelineBoard::Row& row, DesignSystem::ColorScheme scheme);
-    void paintCard(QPainter& painter, const TodayTimelineBoard::Row& row,
+                          const TodayTimelineBoard::Row& row, double textEnd,
+                          DesignSystem::ColorScheme scheme);
+    void paintCard(QPainter& painter, const TodayTimelineBoard::Row& row, double textEnd,
                    DesignSystem::ColorScheme scheme) const;
     // The ruler's palette for the windows it opens, which inherit none.
     QPalette windowPalette() const;
