@@ -218,3 +218,32 @@ TEST_F(ActivityScreensWindowTest, TheActivityPageShowsWhatTheTrackerSawAndAsksFo
     activity.openBrowserAutomationSettings();
     EXPECT_EQ(tracker->allowRequests, 1);
 }
+
+TEST_F(ActivityScreensWindowTest, TheActivityGridLinesUpAsManyCardsAsFitTheWidth)
+{
+    ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
+    ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    ActivityScreenProvider& host = *window->activityScreens();
+    host.refreshActivityPage();
+    const int groups = int(host.activityPage()->page().groupedByApp().size());
+    ASSERT_GE(groups, 3);
+    auto* cards = host.activityPage()->findChild<QListView*>();
+    ASSERT_NE(cards, nullptr);
+    // Cards are 300 to 520 points wide and 12 apart.
+    for (const int width : {780, 1024, 1200, 1440, 1920}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 700);
+        QCoreApplication::processEvents();
+        const int room = cards->viewport()->width();
+        const int fitting = std::min(groups, std::max(1, (room + 12) / 312));
+        int onFirstLine = 0;
+        for (int row = 0; row < cards->model()->rowCount(); ++row) {
+            const QRect card = cards->visualRect(cards->model()->index(row, 0));
+            EXPECT_LE(card.right(), room) << "card " << row << " is cut at the right";
+            if (card.top() == cards->visualRect(cards->model()->index(0, 0)).top())
+                ++onFirstLine;
+        }
+        EXPECT_EQ(onFirstLine, fitting) << "the list is " << room << " wide";
+    }
+}

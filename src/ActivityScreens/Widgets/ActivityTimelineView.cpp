@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QToolButton>
@@ -188,10 +189,11 @@ bool ActivityTimelineView::eventFilter(QObject* watched, QEvent* event)
 // Adaptive columns of 300 to 520 points, 12 apart.
 void ActivityTimelineView::layoutGrid()
 {
-    // The list wraps before a line would reach the room its scroll bar may need.
-    const int available =
-        m_cards->viewport()->width() -
-        m_cards->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_cards);
+    // The list wraps a line that would reach the room its scroll bar may need, or its own last
+    // pixel: cells that fill the width exactly would put the last card on a line of its own.
+    const int available = m_cards->viewport()->width() - 1 -
+                          m_cards->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                        m_cards->verticalScrollBar());
     const auto columns =
         DesignSystem::AdaptiveGridColumns::make(available, 300, 520, ActivityAppCardDelegate::gap);
     // Each cell holds a card and the gap after it, and the cells of a line fill the width.
