@@ -135,13 +135,18 @@ TEST_F(SampleWorkspaceWindowTest, TextsAndCheckBoxesOfTheSampleWorkspaceMeetTheM
                                                          QString::fromLatin1(mode));
             window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
             QCoreApplication::processEvents();
-            const QStringList found = lowContrast(window.get()).findings;
-            EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+            const TestSupport::ContrastWalk walk =
+                lowContrast(window.get(), TestSupport::ContrastScope::withButtons);
+            EXPECT_GT(walk.buttons, 0);
+            EXPECT_TRUE(walk.findings.isEmpty())
+                << walk.findings.join(QLatin1Char('\n')).toStdString();
         }
         window->quickCaptureAction()->trigger();
         ASSERT_NE(window->newItemPopover(), nullptr);
         QCoreApplication::processEvents();
-        const QStringList found = lowContrast(window->newItemPopover()->window()).findings;
+        const QStringList found =
+            lowContrast(window->newItemPopover()->window(), TestSupport::ContrastScope::withButtons)
+                .findings;
         EXPECT_TRUE(found.isEmpty()) << "Novo item:\n"
                                      << found.join(QLatin1Char('\n')).toStdString();
         window->state().setNewTaskPresented(false);
