@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QMenu>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -314,6 +315,20 @@ TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigu
                                          trackedSegment(store, {"", "Notas", 20, 2})}});
     EXPECT_FALSE(view.emptyState()->isVisibleTo(&view));
     EXPECT_EQ(view.windowMenu()->text(), "Últimas 24h");
+    // The window menu opens below its button; a choice stores its hours and names the button.
+    QTest::mouseClick(view.windowMenu(), Qt::LeftButton);
+    ASSERT_TRUE(view.windowChoices()->isVisible());
+    EXPECT_GE(view.windowChoices()->geometry().top(),
+              view.windowMenu()->mapToGlobal(QPoint(0, view.windowMenu()->height())).y());
+    const QList<QAction*> choices = view.windowChoices()->actions();
+    ASSERT_EQ(choices.size(), 3);
+    choices.last()->trigger();
+    view.windowChoices()->close();
+    EXPECT_EQ(page.windowHours(), 168);
+    EXPECT_EQ(view.windowMenu()->text(), "Últimos 7 dias");
+    EXPECT_EQ(view.windowMenu()->accessibleName(), "Últimos 7 dias");
+    EXPECT_TRUE(choices.last()->isChecked());
+    EXPECT_FALSE(choices.first()->isChecked());
     const QModelIndex first = view.cards()->model()->index(0, 0);
     EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(), "Editor, 5m 0s, 0 tarefas, 1 sessões");
     EXPECT_EQ(first.data(Qt::AccessibleDescriptionRole).toString(),

@@ -5,6 +5,7 @@
 #include "ActivityScreens/SessionTexts.h"
 #include "ActivityScreens/Widgets/ActivityAppCardDelegate.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
+#include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TrackingStatusWidgets.h"
 #include "DesignSystem/Rules/AdaptiveGridColumns.h"
 #include "DesignSystem/Theme/TextStyle.h"
@@ -17,7 +18,6 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -54,11 +54,14 @@ ActivityTimelineView::ActivityTimelineView(ActivityTimelinePageModel& page, QWid
     actionRow->setSpacing(8);
     m_badge = new DesignSystem::TrackingStatusBadge;
     actionRow->addWidget(m_badge);
-    m_windowMenu = new QToolButton;
-    m_windowMenu->setPopupMode(QToolButton::InstantPopup);
-    m_windowMenu->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* windowMenu = new DesignSystem::StyledButton(DesignSystem::ButtonStyle::modernHover);
+    windowMenu->setSymbol(QStringLiteral("clock.arrow.circlepath"), 13);
+    windowMenu->setContentPadding(QMargins(9, 0, 9, 0));
+    windowMenu->setFixedHeight(30);
+    m_windowMenu = windowMenu;
     m_windowMenu->setAccessibleDescription(ActivityTimelinePageModel::windowMenuHint);
     auto* menu = new QMenu(m_windowMenu);
+    m_windowChoices = menu;
     menu->setTitle(QStringLiteral("Janela"));
     auto* choices = new QActionGroup(menu);
     for (const ActivityWindow window : ActivityWindows::allCases) {
@@ -69,7 +72,9 @@ ActivityTimelineView::ActivityTimelineView(ActivityTimelinePageModel& page, QWid
         connect(choice, &QAction::triggered, this,
                 [this, window] { m_page.setWindowHours(ActivityWindows::hours(window)); });
     }
-    m_windowMenu->setMenu(menu);
+    connect(m_windowMenu, &QAbstractButton::clicked, menu, [this, menu] {
+        menu->popup(m_windowMenu->mapToGlobal(QPoint(0, m_windowMenu->height() + 2)));
+    });
     actionRow->addWidget(m_windowMenu);
 
     auto* column = new QVBoxLayout(this);
@@ -147,7 +152,8 @@ void ActivityTimelineView::refresh()
 {
     const qint64 hours = m_page.windowHours();
     m_windowMenu->setText(m_page.windowTitle());
-    for (QAction* choice : m_windowMenu->menu()->actions())
+    m_windowMenu->setAccessibleName(m_page.windowTitle());
+    for (QAction* choice : m_windowChoices->actions())
         choice->setChecked(choice->data().toLongLong() == hours);
     const auto& inputs = m_page.inputs();
     m_liveStatus->setVisible(inputs.liveStatus.has_value());
