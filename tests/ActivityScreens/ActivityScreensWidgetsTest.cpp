@@ -26,10 +26,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QMenu>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -299,6 +299,15 @@ TEST(ActivityAppDetailViewTest, ASessionRowOpensItsReviewByClickOrFromTheKeyboar
     sessions->setCurrentIndex(card);
     QTest::keyClick(sessions, Qt::Key_Return);
     EXPECT_EQ(host.reviewed.size(), 2);
+
+    // "Organizar" opens its choices below it; "Selecionar todas" ticks both sessions.
+    QTest::mouseClick(view.organiseButton(), Qt::LeftButton);
+    ASSERT_TRUE(view.organiseMenu()->isVisible());
+    EXPECT_GT(view.organiseMenu()->geometry().top(),
+              view.organiseButton()->mapToGlobal(view.organiseButton()->rect().bottomLeft()).y());
+    view.organiseMenu()->actions().first()->trigger();
+    view.organiseMenu()->close();
+    EXPECT_TRUE(view.unifyButton()->isEnabled()) << "two ticked sessions can be unified";
 }
 
 TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigures)
