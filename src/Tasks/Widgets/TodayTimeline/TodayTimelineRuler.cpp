@@ -244,6 +244,15 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
                                       scheme);
     TimelineRulerPainter::paintRuler(painter, day.window, scale, m_board.calendar(), scheme);
 
+    // The work boundaries lie beneath the cards: a card starting at the boundary keeps its
+    // title's top, the accents of its capitals included.
+    for (const TimelineMarker& marker : day.workBoundaries) {
+        TimelineRulerPainter::paintEdgeIndicator(
+            painter, QPointF(TimelineRulerPainter::lineOriginX, day.scale.y(marker.date)),
+            std::max(width() - TimelineRulerPainter::lineOriginX, 0.0),
+            BrandAccent::color().resolve(scheme));
+    }
+
     const QList<TimelineCardRegion> regions = cardRegions();
     // Cards and their shadows outside the region being painted are skipped.
     const QRectF exposed = QRectF(event->rect()).adjusted(0, -16, 0, 16);
@@ -270,12 +279,6 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
             m_cardsShown.insert(key);
             paintCardInPlace(painter, origin, row, textEnd, scheme);
         }
-    }
-    for (const TimelineMarker& marker : day.workBoundaries) {
-        TimelineRulerPainter::paintEdgeIndicator(
-            painter, QPointF(TimelineRulerPainter::lineOriginX, day.scale.y(marker.date)),
-            std::max(width() - TimelineRulerPainter::lineOriginX, 0.0),
-            BrandAccent::color().resolve(scheme));
     }
     paintDraft(painter);
     paintCurrentTime(painter);
