@@ -245,5 +245,11 @@ TEST_F(ActivityScreensWindowTest, TheActivityGridLinesUpAsManyCardsAsFitTheWidth
                 ++onFirstLine;
         }
         EXPECT_EQ(onFirstLine, fitting) << "the list is " << room << " wide";
+        if (width == 1024 || width == 1200 || width == 1920)
+            for (const auto scheme :
+                 {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+                window->setPalette(DesignSystem::appPalette(scheme));
+                save(window.get(), QStringLiteral("grid-%1").arg(width), scheme);
+            }
     }
 }
