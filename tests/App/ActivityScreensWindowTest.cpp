@@ -15,6 +15,7 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
+#include "ContrastProbe.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -98,6 +99,16 @@ protected:
         EXPECT_TRUE(shown->grab().save(QDir(folder).filePath(file))) << file.toStdString();
     }
 
+    // Every text, check box and button of the window meets its minimum.
+    void expectContrast(const QString& name)
+    {
+        const QStringList found =
+            TestSupport::lowContrast(window.get(), TestSupport::ContrastScope::withButtons)
+                .findings;
+        EXPECT_TRUE(found.isEmpty()) << name.toStdString() << ":\n"
+                                     << found.join(QLatin1Char('\n')).toStdString();
+    }
+
     TestSupport::TestStore store;
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
@@ -137,6 +148,7 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         ASSERT_FALSE(rules.inputs().rules.isEmpty());
         EXPECT_FALSE(rules.inputs().suggestions.isEmpty()) << "the sample's corrections teach one";
         save(window.get(), QStringLiteral("rules"), scheme);
+        expectContrast(QStringLiteral("rules"));
 
         rules.setCreatingRule(true);
         ASSERT_NE(host.rulesPage()->newRuleDialog(), nullptr);
@@ -162,6 +174,7 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         EXPECT_LE(column->widget()->width(), column->viewport()->width())
             << "the rule's sections are cut at the right";
         save(window.get(), QStringLiteral("rule-detail"), scheme);
+        expectContrast(QStringLiteral("rule-detail"));
         detail->model().toggleHistory();
         detail->refresh();
         EXPECT_FALSE(detail->model().historyGroups().isEmpty()) << "the run left steps";
@@ -174,12 +187,14 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         ASSERT_GE(groups.size(), 2);
         EXPECT_EQ(activity.windowTitle(), "Últimos 7 dias");
         save(window.get(), QStringLiteral("week"), scheme);
+        expectContrast(QStringLiteral("week"));
 
         activity.select(groups.first());
         QCoreApplication::processEvents();
         EXPECT_EQ(state.selectedActivityAppIdentity(), groups.first().identity);
         ASSERT_NE(host.shownDetail(), nullptr);
         save(window.get(), QStringLiteral("app-detail"), scheme);
+        expectContrast(QStringLiteral("app-detail"));
 
         ActivitySegment* reviewed = nullptr;
         for (ActivitySegment* segment : groups.first().segments)
