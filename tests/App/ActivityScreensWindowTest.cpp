@@ -102,9 +102,7 @@ protected:
     // Every text, check box and button of the window meets its minimum.
     void expectContrast(const QString& name)
     {
-        const QStringList found =
-            TestSupport::lowContrast(window.get(), TestSupport::ContrastScope::withButtons)
-                .findings;
+        const QStringList found = TestSupport::lowContrast(window.get()).findings;
         EXPECT_TRUE(found.isEmpty()) << name.toStdString() << ":\n"
                                      << found.join(QLatin1Char('\n')).toStdString();
     }

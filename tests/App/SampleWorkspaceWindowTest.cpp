@@ -159,8 +159,7 @@ TEST_F(SampleWorkspaceWindowTest, TextsAndCheckBoxesOfTheSampleWorkspaceMeetTheM
                                                          QString::fromLatin1(mode));
             window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
             QCoreApplication::processEvents();
-            const TestSupport::ContrastWalk walk =
-                lowContrast(window.get(), TestSupport::ContrastScope::withButtons);
+            const TestSupport::ContrastWalk walk = lowContrast(window.get());
             EXPECT_GT(walk.buttons, 0);
             EXPECT_TRUE(walk.findings.isEmpty())
                 << walk.findings.join(QLatin1Char('\n')).toStdString();
@@ -168,9 +167,7 @@ TEST_F(SampleWorkspaceWindowTest, TextsAndCheckBoxesOfTheSampleWorkspaceMeetTheM
         window->quickCaptureAction()->trigger();
         ASSERT_NE(window->newItemPopover(), nullptr);
         QCoreApplication::processEvents();
-        const QStringList found =
-            lowContrast(window->newItemPopover()->window(), TestSupport::ContrastScope::withButtons)
-                .findings;
+        const QStringList found = lowContrast(window->newItemPopover()->window()).findings;
         EXPECT_TRUE(found.isEmpty()) << "Novo item:\n"
                                      << found.join(QLatin1Char('\n')).toStdString();
         window->state().setNewTaskPresented(false);

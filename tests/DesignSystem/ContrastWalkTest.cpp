@@ -1,6 +1,8 @@
 #include "ContrastProbe.h"
 
+#include <QDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -34,9 +36,24 @@ TEST(ContrastWalkTest, ButtonsAreMeasuredFromTheirPicture)
         layout->addWidget(button);
         window.resize(200, 60);
         window.show();
-        const TestSupport::ContrastWalk walk =
-            TestSupport::lowContrast(&window, TestSupport::ContrastScope::withButtons);
+        const TestSupport::ContrastWalk walk = TestSupport::lowContrast(&window);
         EXPECT_EQ(walk.buttons, c.measured);
         EXPECT_EQ(!walk.findings.isEmpty(), c.found) << walk.findings.join('\n').toStdString();
     }
+}
+
+TEST(ContrastWalkTest, AChildWindowIsNotReadFromItsParentsPicture)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* sheet = new QDialog(&window);
+    auto* layout = new QVBoxLayout(sheet);
+    auto* button = new QPushButton(QStringLiteral("Desconectar"));
+    button->setStyleSheet(QStringLiteral("background:#ffffff; color:#202020; border:none"));
+    layout->addWidget(button);
+    window.show();
+    sheet->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    EXPECT_EQ(TestSupport::lowContrast(&window).buttons, 0);
+    EXPECT_EQ(TestSupport::lowContrast(sheet).buttons, 1);
 }

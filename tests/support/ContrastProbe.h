@@ -45,7 +45,8 @@ inline QColor flattened(const QColor& top, const QColor& bottom)
 }
 
 // The most frequent colour inside `area`: text covers far fewer pixels than its surface.
-// `share`, when given, receives the part of the area that colour covers.
+// `share`, when given, receives the part of the area within a few levels of that colour: a
+// desktop button's faint bevel still counts as one surface, a gradient does not.
 inline QColor dominantColor(const QImage& image, const QRect& area, double* share = nullptr)
 {
     QHash<QRgb, int> counts;
@@ -60,8 +61,19 @@ inline QColor dominantColor(const QImage& image, const QRect& area, double* shar
             most = it.value();
             best = it.key();
         }
-    if (share)
-        *share = inside.isEmpty() ? 0 : double(most) / (inside.width() * inside.height());
+    if (share) {
+        const QColor dominant = QColor::fromRgb(best);
+        int near = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const QColor colour = QColor::fromRgb(it.key());
+            if (std::abs(colour.red() - dominant.red()) +
+                    std::abs(colour.green() - dominant.green()) +
+                    std::abs(colour.blue() - dominant.blue()) <=
+                12)
+                near += it.value();
+        }
+        *share = inside.isEmpty() ? 0 : double(near) / (inside.width() * inside.height());
+    }
     return QColor::fromRgb(best);
 }
 
@@ -113,8 +125,7 @@ inline QColor strongestInk(const QImage& shot, const QRect& area, const QColor& 
     const QRect inside = area & shot.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            if (const QColor pixel = shot.pixelColor(x, y);
-                contrastRatio(pixel, surface) > best) {
+            if (const QColor pixel = shot.pixelColor(x, y); contrastRatio(pixel, surface) > best) {
                 best = contrastRatio(pixel, surface);
                 ink = pixel;
             }
@@ -123,13 +134,10 @@ inline QColor strongestInk(const QImage& shot, const QRect& area, const QColor& 
 
 } // namespace ContrastDetail
 
-enum class ContrastScope { textsAndCheckBoxes, withButtons };
-
-// Renders `window` and measures every visible, enabled text and check box in it, and with
-// `withButtons` every button's text on a flat surface of its own (a gradient has no one colour
-// to measure against).
-inline ContrastWalk lowContrast(QWidget* window,
-                                ContrastScope scope = ContrastScope::textsAndCheckBoxes)
+// Renders `window` and measures every visible, enabled text, check box and button in it; a
+// button's text only on a flat surface of its own (a gradient has no one colour to measure
+// against).
+inline ContrastWalk lowContrast(QWidget* window)
 {
     using namespace ContrastDetail;
     const QImage shot = window->grab().toImage();
@@ -148,7 +156,9 @@ inline ContrastWalk lowContrast(QWidget* window,
                                  .arg(ratio, 0, 'f', 2);
     };
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(window) || !widget->isEnabled())
+        // A child window (a sheet) is not in this window's picture; it is walked on its own.
+        if (!widget->isVisibleTo(window) || !widget->isEnabled() ||
+            widget->window() != window->window())
             continue;
         const QPalette& palette = widget->palette();
         if (auto* label = qobject_cast<QLabel*>(widget);
@@ -157,8 +167,7 @@ inline ContrastWalk lowContrast(QWidget* window,
         else if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->text().isEmpty())
             check(field, field->placeholderText(), palette.color(QPalette::PlaceholderText));
         if (auto* button = qobject_cast<QAbstractButton*>(widget);
-            scope == ContrastScope::withButtons && button && !qobject_cast<QCheckBox*>(widget) &&
-            !button->text().trimmed().isEmpty()) {
+            button && !qobject_cast<QCheckBox*>(widget) && !button->text().trimmed().isEmpty()) {
             const QRect area = rectIn(button, window);
             double share = 0;
             const QColor surface = dominantColor(shot, area, &share);
