@@ -221,7 +221,7 @@ TEST(AttributionRulesViewTest, TheSheetsCardsEditTheFormsDraftsAndAPickRedrawsTh
     EXPECT_FALSE(sheet->hint()->isVisibleTo(sheet));
     EXPECT_TRUE(sheet->createButton()->isEnabled());
 
-    for (QPushButton* button : sheet->findChildren<QPushButton*>())
+    for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
         if (button->text() == "Adicionar gatilho")
             button->click();
     finishTurn();

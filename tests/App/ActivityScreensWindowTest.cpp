@@ -16,6 +16,7 @@
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
 #include "ContrastProbe.h"
+#include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -153,6 +154,9 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         host.rulesPage()->newRuleDialog()->setPalette(DesignSystem::appPalette(scheme));
         host.rulesPage()->newRuleDialog()->resize(560, 640);
         save(host.rulesPage()->newRuleDialog(), QStringLiteral("new-rule"), scheme);
+        const QStringList sheetLow =
+            TestSupport::lowContrast(host.rulesPage()->newRuleDialog()).findings;
+        EXPECT_TRUE(sheetLow.isEmpty()) << sheetLow.join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(host.rulesPage()->newRuleDialog()->createButton()->isEnabled());
         rules.setCreatingRule(false);
 
