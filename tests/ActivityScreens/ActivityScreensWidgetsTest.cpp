@@ -20,6 +20,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -226,14 +226,15 @@ TEST(AttributionRulesViewTest, TheSheetsCardsEditTheFormsDraftsAndAPickRedrawsTh
             button->click();
     finishTurn();
     ASSERT_EQ(page.form().triggerDrafts.size(), 2);
-    QPushButton* remove = shownRows<RuleTriggerRow>(*sheet).first()->findChild<QPushButton*>();
+    QAbstractButton* remove =
+        shownRows<RuleTriggerRow>(*sheet).first()->findChild<QAbstractButton*>();
     ASSERT_NE(remove, nullptr);
     EXPECT_EQ(remove->text(), "Remover gatilho");
     remove->click();
     finishTurn();
     ASSERT_EQ(page.form().triggerDrafts.size(), 1);
     EXPECT_EQ(page.form().triggerDrafts.first().value, QString()) << "the first card went";
-    EXPECT_EQ(shownRows<RuleTriggerRow>(*sheet).first()->findChild<QPushButton*>(), nullptr);
+    EXPECT_EQ(shownRows<RuleTriggerRow>(*sheet).first()->findChild<QAbstractButton*>(), nullptr);
 }
 
 TEST(RuleDetailViewTest, TheEditorsRowsWriteIntoTheStoredTriggerAndAction)

@@ -1,6 +1,7 @@
 #include "ActivityScreens/Widgets/NewRuleDialog.h"
 
 #include "ActivityScreens/Widgets/RuleLogicPicker.h"
+#include "ActivityScreens/Widgets/RuleRowFrame.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
@@ -25,14 +26,6 @@ QLabel* heading(const QString& text)
     auto* label = new QLabel(text);
     label->setFont(DesignSystem::textFont(DesignSystem::TextStyle::headline, QFont::DemiBold));
     return label;
-}
-
-// A small secondary button that adds a trigger or an action card.
-DesignSystem::AppActionButton* addButton(const QString& title, std::function<void()> action)
-{
-    return new DesignSystem::AppActionButton(
-        title, QStringLiteral("plus"), DesignSystem::AppActionButtonVariant::secondary, true,
-        DesignSystem::ControlSize::small, std::nullopt, std::nullopt, std::move(action));
 }
 
 } // namespace
@@ -81,19 +74,21 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     column->addLayout(triggerHeading);
     m_triggers = new QVBoxLayout;
     column->addLayout(m_triggers);
-    auto* addTrigger = addButton(QStringLiteral("Adicionar gatilho"), [this] {
-        m_page.form().addTriggerDraft();
-        rebuildRows();
-    });
+    auto* addTrigger = RuleRowFrame::editButton(QStringLiteral("Adicionar gatilho"),
+                                                QStringLiteral("plus"), [this] {
+                                                    m_page.form().addTriggerDraft();
+                                                    rebuildRows();
+                                                });
     column->addWidget(addTrigger, 0, Qt::AlignLeft);
 
     column->addWidget(heading(QStringLiteral("Ações")));
     m_actions = new QVBoxLayout;
     column->addLayout(m_actions);
-    auto* addAction = addButton(QStringLiteral("Adicionar ação"), [this] {
-        m_page.form().addActionDraft();
-        rebuildRows();
-    });
+    auto* addAction =
+        RuleRowFrame::editButton(QStringLiteral("Adicionar ação"), QStringLiteral("plus"), [this] {
+            m_page.form().addActionDraft();
+            rebuildRows();
+        });
     column->addWidget(addAction, 0, Qt::AlignLeft);
 
     column->addStretch();
