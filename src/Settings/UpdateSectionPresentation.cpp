@@ -70,13 +70,9 @@ QString releaseFooter(const AppReleaseInfo& release)
                                                       QLatin1String(".deb"), Qt::CaseInsensitive);
     if (isPackage)
         return QStringLiteral(
-            "O pacote é baixado para Downloads e conferido antes de abrir. Conclua a instalação "
-            "no instalador de programas do sistema, feche o app atual e abra-o de novo. Suas "
-            "notas e tarefas continuam neste computador.");
+            "O pacote é baixado para Downloads e conferido antes de abrir. Conclua a instalação no instalador de programas do sistema, feche o app atual e abra-o de novo. Suas notas e tarefas continuam neste computador.");
     return QStringLiteral(
-        "O instalador é baixado para Downloads e conferido antes de abrir. Depois, feche o app "
-        "atual, guarde o AppImage novo onde você mantém seus programas e abra-o a partir de "
-        "lá. Suas notas e tarefas continuam neste computador.");
+        "O instalador é baixado para Downloads e conferido antes de abrir. Depois, feche o app atual, guarde o AppImage novo onde você mantém seus programas e abra-o a partir de lá. Suas notas e tarefas continuam neste computador.");
 }
 
 QString publishedText(const QDateTime& publishedAt)

@@ -1,33 +1,73 @@
-// The calendar values the timeline reads of the calendar clients: a provider-neutral event, an
-// external event with its provider and an Apple Calendar item of the day. No client produces
-// them on this system yet; the markers and the meeting popover work on whatever they are given.
+// The calendar values the timeline reads of the calendar clients: the one provider-neutral event
+// that every calendar client produces, an external event with its provider and an Apple Calendar
+// item of the day. The markers and the meeting popover work on whatever they are given.
 #pragma once
+
+#include "Model/Common/RawValueEnum.h"
 
 #include <QDateTime>
 #include <QString>
 #include <optional>
 
+enum class CalendarEventProvider { apple, google, microsoft };
+
+template <> struct RawCases<CalendarEventProvider> {
+    static constexpr std::array<RawCase<CalendarEventProvider>, 3> cases{{
+        {CalendarEventProvider::apple, u"apple"},
+        {CalendarEventProvider::google, u"google"},
+        {CalendarEventProvider::microsoft, u"microsoft"},
+    }};
+};
+
 enum class CalendarParticipationStatus { needsAction, tentative, accepted, declined };
 
+template <> struct RawCases<CalendarParticipationStatus> {
+    static constexpr std::array<RawCase<CalendarParticipationStatus>, 4> cases{{
+        {CalendarParticipationStatus::needsAction, u"needsAction"},
+        {CalendarParticipationStatus::tentative, u"tentative"},
+        {CalendarParticipationStatus::accepted, u"accepted"},
+        {CalendarParticipationStatus::declined, u"declined"},
+    }};
+};
+
+// A plain value: every reader holds its own copy. Aggregate initialisation takes the fields in
+// this order.
 struct CalendarEventSummary {
-    QString id;
+    QString id; // the scoped id for Google and Microsoft events
+    QString sourceID;
     QString title;
     std::optional<QDateTime> start;
-    std::optional<QDateTime> end;
-    QString meetLink;
+    std::optional<QDateTime> end; // exclusive
     QString location;
+    QString meetLink;
+    QString eventLink;
     QString calendarName;
     bool isAllDay = false;
+    std::optional<QString> notesDocID;
+    std::optional<QString> notesDocTitle;
+    CalendarEventProvider provider = CalendarEventProvider::google;
+    std::optional<QString> sourceAccountID; // trimmed, lower-cased e-mail
+    QString sourceCalendarID;
     CalendarParticipationStatus participationStatus = CalendarParticipationStatus::needsAction;
 
     bool operator==(const CalendarEventSummary&) const = default;
+
+    // The identity of a provider's event, the same whichever screen read it: the provider and
+    // the SHA-256 of the compact JSON array [provider, account, calendar, source], the account
+    // trimmed and lower-cased.
+    static QString scopedID(CalendarEventProvider provider, const QString& accountID,
+                            const QString& calendarID, const QString& sourceID);
 };
+
+size_t qHash(const CalendarEventSummary& event, size_t seed = 0);
 
 enum class ExternalCalendarProvider { google, microsoft };
 
 struct ExternalCalendarEvent {
     CalendarEventSummary summary;
     ExternalCalendarProvider provider = ExternalCalendarProvider::google;
+
+    bool operator==(const ExternalCalendarEvent&) const = default;
 };
 
 struct AppleTimelineItem {

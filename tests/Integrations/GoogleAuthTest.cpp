@@ -107,9 +107,19 @@ TEST_F(GoogleAuthTest, SignsInThroughTheBrowserAndStoresTheToken)
 
 TEST_F(GoogleAuthTest, AStateThatDiffersSendsNoTokenRequest)
 {
-    for (const QString& state : {QStringLiteral("forged"), QString()}) {
-        SCOPED_TRACE(state.toStdString());
-        browser.stateOverride = state;
+    const std::function<QString(const QString&)> changes[] = {
+        [](const QString&) { return QStringLiteral("forged"); },
+        [](const QString&) { return QString(); },
+        // The same letters in another case are another state.
+        [](const QString& sent) {
+            QString flipped = sent;
+            for (QChar& letter : flipped)
+                letter = letter.isUpper() ? letter.toLower() : letter.toUpper();
+            return flipped;
+        },
+    };
+    for (const auto& change : changes) {
+        browser.rewriteState = change;
         browser.redirectStatus = 0;
         const auto signedIn = resultOf(auth.connect(ConnectedAppFeature::email));
         ASSERT_FALSE(signedIn.ok());
@@ -119,7 +129,7 @@ TEST_F(GoogleAuthTest, AStateThatDiffersSendsNoTokenRequest)
         EXPECT_EQ(browser.redirectStatus, 400);
         EXPECT_TRUE(browser.redirectPage.contains("Não foi possível concluir a conexão"));
     }
-    browser.stateOverride.reset();
+    browser.rewriteState = nullptr;
     browser.code.reset();
     const auto noCode = resultOf(auth.connect(ConnectedAppFeature::email));
     ASSERT_FALSE(noCode.ok());

@@ -77,12 +77,12 @@ TEST_F(MicrosoftAuthTest, SignsInThroughTheBrowserAndStoresTheToken)
 
 TEST_F(MicrosoftAuthTest, AStateThatDiffersSendsNoTokenRequest)
 {
-    browser.stateOverride = QStringLiteral("STATE");
+    browser.rewriteState = [](const QString&) { return QStringLiteral("STATE"); };
     const auto signedIn = resultOf(auth.connect(ConnectedAppFeature::calendar));
     ASSERT_FALSE(signedIn.ok());
     EXPECT_EQ(signedIn.error().description(),
               QStringLiteral("Falha de rede: state inválido no callback."));
-    browser.stateOverride.reset();
+    browser.rewriteState = nullptr;
     browser.code.reset();
     const auto noCode = resultOf(auth.connect(ConnectedAppFeature::calendar));
     ASSERT_FALSE(noCode.ok());

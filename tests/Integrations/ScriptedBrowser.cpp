@@ -16,10 +16,11 @@ bool ScriptedBrowser::open(const QUrl& url)
         if (code)
             answer.addQueryItem(QStringLiteral("code"),
                                 QString::fromLatin1(QUrl::toPercentEncoding(*code)));
-        answer.addQueryItem(
-            QStringLiteral("state"),
-            QString::fromLatin1(QUrl::toPercentEncoding(stateOverride.value_or(
-                asked.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded)))));
+        QString state = asked.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+        if (rewriteState)
+            state = rewriteState(state);
+        answer.addQueryItem(QStringLiteral("state"),
+                            QString::fromLatin1(QUrl::toPercentEncoding(state)));
         redirect.setQuery(answer.query(QUrl::FullyEncoded), QUrl::StrictMode);
         Platform::HttpRequest back;
         back.url = redirect;

@@ -12,7 +12,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using Check = AppUpdateService::CheckState;
 using Download = AppUpdateService::DownloadState;
@@ -23,6 +25,15 @@ namespace {
 const QByteArray installer = QByteArray("pacote do Orv-Velmo ") + QByteArray(3000, '#');
 const QString installerDigest =
     QString::fromLatin1(QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex());
+
+// The file system a path lies on; none when it cannot be read.
+std::optional<dev_t> deviceOf(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return info.st_dev;
+}
 
 // The update service against a real HTTP server on this machine, running version 1.2.0 build 5.
 class AppUpdateServiceTest : public ::testing::Test {
@@ -36,7 +47,7 @@ protected:
             [this] { return running; },
             [this] { return baseURL; },
             [this] { return isolated; },
-            [this] { return downloads.file("Downloads"); },
+            [this] { return downloadsFolder; },
             [this](const QString& path) { opened << path; },
             true,
         });
@@ -73,6 +84,7 @@ protected:
     std::optional<QUrl> baseURL = server.baseUrl();
     bool isolated = false;
     TestSupport::TempFolder downloads;
+    QString downloadsFolder = downloads.file("Downloads");
     QStringList opened;
 };
 
@@ -263,6 +275,29 @@ TEST_F(AppUpdateServiceTest, TheVerifiedInstallerIsSavedUnderAFreeNameAndOpened)
     EXPECT_EQ(opened, QStringList{saved});
     EXPECT_EQ(TestSupport::contentsOf(saved), installer);
     EXPECT_EQ(TestSupport::contentsOf(downloads.file("Downloads/Orv-Velmo-1.3.0.deb")), "antigo");
+}
+
+TEST_F(AppUpdateServiceTest, TheInstallerReachesADownloadsFolderOnAnotherFileSystem)
+{
+    // Temporary files often live on a tmpfs and Downloads on the home's disk.
+    QTemporaryDir otherDisk(QStringLiteral("/dev/shm/orv-velmo-test-XXXXXX"));
+    const std::optional<dev_t> device =
+        otherDisk.isValid() ? deviceOf(otherDisk.path()) : std::nullopt;
+    if (!device || device == deviceOf(QDir::tempPath()))
+        GTEST_SKIP() << "no second file system beside the temporary folder";
+    downloadsFolder = otherDisk.filePath(QStringLiteral("Downloads"));
+    auto service = makeService();
+    server.replyTo("/v1/app/latest", 200, manifest(QStringLiteral("1.3.0")));
+    server.replyTo("/files/Orv-Velmo-1.3.0.deb", 200, installer);
+    check(*service);
+    download(*service);
+    const QString saved = QDir(downloadsFolder).filePath(QStringLiteral("Orv-Velmo-1.3.0.deb"));
+    EXPECT_EQ(service->downloadState(), (Download{Download::Kind::opened, saved}));
+    EXPECT_EQ(TestSupport::contentsOf(saved), installer);
+    EXPECT_EQ(TestSupport::permissionsOf(saved), mode_t(0600));
+    EXPECT_EQ(QDir(downloadsFolder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Orv-Velmo-1.3.0.deb"})
+        << "the hidden partial file is gone";
 }
 
 TEST_F(AppUpdateServiceTest, AnAddressThatNamesAnotherFolderStillSavesInsideDownloads)

@@ -113,7 +113,8 @@ void LocalHttpServer::readFrom(QTcpSocket& socket, QByteArray& buffer)
 const ScriptedReply& LocalHttpServer::replyFor(const RecordedRequest& request) const
 {
     for (const QByteArray& key :
-         {routeKey(request.method, request.path), routeKey({}, request.path)}) {
+         {routeKey(request.method, request.target), routeKey({}, request.target),
+          routeKey(request.method, request.path), routeKey({}, request.path)}) {
         const auto route = m_routes.constFind(key);
         if (route != m_routes.constEnd())
             return *route;

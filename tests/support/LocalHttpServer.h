@@ -1,9 +1,9 @@
 // A real HTTP/1.1 server on 127.0.0.1 for client tests (suites that link TestHttp). It answers
-// each request with the reply scripted for its method and path, else for its path, else the
-// default one, and records what came in: the request line, the headers and the body that
-// Content-Length announces. A held reply goes out only when the test releases it, so that a
-// test can cancel or time out a request the server has read, without racing a clock. Every
-// answer closes its connection.
+// each request with the reply scripted for its method and exact target (path and query), else
+// for its method and path, else for its path, else the default one, and records what came in:
+// the request line, the headers and the body that Content-Length announces. A held reply goes
+// out only when the test releases it, so that a test can cancel or time out a request the
+// server has read, without racing a clock. Every answer closes its connection.
 #pragma once
 
 #include <QHash>
@@ -45,12 +45,22 @@ public:
     void reply(ScriptedReply reply);
     // Answers requests to `path`, whatever their method, with their own reply.
     void replyTo(const QByteArray& path, int status, const QByteArray& body);
-    // Answers `method` requests to `path` (their query aside) with their own reply.
+    // Answers `method` requests to `path` (their query aside) with their own reply. A `path`
+    // with a query answers only that exact target, before a route of the path alone.
     void replyTo(const QByteArray& method, const QByteArray& path, ScriptedReply reply);
     // Sends the held replies to the requests still connected.
     void release();
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
+    // The requests recorded for one path, in the order they came.
+    QList<RecordedRequest> requestsTo(const QByteArray& path) const
+    {
+        QList<RecordedRequest> found;
+        for (const auto& request : m_requests)
+            if (request.path == path)
+                found.push_back(request);
+        return found;
+    }
     // Waits until `count` requests have come in; false when they do not in a test's patience.
     bool waitForRequests(qsizetype count) const;
 

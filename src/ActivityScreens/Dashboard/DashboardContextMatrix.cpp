@@ -53,10 +53,11 @@ QString subtitle(bool matrix)
 
 QString footnote(bool matrix)
 {
-    return matrix ? QStringLiteral("Sem atribuição não significa distração. Abra uma linha para "
-                                   "ver nomes e durações por app.")
-                  : QStringLiteral("Percentuais sobre todo o tempo observado. Sem atribuição não "
-                                   "significa distração.");
+    return matrix
+               ? QStringLiteral(
+                     "Sem atribuição não significa distração. Abra uma linha para ver nomes e durações por app.")
+               : QStringLiteral(
+                     "Percentuais sobre todo o tempo observado. Sem atribuição não significa distração.");
 }
 
 qreal columnWidth(qreal width, qsizetype seriesCount)

@@ -99,18 +99,16 @@ QString currentStatus(const DashboardMetrics& metrics)
 const QStringList& methodologyParagraphs()
 {
     static const QStringList paragraphs{
-        QStringLiteral("Registros automáticos disponíveis, recortados ao período. Trabalho "
-                       "manual, offline e pausas não são estimados aqui."),
-        QStringLiteral("Vincular a uma tarefa ou projeto não comprova foco. Intervalos "
-                       "sobrepostos são excluídos por ambiguidade."),
-        QStringLiteral("O histórico fica neste Mac, sem exclusão automática por idade. Registros "
-                       "removidos anteriormente podem não estar disponíveis. Sem projeções ou "
-                       "comparação histórica."),
-        QStringLiteral("Concluídas no período considera tarefas ainda concluídas e presentes no "
-                       "app. Agora mostra o estoque atual, independente do período selecionado."),
-        QStringLiteral("A nota anterior não é apresentada como Score de foco. O novo cálculo "
-                       "aguarda dados verificáveis; nenhuma pontuação é inferida da duração da "
-                       "jornada."),
+        QStringLiteral(
+            "Registros automáticos disponíveis, recortados ao período. Trabalho manual, offline e pausas não são estimados aqui."),
+        QStringLiteral(
+            "Vincular a uma tarefa ou projeto não comprova foco. Intervalos sobrepostos são excluídos por ambiguidade."),
+        QStringLiteral(
+            "O histórico fica neste Mac, sem exclusão automática por idade. Registros removidos anteriormente podem não estar disponíveis. Sem projeções ou comparação histórica."),
+        QStringLiteral(
+            "Concluídas no período considera tarefas ainda concluídas e presentes no app. Agora mostra o estoque atual, independente do período selecionado."),
+        QStringLiteral(
+            "A nota anterior não é apresentada como Score de foco. O novo cálculo aguarda dados verificáveis; nenhuma pontuação é inferida da duração da jornada."),
     };
     return paragraphs;
 }

@@ -54,9 +54,8 @@ inline const QString completedHint = QStringLiteral(
     "Ainda concluídas e presentes no app; reaberturas e exclusões alteram a contagem.");
 QString currentStatus(const DashboardMetrics& metrics);
 inline const QString focusTitle = QStringLiteral("Score de foco: dados insuficientes");
-inline const QString focusText =
-    QStringLiteral("Em preparação. Faltam plano versionado, cobertura verificável e episódios "
-                   "contextualizados. Pausas e tempo sem atribuição não comprovam distração.");
+inline const QString focusText = QStringLiteral(
+    "Em preparação. Faltam plano versionado, cobertura verificável e episódios contextualizados. Pausas e tempo sem atribuição não comprovam distração.");
 
 inline const QString methodologyTitle = QStringLiteral("Metodologia e limites");
 inline const QString closeMethodology = QStringLiteral("Fechar metodologia");

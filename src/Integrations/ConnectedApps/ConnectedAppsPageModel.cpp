@@ -5,9 +5,11 @@
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
 #include "Integrations/Connections/ConnectedAppPreferences.h"
 #include "Integrations/GitHub/GitHubOAuthDeviceFlow.h"
+#include "Integrations/Google/GoogleDataCache.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
+#include "Timeline/CalendarEventSummary.h"
 
 #include <QGuiApplication>
 #include <QPromise>
@@ -1027,6 +1029,9 @@ QFuture<bool> ConnectedAppsPageModel::disconnectGoogle(const QString& email, Fea
                                "Não foi possível remover as credenciais do Google do Keychain."));
                 return false;
             }
+            // The calendar's cached events may be this account's: the next load asks again.
+            if (feature == Feature::calendar)
+                GoogleDataCache<CalendarEventSummary>::shared().events.reset();
             const auto chosen =
                 ConnectedAppPreferences::googleAccountEmail(m_services.defaults, feature);
             if (chosen && sameEmail(*chosen, email))

@@ -36,7 +36,9 @@ bool SessionBusCalendarConnection::disconnect()
 
 bool SessionBusCalendarConnection::storeConsent(bool enabled)
 {
-    const bool stored = AppleCalendarConnectionPreferences(m_defaults).setEnabled(enabled);
+    // A choice that did not read back changed nothing: no revision moves.
+    if (!AppleCalendarConnectionPreferences(m_defaults).setEnabled(enabled))
+        return false;
     ConnectedAppLifecycle::shared().didConnect({ConnectedAppID::apple, QString(), std::nullopt});
-    return stored;
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "Integrations/Google/DriveDocsClient.h"
 
+#include "Integrations/Google/GoogleHttpStatus.h"
 #include "Integrations/OAuth/OAuthEndpoint.h"
 #include "Platform/Http/HttpTransport.h"
 
@@ -12,8 +13,6 @@
 using Platform::failure;
 
 namespace {
-
-constexpr std::chrono::milliseconds driveTimeLimit{60000};
 
 template <class T>
 DriveDocsClient::Outcome<T> settledAtOnce(Platform::Result<T, DriveDocsClient::Failure> result)
@@ -87,7 +86,7 @@ DriveDocsClient::Outcome<QByteArray> DriveDocsClient::get(const QUrl& url) const
         return settledAtOnce<QByteArray>(failure(Failure::cancelled()));
     Platform::HttpRequest request;
     request.url = url;
-    request.timeLimit = driveTimeLimit;
+    request.timeLimit = GoogleHttpStatus::requestTimeLimit;
     request.headers = {{"Authorization", "Bearer " + m_accessToken.toUtf8()},
                        {"Accept", "application/json"}};
     const DriveDocsClient client = *this;
@@ -102,20 +101,10 @@ DriveDocsClient::Outcome<QByteArray> DriveDocsClient::get(const QUrl& url) const
                   // A stale reply is dropped before its status is looked at.
                   if (!client.isCurrent())
                       return failure(Failure::cancelled());
-                  switch (sent->statusCode) {
-                  case 200:
-                      return sent->body;
-                  case 401:
+                  if (sent->statusCode != 200)
                       return failure(
-                          googleFailure(GoogleError::of(GoogleError::Kind::unauthorized)));
-                  case 403:
-                      return failure(googleFailure(
-                          GoogleError::of(GoogleError::indicatesInsufficientScope(sent->body)
-                                              ? GoogleError::Kind::insufficientScope
-                                              : GoogleError::Kind::forbidden)));
-                  default:
-                      return failure(googleFailure(GoogleError::http(sent->statusCode)));
-                  }
+                          googleFailure(GoogleHttpStatus::error(sent->statusCode, sent->body)));
+                  return sent->body;
               });
 }
 

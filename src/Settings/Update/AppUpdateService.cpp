@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPromise>
 #include <QStandardPaths>
@@ -281,8 +282,15 @@ std::shared_ptr<QTemporaryFile> AppUpdateService::keepDownload(const Platform::H
             DownloadState::failed(AppUpdateError::server(response.statusCode).description()));
         return nullptr;
     }
+    // Written in the downloads folder itself, hidden and owner-only, so that placing it is a
+    // rename within one file system: a temporary folder on a tmpfs cannot be renamed from.
+    const QString folder = m_environment.downloadsFolder();
+    if (const auto made = InstallerFile::makeFolder(folder); !made.ok()) {
+        setDownloadState(DownloadState::failed(made.error()));
+        return nullptr;
+    }
     auto temporary = std::make_shared<QTemporaryFile>(
-        QDir::temp().filePath(QStringLiteral("orv-velmo-update-XXXXXX")));
+        QDir(folder).filePath(QStringLiteral(".orv-velmo-update-XXXXXX")));
     if (!temporary->open() || temporary->write(response.body) != response.body.size() ||
         !temporary->flush()) {
         setDownloadState(DownloadState::failed(
@@ -313,7 +321,7 @@ void AppUpdateService::placeInstaller(const AppReleaseInfo& release, QTemporaryF
         return;
     }
     const auto destination = InstallerFile::destination(
-        m_environment.downloadsFolder(), InstallerFile::safeFileName(*release.downloadURL));
+        QFileInfo(temporary.fileName()).path(), InstallerFile::safeFileName(*release.downloadURL));
     if (!destination.ok()) {
         setDownloadState(DownloadState::failed(destination.error()));
         return;

@@ -39,11 +39,18 @@ QString safeFileName(const QUrl& downloadURL)
     return base + extension;
 }
 
-Platform::Result<QString, QString> destination(const QString& folder, const QString& fileName)
+Platform::Result<void, QString> makeFolder(const QString& folder)
 {
     if (!QDir().mkpath(folder))
         return Platform::failure(
             QStringLiteral("Não foi possível criar a pasta de downloads (%1).").arg(folder));
+    return {};
+}
+
+Platform::Result<QString, QString> destination(const QString& folder, const QString& fileName)
+{
+    if (const auto made = makeFolder(folder); !made.ok())
+        return Platform::failure(made.error());
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const bool hasExtension = dot > 0 && dot < fileName.size() - 1;
     const QString base = hasExtension ? fileName.left(dot) : fileName;

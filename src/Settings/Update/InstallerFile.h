@@ -16,6 +16,9 @@ namespace InstallerFile {
 // is left of it.
 QString safeFileName(const QUrl& downloadURL);
 
+// Creates `folder` when missing; the reason when it cannot.
+Platform::Result<void, QString> makeFolder(const QString& folder);
+
 // The first free name in `folder` (created when missing): "name.ext", then "name 2.ext",
 // "name 3.ext" and so on, the extension's letter case kept; "deb" for a name without one.
 // Nothing is created in the folder but the folder itself.

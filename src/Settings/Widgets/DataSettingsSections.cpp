@@ -47,8 +47,7 @@ public:
         row->addStretch(1);
         addRowLayout(row);
         addCaption(QStringLiteral(
-            "JSON é uma exportação parcial não criptografada e pode incluir notas bíblicas "
-            "sensíveis; não contém todo o estado do app. CSV contém somente tarefas."));
+            "JSON é uma exportação parcial não criptografada e pode incluir notas bíblicas sensíveis; não contém todo o estado do app. CSV contém somente tarefas."));
         m_message = addCaption(QString());
         m_message->setObjectName(QStringLiteral("transferMessage"));
         connectRefresh();
@@ -119,11 +118,7 @@ public:
         : SettingsFormSection(
               page, QStringLiteral("Este Mac"),
               QStringLiteral(
-                  "Remove dados locais, desconecta integrações e limpa a identidade deste Mac. A "
-                  "sessão do Fórum é encerrada antes; a conta iCloud do sistema não é alterada. Se "
-                  "o compartilhamento de tempo do perfil conectado estava ativo, a exclusão dos "
-                  "totais remotos é solicitada; sem rede, será repetida no próximo login da mesma "
-                  "conta."))
+                  "Remove dados locais, desconecta integrações e limpa a identidade deste Mac. A sessão do Fórum é encerrada antes; a conta iCloud do sistema não é alterada. Se o compartilhamento de tempo do perfil conectado estava ativo, a exclusão dos totais remotos é solicitada; sem rede, será repetida no próximo login da mesma conta."))
     {
         auto* row = new QHBoxLayout;
         row->addWidget(button(QStringLiteral("Excluir dados locais"), QStringLiteral("trash"),

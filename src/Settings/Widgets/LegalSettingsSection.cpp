@@ -38,10 +38,10 @@ public:
                                     ControlSize::small, std::nullopt, missingTextReason));
         buttons->addStretch(1);
         addRowLayout(buttons);
-        addCaption(QStringLiteral("Documentos da alpha. O aceite não ativa rastreamento, "
-                                  "compartilhamento de uso, integrações ou IA externa. Suporte e "
-                                  "privacidade: ") +
-                   supportAddress() + QLatin1Char('.'));
+        addCaption(
+            QStringLiteral(
+                "Documentos da alpha. O aceite não ativa rastreamento, compartilhamento de uso, integrações ou IA externa. Suporte e privacidade: ") +
+            supportAddress() + QLatin1Char('.'));
     }
 
 protected:

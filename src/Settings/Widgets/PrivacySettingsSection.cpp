@@ -33,9 +33,7 @@ public:
         addValueRow(QStringLiteral("Sincronização pessoal"), &cloudValue);
         cloudValue->setText(QStringLiteral("desligada"));
         addCaption(QStringLiteral(
-            "O CloudKit privado permanece fail-closed até o provisioning, a migração verificável "
-            "do store e os testes em dois Macs. Iniciar sessão com a Apple não altera este "
-            "estado."));
+            "O CloudKit privado permanece fail-closed até o provisioning, a migração verificável do store e os testes em dois Macs. Iniciar sessão com a Apple não altera este estado."));
         m_fullTitles =
             addSwitch(QStringLiteral("Guardar títulos completos de janelas"), [this](bool on) {
                 this->page().write([on](AppSettings& s) { s.setStoreFullWindowTitles(on); });
@@ -81,8 +79,7 @@ public:
         m_browsers->setSpacing(4);
         addRow(browsers);
         addCaption(QStringLiteral(
-            "Permite capturar domínio e caminho sanitizado da aba ativa em navegadores "
-            "suportados. Sem permissão, o rastreador continua gravando app e janela."));
+            "Permite capturar domínio e caminho sanitizado da aba ativa em navegadores suportados. Sem permissão, o rastreador continua gravando app e janela."));
         page.refreshAutomationStatuses();
         connectRefresh();
     }

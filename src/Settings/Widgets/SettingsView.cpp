@@ -96,6 +96,12 @@ SettingsView::SettingsView(SettingsPageModel& page, const SettingsSectionRegistr
     refresh();
 }
 
+void SettingsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_page.pageShown();
+}
+
 QWidget* SettingsView::makeSidebar()
 {
     auto* sidebar = new QWidget;
@@ -196,17 +202,16 @@ void SettingsView::presentConfirmations()
         pending && !m_importBox) {
         m_importBox = confirmation(
             QStringLiteral("Importar dados?"),
-            QStringLiteral("A importação adiciona e atualiza projetos e tarefas em massa a partir "
-                           "do arquivo escolhido."),
+            QStringLiteral(
+                "A importação adiciona e atualiza projetos e tarefas em massa a partir do arquivo escolhido."),
             QStringLiteral("Escolher ") + ImportFormats::rawValue(*pending),
             [this] { m_page.confirmImport(); }, [this] { m_page.dismissImport(); });
     }
     if (m_page.isRestorePresented() && !m_restoreBox) {
         m_restoreBox = confirmation(
             QStringLiteral("Restaurar configurações padrão?"),
-            QStringLiteral("Preferências de rastreamento, aparência, planejamento e notificações "
-                           "voltarão aos valores padrão. Seus dados e integrações serão "
-                           "preservados."),
+            QStringLiteral(
+                "Preferências de rastreamento, aparência, planejamento e notificações voltarão aos valores padrão. Seus dados e integrações serão preservados."),
             QStringLiteral("Restaurar"), [this] { m_page.confirmRestoreDefaults(); },
             [this] { m_page.dismissRestoreDefaults(); });
     }

@@ -42,10 +42,7 @@ public:
         : SettingsFormSection(
               page, {},
               QStringLiteral(
-                  "Ligado: o app grava a atividade em segundo plano (app/janela/site). Desligado "
-                  "(modo manual): nada é gravado automaticamente e o timer da barra superior passa "
-                  "a exigir que você escolha uma tarefa da página Hoje (com Iniciar, Pausar e "
-                  "Parar)."))
+                  "Ligado: o app grava a atividade em segundo plano (app/janela/site). Desligado (modo manual): nada é gravado automaticamente e o timer da barra superior passa a exigir que você escolha uma tarefa da página Hoje (com Iniciar, Pausar e Parar)."))
     {
         m_switch = addSwitch(QStringLiteral("Rastreador automático"), [this](bool on) {
             this->page().setPreference(TrackerPreferences::automaticEnabledKey, on);
@@ -70,10 +67,7 @@ public:
         : SettingsFormSection(
               page, {},
               QStringLiteral(
-                  "Organizar automaticamente: na 1ª abertura de cada dia o Velmo encaixa as "
-                  "tarefas de Hoje sem horário nos vãos livres (contornando reuniões e refeições); "
-                  "não mexe nas que já têm horário. Modo intrusivo: reavalia a cada ~15 min "
-                  "enquanto o app está aberto. Toda alteração é avisada no sino (Notificações)."))
+                  "Organizar automaticamente: na 1ª abertura de cada dia o Velmo encaixa as tarefas de Hoje sem horário nos vãos livres (contornando reuniões e refeições); não mexe nas que já têm horário. Modo intrusivo: reavalia a cada ~15 min enquanto o app está aberto. Toda alteração é avisada no sino (Notificações)."))
     {
         m_autoDaily = addSwitch(QStringLiteral("Organizar meu dia automaticamente"),
                                 [this](bool on) { this->page().setPreference(autoDailyKey, on); });

@@ -63,10 +63,8 @@ public:
     InstalledSection(SettingsPageModel& page, AppUpdateService& service)
         : SettingsFormSection(
               page, QStringLiteral("Este Mac"),
-              QStringLiteral("O Orv-Velmo também confere sozinho uma vez por dia e "
-                             "sempre que conversa com o servidor, por exemplo ao "
-                             "abrir o Fórum. Quando houver versão nova, ela aparece "
-                             "aqui e nas notificações.")),
+              QStringLiteral(
+                  "O Orv-Velmo também confere sozinho uma vez por dia e sempre que conversa com o servidor, por exemplo ao abrir o Fórum. Quando houver versão nova, ela aparece aqui e nas notificações.")),
           m_service(service)
     {
         QLabel* version = nullptr;

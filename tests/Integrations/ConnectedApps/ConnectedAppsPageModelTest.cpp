@@ -5,6 +5,8 @@
 #include "Integrations/ConnectedApps/ConnectedAppCardLook.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
 #include "Integrations/Connections/ConnectedAppPreferences.h"
+#include "Integrations/Google/GoogleDataCache.h"
+#include "Timeline/CalendarEventSummary.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ TEST_F(ConnectedAppsPageModelTest, GoogleAndMicrosoftConnectFromTheMenusAndLoseO
     EXPECT_EQ(model->emailCards().front().connectedAt, clock.now());
 
     // Each card's disconnect names its account and feature; only that access goes.
+    auto& cachedEvents = GoogleDataCache<CalendarEventSummary>::shared().events;
+    cachedEvents = {{CalendarEventSummary{}}, clock.now(), QStringLiteral("ana@example.com")};
     const quint64 googleConnected = revision(googleKey);
     model->agendaCards().front().disconnectAction();
     ASSERT_TRUE(model->disconnectRequest());
@@ -66,6 +70,7 @@ TEST_F(ConnectedAppsPageModelTest, GoogleAndMicrosoftConnectFromTheMenusAndLoseO
     EXPECT_EQ(confirmAndClose(*model), (DisconnectOutcome{OutcomeKind::success, removedText}));
     ASSERT_TRUE(eventually([&] { return model->agendaCards().isEmpty(); }));
     EXPECT_GT(revision(googleKey), googleConnected);
+    EXPECT_FALSE(cachedEvents) << "a Google calendar's removal empties the events cache";
     EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::google),
               QStringLiteral("Google desconectado de Reuniões e Eventos: Ana@Example.com. A outra "
                              "conexão foi preservada."));
@@ -74,9 +79,12 @@ TEST_F(ConnectedAppsPageModelTest, GoogleAndMicrosoftConnectFromTheMenusAndLoseO
     EXPECT_TRUE(defaults->contains(QStringLiteral("connectedApp.connectedAt.google")));
 
     model->clearDisconnectOutcome();
+    cachedEvents = {{}, clock.now(), QStringLiteral("scope")};
     model->emailCards().front().disconnectAction();
     EXPECT_EQ(confirmAndClose(*model), (DisconnectOutcome{OutcomeKind::success, removedText}));
     ASSERT_TRUE(eventually([&] { return model->emailCards().isEmpty(); }));
+    EXPECT_TRUE(cachedEvents) << "an e-mail account's removal keeps the events";
+    cachedEvents.reset();
     EXPECT_TRUE(OAuthTokenStore<GoogleToken>(keychain, GoogleToken::keychainService())
                     .tokenCollection()
                     .tokens.isEmpty());
@@ -259,6 +267,23 @@ TEST_F(ConnectedAppsPageModelTest, TheHealthCheckMarksLostConnectionsAndANewToke
     EXPECT_FALSE(model->repositoryIssue(Provider::github));
     EXPECT_TRUE(model->connectionIssue(Provider::google, QStringLiteral("ana@example.com"),
                                        Feature::email));
+
+    // "Reconectar" on the lost card signs the same feature in again in the browser.
+    server.replyTo("/token", 200,
+                   R"({"access_token":"ya29.new","refresh_token":"1//n","expires_in":3600})");
+    server.replyTo("/v1/userinfo", 200, R"({"email":"ana@example.com"})");
+    ASSERT_EQ(model->emailCards().size(), 1);
+    model->emailCards().front().connectAction();
+    ASSERT_TRUE(eventually([&] {
+        return !model->connectionIssue(Provider::google, QStringLiteral("ana@example.com"),
+                                       Feature::email);
+    }));
+    EXPECT_EQ(browser.openedPages.size(), 1);
+    const auto stored = OAuthTokenStore<GoogleToken>(keychain, GoogleToken::keychainService())
+                            .token(QStringLiteral("ana@example.com"), Feature::email);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->accessToken, QStringLiteral("ya29.new"));
+    EXPECT_TRUE(model->connectionIssues().isEmpty());
 }
 
 TEST_F(ConnectedAppsPageModelTest, ACheckOvertakenByAChangeOrByLeavingThePageSaysNothing)

@@ -24,13 +24,21 @@ QWidget* card(QWidget* section, QWidget* parent)
     return surface;
 }
 
-int heightAt(const QWidget* widget, int width)
-{
-    return widget->hasHeightForWidth() ? widget->heightForWidth(width)
-                                       : widget->sizeHint().height();
-}
-
 } // namespace
+
+// One layout pass asks for the same widths many times over (the page's column, the scroll
+// area with and without its scroll bar, the move): each card is measured once per width until
+// something in the cards changes.
+int DashboardCards::heightAt(const QWidget* card, int width) const
+{
+    const auto key = std::pair(card, width);
+    if (const auto found = m_heights.constFind(key); found != m_heights.cend())
+        return *found;
+    const int height =
+        card->hasHeightForWidth() ? card->heightForWidth(width) : card->sizeHint().height();
+    m_heights.insert(key, height);
+    return height;
+}
 
 DashboardCards::DashboardCards(QWidget* composition, QWidget* status, QWidget* trend,
                                QWidget* context, QWidget* parent)
@@ -47,6 +55,7 @@ DashboardCards::DashboardCards(QWidget* composition, QWidget* status, QWidget* t
 void DashboardCards::arrange(const DashboardLayout& layout)
 {
     m_layout = layout;
+    m_heights.clear();
     updateGeometry();
     place(width(), true);
 }
@@ -76,10 +85,12 @@ int DashboardCards::place(int width, bool move) const
     case A::compositionBesideStatus: {
         const int composition = int(DashboardLayout::compositionWidth);
         const int statusWidth = std::max(width - composition - spacing, 0);
-        const int top =
-            std::max(heightAt(m_composition, composition), heightAt(m_status, statusWidth));
-        put(m_composition, 0, 0, composition, top);
-        put(m_status, composition + spacing, 0, statusWidth, top);
+        // Top-aligned, each card at its own height.
+        const int compositionHeight = heightAt(m_composition, composition);
+        const int statusHeight = heightAt(m_status, statusWidth);
+        const int top = std::max(compositionHeight, statusHeight);
+        put(m_composition, 0, 0, composition, compositionHeight);
+        put(m_status, composition + spacing, 0, statusWidth, statusHeight);
         const int trend = heightAt(m_trend, width);
         put(m_trend, 0, top + gap, width, trend);
         const int context = heightAt(m_context, width);
@@ -110,14 +121,17 @@ QSize DashboardCards::sizeHint() const
 
 bool DashboardCards::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest) {
+        m_heights.clear();
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 bool DashboardCards::event(QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest) {
+        m_heights.clear();
         updateGeometry();
         place(width(), true);
     }

@@ -24,6 +24,7 @@ class TimelinePlacementActions;
 struct ProcessFlags;
 namespace Platform {
 class HttpTransport;
+class LanguageModel;
 class UserDefaults;
 } // namespace Platform
 
@@ -40,6 +41,8 @@ public:
         // registration with it; none without a coordinator.
         TimelineMeetingSubmissionCoordinator* meetingSubmission = nullptr;
         QUuid meetingPresenterID;
+        // The on-device model the inspector's comment replies ask; none: no replies.
+        Platform::LanguageModel* languageModel = nullptr;
     };
 
     TaskScreenProvider(ScreenHost& host, Actions actions, Platform::UserDefaults& defaults,

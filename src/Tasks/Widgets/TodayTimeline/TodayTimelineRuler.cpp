@@ -2,12 +2,14 @@
 
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Rules/TaskCardRules.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Tasks/List/TaskRowContent.h"
 #include "Tasks/Planning/TaskDurations.h"
 #include "Tasks/TodayTimeline/TodayAgendaTaskCardContent.h"
 #include "Tasks/Widgets/TodayTimeline/TodayAgendaTaskCardPainter.h"
@@ -109,9 +111,24 @@ void TodayTimelineRuler::advanceClock()
 
 void TodayTimelineRuler::relayout()
 {
-    // Any change of the board may change what a card shows.
-    clearCardCache();
+    // A card keeps its picture only while everything it shows is the same.
     const TodayTimelineBoard::Day& day = m_board.day();
+    m_textEnds.clear();
+    const QList<double> textEnds = TimelineCardRegion::textEnds(cardRegions(), cardTextBand);
+    for (qsizetype index = 0; index < day.rows.size(); ++index)
+        m_textEnds.insert(day.rows[index].key, textEnds[index]);
+    QHash<QString, KeptCard> kept;
+    kept.reserve(day.rows.size());
+    for (const TodayTimelineBoard::Row& row : day.rows) {
+        KeptCard card{cardInputs(row)};
+        if (const auto old = m_keptCards.constFind(row.key);
+            old != m_keptCards.cend() && old->inputs == card.inputs) {
+            card.shown = old->shown;
+            card.picture = old->picture;
+        }
+        kept.insert(row.key, std::move(card));
+    }
+    m_keptCards = std::move(kept);
     double bottom = day.timelineHeight;
     for (const TodayTimelineBoard::Row& row : day.rows)
         bottom = std::max(bottom, cardFrame(row).bottom() + 8);
@@ -260,24 +277,25 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
         clearCardCache();
         m_cardCacheScheme = scheme;
     }
-    const QList<double> textEnds = TimelineCardRegion::textEnds(regions, cardTextBand);
     for (int index : TimelineCardRegion::paintOrder(regions)) {
         const TodayTimelineBoard::Row& row = day.rows[index];
         if (!regions[index].frame.intersects(exposed))
             continue;
         const QRectF frame = cardFrame(row);
         const QPointF origin = frame.topLeft() - QPointF(cardCacheMargin, cardCacheMargin);
-        const double textEnd = textEnds[index];
-        const QString key = cardKey(row, textEnd);
-        // A card is drawn straight onto the ruler the first time it shows after a change and
+        // A card is drawn straight onto the ruler the first time it shows after it changed and
         // kept as a picture from its second showing, so a change repaints no faster than once.
-        if (const auto cached = m_cardCache.constFind(key); cached != m_cardCache.cend()) {
-            painter.drawPixmap(origin, *cached);
-        } else if (m_cardsShown.contains(key)) {
-            painter.drawPixmap(origin, cardPicture(key, row, textEnd, scheme));
+        auto kept = m_keptCards.find(row.key);
+        if (kept == m_keptCards.end() || kept->inputs.size != frame.size())
+            kept = m_keptCards.insert(row.key, KeptCard{cardInputs(row)});
+        if (!kept->picture.isNull() && kept->picture.devicePixelRatio() == devicePixelRatioF()) {
+            painter.drawPixmap(origin, kept->picture);
+        } else if (kept->shown) {
+            kept->picture = cardPicture(row, scheme);
+            painter.drawPixmap(origin, kept->picture);
         } else {
-            m_cardsShown.insert(key);
-            paintCardInPlace(painter, origin, row, textEnd, scheme);
+            kept->shown = true;
+            paintCardInPlace(painter, origin, row, scheme);
         }
     }
     paintDraft(painter);
@@ -286,22 +304,37 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
 
 void TodayTimelineRuler::clearCardCache()
 {
-    m_cardCache.clear();
-    m_cardsShown.clear();
+    m_keptCards.clear();
 }
 
-QString TodayTimelineRuler::cardKey(const TodayTimelineBoard::Row& row, double textEnd) const
+// What paintCard reads, in the form it reads it.
+TodayTimelineRuler::CardInputs
+TodayTimelineRuler::cardInputs(const TodayTimelineBoard::Row& row) const
 {
+    CardInputs inputs;
     const QRectF frame = cardFrame(row);
-    return row.key + QLatin1Char('|') + QString::number(frame.width()) + QLatin1Char('x') +
-           QString::number(frame.height()) + QLatin1Char('|') +
-           QString::number(textEnd - frame.left()) +
-           (m_board.isSelected(row) ? QStringLiteral("|selected") : QString());
+    inputs.size = frame.size();
+    inputs.subpixel = frame.topLeft() - QPointF(std::floor(frame.x()), std::floor(frame.y()));
+    inputs.visualHeight = row.cardHeight;
+    inputs.selected = m_board.isSelected(row);
+    inputs.rank = row.placement.rank;
+    inputs.zone = m_board.calendar().timeZone();
+    if (const TimelineMarker* marker = row.entry.marker()) {
+        inputs.marker = *marker;
+    } else if (row.task) {
+        inputs.title = row.task->title();
+        inputs.status = row.task->executionStatus();
+        inputs.schedule = TodayAgendaTaskCardContent::scheduleLabel(
+            *row.task, row.entry.task()->estimateSeconds, inputs.zone);
+        inputs.accent =
+            TaskCardRules::accentColor(m_appearance, TaskRowContent::cardFacts(*row.task, {}));
+    }
+    inputs.textWidth = m_textEnds.value(row.key, frame.right()) - frame.left();
+    return inputs;
 }
 
 void TodayTimelineRuler::paintCardInPlace(QPainter& painter, const QPointF& origin,
-                                          const TodayTimelineBoard::Row& row, double textEnd,
-                                          ColorScheme scheme)
+                                          const TodayTimelineBoard::Row& row, ColorScheme scheme)
 {
     // Where and within what the card's picture would land: a picture is drawn at the nearest
     // whole device pixel and holds only the margin around the card.
@@ -315,13 +348,11 @@ void TodayTimelineRuler::paintCardInPlace(QPainter& painter, const QPointF& orig
     painter.save();
     painter.translate(shift);
     painter.setClipRect(QRectF(origin, size), Qt::IntersectClip);
-    paintCard(painter, row, textEnd, scheme);
+    paintCard(painter, row, scheme);
     painter.restore();
 }
 
-const QPixmap& TodayTimelineRuler::cardPicture(const QString& key,
-                                               const TodayTimelineBoard::Row& row, double textEnd,
-                                               ColorScheme scheme)
+QPixmap TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& row, ColorScheme scheme)
 {
     // The picture holds the card and its shadows, which reach past its frame.
     const QRectF frame = cardFrame(row);
@@ -334,14 +365,15 @@ const QPixmap& TodayTimelineRuler::cardPicture(const QString& key,
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(QPointF(cardCacheMargin, cardCacheMargin) - frame.topLeft());
-    paintCard(painter, row, textEnd, scheme);
+    paintCard(painter, row, scheme);
     painter.end();
-    return *m_cardCache.insert(key, picture);
+    return picture;
 }
 
 void TodayTimelineRuler::paintCard(QPainter& painter, const TodayTimelineBoard::Row& row,
-                                   double textEnd, ColorScheme scheme) const
+                                   ColorScheme scheme) const
 {
+    const double textEnd = m_textEnds.value(row.key, cardFrame(row).right());
     const bool selected = m_board.isSelected(row);
     const QTimeZone zone = m_board.calendar().timeZone();
     if (const TimelineMarker* marker = row.entry.marker()) {

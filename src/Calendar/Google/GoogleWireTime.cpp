@@ -1,0 +1,34 @@
+#include "Calendar/Google/GoogleWireTime.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+QString GoogleWireTime::written(const QDateTime& instant)
+{
+    return instant.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'"));
+}
+
+std::optional<QDateTime> GoogleWireTime::instant(const QString& text)
+{
+    // Qt's own reader would also take a time without a zone, as local time.
+    static const QRegularExpression form(QStringLiteral(
+        "^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}(\\.\\d+)?(Z|[+-]\\d{2}:\\d{2})$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        return std::nullopt;
+    return parsed;
+}
+
+std::optional<QDateTime> GoogleWireTime::localMidnight(const QString& day)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!form.match(day).hasMatch())
+        return std::nullopt;
+    const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return std::nullopt;
+    // A midnight that a clock change skips becomes the first moment of the day.
+    return date.startOfDay(QTimeZone::systemTimeZone());
+}

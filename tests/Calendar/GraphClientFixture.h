@@ -1,0 +1,40 @@
+// What the Graph client tests share: a local server playing Graph, a real transport and a
+// client of the account "Ana@Example.com" pointed at the server.
+#pragma once
+
+#include "Calendar/Microsoft/MicrosoftGraphClient.h"
+#include "FutureResult.h"
+#include "LocalHttpServer.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+
+#include <gtest/gtest.h>
+
+// The text the user would see for a failed call; empty for a cancellation.
+template <class R> std::string failureText(const R& result)
+{
+    return result.ok() ? std::string("(succeeded)") : result.error().description().toStdString();
+}
+
+class GraphClientFixture : public ::testing::Test {
+protected:
+    MicrosoftGraphClient client() const
+    {
+        return MicrosoftGraphClient(QStringLiteral("eyJ.graph"), QStringLiteral("Ana@Example.com"),
+                                    transport,
+                                    MicrosoftEndpoints{server.baseUrl(), server.baseUrl()});
+    }
+    // A scope with both snapshots taken now.
+    MicrosoftGraphClient::RequestScope currentScope(Platform::CancellationToken token = {}) const
+    {
+        return {token, LocalAccountLifecycle::snapshot(),
+                ConnectedAppLifecycle::shared().snapshot(calendarKey)};
+    }
+    // The base of every Graph address the server is asked for.
+    QString graphRoot() const { return server.baseUrl().toString() + QStringLiteral("/v1.0"); }
+
+    const ConnectedAppConnectionKey calendarKey =
+        ConnectedAppConnectionKey::of(ConnectedAppID::microsoft, QStringLiteral("Ana@Example.com"),
+                                      ConnectedAppFeature::calendar);
+    TestSupport::LocalHttpServer server;
+    mutable Platform::NetworkHttpTransport transport;
+};
