@@ -20,13 +20,14 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -220,19 +221,20 @@ TEST(AttributionRulesViewTest, TheSheetsCardsEditTheFormsDraftsAndAPickRedrawsTh
     EXPECT_FALSE(sheet->hint()->isVisibleTo(sheet));
     EXPECT_TRUE(sheet->createButton()->isEnabled());
 
-    for (QPushButton* button : sheet->findChildren<QPushButton*>())
+    for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
         if (button->text() == "Adicionar gatilho")
             button->click();
     finishTurn();
     ASSERT_EQ(page.form().triggerDrafts.size(), 2);
-    QPushButton* remove = shownRows<RuleTriggerRow>(*sheet).first()->findChild<QPushButton*>();
+    QAbstractButton* remove =
+        shownRows<RuleTriggerRow>(*sheet).first()->findChild<QAbstractButton*>();
     ASSERT_NE(remove, nullptr);
     EXPECT_EQ(remove->text(), "Remover gatilho");
     remove->click();
     finishTurn();
     ASSERT_EQ(page.form().triggerDrafts.size(), 1);
     EXPECT_EQ(page.form().triggerDrafts.first().value, QString()) << "the first card went";
-    EXPECT_EQ(shownRows<RuleTriggerRow>(*sheet).first()->findChild<QPushButton*>(), nullptr);
+    EXPECT_EQ(shownRows<RuleTriggerRow>(*sheet).first()->findChild<QAbstractButton*>(), nullptr);
 }
 
 TEST(RuleDetailViewTest, TheEditorsRowsWriteIntoTheStoredTriggerAndAction)
@@ -298,6 +300,15 @@ TEST(ActivityAppDetailViewTest, ASessionRowOpensItsReviewByClickOrFromTheKeyboar
     sessions->setCurrentIndex(card);
     QTest::keyClick(sessions, Qt::Key_Return);
     EXPECT_EQ(host.reviewed.size(), 2);
+
+    // "Organizar" opens its choices below it; "Selecionar todas" ticks both sessions.
+    QTest::mouseClick(view.organiseButton(), Qt::LeftButton);
+    ASSERT_TRUE(view.organiseMenu()->isVisible());
+    EXPECT_GT(view.organiseMenu()->geometry().top(),
+              view.organiseButton()->mapToGlobal(view.organiseButton()->rect().bottomLeft()).y());
+    view.organiseMenu()->actions().first()->trigger();
+    view.organiseMenu()->close();
+    EXPECT_TRUE(view.unifyButton()->isEnabled()) << "two ticked sessions can be unified";
 }
 
 TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigures)
@@ -314,6 +325,20 @@ TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigu
                                          trackedSegment(store, {"", "Notas", 20, 2})}});
     EXPECT_FALSE(view.emptyState()->isVisibleTo(&view));
     EXPECT_EQ(view.windowMenu()->text(), "Últimas 24h");
+    // The window menu opens below its button; a choice stores its hours and names the button.
+    QTest::mouseClick(view.windowMenu(), Qt::LeftButton);
+    ASSERT_TRUE(view.windowChoices()->isVisible());
+    EXPECT_GE(view.windowChoices()->geometry().top(),
+              view.windowMenu()->mapToGlobal(QPoint(0, view.windowMenu()->height())).y());
+    const QList<QAction*> choices = view.windowChoices()->actions();
+    ASSERT_EQ(choices.size(), 3);
+    choices.last()->trigger();
+    view.windowChoices()->close();
+    EXPECT_EQ(page.windowHours(), 168);
+    EXPECT_EQ(view.windowMenu()->text(), "Últimos 7 dias");
+    EXPECT_EQ(view.windowMenu()->accessibleName(), "Últimos 7 dias");
+    EXPECT_TRUE(choices.last()->isChecked());
+    EXPECT_FALSE(choices.first()->isChecked());
     const QModelIndex first = view.cards()->model()->index(0, 0);
     EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(), "Editor, 5m 0s, 0 tarefas, 1 sessões");
     EXPECT_EQ(first.data(Qt::AccessibleDescriptionRole).toString(),

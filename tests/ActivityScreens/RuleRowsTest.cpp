@@ -3,10 +3,10 @@
 #include "ActivityScreens/Widgets/RuleTriggerRow.h"
 #include "Model/Projects/Project.h"
 
+#include <QAbstractButton>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -56,7 +56,7 @@ TEST(RuleTriggerRowTest, EachEditEmitsTheWholeDraftAndAFieldPickOnlyAsksForIt)
         << "the shown field picked again too";
     EXPECT_EQ(edited.size(), 4);
     EXPECT_EQ(row.draft().field, AttributionRuleField::appName) << "the owner applies a field";
-    EXPECT_TRUE(row.findChildren<QPushButton*>().isEmpty());
+    EXPECT_TRUE(row.findChildren<QAbstractButton*>().isEmpty());
 }
 
 TEST(RuleTriggerRowTest, ADurationStepsMinutesAndATimeWindowItsHours)
@@ -119,7 +119,7 @@ TEST(RuleActionRowTest, EachControlEditsItsValueOfTheDraft)
     emit kind->activated(kind->findText(title(RuleActionKind::assign)));
     EXPECT_EQ(kinds, QList{RuleActionKind::assign});
     EXPECT_EQ(createTask.draft().kind, RuleActionKind::createTask);
-    auto* remove = createTask.findChild<QPushButton*>();
+    auto* remove = createTask.findChild<QAbstractButton*>();
     ASSERT_NE(remove, nullptr);
     EXPECT_EQ(remove->text(), "Remover ação");
     QTest::mouseClick(remove, Qt::LeftButton);

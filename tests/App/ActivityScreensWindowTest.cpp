@@ -15,6 +15,8 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/MainWindow.h"
+#include "ContrastProbe.h"
+#include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -98,6 +100,14 @@ protected:
         EXPECT_TRUE(shown->grab().save(QDir(folder).filePath(file))) << file.toStdString();
     }
 
+    // Every text, check box and button of the window meets its minimum.
+    void expectContrast(const QString& name)
+    {
+        const QStringList found = TestSupport::lowContrast(window.get()).findings;
+        EXPECT_TRUE(found.isEmpty()) << name.toStdString() << ":\n"
+                                     << found.join(QLatin1Char('\n')).toStdString();
+    }
+
     TestSupport::TestStore store;
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
@@ -137,12 +147,16 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         ASSERT_FALSE(rules.inputs().rules.isEmpty());
         EXPECT_FALSE(rules.inputs().suggestions.isEmpty()) << "the sample's corrections teach one";
         save(window.get(), QStringLiteral("rules"), scheme);
+        expectContrast(QStringLiteral("rules"));
 
         rules.setCreatingRule(true);
         ASSERT_NE(host.rulesPage()->newRuleDialog(), nullptr);
         host.rulesPage()->newRuleDialog()->setPalette(DesignSystem::appPalette(scheme));
         host.rulesPage()->newRuleDialog()->resize(560, 640);
         save(host.rulesPage()->newRuleDialog(), QStringLiteral("new-rule"), scheme);
+        const QStringList sheetLow =
+            TestSupport::lowContrast(host.rulesPage()->newRuleDialog()).findings;
+        EXPECT_TRUE(sheetLow.isEmpty()) << sheetLow.join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(host.rulesPage()->newRuleDialog()->createButton()->isEnabled());
         rules.setCreatingRule(false);
 
@@ -162,6 +176,7 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         EXPECT_LE(column->widget()->width(), column->viewport()->width())
             << "the rule's sections are cut at the right";
         save(window.get(), QStringLiteral("rule-detail"), scheme);
+        expectContrast(QStringLiteral("rule-detail"));
         detail->model().toggleHistory();
         detail->refresh();
         EXPECT_FALSE(detail->model().historyGroups().isEmpty()) << "the run left steps";
@@ -174,12 +189,14 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         ASSERT_GE(groups.size(), 2);
         EXPECT_EQ(activity.windowTitle(), "Últimos 7 dias");
         save(window.get(), QStringLiteral("week"), scheme);
+        expectContrast(QStringLiteral("week"));
 
         activity.select(groups.first());
         QCoreApplication::processEvents();
         EXPECT_EQ(state.selectedActivityAppIdentity(), groups.first().identity);
         ASSERT_NE(host.shownDetail(), nullptr);
         save(window.get(), QStringLiteral("app-detail"), scheme);
+        expectContrast(QStringLiteral("app-detail"));
 
         ActivitySegment* reviewed = nullptr;
         for (ActivitySegment* segment : groups.first().segments)
@@ -217,4 +234,39 @@ TEST_F(ActivityScreensWindowTest, TheActivityPageShowsWhatTheTrackerSawAndAsksFo
     ASSERT_TRUE(activity.showsBrowserAutomationPrompt());
     activity.openBrowserAutomationSettings();
     EXPECT_EQ(tracker->allowRequests, 1);
+}
+
+TEST_F(ActivityScreensWindowTest, TheActivityGridLinesUpAsManyCardsAsFitTheWidth)
+{
+    ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
+    ActivityWindows::storeHours(Platform::UserDefaults::standard(), 168);
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::activity));
+    ActivityScreenProvider& host = *window->activityScreens();
+    host.refreshActivityPage();
+    const int groups = int(host.activityPage()->page().groupedByApp().size());
+    ASSERT_GE(groups, 3);
+    auto* cards = host.activityPage()->findChild<QListView*>();
+    ASSERT_NE(cards, nullptr);
+    // Cards are 300 to 520 points wide and 12 apart.
+    for (const int width : {780, 1024, 1200, 1440, 1920}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 700);
+        QCoreApplication::processEvents();
+        const int room = cards->viewport()->width();
+        const int fitting = std::min(groups, std::max(1, (room + 12) / 312));
+        int onFirstLine = 0;
+        for (int row = 0; row < cards->model()->rowCount(); ++row) {
+            const QRect card = cards->visualRect(cards->model()->index(row, 0));
+            EXPECT_LE(card.right(), room) << "card " << row << " is cut at the right";
+            if (card.top() == cards->visualRect(cards->model()->index(0, 0)).top())
+                ++onFirstLine;
+        }
+        EXPECT_EQ(onFirstLine, fitting) << "the list is " << room << " wide";
+        if (width == 1024 || width == 1200 || width == 1920)
+            for (const auto scheme :
+                 {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+                window->setPalette(DesignSystem::appPalette(scheme));
+                save(window.get(), QStringLiteral("grid-%1").arg(width), scheme);
+            }
+    }
 }

@@ -29,6 +29,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QListView>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -64,6 +65,29 @@ QStringList outsideTheWindow(QWidget* window)
                          .arg(frame.y())
                          .arg(frame.width())
                          .arg(frame.height());
+    }
+    return found;
+}
+
+// The rows of `window`'s shown lists that reach past their list's width, and the lists that
+// scroll sideways, one line each.
+QStringList clippedRows(QWidget* window)
+{
+    QStringList found;
+    for (const QListView* list : window->findChildren<QListView*>()) {
+        if (!list->isVisibleTo(window) || !list->model())
+            continue;
+        if (list->horizontalScrollBar()->isVisible())
+            found << QStringLiteral("\"%1\" scrolls sideways").arg(list->accessibleName());
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            const QRect rect = list->visualRect(list->model()->index(row, 0, list->rootIndex()));
+            if (rect.right() >= list->viewport()->width())
+                found << QStringLiteral("\"%1\" row %2 ends at %3 in %4")
+                             .arg(list->accessibleName())
+                             .arg(row)
+                             .arg(rect.right() + 1)
+                             .arg(list->viewport()->width());
+        }
     }
     return found;
 }
@@ -135,8 +159,10 @@ TEST_F(SampleWorkspaceWindowTest, TextsAndCheckBoxesOfTheSampleWorkspaceMeetTheM
                                                          QString::fromLatin1(mode));
             window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
             QCoreApplication::processEvents();
-            const QStringList found = lowContrast(window.get()).findings;
-            EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+            const TestSupport::ContrastWalk walk = lowContrast(window.get());
+            EXPECT_GT(walk.buttons, 0);
+            EXPECT_TRUE(walk.findings.isEmpty())
+                << walk.findings.join(QLatin1Char('\n')).toStdString();
         }
         window->quickCaptureAction()->trigger();
         ASSERT_NE(window->newItemPopover(), nullptr);
@@ -163,7 +189,7 @@ TEST_F(SampleWorkspaceWindowTest, EveryWidgetAndPopoverStaysInsideTheWindowAt102
                                                    : nullptr);
             QCoreApplication::processEvents();
             ASSERT_EQ(window->size(), QSize(1024, 700));
-            const QStringList found = outsideTheWindow(window.get());
+            const QStringList found = outsideTheWindow(window.get()) + clippedRows(window.get());
             EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
         }
     }

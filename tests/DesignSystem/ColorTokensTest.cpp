@@ -1,3 +1,4 @@
+#include "ContrastProbe.h"
 #include "DesignSystem/Tokens/AnalyticsColor.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
@@ -89,4 +90,15 @@ TEST(ColorTokensTest, AnalyticsTonesResolveForAnExplicitScheme)
               hexColor(0xF3F0E9));
     EXPECT_EQ(AnalyticsColor::hex(AnalyticsColor::Tone::unassigned).dark,
               AnalyticsColor::hex(AnalyticsColor::Tone::clay).dark);
+}
+
+TEST(ColorTokensTest, TheAccentsTextPairsMeetTheTextMinimumInBothAppearances)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
+        // A primary button's label on its fill.
+        EXPECT_GE(TestSupport::contrastRatio(BrandAccent::foreground().resolve(scheme),
+                                             BrandAccent::textSurface().resolve(scheme)),
+                  TestSupport::textContrastMinimum);
+    }
 }

@@ -94,3 +94,28 @@ TEST(TimelineCardRegion, PaintsByRankThenPosition)
                                                {QRectF(), true, 0, 8}};
     EXPECT_EQ(TimelineCardRegion::paintOrder(regions), (QList<int>{1, 3, 2, 0}));
 }
+
+TEST(TimelineCardRegion, TextEndsWhereACardAboveBeginsOverItsTitle)
+{
+    // A one-hour task at lane 0, a routine cascaded over its top at lane 1, a third card at
+    // lane 2 over both, a card below the task's title band and a card alone.
+    const QList<TimelineCardRegion> regions = {{QRectF(0, 0, 420, 84), false, 0, 8},
+                                               {QRectF(140, 4, 280, 16), false, 1, 8},
+                                               {QRectF(280, 0, 140, 18), false, 2, 8},
+                                               {QRectF(200, 70, 220, 16), false, 1, 8},
+                                               {QRectF(0, 200, 420, 40), false, 0, 8}};
+    const struct {
+        int index;
+        double end;
+    } cases[] = {{0, 140}, {1, 280}, {2, 420}, {3, 420}, {4, 420}};
+    const QList<double> ends = TimelineCardRegion::textEnds(regions, 44);
+    ASSERT_EQ(ends.size(), regions.size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_DOUBLE_EQ(ends[c.index], c.end);
+    }
+    // A card lying under a later card of equal rank is covered too; the later one is not.
+    const QList<TimelineCardRegion> equal = {{QRectF(0, 0, 300, 30), false, 1, 8},
+                                             {QRectF(100, 0, 200, 30), false, 1, 8}};
+    EXPECT_EQ(TimelineCardRegion::textEnds(equal, 44), (QList<double>{100, 300}));
+}

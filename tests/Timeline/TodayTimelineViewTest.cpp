@@ -2,6 +2,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
 #include "Model/Demo/DemoDataBundle.h"
 #include "Model/Demo/DemoDataFactory.h"
 #include "Model/Tasks/IssueTask.h"
@@ -413,6 +414,41 @@ TEST_F(TodayTimelineViewTest, TheFirstScrollShowsTheSevenOClockLabelWhole)
     // The hour label is 14 high, centred on its line.
     EXPECT_LE(view->initialScrollY(), seven - 7);
     EXPECT_GT(view->initialScrollY(), seven - 24);
+}
+
+TEST_F(TodayTimelineViewTest, AWorkBoundaryLiesBeneathTheCardThatStartsOnIt)
+{
+    auto view = makeView(ColorScheme::light);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    settle();
+    TodayTimelineBoard& board = view->board();
+    TodayTimelineRuler& ruler = *view->ruler();
+    ASSERT_FALSE(board.day().workBoundaries.isEmpty());
+    const TimelineMarker& start = board.day().workBoundaries.first();
+    const auto card = std::find_if(board.day().rows.cbegin(), board.day().rows.cend(),
+                                   [&](const TodayTimelineBoard::Row& row) {
+                                       return row.entry.marker() && row.entry.start() == start.date;
+                                   });
+    ASSERT_NE(card, board.day().rows.cend()) << "a routine starts with the working day";
+    const QRectF surface = ruler.cardSurface(*card);
+    const double boundary = board.day().scale.y(start.date);
+    const int row = int(std::floor(boundary + 0.25)); // the pixel row the boundary's line fills
+    ASSERT_TRUE(surface.contains(surface.center().x(), row + 4));
+    const QImage shot = ruler.grab().toImage();
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue());
+    };
+    const QColor line = DesignSystem::BrandAccent::color().resolve(ColorScheme::light);
+    const int x = int(surface.center().x());
+    const QColor onCard = shot.pixelColor(x, row);
+    const QColor fill = shot.pixelColor(x, row + 4);
+    EXPECT_LT(distance(onCard, fill), distance(onCard, line)) << "the card lies over the line";
+    const int free = ruler.width() - 3;
+    EXPECT_LT(distance(shot.pixelColor(free, row), line),
+              distance(shot.pixelColor(free, row + 4), line))
+        << "past the cards the line is drawn";
 }
 
 // Kept pictures outlive changes to other cards but never a change to what their own card

@@ -1,8 +1,10 @@
 // WCAG 2 contrast of rendered widgets: relative luminance, the ratio of two colours, and a walk
-// over a window's texts (labels, empty fields' placeholders, check boxes) and check boxes' edges.
-// A text's colour is read from its widget's palette, the surface it is drawn on from the picture.
+// over a window's texts (labels, empty fields' placeholders, check boxes, buttons) and check boxes'
+// edges. A text's colour is read from its widget's palette, the surface it is drawn on from the
+// picture; a button paints its own colours, so both of its are read from the picture.
 #pragma once
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QColor>
 #include <QHash>
@@ -44,7 +46,9 @@ inline QColor flattened(const QColor& top, const QColor& bottom)
 }
 
 // The most frequent colour inside `area`: text covers far fewer pixels than its surface.
-inline QColor dominantColor(const QImage& image, const QRect& area)
+// `share`, when given, receives the part of the area within a few levels of that colour: a
+// desktop button's faint bevel still counts as one surface, a gradient does not.
+inline QColor dominantColor(const QImage& image, const QRect& area, double* share = nullptr)
 {
     QHash<QRgb, int> counts;
     const QRect inside = area & image.rect();
@@ -58,6 +62,19 @@ inline QColor dominantColor(const QImage& image, const QRect& area)
             most = it.value();
             best = it.key();
         }
+    if (share) {
+        const QColor dominant = QColor::fromRgb(best);
+        int near = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const QColor colour = QColor::fromRgb(it.key());
+            if (std::abs(colour.red() - dominant.red()) +
+                    std::abs(colour.green() - dominant.green()) +
+                    std::abs(colour.blue() - dominant.blue()) <=
+                12)
+                near += it.value();
+        }
+        *share = inside.isEmpty() ? 0 : double(near) / (inside.width() * inside.height());
+    }
     return QColor::fromRgb(best);
 }
 
@@ -68,6 +85,7 @@ struct ContrastWalk {
     QStringList findings; // one line per text or edge below its minimum
     int texts = 0;
     int checkBoxes = 0;
+    int buttons = 0;
 };
 
 namespace ContrastDetail {
@@ -104,9 +122,26 @@ inline std::optional<double> checkBoxOutlineRatio(const QCheckBox* box, const QW
     return best;
 }
 
+// The colour of `area` that stands out most from `surface`: the core of the text's strokes.
+inline QColor strongestInk(const QImage& shot, const QRect& area, const QColor& surface)
+{
+    QColor ink = surface;
+    double best = 1;
+    const QRect inside = area & shot.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (const QColor pixel = shot.pixelColor(x, y); contrastRatio(pixel, surface) > best) {
+                best = contrastRatio(pixel, surface);
+                ink = pixel;
+            }
+    return ink;
+}
+
 } // namespace ContrastDetail
 
-// Renders `window` and measures every visible, enabled text and check box in it.
+// Renders `window` and measures every visible, enabled text, check box and button in it; a
+// button's text only on a flat surface of its own (a gradient has no one colour to measure
+// against).
 inline ContrastWalk lowContrast(QWidget* window)
 {
     using namespace ContrastDetail;
@@ -126,7 +161,9 @@ inline ContrastWalk lowContrast(QWidget* window)
                                  .arg(ratio, 0, 'f', 2);
     };
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(window) || !widget->isEnabled())
+        // A child window (a sheet) is not in this window's picture; it is walked on its own.
+        if (!widget->isVisibleTo(window) || !widget->isEnabled() ||
+            widget->window() != window->window())
             continue;
         const QPalette& palette = widget->palette();
         if (auto* label = qobject_cast<QLabel*>(widget);
@@ -134,6 +171,16 @@ inline ContrastWalk lowContrast(QWidget* window)
             check(label, label->text(), palette.color(label->foregroundRole()));
         else if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->text().isEmpty())
             check(field, field->placeholderText(), palette.color(QPalette::PlaceholderText));
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && !qobject_cast<QCheckBox*>(widget) && !button->text().trimmed().isEmpty()) {
+            const QRect area = rectIn(button, window);
+            double share = 0;
+            const QColor surface = dominantColor(shot, area, &share);
+            if (!area.isEmpty() && share >= 0.5) {
+                ++walk.buttons;
+                check(button, button->text(), strongestInk(shot, area, surface));
+            }
+        }
         if (auto* box = qobject_cast<QCheckBox*>(widget)) {
             ++walk.checkBoxes;
             check(box, box->text(), palette.color(QPalette::WindowText));

@@ -22,7 +22,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -124,10 +123,16 @@ ActivityAppDetailView::ActivityAppDetailView(std::unique_ptr<ActivityAppDetailMo
         std::nullopt, ActivityAppDetailModel::unifyDisabledReason,
         [this] { m_detail->unifySelected(); });
     bar->addWidget(m_unify);
-    auto* organise = new QToolButton;
-    organise->setText(QStringLiteral("Organizar"));
-    organise->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(organise);
+    // The choices open below the button, as a pull-down does.
+    m_organise = new DesignSystem::AppActionButton(
+        QStringLiteral("Organizar"), QStringLiteral("ellipsis.circle"),
+        DesignSystem::AppActionButtonVariant::secondary, true, DesignSystem::ControlSize::small,
+        std::nullopt, std::nullopt, [this] {
+            m_organiseMenu->popup(
+                m_organise->mapToGlobal(m_organise->rect().bottomLeft() + QPoint(0, 3)));
+        });
+    auto* menu = new QMenu(m_organise);
+    m_organiseMenu = menu;
     connect(menu->addAction(QStringLiteral("Selecionar todas")), &QAction::triggered, this,
             [this] { m_detail->selectAll(); });
     connect(menu->addAction(QStringLiteral("Limpar seleção")), &QAction::triggered, this,
@@ -135,8 +140,7 @@ ActivityAppDetailView::ActivityAppDetailView(std::unique_ptr<ActivityAppDetailMo
     menu->addSeparator();
     connect(menu->addAction(QStringLiteral("Agrupar por tarefa")), &QAction::triggered, this,
             [this] { m_detail->groupByTask(); });
-    organise->setMenu(menu);
-    bar->addWidget(organise);
+    bar->addWidget(m_organise);
     bar->addStretch();
     column->addLayout(bar);
     auto* note = new QLabel(ActivityAppDetailModel::managementNote);

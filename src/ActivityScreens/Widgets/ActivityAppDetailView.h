@@ -12,6 +12,7 @@ class ActivityAppDetailModel;
 class ActivitySegment;
 class QLabel;
 class QListView;
+class QMenu;
 class QStandardItemModel;
 class QVBoxLayout;
 namespace DesignSystem {
@@ -29,6 +30,8 @@ public:
     ActivityAppDetailModel& detail() const { return *m_detail; }
     QListView* sessions() const { return m_sessions; }
     DesignSystem::AppActionButton* unifyButton() const { return m_unify; }
+    DesignSystem::AppActionButton* organiseButton() const { return m_organise; }
+    QMenu* organiseMenu() const { return m_organiseMenu; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -45,6 +48,8 @@ private:
     QLabel* m_window;
     QVBoxLayout* m_figures;
     DesignSystem::AppActionButton* m_unify;
+    DesignSystem::AppActionButton* m_organise;
+    QMenu* m_organiseMenu;
     QLabel* m_noSessions;
     QListView* m_sessions;
     QStandardItemModel* m_rows;

@@ -5,6 +5,7 @@
 #include "ActivityScreens/SessionTexts.h"
 #include "ActivityScreens/Widgets/ActivityAppCardDelegate.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
+#include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TrackingStatusWidgets.h"
 #include "DesignSystem/Rules/AdaptiveGridColumns.h"
 #include "DesignSystem/Theme/TextStyle.h"
@@ -14,9 +15,9 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -53,11 +54,14 @@ ActivityTimelineView::ActivityTimelineView(ActivityTimelinePageModel& page, QWid
     actionRow->setSpacing(8);
     m_badge = new DesignSystem::TrackingStatusBadge;
     actionRow->addWidget(m_badge);
-    m_windowMenu = new QToolButton;
-    m_windowMenu->setPopupMode(QToolButton::InstantPopup);
-    m_windowMenu->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* windowMenu = new DesignSystem::StyledButton(DesignSystem::ButtonStyle::modernHover);
+    windowMenu->setSymbol(QStringLiteral("clock.arrow.circlepath"), 13);
+    windowMenu->setContentPadding(QMargins(9, 0, 9, 0));
+    windowMenu->setFixedHeight(30);
+    m_windowMenu = windowMenu;
     m_windowMenu->setAccessibleDescription(ActivityTimelinePageModel::windowMenuHint);
     auto* menu = new QMenu(m_windowMenu);
+    m_windowChoices = menu;
     menu->setTitle(QStringLiteral("Janela"));
     auto* choices = new QActionGroup(menu);
     for (const ActivityWindow window : ActivityWindows::allCases) {
@@ -68,7 +72,9 @@ ActivityTimelineView::ActivityTimelineView(ActivityTimelinePageModel& page, QWid
         connect(choice, &QAction::triggered, this,
                 [this, window] { m_page.setWindowHours(ActivityWindows::hours(window)); });
     }
-    m_windowMenu->setMenu(menu);
+    connect(m_windowMenu, &QAbstractButton::clicked, menu, [this, menu] {
+        menu->popup(m_windowMenu->mapToGlobal(QPoint(0, m_windowMenu->height() + 2)));
+    });
     actionRow->addWidget(m_windowMenu);
 
     auto* column = new QVBoxLayout(this);
@@ -146,7 +152,8 @@ void ActivityTimelineView::refresh()
 {
     const qint64 hours = m_page.windowHours();
     m_windowMenu->setText(m_page.windowTitle());
-    for (QAction* choice : m_windowMenu->menu()->actions())
+    m_windowMenu->setAccessibleName(m_page.windowTitle());
+    for (QAction* choice : m_windowChoices->actions())
         choice->setChecked(choice->data().toLongLong() == hours);
     const auto& inputs = m_page.inputs();
     m_liveStatus->setVisible(inputs.liveStatus.has_value());
@@ -188,10 +195,11 @@ bool ActivityTimelineView::eventFilter(QObject* watched, QEvent* event)
 // Adaptive columns of 300 to 520 points, 12 apart.
 void ActivityTimelineView::layoutGrid()
 {
-    // The list wraps before a line would reach the room its scroll bar may need.
-    const int available =
-        m_cards->viewport()->width() -
-        m_cards->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_cards);
+    // The list wraps a line that would reach the room its scroll bar may need, or its own last
+    // pixel: cells that fill the width exactly would put the last card on a line of its own.
+    const int available = m_cards->viewport()->width() - 1 -
+                          m_cards->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                        m_cards->verticalScrollBar());
     const auto columns =
         DesignSystem::AdaptiveGridColumns::make(available, 300, 520, ActivityAppCardDelegate::gap);
     // Each cell holds a card and the gap after it, and the cells of a line fill the width.

@@ -12,7 +12,8 @@ class ActivityTimelinePageModel;
 class QLabel;
 class QListView;
 class QStandardItemModel;
-class QToolButton;
+class QAbstractButton;
+class QMenu;
 namespace DesignSystem {
 class TrackingStatusBadge;
 }
@@ -24,7 +25,8 @@ public:
 
     ActivityTimelinePageModel& page() const { return m_page; }
     QListView* cards() const { return m_cards; }
-    QToolButton* windowMenu() const { return m_windowMenu; }
+    QAbstractButton* windowMenu() const { return m_windowMenu; }
+    QMenu* windowChoices() const { return m_windowChoices; }
     QWidget* emptyState() const { return m_empty; }
     // The settings the tracking status badge shows.
     void setTrackingSettings(const std::optional<DesignSystem::TrackingSettings>& settings);
@@ -41,7 +43,8 @@ private:
     ActivityTimelinePageModel& m_page;
     QStandardItemModel* m_rows;
     QListView* m_cards;
-    QToolButton* m_windowMenu;
+    QAbstractButton* m_windowMenu;
+    QMenu* m_windowChoices;
     DesignSystem::TrackingStatusBadge* m_badge;
     QLabel* m_liveStatus;
     QWidget* m_accessibilityPrompt;

@@ -1,22 +1,23 @@
 #include "ActivityScreens/Widgets/NewRuleDialog.h"
 
 #include "ActivityScreens/Widgets/RuleLogicPicker.h"
+#include "ActivityScreens/Widgets/RuleRowFrame.h"
+#include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
 
 #include "ActivityScreens/AttributionRulesPageModel.h"
 #include "ActivityScreens/Widgets/RuleActionRow.h"
 #include "ActivityScreens/Widgets/RuleTriggerRow.h"
-#include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Theme/TextStyle.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -36,8 +37,10 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     setWindowModality(Qt::WindowModal);
     setMinimumSize(minimumSheetSize);
     auto* outer = new QVBoxLayout(this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancelar"));
-    connect(cancel, &QPushButton::clicked, this, [this] { m_page.setCreatingRule(false); });
+    auto* cancel = new DesignSystem::AppActionButton(
+        QStringLiteral("Cancelar"), std::nullopt, DesignSystem::AppActionButtonVariant::secondary,
+        true, DesignSystem::ControlSize::regular, std::nullopt, std::nullopt,
+        [this] { m_page.setCreatingRule(false); });
     auto* top = new QHBoxLayout;
     top->addWidget(cancel);
     top->addStretch();
@@ -71,21 +74,21 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     column->addLayout(triggerHeading);
     m_triggers = new QVBoxLayout;
     column->addLayout(m_triggers);
-    auto* addTrigger = new QPushButton(QStringLiteral("Adicionar gatilho"));
-    connect(addTrigger, &QPushButton::clicked, this, [this] {
-        m_page.form().addTriggerDraft();
-        rebuildRows();
-    });
+    auto* addTrigger = RuleRowFrame::editButton(QStringLiteral("Adicionar gatilho"),
+                                                QStringLiteral("plus"), [this] {
+                                                    m_page.form().addTriggerDraft();
+                                                    rebuildRows();
+                                                });
     column->addWidget(addTrigger, 0, Qt::AlignLeft);
 
     column->addWidget(heading(QStringLiteral("Ações")));
     m_actions = new QVBoxLayout;
     column->addLayout(m_actions);
-    auto* addAction = new QPushButton(QStringLiteral("Adicionar ação"));
-    connect(addAction, &QPushButton::clicked, this, [this] {
-        m_page.form().addActionDraft();
-        rebuildRows();
-    });
+    auto* addAction =
+        RuleRowFrame::editButton(QStringLiteral("Adicionar ação"), QStringLiteral("plus"), [this] {
+            m_page.form().addActionDraft();
+            rebuildRows();
+        });
     column->addWidget(addAction, 0, Qt::AlignLeft);
 
     column->addStretch();
@@ -102,9 +105,10 @@ NewRuleDialog::NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent)
     m_hint->setFont(DesignSystem::textFont(DesignSystem::TextStyle::caption));
     m_hint->setForegroundRole(QPalette::PlaceholderText);
     m_hint->setWordWrap(true);
-    m_create = new QPushButton(QStringLiteral("Criar regra"));
-    m_create->setDefault(true);
-    connect(m_create, &QPushButton::clicked, this, [this] { m_page.createRule(); });
+    m_create = new DesignSystem::AppActionButton(
+        QStringLiteral("Criar regra"), std::nullopt, DesignSystem::AppActionButtonVariant::primary,
+        true, DesignSystem::ControlSize::regular, std::nullopt, std::nullopt,
+        [this] { m_page.createRule(); });
     auto* createRow = new QHBoxLayout;
     createRow->addWidget(m_hint, 1);
     createRow->addWidget(m_create);
@@ -203,5 +207,5 @@ void NewRuleDialog::refreshState()
     m_logic->setVisible(form.showsLogicPicker());
     const bool acceptable = form.canCreateRule();
     m_hint->setVisible(!acceptable);
-    DesignSystem::appDisabled(m_create, !acceptable, NewRuleForm::createDisabledReason);
+    m_create->setAvailability(acceptable, std::nullopt, NewRuleForm::createDisabledReason);
 }

@@ -11,11 +11,11 @@ struct RuleActionDraft;
 struct RuleTriggerDraft;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
 namespace DesignSystem {
+class AppActionButton;
 class AppSegmentedTabs;
-}
+} // namespace DesignSystem
 
 class NewRuleDialog final : public QDialog {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     NewRuleDialog(AttributionRulesPageModel& page, QWidget* parent = nullptr);
 
     QLineEdit* nameField() const { return m_name; }
-    QPushButton* createButton() const { return m_create; }
+    DesignSystem::AppActionButton* createButton() const { return m_create; }
     QLabel* hint() const { return m_hint; }
 
     // Draws the drafts afresh: after a field or kind change, or a draft added or removed.
@@ -50,5 +50,5 @@ private:
     QVBoxLayout* m_triggers;
     QVBoxLayout* m_actions;
     QLabel* m_hint;
-    QPushButton* m_create;
+    DesignSystem::AppActionButton* m_create;
 };

@@ -1,5 +1,7 @@
 #include "ActivityScreens/Widgets/RuleDetailView.h"
 
+#include "ActivityScreens/Widgets/RuleRowFrame.h"
+
 #include "ActivityScreens/Widgets/RuleLogicPicker.h"
 #include "DesignSystem/Controls/AppSwitch.h"
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
@@ -22,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -160,19 +161,19 @@ QWidget* RuleDetailView::editorContent()
     for (RuleTrigger* trigger : m_model->sortedTriggers()) {
         triggers->addWidget(triggerRow(*trigger));
         if (m_model->canRemoveTriggers()) {
-            auto* remove = new QPushButton(QStringLiteral("Remover gatilho"));
-            connect(remove, &QPushButton::clicked, this, [this, trigger] {
-                m_model->removeTrigger(trigger);
-                rebuildEditorLater();
-            });
+            auto* remove = RuleRowFrame::editButton(QStringLiteral("Remover gatilho"),
+                                                    QStringLiteral("trash"), [this, trigger] {
+                                                        m_model->removeTrigger(trigger);
+                                                        rebuildEditorLater();
+                                                    });
             triggers->addWidget(remove, 0, Qt::AlignLeft);
         }
     }
-    auto* addTrigger = new QPushButton(QStringLiteral("Adicionar gatilho"));
-    connect(addTrigger, &QPushButton::clicked, this, [this] {
-        m_model->addTrigger();
-        rebuildEditorLater();
-    });
+    auto* addTrigger = RuleRowFrame::editButton(QStringLiteral("Adicionar gatilho"),
+                                                QStringLiteral("plus"), [this] {
+                                                    m_model->addTrigger();
+                                                    rebuildEditorLater();
+                                                });
     triggers->addWidget(addTrigger, 0, Qt::AlignLeft);
     column->addWidget(section(QStringLiteral("Gatilhos"),
                               QStringLiteral("point.3.connected.trianglepath.dotted"), false,
@@ -182,19 +183,19 @@ QWidget* RuleDetailView::editorContent()
     for (RuleAction* action : m_model->sortedActions()) {
         actions->addWidget(actionRow(*action));
         if (m_model->canRemoveActions()) {
-            auto* remove = new QPushButton(QStringLiteral("Remover ação"));
-            connect(remove, &QPushButton::clicked, this, [this, action] {
-                m_model->removeAction(action);
-                rebuildEditorLater();
-            });
+            auto* remove = RuleRowFrame::editButton(QStringLiteral("Remover ação"),
+                                                    QStringLiteral("trash"), [this, action] {
+                                                        m_model->removeAction(action);
+                                                        rebuildEditorLater();
+                                                    });
             actions->addWidget(remove, 0, Qt::AlignLeft);
         }
     }
-    auto* addAction = new QPushButton(QStringLiteral("Adicionar ação"));
-    connect(addAction, &QPushButton::clicked, this, [this] {
-        m_model->addAction();
-        rebuildEditorLater();
-    });
+    auto* addAction =
+        RuleRowFrame::editButton(QStringLiteral("Adicionar ação"), QStringLiteral("plus"), [this] {
+            m_model->addAction();
+            rebuildEditorLater();
+        });
     actions->addWidget(addAction, 0, Qt::AlignLeft);
     column->addWidget(
         section(QStringLiteral("Ações"), QStringLiteral("gearshape.2"), false, actions));

@@ -1,10 +1,10 @@
 #include "ActivityScreens/Widgets/RuleRowFrame.h"
+
+#include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
 
 #include <QFormLayout>
-#include <QIcon>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 RuleRowFrame::RuleRowFrame(RuleRowLook look, QWidget* parent)
@@ -24,10 +24,17 @@ void RuleRowFrame::addRemoveButton(const QString& title)
 {
     if (m_look != RuleRowLook::removableFormCard)
         return;
-    auto* remove = new QPushButton(title);
-    remove->setIcon(QIcon::fromTheme(QStringLiteral("user-trash")));
-    connect(remove, &QPushButton::clicked, this, &RuleRowFrame::removeRequested);
+    auto* remove = editButton(title, QStringLiteral("trash"), [this] { emit removeRequested(); });
     static_cast<QVBoxLayout*>(layout())->addWidget(remove, 0, Qt::AlignLeft);
+}
+
+DesignSystem::AppActionButton* RuleRowFrame::editButton(const QString& title,
+                                                        const QString& systemImage,
+                                                        std::function<void()> action)
+{
+    return new DesignSystem::AppActionButton(
+        title, systemImage, DesignSystem::AppActionButtonVariant::secondary, true,
+        DesignSystem::ControlSize::small, std::nullopt, std::nullopt, std::move(action));
 }
 
 QComboBox* RuleRowFrame::picker()

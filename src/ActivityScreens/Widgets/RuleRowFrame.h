@@ -10,12 +10,21 @@
 #include <functional>
 
 class QFormLayout;
+namespace DesignSystem {
+class AppActionButton;
+}
 class QLineEdit;
 
 enum class RuleRowLook { editorRow, formCard, removableFormCard };
 
 class RuleRowFrame : public QFrame {
     Q_OBJECT
+public:
+    // A small secondary button of the rule editors, such as an add ("plus") or remove ("trash")
+    // button beside the rows.
+    static DesignSystem::AppActionButton*
+    editButton(const QString& title, const QString& systemImage, std::function<void()> action);
+
 signals:
     // The card's remove button.
     void removeRequested();

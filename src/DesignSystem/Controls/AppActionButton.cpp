@@ -134,7 +134,7 @@ void AppActionButton::paintBackground(QPainter& painter, const QRectF& bounds)
     const QRectF bezel = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_variant == AppActionButtonVariant::primary) {
         fillRounded(painter, bezel, bezelRadius,
-                    withBrightness(BrandAccent::color().resolve(scheme), feedback));
+                    withBrightness(BrandAccent::textSurface().resolve(scheme), feedback));
         return;
     }
     const bool dark = scheme == ColorScheme::dark;

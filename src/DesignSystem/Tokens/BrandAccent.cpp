@@ -26,6 +26,12 @@ const AdaptiveColor& BrandAccent::text()
     return token;
 }
 
+const AdaptiveColor& BrandAccent::textSurface()
+{
+    static const AdaptiveColor token = AdaptiveColor::adaptive(0x2563D9, 0x2563D9);
+    return token;
+}
+
 const AdaptiveColor& BrandAccent::subtle()
 {
     static const AdaptiveColor token = color().withOpacity(0.12);

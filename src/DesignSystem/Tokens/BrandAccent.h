@@ -12,6 +12,8 @@ struct BrandAccent {
     static const AdaptiveColor& symbolTone();
     // The accent as the colour of text: darker in light and lighter in dark, for 4.5:1.
     static const AdaptiveColor& text();
+    // The accent as a surface for text in `foreground`: deep enough for 4.5:1.
+    static const AdaptiveColor& textSurface();
     static const AdaptiveColor& subtle();
     static const AdaptiveColor& selected();
 

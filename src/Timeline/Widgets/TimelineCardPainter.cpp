@@ -216,7 +216,8 @@ void paintShadow(QPainter& painter, const QRectF& surface, double radius, double
 }
 
 void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
-           bool isSelected, int overlapRank, const QTimeZone& zone, ColorScheme scheme)
+           bool isSelected, int overlapRank, const QTimeZone& zone, ColorScheme scheme,
+           std::optional<double> textEnd)
 {
     const QRectF surface(slot.left(), slot.top(), slot.width(), visualHeight);
     const double radius = TimelineCardContent::cornerRadius(visualHeight);
@@ -231,7 +232,9 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
     painter.drawPath(roundedPath(surface, radius));
 
     const QColor text = textColor(marker, isSelected, scheme);
-    const QRectF content = surface.adjusted(8, 0, -8, 0);
+    QRectF content = surface.adjusted(8, 0, -8, 0);
+    if (textEnd)
+        content.setRight(std::max(content.left(), std::min(content.right(), *textEnd - 8)));
     const bool done = TimelineCardContent::isDone(marker);
     QFont title = cardFonts().title;
     title.setStrikeOut(done);

@@ -7,16 +7,18 @@
 
 #include <QRectF>
 #include <QTimeZone>
+#include <optional>
 
 class QPainter;
 
 namespace TimelineCardPainter {
 QColor textColor(const TimelineMarker& marker, bool isSelected, DesignSystem::ColorScheme scheme);
 // `slot` is the card's frame (full lane width, interaction height); the surface is drawn
-// `visualHeight` tall at its top.
+// `visualHeight` tall at its top. The text ends before `textEnd` when given: a card drawn
+// over this one may hide what lies past it.
 void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
            bool isSelected, int overlapRank, const QTimeZone& zone,
-           DesignSystem::ColorScheme scheme);
+           DesignSystem::ColorScheme scheme, std::optional<double> textEnd = std::nullopt);
 // The soft shadow under a card surface.
 void paintShadow(QPainter& painter, const QRectF& surface, double radius, double blur,
                  const QColor& color);

@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Theme/WrappedLines.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
@@ -11,7 +12,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 
 using namespace DesignSystem;
 
@@ -58,30 +58,6 @@ qreal boardCardTitleWidth(const TaskBoardCardContent& card, qreal width)
 {
     return std::max<qreal>(
         width - 2 * card.padding - boardCardTriggerSize().width() - boardCardTitleSpacing, 1);
-}
-
-// The title's lines at `width`: at most two, the second elided when more would follow.
-QStringList boardCardTitleLines(const QString& title, const QFont& font, qreal width)
-{
-    QTextLayout layout(title, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines.size() == boardCardTitleLineLimit - 1) {
-            const QString rest = title.mid(line.textStart());
-            lines << QFontMetricsF(font).elidedText(rest.simplified(), Qt::ElideRight, width);
-            break;
-        }
-        lines << title.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    if (lines.isEmpty())
-        lines << QString();
-    return lines;
 }
 
 // A title wraps to a second line exactly when it is wider than its room, and never to a third;
@@ -358,7 +334,8 @@ void paint(QPainter& painter, const QRectF& frame, const TaskBoardCardContent& c
     painter.setPen(
         colors.on(card.isDone ? SystemColor::secondaryLabel() : SystemColor::primaryLabel()));
     qreal lineTop = title.top();
-    for (const QString& line : boardCardTitleLines(card.title, fonts.title, title.width())) {
+    for (const QString& line :
+         wrappedLines(card.title, fonts.title, title.width(), boardCardTitleLineLimit)) {
         painter.drawText(QRectF(title.left(), lineTop, title.width(), fonts.titleLine),
                          Qt::AlignLeft | Qt::AlignVCenter, line);
         lineTop += fonts.titleLine;

@@ -4,6 +4,7 @@
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Rules/TaskCardRules.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Theme/WrappedLines.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -15,7 +16,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTextLayout>
 
 using namespace DesignSystem;
 
@@ -57,7 +57,7 @@ void paint(QPainter& painter, const IssueTask& task, const QRectF& card, const L
     const QRectF glyph(inner.left(), padding > 0 ? inner.top() : card.center().y() - 10, 20, 20);
     ExecutionStatusGlyph::paint(painter, glyph, task.executionStatus(), scheme,
                                 emphasised ? std::optional(selected) : std::nullopt);
-    double right = inner.right();
+    double right = look.textEnd ? std::min(inner.right(), *look.textEnd - 8) : inner.right();
     if (look.isTimerActive) {
         const QRectF timer(right - 9, glyph.center().y() - 4.5, 9, 9);
         paintSymbol(painter, timer, QStringLiteral("timer"),
@@ -77,21 +77,19 @@ void paint(QPainter& painter, const IssueTask& task, const QRectF& card, const L
     const int lines = TodayAgendaTaskCardContent::titleLines(card.height());
     const double titleTop =
         padding > 0 ? inner.top() + 2 : card.center().y() - metrics.height() / 2;
-    const QRectF titleBox(textLeft, titleTop, textWidth, metrics.height() * lines);
-    QString title = task.title();
-    if (lines == 1)
-        title = metrics.elidedText(title, Qt::ElideRight, textWidth);
-    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
+    // Each line ends inside its room, the last elided: a card drawn over this one begins there.
+    const QStringList titleLines = wrappedLines(task.title(), titleFont, textWidth, lines);
+    for (qsizetype line = 0; line < titleLines.size(); ++line)
+        painter.drawText(
+            QRectF(textLeft, titleTop + metrics.height() * line, textWidth, metrics.height()),
+            Qt::AlignLeft | Qt::AlignTop, titleLines[line]);
     const auto schedule =
         TodayAgendaTaskCardContent::scheduleLabel(task, look.estimateSeconds, zone);
     if (schedule && TodayAgendaTaskCardContent::showsScheduleLine(card.height())) {
         QFont time = monospacedFont(8.5 * 96.0 / 72.0, QFont::Medium);
         painter.setFont(time);
         painter.setPen(emphasised ? selected : SystemColor::secondaryLabel().resolve(scheme));
-        const double usedLines = std::min<double>(
-            lines, std::ceil(metrics.horizontalAdvance(task.title()) / std::max(textWidth, 1.0)));
-        painter.drawText(QRectF(textLeft,
-                                titleTop + metrics.height() * std::max(usedLines, 1.0) + 3,
+        painter.drawText(QRectF(textLeft, titleTop + metrics.height() * titleLines.size() + 3,
                                 textWidth, QFontMetricsF(time).height()),
                          Qt::AlignLeft | Qt::AlignTop,
                          QFontMetricsF(time).elidedText(*schedule, Qt::ElideRight, textWidth));

@@ -8,6 +8,7 @@
 
 #include <QRectF>
 #include <QTimeZone>
+#include <optional>
 
 class IssueTask;
 class QPainter;
@@ -21,6 +22,8 @@ struct Look {
     double cornerRadius = 8;
     qint64 estimateSeconds = 0;
     TaskCardAppearance appearance;
+    // Where the text must end: a card drawn over this one may hide what lies past it.
+    std::optional<double> textEnd;
 };
 
 void paint(QPainter& painter, const IssueTask& task, const QRectF& card, const Look& look,

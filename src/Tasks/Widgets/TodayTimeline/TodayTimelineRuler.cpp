@@ -37,6 +37,8 @@ using namespace DesignSystem;
 namespace {
 
 constexpr double laneOriginX = TodayTimelineBoard::rulerColumnWidth;
+// The top of a card that holds its title and schedule line.
+constexpr double cardTextBand = 44;
 
 QString workBoundaryTitle(const TimelineMarker& marker)
 {
@@ -111,6 +113,10 @@ void TodayTimelineRuler::relayout()
 {
     // A card keeps its picture only while everything it shows is the same.
     const TodayTimelineBoard::Day& day = m_board.day();
+    m_textEnds.clear();
+    const QList<double> textEnds = TimelineCardRegion::textEnds(cardRegions(), cardTextBand);
+    for (qsizetype index = 0; index < day.rows.size(); ++index)
+        m_textEnds.insert(day.rows[index].key, textEnds[index]);
     QHash<QString, KeptCard> kept;
     kept.reserve(day.rows.size());
     for (const TodayTimelineBoard::Row& row : day.rows) {
@@ -255,6 +261,15 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
                                       scheme);
     TimelineRulerPainter::paintRuler(painter, day.window, scale, m_board.calendar(), scheme);
 
+    // The work boundaries lie beneath the cards: a card starting at the boundary keeps its
+    // title's top, the accents of its capitals included.
+    for (const TimelineMarker& marker : day.workBoundaries) {
+        TimelineRulerPainter::paintEdgeIndicator(
+            painter, QPointF(TimelineRulerPainter::lineOriginX, day.scale.y(marker.date)),
+            std::max(width() - TimelineRulerPainter::lineOriginX, 0.0),
+            BrandAccent::color().resolve(scheme));
+    }
+
     const QList<TimelineCardRegion> regions = cardRegions();
     // Cards and their shadows outside the region being painted are skipped.
     const QRectF exposed = QRectF(event->rect()).adjusted(0, -16, 0, 16);
@@ -282,12 +297,6 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
             kept->shown = true;
             paintCardInPlace(painter, origin, row, scheme);
         }
-    }
-    for (const TimelineMarker& marker : day.workBoundaries) {
-        TimelineRulerPainter::paintEdgeIndicator(
-            painter, QPointF(TimelineRulerPainter::lineOriginX, day.scale.y(marker.date)),
-            std::max(width() - TimelineRulerPainter::lineOriginX, 0.0),
-            BrandAccent::color().resolve(scheme));
     }
     paintDraft(painter);
     paintCurrentTime(painter);
@@ -320,6 +329,7 @@ TodayTimelineRuler::cardInputs(const TodayTimelineBoard::Row& row) const
         inputs.accent =
             TaskCardRules::accentColor(m_appearance, TaskRowContent::cardFacts(*row.task, {}));
     }
+    inputs.textWidth = m_textEnds.value(row.key, frame.right()) - frame.left();
     return inputs;
 }
 
@@ -363,11 +373,12 @@ QPixmap TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& row, Colo
 void TodayTimelineRuler::paintCard(QPainter& painter, const TodayTimelineBoard::Row& row,
                                    ColorScheme scheme) const
 {
+    const double textEnd = m_textEnds.value(row.key, cardFrame(row).right());
     const bool selected = m_board.isSelected(row);
     const QTimeZone zone = m_board.calendar().timeZone();
     if (const TimelineMarker* marker = row.entry.marker()) {
         TimelineCardPainter::paint(painter, *marker, cardFrame(row), row.cardHeight, selected,
-                                   row.placement.rank, zone, scheme);
+                                   row.placement.rank, zone, scheme, textEnd);
     } else if (row.task) {
         TodayAgendaTaskCardPainter::Look look;
         look.isSelected = selected;
@@ -375,6 +386,7 @@ void TodayTimelineRuler::paintCard(QPainter& painter, const TodayTimelineBoard::
         look.overlapRank = row.placement.rank;
         look.estimateSeconds = row.entry.task()->estimateSeconds;
         look.appearance = m_appearance;
+        look.textEnd = textEnd;
         TodayAgendaTaskCardPainter::paint(painter, *row.task, cardSurface(row), look, zone, scheme);
     }
 }

@@ -99,6 +99,7 @@ private:
         ExecutionStatus status = ExecutionStatus::todo;
         std::optional<QString> schedule;
         std::optional<DesignSystem::AdaptiveColor> accent;
+        double textWidth = 0; // from the frame's left to where a card drawn over it begins
         bool operator==(const CardInputs&) const = default;
     };
     // A card as drawn, kept while what it shows stays the same: scrolling, the clock's repaints
@@ -137,5 +138,7 @@ private:
     QPointer<MeetingLinkConfirmation> m_linkConfirmation;
     static constexpr double cardCacheMargin = 16;
     QHash<QString, KeptCard> m_keptCards; // by row key
+    // Where each card's text ends (TimelineCardRegion::textEnds), by row key.
+    QHash<QString, double> m_textEnds;
     DesignSystem::ColorScheme m_cardCacheScheme = DesignSystem::ColorScheme::light;
 };

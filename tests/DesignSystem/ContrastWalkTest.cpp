@@ -1,0 +1,59 @@
+#include "ContrastProbe.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+// The walk reads a button's text and surface from the picture: a faint text on a flat button is
+// found, a dark one is not, and a button on a gradient is left unmeasured.
+TEST(ContrastWalkTest, ButtonsAreMeasuredFromTheirPicture)
+{
+    const struct {
+        const char* name;
+        const char* style;
+        int measured;
+        bool found;
+    } cases[] = {
+        {"faint", "background:#f6f6f7; color:#c8c8c8; border:none", 1, true},
+        {"dark", "background:#f6f6f7; color:#202020; border:none", 1, false},
+        {"white on blue", "background:#1d5fd1; color:#ffffff; border:none", 1, false},
+        {"gradient",
+         "background:qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #ffffff, stop:1 #000000);"
+         "color:#808080; border:none",
+         0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QWidget { background:#f6f6f7; }"));
+        auto* layout = new QVBoxLayout(&window);
+        auto* button = new QPushButton(QStringLiteral("Organizar dia"));
+        button->setStyleSheet(QString::fromLatin1(c.style));
+        button->setMinimumSize(160, 32);
+        layout->addWidget(button);
+        window.resize(200, 60);
+        window.show();
+        const TestSupport::ContrastWalk walk = TestSupport::lowContrast(&window);
+        EXPECT_EQ(walk.buttons, c.measured);
+        EXPECT_EQ(!walk.findings.isEmpty(), c.found) << walk.findings.join('\n').toStdString();
+    }
+}
+
+TEST(ContrastWalkTest, AChildWindowIsNotReadFromItsParentsPicture)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* sheet = new QDialog(&window);
+    auto* layout = new QVBoxLayout(sheet);
+    auto* button = new QPushButton(QStringLiteral("Desconectar"));
+    button->setStyleSheet(QStringLiteral("background:#ffffff; color:#202020; border:none"));
+    layout->addWidget(button);
+    window.show();
+    sheet->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    EXPECT_EQ(TestSupport::lowContrast(&window).buttons, 0);
+    EXPECT_EQ(TestSupport::lowContrast(sheet).buttons, 1);
+}
