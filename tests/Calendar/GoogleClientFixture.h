@@ -2,6 +2,7 @@
 // reading a request's query.
 #pragma once
 
+#include "FutureResult.h"
 #include "LocalHttpServer.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "TestWait.h"
@@ -10,12 +11,6 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
-
-template <class T> T resultOf(const QFuture<T>& future)
-{
-    EXPECT_TRUE(TestSupport::waitUntilFinished(future));
-    return future.result();
-}
 
 // The decoded query items of a request, in order.
 inline QList<std::pair<QString, QString>> queryItems(const TestSupport::RecordedRequest& request)

@@ -3,17 +3,12 @@
 #pragma once
 
 #include "Calendar/Microsoft/MicrosoftGraphClient.h"
+#include "FutureResult.h"
 #include "LocalHttpServer.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "TestWait.h"
 
 #include <gtest/gtest.h>
-
-template <class T> T resultOf(const QFuture<T>& future)
-{
-    EXPECT_TRUE(TestSupport::waitUntilFinished(future));
-    return future.result();
-}
 
 // The text the user would see for a failed call; empty for a cancellation.
 template <class R> std::string failureText(const R& result)

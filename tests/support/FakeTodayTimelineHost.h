@@ -27,7 +27,10 @@ public:
         return true;
     }
     bool placeRoutineToday(const QString&, const TimelineInterval&) override { return false; }
-    bool moveMeeting(const TimelineMarker&, const TimelineInterval&) override { return false; }
+    QFuture<bool> moveMeeting(const TimelineMarker&, const TimelineInterval&) override
+    {
+        return QtFuture::makeReadyFuture(false);
+    }
     void synchronizeRoutines() override {}
     TimelineCreationInputs creationInputs() const override { return creation; }
 

@@ -9,6 +9,7 @@
 #include "App/MainWindow/SettingsPageActions.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MainWindow/WindowCommandPaletteHost.h"
+#include "App/MainWindow/WindowMeetingCalendars.h"
 #include "App/MainWindow/WindowNotificationPlanning.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
@@ -29,6 +30,7 @@
 #include "App/Widgets/SidebarResizeHandle.h"
 #include "App/Widgets/ToolbarPopup.h"
 #include "App/Widgets/ToolbarTagsPopover.h"
+#include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -120,10 +122,14 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
           *m_state, services.notificationCenter, services.flags.isIsolated())),
       m_taskCreation(std::make_unique<TaskCreation>(*m_state, services.flags.isIsolated(),
                                                     m_notificationPlanning->taskReminderSync())),
+      m_meetingCalendars(services.flags.isIsolated() ? nullptr
+                                                     : std::make_unique<WindowMeetingCalendars>(
+                                                           services.modelContext.clock())),
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
           services.flags.isIsolated(), m_notificationPlanning->taskReminderSync(),
-          DayOrganizer::Sources{}, m_notificationPlanning->routineSync())),
+          DayOrganizer::Sources{}, m_notificationPlanning->routineSync(),
+          m_meetingCalendars ? &m_meetingCalendars->calendars() : nullptr)),
       m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state)),
       m_paletteHost(std::make_unique<WindowCommandPaletteHost>(*m_state, *m_taskCreation)),
       m_searchOpener(std::make_unique<GlobalSearchOpener>(*m_state, *m_taskCreation,
@@ -169,8 +175,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
             [this](const TimelineMeetingDraft& draft) {
                 return m_actions->timelineMeetings().retryTimelineMeeting(draft);
             },
-            // No calendar client offers a destination yet.
-            {}, this);
+            [this] { return m_actions->timelineMeetings().destinations(); }, this);
         m_meetingRecovery = new MainWindowMeetingRecovery(*recovery, m_body);
     }
 

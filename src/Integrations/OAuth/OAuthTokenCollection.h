@@ -3,6 +3,8 @@
 // account's e-mail. `Token` is GoogleToken or MicrosoftToken.
 #pragma once
 
+#include "Integrations/Connections/ConnectedAppFeature.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

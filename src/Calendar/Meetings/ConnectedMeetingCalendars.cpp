@@ -1,0 +1,122 @@
+#include "Calendar/Meetings/ConnectedMeetingCalendars.h"
+
+#include "Calendar/Meetings/GoogleMeetingCalendarWriter.h"
+#include "Calendar/Meetings/MicrosoftMeetingCalendarWriter.h"
+#include "Platform/Core/NotificationCenter.h"
+
+namespace {
+
+template <class Token>
+QList<TimelineMeetingConnectedAccount>
+connectedAccounts(const QList<Token>& tokens,
+                  bool (*provesWrite)(const std::optional<QStringList>&))
+{
+    QList<TimelineMeetingConnectedAccount> accounts;
+    for (const Token& token : tokens)
+        accounts.append({token.email, token.feature == ConnectedAppFeature::calendar &&
+                                          provesWrite(token.grantedScopes)});
+    return accounts;
+}
+
+} // namespace
+
+ConnectedMeetingCalendars::ConnectedMeetingCalendars(Services services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)),
+      m_google(GoogleAuth::Services{m_services.transport, m_services.browser,
+                                    m_services.credentials, m_services.defaults, m_services.clock,
+                                    m_services.googleEndpoints}),
+      m_microsoft(MicrosoftAuth::Services{m_services.transport, m_services.browser,
+                                          m_services.credentials, m_services.defaults,
+                                          m_services.clock, m_services.microsoftEndpoints})
+{
+    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
+            this, [this](const QString& name) {
+                if (name == ConnectedAppLifecycle::didChangeNotification ||
+                    name == LocalAccountLifecycle::didResetNotification)
+                    reload();
+            });
+    reload();
+}
+
+QFuture<void> ConnectedMeetingCalendars::reload()
+{
+    const quint64 reload = ++m_reload;
+    ConnectedAppCredentials& credentials = m_services.credentials;
+    return credentials.tokens<GoogleToken>(ConnectedAppFeature::calendar)
+        .then(this,
+              [this, reload](const QList<GoogleToken>& google) {
+                  return m_services.credentials
+                      .tokens<MicrosoftToken>(ConnectedAppFeature::calendar)
+                      .then(this, [this, reload, google](const QList<MicrosoftToken>& microsoft) {
+                          if (reload != m_reload)
+                              return;
+                          m_destinations = TimelineMeetingDestinationCatalog::connected(
+                              std::nullopt, connectedAccounts(google, provesGoogleCalendarWrite),
+                              connectedAccounts(microsoft, provesMicrosoftCalendarWrite));
+                          emit destinationsChanged();
+                      });
+              })
+        .unwrap();
+}
+
+QList<TimelineMeetingDestination> ConnectedMeetingCalendars::destinations() const
+{
+    if (LocalAccountLifecycle::isResetting())
+        return {};
+    return m_destinations;
+}
+
+std::unique_ptr<TimelineMeetingCalendarWriter>
+ConnectedMeetingCalendars::writer(const TimelineMeetingDestination& destination)
+{
+    if (!destination.account)
+        return nullptr;
+    switch (destination.provider) {
+    case TimelineMeetingDestinationProvider::google:
+        return std::make_unique<GoogleMeetingCalendarWriter>(
+            m_google, m_services.transport, *destination.account, m_services.googleCalendarBase);
+    case TimelineMeetingDestinationProvider::microsoft:
+        return std::make_unique<MicrosoftMeetingCalendarWriter>(
+            m_microsoft, m_services.transport, *destination.account, m_services.microsoftEndpoints);
+    case TimelineMeetingDestinationProvider::apple:
+        break;
+    }
+    return nullptr;
+}
+
+QFuture<std::optional<TimelineMeetingWriteError>>
+ConnectedMeetingCalendars::reschedule(const CalendarEventSummary& event,
+                                      const TimelineInterval& interval)
+{
+    const QString account = event.sourceAccountID.value_or(QString());
+    switch (event.provider) {
+    case CalendarEventProvider::google:
+        return GoogleMeetingCalendarWriter(m_google, m_services.transport, account,
+                                           m_services.googleCalendarBase)
+            .reschedule(event, interval);
+    case CalendarEventProvider::microsoft:
+        return MicrosoftMeetingCalendarWriter(m_microsoft, m_services.transport, account,
+                                              m_services.microsoftEndpoints)
+            .reschedule(event, interval);
+    case CalendarEventProvider::apple:
+        break;
+    }
+    return QtFuture::makeReadyFuture<std::optional<TimelineMeetingWriteError>>(
+        TimelineMeetingWriteError{TimelineMeetingWriteError::Kind::other, unknownOriginMessage});
+}
+
+bool ConnectedMeetingCalendars::provesGoogleCalendarWrite(
+    const std::optional<QStringList>& grantedScopes)
+{
+    if (!grantedScopes)
+        return false;
+    return std::ranges::any_of(*grantedScopes, [](const QString& scope) {
+        return QUrl(scope).path() == QStringLiteral("/auth/calendar.events");
+    });
+}
+
+bool ConnectedMeetingCalendars::provesMicrosoftCalendarWrite(
+    const std::optional<QStringList>& grantedScopes)
+{
+    return grantedScopes && grantedScopes->contains(QStringLiteral("Calendars.ReadWrite"));
+}

@@ -1,0 +1,55 @@
+// The calendars of the connected Google and Microsoft accounts as the timeline's meeting
+// calendars. The destinations are the accounts connected for the calendar feature, read from
+// their stored tokens: writable when the stored grant includes the calendar write scope, to be
+// reconnected otherwise. They are read again whenever a connection or the local account
+// changes, the newest read winning, and kept for the creation popover, which asks for them at
+// once. Writes and moves go through the account services of this object. Main thread only.
+#pragma once
+
+#include "Calendar/Google/CalendarClient.h"
+#include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Timeline/Creation/TimelineMeetingCalendars.h"
+
+#include <QObject>
+
+class ConnectedMeetingCalendars final : public QObject, public TimelineMeetingCalendars {
+    Q_OBJECT
+public:
+    struct Services {
+        ConnectedAppCredentials& credentials;
+        Platform::HttpTransport& transport;
+        Platform::WebAuthBrowser& browser;
+        Platform::UserDefaults& defaults;
+        const Platform::Clock& clock;
+        GoogleEndpoints googleEndpoints{};
+        QUrl googleCalendarBase = CalendarClient::defaultApiBase();
+        MicrosoftEndpoints microsoftEndpoints{};
+    };
+
+    // Starts the first read of the destinations.
+    explicit ConnectedMeetingCalendars(Services services, QObject* parent = nullptr);
+
+    // Reads the destinations again; done once they are kept (or a newer read began).
+    QFuture<void> reload();
+
+    QList<TimelineMeetingDestination> destinations() const override;
+    std::unique_ptr<TimelineMeetingCalendarWriter>
+    writer(const TimelineMeetingDestination& destination) override;
+    QFuture<std::optional<TimelineMeetingWriteError>>
+    reschedule(const CalendarEventSummary& event, const TimelineInterval& interval) override;
+
+    // Whether a stored grant proves the calendar write permission.
+    static bool provesGoogleCalendarWrite(const std::optional<QStringList>& grantedScopes);
+    static bool provesMicrosoftCalendarWrite(const std::optional<QStringList>& grantedScopes);
+
+signals:
+    void destinationsChanged();
+
+private:
+    Services m_services;
+    GoogleAuth m_google;
+    MicrosoftAuth m_microsoft;
+    QList<TimelineMeetingDestination> m_destinations;
+    quint64 m_reload = 0;
+};
