@@ -11,6 +11,7 @@ BUILD_PACKAGES=(
     libsqlite3-dev libicu-dev
     libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev libxcb-screensaver0-dev
     libsecret-1-dev libgmime-3.0-dev
+    libecal2.0-dev libical-dev
     qt6-xdgdesktopportal-platformtheme
 )
 # Extra packages for the test suite and the benchmarks.
@@ -18,6 +19,7 @@ TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
     libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream
+    evolution-data-server
 )
 
 as_root() {

@@ -66,6 +66,8 @@ enum class ExternalCalendarProvider { google, microsoft };
 struct ExternalCalendarEvent {
     CalendarEventSummary summary;
     ExternalCalendarProvider provider = ExternalCalendarProvider::google;
+
+    bool operator==(const ExternalCalendarEvent&) const = default;
 };
 
 struct AppleTimelineItem {

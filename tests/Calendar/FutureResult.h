@@ -1,4 +1,4 @@
-// The result of a future, once it finished within a test's patience.
+// The result of a client call, waited for without hanging the suite.
 #pragma once
 
 #include "TestWait.h"

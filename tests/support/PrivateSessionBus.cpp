@@ -16,7 +16,8 @@ bool writeText(const QString& path, const QString& text)
 
 } // namespace
 
-PrivateSessionBus::PrivateSessionBus(const QStringList& activatableServices)
+PrivateSessionBus::PrivateSessionBus(const QStringList& activatableServices,
+                                     const QStringList& serviceFolders)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (program.isEmpty()) {
@@ -29,19 +30,23 @@ PrivateSessionBus::PrivateSessionBus(const QStringList& activatableServices)
         writeText(folder.filePath(QStringLiteral("services/%1.service").arg(service)),
                   QStringLiteral("[D-BUS Service]\nName=%1\nExec=/bin/false\n").arg(service));
     }
-    const QString config = QStringLiteral(R"(<busconfig>
+    QString folders;
+    for (const QString& serviceFolder : serviceFolders)
+        folders += QStringLiteral("  <servicedir>%1</servicedir>\n").arg(serviceFolder);
+    const QString config =
+        QStringLiteral(R"(<busconfig>
   <type>session</type>
   <listen>unix:dir=%1</listen>
   <auth>EXTERNAL</auth>
   <servicedir>%2</servicedir>
-  <policy context="default">
+%3  <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
     <allow own="*"/>
   </policy>
 </busconfig>
 )")
-                               .arg(folder.path(), folder.filePath(QStringLiteral("services")));
+            .arg(folder.path(), folder.filePath(QStringLiteral("services")), folders);
     const QString configPath = folder.filePath(QStringLiteral("bus.conf"));
     writeText(configPath, config);
 

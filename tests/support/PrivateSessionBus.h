@@ -1,6 +1,8 @@
 // A message bus of the test's own, so that a fake desktop service can own its well-known name
-// without meeting the real desktop's, or that of a test running in parallel. Only the
-// services described in `activatableServices` can be started by the bus; none is ever run.
+// without meeting the real desktop's, or that of a test running in parallel. The services named
+// in `activatableServices` are described to the bus but never run; those described in
+// `serviceFolders` (real ones, such as the system's) are started on demand, in the environment
+// of the test at the bus's start.
 #pragma once
 
 #include <QDBusConnection>
@@ -12,7 +14,8 @@ namespace TestSupport {
 
 class PrivateSessionBus {
 public:
-    explicit PrivateSessionBus(const QStringList& activatableServices = {});
+    explicit PrivateSessionBus(const QStringList& activatableServices = {},
+                               const QStringList& serviceFolders = {});
     ~PrivateSessionBus();
     PrivateSessionBus(const PrivateSessionBus&) = delete;
     PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;

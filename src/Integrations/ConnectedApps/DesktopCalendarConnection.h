@@ -1,7 +1,8 @@
 // What the "Apple Calendar" card needs of the desktop's own calendar store: whether it can be
 // read, and the user's consent ("connectedApp.appleCalendar.enabled"), given on connecting and
 // withdrawn on disconnecting. Both changes raise the Apple Calendar connection's revision.
-// The desktop calendar layer implements it; until then `SessionBusCalendarConnection` does.
+// `SessionBusCalendarConnection` implements it; the events themselves are the system calendar
+// store's (Platform/SystemCalendar).
 #pragma once
 
 class DesktopCalendarConnection {

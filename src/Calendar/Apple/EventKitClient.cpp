@@ -1,0 +1,285 @@
+#include "Calendar/Apple/EventKitClient.h"
+
+#include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
+#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
+#include "Integrations/Connections/ConnectedAppLifecycle.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/SystemCalendar/SystemCalendarStore.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 searchMarginSeconds = 86400;
+constexpr qint64 missingEndSeconds = 1800;
+
+const ConnectedAppConnectionKey appleConnectionKey{ConnectedAppID::apple, QString(), std::nullopt};
+
+qint64 roundedSeconds(const QDateTime& instant)
+{
+    return std::llround(static_cast<double>(instant.toMSecsSinceEpoch()) / 1000.0);
+}
+
+struct Day {
+    QDateTime start;
+    QDateTime end;
+};
+
+Day dayOf(const QDateTime& now)
+{
+    const QDateTime start = now.toLocalTime().date().startOfDay();
+    const QDateTime end = start.addDays(1);
+    return {start, end.isValid() ? end : now};
+}
+
+bool notesCarry(const std::optional<QString>& notes, const QUuid& attemptID)
+{
+    if (!notes)
+        return false;
+    const QString id = attemptID.toString(QUuid::WithoutBraces).toLower();
+    return notes->contains(EventKitClient::meetingMarkerPrefix + id + QLatin1Char(']')) ||
+           notes->contains(EventKitClient::legacyMeetingMarkerPrefix + id + QLatin1Char(']'));
+}
+
+} // namespace
+
+EventKitClient::EventKitClient(SystemCalendarStore& store, DesktopCalendarConnection& connection,
+                               Platform::UserDefaults& defaults, const ProcessFlags& flags)
+    : m_store(store), m_connection(connection), m_defaults(defaults), m_flags(flags)
+{
+    if (!m_flags.isIsolated() &&
+        !m_defaults.contains(AppleCalendarConnectionPreferences::enabledKey) &&
+        eventsAccess() == AppleAccess::full)
+        AppleCalendarConnectionPreferences(m_defaults).setEnabled(true);
+}
+
+AppleAccess EventKitClient::eventsAccess() const
+{
+    if (m_flags.isIsolated())
+        return AppleAccess::notDetermined;
+    return m_connection.hasFullAccess() ? AppleAccess::full : AppleAccess::denied;
+}
+
+bool EventKitClient::isConnected() const
+{
+    return !m_flags.isIsolated() && eventsAccess() == AppleAccess::full &&
+           m_connection.shouldDisplay();
+}
+
+bool EventKitClient::requestEventsAccess()
+{
+    if (m_flags.isIsolated() || LocalAccountLifecycle::isResetting())
+        return false;
+    const LocalAccountLifecycle::Snapshot local = LocalAccountLifecycle::snapshot();
+    const ConnectedAppLifecycle::Snapshot connection =
+        ConnectedAppLifecycle::shared().snapshot(appleConnectionKey);
+    if (!LocalAccountLifecycle::isCurrent(local) ||
+        !ConnectedAppLifecycle::shared().isCurrent(connection))
+        return false;
+    return m_connection.requestAccess();
+}
+
+bool EventKitClient::disconnect()
+{
+    return !m_flags.isIsolated() && m_connection.disconnect();
+}
+
+bool EventKitClient::configuredCalendarReadIsComplete() const
+{
+    if (m_flags.isIsolated() || !m_connection.shouldDisplay())
+        return true;
+    return eventsAccess() == AppleAccess::full;
+}
+
+QList<AppleTimelineItem> EventKitClient::events(const QDateTime& from, const QDateTime& to)
+{
+    QList<AppleTimelineItem> items;
+    if (!isConnected() || to <= from)
+        return items;
+    for (const SystemCalendarEvent& event : m_store.events(from, to, std::nullopt)) {
+        if (!event.start)
+            continue;
+        items.append({stableEventIdentifier(event.identifier, event.calendarIdentifier, event.title,
+                                            *event.start, event.end),
+                      event.title.value_or(QStringLiteral("(sem título)")), *event.start, event.end,
+                      event.isAllDay, AppleTimelineItem::Kind::event, event.url,
+                      participationStatus(event)});
+    }
+    std::stable_sort(
+        items.begin(), items.end(),
+        [](const AppleTimelineItem& a, const AppleTimelineItem& b) { return a.date < b.date; });
+    return items;
+}
+
+QList<AppleTimelineItem> EventKitClient::todayEvents(const QDateTime& now)
+{
+    const Day day = dayOf(now);
+    return events(day.start, day.end);
+}
+
+QList<TimelineInterval> EventKitClient::todayEventIntervals(const QDateTime& now)
+{
+    QList<TimelineInterval> intervals;
+    if (!isConnected())
+        return intervals;
+    const Day day = dayOf(now);
+    for (const SystemCalendarEvent& event : m_store.events(day.start, day.end, std::nullopt)) {
+        if (event.isAllDay || participationStatus(event) == CalendarParticipationStatus::declined ||
+            !event.start || !event.end || *event.end <= *event.start)
+            continue;
+        intervals.append({*event.start, *event.end});
+    }
+    return intervals;
+}
+
+bool EventKitClient::isWritableCalendar(const QString& identifier)
+{
+    const QList<SystemCalendarInfo> calendars = m_store.calendars();
+    return std::any_of(calendars.cbegin(), calendars.cend(), [&](const SystemCalendarInfo& c) {
+        return c.identifier == identifier && c.allowsContentModifications;
+    });
+}
+
+std::optional<QString> EventKitClient::defaultWritableCalendarIdentifier()
+{
+    if (!isConnected())
+        return std::nullopt;
+    const std::optional<QString> identifier = m_store.defaultCalendarIdentifier();
+    if (!identifier || !isWritableCalendar(*identifier))
+        return std::nullopt;
+    return identifier;
+}
+
+QString EventKitClient::meetingMarker(const QUuid& attemptID)
+{
+    return meetingMarkerPrefix + attemptID.toString(QUuid::WithoutBraces).toLower() +
+           QLatin1Char(']');
+}
+
+std::optional<EventKitMeetingWriteError>
+EventKitClient::createMeeting(const TimelineMeetingDraft& draft)
+{
+    using Kind = EventKitMeetingWriteError::Kind;
+    if (!isConnected())
+        return EventKitMeetingWriteError{Kind::notConnected, {}};
+    if (!draft.guestEmails.isEmpty())
+        return EventKitMeetingWriteError{Kind::guestsUnsupported, {}};
+    const QString prefix = QStringLiteral("apple-calendar:");
+    const QString calendar =
+        draft.destinationID.startsWith(prefix) ? draft.destinationID.mid(prefix.size()) : QString();
+    if (calendar.isEmpty() || !isWritableCalendar(calendar))
+        return EventKitMeetingWriteError{Kind::noWritableCalendar, {}};
+
+    const QList<SystemCalendarEvent> nearby =
+        m_store.events(draft.interval.start.addSecs(-searchMarginSeconds),
+                       draft.interval.end.addSecs(searchMarginSeconds), QStringList{calendar});
+    if (std::any_of(nearby.cbegin(), nearby.cend(), [&](const SystemCalendarEvent& event) {
+            return notesCarry(event.notes, draft.creationAttemptID);
+        }))
+        return std::nullopt;
+
+    SystemCalendarEvent event;
+    event.calendarIdentifier = calendar;
+    event.title = draft.title;
+    event.start = draft.interval.start;
+    event.end = draft.interval.end;
+    event.location = draft.location;
+    QStringList notes;
+    if (!draft.meetingLink.isEmpty()) {
+        if (const QUrl url(draft.meetingLink, QUrl::StrictMode); url.isValid() && !url.isRelative())
+            event.url = url.toString();
+        notes.append(QStringLiteral("Link de reunião: ") + draft.meetingLink);
+    }
+    notes.append(meetingMarker(draft.creationAttemptID));
+    event.notes = notes.join(QLatin1Char('\n'));
+    if (const std::optional<QString> failure = m_store.save(event))
+        return EventKitMeetingWriteError::saveFailed(*failure);
+    return std::nullopt;
+}
+
+std::optional<EventKitMeetingWriteError>
+EventKitClient::rescheduleEvent(const QString& stableID, const TimelineInterval& originalInterval,
+                                const TimelineInterval& to)
+{
+    using Kind = EventKitMeetingWriteError::Kind;
+    if (!isConnected())
+        return EventKitMeetingWriteError{Kind::notConnected, {}};
+    if (to.seconds() <= 0)
+        return EventKitMeetingWriteError::saveFailed(QStringLiteral("o novo intervalo é inválido"));
+
+    std::optional<SystemCalendarEvent> event = m_store.event(stableID);
+    if (!event) {
+        for (const SystemCalendarEvent& candidate :
+             m_store.events(originalInterval.start.addSecs(-searchMarginSeconds),
+                            originalInterval.end.addSecs(searchMarginSeconds), std::nullopt)) {
+            if (!candidate.start)
+                continue;
+            const std::optional<QString> calendar =
+                candidate.calendarIdentifier.isEmpty()
+                    ? std::nullopt
+                    : std::optional<QString>(candidate.calendarIdentifier);
+            if (stableEventIdentifier(candidate.identifier, calendar, candidate.title,
+                                      *candidate.start, candidate.end) == stableID) {
+                event = candidate;
+                break;
+            }
+        }
+    }
+    if (!event)
+        return EventKitMeetingWriteError{Kind::eventNotFound, {}};
+    if (event->calendarIdentifier.isEmpty() || !isWritableCalendar(event->calendarIdentifier))
+        return EventKitMeetingWriteError{Kind::eventReadOnly, {}};
+    event->start = to.start;
+    event->end = to.end;
+    if (const std::optional<QString> failure = m_store.save(*event))
+        return EventKitMeetingWriteError::saveFailed(*failure);
+    return std::nullopt;
+}
+
+CalendarParticipationStatus EventKitClient::participationStatus(const SystemCalendarEvent& event)
+{
+    if (event.isCancelled)
+        return CalendarParticipationStatus::declined;
+    if (!event.userStatus)
+        return CalendarParticipationStatus::accepted;
+    switch (*event.userStatus) {
+    case SystemCalendarParticipantStatus::accepted:
+        return CalendarParticipationStatus::accepted;
+    case SystemCalendarParticipantStatus::declined:
+        return CalendarParticipationStatus::declined;
+    case SystemCalendarParticipantStatus::tentative:
+        return CalendarParticipationStatus::tentative;
+    default:
+        return CalendarParticipationStatus::needsAction;
+    }
+}
+
+QString EventKitClient::stableEventIdentifier(const std::optional<QString>& eventIdentifier,
+                                              const std::optional<QString>& calendarIdentifier,
+                                              const std::optional<QString>& title,
+                                              const QDateTime& startDate,
+                                              const std::optional<QDateTime>& endDate)
+{
+    if (eventIdentifier) {
+        if (const QString trimmed = eventIdentifier->trimmed(); !trimmed.isEmpty())
+            return trimmed;
+    }
+    const qint64 start = roundedSeconds(startDate);
+    const qint64 end = endDate ? roundedSeconds(*endDate) : start + missingEndSeconds;
+    const QStringList parts{
+        calendarIdentifier ? calendarIdentifier->trimmed().toLower() : QStringLiteral("calendar"),
+        title ? title->trimmed().toLower() : QStringLiteral("(sem titulo)"),
+        QString::number(start),
+        QString::number(end),
+    };
+    quint64 hash = 0xcbf29ce484222325ULL;
+    for (const char byte : parts.join(QChar(0x1f)).toUtf8()) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 0x100000001b3ULL;
+    }
+    return QStringLiteral("fallback-") + QString::number(hash, 16);
+}

@@ -1,0 +1,74 @@
+// Apple Calendar on this desktop: the events of the system calendar store, read for the
+// timeline and written for its meetings. It counts as connected while the process is not
+// isolated, the store can be read and the user's choice (the connected-apps card's) says so;
+// otherwise reads give nothing and writes are refused.
+#pragma once
+
+#include "Calendar/Apple/EventKitMeetingWriteError.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/SystemCalendar/SystemCalendarEvent.h"
+#include "Timeline/CalendarEventSummary.h"
+#include "Timeline/Creation/TimelineMeetingDraft.h"
+
+#include <QList>
+
+#include <optional>
+
+class DesktopCalendarConnection;
+class SystemCalendarStore;
+
+namespace Platform {
+class UserDefaults;
+}
+
+enum class AppleAccess { notDetermined, denied, full };
+
+class EventKitClient {
+public:
+    static inline const QString meetingMarkerPrefix =
+        QStringLiteral("[Orv-Velmo meeting attempt: ");
+    static inline const QString legacyMeetingMarkerPrefix =
+        QStringLiteral("[Ov Velmo meeting attempt: ");
+
+    // Without a stored choice, a store that can be read stores the choice on.
+    EventKitClient(SystemCalendarStore& store, DesktopCalendarConnection& connection,
+                   Platform::UserDefaults& defaults, const ProcessFlags& flags);
+
+    AppleAccess eventsAccess() const;
+    // Connects Apple Calendar; true only when access was granted and the choice stored.
+    bool requestEventsAccess();
+    bool disconnect();
+    // False only when Apple Calendar is switched on but cannot be read.
+    bool configuredCalendarReadIsComplete() const;
+
+    // The events overlapping [from, to) in every calendar, by start (stable).
+    QList<AppleTimelineItem> events(const QDateTime& from, const QDateTime& to);
+    QList<AppleTimelineItem> todayEvents(const QDateTime& now);
+    // The timed events of the day that are not declined and end after they start.
+    QList<TimelineInterval> todayEventIntervals(const QDateTime& now);
+    std::optional<QString> defaultWritableCalendarIdentifier();
+
+    // Writes the meeting once: an event already carrying the attempt's marker is the meeting.
+    std::optional<EventKitMeetingWriteError> createMeeting(const TimelineMeetingDraft& draft);
+    std::optional<EventKitMeetingWriteError>
+    rescheduleEvent(const QString& stableID, const TimelineInterval& originalInterval,
+                    const TimelineInterval& to);
+
+    static CalendarParticipationStatus participationStatus(const SystemCalendarEvent& event);
+    // The event's own identifier, or "fallback-" and a hash of its calendar, title and times.
+    static QString stableEventIdentifier(const std::optional<QString>& eventIdentifier,
+                                         const std::optional<QString>& calendarIdentifier,
+                                         const std::optional<QString>& title,
+                                         const QDateTime& startDate,
+                                         const std::optional<QDateTime>& endDate);
+    static QString meetingMarker(const QUuid& attemptID);
+
+private:
+    bool isConnected() const;
+    bool isWritableCalendar(const QString& identifier);
+
+    SystemCalendarStore& m_store;
+    DesktopCalendarConnection& m_connection;
+    Platform::UserDefaults& m_defaults;
+    ProcessFlags m_flags;
+};

@@ -1,0 +1,22 @@
+#include "Calendar/Apple/EventKitMeetingWriteError.h"
+
+QString EventKitMeetingWriteError::description() const
+{
+    switch (kind) {
+    case Kind::saveFailed:
+        return QStringLiteral("Não foi possível salvar no Calendário Apple: ") + message;
+    case Kind::notConnected:
+        return QStringLiteral("Conecte o Calendário Apple com acesso completo antes de salvar.");
+    case Kind::noWritableCalendar:
+        return QStringLiteral("Nenhum calendário Apple editável está disponível.");
+    case Kind::eventNotFound:
+        return QStringLiteral("O compromisso não foi encontrado novamente no Calendário Apple.");
+    case Kind::eventReadOnly:
+        return QStringLiteral("Esse calendário Apple não permite alterar o compromisso.");
+    case Kind::guestsUnsupported:
+        // clang-format off
+        return QStringLiteral("O Calendário Apple cria o evento local, mas não envia convites. Para convidados, escolha Google ou Microsoft.");
+        // clang-format on
+    }
+    return {};
+}

@@ -1,0 +1,28 @@
+// Why a meeting could not be written to Apple Calendar (the desktop's calendar store), or an
+// event there could not be moved, with the text shown to the user.
+#pragma once
+
+#include <QString>
+
+struct EventKitMeetingWriteError {
+    enum class Kind {
+        saveFailed,
+        notConnected,
+        noWritableCalendar,
+        eventNotFound,
+        eventReadOnly,
+        guestsUnsupported,
+    };
+
+    Kind kind = Kind::saveFailed;
+    // The store's message, for `saveFailed`.
+    QString message;
+
+    static EventKitMeetingWriteError saveFailed(const QString& message)
+    {
+        return {Kind::saveFailed, message};
+    }
+
+    QString description() const;
+    bool operator==(const EventKitMeetingWriteError&) const = default;
+};

@@ -1,0 +1,425 @@
+#include "Calendar/Apple/EventKitClient.h"
+#include "Calendar/Apple/AppleCalendarMeetingWriter.h"
+#include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
+#include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
+
+#include "TestWait.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace EventKitClientTests {
+
+QDateTime at(const char* text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+}
+
+// The calendar service's availability is the test's; the consent is the real preference.
+class DesktopCalendarOnDefaults final : public DesktopCalendarConnection {
+public:
+    explicit DesktopCalendarOnDefaults(Platform::UserDefaults& defaults) : m_defaults(defaults) {}
+
+    bool available = true;
+
+    bool hasFullAccess() const override { return available; }
+    bool shouldDisplay() const override
+    {
+        return AppleCalendarConnectionPreferences(m_defaults).shouldDisplay(available);
+    }
+    bool requestAccess() override
+    {
+        return available && AppleCalendarConnectionPreferences(m_defaults).setEnabled(true);
+    }
+    bool disconnect() override
+    {
+        return AppleCalendarConnectionPreferences(m_defaults).setEnabled(false);
+    }
+
+private:
+    Platform::UserDefaults& m_defaults;
+};
+
+SystemCalendarEvent event(const QString& identifier, const char* start, const char* end,
+                          const QString& calendar = QStringLiteral("work"))
+{
+    SystemCalendarEvent e;
+    e.identifier = identifier;
+    e.calendarIdentifier = calendar;
+    e.title = identifier;
+    e.start = at(start);
+    if (end)
+        e.end = at(end);
+    return e;
+}
+
+class EventKitClientTest : public ::testing::Test {
+protected:
+    EventKitClientTest()
+    {
+        store.calendarList = {{QStringLiteral("work"), QStringLiteral("Trabalho"), true},
+                              {QStringLiteral("holidays"), QStringLiteral("Feriados"), false}};
+        store.defaultCalendar = QStringLiteral("work");
+    }
+
+    EventKitClient& client(const ProcessFlags& flags = {})
+    {
+        m_client = std::make_unique<EventKitClient>(store, *connection, *defaults, flags);
+        return *m_client;
+    }
+
+    TimelineMeetingDraft draft() const
+    {
+        return {QUuid::fromString(QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}")),
+                QStringLiteral("Planejamento"),
+                {},
+                QStringLiteral("Sala 2"),
+                QStringLiteral("https://meet.example.com/xyz"),
+                {at("2026-12-18T14:00:00Z"), at("2026-12-18T15:00:00Z")},
+                QStringLiteral("apple-calendar:work")};
+    }
+
+    InMemorySystemCalendarStore store;
+    // New settings, nothing chosen yet.
+    void resetSettings()
+    {
+        m_client.reset();
+        connection.reset();
+        defaults = Platform::UserDefaults::makeInMemory();
+        connection = std::make_unique<DesktopCalendarOnDefaults>(*defaults);
+    }
+
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    std::unique_ptr<DesktopCalendarOnDefaults> connection =
+        std::make_unique<DesktopCalendarOnDefaults>(*defaults);
+
+private:
+    std::unique_ptr<EventKitClient> m_client;
+};
+
+TEST_F(EventKitClientTest, ReadsAndWritesOnlyWhileConnected)
+{
+    struct Case {
+        const char* name;
+        bool available;
+        std::optional<bool> choice;
+        bool isolated;
+        bool connected;
+        AppleAccess access;
+        bool readIsComplete;
+    };
+    const Case cases[] = {
+        {"choice on", true, true, false, true, AppleAccess::full, true},
+        {"no choice, store readable", true, std::nullopt, false, true, AppleAccess::full, true},
+        {"choice off", true, false, false, false, AppleAccess::full, true},
+        {"choice on, store unreadable", false, true, false, false, AppleAccess::denied, false},
+        {"no choice, store unreadable", false, std::nullopt, false, false, AppleAccess::denied,
+         true},
+        {"isolated", true, true, true, false, AppleAccess::notDetermined, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSettings();
+        connection->available = c.available;
+        if (c.choice)
+            defaults->setBool(AppleCalendarConnectionPreferences::enabledKey, *c.choice);
+        store.storedEvents = {
+            event(QStringLiteral("a"), "2026-12-18T10:00:00Z", "2026-12-18T11:00:00Z")};
+        ProcessFlags flags;
+        flags.isRunningForTests = c.isolated;
+        EventKitClient& apple = client(flags);
+
+        EXPECT_EQ(apple.eventsAccess(), c.access);
+        EXPECT_EQ(apple.configuredCalendarReadIsComplete(), c.readIsComplete);
+        EXPECT_EQ(apple.events(at("2026-12-18T00:00:00Z"), at("2026-12-19T00:00:00Z")).size(),
+                  c.connected ? 1 : 0);
+        EXPECT_EQ(apple.todayEventIntervals(at("2026-12-18T10:30:00Z")).size(),
+                  c.connected ? 1 : 0);
+        EXPECT_EQ(apple.defaultWritableCalendarIdentifier().has_value(), c.connected);
+        const auto notConnected = std::optional<EventKitMeetingWriteError>(
+            EventKitMeetingWriteError{EventKitMeetingWriteError::Kind::notConnected, {}});
+        if (c.connected) {
+            EXPECT_EQ(apple.createMeeting(draft()), std::nullopt);
+        } else {
+            EXPECT_EQ(apple.createMeeting(draft()), notConnected);
+            EXPECT_EQ(apple.rescheduleEvent(QStringLiteral("a"), {}, draft().interval),
+                      notConnected);
+        }
+        // A readable store without a choice stores the choice on, outside isolation only.
+        const bool storesChoice = !c.choice && c.available && !c.isolated;
+        EXPECT_EQ(defaults->boolValue(AppleCalendarConnectionPreferences::enabledKey),
+                  storesChoice ? std::optional<bool>(true) : c.choice);
+    }
+}
+
+TEST_F(EventKitClientTest, EventsBecomeTimelineItemsSortedByStart)
+{
+    SystemCalendarEvent untitled =
+        event(QStringLiteral("untitled"), "2026-12-18T09:00:00Z", "2026-12-18T09:30:00Z");
+    untitled.title.reset();
+    SystemCalendarEvent emptyTitle =
+        event(QStringLiteral("empty"), "2026-12-18T09:00:00Z", "2026-12-18T09:30:00Z");
+    emptyTitle.title = QString();
+    emptyTitle.url = QStringLiteral("https://example.com/e");
+    SystemCalendarEvent noStart =
+        event(QStringLiteral("no-start"), "2026-12-18T08:00:00Z", nullptr);
+    noStart.start.reset();
+    SystemCalendarEvent early = event(QStringLiteral("early"), "2026-12-18T07:00:00Z", nullptr);
+    early.isAllDay = true;
+    store.storedEvents = {untitled, emptyTitle, noStart, early};
+
+    const QList<AppleTimelineItem> items =
+        client().events(at("2026-12-18T00:00:00Z"), at("2026-12-19T00:00:00Z"));
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0].id, QStringLiteral("early"));
+    EXPECT_TRUE(items[0].isAllDay);
+    EXPECT_EQ(items[0].endDate, std::nullopt);
+    EXPECT_EQ(items[1].title, QStringLiteral("(sem título)"));
+    EXPECT_EQ(items[2].title, QString());
+    EXPECT_EQ(items[2].link, QStringLiteral("https://example.com/e"));
+    EXPECT_EQ(items[2].kind, AppleTimelineItem::Kind::event);
+    EXPECT_EQ(items[2].participationStatus, CalendarParticipationStatus::accepted);
+    EXPECT_TRUE(client().events(at("2026-12-18T10:00:00Z"), at("2026-12-18T10:00:00Z")).isEmpty());
+}
+
+TEST_F(EventKitClientTest, AnEventWithoutItsOwnIdentifierGetsAStableFallback)
+{
+    EXPECT_EQ(EventKitClient::stableEventIdentifier(QStringLiteral("  abc \n"), std::nullopt,
+                                                    std::nullopt, at("2026-12-18T10:00:00Z"),
+                                                    std::nullopt),
+              QStringLiteral("abc"));
+    // Trimmed, lower-cased, the start rounded half away from zero, a missing end 30 min on.
+    EXPECT_EQ(EventKitClient::stableEventIdentifier(
+                  QStringLiteral("   "), QStringLiteral(" Work "), QStringLiteral(" Standup "),
+                  QDateTime::fromMSecsSinceEpoch(1700000000500, Qt::UTC), std::nullopt),
+              QStringLiteral("fallback-fd5343a32cfc793"));
+    EXPECT_EQ(
+        EventKitClient::stableEventIdentifier(std::nullopt, std::nullopt, std::nullopt,
+                                              QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC),
+                                              QDateTime::fromSecsSinceEpoch(1700000600, Qt::UTC)),
+        QStringLiteral("fallback-1955857e1b9d4d63"));
+
+    SystemCalendarEvent blank = event(QStringLiteral(" "), "2026-12-18T10:00:00Z", nullptr);
+    store.storedEvents = {blank};
+    const QDateTime from = at("2026-12-18T00:00:00Z");
+    const QDateTime to = at("2026-12-19T00:00:00Z");
+    const QString id = client().events(from, to).value(0).id;
+    EXPECT_TRUE(id.startsWith(QStringLiteral("fallback-")));
+    EXPECT_EQ(client().events(from, to).value(0).id, id);
+    SystemCalendarEvent explicitEnd = blank;
+    explicitEnd.end = blank.start->addSecs(1800);
+    store.storedEvents = {explicitEnd};
+    EXPECT_EQ(client().events(from, to).value(0).id, id);
+}
+
+TEST_F(EventKitClientTest, ParticipationFollowsTheUsersAttendeeEntry)
+{
+    using S = SystemCalendarParticipantStatus;
+    using P = CalendarParticipationStatus;
+    const std::pair<std::optional<S>, P> cases[] = {
+        {std::nullopt, P::accepted},    {S::unknown, P::needsAction},
+        {S::pending, P::needsAction},   {S::accepted, P::accepted},
+        {S::declined, P::declined},     {S::tentative, P::tentative},
+        {S::delegated, P::needsAction}, {S::completed, P::needsAction},
+        {S::inProcess, P::needsAction},
+    };
+    for (const auto& [status, expected] : cases) {
+        SCOPED_TRACE(static_cast<int>(status.value_or(S(-1))));
+        SystemCalendarEvent e;
+        e.userStatus = status;
+        EXPECT_EQ(EventKitClient::participationStatus(e), expected);
+        e.isCancelled = true;
+        EXPECT_EQ(EventKitClient::participationStatus(e), P::declined);
+    }
+}
+
+TEST_F(EventKitClientTest, TodaysIntervalsAreTheTimedEventsNotDeclined)
+{
+    SystemCalendarEvent allDay =
+        event(QStringLiteral("all-day"), "2026-12-18T00:00:00", "2026-12-19T00:00:00");
+    allDay.isAllDay = true;
+    SystemCalendarEvent cancelled =
+        event(QStringLiteral("cancelled"), "2026-12-18T09:00:00", "2026-12-18T10:00:00");
+    cancelled.isCancelled = true;
+    SystemCalendarEvent declined = cancelled;
+    declined.isCancelled = false;
+    declined.userStatus = SystemCalendarParticipantStatus::declined;
+    store.storedEvents = {
+        event(QStringLiteral("late"), "2026-12-18T15:00:00", "2026-12-18T16:00:00"),
+        allDay,
+        cancelled,
+        declined,
+        event(QStringLiteral("no-end"), "2026-12-18T11:00:00", nullptr),
+        event(QStringLiteral("zero"), "2026-12-18T12:00:00", "2026-12-18T12:00:00"),
+        event(QStringLiteral("early"), "2026-12-18T08:00:00", "2026-12-18T08:30:00"),
+        event(QStringLiteral("tomorrow"), "2026-12-19T08:00:00", "2026-12-19T08:30:00"),
+    };
+    const QList<TimelineInterval> intervals =
+        client().todayEventIntervals(at("2026-12-18T13:00:00"));
+    ASSERT_EQ(intervals.size(), 2);
+    EXPECT_EQ(intervals[0],
+              (TimelineInterval{at("2026-12-18T08:00:00"), at("2026-12-18T08:30:00")}));
+    EXPECT_EQ(intervals[1],
+              (TimelineInterval{at("2026-12-18T15:00:00"), at("2026-12-18T16:00:00")}));
+    EXPECT_EQ(client().todayEvents(at("2026-12-18T13:00:00")).size(), 7);
+}
+
+TEST_F(EventKitClientTest, AMeetingIsWrittenOnceWithItsMarker)
+{
+    EventKitClient& apple = client();
+    ASSERT_EQ(apple.createMeeting(draft()), std::nullopt);
+    ASSERT_EQ(store.storedEvents.size(), 1);
+    const SystemCalendarEvent& written = store.storedEvents[0];
+    EXPECT_EQ(written.calendarIdentifier, QStringLiteral("work"));
+    EXPECT_EQ(written.title, QStringLiteral("Planejamento"));
+    EXPECT_EQ(written.start, draft().interval.start);
+    EXPECT_EQ(written.end, draft().interval.end);
+    EXPECT_EQ(written.location, QStringLiteral("Sala 2"));
+    EXPECT_EQ(written.url, QStringLiteral("https://meet.example.com/xyz"));
+    EXPECT_EQ(written.notes,
+              QStringLiteral("Link de reunião: https://meet.example.com/xyz\n"
+                             "[Orv-Velmo meeting attempt: 6f9619ff-8b86-d011-b42d-00c04fc964ff]"));
+
+    ASSERT_EQ(apple.createMeeting(draft()), std::nullopt);
+    EXPECT_EQ(store.storedEvents.size(), 1);
+
+    // Without a link, the marker is the only line; an earlier write under the old name counts.
+    TimelineMeetingDraft plain = draft();
+    plain.creationAttemptID = QUuid::createUuid();
+    plain.meetingLink.clear();
+    ASSERT_EQ(apple.createMeeting(plain), std::nullopt);
+    EXPECT_EQ(store.storedEvents.last().notes,
+              EventKitClient::meetingMarker(plain.creationAttemptID));
+    EXPECT_EQ(store.storedEvents.last().url, std::nullopt);
+
+    TimelineMeetingDraft legacy = draft();
+    legacy.creationAttemptID = QUuid::createUuid();
+    SystemCalendarEvent earlier =
+        event(QStringLiteral("earlier"), "2026-12-17T20:00:00Z", "2026-12-17T21:00:00Z");
+    earlier.notes = QStringLiteral("antes\n[Ov Velmo meeting attempt: ") +
+                    legacy.creationAttemptID.toString(QUuid::WithoutBraces) + QStringLiteral("]");
+    store.storedEvents.append(earlier);
+    const qsizetype before = store.storedEvents.size();
+    ASSERT_EQ(apple.createMeeting(legacy), std::nullopt);
+    EXPECT_EQ(store.storedEvents.size(), before);
+}
+
+TEST_F(EventKitClientTest, AMeetingIsRefusedBeforeAnythingIsWritten)
+{
+    using Kind = EventKitMeetingWriteError::Kind;
+    struct Case {
+        const char* name;
+        QStringList guests;
+        QString destination;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"guests, before the destination",
+         {QStringLiteral("ana@example.com")},
+         QStringLiteral("google:ana@example.com"),
+         Kind::guestsUnsupported},
+        {"nothing after the prefix",
+         {},
+         QStringLiteral("apple-calendar:"),
+         Kind::noWritableCalendar},
+        {"another provider", {}, QStringLiteral("google:work"), Kind::noWritableCalendar},
+        {"unknown calendar", {}, QStringLiteral("apple-calendar:nope"), Kind::noWritableCalendar},
+        {"read-only calendar",
+         {},
+         QStringLiteral("apple-calendar:holidays"),
+         Kind::noWritableCalendar},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimelineMeetingDraft d = draft();
+        d.guestEmails = c.guests;
+        d.destinationID = c.destination;
+        EXPECT_EQ(client().createMeeting(d), (EventKitMeetingWriteError{c.kind, {}}));
+        EXPECT_TRUE(store.storedEvents.isEmpty());
+    }
+    store.saveFailure = QStringLiteral("disco cheio");
+    const std::optional<EventKitMeetingWriteError> failed = client().createMeeting(draft());
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(failed->description(),
+              QStringLiteral("Não foi possível salvar no Calendário Apple: disco cheio"));
+}
+
+TEST_F(EventKitClientTest, AnEventMovesByIdentifierOrByItsFallbackNearTheOriginalTime)
+{
+    SystemCalendarEvent blank =
+        event(QStringLiteral(" "), "2026-12-18T10:00:00Z", "2026-12-18T11:00:00Z");
+    SystemCalendarEvent holiday = event(QStringLiteral("holiday"), "2026-12-25T00:00:00Z",
+                                        "2026-12-26T00:00:00Z", QStringLiteral("holidays"));
+    store.storedEvents = {
+        event(QStringLiteral("own"), "2026-12-18T08:00:00Z", "2026-12-18T09:00:00Z"), blank,
+        holiday};
+    EventKitClient& apple = client();
+    const TimelineInterval target{at("2026-12-20T09:00:00Z"), at("2026-12-20T09:45:00Z")};
+
+    ASSERT_EQ(apple.rescheduleEvent(QStringLiteral("own"), {}, target), std::nullopt);
+    EXPECT_EQ(store.storedEvents[0].start, target.start);
+    EXPECT_EQ(store.storedEvents[0].end, target.end);
+
+    const QString fallback = EventKitClient::stableEventIdentifier(
+        blank.identifier, blank.calendarIdentifier, blank.title, *blank.start, blank.end);
+    const TimelineInterval weekLater{at("2026-12-25T10:00:00Z"), at("2026-12-25T11:00:00Z")};
+    EXPECT_EQ(apple.rescheduleEvent(fallback, weekLater, target),
+              (EventKitMeetingWriteError{EventKitMeetingWriteError::Kind::eventNotFound, {}}));
+    const TimelineInterval original{*blank.start, *blank.end};
+    ASSERT_EQ(apple.rescheduleEvent(fallback, original, target), std::nullopt);
+    EXPECT_EQ(store.storedEvents[1].start, target.start);
+
+    EXPECT_EQ(apple.rescheduleEvent(QStringLiteral("holiday"), {}, target),
+              (EventKitMeetingWriteError{EventKitMeetingWriteError::Kind::eventReadOnly, {}}));
+    const std::optional<EventKitMeetingWriteError> invalid =
+        apple.rescheduleEvent(QStringLiteral("own"), {}, {target.start, target.start});
+    ASSERT_TRUE(invalid.has_value());
+    EXPECT_EQ(invalid->description(), QStringLiteral("Não foi possível salvar no Calendário "
+                                                     "Apple: o novo intervalo é inválido"));
+}
+
+TEST_F(EventKitClientTest, TheDefaultCalendarIsOfferedOnlyWhenWritable)
+{
+    const std::pair<std::optional<QString>, std::optional<QString>> cases[] = {
+        {QStringLiteral("work"), QStringLiteral("work")},
+        {QStringLiteral("holidays"), std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    for (const auto& [defaultCalendar, expected] : cases) {
+        SCOPED_TRACE(defaultCalendar.value_or(QStringLiteral("none")).toStdString());
+        store.defaultCalendar = defaultCalendar;
+        EXPECT_EQ(client().defaultWritableCalendarIdentifier(), expected);
+    }
+}
+
+TEST_F(EventKitClientTest, TheTimelineWriterTellsASaveThatMayHaveWrittenFromARefusal)
+{
+    AppleCalendarMeetingWriter writer(client());
+    const auto answer = [&](const TimelineMeetingDraft& d) {
+        QFuture<std::optional<TimelineMeetingWriteError>> future = writer.createMeeting(d);
+        EXPECT_TRUE(TestSupport::waitUntilFinished(future));
+        return future.result();
+    };
+    EXPECT_FALSE(answer(draft()).has_value());
+
+    TimelineMeetingDraft withGuests = draft();
+    withGuests.guestEmails = {QStringLiteral("ana@example.com")};
+    const std::optional<TimelineMeetingWriteError> refused = answer(withGuests);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->kind, TimelineMeetingWriteError::Kind::appleCalendarRefused);
+    EXPECT_EQ(refused->description,
+              (EventKitMeetingWriteError{EventKitMeetingWriteError::Kind::guestsUnsupported, {}}
+                   .description()));
+
+    store.saveFailure = QStringLiteral("sem espaço");
+    TimelineMeetingDraft another = draft();
+    another.creationAttemptID = QUuid::createUuid();
+    const std::optional<TimelineMeetingWriteError> failed = answer(another);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(failed->kind, TimelineMeetingWriteError::Kind::appleCalendarSaveFailed);
+}
+
+} // namespace EventKitClientTests
