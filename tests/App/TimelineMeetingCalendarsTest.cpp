@@ -1,9 +1,12 @@
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Calendar/Apple/EventKitClient.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
+#include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
@@ -30,6 +33,14 @@ template <class T> T resultOf(const QFuture<T>& future)
 class NoBrowser final : public Platform::WebAuthBrowser {
 public:
     bool open(const QUrl&) override { return false; }
+};
+
+class DesktopCalendarAllowed final : public DesktopCalendarConnection {
+public:
+    bool hasFullAccess() const override { return true; }
+    bool shouldDisplay() const override { return true; }
+    bool requestAccess() override { return true; }
+    bool disconnect() override { return true; }
 };
 
 const QString googleEvents = QStringLiteral("https://www.googleapis.com/auth/calendar.events");
@@ -283,4 +294,40 @@ TEST_F(TimelineMeetingCalendarsTest, AMovedMeetingIsPatchedInItsCalendar)
     EXPECT_FALSE(resultOf(host.moveMeeting(unknown, {at(16), at(17)})));
     EXPECT_EQ(state.saveErrorMessage(), TimelineMeetingCalendars::unknownOriginMessage);
     EXPECT_EQ(server.requests().size(), before);
+}
+
+TEST_F(TimelineMeetingCalendarsTest, TheDesktopCalendarComesFirstTakesTheMeetingOnceAndMovesIt)
+{
+    InMemorySystemCalendarStore desktop;
+    desktop.calendarList = {{QStringLiteral("work"), QStringLiteral("Trabalho"), true}};
+    desktop.defaultCalendar = QStringLiteral("work");
+    DesktopCalendarAllowed connection;
+    EventKitClient apple(desktop, connection, *defaults, ProcessFlags{});
+    ConnectedMeetingCalendars withApple{ConnectedMeetingCalendars::Services{
+        credentials, transport, browser, *defaults, clock, {}, server.baseUrl(), {}, &apple}};
+    MainWindowActions appleActions{state, creation, *defaults, true, {}, {}, {}, &withApple};
+    const TimelineMeetingActions& meetings = appleActions.timelineMeetings();
+    EXPECT_TRUE(TestSupport::waitUntilFinished(withApple.reload()));
+
+    const TimelineMeetingDestination expected{QStringLiteral("apple-calendar:work"),
+                                              TimelineMeetingDestinationProvider::apple,
+                                              QStringLiteral("Calendário Apple"), std::nullopt,
+                                              TimelineMeetingDestinationAccess::writable};
+    EXPECT_EQ(meetings.destinations(), QList<TimelineMeetingDestination>{expected});
+
+    const TimelineMeetingDraft meeting = draft(expected.id);
+    EXPECT_EQ(resultOf(meetings.saveTimelineMeeting(meeting)), TimelineMeetingSaveResult::saved());
+    EXPECT_EQ(resultOf(meetings.retryTimelineMeeting(meeting)), TimelineMeetingSaveResult::saved());
+    ASSERT_EQ(desktop.storedEvents.size(), 1);
+    EXPECT_TRUE(desktop.storedEvents[0].notes.value_or(QString()).contains(
+        EventKitClient::meetingMarker(meeting.creationAttemptID)));
+
+    TimelineMarker marker;
+    marker.id = QStringLiteral("apple:") + desktop.storedEvents[0].identifier;
+    marker.date = at(14);
+    marker.endDate = at(15);
+    EXPECT_TRUE(resultOf(meetings.moveTimelineMeeting(marker, {at(16), at(17)})));
+    EXPECT_EQ(desktop.storedEvents[0].start, at(16));
+    EXPECT_EQ(state.infoMessage(), TimelineMeetingActions::movedMessage);
+    EXPECT_TRUE(server.requests().isEmpty());
 }

@@ -1,12 +1,17 @@
-// What a window's timeline writes meetings with: the connected Google and Microsoft calendars,
-// with the keyring worker, HTTP transport and browser their account services need, made once
-// per window. An isolated window makes none, so it offers no calendar.
+// What a window's timeline writes meetings with: the desktop's calendar and the connected
+// Google and Microsoft calendars, with the calendar store, keyring worker, HTTP transport and
+// browser they need, made once per window. An isolated window makes none, so it offers no
+// calendar.
 #pragma once
 
 #include <memory>
 
 class ConnectedAppCredentials;
 class ConnectedMeetingCalendars;
+class DesktopCalendarConnection;
+class EventKitClient;
+class SystemCalendarStore;
+struct ProcessFlags;
 namespace Platform {
 class Clock;
 class NetworkHttpTransport;
@@ -15,7 +20,7 @@ class WebAuthBrowser;
 
 class WindowMeetingCalendars {
 public:
-    explicit WindowMeetingCalendars(const Platform::Clock& clock);
+    WindowMeetingCalendars(const Platform::Clock& clock, const ProcessFlags& flags);
     ~WindowMeetingCalendars();
 
     ConnectedMeetingCalendars& calendars() { return *m_calendars; }
@@ -24,5 +29,8 @@ private:
     std::unique_ptr<Platform::NetworkHttpTransport> m_transport;
     std::unique_ptr<Platform::WebAuthBrowser> m_browser;
     std::unique_ptr<ConnectedAppCredentials> m_credentials;
+    std::unique_ptr<SystemCalendarStore> m_store;
+    std::unique_ptr<DesktopCalendarConnection> m_connection;
+    std::unique_ptr<EventKitClient> m_apple;
     std::unique_ptr<ConnectedMeetingCalendars> m_calendars;
 };

@@ -122,9 +122,10 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
           *m_state, services.notificationCenter, services.flags.isIsolated())),
       m_taskCreation(std::make_unique<TaskCreation>(*m_state, services.flags.isIsolated(),
                                                     m_notificationPlanning->taskReminderSync())),
-      m_meetingCalendars(services.flags.isIsolated() ? nullptr
-                                                     : std::make_unique<WindowMeetingCalendars>(
-                                                           services.modelContext.clock())),
+      m_meetingCalendars(services.flags.isIsolated()
+                             ? nullptr
+                             : std::make_unique<WindowMeetingCalendars>(
+                                   services.modelContext.clock(), services.flags)),
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
           services.flags.isIsolated(), m_notificationPlanning->taskReminderSync(),

@@ -1,5 +1,7 @@
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 
+#include "Calendar/Apple/AppleCalendarMeetingWriter.h"
+#include "Calendar/Apple/EventKitClient.h"
 #include "Calendar/Meetings/GoogleMeetingCalendarWriter.h"
 #include "Calendar/Meetings/MicrosoftMeetingCalendarWriter.h"
 #include "Platform/Core/NotificationCenter.h"
@@ -50,9 +52,9 @@ QFuture<void> ConnectedMeetingCalendars::reload()
                       .then(this, [this, reload, google](const QList<MicrosoftToken>& microsoft) {
                           if (reload != m_reload)
                               return;
-                          m_destinations = TimelineMeetingDestinationCatalog::connected(
-                              std::nullopt, connectedAccounts(google, provesGoogleCalendarWrite),
-                              connectedAccounts(microsoft, provesMicrosoftCalendarWrite));
+                          m_googleAccounts = connectedAccounts(google, provesGoogleCalendarWrite);
+                          m_microsoftAccounts =
+                              connectedAccounts(microsoft, provesMicrosoftCalendarWrite);
                           emit destinationsChanged();
                       });
               })
@@ -63,12 +65,19 @@ QList<TimelineMeetingDestination> ConnectedMeetingCalendars::destinations() cons
 {
     if (LocalAccountLifecycle::isResetting())
         return {};
-    return m_destinations;
+    std::optional<QString> apple;
+    if (m_services.apple)
+        apple = m_services.apple->defaultWritableCalendarIdentifier();
+    return TimelineMeetingDestinationCatalog::connected(apple, m_googleAccounts,
+                                                        m_microsoftAccounts);
 }
 
 std::unique_ptr<TimelineMeetingCalendarWriter>
 ConnectedMeetingCalendars::writer(const TimelineMeetingDestination& destination)
 {
+    if (destination.provider == TimelineMeetingDestinationProvider::apple)
+        return m_services.apple ? std::make_unique<AppleCalendarMeetingWriter>(*m_services.apple)
+                                : nullptr;
     if (!destination.account)
         return nullptr;
     switch (destination.provider) {
@@ -85,23 +94,29 @@ ConnectedMeetingCalendars::writer(const TimelineMeetingDestination& destination)
 }
 
 QFuture<std::optional<TimelineMeetingWriteError>>
-ConnectedMeetingCalendars::reschedule(const CalendarEventSummary& event,
+ConnectedMeetingCalendars::reschedule(const TimelineMarker& meeting,
                                       const TimelineInterval& interval)
 {
-    const QString account = event.sourceAccountID.value_or(QString());
-    switch (event.provider) {
-    case CalendarEventProvider::google:
-        return GoogleMeetingCalendarWriter(m_google, m_services.transport, account,
-                                           m_services.googleCalendarBase)
-            .reschedule(event, interval);
-    case CalendarEventProvider::microsoft:
-        return MicrosoftMeetingCalendarWriter(m_microsoft, m_services.transport, account,
-                                              m_services.microsoftEndpoints)
-            .reschedule(event, interval);
-    case CalendarEventProvider::apple:
-        break;
+    using Answer = std::optional<TimelineMeetingWriteError>;
+    if (const std::optional<CalendarEventSummary>& event = meeting.calendarEvent) {
+        const QString account = event->sourceAccountID.value_or(QString());
+        if (event->provider == CalendarEventProvider::google && !account.isEmpty())
+            return GoogleMeetingCalendarWriter(m_google, m_services.transport, account,
+                                               m_services.googleCalendarBase)
+                .reschedule(*event, interval);
+        if (event->provider == CalendarEventProvider::microsoft && !account.isEmpty())
+            return MicrosoftMeetingCalendarWriter(m_microsoft, m_services.transport, account,
+                                                  m_services.microsoftEndpoints)
+                .reschedule(*event, interval);
+    } else if (meeting.id.startsWith(appleEventPrefix) && m_services.apple) {
+        const std::optional<EventKitMeetingWriteError> error = m_services.apple->rescheduleEvent(
+            meeting.id.mid(appleEventPrefix.size()), {meeting.date, meeting.endDate}, interval);
+        if (!error)
+            return QtFuture::makeReadyFuture<Answer>(std::nullopt);
+        return QtFuture::makeReadyFuture<Answer>(TimelineMeetingWriteError{
+            TimelineMeetingWriteError::Kind::other, error->description()});
     }
-    return QtFuture::makeReadyFuture<std::optional<TimelineMeetingWriteError>>(
+    return QtFuture::makeReadyFuture<Answer>(
         TimelineMeetingWriteError{TimelineMeetingWriteError::Kind::other, unknownOriginMessage});
 }
 

@@ -1,9 +1,11 @@
-// The calendars of the connected Google and Microsoft accounts as the timeline's meeting
-// calendars. The destinations are the accounts connected for the calendar feature, read from
+// The desktop's Apple Calendar and the calendars of the connected Google and Microsoft accounts
+// as the timeline's meeting calendars. The destinations are Apple Calendar's default writable
+// calendar, asked each time, and the accounts connected for the calendar feature, read from
 // their stored tokens: writable when the stored grant includes the calendar write scope, to be
-// reconnected otherwise. They are read again whenever a connection or the local account
-// changes, the newest read winning, and kept for the creation popover, which asks for them at
-// once. Writes and moves go through the account services of this object. Main thread only.
+// reconnected otherwise. The accounts are read again whenever a connection or the local
+// account changes, the newest read winning, and kept for the creation popover, which asks for
+// them at once. Google and Microsoft writes and moves go through the account services of this
+// object. Main thread only.
 #pragma once
 
 #include "Calendar/Google/CalendarClient.h"
@@ -12,6 +14,8 @@
 #include "Timeline/Creation/TimelineMeetingCalendars.h"
 
 #include <QObject>
+
+class EventKitClient;
 
 class ConnectedMeetingCalendars final : public QObject, public TimelineMeetingCalendars {
     Q_OBJECT
@@ -25,6 +29,8 @@ public:
         GoogleEndpoints googleEndpoints{};
         QUrl googleCalendarBase = CalendarClient::defaultApiBase();
         MicrosoftEndpoints microsoftEndpoints{};
+        // None where the desktop has no calendar.
+        EventKitClient* apple = nullptr;
     };
 
     // Starts the first read of the destinations.
@@ -37,7 +43,7 @@ public:
     std::unique_ptr<TimelineMeetingCalendarWriter>
     writer(const TimelineMeetingDestination& destination) override;
     QFuture<std::optional<TimelineMeetingWriteError>>
-    reschedule(const CalendarEventSummary& event, const TimelineInterval& interval) override;
+    reschedule(const TimelineMarker& meeting, const TimelineInterval& interval) override;
 
     // Whether a stored grant proves the calendar write permission.
     static bool provesGoogleCalendarWrite(const std::optional<QStringList>& grantedScopes);
@@ -50,6 +56,7 @@ private:
     Services m_services;
     GoogleAuth m_google;
     MicrosoftAuth m_microsoft;
-    QList<TimelineMeetingDestination> m_destinations;
+    QList<TimelineMeetingConnectedAccount> m_googleAccounts;
+    QList<TimelineMeetingConnectedAccount> m_microsoftAccounts;
     quint64 m_reload = 0;
 };

@@ -37,29 +37,46 @@ TimelineMeetingActions::saveTimelineMeeting(const TimelineMeetingDraft& draft) c
 {
     if (LocalAccountLifecycle::isResetting())
         return unavailable(resetMessage);
-    // A pinned Apple calendar is written to whatever the destinations list; Apple Calendar
-    // cannot be reached here, which its client reports as not connected.
-    if (draft.destinationID.startsWith(pinnedAppleCalendarPrefix) &&
-        draft.destinationID.size() > pinnedAppleCalendarPrefix.size())
-        return unavailable(appleCalendarNotConnectedMessage);
+    // A pinned Apple calendar is written to whatever the destinations list.
+    if (TimelineMeetingDestinationCatalog::isPinnedAppleCalendar(draft.destinationID)) {
+        std::unique_ptr<TimelineMeetingCalendarWriter> apple;
+        if (m_calendars)
+            apple = m_calendars->writer({draft.destinationID,
+                                         TimelineMeetingDestinationProvider::apple,
+                                         {},
+                                         {},
+                                         TimelineMeetingDestinationAccess::writable});
+        if (!apple)
+            return unavailable(appleCalendarNotConnectedMessage);
+        return write(*apple, draft, true);
+    }
     const auto destination =
         TimelineMeetingDestinationCatalog::destination(draft.destinationID, destinations());
     if (!m_calendars || !destination ||
         destination->access != TimelineMeetingDestinationAccess::writable)
         return unavailable(notWritableMessage);
-    const bool isGoogle = destination->provider == TimelineMeetingDestinationProvider::google;
     if (!destination->account || destination->account->trimmed().isEmpty())
-        return unavailable(isGoogle ? googleAccountMissingMessage : microsoftAccountMissingMessage);
+        return unavailable(destination->provider == TimelineMeetingDestinationProvider::google
+                               ? googleAccountMissingMessage
+                               : microsoftAccountMissingMessage);
     const std::unique_ptr<TimelineMeetingCalendarWriter> writer = m_calendars->writer(*destination);
     if (!writer)
         return unavailable(notWritableMessage);
+    return write(*writer, draft, false);
+}
+
+QFuture<TimelineMeetingSaveResult>
+TimelineMeetingActions::write(TimelineMeetingCalendarWriter& writer,
+                              const TimelineMeetingDraft& draft, bool usesPinnedAppleCalendar)
+{
     const LocalAccountLifecycle::Snapshot local = LocalAccountLifecycle::snapshot();
-    return writer->createMeeting(draft).then(
-        QtFuture::Launch::Sync, [local](const std::optional<TimelineMeetingWriteError>& error) {
+    return writer.createMeeting(draft).then(
+        QtFuture::Launch::Sync,
+        [local, usesPinnedAppleCalendar](const std::optional<TimelineMeetingWriteError>& error) {
             if (!LocalAccountLifecycle::isCurrent(local))
                 return TimelineMeetingSaveResult::unavailable(resetMessage);
             if (error)
-                return TimelineMeetingSaveFailurePolicy::result(*error, false);
+                return TimelineMeetingSaveFailurePolicy::result(*error, usesPinnedAppleCalendar);
             Platform::NotificationCenter::defaultCenter().post(didSaveNotification);
             return TimelineMeetingSaveResult::saved();
         });
@@ -81,14 +98,12 @@ QFuture<bool> TimelineMeetingActions::moveTimelineMeeting(const TimelineMarker& 
 {
     if (LocalAccountLifecycle::isResetting())
         return QtFuture::makeReadyFuture(false);
-    const std::optional<CalendarEventSummary>& event = marker.calendarEvent;
-    if (!m_calendars || !event || event->provider == CalendarEventProvider::apple ||
-        event->sourceAccountID.value_or(QString()).isEmpty()) {
+    if (!m_calendars) {
         report(m_reports.error, TimelineMeetingCalendars::unknownOriginMessage);
         return QtFuture::makeReadyFuture(false);
     }
     const LocalAccountLifecycle::Snapshot local = LocalAccountLifecycle::snapshot();
-    return m_calendars->reschedule(*event, interval)
+    return m_calendars->reschedule(marker, interval)
         .then(QtFuture::Launch::Sync,
               [reports = m_reports, local](const std::optional<TimelineMeetingWriteError>& error) {
                   if (error) {

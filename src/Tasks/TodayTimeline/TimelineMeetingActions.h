@@ -1,10 +1,10 @@
 // The window's save of a meeting drawn on a timeline into a calendar, and its move of a
-// meeting shown there. A draft is written only to a destination the connected calendars offer
-// as writable, through that destination's writer; every other is refused before anything is
-// sent, with the reason, and a local-account reset refuses first and voids any answer that
-// comes after it. Apple Calendar does not exist on this system, so a pinned Apple destination
-// is refused as not connected. A retry of an attempt that may already have reached a calendar
-// is never told that nothing was sent: it gets the inconclusive text instead.
+// meeting shown there. A draft is written only to a pinned Apple calendar, when Apple Calendar
+// is there, or to a destination the connected calendars offer as writable, through that
+// destination's writer; every other is refused before anything is sent, with the reason, and a
+// local-account reset refuses first and voids any answer that comes after it. A retry of an attempt
+// that may already have reached a calendar is never told that nothing was sent: it gets the
+// inconclusive text instead.
 #pragma once
 
 #include "Timeline/Creation/TimelineMeetingDraft.h"
@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class TimelineMeetingCalendarWriter;
 class TimelineMeetingCalendars;
 struct TimelineMeetingDestination;
 
@@ -32,7 +33,6 @@ public:
     static inline const QString microsoftAccountMissingMessage =
         QStringLiteral("A conta Microsoft de destino não foi identificada.");
     static inline const QString movedMessage = QStringLiteral("Horário do compromisso atualizado.");
-    static inline const QString pinnedAppleCalendarPrefix = QStringLiteral("apple-calendar:");
     // Posted after a meeting was saved or moved, so that the calendars are read again.
     static inline const QString didSaveNotification =
         QStringLiteral("OrvVelmoTimelineMeetingDidSave");
@@ -60,6 +60,10 @@ public:
                                       const TimelineInterval& interval) const;
 
 private:
+    static QFuture<TimelineMeetingSaveResult> write(TimelineMeetingCalendarWriter& writer,
+                                                    const TimelineMeetingDraft& draft,
+                                                    bool usesPinnedAppleCalendar);
+
     TimelineMeetingCalendars* m_calendars;
     Reports m_reports;
 };
