@@ -29,7 +29,8 @@ WindowMeetingCalendars::WindowMeetingCalendars(const Platform::Clock& clock,
                                               {},
                                               CalendarClient::defaultApiBase(),
                                               {},
-                                              m_apple.get()}))
+                                              m_apple.get(),
+                                              flags}))
 {
 }
 

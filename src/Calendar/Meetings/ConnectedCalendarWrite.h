@@ -1,7 +1,7 @@
 // One write to the calendar of a connected Google or Microsoft account: the connection's
 // snapshot is taken before the wait for a valid token, the write runs with that token, and a
 // connection that changed before the write or before its answer was read refuses with the
-// caller's text (a cancellation when there is none). A cancelled request stays a cancellation,
+// caller's text. A cancelled request stays a cancellation,
 // which a caller may take as inconclusive; every other failure carries its Portuguese text.
 // The local-account checks are the client's and the caller's. Continuations run on the main
 // thread, in `auth`'s context.
@@ -34,8 +34,6 @@ template <class E> TimelineMeetingWriteError errorOf(const ServiceFailure<E>& fa
 
 inline TimelineMeetingWriteError changedConnection(const QString& text)
 {
-    if (text.isEmpty())
-        return {TimelineMeetingWriteError::Kind::cancelled, {}};
     return {TimelineMeetingWriteError::Kind::other, text};
 }
 

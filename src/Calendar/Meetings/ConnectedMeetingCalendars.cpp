@@ -29,7 +29,10 @@ ConnectedMeetingCalendars::ConnectedMeetingCalendars(Services services, QObject*
                                     m_services.googleEndpoints}),
       m_microsoft(MicrosoftAuth::Services{m_services.transport, m_services.browser,
                                           m_services.credentials, m_services.defaults,
-                                          m_services.clock, m_services.microsoftEndpoints})
+                                          m_services.clock, m_services.microsoftEndpoints}),
+      m_sources({m_services.credentials, m_google, m_microsoft, m_services.transport,
+                 m_services.googleCalendarBase, m_services.microsoftEndpoints}),
+      m_feed(m_sources, m_services.flags)
 {
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
             this, [this](const QString& name) {
@@ -99,16 +102,18 @@ ConnectedMeetingCalendars::reschedule(const TimelineMarker& meeting,
 {
     using Answer = std::optional<TimelineMeetingWriteError>;
     if (const std::optional<CalendarEventSummary>& event = meeting.calendarEvent) {
-        const QString account = event->sourceAccountID.value_or(QString());
-        if (event->provider == CalendarEventProvider::google && !account.isEmpty())
-            return GoogleMeetingCalendarWriter(m_google, m_services.transport, account,
-                                               m_services.googleCalendarBase)
-                .reschedule(*event, interval);
-        if (event->provider == CalendarEventProvider::microsoft && !account.isEmpty())
-            return MicrosoftMeetingCalendarWriter(m_microsoft, m_services.transport, account,
-                                                  m_services.microsoftEndpoints)
-                .reschedule(*event, interval);
-    } else if (meeting.id.startsWith(appleEventPrefix) && m_services.apple) {
+        return m_feed.reschedule(*event, interval)
+            .then(this, [](const std::optional<ExternalCalendarMoveFailure>& failure) -> Answer {
+                if (!failure)
+                    return std::nullopt;
+                if (failure->kind == ExternalCalendarMoveFailure::Kind::cancelled)
+                    return TimelineMeetingWriteError{TimelineMeetingWriteError::Kind::cancelled,
+                                                     {}};
+                return TimelineMeetingWriteError{TimelineMeetingWriteError::Kind::other,
+                                                 failure->description()};
+            });
+    }
+    if (meeting.id.startsWith(appleEventPrefix) && m_services.apple) {
         const std::optional<EventKitMeetingWriteError> error = m_services.apple->rescheduleEvent(
             meeting.id.mid(appleEventPrefix.size()), {meeting.date, meeting.endDate}, interval);
         if (!error)

@@ -4,10 +4,12 @@
 // their stored tokens: writable when the stored grant includes the calendar write scope, to be
 // reconnected otherwise. The accounts are read again whenever a connection or the local
 // account changes, the newest read winning, and kept for the creation popover, which asks for
-// them at once. Google and Microsoft writes and moves go through the account services of this
-// object. Main thread only.
+// them at once. Google and Microsoft writes go through the account services of this object,
+// their moves through the external calendar feed over the same services. Main thread only.
 #pragma once
 
+#include "Calendar/Feed/ConnectedCalendarSourceCatalog.h"
+#include "Calendar/Feed/ExternalCalendarFeed.h"
 #include "Calendar/Google/CalendarClient.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
@@ -31,6 +33,7 @@ public:
         MicrosoftEndpoints microsoftEndpoints{};
         // None where the desktop has no calendar.
         EventKitClient* apple = nullptr;
+        ProcessFlags flags{};
     };
 
     // Starts the first read of the destinations.
@@ -38,6 +41,8 @@ public:
 
     // Reads the destinations again; done once they are kept (or a newer read began).
     QFuture<void> reload();
+    // Every connected Google and Microsoft calendar, read through these account services.
+    ExternalCalendarFeed& feed() { return m_feed; }
 
     QList<TimelineMeetingDestination> destinations() const override;
     std::unique_ptr<TimelineMeetingCalendarWriter>
@@ -56,6 +61,8 @@ private:
     Services m_services;
     GoogleAuth m_google;
     MicrosoftAuth m_microsoft;
+    ConnectedCalendarSourceCatalog m_sources;
+    ExternalCalendarFeed m_feed;
     QList<TimelineMeetingConnectedAccount> m_googleAccounts;
     QList<TimelineMeetingConnectedAccount> m_microsoftAccounts;
     quint64 m_reload = 0;

@@ -23,19 +23,3 @@ GoogleMeetingCalendarWriter::createMeeting(const TimelineMeetingDraft& draft)
                 .createMeeting(draft, local, connection);
         });
 }
-
-// A changed connection ends a move quietly, as a cancellation.
-QFuture<std::optional<TimelineMeetingWriteError>>
-GoogleMeetingCalendarWriter::reschedule(const CalendarEventSummary& event,
-                                        const TimelineInterval& interval)
-{
-    return ConnectedCalendarWrite::run(
-        m_auth, m_account, {},
-        [transport = &m_transport, account = m_account, apiBase = m_apiBase, event,
-         interval](const QString& token, const LocalAccountLifecycle::Snapshot& local,
-                   const ConnectedAppLifecycle::Snapshot& connection) {
-            return CalendarClient(token, account, *transport, {}, apiBase)
-                .rescheduleEvent(event.sourceID, event.sourceCalendarID, interval, local,
-                                 connection);
-        });
-}

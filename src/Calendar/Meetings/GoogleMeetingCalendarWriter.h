@@ -1,12 +1,10 @@
 // The primary Google calendar of one connected account as a timeline meeting's calendar: a
 // valid calendar token from the account services, then the Google Calendar client's meeting
-// write (the attempt id is the event id) or event move.
+// write (the attempt id is the event id).
 #pragma once
 
 #include "Integrations/Google/GoogleAuth.h"
-#include "Timeline/CalendarEventSummary.h"
 #include "Timeline/Creation/TimelineMeetingCalendarWriter.h"
-#include "Timeline/TimelineInterval.h"
 
 #include <QUrl>
 
@@ -27,9 +25,6 @@ public:
 
     QFuture<std::optional<TimelineMeetingWriteError>>
     createMeeting(const TimelineMeetingDraft& draft) override;
-    // Moves the event, read from this account, within its own calendar.
-    QFuture<std::optional<TimelineMeetingWriteError>> reschedule(const CalendarEventSummary& event,
-                                                                 const TimelineInterval& interval);
 
 private:
     GoogleAuth& m_auth;

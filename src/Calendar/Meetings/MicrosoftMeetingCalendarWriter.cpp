@@ -24,19 +24,3 @@ MicrosoftMeetingCalendarWriter::createMeeting(const TimelineMeetingDraft& draft)
                 .createMeeting(draft, {{}, local, connection});
         });
 }
-
-// A changed connection ends a move quietly, as a cancellation.
-QFuture<std::optional<TimelineMeetingWriteError>>
-MicrosoftMeetingCalendarWriter::reschedule(const CalendarEventSummary& event,
-                                           const TimelineInterval& interval)
-{
-    return ConnectedCalendarWrite::run(
-        m_auth, m_account, {},
-        [transport = &m_transport, account = m_account, endpoints = m_endpoints, event,
-         interval](const QString& token, const LocalAccountLifecycle::Snapshot& local,
-                   const ConnectedAppLifecycle::Snapshot& connection) {
-            return MicrosoftGraphClient(token, account, *transport, endpoints)
-                .rescheduleEvent(event.sourceID, interval.start, interval.end,
-                                 {{}, local, connection});
-        });
-}

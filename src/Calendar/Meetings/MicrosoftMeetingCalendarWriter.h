@@ -1,12 +1,10 @@
 // The default Outlook calendar of one connected Microsoft account as a timeline meeting's
 // calendar: a valid calendar token from the account services, then the Graph client's meeting
-// write (the attempt id is its "transactionId") or event move.
+// write (the attempt id is its "transactionId").
 #pragma once
 
 #include "Integrations/Microsoft/MicrosoftAuth.h"
-#include "Timeline/CalendarEventSummary.h"
 #include "Timeline/Creation/TimelineMeetingCalendarWriter.h"
-#include "Timeline/TimelineInterval.h"
 
 namespace Platform {
 class HttpTransport;
@@ -25,9 +23,6 @@ public:
 
     QFuture<std::optional<TimelineMeetingWriteError>>
     createMeeting(const TimelineMeetingDraft& draft) override;
-    // Moves the event, read from this account, within its calendar.
-    QFuture<std::optional<TimelineMeetingWriteError>> reschedule(const CalendarEventSummary& event,
-                                                                 const TimelineInterval& interval);
 
 private:
     MicrosoftAuth& m_auth;
