@@ -2,13 +2,16 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "Calendar/Apple/EventKitClient.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
+#include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
+#include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
 #include "Tasks/Actions/TaskCreation.h"
+#include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
 #include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"
 
@@ -18,6 +21,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using TestSupport::RecordedRequest;
@@ -330,4 +334,39 @@ TEST_F(TimelineMeetingCalendarsTest, TheDesktopCalendarComesFirstTakesTheMeeting
     EXPECT_EQ(desktop.storedEvents[0].start, at(16));
     EXPECT_EQ(state.infoMessage(), TimelineMeetingActions::movedMessage);
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TimelineMeetingCalendarsTest, TheTodayTimelineShowsTheConnectedCalendarsOnceRead)
+{
+    connect({googleToken(QStringLiteral("Ana@Example.com"), ConnectedAppFeature::calendar,
+                         QStringList{googleEvents})},
+            {});
+    server.replyTo("/calendar/v3/users/me/calendarList", 200,
+                   R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
+    server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 200,
+                   R"({"items":[{"id":"e1","summary":"Planejamento",
+                       "start":{"dateTime":"2026-03-10T12:00:00Z"},
+                       "end":{"dateTime":"2026-03-10T13:00:00Z"}}]})");
+    FeedCalendarDaySource days(calendars.feed(), nullptr, clock);
+    TodayTimelineBoard board(*defaults, host, clock);
+    board.calendarSource = &days;
+    days.whenRead(&board, [&board] { board.loadIntegrationMarkers(); });
+    board.loadIntegrationMarkers();
+    EXPECT_TRUE(board.integration().markers.isEmpty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board.integration().markers.isEmpty(); }));
+    const TimelineMarker& marker = board.integration().markers.constFirst();
+    EXPECT_EQ(marker.label, QStringLiteral("Planejamento"));
+    EXPECT_EQ(marker.date, at(12));
+    ASSERT_TRUE(marker.calendarEvent);
+    EXPECT_EQ(marker.calendarEvent->sourceAccountID, QStringLiteral("ana@example.com"));
+    EXPECT_FALSE(board.integration().coverageWarning);
+
+    // Asked again, the day is served from the kept read; a saved meeting reads it anew.
+    const qsizetype reads = server.requests().size();
+    board.loadIntegrationMarkers();
+    EXPECT_EQ(server.requests().size(), reads);
+    Platform::NotificationCenter::defaultCenter().post(
+        TimelineMeetingCalendars::didSaveNotification);
+    ASSERT_TRUE(server.waitForRequests(reads + 2));
 }

@@ -2,6 +2,7 @@
 
 #include "Calendar/Apple/EventKitClient.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
+#include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "Integrations/ConnectedApps/SessionBusCalendarConnection.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
@@ -30,12 +31,14 @@ WindowMeetingCalendars::WindowMeetingCalendars(const Platform::Clock& clock,
                                               CalendarClient::defaultApiBase(),
                                               {},
                                               m_apple.get(),
-                                              flags}))
+                                              flags})),
+      m_days(std::make_unique<FeedCalendarDaySource>(m_calendars->feed(), m_apple.get(), clock))
 {
 }
 
 // The calendars go before the services they use.
 WindowMeetingCalendars::~WindowMeetingCalendars()
 {
+    m_days.reset();
     m_calendars.reset();
 }

@@ -1,7 +1,7 @@
-// What a window's timeline writes meetings with: the desktop's calendar and the connected
-// Google and Microsoft calendars, with the calendar store, keyring worker, HTTP transport and
-// browser they need, made once per window. An isolated window makes none, so it offers no
-// calendar.
+// What a window's timelines write meetings with and show: the desktop's calendar and the
+// connected Google and Microsoft calendars, with the calendar store, keyring worker, HTTP
+// transport and browser they need, made once per window. An isolated window makes none, so it
+// offers no calendar.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@ class ConnectedAppCredentials;
 class ConnectedMeetingCalendars;
 class DesktopCalendarConnection;
 class EventKitClient;
+class FeedCalendarDaySource;
 class SystemCalendarStore;
 struct ProcessFlags;
 namespace Platform {
@@ -24,6 +25,8 @@ public:
     ~WindowMeetingCalendars();
 
     ConnectedMeetingCalendars& calendars() { return *m_calendars; }
+    // What the Today timeline and the upcoming planner show of these calendars.
+    const FeedCalendarDaySource& days() const { return *m_days; }
 
 private:
     std::unique_ptr<Platform::NetworkHttpTransport> m_transport;
@@ -33,4 +36,5 @@ private:
     std::unique_ptr<DesktopCalendarConnection> m_connection;
     std::unique_ptr<EventKitClient> m_apple;
     std::unique_ptr<ConnectedMeetingCalendars> m_calendars;
+    std::unique_ptr<FeedCalendarDaySource> m_days;
 };

@@ -31,6 +31,7 @@
 #include "App/Widgets/ToolbarPopup.h"
 #include "App/Widgets/ToolbarTagsPopover.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
+#include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -339,13 +340,16 @@ void MainWindow::refresh()
 // The providers of the areas, first claim first.
 void MainWindow::addScreens()
 {
+    const CalendarDaySource* calendarDays =
+        m_meetingCalendars ? &m_meetingCalendars->days() : nullptr;
     const TaskScreenProvider::Actions taskActions{
         m_actions->tasks(),
         m_actions->dayOrganizer(),
         m_actions->timelinePlacements(),
         m_actions->timelineMeetings(),
         qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
-        m_lifecycle->registrationID()};
+        m_lifecycle->registrationID(),
+        calendarDays};
     m_taskScreens = m_screens.add(std::make_unique<TaskScreenProvider>(
         *m_state, taskActions, Platform::UserDefaults::standard(), m_services.flags));
     AppRuntimeServices& runtime = m_services.runtimeServices;
@@ -361,7 +365,8 @@ void MainWindow::addScreens()
         *m_state, Platform::UserDefaults::standard(), m_services.modelContext.clock(),
         m_notificationPlanning->routineSync()));
     m_upcomingScreens = m_screens.add(std::make_unique<UpcomingScreenProvider>(
-        *m_state, taskActions, Platform::UserDefaults::standard(), m_services.languageModel));
+        *m_state, taskActions, Platform::UserDefaults::standard(), m_services.languageModel,
+        calendarDays));
     m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(
         *m_state, m_actions->tasks(), Platform::UserDefaults::standard()));
     m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(*m_state, m_services.flags));

@@ -58,7 +58,6 @@ QFuture<void> ConnectedMeetingCalendars::reload()
                           m_googleAccounts = connectedAccounts(google, provesGoogleCalendarWrite);
                           m_microsoftAccounts =
                               connectedAccounts(microsoft, provesMicrosoftCalendarWrite);
-                          emit destinationsChanged();
                       });
               })
         .unwrap();

@@ -54,9 +54,6 @@ public:
     static bool provesGoogleCalendarWrite(const std::optional<QStringList>& grantedScopes);
     static bool provesMicrosoftCalendarWrite(const std::optional<QStringList>& grantedScopes);
 
-signals:
-    void destinationsChanged();
-
 private:
     Services m_services;
     GoogleAuth m_google;

@@ -77,7 +77,8 @@ TimelineMeetingActions::write(TimelineMeetingCalendarWriter& writer,
                 return TimelineMeetingSaveResult::unavailable(resetMessage);
             if (error)
                 return TimelineMeetingSaveFailurePolicy::result(*error, usesPinnedAppleCalendar);
-            Platform::NotificationCenter::defaultCenter().post(didSaveNotification);
+            Platform::NotificationCenter::defaultCenter().post(
+                TimelineMeetingCalendars::didSaveNotification);
             return TimelineMeetingSaveResult::saved();
         });
 }
@@ -113,7 +114,8 @@ QFuture<bool> TimelineMeetingActions::moveTimelineMeeting(const TimelineMarker& 
                   }
                   if (!LocalAccountLifecycle::isCurrent(local))
                       return false;
-                  Platform::NotificationCenter::defaultCenter().post(didSaveNotification);
+                  Platform::NotificationCenter::defaultCenter().post(
+                      TimelineMeetingCalendars::didSaveNotification);
                   report(reports.info, movedMessage);
                   return true;
               });

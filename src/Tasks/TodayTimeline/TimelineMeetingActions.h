@@ -33,9 +33,6 @@ public:
     static inline const QString microsoftAccountMissingMessage =
         QStringLiteral("A conta Microsoft de destino não foi identificada.");
     static inline const QString movedMessage = QStringLiteral("Horário do compromisso atualizado.");
-    // Posted after a meeting was saved or moved, so that the calendars are read again.
-    static inline const QString didSaveNotification =
-        QStringLiteral("OrvVelmoTimelineMeetingDidSave");
 
     // Where the window shows what a move did.
     struct Reports {

@@ -18,6 +18,7 @@ class ScreenHost;
 class TaskActions;
 class TaskDetailView;
 class TaskListView;
+class CalendarDaySource;
 class TimelineMeetingActions;
 class TimelineMeetingSubmissionCoordinator;
 class TimelinePlacementActions;
@@ -40,6 +41,8 @@ public:
         // registration with it; none without a coordinator.
         TimelineMeetingSubmissionCoordinator* meetingSubmission = nullptr;
         QUuid meetingPresenterID;
+        // The calendars the Today timeline shows; none shows no meeting.
+        const CalendarDaySource* calendarDays = nullptr;
     };
 
     TaskScreenProvider(ScreenHost& host, Actions actions, Platform::UserDefaults& defaults,
