@@ -34,7 +34,9 @@ public:
     void openBrowserAutomationSettings() override {}
     void openRule(AttributionRule*) override {}
     void openTask(IssueTask*) override {}
+    void openSegment(ActivitySegment*) override {}
     void changeSegmentTask(ActivitySegment*, IssueTask*) override {}
+    void openSegment(ActivitySegment*) override {}
     void deleteSegment(ActivitySegment*) override {}
     bool groupSegments(const QList<ActivitySegment*>&) override { return false; }
     void ungroupSegments(const QList<ActivitySegment*>&) override {}

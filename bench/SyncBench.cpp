@@ -104,11 +104,12 @@ BENCHMARK(BM_ExportTenThousandTasksToAFile)->Unit(benchmark::kMillisecond);
 
 void BM_ImportTenThousandTasksIntoAnEmptyStore(benchmark::State& state)
 {
-    const QString text =
+    const QByteArray bytes =
         LocalDataTransfer::encodeJSON(
             LocalDataTransfer::makeDocument(source().records, std::nullopt, std::nullopt, t0))
             .value();
-    state.counters["bytes"] = double(text.toUtf8().size());
+    const QString text = QString::fromUtf8(bytes);
+    state.counters["bytes"] = double(bytes.size());
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir folder;

@@ -2,7 +2,7 @@
 // The Today timeline on a crowded day of 200 cards: the scale and the lane layout of the day,
 // and one full paint of the day ruler (hours, guides, cards, the masked current-time line):
 // repainted as scrolling and the clock do, right after a change, and one frame's viewport, as
-// repainted and right after a change.
+// repainted, right after a change and right after one card in it changed.
 #include "BenchMain.h"
 #include "BenchTimelineHost.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTimeZone>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -148,6 +149,35 @@ void BM_FirstViewportRulerPaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FirstViewportRulerPaint)->Unit(benchmark::kMillisecond);
+
+// The frame in view right after one card in it changed its title, as an edit or a calendar
+// refresh does: that card is drawn afresh, the others come from their kept pictures.
+void BM_ViewportPaintAfterOneCardChanged(benchmark::State& state)
+{
+    CrowdedRuler crowded(false);
+    const QRect view = crowded.viewport();
+    QList<TimelineMarker> markers = crowdedDay();
+    const auto inView = std::find_if(markers.begin(), markers.end(), [](const TimelineMarker& m) {
+        return m.date >= timelineBenchDay.addSecs(9 * 3600 + 1800) &&
+               m.date < timelineBenchDay.addSecs(10 * 3600);
+    });
+    if (inView == markers.end())
+        qFatal("no card in view");
+    const QString label = inView->label;
+    QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int warm = 0; warm < 2; ++warm) {
+        QPainter painter(&canvas);
+        crowded.ruler.render(&painter, QPoint(), QRegion(view));
+    }
+    int changes = 0;
+    for (auto _ : state) {
+        inView->label = label + (++changes % 2 ? QStringLiteral(" (revisado)") : QString());
+        crowded.board.setIntegrationMarkers(markers);
+        QPainter painter(&canvas);
+        crowded.ruler.render(&painter, QPoint(), QRegion(view));
+    }
+}
+BENCHMARK(BM_ViewportPaintAfterOneCardChanged)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

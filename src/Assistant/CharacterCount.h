@@ -3,10 +3,14 @@
 // combining accent, or a flag emoji, counts once.
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 namespace Assistant {
 
 qsizetype characterCount(QStringView text);
+
+// The first `limit` user-perceived characters of `text`; a shorter text comes back whole.
+QString leadingCharacters(const QString& text, qsizetype limit);
 
 } // namespace Assistant

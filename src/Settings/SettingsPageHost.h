@@ -1,16 +1,20 @@
 // What the settings page needs of the window that shows it: the settings record and the write
 // gate its controls write through, and the window's own actions on the local data, which report
 // their outcomes in the window (the sample data, restoring the defaults, deleting the local
-// account) or as the line the page shows (exports and imports).
+// account) or as the line the page shows (exports and imports), and the window's notification
+// replanning with its tasks.
 #pragma once
 
 #include "Platform/Core/Result.h"
 #include "Settings/BrowserAutomationRow.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
 class AppSettings;
+class IssueTask;
+class LocalNotificationReplanner;
 class WriteGate;
 
 class SettingsPageHost {
@@ -21,9 +25,9 @@ public:
     virtual AppSettings* settings() const = 0;
     virtual WriteGate& writeGate() const = 0;
 
-    // The export's text, or the whole line to show ("Falha ao preparar a exportação: ...").
-    virtual Platform::Result<QString, QString> exportJSON() = 0;
-    virtual Platform::Result<QString, QString> exportCSV() = 0;
+    // The export file's bytes, or the whole line to show ("Falha ao preparar a exportação: ...").
+    virtual Platform::Result<QByteArray, QString> exportJSON() = 0;
+    virtual Platform::Result<QByteArray, QString> exportCSV() = 0;
     // The line to show: the import's summary or why nothing was imported; empty when the
     // window refused the import and said why itself.
     virtual QString importJSON(const QString& text) = 0;
@@ -35,4 +39,11 @@ public:
     // What the activity tracker read at its last heartbeat.
     virtual bool accessibilityTrusted() const = 0;
     virtual QList<BrowserAutomationRow> browserAutomationStatuses() const = 0;
+
+    // The window's replanner of its local notifications, whose context the notification
+    // controls schedule through; and the tasks whose reminders they synchronise and count.
+    virtual LocalNotificationReplanner& notificationReplanner() = 0;
+    virtual QList<IssueTask*> tasks() const = 0;
+    // Shows the routines page.
+    virtual void openRoutines() = 0;
 };

@@ -5,6 +5,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Settings/LocalDataFileChooser.h"
+#include "Settings/NotificationSettingsModel.h"
 #include "Settings/SettingsPageHost.h"
 #include "Sync/LocalDataFiles.h"
 
@@ -16,9 +17,12 @@ SettingsPageModel::SettingsPageModel(SettingsPageHost& host, LocalDataFileChoose
     : QObject(parent), m_host(host), m_files(files), m_defaults(defaults), m_clock(clock),
       m_selectedSection(SettingsSections::fromRaw(
           defaults.stringValue(SettingsSections::storageKey).value_or(QString()))),
-      m_accessibilityTrusted(host.accessibilityTrusted())
+      m_accessibilityTrusted(host.accessibilityTrusted()),
+      m_notifications(std::make_unique<NotificationSettingsModel>(*this))
 {
 }
+
+SettingsPageModel::~SettingsPageModel() = default;
 
 AppSettings* SettingsPageModel::settings() const
 {
@@ -67,7 +71,7 @@ void SettingsPageModel::beginExport(ImportFormat format)
     }
     setTransferMessage(std::nullopt);
     QPointer<SettingsPageModel> self(this);
-    const QString document = text.value();
+    const QByteArray document = text.value();
     m_files.chooseExportFile(format, ImportFormats::defaultExportFileName(format),
                              [self, document](const std::optional<QString>& path) {
                                  if (self)
@@ -75,11 +79,11 @@ void SettingsPageModel::beginExport(ImportFormat format)
                              });
 }
 
-void SettingsPageModel::finishExport(const std::optional<QString>& path, const QString& text)
+void SettingsPageModel::finishExport(const std::optional<QString>& path, const QByteArray& bytes)
 {
     if (!path)
         return;
-    setTransferMessage(LocalDataFiles::writeExport(*path, text));
+    setTransferMessage(LocalDataFiles::writeExport(*path, bytes));
 }
 
 void SettingsPageModel::requestImport(ImportFormat format)
@@ -188,6 +192,11 @@ void SettingsPageModel::refreshAutomationStatuses()
 {
     m_browserAutomationStatuses = m_host.browserAutomationStatuses();
     emit changed();
+}
+
+void SettingsPageModel::pageShown()
+{
+    m_notifications->load();
 }
 
 void SettingsPageModel::refresh()

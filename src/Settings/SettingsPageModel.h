@@ -12,10 +12,12 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AppSettings;
 class LocalDataFileChooser;
+class NotificationSettingsModel;
 class SettingsPageHost;
 namespace Platform {
 class Clock;
@@ -30,6 +32,7 @@ public:
     SettingsPageModel(SettingsPageHost& host, LocalDataFileChooser& files,
                       Platform::UserDefaults& defaults, const Platform::Clock& clock,
                       QObject* parent = nullptr);
+    ~SettingsPageModel() override;
 
     // None while the store holds no settings record: the page is then unavailable.
     AppSettings* settings() const;
@@ -80,6 +83,11 @@ public:
     void refreshAccessibility();
     void refreshAutomationStatuses();
 
+    // Notifications and rituals.
+    NotificationSettingsModel& notifications() const { return *m_notifications; }
+
+    // The page came on screen: what it shows of the desktop is read again.
+    void pageShown();
     // The window's state changed: the sections redraw.
     void refresh();
 
@@ -90,7 +98,7 @@ signals:
     void defaultsRestored();
 
 private:
-    void finishExport(const std::optional<QString>& path, const QString& text);
+    void finishExport(const std::optional<QString>& path, const QByteArray& bytes);
     void finishImport(const std::optional<QString>& path, ImportFormat format);
     void setTransferMessage(const std::optional<QString>& message);
 
@@ -107,4 +115,5 @@ private:
     bool m_isDeleteAccountPresented = false;
     bool m_accessibilityTrusted = false;
     QList<BrowserAutomationRow> m_browserAutomationStatuses;
+    std::unique_ptr<NotificationSettingsModel> m_notifications;
 };

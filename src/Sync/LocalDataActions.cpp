@@ -69,7 +69,7 @@ LocalDataActions::LocalDataActions(Store::ModelContext& context, Platform::UserD
 {
 }
 
-Platform::Result<QString, QString> LocalDataActions::exportLocalJSON(const QDateTime& now) const
+Platform::Result<QByteArray, QString> LocalDataActions::exportLocalJSON(const QDateTime& now) const
 {
     auto records = LocalDataRecords::fetch(m_context);
     if (!records)
@@ -82,12 +82,12 @@ Platform::Result<QString, QString> LocalDataActions::exportLocalJSON(const QDate
     return std::move(text).value();
 }
 
-Platform::Result<QString, QString> LocalDataActions::exportLocalCSV() const
+Platform::Result<QByteArray, QString> LocalDataActions::exportLocalCSV() const
 {
     auto records = LocalDataRecords::fetch(m_context);
     if (!records)
         return Platform::failure(exportFailure(records.error().description()));
-    return LocalDataTransfer::encodeCSV(records->tasks);
+    return LocalDataTransfer::encodeCSV(records->tasks).toUtf8();
 }
 
 std::optional<QString> LocalDataActions::saveBeforeImport()

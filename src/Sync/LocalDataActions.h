@@ -42,10 +42,10 @@ public:
     // Called after a JSON import added routines, so that their notifications are scheduled.
     std::function<void()> routinesAdded;
 
-    // The document's text, or "Falha ao preparar a exportação: " with the reason.
-    Platform::Result<QString, QString> exportLocalJSON(const QDateTime& now) const;
+    // The file's bytes (UTF-8), or "Falha ao preparar a exportação: " with the reason.
+    Platform::Result<QByteArray, QString> exportLocalJSON(const QDateTime& now) const;
     // Every task, newest first, or "Falha ao preparar a exportação: " with the reason.
-    Platform::Result<QString, QString> exportLocalCSV() const;
+    Platform::Result<QByteArray, QString> exportLocalCSV() const;
 
     // The summary's sentence (for JSON followed by the routines' one), or "JSON inválido: " /
     // "CSV inválido: " with the reason, or the failure of the save. A text or a document

@@ -56,7 +56,7 @@ Platform::Result<Result, Platform::FileError> writeBackup(const LocalDataDocumen
     if (!text)
         return Platform::failure(Platform::FileError{text.error().message});
     const QString path = created.value() + u'/' + fileName(now);
-    const QString problem = Platform::OwnerOnlyFile::write(path, text.value().toUtf8());
+    const QString problem = Platform::OwnerOnlyFile::write(path, text.value());
     if (!problem.isEmpty())
         return Platform::failure(Platform::FileError{problem});
     return Result{path};

@@ -9,9 +9,9 @@
 
 namespace LocalDataFiles {
 
-QString writeExport(const QString& path, const QString& text)
+QString writeExport(const QString& path, const QByteArray& bytes)
 {
-    const QString problem = Platform::OwnerOnlyFile::write(path, text.toUtf8());
+    const QString problem = Platform::OwnerOnlyFile::write(path, bytes);
     if (!problem.isEmpty())
         return QStringLiteral("Falha ao exportar: ") + problem;
     return QStringLiteral("Arquivo exportado: ") + QFileInfo(path).fileName();

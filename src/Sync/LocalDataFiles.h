@@ -4,12 +4,13 @@
 
 #include "Platform/Core/Result.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace LocalDataFiles {
 
 // "Arquivo exportado: " with the file's name, or "Falha ao exportar: " with the reason.
-QString writeExport(const QString& path, const QString& text);
+QString writeExport(const QString& path, const QByteArray& bytes);
 
 // The file's text (decodedImportText: UTF-8, or Latin-1 as Portuguese spreadsheets save),
 // or "Falha ao ler " with the file's name, ": " and the reason, among them a file larger

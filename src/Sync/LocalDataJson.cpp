@@ -381,13 +381,10 @@ LocalDataDocument readDocument(const JsonDecoder& o)
 
 } // namespace
 
-Platform::Result<QString, Platform::JsonError> encodeJSON(const LocalDataDocument& document)
+Platform::Result<QByteArray, Platform::JsonError> encodeJSON(const LocalDataDocument& document)
 {
-    auto bytes =
-        Platform::writeJson(writeDocument(document), {.prettyPrinted = true, .sortedKeys = true});
-    if (!bytes)
-        return Platform::failure(bytes.error());
-    return QString::fromUtf8(bytes.value());
+    return Platform::writeJson(writeDocument(document),
+                               {.prettyPrinted = true, .sortedKeys = true});
 }
 
 Platform::Result<LocalDataDocument, Platform::JsonError> decodeJSON(const QString& text)

@@ -9,13 +9,15 @@
 #include "Platform/Json/JsonError.h"
 #include "Sync/LocalDataDocument.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <optional>
 
 namespace LocalDataTransfer {
 
-Platform::Result<QString, Platform::JsonError> encodeJSON(const LocalDataDocument& document);
+// The document in UTF-8, as its files hold it.
+Platform::Result<QByteArray, Platform::JsonError> encodeJSON(const LocalDataDocument& document);
 
 // The error names where the document did not fit, in Portuguese.
 Platform::Result<LocalDataDocument, Platform::JsonError> decodeJSON(const QString& text);

@@ -6,6 +6,7 @@
 #include "Model/Rules/RuleTrigger.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "TestTime.h"
 
 #include <gtest/gtest.h>
 

@@ -110,7 +110,7 @@ TEST_F(DayOrganizerTest, AnAnswerThatRepeatsATaskPlansItOnceAndLeavesTheOmittedO
     IssueTask* first = todayTask(QStringLiteral("Primeira"));
     IssueTask* second = todayTask(QStringLiteral("Segunda"));
     const QString repeated = first->stableID();
-    organizer({.orderTasks = [&](const QList<PlannerItem>& items) {
+    organizer({.orderTasks = [&](const QList<Assistant::PlannerItem>& items) {
         EXPECT_EQ(items.size(), 2);
         return QtFuture::makeReadyFuture(
             std::optional<QStringList>(QStringList{repeated, repeated}));
@@ -129,7 +129,7 @@ TEST_F(DayOrganizerTest, AnAnswerNamingEveryTaskKeepsTheModelsOrder)
     IssueTask* low =
         todayTask(QStringLiteral("Depois"), {.priorityRawValue = QStringLiteral("Baixa")});
     const QStringList answer = {low->stableID(), urgent->stableID()};
-    organizer({.orderTasks = [&](const QList<PlannerItem>&) {
+    organizer({.orderTasks = [&](const QList<Assistant::PlannerItem>&) {
         return QtFuture::makeReadyFuture(std::optional<QStringList>(answer));
     }}).organizeDay(DayOrganizer::dayStamp(organizerClock));
     deliverContinuations();
@@ -187,8 +187,8 @@ TEST_F(DayOrganizerTest, AResetOrAChangedTaskDuringTheWaitIsNeverWrittenOver)
     EXPECT_TRUE(notices().isEmpty());
 
     QPromise<std::optional<QStringList>> answer;
-    DayOrganizer& asking =
-        organizer({.orderTasks = [&](const QList<PlannerItem>&) { return answer.future(); }});
+    DayOrganizer& asking = organizer(
+        {.orderTasks = [&](const QList<Assistant::PlannerItem>&) { return answer.future(); }});
     asking.organizeDay();
     deliverContinuations();
     other->setScheduledAt(onOrganizerDay(17));

@@ -15,6 +15,7 @@
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Platform/Store/ModelContext.h"
+#include "Routines/LocalTaskNotificationScheduler.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Settings/LocalDataFileChooser.h"
 #include "Settings/SettingsPageModel.h"
@@ -267,6 +268,46 @@ TEST_F(SettingsWindowTest, EverySectionIsDrawnInBothAppearancesAtBothWidths)
             }
         }
     }
+}
+
+// The notification controls work on the window's own tasks and centre, and lead to its routines.
+TEST_F(SettingsWindowTest, TheRemindersAreThoseOfTheWindowsTasksAndTheRoutinesPageOpens)
+{
+    SettingsView* view = open(SettingsSection::data);
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(buttonTitled(view, QStringLiteral("Criar dados de exemplo")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (auto* alert = window->findChild<QMessageBox*>())
+        alert->accept();
+    notifications.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
+    const qsizetype planned =
+        LocalTaskNotificationScheduler::plannedNotifications(window->state().queries().tasks(),
+                                                             QDateTime::currentDateTimeUtc(), true)
+            .size();
+    ASSERT_GT(planned, 0);
+
+    view = open(SettingsSection::notifications);
+    QTest::mouseClick(buttonTitled(view, QStringLiteral("Autorizar e sincronizar")),
+                      Qt::LeftButton);
+    const QString count = QString::number(planned) + '/' + QString::number(planned);
+    const auto shows = [&](const QString& text) {
+        for (const QLabel* label : view->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == text)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return shows("Lembretes de tarefas sincronizados: " + count + '.') && shows(count); },
+        TestSupport::patienceMs));
+    qsizetype pending = 0;
+    for (const auto& request : notifications.pendingRequests())
+        pending += request.identifier.startsWith(LocalTaskNotificationScheduler::identifierPrefix);
+    EXPECT_EQ(pending, planned);
+
+    QTest::mouseClick(buttonTitled(view, QStringLiteral("Abrir página Rotinas")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->state().selectedFilter() == TaskFilter(TaskFilter::Kind::routines); },
+        TestSupport::patienceMs));
 }
 
 } // namespace

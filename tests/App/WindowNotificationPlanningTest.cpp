@@ -1,12 +1,6 @@
 #include "App/MainWindow/WindowNotificationPlanning.h"
 
-#include "App/MainWindow/MainWindowState.h"
-#include "Model/Routines/RoutineResponseStore.h"
-#include "Model/Routines/RoutineStore.h"
-#include "Model/Settings/AppSettings.h"
-#include "Platform/Notifications/RecordingNotificationCenter.h"
-#include "TestRecords.h"
-#include "TestStore.h"
+#include "NotificationPlanningFixture.h"
 #include "TestWait.h"
 
 #include <QTest>
@@ -14,36 +8,7 @@
 
 namespace {
 
-class WindowNotificationPlanningTest : public ::testing::Test {
-protected:
-    WindowNotificationPlanningTest()
-    {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        for (const char* key : {RoutineStore::storageKey, RoutineResponseStore::storageKey})
-            Platform::UserDefaults::standard().remove(QString::fromLatin1(key));
-        center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
-        settings = records.settings();
-        EXPECT_TRUE(store.context().save().ok());
-    }
-
-    QStringList ritualAndRoutineRequests() const
-    {
-        QStringList identifiers;
-        for (const auto& request : center.pendingRequests()) {
-            if (request.identifier.startsWith(QStringLiteral("ovvelmo.ritual.")) ||
-                request.identifier.startsWith(QStringLiteral("ovvelmo.routine.")))
-                identifiers.append(request.identifier);
-        }
-        return identifiers;
-    }
-
-    TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, QDateTime::currentDateTimeUtc().addDays(-1)};
-    AppSettings* settings = nullptr;
-    MainWindowState state{store.context(), nullptr};
-    Platform::RecordingNotificationCenter center;
-    WindowNotificationPlanning planning{state, center, false};
-};
+class WindowNotificationPlanningTest : public NotificationPlanningFixture {};
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// The result of a client call, waited for without hanging the suite.
+// The value of a client call once it has finished, failing the test if it never does.
 #pragma once
 
 #include "TestWait.h"

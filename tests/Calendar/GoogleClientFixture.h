@@ -5,7 +5,6 @@
 #include "FutureResult.h"
 #include "LocalHttpServer.h"
 #include "Platform/Http/NetworkHttpTransport.h"
-#include "TestWait.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,11 +26,7 @@ class GoogleClientFixture : public ::testing::Test {
 protected:
     QList<TestSupport::RecordedRequest> requestsTo(const QByteArray& path) const
     {
-        QList<TestSupport::RecordedRequest> found;
-        for (const auto& request : server.requests())
-            if (request.path == path)
-                found.push_back(request);
-        return found;
+        return server.requestsTo(path);
     }
 
     TestSupport::LocalHttpServer server;

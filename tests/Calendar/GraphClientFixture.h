@@ -6,7 +6,6 @@
 #include "FutureResult.h"
 #include "LocalHttpServer.h"
 #include "Platform/Http/NetworkHttpTransport.h"
-#include "TestWait.h"
 
 #include <gtest/gtest.h>
 

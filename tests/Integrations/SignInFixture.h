@@ -35,11 +35,7 @@ class SignInFixture : public ::testing::Test {
 protected:
     QList<TestSupport::RecordedRequest> requestsTo(const QByteArray& path) const
     {
-        QList<TestSupport::RecordedRequest> found;
-        for (const auto& request : server.requests())
-            if (request.path == path)
-                found.push_back(request);
-        return found;
+        return server.requestsTo(path);
     }
 
     TestSupport::LocalHttpServer server;

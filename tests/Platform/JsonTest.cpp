@@ -139,6 +139,28 @@ TEST(JsonWriter, WritesExactlyTheEncoderBytes)
     }
 }
 
+// Far beyond the writer's first buffer, with escapes and non-ASCII texts throughout.
+TEST(JsonWriter, ALargeDocumentReadsBackAsItself)
+{
+    JsonValue::Array rows;
+    for (int i = 0; i < 20'000; ++i)
+        rows.push_back(JsonValue::Object{
+            {QStringLiteral("título"), QStringLiteral("Relatório \"%1\"\n\t/ç 🚀").arg(i)},
+            {QStringLiteral("n"), i},
+            {QStringLiteral("ok"), i % 2 == 0},
+            {QStringLiteral("x"), i / 4.0},
+            {QStringLiteral("nada"), nullptr}});
+    const JsonValue document(std::move(rows));
+    for (const bool pretty : {false, true}) {
+        SCOPED_TRACE(pretty);
+        const auto bytes = writeJson(document, {.prettyPrinted = pretty});
+        ASSERT_TRUE(bytes.ok());
+        const auto parsed = parseJson(bytes.value());
+        ASSERT_TRUE(parsed.ok());
+        EXPECT_EQ(parsed.value(), document);
+    }
+}
+
 TEST(JsonWriter, RefusesNonFiniteNumbersNamingTheirPath)
 {
     const JsonValue value = JsonValue::Object{

@@ -75,6 +75,15 @@ TEST(GenerationSchema, AcceptsOnlyWhatFitsEveryPropertyAndGuide)
     }
 }
 
+TEST(GenerationSchema, ATruthValueIsOnlyTrueOrFalse)
+{
+    const GenerationSchema truth = GenerationSchema::boolean();
+    EXPECT_TRUE(truth.accepts(true));
+    EXPECT_TRUE(truth.accepts(false));
+    for (const JsonValue& other : {JsonValue("true"), JsonValue(1), JsonValue(nullptr)})
+        EXPECT_FALSE(truth.accepts(other));
+}
+
 TEST(LanguageModelSession, GuidedAnswerMustFitTheStructure)
 {
     ScriptedLanguageModel model;

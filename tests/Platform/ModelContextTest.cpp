@@ -521,3 +521,58 @@ TEST_F(ModelContextTest, InsertionStampsTheInstantsARecordWasMadeWithoutByTheCon
     saveOrFail();
     EXPECT_EQ(reopen().object<Item>(bareRow)->createdAt(), start);
 }
+
+// Enough rows of one type that a save sends them in statements of several rows, with some
+// left over, each pointing at a row written later in the same save.
+TEST_F(ModelContextTest, ManyRecordsOfOneTypeRoundTripExactlyFromOneSave)
+{
+    constexpr int count = 301;
+    const QDateTime created = QDateTime::fromMSecsSinceEpoch(1'780'000'000'123, Qt::UTC);
+    Folder* folder = addFolder(context(), QStringLiteral("Pasta"));
+    QList<Item*> items;
+    for (int i = 0; i < count; ++i) {
+        Item* item = addItem(context(), i % 7 ? QStringLiteral("Relatório %1 🚀").arg(i) : QString(),
+                             i % 3 ? folder : nullptr);
+        item->setCount(qint64(i) * 1'000'000'007 - 50);
+        item->setRatio(i / 8.0);
+        item->setFlag(i % 2);
+        item->setCreatedAt(created.addSecs(i));
+        if (i % 4)
+            item->setDueAt(created.addDays(i));
+        if (i % 5)
+            item->setNote(QStringLiteral("nota %1").arg(i));
+        item->setPayload(QByteArray(i % 9, char(i)));
+        items << item;
+    }
+    for (int i = 0; i + 1 < count; i += 2)
+        items[i]->setParent(items[i + 1]);
+    QList<qint64> rows;
+    for (const Item* item : items)
+        rows << item->rowId();
+    saveOrFail();
+
+    auto& reread = reopen();
+    EXPECT_EQ(reread.fetchCount<Item>(), count);
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        const Item* item = reread.object<Item>(rows[i]);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->title(), i % 7 ? QStringLiteral("Relatório %1 🚀").arg(i) : QString());
+        EXPECT_EQ(item->count(), qint64(i) * 1'000'000'007 - 50);
+        EXPECT_DOUBLE_EQ(item->ratio(), i / 8.0);
+        EXPECT_EQ(item->flag(), bool(i % 2));
+        EXPECT_EQ(item->createdAt(), created.addSecs(i));
+        EXPECT_EQ(item->dueAt(), i % 4 ? std::optional(created.addDays(i)) : std::nullopt);
+        EXPECT_EQ(item->note(),
+                  i % 5 ? std::optional(QStringLiteral("nota %1").arg(i)) : std::nullopt);
+        EXPECT_EQ(item->payload(), QByteArray(i % 9, char(i)));
+        EXPECT_EQ(item->folder() != nullptr, i % 3 != 0);
+        const Item* parent = item->parent();
+        if (i % 2 == 0 && i + 1 < count) {
+            ASSERT_NE(parent, nullptr);
+            EXPECT_EQ(parent->rowId(), rows[i + 1]);
+        } else {
+            EXPECT_EQ(parent, nullptr);
+        }
+    }
+}

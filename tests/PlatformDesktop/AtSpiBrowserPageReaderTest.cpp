@@ -1,6 +1,6 @@
 #include "Platform/Desktop/AtSpiBrowserPageReader.h"
+#include "AccessibilityBus.h"
 #include "FakeBusObjects.h"
-#include "PrivateSessionBus.h"
 #include "ScopedEnvironment.h"
 #include "TestWait.h"
 
@@ -9,13 +9,12 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 using Platform::AtSpiBrowserPageReader;
 using Platform::BrowserAutomation::ProbeOutcome;
+using TestSupport::AccessibilityBus;
 using TestSupport::FakeBusObjects;
 
 namespace {
@@ -49,69 +48,6 @@ namespace {
 
 const QString accessibleRoot = QStringLiteral("/org/a11y/atspi/accessible");
 const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
-
-// The desktop's accessibility bus on a private session bus: at-spi-bus-launcher and the bus it
-// starts, with its socket in a folder of the test's own.
-class AccessibilityBus {
-public:
-    AccessibilityBus() : m_session(m_sessionBus.connect(QStringLiteral("reader")))
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus.address());
-        // Its accessibility switch is a desktop setting: kept in memory, not in the user's.
-        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-        m_launcher.setProcessEnvironment(environment);
-        m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {});
-        m_launcher.waitForStarted();
-        // The tests check the address themselves.
-        (void)QTest::qWaitFor([this] { return !address().isEmpty(); }, TestSupport::patienceMs);
-    }
-    ~AccessibilityBus()
-    {
-        // The launcher ends the bus it started.
-        m_launcher.terminate();
-        m_launcher.waitForFinished(5000);
-    }
-
-    QDBusConnection& session() { return m_session; }
-    bool isEnabled()
-    {
-        QDBusMessage get = QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-        get << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled");
-        const QDBusMessage reply = m_session.call(get);
-        return qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant().toBool();
-    }
-    QString problem() { return QString::fromUtf8(m_launcher.readAllStandardError()); }
-    QString address()
-    {
-        const QDBusMessage reply = m_session.call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
-        return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString()
-                                                          : QString();
-    }
-    // The launcher takes the new value through its settings, a moment later.
-    void setEnabled(bool enabled)
-    {
-        QDBusMessage set = QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
-        set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
-            << QVariant::fromValue(QDBusVariant(enabled));
-        m_session.call(set);
-        // The tests check the switch themselves.
-        (void)QTest::qWaitFor([&] { return isEnabled() == enabled; }, TestSupport::patienceMs);
-    }
-
-private:
-    QTemporaryDir m_runtime;
-    TestSupport::PrivateSessionBus m_sessionBus;
-    QDBusConnection m_session;
-    QProcess m_launcher;
-};
 
 // A browser's accessible tree on the accessibility bus: a window holding a tab in the
 // background and the tab in front.

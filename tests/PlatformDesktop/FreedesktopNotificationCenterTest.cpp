@@ -419,7 +419,7 @@ TEST_F(FreedesktopNotificationCenterTest, RemovingEverythingClearsTheScheduleAnd
     EXPECT_EQ(closed, shown);
 }
 
-TEST_F(FreedesktopNotificationCenterTest, AuthorisedWhileAServiceCanBeReached)
+TEST_F(FreedesktopNotificationCenterTest, AuthorisedWhileAServiceWithButtonsCanBeReached)
 {
     auto center = makeCenter();
     auto status = center->authorizationStatus();
@@ -433,6 +433,17 @@ TEST_F(FreedesktopNotificationCenterTest, AuthorisedWhileAServiceCanBeReached)
         QTest::qWaitFor([&] { return status.isFinished() && request.isFinished(); }, patienceMs));
     EXPECT_EQ(status.result(), NotificationAuthorizationStatus::NotDetermined);
     EXPECT_FALSE(request.result());
+
+    // A service that shows no buttons could never bring an answer back.
+    FakeNotificationServer bareServer(bus.connect(QStringLiteral("bare-server")), {});
+    ASSERT_TRUE(bareServer.own());
+    status = center->authorizationStatus();
+    request = center->requestAuthorization();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return status.isFinished() && request.isFinished(); }, patienceMs));
+    EXPECT_EQ(status.result(), NotificationAuthorizationStatus::NotDetermined);
+    EXPECT_FALSE(request.result());
+    bareServer.disown();
 
     // A service the bus would start counts as reachable.
     PrivateSessionBus activating({QStringLiteral("org.freedesktop.Notifications")});

@@ -243,3 +243,21 @@ TEST_F(NetworkHttpTransportTest, KeepsNoCookieBetweenRequests)
 }
 
 } // namespace
+
+namespace {
+
+// A request sent to an address looked up and checked beforehand keeps the name it was meant
+// for as its "Host", so that the service answers as itself.
+TEST_F(NetworkHttpTransportTest, ARequestToACheckedAddressCarriesItsNameAsTheHost)
+{
+    server.reply(204, {});
+    HttpRequest request = requestTo("/u/1");
+    request.method = HttpMethod::post;
+    request.headers = {{"Host", "news.example.com"}};
+    request.serverName = QStringLiteral("news.example.com");
+    ASSERT_TRUE(finished(transport.send(request)).ok());
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].headers.value("host"), "news.example.com");
+}
+
+} // namespace

@@ -3,14 +3,16 @@
 #pragma once
 
 #include "Commands/WriteGate.h"
+#include "Model/Settings/AppSettings.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Platform/Store/ModelContext.h"
+#include "Routines/LocalNotificationReplanner.h"
 #include "Settings/LocalDataFileChooser.h"
 #include "Settings/SettingsPageHost.h"
 #include "TestStore.h"
 
 #include <QStringList>
-
-class AppSettings;
 
 class StoreGate final : public WriteGate {
 public:
@@ -26,26 +28,31 @@ private:
     Store::ModelContext& m_context;
 };
 
-// The window's side as a script: what each action answers and which were called.
+// The window's side as a script: what each action answers and which were called; its
+// notifications go to a recording centre over its own defaults and clock, and its tasks are
+// those the test lists.
 class ScriptedSettingsHost final : public SettingsPageHost {
 public:
     ScriptedSettingsHost(TestSupport::TestStore& store, AppSettings* settings)
         : m_settings(settings), m_gate(store.context())
     {
     }
+    LocalNotificationReplanner& notificationReplanner() override { return replanner; }
+    QList<IssueTask*> tasks() const override { return windowTasks; }
+    void openRoutines() override { calls << "openRoutines"; }
     AppSettings* settings() const override { return m_settings; }
     WriteGate& writeGate() const override { return m_gate; }
-    Platform::Result<QString, QString> exportJSON() override
+    Platform::Result<QByteArray, QString> exportJSON() override
     {
         calls << "exportJSON";
         if (jsonFailure)
             return Platform::failure(*jsonFailure);
-        return QStringLiteral("{\"version\":7}");
+        return QByteArray("{\"version\":7}");
     }
-    Platform::Result<QString, QString> exportCSV() override
+    Platform::Result<QByteArray, QString> exportCSV() override
     {
         calls << "exportCSV";
-        return QStringLiteral("title\nRelatório\n");
+        return QStringLiteral("title\nRelatório\n").toUtf8();
     }
     QString importJSON(const QString& text) override
     {
@@ -65,6 +72,19 @@ public:
 
     QStringList calls;
     std::optional<QString> jsonFailure;
+    Platform::RecordingNotificationCenter notificationCenter;
+    std::unique_ptr<Platform::UserDefaults> notificationDefaults =
+        Platform::UserDefaults::makeInMemory();
+    Platform::ManualClock notificationClock{
+        QDateTime(QDate(2026, 3, 3), QTime(8, 15), QTimeZone::utc())};
+    QList<IssueTask*> windowTasks;
+    LocalNotificationReplanner replanner{
+        {&notificationCenter,
+         notificationDefaults.get(),
+         &notificationClock,
+         TaskCalendar::current(),
+         {}},
+        [this] { return m_settings && m_settings->ritualNotificationsEnabled(); }};
 
 private:
     AppSettings* m_settings;

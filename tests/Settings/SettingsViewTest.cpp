@@ -1,14 +1,19 @@
 #include "Settings/Widgets/SettingsView.h"
 
+#include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "LocalHttpServer.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
+#include "Routines/RitualPreferencesStore.h"
+#include "Routines/TaskNotificationPreferences.h"
 #include "ScriptedSettingsHost.h"
+#include "Settings/NotificationSettingsModel.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Update/AppUpdateService.h"
+#include "Settings/Widgets/SettingsFormSection.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Settings/Widgets/SettingsSidebarRow.h"
 #include "TestRecords.h"
@@ -18,7 +23,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
+#include <QTimeEdit>
 #include <gtest/gtest.h>
 
 using TestSupport::LocalHttpServer;
@@ -87,6 +94,22 @@ protected:
                      scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
                                                                : QStringLiteral("light"));
         EXPECT_TRUE(frame->grab().save(QDir(folder).filePath(file)));
+    }
+
+    static SettingsFormSection* sectionHeaded(QWidget* root, const QString& header)
+    {
+        for (auto* section : root->findChildren<SettingsFormSection*>())
+            if (section->headerLabel() && section->headerLabel()->text() == header)
+                return section;
+        return nullptr;
+    }
+    template <class T = DesignSystem::AppActionButton>
+    static T* titled(QWidget* root, const QString& title)
+    {
+        for (T* control : root->findChildren<T*>())
+            if (control->text() == title)
+                return control;
+        return nullptr;
     }
 
     TestSupport::TestStore store;
@@ -188,6 +211,96 @@ TEST_F(SettingsViewTest, AKnownReleaseIsShownWithItsNotesAndItsDownload)
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
         for (const int width : {1024, 1920})
             save(QStringLiteral("release"), width, scheme);
+}
+
+// The notifications entry: its sections in order, each control available as the permission and
+// the switches allow (with the reason when not), and each action's line in its own section.
+TEST_F(SettingsViewTest, TheNotificationsEntryShowsRitualsAndRemindersAsThePermissionAllows)
+{
+    host.notificationDefaults->setBool(TaskNotificationPreferences::remindersEnabledKey, false);
+    RitualPreferencesStore::setPreference({false, 21, 15}, RitualNotificationMoment::evening,
+                                          *host.notificationDefaults);
+    host.notificationCenter.setGrantsAuthorization(false);
+    defaults->setString("settings.section", "notifications");
+    SettingsView* view = show();
+    const QStringList texts = shownTexts(view->form());
+    qsizetype last = -1;
+    for (const char* header : {"Rotinas", "Rituais", "Lembretes de tarefas", "Janelas"}) {
+        const qsizetype at = texts.indexOf(QString::fromUtf8(header));
+        EXPECT_GT(at, last) << header;
+        last = at;
+    }
+    SettingsFormSection* rituals = sectionHeaded(view, QStringLiteral("Rituais"));
+    SettingsFormSection* reminders = sectionHeaded(view, QStringLiteral("Lembretes de tarefas"));
+    ASSERT_TRUE(rituals && reminders);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return shownTexts(rituals).contains(QStringLiteral("Não solicitada")) &&
+                   shownTexts(reminders).contains(QStringLiteral("Não solicitada"));
+        },
+        TestSupport::patienceMs));
+    EXPECT_TRUE(shownTexts(rituals).contains(QStringLiteral("0/4")));
+    EXPECT_TRUE(shownTexts(reminders).contains(QStringLiteral("0/0")));
+
+    // Only the moment switched off has its time picker off.
+    for (QTimeEdit* picker : rituals->findChildren<QTimeEdit*>()) {
+        const bool evening = picker->accessibleName().startsWith(QStringLiteral("Fechar o dia"));
+        EXPECT_EQ(picker->isEnabled(), !evening) << picker->accessibleName().toStdString();
+    }
+    // With the reminders off only their synchronisation waits; the tests are never asked.
+    auto* synchronize = titled(reminders, QStringLiteral("Autorizar e sincronizar"));
+    EXPECT_FALSE(synchronize->isEnabled());
+    EXPECT_EQ(synchronize->disabledText(),
+              QStringLiteral("Ative os lembretes de tarefas para autorizar e sincronizar"));
+    auto* ritualTest = titled(rituals, QStringLiteral("Enviar teste"));
+    auto* reminderTest = titled(reminders, QStringLiteral("Enviar teste"));
+    EXPECT_TRUE(ritualTest->isEnabled());
+    EXPECT_TRUE(reminderTest->isEnabled());
+
+    titled(view, QStringLiteral("Abrir página Rotinas"))->click();
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("openRoutines")));
+
+    // Sending a test asks; refused, each section says so and its test waits for the permission.
+    const QString denied = QStringLiteral(
+        "Notificações bloqueadas para o Orv-Velmo. Ative em Ajustes do Sistema > Notificações.");
+    ritualTest->click();
+    reminderTest->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return shownTexts(rituals).contains(denied) && shownTexts(reminders).contains(denied) &&
+                   !ritualTest->isEnabled() && !reminderTest->isEnabled();
+        },
+        TestSupport::patienceMs));
+    for (auto* test : {ritualTest, reminderTest})
+        EXPECT_EQ(
+            test->disabledText(),
+            QStringLiteral("Permita notificações nos Ajustes do Sistema para enviar um teste"));
+    EXPECT_TRUE(shownTexts(rituals).contains(QStringLiteral("Bloqueada no sistema")));
+    titled<QCheckBox>(reminders, QStringLiteral("Receber lembretes de tarefas"))->click();
+    EXPECT_TRUE(synchronize->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTexts(reminders).contains(denied); },
+                                TestSupport::patienceMs));
+
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        for (const int width : {1024, 1920}) {
+            view->formScrollArea()->ensureWidgetVisible(reminders);
+            save(QStringLiteral("notifications"), width, scheme);
+            const QStringList lowContrast = TestSupport::lowContrast(frame.get()).findings;
+            EXPECT_TRUE(lowContrast.isEmpty()) << lowContrast.join('\n').toStdString();
+        }
+    }
+}
+
+TEST_F(SettingsViewTest, TheLocalAIEntryShowsTheImprovementReviewWithDetectionOff)
+{
+    defaults->setString("settings.section", "localAI");
+    SettingsView* view = show();
+    const QStringList texts = shownTexts(view->form());
+    for (const char* expected : {"Curadoria privada de melhorias", "Envio privado ao responsavel",
+                                 "Fila local de revisao", "Nenhum candidato para revisar"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+        save(QStringLiteral("local-ai"), 1024, scheme);
 }
 
 } // namespace

@@ -229,17 +229,16 @@ TEST_F(LocalDataActionsTest, exportsGoToTheChosenFileAndImportsReadFromOne)
               QStringLiteral("Arquivo exportado: orv-velmo-export.json"));
     auto read = LocalDataFiles::readImport(path);
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.value(), text.value());
+    EXPECT_EQ(read.value(), QString::fromUtf8(text.value()));
     auto csv = actions.exportLocalCSV();
     ASSERT_TRUE(csv.ok());
-    EXPECT_TRUE(csv->endsWith(QStringLiteral(",T,Inbox,Media,,,,,,,,,,0,0,0,,,,,,")))
-        << csv->toStdString();
+    EXPECT_TRUE(csv->endsWith(",T,Inbox,Media,,,,,,,,,,0,0,0,,,,,,")) << csv->toStdString();
     store.context().failNextFetch(QStringLiteral("disco ilegível"));
     auto failed = actions.exportLocalJSON(transferTime);
     ASSERT_FALSE(failed.ok());
     EXPECT_TRUE(failed.error().startsWith(QStringLiteral("Falha ao preparar a exportação: ")));
 
-    EXPECT_TRUE(LocalDataFiles::writeExport(home.file(QStringLiteral("none/x.json")), QString())
+    EXPECT_TRUE(LocalDataFiles::writeExport(home.file(QStringLiteral("none/x.json")), QByteArray())
                     .startsWith(QStringLiteral("Falha ao exportar: ")));
     auto missing = LocalDataFiles::readImport(home.file(QStringLiteral("x.csv")));
     ASSERT_FALSE(missing.ok());

@@ -34,7 +34,7 @@ TEST(LocalDataBackupTest, aBackupIsTheEncodedDocumentInADatedOwnerOnlyFile)
               QStringLiteral("orv-velmo-auto-20260105-090703.json"));
     EXPECT_EQ(TestSupport::permissionsOf(directory), 0700u);
     EXPECT_EQ(TestSupport::permissionsOf(written->path), 0600u);
-    EXPECT_EQ(QString::fromUtf8(TestSupport::contentsOf(written->path)),
+    EXPECT_EQ(TestSupport::contentsOf(written->path),
               LocalDataTransfer::encodeJSON(document()).value());
 
     auto again = LocalDataBackup::writeBackup(LocalDataDocument{}, morning, directory);

@@ -41,7 +41,7 @@ QString encoded(const LocalDataDocument& document)
 {
     auto text = encodeJSON(document);
     EXPECT_TRUE(text.ok());
-    return text.ok() ? text.value() : QString();
+    return text.ok() ? QString::fromUtf8(text.value()) : QString();
 }
 
 } // namespace

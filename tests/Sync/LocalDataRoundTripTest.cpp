@@ -34,7 +34,7 @@ QString exportedText(LocalDataActions& actions)
 {
     auto text = actions.exportLocalJSON(exportedAt);
     EXPECT_TRUE(text.ok());
-    return text.ok() ? text.value() : QString();
+    return text.ok() ? QString::fromUtf8(text.value()) : QString();
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
@@ -141,7 +143,8 @@ TEST_F(UpcomingPlannerPageModelTest, ABlockOpensOnceAndWaitsForTheOpenOne)
 }
 
 // An overview whose data was gathered before a local-account reset is not shown after it.
-TEST_F(UpcomingPlannerPageModelTest, MeetingsAreReadAgainAfterAFailedSourceAndASavedMeeting)
+TEST_F(UpcomingPlannerPageModelTest,
+       MeetingsAreReadAgainAfterAFailedSourceASavedMeetingAndAConnectionChange)
 {
     ScriptedCalendarRange calendarRead;
     CalendarEventSummary review;
@@ -177,6 +180,17 @@ TEST_F(UpcomingPlannerPageModelTest, MeetingsAreReadAgainAfterAFailedSourceAndAS
     EXPECT_EQ(calendarRead.asked.size(), reads);
     meetings.setPhase(TimelineMeetingSubmissionPhase::confirmed);
     EXPECT_EQ(calendarRead.asked.size(), reads + 1);
+
+    // So are the meetings once an account is connected or disconnected.
+    calendarRead.read.events.clear();
+    Platform::NotificationCenter::defaultCenter().post(
+        ConnectedAppLifecycle::didChangeNotification);
+    EXPECT_EQ(calendarRead.asked.size(), reads + 2);
+    EXPECT_EQ(std::count_if(planner.items().begin(), planner.items().end(),
+                            [](const UpcomingCalendarItem& item) {
+                                return item.kind == UpcomingCalendarItemKind::meeting;
+                            }),
+              0);
 }
 
 TEST_F(UpcomingPlannerPageModelTest, AnOverviewGatheredBeforeAResetIsDroppedAfterIt)

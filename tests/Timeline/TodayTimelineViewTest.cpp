@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace TestSupport;
@@ -412,4 +413,73 @@ TEST_F(TodayTimelineViewTest, TheFirstScrollShowsTheSevenOClockLabelWhole)
     // The hour label is 14 high, centred on its line.
     EXPECT_LE(view->initialScrollY(), seven - 7);
     EXPECT_GT(view->initialScrollY(), seven - 24);
+}
+
+// Kept pictures outlive changes to other cards but never a change to what their own card
+// shows: after each change the ruler paints what a ruler built afresh on the same state does.
+TEST_F(TodayTimelineViewTest, AChangedCardIsDrawnAgainWhileTheOthersKeepTheirPictures)
+{
+    const QString title = QStringLiteral("Revisar proposta do cliente");
+    const auto found = std::find_if(tasks.cbegin(), tasks.cend(),
+                                    [&](const IssueTask* task) { return task->title() == title; });
+    ASSERT_NE(found, tasks.cend());
+    IssueTask& card = **found;
+    struct Case {
+        const char* change;
+        std::function<void(IssueTask&)> edit;
+        std::function<void(TodayTimelineView&)> look;
+    };
+    const Case cases[] = {
+        {"title", [](IssueTask& t) { t.setTitle(QStringLiteral("Revisar a proposta nova")); }, {}},
+        {"colour", [](IssueTask& t) { t.setPriority(TaskPriority::urgent); }, {}},
+        {"status", [](IssueTask& t) { t.setExecutionStatus(ExecutionStatus::doing); }, {}},
+        {"time", [](IssueTask& t) { t.setScheduledAt(viewTime(11, 30)); }, {}},
+        {"appearance",
+         {},
+         [](TodayTimelineView& view) {
+             TaskCardAppearance look;
+             look.colorAccent = CardColorAccent::none;
+             view.setAppearance(look);
+         }},
+        {"selection",
+         {},
+         [](TodayTimelineView& view) {
+             view.board().selectRow(
+                 rowTitled(view.board(), QStringLiteral("Revisar a proposta nova")).key);
+         }},
+    };
+    // The third paint of a state draws every card from a kept picture.
+    const auto painted = [](TodayTimelineView& view) {
+        settle();
+        view.ruler()->grab();
+        view.ruler()->grab();
+        return view.ruler()->grab().toImage();
+    };
+    std::vector<std::function<void(TodayTimelineView&)>> looks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto view = makeView(ColorScheme::light);
+        for (const auto& look : looks)
+            look(*view);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        const QImage before = painted(*view);
+        if (c.edit) {
+            c.edit(card);
+            view->setTasks(tasks);
+        }
+        if (c.look) {
+            c.look(*view);
+            looks.push_back(c.look);
+        }
+        const QImage after = painted(*view);
+        EXPECT_NE(after, before);
+
+        auto fresh = makeView(ColorScheme::light);
+        for (const auto& look : looks)
+            look(*fresh);
+        fresh->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fresh.get()));
+        EXPECT_EQ(after, painted(*fresh));
+    }
 }

@@ -1,37 +1,55 @@
 #include "ChildProcess.h"
 
-#include <QCoreApplication>
+#include "Platform/Core/AppLocale.h"
+
+#include <QApplication>
 #include <QHash>
 #include <cstdio>
+#include <memory>
 
 namespace TestSupport {
 
-static QHash<QByteArray, ChildEntry>& entries()
+namespace {
+
+struct Registered {
+    ChildEntry entry;
+    ChildApplication application = ChildApplication::core;
+};
+
+QHash<QByteArray, Registered>& entries()
 {
-    static QHash<QByteArray, ChildEntry> table;
+    static QHash<QByteArray, Registered> table;
     return table;
 }
 
-bool registerChildEntry(const char* name, ChildEntry entry)
+} // namespace
+
+bool registerChildEntry(const char* name, ChildEntry entry, ChildApplication application)
 {
-    entries().insert(name, std::move(entry));
+    entries().insert(name, {std::move(entry), application});
     return true;
 }
 
 int runChildEntry(int argc, char** argv)
 {
     const char* name = argv[2];
-    const auto entry = entries().value(name);
-    if (!entry) {
+    const Registered registered = entries().value(name);
+    if (!registered.entry) {
         std::fprintf(stderr, "no child entry named %s\n", name);
         return 2;
     }
     int appArgc = 1;
-    QCoreApplication app(appArgc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (registered.application == ChildApplication::widgets) {
+        app = std::make_unique<QApplication>(appArgc, argv);
+        Platform::AppLocale::install();
+    } else {
+        app = std::make_unique<QCoreApplication>(appArgc, argv);
+    }
     QStringList arguments;
     for (int i = 3; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return entry(arguments);
+    return registered.entry(arguments);
 }
 
 void startChild(QProcess& process, const QString& name, const QStringList& arguments)

@@ -1,5 +1,6 @@
 // Lets a test start its own executable again as a helper process (a writer to kill,
-// a concurrent writer) by naming an entry point registered with ORV_CHILD_ENTRY.
+// a concurrent writer, a window for another process to read) by naming an entry point
+// registered with ORV_CHILD_ENTRY, or ORV_WIDGETS_CHILD_ENTRY for one that shows widgets.
 #pragma once
 
 #include <QProcess>
@@ -12,7 +13,11 @@ inline constexpr const char* childSwitch = "--orv-child";
 
 using ChildEntry = std::function<int(const QStringList& arguments)>;
 
-bool registerChildEntry(const char* name, ChildEntry entry);
+// The application object the child runs under: widgets get one in the app's locale.
+enum class ChildApplication { core, widgets };
+
+bool registerChildEntry(const char* name, ChildEntry entry,
+                        ChildApplication application = ChildApplication::core);
 // `argv[0]` is the program; the entry gets the arguments after its name.
 int runChildEntry(int argc, char** argv);
 
@@ -23,3 +28,6 @@ void startChild(QProcess& process, const QString& name, const QStringList& argum
 
 #define ORV_CHILD_ENTRY(name, function)                                                            \
     static const bool orvChildEntry_##name = TestSupport::registerChildEntry(#name, function)
+#define ORV_WIDGETS_CHILD_ENTRY(name, function)                                                    \
+    static const bool orvChildEntry_##name =                                                       \
+        TestSupport::registerChildEntry(#name, function, TestSupport::ChildApplication::widgets)

@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace TestSupport {
 
@@ -82,14 +83,18 @@ inline QRect rectIn(const QWidget* widget, const QWidget* window)
     return widget->visibleRegion().boundingRect().translated(widget->mapTo(window, QPoint()));
 }
 
-// The box's edge: the strongest of its left edge's pixels at mid-height against the surface.
-inline double checkBoxOutlineRatio(const QCheckBox* box, const QWidget* window, const QImage& shot)
+// The box's edge: the strongest of its left edge's pixels at mid-height against the surface;
+// none while the box is scrolled or clipped out of the picture.
+inline std::optional<double> checkBoxOutlineRatio(const QCheckBox* box, const QWidget* window,
+                                                  const QImage& shot)
 {
     QStyleOptionButton option;
     option.initFrom(box);
     const QRect indicator = box->style()
                                 ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
                                 .translated(box->mapTo(window, QPoint()));
+    if (!(rectIn(box, window) & shot.rect()).contains(indicator))
+        return std::nullopt;
     const QWidget* surface = box->parentWidget() ? box->parentWidget() : box;
     const QColor background = dominantColor(shot, rectIn(surface, window));
     double best = 1;
@@ -132,11 +137,11 @@ inline ContrastWalk lowContrast(QWidget* window)
         if (auto* box = qobject_cast<QCheckBox*>(widget)) {
             ++walk.checkBoxes;
             check(box, box->text(), palette.color(QPalette::WindowText));
-            const double ratio = checkBoxOutlineRatio(box, window, shot);
-            if (ratio < outlineContrastMinimum)
+            const std::optional<double> ratio = checkBoxOutlineRatio(box, window, shot);
+            if (ratio && *ratio < outlineContrastMinimum)
                 walk.findings << QStringLiteral("%1 outline is %2:1")
                                      .arg(describe(box, box->accessibleName()))
-                                     .arg(ratio, 0, 'f', 2);
+                                     .arg(*ratio, 0, 'f', 2);
         }
     }
     return walk;

@@ -52,6 +52,15 @@ public:
     void release();
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
+    // The requests recorded for one path, in the order they came.
+    QList<RecordedRequest> requestsTo(const QByteArray& path) const
+    {
+        QList<RecordedRequest> found;
+        for (const auto& request : m_requests)
+            if (request.path == path)
+                found.push_back(request);
+        return found;
+    }
     // Waits until `count` requests have come in; false when they do not in a test's patience.
     bool waitForRequests(qsizetype count) const;
 

@@ -5,6 +5,7 @@
 #include "App/Account/SettingsReset.h"
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "Commands/WriteGate.h"
 #include "Platform/Core/Clock.h"
 #include "Sync/LocalDataActions.h"
@@ -12,7 +13,8 @@
 #include <QPointer>
 
 SettingsPageActions::SettingsPageActions(Environment environment)
-    : m_environment(std::move(environment))
+    : m_environment(std::move(environment)),
+      m_accountServices(Assistant::VelmoFeedbackCaptureService::shared())
 {
 }
 
@@ -26,13 +28,13 @@ WriteGate& SettingsPageActions::writeGate() const
     return m_environment.state.writeGate();
 }
 
-Platform::Result<QString, QString> SettingsPageActions::exportJSON()
+Platform::Result<QByteArray, QString> SettingsPageActions::exportJSON()
 {
     return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
         .exportLocalJSON(m_environment.clock.now());
 }
 
-Platform::Result<QString, QString> SettingsPageActions::exportCSV()
+Platform::Result<QByteArray, QString> SettingsPageActions::exportCSV()
 {
     return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
         .exportLocalCSV();
@@ -42,8 +44,9 @@ QString SettingsPageActions::importJSON(const QString& text)
 {
     if (!writeGate().permit())
         return QString();
-    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
-        .importLocalJSON(text, m_environment.clock.now());
+    LocalDataActions actions(m_environment.state.modelContext(), m_environment.defaults);
+    actions.routinesAdded = m_environment.replanAfterImport;
+    return actions.importLocalJSON(text, m_environment.clock.now());
 }
 
 QString SettingsPageActions::importCSV(const QString& text)
@@ -93,8 +96,8 @@ void SettingsPageActions::resetSettings()
     AppSettings* record = settings();
     if (!record)
         return;
-    SettingsReset::resetSettings(accountWindow(), *record, m_environment.clock.now(), {},
-                                 m_environment.defaults);
+    SettingsReset::resetSettings(accountWindow(), *record, m_environment.clock.now(),
+                                 m_environment.replanAfterSettingsReset, m_environment.defaults);
 }
 
 void SettingsPageActions::deleteAccount()
@@ -120,4 +123,20 @@ QList<BrowserAutomationRow> SettingsPageActions::browserAutomationStatuses() con
     return {{QStringLiteral("at-spi"), QStringLiteral("Navegador em foco (AT-SPI)"),
              tracker->browserAutomationDenied() ? BrowserAutomationRow::Status::denied
                                                 : BrowserAutomationRow::Status::granted}};
+}
+
+LocalNotificationReplanner& SettingsPageActions::notificationReplanner()
+{
+    return m_environment.notificationReplanner;
+}
+
+QList<IssueTask*> SettingsPageActions::tasks() const
+{
+    return m_environment.state.queries().tasks();
+}
+
+void SettingsPageActions::openRoutines()
+{
+    // The page's own window shows them, as its sidebar would.
+    m_environment.state.navigateFromSidebar(TaskFilter(TaskFilter::Kind::routines));
 }

@@ -2,12 +2,14 @@
 // gate, and the window's actions on the local data. Exports and imports answer with the line
 // the page shows; the sample data, restoring the defaults and deleting the local account report
 // in the window (its information line and the "Dados de exemplo" alert) and move its selection.
+// The notification controls schedule through the window's replanner, over the window's tasks.
 #pragma once
 
 #include "App/Account/AccountActionWindow.h"
-#include "App/Account/LocalAccountServices.h"
+#include "App/Account/WindowLocalAccountServices.h"
 #include "Settings/SettingsPageHost.h"
 
+#include <QList>
 #include <functional>
 
 class ActivityTracking;
@@ -24,6 +26,9 @@ public:
         MainWindowState& state;
         Platform::UserDefaults& defaults;
         Platform::UserNotificationCenter& notificationCenter;
+        // The window's replanning of its local notifications, which the notification controls
+        // schedule through.
+        LocalNotificationReplanner& notificationReplanner;
         const Platform::Clock& clock;
         // The tracker of this process, or none before it runs.
         std::function<const ActivityTracking*()> tracker;
@@ -31,14 +36,18 @@ public:
         std::function<bool()> hasOpenTimelineCreationDraft;
         // Shows the outcome of the sample data under the title "Dados de exemplo".
         std::function<void(const QString&)> showDemoDataMessage;
+        // The replanning of the local notifications after a JSON import added routines, and
+        // after a settings reset; none in an isolated window.
+        std::function<void()> replanAfterImport = {};
+        QList<std::function<void()>> replanAfterSettingsReset = {};
     };
 
     explicit SettingsPageActions(Environment environment);
 
     AppSettings* settings() const override;
     WriteGate& writeGate() const override;
-    Platform::Result<QString, QString> exportJSON() override;
-    Platform::Result<QString, QString> exportCSV() override;
+    Platform::Result<QByteArray, QString> exportJSON() override;
+    Platform::Result<QByteArray, QString> exportCSV() override;
     QString importJSON(const QString& text) override;
     QString importCSV(const QString& text) override;
     void seedDemoData() override;
@@ -46,11 +55,14 @@ public:
     void deleteAccount() override;
     bool accessibilityTrusted() const override;
     QList<BrowserAutomationRow> browserAutomationStatuses() const override;
+    LocalNotificationReplanner& notificationReplanner() override;
+    QList<IssueTask*> tasks() const override;
+    void openRoutines() override;
 
 private:
     AccountActionWindow accountWindow() const;
 
     Environment m_environment;
     // Nothing of the remote side exists yet to settle before the local data go.
-    LocalAccountServices m_accountServices;
+    WindowLocalAccountServices m_accountServices;
 };

@@ -30,6 +30,8 @@
 #include "App/Widgets/SidebarResizeHandle.h"
 #include "App/Widgets/ToolbarPopup.h"
 #include "App/Widgets/ToolbarTagsPopover.h"
+#include "Assistant/AIDayPlanner.h"
+#include "Assistant/VelmoSkillControl.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
@@ -56,6 +58,7 @@
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Settings/Update/AppUpdateService.h"
+#include "Settings/Widgets/LocalAISettingsSections.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
@@ -130,7 +133,13 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
           services.flags.isIsolated(), m_notificationPlanning->taskReminderSync(),
-          DayOrganizer::Sources{}, m_notificationPlanning->routineSync(),
+          DayOrganizer::Sources{
+              .orderTasks =
+                  [&model = services.languageModel](const QList<Assistant::PlannerItem>& items) {
+                      return Assistant::AIDayPlanner::order(
+                          items, {model, Assistant::VelmoSkillControl::shared()});
+                  }},
+          m_notificationPlanning->routineSync(),
           m_meetingCalendars ? &m_meetingCalendars->calendars() : nullptr)),
       m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state)),
       m_paletteHost(std::make_unique<WindowCommandPaletteHost>(*m_state, *m_taskCreation)),
@@ -349,7 +358,7 @@ void MainWindow::addScreens()
         m_actions->timelineMeetings(),
         qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
         m_lifecycle->registrationID(),
-        calendarDays};
+        &m_services.languageModel, calendarDays};
     m_taskScreens = m_screens.add(std::make_unique<TaskScreenProvider>(
         *m_state, taskActions, Platform::UserDefaults::standard(), m_services.flags));
     AppRuntimeServices& runtime = m_services.runtimeServices;
@@ -381,7 +390,8 @@ void MainWindow::addSettingsScreen()
     QPointer<MainWindow> window(this);
     m_settingsActions = std::make_unique<SettingsPageActions>(SettingsPageActions::Environment{
         *m_state, Platform::UserDefaults::standard(), m_services.notificationCenter,
-        m_state->modelContext().clock(), [&runtime] { return runtime.tracker(); },
+        m_notificationPlanning->replanner(), m_state->modelContext().clock(),
+        [&runtime] { return runtime.tracker(); },
         [coordinator = QPointer(coordinator)] {
             return coordinator && !coordinator->openCreationDraftIDsByPresenter().isEmpty();
         },
@@ -394,10 +404,14 @@ void MainWindow::addSettingsScreen()
             alert->setAttribute(Qt::WA_DeleteOnClose);
             alert->setWindowModality(Qt::WindowModal);
             alert->open();
-        }});
+        },
+        m_notificationPlanning->afterImport(), m_notificationPlanning->afterSettingsReset()});
     m_settingsScreens = m_screens.add(std::make_unique<SettingsScreenProvider>(
         *m_settingsActions, AppUpdateService::shared(), Platform::UserDefaults::standard(),
         m_state->modelContext().clock(), m_services.localDataFiles));
+    LocalAISettingsSections::addTo(m_settingsScreens->sections(),
+                                   Assistant::VelmoSkillControl::shared(),
+                                   m_services.languageModel);
 }
 
 TaskListView* MainWindow::taskList() const

@@ -1,69 +1,16 @@
 #include "Calendar/Google/GmailWire.h"
 
+#include "Calendar/Google/GoogleJsonReading.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace GmailWire {
 
+using namespace GoogleJsonReading;
+
 namespace {
-
-bool isMissing(const QJsonValue& value)
-{
-    return value.isUndefined() || value.isNull();
-}
-
-bool readText(const QJsonObject& object, const char* key, std::optional<QString>& out)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (isMissing(value))
-        return true;
-    if (!value.isString())
-        return false;
-    out = value.toString();
-    return true;
-}
-
-bool readRequiredText(const QJsonObject& object, const char* key, QString& out)
-{
-    std::optional<QString> text;
-    if (!readText(object, key, text) || !text)
-        return false;
-    out = *text;
-    return true;
-}
-
-bool readTexts(const QJsonObject& object, const char* key, std::optional<QStringList>& out)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (isMissing(value))
-        return true;
-    if (!value.isArray())
-        return false;
-    QStringList texts;
-    for (const QJsonValue& element : value.toArray()) {
-        if (!element.isString())
-            return false;
-        texts.push_back(element.toString());
-    }
-    out = texts;
-    return true;
-}
-
-// Calls `read` on each object of the list under `key`; false when the list or an element has
-// the wrong type or `read` refuses one.
-template <class Read> bool eachObject(const QJsonObject& object, const char* key, Read read)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (isMissing(value))
-        return true;
-    if (!value.isArray())
-        return false;
-    for (const QJsonValue& element : value.toArray())
-        if (!element.isObject() || !read(element.toObject()))
-            return false;
-    return true;
-}
 
 bool readPart(const QJsonObject& object, Part& part)
 {
@@ -87,15 +34,6 @@ bool readPart(const QJsonObject& object, Part& part)
                part.headers.push_back(read);
                return true;
            });
-}
-
-std::optional<QJsonObject> documentObject(const QByteArray& body)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
 }
 
 } // namespace

@@ -1,70 +1,16 @@
 #include "Calendar/Google/GoogleCalendarWire.h"
 
+#include "Calendar/Google/GoogleJsonReading.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace GoogleCalendarWire {
 
+using namespace GoogleJsonReading;
+
 namespace {
-
-bool isMissing(const QJsonValue& value)
-{
-    return value.isUndefined() || value.isNull();
-}
-
-// Each reader answers false when the key holds a value of another type.
-bool readText(const QJsonObject& object, const char* key, std::optional<QString>& out)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (isMissing(value))
-        return true;
-    if (!value.isString())
-        return false;
-    out = value.toString();
-    return true;
-}
-
-bool readFlag(const QJsonObject& object, const char* key, std::optional<bool>& out)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (isMissing(value))
-        return true;
-    if (!value.isBool())
-        return false;
-    out = value.toBool();
-    return true;
-}
-
-bool readRequiredText(const QJsonObject& object, const char* key, QString& out)
-{
-    std::optional<QString> text;
-    if (!readText(object, key, text) || !text)
-        return false;
-    out = *text;
-    return true;
-}
-
-template <class T, class Read>
-bool readList(const QJsonObject& object, const char* key, std::optional<QList<T>>& out, Read read)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (isMissing(value))
-        return true;
-    if (!value.isArray())
-        return false;
-    QList<T> items;
-    for (const QJsonValue& element : value.toArray()) {
-        if (!element.isObject())
-            return false;
-        T item;
-        if (!read(element.toObject(), item))
-            return false;
-        items.push_back(std::move(item));
-    }
-    out = std::move(items);
-    return true;
-}
 
 bool readEventDate(const QJsonObject& object, const char* key, std::optional<EventDate>& out)
 {
@@ -115,15 +61,6 @@ bool readEvent(const QJsonObject& object, Event& event)
         readList<Attendee>(object, "attendees", event.attendees, readAttendee);
     event.attachments = attachments.value_or(QList<Attachment>());
     return read;
-}
-
-std::optional<QJsonObject> documentObject(const QByteArray& body)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
 }
 
 template <class Page, class Item, class Read>

@@ -25,6 +25,10 @@ struct HttpRequest {
     // How long the transfer may go without progress before it gives up as timed out.
     std::chrono::milliseconds timeLimit = defaultTimeLimit;
     bool followRedirects = false;
+    // For a request sent to an address checked beforehand: the name its certificate must carry
+    // and that goes out as the TLS server name, while `url` holds the address itself (the
+    // caller sets the "Host" header to the same name). Empty: the name in `url`.
+    QString serverName;
     CancellationToken cancellation;
 };
 

@@ -53,6 +53,11 @@ QNetworkRequest networkRequest(const HttpRequest& request)
     built.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        request.followRedirects ? QNetworkRequest::UserVerifiedRedirectPolicy
                                                : QNetworkRequest::ManualRedirectPolicy);
+    if (!request.serverName.isEmpty()) {
+        built.setPeerVerifyName(request.serverName);
+        // HTTP/2 names the peer by the address in the URL, not by the "Host" header.
+        built.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    }
     return built;
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace Platform {
 
@@ -44,13 +46,13 @@ public:
     {
         switch (value.type()) {
         case JsonValue::Type::Null:
-            m_out += "null";
+            put("null");
             return true;
         case JsonValue::Type::Bool:
-            m_out += value.toBool() ? "true" : "false";
+            put(value.toBool() ? std::string_view("true") : std::string_view("false"));
             return true;
         case JsonValue::Type::Integer:
-            m_out += QByteArray::number(value.toInteger());
+            putBytes(QByteArray::number(value.toInteger()));
             return true;
         case JsonValue::Type::Double:
             if (!std::isfinite(value.toDouble())) {
@@ -59,7 +61,7 @@ public:
                                     .arg(DoubleText::description(value.toDouble())));
                 return false;
             }
-            m_out += numberText(value.toDouble());
+            putBytes(numberText(value.toDouble()));
             return true;
         case JsonValue::Type::String:
             writeString(value.toString());
@@ -72,7 +74,11 @@ public:
         return true;
     }
 
-    QByteArray bytes() const { return m_out; }
+    QByteArray takeBytes()
+    {
+        m_out.truncate(m_used);
+        return std::move(m_out);
+    }
     JsonError error() const { return m_error; }
 
 private:
@@ -104,14 +110,14 @@ private:
     {
         static const QByteArray spaces(256, ' ');
         for (qsizetype left = qsizetype(m_indent) * 2; left > 0; left -= spaces.size())
-            m_out.append(spaces.constData(), std::min(left, spaces.size()));
+            put({spaces.constData(), size_t(std::min(left, spaces.size()))});
     }
 
     void open(char bracket)
     {
-        m_out += bracket;
+        put(bracket);
         if (m_options.prettyPrinted) {
-            m_out += '\n';
+            put('\n');
             ++m_indent;
         }
     }
@@ -120,9 +126,9 @@ private:
     void separator(bool first)
     {
         if (!first) {
-            m_out += ',';
+            put(',');
             if (m_options.prettyPrinted)
-                m_out += '\n';
+                put('\n');
         }
         if (m_options.prettyPrinted)
             indent();
@@ -132,11 +138,11 @@ private:
     void close(char bracket)
     {
         if (m_options.prettyPrinted) {
-            m_out += '\n';
+            put('\n');
             --m_indent;
             indent();
         }
-        m_out += bracket;
+        put(bracket);
     }
 
     bool writeArray(const JsonValue::Array& elements)
@@ -165,7 +171,7 @@ private:
         for (std::size_t i = 0; i < order.size(); ++i) {
             separator(i == 0);
             writeString(order[i]->first);
-            m_out += m_options.prettyPrinted ? " : " : ":";
+            put(m_options.prettyPrinted ? std::string_view(" : ") : std::string_view(":"));
             if (!writeStep(order[i]->second, {&order[i]->first}))
                 return false;
         }
@@ -177,18 +183,31 @@ private:
     // need no escape are appended whole.
     void writeString(const QString& text)
     {
-        m_out += '"';
-        const bool ascii =
-            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-        if (ascii) {
-            // constData(): utf16() would copy a literal to give it a terminating zero.
-            appendEscaped(reinterpret_cast<const char16_t*>(text.constData()), text.size());
+        put('"');
+        // constData(): utf16() would copy a literal to give it a terminating zero.
+        const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+        const qsizetype size = text.size();
+        // The leading run of ASCII that needs no escape, usually the whole text, is copied
+        // as it is checked.
+        char* out = tail(size);
+        qsizetype plain = 0;
+        while (plain < size && units[plain] < 0x80 && !mayNeedEscape(char(units[plain]))) {
+            out[plain] = char(units[plain]);
+            ++plain;
+        }
+        m_used -= size - plain;
+        const QStringView rest(units + plain, size - plain);
+        if (std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            appendEscaped(rest.utf16(), rest.size());
         } else {
-            const QByteArray utf8 = text.toUtf8();
+            const QByteArray utf8 = rest.toUtf8();
             appendEscaped(utf8.constData(), utf8.size());
         }
-        m_out += '"';
+        put('"');
     }
+
+    // False for every character from '0' on but the backslash.
+    static bool mayNeedEscape(char c) { return uchar(c) < '0' || c == '\\'; }
 
     const char* escapeFor(char c) const
     {
@@ -221,34 +240,58 @@ private:
         qsizetype runStart = 0;
         for (qsizetype i = 0; i < size; ++i) {
             const auto byte = uchar(units[i]);
-            if (byte >= '0' && byte != '\\')
-                continue; // past every character that may need an escape but the backslash
+            if (!mayNeedEscape(char(byte)))
+                continue;
             const char* escape = escapeFor(char(byte));
             if (!escape && byte >= 0x20)
                 continue;
             appendRun(units + runStart, i - runStart);
             runStart = i + 1;
             if (escape) {
-                m_out += escape;
+                put(std::string_view(escape));
             } else {
-                m_out += "\\u00";
-                m_out += hex[byte >> 4];
-                m_out += hex[byte & 0xF];
+                put("\\u00");
+                put(hex[byte >> 4]);
+                put(hex[byte & 0xF]);
             }
         }
         appendRun(units + runStart, size - runStart);
     }
 
-    void appendRun(const char* bytes, qsizetype size) { m_out.append(bytes, size); }
+    void appendRun(const char* bytes, qsizetype size) { put({bytes, size_t(size)}); }
     void appendRun(const char16_t* ascii, qsizetype size)
     {
-        const qsizetype at = m_out.size();
-        m_out.resize(at + size);
-        std::transform(ascii, ascii + size, m_out.data() + at, [](char16_t c) { return char(c); });
+        std::transform(ascii, ascii + size, tail(size), [](char16_t c) { return char(c); });
     }
+
+    // The output is written through a pointer into a buffer grown by doubling, then cut to
+    // the bytes used: a document is millions of small appends.
+    char* tail(qsizetype size)
+    {
+        if (m_used + size > m_capacity) [[unlikely]]
+            grow(size);
+        char* at = m_data + m_used;
+        m_used += size;
+        return at;
+    }
+    void grow(qsizetype size)
+    {
+        m_out.resize(std::max(m_capacity * 2, m_used + size + 4096));
+        m_capacity = m_out.size();
+        m_data = m_out.data();
+    }
+    void put(char c) { *tail(1) = c; }
+    void put(std::string_view text)
+    {
+        std::memcpy(tail(qsizetype(text.size())), text.data(), text.size());
+    }
+    void putBytes(const QByteArray& bytes) { put({bytes.constData(), size_t(bytes.size())}); }
 
     const JsonWriteOptions& m_options;
     QByteArray m_out;
+    char* m_data = nullptr;
+    qsizetype m_capacity = 0;
+    qsizetype m_used = 0;
     int m_indent = 0;
     std::vector<PathStep> m_path;
     JsonError m_error;
@@ -261,7 +304,7 @@ Result<QByteArray, JsonError> writeJson(const JsonValue& value, const JsonWriteO
     Writer writer(options);
     if (!writer.write(value))
         return failure(writer.error());
-    return writer.bytes();
+    return writer.takeBytes();
 }
 
 } // namespace Platform

@@ -9,6 +9,11 @@ GenerationSchema GenerationSchema::text()
     return GenerationSchema(Kind::text);
 }
 
+GenerationSchema GenerationSchema::boolean()
+{
+    return GenerationSchema(Kind::boolean);
+}
+
 GenerationSchema GenerationSchema::integer(std::optional<qint64> minimum,
                                            std::optional<qint64> maximum)
 {
@@ -50,6 +55,8 @@ bool GenerationSchema::accepts(const JsonValue& value) const
     switch (m_kind) {
     case Kind::text:
         return value.isString();
+    case Kind::boolean:
+        return value.isBool();
     case Kind::integer:
         return acceptsInteger(value);
     case Kind::list:

@@ -1,7 +1,8 @@
 // The structure a guided generation must produce, with the descriptions the model reads: an
-// object of named properties in a fixed order, all required, each a text, an integer, a list
-// or a choice among fixed texts, with guides that bound them. A model that cannot constrain
-// its own output is held to the structure afterwards: an answer that does not fit is refused.
+// object of named properties in a fixed order, all required, each a text, a truth value, an
+// integer, a list or a choice among fixed texts, with guides that bound them. A model that
+// cannot constrain its own output is held to the structure afterwards: an answer that does not
+// fit is refused.
 #pragma once
 
 #include "Platform/Json/JsonValue.h"
@@ -17,10 +18,11 @@ namespace Platform {
 
 class GenerationSchema {
 public:
-    enum class Kind { text, integer, list, choice, object };
+    enum class Kind { text, boolean, integer, list, choice, object };
     struct Property;
 
     static GenerationSchema text();
+    static GenerationSchema boolean();
     // Whole numbers within the bounds that are given, both included.
     static GenerationSchema integer(std::optional<qint64> minimum, std::optional<qint64> maximum);
     // Between the counts that are given, both included, of elements that fit `element`.

@@ -102,15 +102,15 @@ void FreedesktopNotificationCenter::loadSchedule()
 
 QFuture<NotificationAuthorizationStatus> FreedesktopNotificationCenter::authorizationStatus()
 {
-    return m_service->isAvailable().then([](bool available) {
-        return available ? NotificationAuthorizationStatus::Authorized
-                         : NotificationAuthorizationStatus::NotDetermined;
+    return m_service->answersActions().then([](bool answers) {
+        return answers ? NotificationAuthorizationStatus::Authorized
+                       : NotificationAuthorizationStatus::NotDetermined;
     });
 }
 
 QFuture<bool> FreedesktopNotificationCenter::requestAuthorization()
 {
-    return m_service->isAvailable();
+    return m_service->answersActions();
 }
 
 Result<void, NotificationError>

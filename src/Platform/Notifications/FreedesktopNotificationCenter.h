@@ -48,6 +48,8 @@ public:
     // then kept beside the new one with the suffix ".unreadable", and the centre starts empty.
     QString scheduleProblem() const { return m_scheduleProblem; }
 
+    // Authorised while a notification service that shows buttons runs, or the bus can start
+    // one; not determined otherwise.
     QFuture<NotificationAuthorizationStatus> authorizationStatus() override;
     QFuture<bool> requestAuthorization() override;
     Result<void, NotificationError> add(const NotificationRequest& request) override;

@@ -76,6 +76,30 @@ QFuture<bool> FreedesktopNotificationService::isAvailable()
     return promise->future();
 }
 
+QFuture<bool> FreedesktopNotificationService::answersActions()
+{
+    auto promise = std::make_shared<QPromise<bool>>();
+    promise->start();
+    auto finish = [promise](bool answers) {
+        promise->addResult(answers);
+        promise->finish();
+    };
+    call(busCall("NameHasOwner", {QLatin1String(serviceName)}),
+         [this, finish](const QDBusMessage& reply) {
+             if (!reply.arguments().value(0).toBool()) {
+                 // Starting the service only to ask it would be the first notification's work.
+                 isAvailable().then(this, finish);
+                 return;
+             }
+             call(serviceCall("GetCapabilities", {}), [finish](const QDBusMessage& capabilities) {
+                 finish(capabilities.type() == QDBusMessage::ReplyMessage &&
+                        capabilities.arguments().value(0).toStringList().contains(
+                            QLatin1String("actions")));
+             });
+         });
+    return promise->future();
+}
+
 void FreedesktopNotificationService::notify(
     const FreedesktopNotification& notification,
     std::function<void(Result<uint, NotificationError>)> done)

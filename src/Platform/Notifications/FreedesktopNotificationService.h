@@ -44,6 +44,9 @@ public:
 
     // True when the service runs, or the bus can start it.
     QFuture<bool> isAvailable();
+    // True when the running service offers buttons, or the bus can start one: a service that
+    // cannot show buttons cannot bring the user's answers back.
+    QFuture<bool> answersActions();
     // Shows the notification; `done` gets the id the service gave it, or why it failed.
     // `done` is not called once this object is gone.
     void notify(const FreedesktopNotification& notification,

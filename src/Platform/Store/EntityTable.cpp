@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <algorithm>
+#include <sqlite3.h>
 
 namespace Store {
 
@@ -83,8 +85,20 @@ EntityTable::EntityTable(SqlDatabase& db, const EntityDescription& entity)
         if (i > 0)
             assignments << columns[i] + QStringLiteral(" = ?");
     }
-    m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(m_quotedName, m_selectColumns, marks.join(QLatin1Char(',')));
+    const QString rowMarks = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                      .arg(m_quotedName, m_selectColumns, rowMarks);
+    // SQLite sets up a statement (its cursors, its constraint checks) once per run, so a large
+    // save inserts many rows a run, within the file's limit on parameters.
+    constexpr int mostRowsPerInsert = 64;
+    m_rowsPerInsert =
+        std::clamp(sqlite3_limit(db.handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1) / m_columnCount, 1,
+                   mostRowsPerInsert);
+    QStringList rows;
+    for (int i = 0; i < m_rowsPerInsert; ++i)
+        rows << rowMarks;
+    m_insertRowsSql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                          .arg(m_quotedName, m_selectColumns, rows.join(QLatin1Char(',')));
     m_updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE \"_pk\" = ?")
                       .arg(m_quotedName, assignments.join(QLatin1String(", ")));
     m_related.resize(entity.relationships.size());
@@ -136,15 +150,25 @@ void EntityTable::bindRow(const PersistentModel& object, SqlStatement& statement
     }
 }
 
-bool EntityTable::insert(const PersistentModel& object, QString& error)
+bool EntityTable::insert(const std::vector<PersistentModel*>& objects, QString& error)
 {
-    auto& s = cached(m_insert, m_insertSql);
-    s.bindInteger(1, object.rowId());
-    bindRow(object, s, 2);
-    if (s.run())
-        return true;
-    error = s.errorMessage();
-    return false;
+    size_t next = 0;
+    while (next < objects.size()) {
+        const bool many = m_rowsPerInsert > 1 && objects.size() - next >= size_t(m_rowsPerInsert);
+        auto& s = many ? cached(m_insertRows, m_insertRowsSql) : cached(m_insert, m_insertSql);
+        const int rows = many ? m_rowsPerInsert : 1;
+        for (int row = 0; row < rows; ++row) {
+            const PersistentModel& object = *objects[next++];
+            const int first = row * m_columnCount + 1;
+            s.bindInteger(first, object.rowId());
+            bindRow(object, s, first + 1);
+        }
+        if (!s.run()) {
+            error = s.errorMessage();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool EntityTable::update(const PersistentModel& object, QString& error)

@@ -21,7 +21,8 @@ public:
     QString selectColumns() const { return m_selectColumns; }
     void readRow(PersistentModel& object, const SqlStatement& row) const;
 
-    bool insert(const PersistentModel& object, QString& error);
+    // In the order given; many rows go out in statements of several rows each.
+    bool insert(const std::vector<PersistentModel*>& objects, QString& error);
     bool update(const PersistentModel& object, QString& error);
     bool remove(qint64 rowId, QString& error);
     // Fills `object` from its row again; false when the row is gone.
@@ -45,8 +46,10 @@ private:
     QString m_selectColumns;
     int m_columnCount = 0;
     QString m_insertSql;
+    QString m_insertRowsSql;
+    int m_rowsPerInsert = 1;
     QString m_updateSql;
-    std::unique_ptr<SqlStatement> m_insert, m_update, m_delete, m_selectById;
+    std::unique_ptr<SqlStatement> m_insert, m_insertRows, m_update, m_delete, m_selectById;
     std::vector<std::unique_ptr<SqlStatement>> m_related;
 };
 

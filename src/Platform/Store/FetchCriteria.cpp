@@ -2,6 +2,7 @@
 
 #include "Platform/Store/PersistentModel.h"
 
+#include <QDateTime>
 #include <algorithm>
 #include <vector>
 
@@ -9,11 +10,38 @@ namespace Store {
 
 namespace {
 
+template <class T> int threeWay(const QVariant& a, const QVariant& b)
+{
+    const T& x = *static_cast<const T*>(a.constData());
+    const T& y = *static_cast<const T*>(b.constData());
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
 int compareValues(const QVariant& a, const QVariant& b)
 {
     // None sorts before every value.
     if (a.isNull() || b.isNull())
         return int(!a.isNull()) - int(!b.isNull());
+    // The stored types directly, in QVariant::compare's order, without its dispatch: sorts
+    // compare each pair of records many times.
+    if (a.typeId() == b.typeId()) {
+        switch (a.typeId()) {
+        case QMetaType::LongLong:
+            return threeWay<qint64>(a, b);
+        case QMetaType::Int:
+            return threeWay<int>(a, b);
+        case QMetaType::Bool:
+            return threeWay<bool>(a, b);
+        case QMetaType::Double:
+            return threeWay<double>(a, b);
+        case QMetaType::QString:
+            return threeWay<QString>(a, b);
+        case QMetaType::QDateTime:
+            return threeWay<QDateTime>(a, b);
+        default:
+            break;
+        }
+    }
     const QPartialOrdering order = QVariant::compare(a, b);
     if (order == QPartialOrdering::Less)
         return -1;

@@ -93,6 +93,13 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
             db.error(QStringLiteral("Não foi possível ler o banco local em %1").arg(where)));
 
     db.execute(QStringLiteral("PRAGMA busy_timeout = 5000"));
+    // A large save keeps its changed pages in memory until the commit; with SQLite's 2 MB
+    // default it spills them into the log mid-transaction and writes many of them twice.
+    // The cache grows only as pages are used.
+    db.execute(QStringLiteral("PRAGMA cache_size = -32768"));
+    // A statement of many rows keeps what it changed for its own undo in memory, not in a
+    // temporary file; the log that makes saves durable is unaffected.
+    db.execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
     // FULL makes every commit durable before save() returns.
     if (!db.execute(QStringLiteral("PRAGMA synchronous = FULL")) ||
         !db.execute(QStringLiteral("PRAGMA foreign_keys = ON")))

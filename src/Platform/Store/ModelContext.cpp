@@ -422,6 +422,13 @@ Result<void, StoreError> ModelContext::save()
         return failure(db.error(QStringLiteral("As alterações não puderam ser salvas")));
     QString error;
     // Every insert comes before any update, and every update before any delete.
+    auto insertAll = [&] {
+        for (const auto& batch : batches) {
+            if (!m_container.table(*batch.entity).insert(batch.inserted, error))
+                return false;
+        }
+        return true;
+    };
     auto write = [&](std::vector<PersistentModel*> PendingBatch::*list, auto operation) {
         for (const auto& batch : batches) {
             EntityTable& table = m_container.table(*batch.entity);
@@ -433,8 +440,7 @@ Result<void, StoreError> ModelContext::save()
         return true;
     };
     const bool written =
-        write(&PendingBatch::inserted,
-              [&](EntityTable& t, PersistentModel& o) { return t.insert(o, error); }) &&
+        insertAll() &&
         write(&PendingBatch::updated,
               [&](EntityTable& t, PersistentModel& o) { return t.update(o, error); }) &&
         write(&PendingBatch::deleted,

@@ -5,7 +5,9 @@
 #include "Settings/Widgets/CardAppearanceSettingsSection.h"
 #include "Settings/Widgets/DataSettingsSections.h"
 #include "Settings/Widgets/DesktopFileChooser.h"
+#include "Settings/Widgets/ImprovementReview/VelmoFeedbackReviewSettingsSection.h"
 #include "Settings/Widgets/LegalSettingsSection.h"
+#include "Settings/Widgets/NotificationSettingsSections.h"
 #include "Settings/Widgets/PrivacySettingsSection.h"
 #include "Settings/Widgets/SettingsView.h"
 #include "Settings/Widgets/TrackingSettingsSections.h"
@@ -24,8 +26,10 @@ SettingsScreenProvider::SettingsScreenProvider(SettingsPageHost& host, AppUpdate
     m_page = std::make_unique<SettingsPageModel>(host, *files, defaults, clock);
     UpdateSettingsSection::addTo(m_sections, updates);
     TrackingSettingsSections::addTo(m_sections);
+    NotificationSettingsSections::addTo(m_sections);
     PrivacySettingsSection::addTo(m_sections);
     CardAppearanceSettingsSection::addTo(m_sections);
+    VelmoFeedbackReviewSettingsSection::addTo(m_sections);
     DataSettingsSections::addTo(m_sections);
     LegalSettingsSection::addTo(m_sections);
     connect(&m_updates, &AppUpdateService::changed, this, [this] {

@@ -96,6 +96,12 @@ SettingsView::SettingsView(SettingsPageModel& page, const SettingsSectionRegistr
     refresh();
 }
 
+void SettingsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_page.pageShown();
+}
+
 QWidget* SettingsView::makeSidebar()
 {
     auto* sidebar = new QWidget;

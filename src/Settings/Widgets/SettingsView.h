@@ -50,6 +50,9 @@ public:
     // Makes the sections of the selected entry anew (the window calls it when the page shows).
     void rebuildSections();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* makeSidebar();
     void refresh();

@@ -31,7 +31,7 @@ struct DayOrganizer::Run {
     std::optional<QString> automaticDayStamp;
     QDateTime now;
     QList<PlannerTask> candidates;
-    QList<PlannerItem> items;
+    QList<Assistant::PlannerItem> items;
     QList<BusyInterval> busy;
     QList<Routine> routines;
     QDateTime workdayStart;

@@ -9,9 +9,9 @@
 // run; otherwise it ends without writing or saying anything.
 #pragma once
 
+#include "Assistant/PlannerItem.h"
 #include "Tasks/Planning/BusyInterval.h"
 #include "Tasks/Planning/CalendarDayEvents.h"
-#include "Tasks/Planning/PlannerItem.h"
 
 #include <QFuture>
 #include <QObject>
@@ -49,7 +49,8 @@ public:
             routineIntervals;
         std::function<QFuture<CalendarDayEvents>(const QDateTime& now)> calendarEvents;
         // The model's order of the items, best first; nothing when it gave none.
-        std::function<QFuture<std::optional<QStringList>>(const QList<PlannerItem>& items)>
+        std::function<QFuture<std::optional<QStringList>>(
+            const QList<Assistant::PlannerItem>& items)>
             orderTasks;
     };
 

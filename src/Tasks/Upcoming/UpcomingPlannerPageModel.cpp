@@ -1,10 +1,12 @@
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
 
+#include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/Upcoming/RollingCalendarLogic.h"
 #include "Tasks/Upcoming/UpcomingOverviewAnalyzer.h"
@@ -44,6 +46,12 @@ UpcomingPlannerPageModel::UpcomingPlannerPageModel(Services services, QObject* p
                         loadMeetings();
                     recompute();
                 });
+    // Connecting or disconnecting an account changes which calendars there are to read.
+    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
+            this, [this](const QString& name) {
+                if (name == ConnectedAppLifecycle::didChangeNotification)
+                    reloadMeetings();
+            });
     // The stored preferences may change elsewhere (another window, the search's view modes).
     connect(&m_services.defaults, &Platform::UserDefaults::valueChanged, this,
             [this](const QString& key) {

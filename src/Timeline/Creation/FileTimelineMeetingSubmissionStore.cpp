@@ -1,6 +1,7 @@
 #include "Timeline/Creation/FileTimelineMeetingSubmissionStore.h"
 
 #include "Platform/Files/AppPaths.h"
+#include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"
 
 #include <QDir>
@@ -65,53 +66,29 @@ StoreResult<void> refuseSymbolicLink(const QString& path)
     return {};
 }
 
-// The record may only be a regular file of ours: a FIFO would never answer, a device or
-// another user's file is nothing this process wrote.
 bool isOwnRegularFile(const struct stat& info)
 {
     return S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
 }
 
-// The whole file, opened without following a link or waiting on a FIFO, and never read past
-// the size limit.
+// The whole file, refused unless it is a regular file of ours (a FIFO would never answer, a
+// device or another user's file is nothing this process wrote), never read past the limit.
 StoreResult<QByteArray> readAtMost(const QString& path, qint64 limit)
 {
-    const int fd =
-        ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return Platform::failure(errno == ELOOP ? errorOf(StoreError::Kind::unsafeLocation)
-                                                : systemError(errno));
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return Platform::failure(systemError(code));
-    }
-    if (!isOwnRegularFile(opened)) {
-        ::close(fd);
+    using Kind = Platform::BoundedFileReadFailure::Kind;
+    auto bytes = Platform::readOwnRegularFile(path, limit);
+    if (bytes)
+        return std::move(bytes).value();
+    switch (bytes.error().kind) {
+    case Kind::link:
+    case Kind::notOwnRegularFile:
         return Platform::failure(errorOf(StoreError::Kind::unsafeLocation));
+    case Kind::oversized:
+        return Platform::failure(errorOf(StoreError::Kind::oversized));
+    case Kind::system:
+        break;
     }
-    QByteArray bytes;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            const int code = errno;
-            ::close(fd);
-            return Platform::failure(systemError(code));
-        }
-        if (count == 0)
-            break;
-        bytes.append(buffer, count);
-        if (bytes.size() > limit) {
-            ::close(fd);
-            return Platform::failure(errorOf(StoreError::Kind::oversized));
-        }
-    }
-    ::close(fd);
-    return bytes;
+    return Platform::failure(systemError(bytes.error().code));
 }
 
 StoreResult<void> setMode(const QString& path, mode_t mode)

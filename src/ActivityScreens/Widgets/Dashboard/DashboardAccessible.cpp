@@ -44,7 +44,9 @@ public:
             return {};
         if (t == QAccessible::Name)
             return items[m_index].name;
-        if (t == QAccessible::Value)
+        // AT-SPI carries no value text, only numbers: screen readers there hear it as the
+        // description.
+        if (t == QAccessible::Value || t == QAccessible::Description)
             return items[m_index].value;
         return {};
     }
@@ -135,7 +137,7 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
+        if (t == QAccessible::Value || t == QAccessible::Description)
             return m_ring->accessibleValue();
         return QAccessibleWidget::text(t);
     }

@@ -24,13 +24,21 @@ QWidget* card(QWidget* section, QWidget* parent)
     return surface;
 }
 
-int heightAt(const QWidget* widget, int width)
-{
-    return widget->hasHeightForWidth() ? widget->heightForWidth(width)
-                                       : widget->sizeHint().height();
-}
-
 } // namespace
+
+// One layout pass asks for the same widths many times over (the page's column, the scroll
+// area with and without its scroll bar, the move): each card is measured once per width until
+// something in the cards changes.
+int DashboardCards::heightAt(const QWidget* card, int width) const
+{
+    const auto key = std::pair(card, width);
+    if (const auto found = m_heights.constFind(key); found != m_heights.cend())
+        return *found;
+    const int height =
+        card->hasHeightForWidth() ? card->heightForWidth(width) : card->sizeHint().height();
+    m_heights.insert(key, height);
+    return height;
+}
 
 DashboardCards::DashboardCards(QWidget* composition, QWidget* status, QWidget* trend,
                                QWidget* context, QWidget* parent)
@@ -47,6 +55,7 @@ DashboardCards::DashboardCards(QWidget* composition, QWidget* status, QWidget* t
 void DashboardCards::arrange(const DashboardLayout& layout)
 {
     m_layout = layout;
+    m_heights.clear();
     updateGeometry();
     place(width(), true);
 }
@@ -112,14 +121,17 @@ QSize DashboardCards::sizeHint() const
 
 bool DashboardCards::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest) {
+        m_heights.clear();
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 bool DashboardCards::event(QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest) {
+        m_heights.clear();
         updateGeometry();
         place(width(), true);
     }

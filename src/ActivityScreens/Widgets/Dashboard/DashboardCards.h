@@ -5,6 +5,7 @@
 
 #include "ActivityScreens/Dashboard/DashboardLayout.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -34,10 +35,12 @@ protected:
 private:
     // Places (or only measures) the cards in `width`; gives the height they take.
     int place(int width, bool move) const;
+    int heightAt(const QWidget* card, int width) const;
 
     QWidget* m_composition;
     QWidget* m_status;
     QWidget* m_trend;
     QWidget* m_context;
     DashboardLayout m_layout;
+    mutable QHash<std::pair<const QWidget*, int>, int> m_heights;
 };

@@ -34,8 +34,12 @@ QSize DashboardCompositionRing::sizeHint() const
 
 void DashboardCompositionRing::setMetrics(const DashboardMetrics& metrics)
 {
+    const double share = DashboardComposition::attributedShare(metrics);
+    if (metrics.seconds == m_seconds && share == m_share)
+        return;
     m_seconds = metrics.seconds;
-    m_share = DashboardComposition::attributedShare(metrics);
+    m_share = share;
+    m_picture.invalidate();
     update();
 }
 
@@ -46,9 +50,14 @@ QString DashboardCompositionRing::accessibleValue() const
 
 void DashboardCompositionRing::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    m_picture.draw(painter, *this, [this](QPainter& picture) { paintRing(picture); });
+}
+
+void DashboardCompositionRing::paintRing(QPainter& painter) const
+{
     using DashboardComposition::ringInset;
     using DashboardComposition::ringStroke;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF circle = QRectF(rect()).adjusted(ringInset, ringInset, -ringInset, -ringInset);
     const bool observed = m_seconds > 0;

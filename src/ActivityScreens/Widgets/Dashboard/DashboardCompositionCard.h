@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardMetrics.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardPicture.h"
 
 #include <QWidget>
 
@@ -25,8 +26,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintRing(QPainter& painter) const;
+
     double m_seconds = 0;
     double m_share = 0;
+    DashboardPicture m_picture;
 };
 
 class DashboardCompositionCard : public QWidget {

@@ -8,6 +8,7 @@
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -136,11 +137,26 @@ QList<DashboardContextRow::Cell> DashboardContextRow::cells() const
     return cells;
 }
 
+// A layout pass measures a row at the same one or two widths many times; the row's texts
+// never change, so the last two widths' heights are kept.
 qreal DashboardContextRow::namesHeight(qreal width) const
 {
+    for (const auto& [measured, height] : m_namesHeights)
+        if (measured == width)
+            return height;
     const M::Columns columns = M::columns(width, m_series.size(), m_matrix);
-    return wrappedHeight(m_row.taskName, taskFont(), columns.namesWidth, 2) + 2 +
-           wrappedHeight(m_row.projectName, smallFont(), columns.namesWidth, 2);
+    const qreal height = wrappedHeight(m_row.taskName, taskFont(), columns.namesWidth, 2) + 2 +
+                         wrappedHeight(m_row.projectName, smallFont(), columns.namesWidth, 2);
+    m_namesHeights[1] = m_namesHeights[0];
+    m_namesHeights[0] = {width, height};
+    return height;
+}
+
+void DashboardContextRow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_namesHeights.fill({-1, 0});
+    QAbstractButton::changeEvent(event);
 }
 
 int DashboardContextRow::heightForWidth(int width) const

@@ -8,6 +8,7 @@
 #include "ActivityScreens/Dashboard/DashboardContextMatrix.h"
 
 #include <QAbstractButton>
+#include <array>
 
 class DashboardContextRow : public QAbstractButton {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     qreal namesHeight(qreal width) const;
@@ -44,6 +46,7 @@ private:
     double m_scale;
     bool m_matrix;
     bool m_expanded;
+    mutable std::array<std::pair<qreal, qreal>, 2> m_namesHeights{{{-1, 0}, {-1, 0}}};
 };
 
 // The matrix's totals line: "Total observado", each series' share of all applications and the

@@ -25,10 +25,16 @@ DashboardTrendChart::DashboardTrendChart(QWidget* parent) : QWidget(parent)
 void DashboardTrendChart::present(const DashboardMetrics& metrics, bool hourly,
                                   const QTimeZone& zone, qreal width)
 {
+    const DashboardAxisLayout axis{width, metrics.buckets.size(), hourly};
+    // A new page width often leaves the chart as it was: its picture is kept then.
+    if (!(metrics == m_metrics) || hourly != m_hourly || zone != m_zone ||
+        axis.chartWidth() != m_axis.chartWidth() || axis.turnsLabels() != m_axis.turnsLabels() ||
+        axis.markStride() != m_axis.markStride())
+        m_picture.invalidate();
     m_metrics = metrics;
     m_hourly = hourly;
     m_zone = zone;
-    m_axis = {width, metrics.buckets.size(), hourly};
+    m_axis = axis;
     m_maximum = DashboardAxisLayout::chartMaximum(metrics, hourly);
     if (m_current && *m_current >= metrics.buckets.size())
         m_current.reset();
@@ -70,6 +76,29 @@ QList<DashboardTrendChart::Mark> DashboardTrendChart::marks() const
 void DashboardTrendChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    m_picture.draw(painter, *this, [this](QPainter& picture) { paintChart(picture); });
+    if (!hasFocus())
+        return;
+    const QRectF plot = this->plot();
+    const QColor accent = BrandAccent::color().resolve(this);
+    strokeInside(painter, QRectF(rect()), 4, accent, 2);
+    if (m_current) {
+        const DashboardMetrics::Bucket& bucket = m_metrics.buckets[*m_current];
+        const qreal left = DashboardAxisLayout::xPosition(m_metrics, bucket.start, plot);
+        const qreal right = DashboardAxisLayout::xPosition(m_metrics, bucket.end, plot);
+        strokeInside(painter, QRectF(left, plot.top(), right - left, plot.height()), 2, accent, 2);
+    }
+}
+
+void DashboardTrendChart::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        m_picture.invalidate();
+    QWidget::changeEvent(event);
+}
+
+void DashboardTrendChart::paintChart(QPainter& painter) const
+{
     const QRectF plot = this->plot();
     const QColor grid = faded(SystemColor::separator().resolve(this), 0.8);
     const QColor label = SystemColor::secondaryLabel().resolve(this);
@@ -131,16 +160,6 @@ void DashboardTrendChart::paintEvent(QPaintEvent*)
                              Qt::AlignHCenter | Qt::AlignTop, text);
         }
         painter.restore();
-    }
-    if (!hasFocus())
-        return;
-    const QColor accent = BrandAccent::color().resolve(this);
-    strokeInside(painter, QRectF(rect()), 4, accent, 2);
-    if (m_current) {
-        const DashboardMetrics::Bucket& bucket = m_metrics.buckets[*m_current];
-        const qreal left = DashboardAxisLayout::xPosition(m_metrics, bucket.start, plot);
-        const qreal right = DashboardAxisLayout::xPosition(m_metrics, bucket.end, plot);
-        strokeInside(painter, QRectF(left, plot.top(), right - left, plot.height()), 2, accent, 2);
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ActivityScreens/Dashboard/DashboardAxisLayout.h"
+#include "ActivityScreens/Widgets/Dashboard/DashboardPicture.h"
 
 #include <QTimeZone>
 #include <QWidget>
@@ -33,8 +34,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Everything but the keyboard's focus marks, which are drawn over the kept picture.
+    void paintChart(QPainter& painter) const;
     // The plot, right of the widest y label.
     QRectF plot() const;
 
@@ -44,4 +48,5 @@ private:
     QTimeZone m_zone;
     double m_maximum = 60;
     std::optional<qsizetype> m_current;
+    DashboardPicture m_picture;
 };

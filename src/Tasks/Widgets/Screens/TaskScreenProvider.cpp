@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 
 #include "Activity/TrackerPreferences.h"
+#include "Assistant/CoreAITaskAssistant.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Commands/WriteGate.h"
 #include "Integrations/GitHub/GitHubTokenStore.h"
@@ -209,8 +210,17 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
     services.repositorySync.makeClient = [this](const QString& token) {
         return GitHubClient(token, *m_transport);
     };
-    // No on-device model runs here: the assistant reads as unavailable and asks nothing.
+    // Without a usable model the skill reads as unavailable and nothing is asked.
     services.assistant.skills = &Assistant::VelmoSkillControl::shared();
+    if (Platform::LanguageModel* model = m_actions.languageModel)
+        services.assistant.generate = [model](const TaskAssistantReply::Question& question) {
+            return Assistant::VelmoSkillOperation<QString>([model, question](
+                                                               Platform::CancellationToken token) {
+                return Assistant::CoreAITaskAssistant::reply(*model, question.title,
+                                                             question.detail, question.status,
+                                                             question.comment, std::move(token));
+            });
+        };
     if (const auto& reminders = m_actions.tasks.reminderSync())
         services.synchronizeReminders = [reminders](const QList<IssueTask*>& tasks,
                                                     const QDateTime&) { reminders(tasks); };

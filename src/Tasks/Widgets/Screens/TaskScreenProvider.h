@@ -25,6 +25,7 @@ class TimelinePlacementActions;
 struct ProcessFlags;
 namespace Platform {
 class HttpTransport;
+class LanguageModel;
 class UserDefaults;
 } // namespace Platform
 
@@ -41,6 +42,8 @@ public:
         // registration with it; none without a coordinator.
         TimelineMeetingSubmissionCoordinator* meetingSubmission = nullptr;
         QUuid meetingPresenterID;
+        // The on-device model the inspector's comment replies ask; none: no replies.
+        Platform::LanguageModel* languageModel = nullptr;
         // The calendars the Today timeline shows; none shows no meeting.
         const CalendarDaySource* calendarDays = nullptr;
     };

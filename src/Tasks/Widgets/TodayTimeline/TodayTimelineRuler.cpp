@@ -2,12 +2,14 @@
 
 #include "DesignSystem/Controls/OwnedPopover.h"
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Rules/TaskCardRules.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Tasks/List/TaskRowContent.h"
 #include "Tasks/Planning/TaskDurations.h"
 #include "Tasks/TodayTimeline/TodayAgendaTaskCardContent.h"
 #include "Tasks/Widgets/TodayTimeline/TodayAgendaTaskCardPainter.h"
@@ -107,9 +109,20 @@ void TodayTimelineRuler::advanceClock()
 
 void TodayTimelineRuler::relayout()
 {
-    // Any change of the board may change what a card shows.
-    clearCardCache();
+    // A card keeps its picture only while everything it shows is the same.
     const TodayTimelineBoard::Day& day = m_board.day();
+    QHash<QString, KeptCard> kept;
+    kept.reserve(day.rows.size());
+    for (const TodayTimelineBoard::Row& row : day.rows) {
+        KeptCard card{cardInputs(row)};
+        if (const auto old = m_keptCards.constFind(row.key);
+            old != m_keptCards.cend() && old->inputs == card.inputs) {
+            card.shown = old->shown;
+            card.picture = old->picture;
+        }
+        kept.insert(row.key, std::move(card));
+    }
+    m_keptCards = std::move(kept);
     double bottom = day.timelineHeight;
     for (const TodayTimelineBoard::Row& row : day.rows)
         bottom = std::max(bottom, cardFrame(row).bottom() + 8);
@@ -255,15 +268,18 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
             continue;
         const QRectF frame = cardFrame(row);
         const QPointF origin = frame.topLeft() - QPointF(cardCacheMargin, cardCacheMargin);
-        const QString key = cardKey(row);
-        // A card is drawn straight onto the ruler the first time it shows after a change and
+        // A card is drawn straight onto the ruler the first time it shows after it changed and
         // kept as a picture from its second showing, so a change repaints no faster than once.
-        if (const auto cached = m_cardCache.constFind(key); cached != m_cardCache.cend()) {
-            painter.drawPixmap(origin, *cached);
-        } else if (m_cardsShown.contains(key)) {
-            painter.drawPixmap(origin, cardPicture(key, row, scheme));
+        auto kept = m_keptCards.find(row.key);
+        if (kept == m_keptCards.end() || kept->inputs.size != frame.size())
+            kept = m_keptCards.insert(row.key, KeptCard{cardInputs(row)});
+        if (!kept->picture.isNull() && kept->picture.devicePixelRatio() == devicePixelRatioF()) {
+            painter.drawPixmap(origin, kept->picture);
+        } else if (kept->shown) {
+            kept->picture = cardPicture(row, scheme);
+            painter.drawPixmap(origin, kept->picture);
         } else {
-            m_cardsShown.insert(key);
+            kept->shown = true;
             paintCardInPlace(painter, origin, row, scheme);
         }
     }
@@ -279,16 +295,32 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
 
 void TodayTimelineRuler::clearCardCache()
 {
-    m_cardCache.clear();
-    m_cardsShown.clear();
+    m_keptCards.clear();
 }
 
-QString TodayTimelineRuler::cardKey(const TodayTimelineBoard::Row& row) const
+// What paintCard reads, in the form it reads it.
+TodayTimelineRuler::CardInputs
+TodayTimelineRuler::cardInputs(const TodayTimelineBoard::Row& row) const
 {
+    CardInputs inputs;
     const QRectF frame = cardFrame(row);
-    return row.key + QLatin1Char('|') + QString::number(frame.width()) + QLatin1Char('x') +
-           QString::number(frame.height()) +
-           (m_board.isSelected(row) ? QStringLiteral("|selected") : QString());
+    inputs.size = frame.size();
+    inputs.subpixel = frame.topLeft() - QPointF(std::floor(frame.x()), std::floor(frame.y()));
+    inputs.visualHeight = row.cardHeight;
+    inputs.selected = m_board.isSelected(row);
+    inputs.rank = row.placement.rank;
+    inputs.zone = m_board.calendar().timeZone();
+    if (const TimelineMarker* marker = row.entry.marker()) {
+        inputs.marker = *marker;
+    } else if (row.task) {
+        inputs.title = row.task->title();
+        inputs.status = row.task->executionStatus();
+        inputs.schedule = TodayAgendaTaskCardContent::scheduleLabel(
+            *row.task, row.entry.task()->estimateSeconds, inputs.zone);
+        inputs.accent =
+            TaskCardRules::accentColor(m_appearance, TaskRowContent::cardFacts(*row.task, {}));
+    }
+    return inputs;
 }
 
 void TodayTimelineRuler::paintCardInPlace(QPainter& painter, const QPointF& origin,
@@ -310,9 +342,7 @@ void TodayTimelineRuler::paintCardInPlace(QPainter& painter, const QPointF& orig
     painter.restore();
 }
 
-const QPixmap& TodayTimelineRuler::cardPicture(const QString& key,
-                                               const TodayTimelineBoard::Row& row,
-                                               ColorScheme scheme)
+QPixmap TodayTimelineRuler::cardPicture(const TodayTimelineBoard::Row& row, ColorScheme scheme)
 {
     // The picture holds the card and its shadows, which reach past its frame.
     const QRectF frame = cardFrame(row);
@@ -327,7 +357,7 @@ const QPixmap& TodayTimelineRuler::cardPicture(const QString& key,
     painter.translate(QPointF(cardCacheMargin, cardCacheMargin) - frame.topLeft());
     paintCard(painter, row, scheme);
     painter.end();
-    return *m_cardCache.insert(key, picture);
+    return picture;
 }
 
 void TodayTimelineRuler::paintCard(QPainter& painter, const TodayTimelineBoard::Row& row,

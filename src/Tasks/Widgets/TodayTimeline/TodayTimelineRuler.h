@@ -5,7 +5,9 @@
 // six points or more proposes a move; a click opens the card or its popover.
 #pragma once
 
+#include "DesignSystem/Tokens/AdaptiveColor.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
+#include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 #include "Timeline/TimelineCardRegion.h"
@@ -16,8 +18,9 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
-#include <QSet>
+#include <QTimeZone>
 #include <QWidget>
+#include <optional>
 
 class QTimer;
 
@@ -82,11 +85,31 @@ private:
     void askMoveConfirmation();
     void showLinkConfirmation();
     void paintCurrentTime(QPainter& painter);
-    // A card as drawn, kept until the board, the appearance or the scheme changes: scrolling
-    // and the clock's repaints then copy pictures instead of laying out text again.
-    const QPixmap& cardPicture(const QString& key, const TodayTimelineBoard::Row& row,
-                               DesignSystem::ColorScheme scheme);
-    QString cardKey(const TodayTimelineBoard::Row& row) const;
+    // Everything a card's drawing reads but the scheme, the look and the timer, whose changes
+    // drop every kept card.
+    struct CardInputs {
+        QSizeF size;
+        QPointF subpixel; // of the frame's corner, which lands inside the picture
+        double visualHeight = 0;
+        bool selected = false;
+        int rank = 0;
+        QTimeZone zone;
+        std::optional<TimelineMarker> marker;
+        QString title;
+        ExecutionStatus status = ExecutionStatus::todo;
+        std::optional<QString> schedule;
+        std::optional<DesignSystem::AdaptiveColor> accent;
+        bool operator==(const CardInputs&) const = default;
+    };
+    // A card as drawn, kept while what it shows stays the same: scrolling, the clock's repaints
+    // and changes to other cards then copy its picture instead of laying out text again.
+    struct KeptCard {
+        CardInputs inputs;
+        bool shown = false;
+        QPixmap picture; // from its second showing on
+    };
+    CardInputs cardInputs(const TodayTimelineBoard::Row& row) const;
+    QPixmap cardPicture(const TodayTimelineBoard::Row& row, DesignSystem::ColorScheme scheme);
     void clearCardCache();
     // The card drawn straight onto `painter` exactly where its picture would be.
     void paintCardInPlace(QPainter& painter, const QPointF& origin,
@@ -113,7 +136,6 @@ private:
     QPointer<QMessageBox> m_moveConfirmation;
     QPointer<MeetingLinkConfirmation> m_linkConfirmation;
     static constexpr double cardCacheMargin = 16;
-    QHash<QString, QPixmap> m_cardCache;
-    QSet<QString> m_cardsShown;
+    QHash<QString, KeptCard> m_keptCards; // by row key
     DesignSystem::ColorScheme m_cardCacheScheme = DesignSystem::ColorScheme::light;
 };

@@ -3,10 +3,16 @@
 
 #include <QString>
 
+namespace Assistant {
+
 struct PlannerItem {
-    QString id;
+    QString id; // handed back unchanged in the proposed order
     QString title;
     // The priority's stored word: "Baixa", "Media", "Alta" or "Urgente".
     QString priority;
     qint64 estimateMinutes = 0;
+
+    bool operator==(const PlannerItem&) const = default;
 };
+
+} // namespace Assistant

@@ -1,0 +1,107 @@
+// One row of the review queue: the edit buffers of a queued idea, what its buttons offer and
+// why they are disabled, and its actions, each written through the capture service with the
+// outcome in the row's status line. The buffers follow a change of the stored idea only while
+// they hold no unsaved edit.
+//
+// This build has no insight sharing: the send action is never offered, and nothing is
+// synchronised after a write.
+#pragma once
+
+#include "Assistant/Feedback/VelmoFeedbackCandidate.h"
+
+#include <QObject>
+
+#include <optional>
+
+namespace Platform {
+class Clock;
+}
+
+namespace Assistant {
+
+class VelmoFeedbackCaptureService;
+
+class VelmoFeedbackCandidateEditorModel : public QObject {
+    Q_OBJECT
+public:
+    struct Availability {
+        bool isEnabled = true;
+        QString disabledReason; // empty while enabled
+    };
+
+    static inline const QString titlePlaceholder = QStringLiteral("Titulo generalizado");
+    static inline const QString categoryLabel = QStringLiteral("Categoria");
+    static inline const QString saveTitle = QStringLiteral("Salvar edicao");
+    static inline const QString authorizeTitle = QStringLiteral("Autorizar envio futuro");
+    static inline const QString withdrawTitle = QStringLiteral("Retirar autorizacao");
+    static inline const QString discardTitle = QStringLiteral("Descartar");
+    static inline const QString authorizationQuestion =
+        QStringLiteral("Autorizar este candidato para envio futuro?");
+    static inline const QString authorizationExplanation = QStringLiteral(
+        "Nada sera enviado agora. O envio exigira outro aceite e uma acao explicita. Confirme "
+        "apenas se o texto esta generalizado e nao contem dados pessoais ou referencias "
+        "identificaveis.");
+    static inline const QString discardQuestion = QStringLiteral("Descartar este candidato?");
+    static inline const QString discardExplanation =
+        QStringLiteral("O item sera removido somente da fila local de revisao.");
+    static inline const QString cancelTitle = QStringLiteral("Cancelar");
+    static inline const QString savedMessage =
+        QStringLiteral("Edicao salva. Autorize novamente se quiser preparar o envio futuro.");
+    static inline const QString authorizedMessage =
+        QStringLiteral("Autorizacao registrada somente neste Mac; nenhum envio foi feito.");
+    static inline const QString withdrawnMessage = QStringLiteral(
+        "Autorizacao retirada. Exclusao remota solicitada se a ideia ja foi enviada.");
+
+    // `settledProfileID` is the signed-in forum profile, none without an account.
+    VelmoFeedbackCandidateEditorModel(VelmoFeedbackCandidate candidate,
+                                      VelmoFeedbackCaptureService& service,
+                                      const Platform::Clock& clock,
+                                      std::optional<QUuid> settledProfileID,
+                                      QObject* parent = nullptr);
+
+    static QString categoryTitle(VelmoFeedbackCategory category);
+    static QString detectionLabel(VelmoFeedbackDetectionMethod method);
+
+    const VelmoFeedbackCandidate& candidate() const { return m_candidate; }
+    // The stored idea changed: the buffers follow it unless they hold an unsaved edit.
+    void setCandidate(const VelmoFeedbackCandidate& candidate);
+
+    const QString& title() const { return m_title; }
+    const QString& suggestedImprovement() const { return m_suggestedImprovement; }
+    VelmoFeedbackCategory category() const { return m_category; }
+    void setTitle(const QString& title);
+    void setSuggestedImprovement(const QString& text);
+    void setCategory(VelmoFeedbackCategory category);
+    bool isDirty() const;
+
+    // The header follows the picker; the status, its colour and the symbol the stored idea.
+    QString headerTitle() const { return categoryTitle(m_category); }
+    QString headerSymbol() const;
+    QString statusLabel() const;
+    bool isAuthorized() const;
+    QString detectionLine() const;
+    const std::optional<QString>& message() const { return m_message; }
+
+    Availability saveAvailability() const;
+    // Present while the idea is not authorised; "Retirar autorizacao" takes its place after.
+    Availability authorizeAvailability() const;
+
+    void save();
+    void setAuthorized(bool authorized);
+    void discard();
+
+signals:
+    void changed();
+
+private:
+    VelmoFeedbackCandidate m_candidate;
+    VelmoFeedbackCaptureService& m_service;
+    const Platform::Clock& m_clock;
+    std::optional<QUuid> m_settledProfileID;
+    QString m_title;
+    QString m_suggestedImprovement;
+    VelmoFeedbackCategory m_category;
+    std::optional<QString> m_message;
+};
+
+} // namespace Assistant

@@ -1,0 +1,25 @@
+// How the capture service reaches the review queue: read it whole, replace it whole, remove it.
+#pragma once
+
+#include "Assistant/Feedback/VelmoFeedbackCandidate.h"
+#include "Assistant/Feedback/VelmoFeedbackCaptureError.h"
+#include "Platform/Core/Result.h"
+
+#include <QList>
+
+namespace Assistant {
+
+class VelmoFeedbackQueueStoring {
+public:
+    template <class T> using Result = Platform::Result<T, VelmoFeedbackCaptureError>;
+
+    virtual ~VelmoFeedbackQueueStoring() = default;
+
+    // Newest first; empty when nothing is stored.
+    virtual Result<QList<VelmoFeedbackCandidate>> load() = 0;
+    // Exactly these candidates, in this order; an empty list removes the queue.
+    virtual Result<void> save(const QList<VelmoFeedbackCandidate>& candidates) = 0;
+    virtual Result<void> removeAll() = 0;
+};
+
+} // namespace Assistant

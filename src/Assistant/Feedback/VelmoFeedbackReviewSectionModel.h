@@ -1,0 +1,88 @@
+// The settings section of the local review of improvement ideas: the detection switch with its
+// consent, the private sending switch, and the queue. Nothing is kept here: every value is read
+// from the capture service and every change goes through it or through the consent sheet.
+//
+// This build has no forum account and no insight sharing, so there is never a settled profile:
+// sending stays off and locked with its reason, and the queue works without it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace Assistant {
+
+class VelmoFeedbackCaptureService;
+
+class VelmoFeedbackReviewSectionModel : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString captureHeader = QStringLiteral("Curadoria privada de melhorias");
+    static inline const QString captureFooter =
+        QStringLiteral("Esta fila permanece neste Mac ate voce decidir enviar uma ideia revisada.");
+    static inline const QString captureSwitchTitle =
+        QStringLiteral("Detectar possiveis melhorias apos conversar com o Velmo");
+    static inline const QString captureConsentLabel = QStringLiteral("Aceite local");
+    static inline const QString captureOnCaption = QStringLiteral(
+        "A analise acontece neste Mac. A conversa nao entra na fila. O envio de cada ideia exige "
+        "outro aceite e uma acao explicita.");
+    static inline const QString captureOffCaption = QStringLiteral(
+        "Desativado por padrao. Ativar abre a explicacao completa antes de qualquer analise de "
+        "conversa.");
+    static inline const QString queueFailurePrefix = QStringLiteral("Falha na fila local: ");
+
+    static inline const QString sendingHeader = QStringLiteral("Envio privado ao responsavel");
+    static inline const QString sendingFooter = QStringLiteral(
+        "Desativar apaga as ideias enviadas do servidor. Pedidos de exclusao sem rede ficam "
+        "pendentes para a mesma conta.");
+    static inline const QString sendingSwitchTitle =
+        QStringLiteral("Permitir envio privado de ideias revisadas");
+    static inline const QString sendingLockedReason =
+        QStringLiteral("Entre no Forum e aguarde a operacao atual");
+    static inline const QString sendingOffCaption = QStringLiteral(
+        "Desativado por padrao. O envio exige conta conectada, aceite proprio e confirmacao de "
+        "cada ideia.");
+
+    static inline const QString queueHeader = QStringLiteral("Fila local de revisao");
+    static inline const QString queueFooter = QStringLiteral(
+        "Autorizar prepara a ideia neste Mac. Enviar exige o aceite separado e sua confirmacao "
+        "para cada ideia.");
+    static inline const QString emptyTitle = QStringLiteral("Nenhum candidato para revisar");
+    static inline const QString emptyDescription = QStringLiteral(
+        "Quando houver uma ideia segura e generalizada, ela aparecera aqui sem interromper a "
+        "conversa.");
+
+    explicit VelmoFeedbackReviewSectionModel(VelmoFeedbackCaptureService& service,
+                                             QObject* parent = nullptr);
+
+    VelmoFeedbackCaptureService& service() const { return m_service; }
+
+    bool isCaptureOn() const;
+    QString captureCaption() const;
+    // The disclosure's version while capture is on.
+    QString captureConsentVersion() const;
+    // The queue's failure, none while it reads and writes.
+    std::optional<QString> queueFailure() const;
+    QString queueFailureAccessibleName() const;
+
+    bool isSendingOn() const { return false; }
+    bool isSendingLocked() const { return true; }
+
+    QString queueCount() const;
+    bool isQueueEmpty() const;
+
+    // The user turned detection on: true when the consent sheet is to open (the switch stays
+    // off until it records a receipt). Turning it off withdraws at once.
+    bool requestCapture(bool on);
+    // The queue came into view: it is read again from its file.
+    void queueShown();
+
+signals:
+    void changed();
+
+private:
+    VelmoFeedbackCaptureService& m_service;
+};
+
+} // namespace Assistant

@@ -1,0 +1,16 @@
+// The sort dates of inbox messages: Gmail's "Date" header and Outlook's received time.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace MailDates {
+
+// "Tue, 5 Mar 2024 09:30:00 -0300", with or without the weekday. A trailing comment such as
+// "(UTC)" is dropped first: many senders add one and the date is still plain.
+std::optional<QDateTime> fromHeader(const QString& text);
+// "2024-03-05T12:30:00Z" or with a "+hh:mm" offset; fractional seconds are not accepted.
+std::optional<QDateTime> fromInternetDateTime(const QString& text);
+
+} // namespace MailDates

@@ -1,0 +1,118 @@
+#include "Inbox/PublicAddress.h"
+
+#include <QRegularExpression>
+
+namespace PublicAddress {
+
+namespace {
+
+bool isPublicIPv4(quint32 ip)
+{
+    const auto inNetwork = [ip](quint32 network, int prefix) {
+        const quint32 mask = prefix == 0 ? 0 : ~quint32(0) << (32 - prefix);
+        return (ip & mask) == network;
+    };
+    return !(inNetwork(0x00000000, 8)      // this network, unspecified
+             || inNetwork(0x0A000000, 8)   // 10/8
+             || inNetwork(0x64400000, 10)  // 100.64/10, carrier-grade NAT
+             || inNetwork(0x7F000000, 8)   // loopback
+             || inNetwork(0xA9FE0000, 16)  // link-local
+             || inNetwork(0xAC100000, 12)  // 172.16/12
+             || inNetwork(0xC0000000, 24)  // IETF protocol assignments
+             || inNetwork(0xC0A80000, 16)  // 192.168/16
+             || inNetwork(0xC6120000, 15)  // benchmarking
+             || inNetwork(0xE0000000, 4)   // multicast
+             || inNetwork(0xF0000000, 4)); // reserved and broadcast
+}
+
+// A number of an inet_aton address part: decimal, octal with a leading 0, or hex with 0x.
+std::optional<quint64> partValue(const QString& part)
+{
+    bool ok = false;
+    quint64 value = 0;
+    if (part.startsWith(u"0x", Qt::CaseInsensitive))
+        value = part.sliced(2).toULongLong(&ok, 16);
+    else if (part.size() > 1 && part.startsWith(u'0'))
+        value = part.toULongLong(&ok, 8);
+    else
+        value = part.toULongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+// The shorthand forms of IPv4 that resolvers accept: one to four parts, the last filling the
+// bytes the others leave.
+std::optional<quint32> shorthandIPv4(const QString& host)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^(?:0x[0-9a-f]*|[0-9]+)(?:\\.(?:0x[0-9a-f]*|[0-9]+)){0,3}$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!shape.match(host).hasMatch())
+        return std::nullopt;
+    const QStringList parts = host.split(u'.');
+    quint64 address = 0;
+    for (qsizetype index = 0; index < parts.size(); ++index) {
+        const auto value = partValue(parts[index]);
+        if (!value)
+            return std::nullopt;
+        const bool last = index == parts.size() - 1;
+        const int lastBits = 8 * int(4 - index);
+        if (!last) {
+            if (*value > 0xFF)
+                return std::nullopt;
+            address |= *value << (8 * (3 - index));
+        } else {
+            if (*value >= (quint64(1) << lastBits))
+                return std::nullopt;
+            address |= *value;
+        }
+    }
+    return quint32(address);
+}
+
+} // namespace
+
+bool isPublic(const QHostAddress& address)
+{
+    if (address.isNull())
+        return false;
+    bool isIPv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIPv4);
+    if (address.protocol() == QAbstractSocket::IPv4Protocol)
+        return isIPv4 && isPublicIPv4(ipv4);
+    if (isIPv4) // IPv4-mapped
+        return false;
+    const Q_IPV6ADDR bytes = address.toIPv6Address();
+    const bool compatible = std::all_of(bytes.c, bytes.c + 12, [](quint8 b) { return b == 0; });
+    return !(compatible // ::, ::1 and the deprecated IPv4-compatible form
+             || address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() ||
+             address.isUniqueLocalUnicast() || address.isMulticast());
+}
+
+QString canonicalHost(const QString& host)
+{
+    QString canonical = host.toLower();
+    while (canonical.endsWith(u'.'))
+        canonical.chop(1);
+    return canonical;
+}
+
+std::optional<QHostAddress> literal(const QString& host)
+{
+    QString text = canonicalHost(host);
+    if (text.startsWith(u'[') && text.endsWith(u']'))
+        text = text.sliced(1, text.size() - 2);
+    if (text.contains(u':')) {
+        QHostAddress address;
+        // Not an address but not a name either: refused like a private one.
+        if (!address.setAddress(text))
+            return QHostAddress();
+        return address;
+    }
+    if (const auto ipv4 = shorthandIPv4(text))
+        return QHostAddress(*ipv4);
+    return std::nullopt;
+}
+
+} // namespace PublicAddress

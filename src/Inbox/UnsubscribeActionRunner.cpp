@@ -1,0 +1,46 @@
+#include "Inbox/UnsubscribeActionRunner.h"
+
+#include "Calendar/Google/SettledFuture.h"
+
+namespace UnsubscribeActionRunner {
+
+namespace {
+
+using Answer = Platform::Result<QString, UnsubscribeError>;
+
+Answer handedOver(bool opened, const char* confirmation)
+{
+    if (!opened)
+        return Platform::failure(UnsubscribeError(
+            UnsubscribeExecutionError::of(UnsubscribeExecutionError::Kind::invalidMethod)));
+    return QString::fromUtf8(confirmation);
+}
+
+} // namespace
+
+QFuture<Answer> perform(const UnsubscribeMethod& method, const UnsubscribeNetwork& network,
+                        const UrlOpener& open)
+{
+    if (network.flags.isIsolated())
+        return settledFuture(
+            Answer(Platform::failure(UnsubscribeError(InboxResourceIsolationError{}))));
+    switch (method.kind) {
+    case UnsubscribeMethod::Kind::oneClickPost:
+        return UnsubscribeExecutor::performOneClick(method, network)
+            .then(QtFuture::Launch::Sync,
+                  [](const Platform::Result<void, UnsubscribeError>& sent) -> Answer {
+                      if (!sent)
+                          return Platform::failure(sent.error());
+                      return QStringLiteral("Cancelamento enviado ao remetente.");
+                  });
+    case UnsubscribeMethod::Kind::openWebPage:
+        return settledFuture(
+            handedOver(open(method.url), "Página de cancelamento aberta para sua revisão."));
+    case UnsubscribeMethod::Kind::composeEmail:
+        break;
+    }
+    return settledFuture(
+        handedOver(open(method.url), "E-mail de cancelamento preparado. Revise antes de enviar."));
+}
+
+} // namespace UnsubscribeActionRunner

@@ -1,0 +1,26 @@
+// Reads a small file of this process's own whole: opened without following a link or waiting on
+// a FIFO, refused unless it is a regular file owned by the effective user, and never read past
+// a size limit, so a planted link, device or huge file cannot hang or flood its reader.
+#pragma once
+
+#include "Platform/Core/Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace Platform {
+
+struct BoundedFileReadFailure {
+    enum class Kind {
+        system,            // `code` holds the errno
+        link,              // the path names a symbolic link
+        notOwnRegularFile, // a FIFO, a device, a folder or another user's file
+        oversized,
+    };
+    Kind kind = Kind::system;
+    int code = 0;
+};
+
+Result<QByteArray, BoundedFileReadFailure> readOwnRegularFile(const QString& path, qint64 limit);
+
+} // namespace Platform

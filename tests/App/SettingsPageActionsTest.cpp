@@ -1,0 +1,51 @@
+#include "App/MainWindow/SettingsPageActions.h"
+
+#include "NotificationPlanningFixture.h"
+#include "TestWait.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString documentWithARoutine =
+    QStringLiteral(R"({"version":7,"exportedAt":"2026-03-07T09:00:00Z","projects":[],"tasks":[],)"
+                   R"("checklistItems":[],"routines":[{"id":"importada","name":"Alongar"}]})");
+
+class SettingsPageActionsTest : public NotificationPlanningFixture {
+protected:
+    SettingsPageActions actions{
+        {state, Platform::UserDefaults::standard(), center, planning.replanner(),
+         store.context().clock(), [] { return nullptr; }, [] { return false; },
+         [](const QString&) {}, planning.afterImport(), planning.afterSettingsReset()}};
+};
+
+} // namespace
+
+// The settings page's reset and JSON import reach the window's replanning: the reset turns
+// "Rituais locais" off and withdraws what was planned; an import plans routines only while the
+// switch is on.
+TEST_F(SettingsPageActionsTest, TheResetAndTheImportReplanNotificationsAsTheSwitchSays)
+{
+    settings->setRitualNotificationsEnabled(true);
+    QFuture<void> restored = planning.startupWork().restoreRitualNotifications();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return restored.isFinished(); }, TestSupport::patienceMs));
+    ASSERT_GE(ritualAndRoutineRequests().size(), 4);
+
+    actions.resetSettings();
+    EXPECT_FALSE(settings->ritualNotificationsEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ritualAndRoutineRequests().isEmpty(); },
+                                TestSupport::patienceMs))
+        << ritualAndRoutineRequests().join(u' ').toStdString();
+
+    EXPECT_TRUE(actions.importJSON(documentWithARoutine).contains(QStringLiteral("1 criadas")));
+    QTest::qWait(0);
+    EXPECT_TRUE(ritualAndRoutineRequests().isEmpty());
+
+    center.removePendingRequests(ritualAndRoutineRequests());
+    settings->setRitualNotificationsEnabled(true);
+    RoutineStore::remove(QStringLiteral("importada"));
+    EXPECT_TRUE(actions.importJSON(documentWithARoutine).contains(QStringLiteral("1 criadas")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ritualAndRoutineRequests().isEmpty(); },
+                                TestSupport::patienceMs));
+}

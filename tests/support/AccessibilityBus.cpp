@@ -1,0 +1,72 @@
+#include "AccessibilityBus.h"
+
+#include "TestWait.h"
+
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+namespace TestSupport {
+
+namespace {
+
+const QString busService = QStringLiteral("org.a11y.Bus");
+const QString busPath = QStringLiteral("/org/a11y/bus");
+const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+} // namespace
+
+AccessibilityBus::AccessibilityBus() : m_session(m_sessionBus.connect(QStringLiteral("reader")))
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus.address());
+    // Its accessibility switch is a desktop setting: kept in memory, not in the user's.
+    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    m_launcher.setProcessEnvironment(environment);
+    m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {});
+    m_launcher.waitForStarted();
+    // The tests check the address themselves.
+    (void)QTest::qWaitFor([this] { return !address().isEmpty(); }, patienceMs);
+}
+
+AccessibilityBus::~AccessibilityBus()
+{
+    // The launcher ends the bus it started.
+    m_launcher.terminate();
+    m_launcher.waitForFinished(5000);
+}
+
+bool AccessibilityBus::isEnabled()
+{
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(busService, busPath, properties, QStringLiteral("Get"));
+    get << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled");
+    const QDBusMessage reply = m_session.call(get);
+    return qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant().toBool();
+}
+
+QString AccessibilityBus::problem()
+{
+    return QString::fromUtf8(m_launcher.readAllStandardError());
+}
+
+QString AccessibilityBus::address()
+{
+    const QDBusMessage reply = m_session.call(QDBusMessage::createMethodCall(
+        busService, busPath, busService, QStringLiteral("GetAddress")));
+    return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString()
+                                                      : QString();
+}
+
+void AccessibilityBus::setEnabled(bool enabled)
+{
+    QDBusMessage set =
+        QDBusMessage::createMethodCall(busService, busPath, properties, QStringLiteral("Set"));
+    set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
+        << QVariant::fromValue(QDBusVariant(enabled));
+    m_session.call(set);
+    // The tests check the switch themselves.
+    (void)QTest::qWaitFor([&] { return isEnabled() == enabled; }, patienceMs);
+}
+
+} // namespace TestSupport

@@ -1,0 +1,40 @@
+// The desktop's accessibility bus on a private session bus: at-spi-bus-launcher and the bus it
+// starts, with its socket in a folder of the test's own. A program started with `session`'s
+// address as its session bus finds this accessibility bus, as it would the desktop's.
+#pragma once
+
+#include "PrivateSessionBus.h"
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace TestSupport {
+
+class AccessibilityBus {
+public:
+    AccessibilityBus();
+    ~AccessibilityBus();
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+
+    // The private session bus the launcher owns its name on.
+    QDBusConnection& session() { return m_session; }
+    QString sessionAddress() const { return m_sessionBus.address(); }
+    // The accessibility bus's address, empty while the launcher has not answered.
+    QString address();
+    // What the launcher wrote on its error output.
+    QString problem();
+    bool isEnabled();
+    // The switch a screen reader turns on; the launcher takes the new value through its
+    // settings, a moment later, and this waits for it.
+    void setEnabled(bool enabled);
+
+private:
+    QTemporaryDir m_runtime;
+    PrivateSessionBus m_sessionBus;
+    QDBusConnection m_session;
+    QProcess m_launcher;
+};
+
+} // namespace TestSupport
