@@ -1,12 +1,15 @@
 // The day's connected-calendar picture: the timed events as markers, the all-day titles and the
-// coverage warning. The calendars are read through CalendarDaySource; no provider exists on this
-// system yet, so without one there are no markers and the day counts as read in full.
+// coverage warning. The calendars are read through CalendarDaySource; without one there are no
+// markers and the day counts as read in full.
 #pragma once
 
 #include "Timeline/TimelineMarker.h"
 
 #include <QList>
+#include <QObject>
 #include <QStringList>
+
+#include <functional>
 
 // One read of the day's calendars.
 class CalendarDaySource {
@@ -25,6 +28,13 @@ public:
     virtual bool showsAppleCalendar() const = 0;
     virtual QList<AppleTimelineItem> todayEvents(const QDateTime& now) const = 0;
     virtual Snapshot todaySnapshot(const QDateTime& now) const = 0;
+    // Calls `reread` in `context`'s thread whenever a newer read was kept, so that a reader
+    // asks again; a source whose answers never change calls nothing.
+    virtual void whenRead(QObject* context, std::function<void()> reread) const
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(reread);
+    }
     // The events from `from` to `to`, for the upcoming planner; a source that reads only its
     // day gives none.
     virtual Snapshot snapshot(const QDateTime& from, const QDateTime& to) const

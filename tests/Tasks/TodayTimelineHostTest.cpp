@@ -7,12 +7,13 @@
 #include "Tasks/TodayTimeline/TodayAgendaTaskCardContent.h"
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 
+#include "FakeTodayTimelineHost.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
-#include "FakeTodayTimelineHost.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace TestSupport;
@@ -215,7 +216,7 @@ TEST_F(TodayTimelineBoardTest, LaysOutTheDayFromTasksAndRoutines)
     timed->setScheduledAt(hostTime(10));
     IssueTask* loose = records.task(QStringLiteral("Sem hora"));
     host.routineList = {routine(QStringLiteral("workStart"), 9, 1),
-                   routine(QStringLiteral("tea"), 10, 5)};
+                        routine(QStringLiteral("tea"), 10, 5)};
     // The same task twice must not give the lane two cards under one key.
     board.setTasks({timed, loose, timed});
     const TodayTimelineBoard::Day& day = board.day();
@@ -280,4 +281,35 @@ TEST_F(TodayTimelineBoardTest, ConfirmedMovesGoThroughTheWritersAndRefusalsAreWo
     board.finishCardDrag(teaKey, -84);
     board.applyPendingMove();
     EXPECT_EQ(board.dropMessage(), QStringLiteral("Não foi possível mudar o horário da rotina."));
+}
+
+TEST_F(TodayTimelineBoardTest, AMeetingMoveWaitsForItsCalendarAndBlocksAnother)
+{
+    TimelineMarker meeting = hostMarker(TimelineMarkerTone::meeting, hostTime(10), 30, {});
+    meeting.id = QStringLiteral("external:google:ev1");
+    meeting.occurrenceID.reset();
+    board.setIntegrationMarkers({meeting});
+    QString key;
+    for (const auto& row : board.day().rows)
+        if (row.entry.marker())
+            key = row.key;
+    ASSERT_FALSE(key.isEmpty());
+    host.heldMeetingMove = std::make_shared<QPromise<bool>>();
+    host.heldMeetingMove->start();
+
+    board.finishCardDrag(key, 42);
+    board.applyPendingMove();
+    EXPECT_TRUE(board.isMovingMeeting());
+    EXPECT_TRUE(board.pendingMove());
+    board.applyPendingMove();
+    ASSERT_EQ(host.meetingMoves.size(), 1);
+    EXPECT_EQ(host.meetingMoves[0], (TimelineInterval{hostTime(10, 30), hostTime(11)}));
+
+    host.heldMeetingMove->addResult(false);
+    host.heldMeetingMove->finish();
+    for (int turn = 0; turn < 5 && board.isMovingMeeting(); ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(board.isMovingMeeting());
+    EXPECT_FALSE(board.pendingMove());
+    EXPECT_EQ(board.dropMessage(), QStringLiteral("Não foi possível mudar o horário da reunião."));
 }

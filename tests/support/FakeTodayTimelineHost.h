@@ -1,13 +1,15 @@
 // A Today timeline's host for tests that draw the timeline: it shows the routines a test sets
 // in `routineList`, else those stored in the defaults it is given, read anew each time as the
 // window's host does; it takes every task move and keeps the last, refuses the moves of
-// routines and meetings, and hands a dragged block's popover the inputs a test sets in
-// `creation`.
+// routines, and those of meetings at once unless a test holds them in `heldMeetingMove`, and
+// hands a dragged block's popover the inputs a test sets in `creation`.
 #pragma once
 
 #include "Model/Routines/RoutineStore.h"
 #include "Tasks/TodayTimeline/TodayTimelineHost.h"
 
+#include <QPromise>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -27,12 +29,21 @@ public:
         return true;
     }
     bool placeRoutineToday(const QString&, const TimelineInterval&) override { return false; }
-    bool moveMeeting(const TimelineMarker&, const TimelineInterval&) override { return false; }
+    QFuture<bool> moveMeeting(const TimelineMarker&, const TimelineInterval& interval) override
+    {
+        meetingMoves.append(interval);
+        if (heldMeetingMove)
+            return heldMeetingMove->future();
+        return QtFuture::makeReadyFuture(false);
+    }
     void synchronizeRoutines() override {}
     TimelineCreationInputs creationInputs() const override { return creation; }
 
     std::optional<QList<Routine>> routineList;
     std::optional<std::pair<QString, TimelineInterval>> assigned;
+    QList<TimelineInterval> meetingMoves;
+    // When set, the meeting moves wait for the test to answer them through it.
+    std::shared_ptr<QPromise<bool>> heldMeetingMove;
     TimelineCreationInputs creation;
 
 private:

@@ -19,11 +19,16 @@ MainWindowActions::MainWindowActions(
     MainWindowState& state, TaskCreation& taskCreation, Platform::UserDefaults& defaults,
     bool isIsolated, std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
     DayOrganizer::Sources dayOrganizerSources,
-    std::function<void(const QList<Routine>&)> synchronizeRoutines)
+    std::function<void(const QList<Routine>&)> synchronizeRoutines,
+    TimelineMeetingCalendars* meetingCalendars)
     : m_tasks(state, std::move(synchronizeTaskReminders)), m_openings(state), m_quickFilters(state),
       m_timelinePlacements(state, taskCreation, defaults, isIsolated,
                            {.dayPlacements = &dayPlacementsOf,
                             .synchronizeRoutines = std::move(synchronizeRoutines)}),
+      m_timelineMeetings(
+          meetingCalendars,
+          {.error = [&state](const QString& message) { state.setSaveErrorMessage(message); },
+           .info = [&state](const QString& message) { state.setInfoMessage(message); }}),
       m_dayOrganizer(state, defaults, std::move(dayOrganizerSources))
 {
 }

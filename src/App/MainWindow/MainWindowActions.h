@@ -17,11 +17,13 @@ class MainWindowActions {
 public:
     // `synchronizeTaskReminders` is run after deletions; `taskCreation` saves timeline blocks.
     // `synchronizeRoutines` replans the routine notifications after a timeline change.
+    // `meetingCalendars` take the timeline's meetings; none offers no calendar.
     MainWindowActions(MainWindowState& state, TaskCreation& taskCreation,
                       Platform::UserDefaults& defaults, bool isIsolated,
                       std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders,
                       DayOrganizer::Sources dayOrganizerSources = {},
-                      std::function<void(const QList<Routine>&)> synchronizeRoutines = {});
+                      std::function<void(const QList<Routine>&)> synchronizeRoutines = {},
+                      TimelineMeetingCalendars* meetingCalendars = nullptr);
 
     TaskActions& tasks() { return m_tasks; }
     NavigationOpenings& openings() { return m_openings; }

@@ -9,6 +9,7 @@
 #include "App/MainWindow/SettingsPageActions.h"
 #include "App/MainWindow/ToolbarPopoverActions.h"
 #include "App/MainWindow/WindowCommandPaletteHost.h"
+#include "App/MainWindow/WindowMeetingCalendars.h"
 #include "App/MainWindow/WindowNotificationPlanning.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
@@ -31,6 +32,8 @@
 #include "App/Widgets/ToolbarTagsPopover.h"
 #include "Assistant/AIDayPlanner.h"
 #include "Assistant/VelmoSkillControl.h"
+#include "Calendar/Meetings/ConnectedMeetingCalendars.h"
+#include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -123,6 +126,10 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
           *m_state, services.notificationCenter, services.flags.isIsolated())),
       m_taskCreation(std::make_unique<TaskCreation>(*m_state, services.flags.isIsolated(),
                                                     m_notificationPlanning->taskReminderSync())),
+      m_meetingCalendars(services.flags.isIsolated()
+                             ? nullptr
+                             : std::make_unique<WindowMeetingCalendars>(
+                                   services.modelContext.clock(), services.flags)),
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
           services.flags.isIsolated(), m_notificationPlanning->taskReminderSync(),
@@ -132,7 +139,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
                       return Assistant::AIDayPlanner::order(
                           items, {model, Assistant::VelmoSkillControl::shared()});
                   }},
-          m_notificationPlanning->routineSync())),
+          m_notificationPlanning->routineSync(),
+          m_meetingCalendars ? &m_meetingCalendars->calendars() : nullptr)),
       m_toolbarActions(std::make_unique<ToolbarPopoverActions>(*m_state)),
       m_paletteHost(std::make_unique<WindowCommandPaletteHost>(*m_state, *m_taskCreation)),
       m_searchOpener(std::make_unique<GlobalSearchOpener>(*m_state, *m_taskCreation,
@@ -178,8 +186,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
             [this](const TimelineMeetingDraft& draft) {
                 return m_actions->timelineMeetings().retryTimelineMeeting(draft);
             },
-            // No calendar client offers a destination yet.
-            {}, this);
+            [this] { return m_actions->timelineMeetings().destinations(); }, this);
         m_meetingRecovery = new MainWindowMeetingRecovery(*recovery, m_body);
     }
 
@@ -342,6 +349,8 @@ void MainWindow::refresh()
 // The providers of the areas, first claim first.
 void MainWindow::addScreens()
 {
+    const CalendarDaySource* calendarDays =
+        m_meetingCalendars ? &m_meetingCalendars->days() : nullptr;
     const TaskScreenProvider::Actions taskActions{
         m_actions->tasks(),
         m_actions->dayOrganizer(),
@@ -349,7 +358,7 @@ void MainWindow::addScreens()
         m_actions->timelineMeetings(),
         qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
         m_lifecycle->registrationID(),
-        &m_services.languageModel};
+        &m_services.languageModel, calendarDays};
     m_taskScreens = m_screens.add(std::make_unique<TaskScreenProvider>(
         *m_state, taskActions, Platform::UserDefaults::standard(), m_services.flags));
     AppRuntimeServices& runtime = m_services.runtimeServices;
@@ -365,7 +374,8 @@ void MainWindow::addScreens()
         *m_state, Platform::UserDefaults::standard(), m_services.modelContext.clock(),
         m_notificationPlanning->routineSync()));
     m_upcomingScreens = m_screens.add(std::make_unique<UpcomingScreenProvider>(
-        *m_state, taskActions, Platform::UserDefaults::standard(), m_services.languageModel));
+        *m_state, taskActions, Platform::UserDefaults::standard(), m_services.languageModel,
+        calendarDays));
     m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(
         *m_state, m_actions->tasks(), Platform::UserDefaults::standard()));
     m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(*m_state, m_services.flags));

@@ -35,6 +35,7 @@ class MainWindowSidebar;
 class MainWindowState;
 class MainWindowActions;
 class TaskCreation;
+class WindowMeetingCalendars;
 class WindowNotificationPlanning;
 class GlobalSearchField;
 class GlobalSearchOpener;
@@ -126,6 +127,8 @@ private:
     std::unique_ptr<MainWindowState> m_state;
     std::unique_ptr<WindowNotificationPlanning> m_notificationPlanning;
     std::unique_ptr<TaskCreation> m_taskCreation;
+    // Before the actions, which write meetings through them.
+    std::unique_ptr<WindowMeetingCalendars> m_meetingCalendars;
     std::unique_ptr<MainWindowActions> m_actions;
     std::unique_ptr<ToolbarPopoverActions> m_toolbarActions;
     std::unique_ptr<WindowCommandPaletteHost> m_paletteHost;

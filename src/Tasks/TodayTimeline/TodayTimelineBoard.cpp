@@ -254,9 +254,22 @@ void TodayTimelineBoard::finishCardDrag(const QString& key, double translationY)
 
 void TodayTimelineBoard::applyPendingMove()
 {
-    if (!m_pendingMove)
+    if (!m_pendingMove || m_isMovingMeeting)
         return;
     const TimelineMoveProposal proposal = *m_pendingMove;
+    if (proposal.source.kind == TimelineMoveSource::Kind::meeting) {
+        m_isMovingMeeting = true;
+        m_host.moveMeeting(*proposal.source.meeting, proposal.interval)
+            .onCanceled(this, [] { return false; })
+            .then(this, [this](bool stored) {
+                m_isMovingMeeting = false;
+                m_pendingMove.reset();
+                if (!stored)
+                    setDropMessage(TimelineMoves::failureText(TimelineMoveSource::Kind::meeting));
+                refresh();
+            });
+        return;
+    }
     m_pendingMove.reset();
     bool stored = false;
     switch (proposal.source.kind) {
@@ -273,7 +286,6 @@ void TodayTimelineBoard::applyPendingMove()
             m_inputs.routineResponses = RoutineResponseStore::archive(m_defaults);
         break;
     case TimelineMoveSource::Kind::meeting:
-        stored = m_host.moveMeeting(*proposal.source.meeting, proposal.interval);
         break;
     }
     if (!stored)

@@ -104,7 +104,10 @@ public:
     const std::optional<TimelineMoveProposal>& pendingMove() const { return m_pendingMove; }
     // The end of a card's drag, by its key and vertical travel.
     void finishCardDrag(const QString& key, double translationY);
+    // A meeting's move holds the proposal until its calendar answered; a move confirmed
+    // meanwhile does nothing.
     void applyPendingMove();
+    bool isMovingMeeting() const { return m_isMovingMeeting; }
     void cancelPendingMove();
 
     void handleRoutineAction(const RoutineTimelineAction& action, const TimelineMarker& item);
@@ -140,5 +143,6 @@ private:
     std::optional<TimelineMarker> m_selectedMeeting;
     std::optional<TimelineDraftInterval> m_draft;
     std::optional<TimelineMoveProposal> m_pendingMove;
+    bool m_isMovingMeeting = false;
     std::optional<QString> m_dropMessage;
 };

@@ -1,10 +1,11 @@
 // What the Today timeline asks of the window that shows it: the routines its day lays out, the
 // writes of a confirmed card move and of a routine card's answer, and the host's part of a
 // dragged block's creation popover. The host outlives the board and never calls back into it.
-// Each move answers at once whether it stored the change, so that the board can word a refusal:
-// during a local-data deletion, or when nothing can take the change, the answer is false and
-// nothing changed. Tasks change through the window's write gate, routines through the routine
-// store; the board writes neither itself.
+// Each move answers whether it stored the change, so that the board can word a refusal: during
+// a local-data deletion, or when nothing can take the change, the answer is false and nothing
+// changed. Task and routine moves answer at once; a meeting's waits for its calendar. Tasks change
+// through the window's write gate, routines through the routine store; the board writes neither
+// itself.
 #pragma once
 
 #include "Model/Routines/Routine.h"
@@ -12,6 +13,7 @@
 #include "Timeline/TimelineInterval.h"
 #include "Timeline/TimelineMarker.h"
 
+#include <QFuture>
 #include <QList>
 
 class TodayTimelineHost {
@@ -26,7 +28,8 @@ public:
     // A routine's card moved onto `interval`, for today's occurrence only.
     virtual bool placeRoutineToday(const QString& routineID, const TimelineInterval& interval) = 0;
     // A meeting's card moved onto `interval`, in the calendar it comes from.
-    virtual bool moveMeeting(const TimelineMarker& meeting, const TimelineInterval& interval) = 0;
+    virtual QFuture<bool> moveMeeting(const TimelineMarker& meeting,
+                                      const TimelineInterval& interval) = 0;
     // A routine card was answered: the routine notifications are planned again.
     virtual void synchronizeRoutines() = 0;
 

@@ -40,10 +40,10 @@ bool TodayTimelineWindowHost::placeRoutineToday(const QString& routineID,
                                              TimelineRoutinePlacementScope::todayOnly);
 }
 
-// No calendar here accepts writes yet.
-bool TodayTimelineWindowHost::moveMeeting(const TimelineMarker&, const TimelineInterval&)
+QFuture<bool> TodayTimelineWindowHost::moveMeeting(const TimelineMarker& meeting,
+                                                   const TimelineInterval& interval)
 {
-    return false;
+    return m_meetings.moveTimelineMeeting(meeting, interval);
 }
 
 void TodayTimelineWindowHost::synchronizeRoutines()
@@ -68,7 +68,7 @@ TimelineCreationInputs TodayTimelineWindowHost::creationInputs() const
                                         TimelineRoutinePlacementScope scope) {
         return placements.placeTimelineRoutine(id, busyInterval(at), scope);
     };
-    // No calendar client accepts writes yet, so no account offers a destination.
+    inputs.meetingDestinations = m_meetings.destinations();
     inputs.saveMeeting = [&meetings = m_meetings](const TimelineMeetingDraft& draft) {
         return meetings.saveTimelineMeeting(draft);
     };

@@ -1,7 +1,7 @@
 // The window's host of its Today timeline: the stored routines, the placements of tasks and
 // routines through the window's timeline placements (and so its write gate), and the meeting
-// save and coordinator of a block's creation popover. A meeting's card never moves: no
-// calendar here accepts writes yet. A QObject only to be owned by the screen it serves, so it
+// save, destinations and coordinator of a block's creation popover, and the move of a meeting's
+// card in its calendar. A QObject only to be owned by the screen it serves, so it
 // stays as long as the board that reads routines through it.
 #pragma once
 
@@ -30,7 +30,8 @@ public:
     QList<Routine> routines() const override;
     bool assignTask(const QString& taskID, const TimelineInterval& interval) override;
     bool placeRoutineToday(const QString& routineID, const TimelineInterval& interval) override;
-    bool moveMeeting(const TimelineMarker& meeting, const TimelineInterval& interval) override;
+    QFuture<bool> moveMeeting(const TimelineMarker& meeting,
+                              const TimelineInterval& interval) override;
     void synchronizeRoutines() override;
     TimelineCreationInputs creationInputs() const override;
 

@@ -91,6 +91,12 @@ QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
                                   m_host.modelContext().clock());
         // Owned by the list, it stays as long as the timeline that reads through it.
         timelineHost->setParent(m_list);
+        if (const CalendarDaySource* calendars = m_actions.calendarDays) {
+            TodayTimelineBoard& board = m_list->timelineView()->board();
+            board.calendarSource = calendars;
+            calendars->whenRead(&board, [&board] { board.loadIntegrationMarkers(); });
+            board.loadIntegrationMarkers();
+        }
         FreeSpaceClicks::watch(m_list, m_host);
         connectList();
     }

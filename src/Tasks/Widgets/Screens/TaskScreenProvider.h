@@ -18,6 +18,7 @@ class ScreenHost;
 class TaskActions;
 class TaskDetailView;
 class TaskListView;
+class CalendarDaySource;
 class TimelineMeetingActions;
 class TimelineMeetingSubmissionCoordinator;
 class TimelinePlacementActions;
@@ -43,6 +44,8 @@ public:
         QUuid meetingPresenterID;
         // The on-device model the inspector's comment replies ask; none: no replies.
         Platform::LanguageModel* languageModel = nullptr;
+        // The calendars the Today timeline shows; none shows no meeting.
+        const CalendarDaySource* calendarDays = nullptr;
     };
 
     TaskScreenProvider(ScreenHost& host, Actions actions, Platform::UserDefaults& defaults,

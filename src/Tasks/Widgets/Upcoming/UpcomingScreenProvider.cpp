@@ -16,6 +16,7 @@
 #include "Tasks/Widgets/Screens/ScreenFilterBar.h"
 #include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
+#include "Timeline/IntegrationMarkersLoad.h"
 
 #include <QGuiApplication>
 
@@ -90,6 +91,8 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
                                             [&timeline] { return timeline.routines(); },
                                             m_languageModel, Assistant::VelmoSkillControl::shared(),
                                             m_meetings, m_actions.meetingSubmission});
+    if (m_meetings)
+        m_meetings->whenRead(m_model, [model = m_model] { model->reloadMeetings(); });
     m_view = new UpcomingPlannerView(*m_model, m_host.modelContext().clock(), [this, &timeline] {
         TimelineCreationInputs inputs = timeline.creationInputs();
         const TaskCalendar& calendar = m_model->calendar();

@@ -1,0 +1,141 @@
+#include "Calendar/Meetings/ConnectedMeetingCalendars.h"
+
+#include "Calendar/Apple/AppleCalendarMeetingWriter.h"
+#include "Calendar/Apple/EventKitClient.h"
+#include "Calendar/Meetings/GoogleMeetingCalendarWriter.h"
+#include "Calendar/Meetings/MicrosoftMeetingCalendarWriter.h"
+#include "Platform/Core/NotificationCenter.h"
+
+namespace {
+
+template <class Token>
+QList<TimelineMeetingConnectedAccount>
+connectedAccounts(const QList<Token>& tokens,
+                  bool (*provesWrite)(const std::optional<QStringList>&))
+{
+    QList<TimelineMeetingConnectedAccount> accounts;
+    for (const Token& token : tokens)
+        accounts.append({token.email, token.feature == ConnectedAppFeature::calendar &&
+                                          provesWrite(token.grantedScopes)});
+    return accounts;
+}
+
+} // namespace
+
+ConnectedMeetingCalendars::ConnectedMeetingCalendars(Services services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)),
+      m_google(GoogleAuth::Services{m_services.transport, m_services.browser,
+                                    m_services.credentials, m_services.defaults, m_services.clock,
+                                    m_services.googleEndpoints}),
+      m_microsoft(MicrosoftAuth::Services{m_services.transport, m_services.browser,
+                                          m_services.credentials, m_services.defaults,
+                                          m_services.clock, m_services.microsoftEndpoints}),
+      m_sources({m_services.credentials, m_google, m_microsoft, m_services.transport,
+                 m_services.googleCalendarBase, m_services.microsoftEndpoints}),
+      m_feed(m_sources, m_services.flags)
+{
+    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
+            this, [this](const QString& name) {
+                if (name == ConnectedAppLifecycle::didChangeNotification ||
+                    name == LocalAccountLifecycle::didResetNotification)
+                    reload();
+            });
+    reload();
+}
+
+QFuture<void> ConnectedMeetingCalendars::reload()
+{
+    const quint64 reload = ++m_reload;
+    ConnectedAppCredentials& credentials = m_services.credentials;
+    return credentials.tokens<GoogleToken>(ConnectedAppFeature::calendar)
+        .then(this,
+              [this, reload](const QList<GoogleToken>& google) {
+                  return m_services.credentials
+                      .tokens<MicrosoftToken>(ConnectedAppFeature::calendar)
+                      .then(this, [this, reload, google](const QList<MicrosoftToken>& microsoft) {
+                          if (reload != m_reload)
+                              return;
+                          m_googleAccounts = connectedAccounts(google, provesGoogleCalendarWrite);
+                          m_microsoftAccounts =
+                              connectedAccounts(microsoft, provesMicrosoftCalendarWrite);
+                      });
+              })
+        .unwrap();
+}
+
+QList<TimelineMeetingDestination> ConnectedMeetingCalendars::destinations() const
+{
+    if (LocalAccountLifecycle::isResetting())
+        return {};
+    std::optional<QString> apple;
+    if (m_services.apple)
+        apple = m_services.apple->defaultWritableCalendarIdentifier();
+    return TimelineMeetingDestinationCatalog::connected(apple, m_googleAccounts,
+                                                        m_microsoftAccounts);
+}
+
+std::unique_ptr<TimelineMeetingCalendarWriter>
+ConnectedMeetingCalendars::writer(const TimelineMeetingDestination& destination)
+{
+    if (destination.provider == TimelineMeetingDestinationProvider::apple)
+        return m_services.apple ? std::make_unique<AppleCalendarMeetingWriter>(*m_services.apple)
+                                : nullptr;
+    if (!destination.account)
+        return nullptr;
+    switch (destination.provider) {
+    case TimelineMeetingDestinationProvider::google:
+        return std::make_unique<GoogleMeetingCalendarWriter>(
+            m_google, m_services.transport, *destination.account, m_services.googleCalendarBase);
+    case TimelineMeetingDestinationProvider::microsoft:
+        return std::make_unique<MicrosoftMeetingCalendarWriter>(
+            m_microsoft, m_services.transport, *destination.account, m_services.microsoftEndpoints);
+    case TimelineMeetingDestinationProvider::apple:
+        break;
+    }
+    return nullptr;
+}
+
+QFuture<std::optional<TimelineMeetingWriteError>>
+ConnectedMeetingCalendars::reschedule(const TimelineMarker& meeting,
+                                      const TimelineInterval& interval)
+{
+    using Answer = std::optional<TimelineMeetingWriteError>;
+    if (const std::optional<CalendarEventSummary>& event = meeting.calendarEvent) {
+        return m_feed.reschedule(*event, interval)
+            .then(this, [](const std::optional<ExternalCalendarMoveFailure>& failure) -> Answer {
+                if (!failure)
+                    return std::nullopt;
+                if (failure->kind == ExternalCalendarMoveFailure::Kind::cancelled)
+                    return TimelineMeetingWriteError{TimelineMeetingWriteError::Kind::cancelled,
+                                                     {}};
+                return TimelineMeetingWriteError{TimelineMeetingWriteError::Kind::other,
+                                                 failure->description()};
+            });
+    }
+    if (meeting.id.startsWith(appleEventPrefix) && m_services.apple) {
+        const std::optional<EventKitMeetingWriteError> error = m_services.apple->rescheduleEvent(
+            meeting.id.mid(appleEventPrefix.size()), {meeting.date, meeting.endDate}, interval);
+        if (!error)
+            return QtFuture::makeReadyFuture<Answer>(std::nullopt);
+        return QtFuture::makeReadyFuture<Answer>(TimelineMeetingWriteError{
+            TimelineMeetingWriteError::Kind::other, error->description()});
+    }
+    return QtFuture::makeReadyFuture<Answer>(
+        TimelineMeetingWriteError{TimelineMeetingWriteError::Kind::other, unknownOriginMessage});
+}
+
+bool ConnectedMeetingCalendars::provesGoogleCalendarWrite(
+    const std::optional<QStringList>& grantedScopes)
+{
+    if (!grantedScopes)
+        return false;
+    return std::ranges::any_of(*grantedScopes, [](const QString& scope) {
+        return QUrl(scope).path() == QStringLiteral("/auth/calendar.events");
+    });
+}
+
+bool ConnectedMeetingCalendars::provesMicrosoftCalendarWrite(
+    const std::optional<QStringList>& grantedScopes)
+{
+    return grantedScopes && grantedScopes->contains(QStringLiteral("Calendars.ReadWrite"));
+}

@@ -1,0 +1,96 @@
+#include "Calendar/Meetings/FeedCalendarDaySource.h"
+
+#include "Calendar/Apple/EventKitClient.h"
+#include "Calendar/Feed/ExternalCalendarFeed.h"
+#include "Integrations/Connections/ConnectedAppLifecycle.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/NotificationCenter.h"
+#include "Timeline/Creation/TimelineMeetingCalendars.h"
+
+namespace {
+
+CalendarDaySource::Snapshot daySnapshotOf(const ExternalCalendarFeedSnapshot& read)
+{
+    return {read.events, read.failedSourceCount, read.failedCalendarCount,
+            read.truncatedCalendarCount, read.truncatedSourceCount};
+}
+
+} // namespace
+
+FeedCalendarDaySource::FeedCalendarDaySource(ExternalCalendarFeed& feed, EventKitClient* apple,
+                                             const Platform::Clock& clock, QObject* parent)
+    : QObject(parent), m_feed(feed), m_apple(apple), m_clock(clock)
+{
+    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
+            this, [this](const QString& name) {
+                if (name == ConnectedAppLifecycle::didChangeNotification ||
+                    name == LocalAccountLifecycle::didResetNotification ||
+                    name == TimelineMeetingCalendars::didSaveNotification)
+                    dropAll();
+            });
+}
+
+bool FeedCalendarDaySource::configuredCalendarReadIsComplete() const
+{
+    return !m_apple || m_apple->configuredCalendarReadIsComplete();
+}
+
+bool FeedCalendarDaySource::showsAppleCalendar() const
+{
+    return m_apple && m_apple->eventsAccess() == AppleAccess::full;
+}
+
+QList<AppleTimelineItem> FeedCalendarDaySource::todayEvents(const QDateTime& now) const
+{
+    return m_apple ? m_apple->todayEvents(now) : QList<AppleTimelineItem>{};
+}
+
+CalendarDaySource::Snapshot FeedCalendarDaySource::todaySnapshot(const QDateTime& now) const
+{
+    return kept(QStringLiteral("day:") + now.date().toString(Qt::ISODate),
+                [this, now] { return m_feed.todaySnapshot(now); });
+}
+
+CalendarDaySource::Snapshot FeedCalendarDaySource::snapshot(const QDateTime& from,
+                                                            const QDateTime& to) const
+{
+    return kept(from.toString(Qt::ISODateWithMs) + QLatin1Char('/') +
+                    to.toString(Qt::ISODateWithMs),
+                [this, from, to] { return m_feed.snapshot(from, to); });
+}
+
+void FeedCalendarDaySource::whenRead(QObject* context, std::function<void()> reread) const
+{
+    connect(this, &FeedCalendarDaySource::readsChanged, context, std::move(reread));
+}
+
+template <class Read>
+CalendarDaySource::Snapshot FeedCalendarDaySource::kept(const QString& key, Read read) const
+{
+    const auto found = m_kept.constFind(key);
+    const bool isKept = found != m_kept.constEnd();
+    const Snapshot current = isKept ? found->snapshot : Snapshot{};
+    const bool fresh = isKept && found->readAt.secsTo(m_clock.now()) < freshSeconds;
+    // A read may land at once, replacing what `found` points at.
+    if (!fresh && !m_reading.contains(key)) {
+        m_reading.insert(key);
+        read().then(&m_reads, [this, key, generation = m_generation](
+                                  const ExternalCalendarFeedSnapshot& snapshot) {
+            if (generation != m_generation)
+                return;
+            m_reading.remove(key);
+            m_kept.insert(key, {daySnapshotOf(snapshot), m_clock.now()});
+            emit readsChanged();
+        });
+    }
+    return current;
+}
+
+void FeedCalendarDaySource::dropAll()
+{
+    ++m_generation;
+    m_kept.clear();
+    m_reading.clear();
+    emit readsChanged();
+}

@@ -1,0 +1,372 @@
+#include "App/MainWindow/MainWindowActions.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "Calendar/Apple/EventKitClient.h"
+#include "Calendar/Meetings/ConnectedMeetingCalendars.h"
+#include "Calendar/Meetings/FeedCalendarDaySource.h"
+#include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
+#include "Platform/Core/NotificationCenter.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
+#include "Platform/WebAuth/WebAuthBrowser.h"
+#include "Tasks/Actions/TaskCreation.h"
+#include "Tasks/TodayTimeline/TodayTimelineBoard.h"
+#include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
+#include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"
+
+#include "LocalHttpServer.h"
+#include "TestStore.h"
+#include "TestWait.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using TestSupport::RecordedRequest;
+
+namespace {
+
+template <class T> T resultOf(const QFuture<T>& future)
+{
+    EXPECT_TRUE(TestSupport::waitUntilFinished(future));
+    return future.result();
+}
+
+class NoBrowser final : public Platform::WebAuthBrowser {
+public:
+    bool open(const QUrl&) override { return false; }
+};
+
+class DesktopCalendarAllowed final : public DesktopCalendarConnection {
+public:
+    bool hasFullAccess() const override { return true; }
+    bool shouldDisplay() const override { return true; }
+    bool requestAccess() override { return true; }
+    bool disconnect() override { return true; }
+};
+
+const QString googleEvents = QStringLiteral("https://www.googleapis.com/auth/calendar.events");
+const QByteArray googleInsertPath = "/calendar/v3/calendars/primary/events";
+
+QDateTime at(int hour)
+{
+    return QDateTime(QDate(2026, 3, 10), QTime(hour, 0), Qt::UTC);
+}
+
+// The window's actions and its Today timeline's host with the connected calendars of a
+// keychain, against a local server playing Google and Graph.
+class TimelineMeetingCalendarsTest : public ::testing::Test {
+protected:
+    void SetUp() override { store.context().setClock(clock); }
+
+    GoogleToken googleToken(const QString& email, ConnectedAppFeature feature,
+                            std::optional<QStringList> scopes) const
+    {
+        return {QStringLiteral("ya29.") + email,
+                QStringLiteral("refresh"),
+                email,
+                clock.now().addSecs(3600),
+                feature,
+                std::move(scopes)};
+    }
+    MicrosoftToken microsoftToken(const QString& email, std::optional<QStringList> scopes) const
+    {
+        MicrosoftToken token;
+        token.accessToken = QStringLiteral("eyJ.") + email;
+        token.email = email;
+        token.expiresAt = clock.now().addSecs(3600);
+        token.feature = ConnectedAppFeature::calendar;
+        token.grantedScopes = std::move(scopes);
+        return token;
+    }
+    // Stores the tokens and waits until the destinations were read again.
+    void connect(const QList<GoogleToken>& google, const QList<MicrosoftToken>& microsoft)
+    {
+        for (const GoogleToken& token : google)
+            ASSERT_TRUE(resultOf(credentials.save(token, token.feature, false)));
+        for (const MicrosoftToken& token : microsoft)
+            ASSERT_TRUE(resultOf(credentials.save(token, token.feature, false)));
+        EXPECT_TRUE(TestSupport::waitUntilFinished(calendars.reload()));
+    }
+    TimelineMeetingDraft draft(const QString& destinationID) const
+    {
+        return {.creationAttemptID =
+                    QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e")),
+                .title = QStringLiteral("Alinhamento"),
+                .interval = {at(14), at(15)},
+                .destinationID = destinationID};
+    }
+    QList<RecordedRequest> requestsTo(const QByteArray& method, const QByteArray& path) const
+    {
+        QList<RecordedRequest> found;
+        for (const RecordedRequest& request : server.requests())
+            if (request.method == method && request.path == path)
+                found.push_back(request);
+        return found;
+    }
+    TimelineMeetingSaveResult save(const TimelineMeetingDraft& meeting)
+    {
+        return resultOf(host.creationInputs().saveMeeting(meeting));
+    }
+
+    TestSupport::LocalHttpServer server;
+    Platform::NetworkHttpTransport transport;
+    NoBrowser browser;
+    Platform::InMemoryKeychain keychain;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    Platform::ManualClock clock{at(9)};
+    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    ConnectedMeetingCalendars calendars{ConnectedMeetingCalendars::Services{
+        credentials, transport, browser, *defaults, clock,
+        GoogleEndpoints{server.baseUrl(), server.baseUrl(), server.baseUrl(), server.baseUrl(),
+                        server.baseUrl()},
+        server.baseUrl(), MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}}};
+    TestSupport::TestStore store;
+    MainWindowState state{store.context(), nullptr};
+    TaskCreation creation{state, true, {}};
+    MainWindowActions actions{state, creation, *defaults, true, {}, {}, {}, &calendars};
+    TodayTimelineWindowHost host{actions.timelinePlacements(), actions.timelineMeetings(), nullptr,
+                                 QUuid::createUuid(), *defaults};
+};
+
+} // namespace
+
+TEST_F(TimelineMeetingCalendarsTest, TheConnectedCalendarAccountsAreTheDestinations)
+{
+    connect({googleToken(QStringLiteral("Ana@Example.com"), ConnectedAppFeature::calendar,
+                         QStringList{QStringLiteral("openid"), googleEvents}),
+             googleToken(
+                 QStringLiteral("bia@example.com"), ConnectedAppFeature::calendar,
+                 QStringList{QStringLiteral("https://www.googleapis.com/auth/calendar.readonly")}),
+             googleToken(QStringLiteral("mail@example.com"), ConnectedAppFeature::email,
+                         QStringList{googleEvents})},
+            {microsoftToken(QStringLiteral("ana@contoso.com"),
+                            QStringList{QStringLiteral("Calendars.ReadWrite")}),
+             microsoftToken(QStringLiteral("leo@contoso.com"), std::nullopt)});
+
+    using P = TimelineMeetingDestinationProvider;
+    using A = TimelineMeetingDestinationAccess;
+    const QList<TimelineMeetingDestination> expected{
+        {QStringLiteral("google:ana@example.com"), P::google, QStringLiteral("Google Calendar"),
+         QStringLiteral("Ana@Example.com"), A::writable},
+        {QStringLiteral("google:bia@example.com"), P::google, QStringLiteral("Google Calendar"),
+         QStringLiteral("bia@example.com"), A::requiresReconnect},
+        {QStringLiteral("microsoft:ana@contoso.com"), P::microsoft,
+         QStringLiteral("Microsoft Calendar"), QStringLiteral("ana@contoso.com"), A::writable},
+        {QStringLiteral("microsoft:leo@contoso.com"), P::microsoft,
+         QStringLiteral("Microsoft Calendar"), QStringLiteral("leo@contoso.com"),
+         A::requiresReconnect},
+    };
+    EXPECT_EQ(host.creationInputs().meetingDestinations, expected);
+
+    // A disconnected account is no longer offered, and nothing is sent to it.
+    resultOf(credentials.remove<GoogleToken>(QStringLiteral("Ana@Example.com"),
+                                             ConnectedAppFeature::calendar));
+    EXPECT_TRUE(TestSupport::waitUntilFinished(calendars.reload()));
+    EXPECT_EQ(host.creationInputs().meetingDestinations.size(), 3);
+    EXPECT_EQ(save(draft(QStringLiteral("google:ana@example.com"))),
+              TimelineMeetingSaveResult::unavailable(TimelineMeetingActions::notWritableMessage));
+    EXPECT_EQ(save(draft(QStringLiteral("google:bia@example.com"))),
+              TimelineMeetingSaveResult::unavailable(TimelineMeetingActions::notWritableMessage));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TimelineMeetingCalendarsTest, AGoogleMeetingIsInsertedOnceAndAResendReusesItsID)
+{
+    connect({googleToken(QStringLiteral("Ana@Example.com"), ConnectedAppFeature::calendar,
+                         QStringList{googleEvents})},
+            {});
+    const TimelineMeetingDraft meeting = draft(QStringLiteral("google:ana@example.com"));
+
+    // The connection changes while the insert is in flight: the outcome cannot be known.
+    server.replyTo("POST", googleInsertPath, {200, "{}", {}, true});
+    const auto first = host.creationInputs().saveMeeting(meeting);
+    ASSERT_TRUE(server.waitForRequests(1));
+    ConnectedAppLifecycle::shared().didConnect(ConnectedAppConnectionKey::of(
+        ConnectedAppID::google, QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar));
+    server.release();
+    EXPECT_EQ(resultOf(first), TimelineMeetingSaveResult::unavailable(
+                                   TimelineMeetingSaveFailurePolicy::inconclusiveMessage));
+
+    // The resend finds the event the first one made.
+    const QByteArray eventID = "0f8fad5bd9cb469fa16570867728950e";
+    server.replyTo("POST", googleInsertPath, {409, R"({"error":{"code":409}})"});
+    server.replyTo("GET", googleInsertPath + "/" + eventID, {200, R"({"id":")" + eventID + "\"}"});
+    EXPECT_EQ(resultOf(actions.timelineMeetings().retryTimelineMeeting(meeting)),
+              TimelineMeetingSaveResult::saved());
+
+    const QList<RecordedRequest> inserts = requestsTo("POST", googleInsertPath);
+    ASSERT_EQ(inserts.size(), 2);
+    for (const RecordedRequest& insert : inserts) {
+        EXPECT_EQ(insert.target, googleInsertPath + "?sendUpdates=none");
+        EXPECT_EQ(insert.headers.value("authorization"), "Bearer ya29.Ana@Example.com");
+        const QJsonObject body = QJsonDocument::fromJson(insert.body).object();
+        EXPECT_EQ(body.value(QStringLiteral("id")).toString().toLatin1(), eventID);
+        EXPECT_EQ(body.value(QStringLiteral("summary")).toString(), meeting.title);
+    }
+    EXPECT_EQ(inserts[0].body, inserts[1].body);
+}
+
+TEST_F(TimelineMeetingCalendarsTest, AGraphMeetingCarriesItsTransactionID)
+{
+    connect({}, {microsoftToken(QStringLiteral("Ana@Contoso.com"),
+                                QStringList{QStringLiteral("Calendars.ReadWrite")})});
+    server.replyTo("POST", "/v1.0/me/events", {201, R"({"id":"created"})"});
+
+    EXPECT_EQ(save(draft(QStringLiteral("microsoft:ana@contoso.com"))),
+              TimelineMeetingSaveResult::saved());
+    const QList<RecordedRequest> inserts = requestsTo("POST", "/v1.0/me/events");
+    ASSERT_EQ(inserts.size(), 1);
+    EXPECT_EQ(inserts[0].headers.value("authorization"), "Bearer eyJ.Ana@Contoso.com");
+    EXPECT_EQ(QJsonDocument::fromJson(inserts[0].body)
+                  .object()
+                  .value(QStringLiteral("transactionId"))
+                  .toString(),
+              QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
+
+    // A refusal carries Graph's text and leaves the attempt open to a retry.
+    server.replyTo("POST", "/v1.0/me/events", {403, R"({"error":{"code":"ErrorAccessDenied"}})"});
+    const TimelineMeetingSaveResult refused =
+        save(draft(QStringLiteral("microsoft:ana@contoso.com")));
+    EXPECT_EQ(refused.kind, TimelineMeetingSaveResult::Kind::unavailable);
+    EXPECT_FALSE(refused.message.isEmpty());
+}
+
+TEST_F(TimelineMeetingCalendarsTest, AMovedMeetingIsPatchedInItsCalendar)
+{
+    connect({googleToken(QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar,
+                         QStringList{googleEvents})},
+            {microsoftToken(QStringLiteral("ana@contoso.com"),
+                            QStringList{QStringLiteral("Calendars.ReadWrite")})});
+    struct Case {
+        const char* name;
+        CalendarEventProvider provider;
+        QString account;
+        QByteArray path;
+        int status;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"google", CalendarEventProvider::google, QStringLiteral("ana@example.com"),
+         "/calendar/v3/calendars/team@example.com/events/ev1", 200, true},
+        {"graph", CalendarEventProvider::microsoft, QStringLiteral("ana@contoso.com"),
+         "/v1.0/me/events/ev1", 200, true},
+        {"google refusal", CalendarEventProvider::google, QStringLiteral("ana@example.com"),
+         "/calendar/v3/calendars/team@example.com/events/ev1", 404, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.setInfoMessage(std::nullopt);
+        state.setSaveErrorMessage(std::nullopt);
+        server.replyTo("PATCH", c.path, {c.status, "{}"});
+        TimelineMarker marker;
+        marker.id = QStringLiteral("external:ev1");
+        marker.date = at(14);
+        marker.endDate = at(15);
+        marker.calendarEvent =
+            CalendarEventSummary{.sourceID = QStringLiteral("ev1"),
+                                 .provider = c.provider,
+                                 .sourceAccountID = c.account,
+                                 .sourceCalendarID = QStringLiteral("team@example.com")};
+        const qsizetype before = server.requests().size();
+
+        EXPECT_EQ(resultOf(host.moveMeeting(marker, {at(16), at(17)})), c.moved);
+        ASSERT_EQ(server.requests().size(), before + 1);
+        const RecordedRequest& patch = server.requests().constLast();
+        EXPECT_EQ(patch.method, "PATCH");
+        EXPECT_EQ(patch.path, c.path);
+        const QJsonObject start =
+            QJsonDocument::fromJson(patch.body).object().value(QStringLiteral("start")).toObject();
+        EXPECT_TRUE(start.value(QStringLiteral("dateTime"))
+                        .toString()
+                        .contains(QStringLiteral("2026-03-10T16:00:00")));
+        if (c.moved) {
+            EXPECT_EQ(state.infoMessage(), TimelineMeetingActions::movedMessage);
+            EXPECT_FALSE(state.saveErrorMessage());
+        } else {
+            EXPECT_FALSE(state.infoMessage());
+            EXPECT_TRUE(state.saveErrorMessage());
+        }
+    }
+
+    // A meeting of no known calendar moves nowhere.
+    TimelineMarker unknown;
+    unknown.id = QStringLiteral("apple:ev2");
+    const qsizetype before = server.requests().size();
+    EXPECT_FALSE(resultOf(host.moveMeeting(unknown, {at(16), at(17)})));
+    EXPECT_EQ(state.saveErrorMessage(), TimelineMeetingCalendars::unknownOriginMessage);
+    EXPECT_EQ(server.requests().size(), before);
+}
+
+TEST_F(TimelineMeetingCalendarsTest, TheDesktopCalendarComesFirstTakesTheMeetingOnceAndMovesIt)
+{
+    InMemorySystemCalendarStore desktop;
+    desktop.calendarList = {{QStringLiteral("work"), QStringLiteral("Trabalho"), true}};
+    desktop.defaultCalendar = QStringLiteral("work");
+    DesktopCalendarAllowed connection;
+    EventKitClient apple(desktop, connection, *defaults, ProcessFlags{});
+    ConnectedMeetingCalendars withApple{ConnectedMeetingCalendars::Services{
+        credentials, transport, browser, *defaults, clock, {}, server.baseUrl(), {}, &apple}};
+    MainWindowActions appleActions{state, creation, *defaults, true, {}, {}, {}, &withApple};
+    const TimelineMeetingActions& meetings = appleActions.timelineMeetings();
+    EXPECT_TRUE(TestSupport::waitUntilFinished(withApple.reload()));
+
+    const TimelineMeetingDestination expected{QStringLiteral("apple-calendar:work"),
+                                              TimelineMeetingDestinationProvider::apple,
+                                              QStringLiteral("Calendário Apple"), std::nullopt,
+                                              TimelineMeetingDestinationAccess::writable};
+    EXPECT_EQ(meetings.destinations(), QList<TimelineMeetingDestination>{expected});
+
+    const TimelineMeetingDraft meeting = draft(expected.id);
+    EXPECT_EQ(resultOf(meetings.saveTimelineMeeting(meeting)), TimelineMeetingSaveResult::saved());
+    EXPECT_EQ(resultOf(meetings.retryTimelineMeeting(meeting)), TimelineMeetingSaveResult::saved());
+    ASSERT_EQ(desktop.storedEvents.size(), 1);
+    EXPECT_TRUE(desktop.storedEvents[0].notes.value_or(QString()).contains(
+        EventKitClient::meetingMarker(meeting.creationAttemptID)));
+
+    TimelineMarker marker;
+    marker.id = QStringLiteral("apple:") + desktop.storedEvents[0].identifier;
+    marker.date = at(14);
+    marker.endDate = at(15);
+    EXPECT_TRUE(resultOf(meetings.moveTimelineMeeting(marker, {at(16), at(17)})));
+    EXPECT_EQ(desktop.storedEvents[0].start, at(16));
+    EXPECT_EQ(state.infoMessage(), TimelineMeetingActions::movedMessage);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TimelineMeetingCalendarsTest, TheTodayTimelineShowsTheConnectedCalendarsOnceRead)
+{
+    connect({googleToken(QStringLiteral("Ana@Example.com"), ConnectedAppFeature::calendar,
+                         QStringList{googleEvents})},
+            {});
+    server.replyTo("/calendar/v3/users/me/calendarList", 200,
+                   R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
+    server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 200,
+                   R"({"items":[{"id":"e1","summary":"Planejamento",
+                       "start":{"dateTime":"2026-03-10T12:00:00Z"},
+                       "end":{"dateTime":"2026-03-10T13:00:00Z"}}]})");
+    FeedCalendarDaySource days(calendars.feed(), nullptr, clock);
+    TodayTimelineBoard board(*defaults, host, clock);
+    board.calendarSource = &days;
+    days.whenRead(&board, [&board] { board.loadIntegrationMarkers(); });
+    board.loadIntegrationMarkers();
+    EXPECT_TRUE(board.integration().markers.isEmpty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board.integration().markers.isEmpty(); }));
+    const TimelineMarker& marker = board.integration().markers.constFirst();
+    EXPECT_EQ(marker.label, QStringLiteral("Planejamento"));
+    EXPECT_EQ(marker.date, at(12));
+    ASSERT_TRUE(marker.calendarEvent);
+    EXPECT_EQ(marker.calendarEvent->sourceAccountID, QStringLiteral("ana@example.com"));
+    EXPECT_FALSE(board.integration().coverageWarning);
+
+    // Asked again, the day is served from the kept read; a saved meeting reads it anew.
+    const qsizetype reads = server.requests().size();
+    board.loadIntegrationMarkers();
+    EXPECT_EQ(server.requests().size(), reads);
+    Platform::NotificationCenter::defaultCenter().post(
+        TimelineMeetingCalendars::didSaveNotification);
+    ASSERT_TRUE(server.waitForRequests(reads + 2));
+}
