@@ -141,8 +141,9 @@ inline QColor strongestInk(const QImage& shot, const QRect& area, const QColor& 
 
 // A text on a leading-to-trailing gradient, as the picture shows it: each column's surface is
 // its own most frequent colour, the glyphs' box holds the pixels that stand out from their
-// column, the label's colour is the one that stands out most. The worst column of the box
-// decides. The area's rim, where a rounded fill meets the surface around it, is left out.
+// column in the middle rows, the label's colour is the one that stands out most. The worst
+// column of the box decides. The area's rim, where a rounded fill meets the surface around it,
+// is left out.
 // None when most columns are not one colour (no such gradient) or there is no text.
 struct GradientLabel {
     QColor ink;
@@ -167,8 +168,11 @@ inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRec
     double strongest = 1;
     int left = inside.right() + 1;
     int right = inside.left() - 1;
+    // Glyphs sit in the middle rows; a round mark's edge does not reach them.
+    const int inkTop = std::max(inside.top(), area.top() + area.height() / 4);
+    const int inkBottom = std::min(inside.bottom(), area.bottom() - area.height() / 4);
     for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int y = inkTop; y <= inkBottom; ++y) {
             const QColor pixel = shot.pixelColor(it.key(), y);
             const double ratio = contrastRatio(pixel, it.value());
             if (ratio < 1.5)
