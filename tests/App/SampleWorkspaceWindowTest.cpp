@@ -161,6 +161,7 @@ TEST_F(SampleWorkspaceWindowTest, TextsAndCheckBoxesOfTheSampleWorkspaceMeetTheM
             QCoreApplication::processEvents();
             const TestSupport::ContrastWalk walk = lowContrast(window.get());
             EXPECT_GT(walk.buttons, 0);
+            EXPECT_GT(walk.gradientLabels, 0) << "the selected sidebar row is not measured";
             EXPECT_TRUE(walk.findings.isEmpty())
                 << walk.findings.join(QLatin1Char('\n')).toStdString();
         }

@@ -100,5 +100,13 @@ TEST(ColorTokensTest, TheAccentsTextPairsMeetTheTextMinimumInBothAppearances)
         EXPECT_GE(TestSupport::contrastRatio(BrandAccent::foreground().resolve(scheme),
                                              BrandAccent::textSurface().resolve(scheme)),
                   TestSupport::textContrastMinimum);
+        // A selected row's or tab's label on the gradient's either end, under the scrim.
+        for (const AdaptiveColor& stop :
+             {BrandAccent::gradient().leading(), BrandAccent::gradient().trailing()})
+            EXPECT_GE(TestSupport::contrastRatio(
+                          BrandAccent::foreground().resolve(scheme),
+                          TestSupport::flattened(BrandAccent::labelScrim().resolve(scheme),
+                                                 stop.resolve(scheme))),
+                      TestSupport::textContrastMinimum);
     }
 }

@@ -8,22 +8,33 @@
 #include <gtest/gtest.h>
 
 // The walk reads a button's text and surface from the picture: a faint text on a flat button is
-// found, a dark one is not, and a button on a gradient is left unmeasured.
+// found, a dark one is not; a text on a gradient is measured against the gradient's columns
+// under it, its light end included.
 TEST(ContrastWalkTest, ButtonsAreMeasuredFromTheirPicture)
 {
     const struct {
         const char* name;
         const char* style;
         int measured;
+        int onGradients;
         bool found;
     } cases[] = {
-        {"faint", "background:#f6f6f7; color:#c8c8c8; border:none", 1, true},
-        {"dark", "background:#f6f6f7; color:#202020; border:none", 1, false},
-        {"white on blue", "background:#1d5fd1; color:#ffffff; border:none", 1, false},
-        {"gradient",
+        {"faint", "background:#f6f6f7; color:#c8c8c8; border:none", 1, 0, true},
+        {"dark", "background:#f6f6f7; color:#202020; border:none", 1, 0, false},
+        {"white on blue", "background:#1d5fd1; color:#ffffff; border:none", 1, 0, false},
+        {"grey on white to black",
          "background:qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #ffffff, stop:1 #000000);"
          "color:#808080; border:none",
-         0, false},
+         0, 1, true},
+        // The accent gradient's stops, light end first, with the text drawn on the accent.
+        {"accent gradient",
+         "background:qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #5697f8, stop:1 #3478f6);"
+         "color:#f2f9fe; border:none",
+         0, 1, true},
+        {"accent gradient under a scrim",
+         "background:qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3c69ad, stop:1 #2454ac);"
+         "color:#f2f9fe; border:none",
+         0, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,6 +49,7 @@ TEST(ContrastWalkTest, ButtonsAreMeasuredFromTheirPicture)
         window.show();
         const TestSupport::ContrastWalk walk = TestSupport::lowContrast(&window);
         EXPECT_EQ(walk.buttons, c.measured);
+        EXPECT_EQ(walk.gradientLabels, c.onGradients);
         EXPECT_EQ(!walk.findings.isEmpty(), c.found) << walk.findings.join('\n').toStdString();
     }
 }

@@ -26,10 +26,10 @@ AtSpiReader::~AtSpiReader()
 }
 
 QDBusMessage AtSpiReader::call(const AtSpiNode& node, const QString& method,
-                               const QVariantList& arguments)
+                               const QVariantList& arguments, const QString& interface)
 {
     QDBusMessage message =
-        QDBusMessage::createMethodCall(node.service, node.path, accessible, method);
+        QDBusMessage::createMethodCall(node.service, node.path, interface, method);
     message.setArguments(arguments);
     return m_bus.call(message);
 }
@@ -63,6 +63,32 @@ QList<AtSpiNode> AtSpiReader::children(const AtSpiNode& node)
 QString AtSpiReader::roleName(const AtSpiNode& node)
 {
     return call(node, QStringLiteral("GetRoleName")).arguments().value(0).toString();
+}
+
+bool AtSpiReader::hasState(const AtSpiNode& node, AtSpiState state)
+{
+    // Two 32-bit words, the first holding states 0 to 31.
+    const QDBusMessage reply = call(node, QStringLiteral("GetState"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    const QList<uint> words = qdbus_cast<QList<uint>>(reply.arguments().constFirst());
+    const int bit = int(state);
+    return bit / 32 < words.size() && (words[bit / 32] >> (bit % 32)) & 1u;
+}
+
+bool AtSpiReader::doAction(const AtSpiNode& node, const QString& action)
+{
+    const QString interface = QStringLiteral("org.a11y.atspi.Action");
+    const int count = property(node, interface, QStringLiteral("NActions")).toInt();
+    for (int i = 0; i < count; ++i) {
+        const QString name =
+            call(node, QStringLiteral("GetName"), {i}, interface).arguments().value(0).toString();
+        if (name.compare(action, Qt::CaseInsensitive) != 0)
+            continue;
+        const QDBusMessage done = call(node, QStringLiteral("DoAction"), {i}, interface);
+        return done.type() == QDBusMessage::ReplyMessage && done.arguments().value(0).toBool();
+    }
+    return false;
 }
 
 QVariant AtSpiReader::property(const AtSpiNode& node, const QString& interface, const QString& name)

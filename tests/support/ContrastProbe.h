@@ -1,7 +1,8 @@
 // WCAG 2 contrast of rendered widgets: relative luminance, the ratio of two colours, and a walk
 // over a window's texts (labels, empty fields' placeholders, check boxes, buttons) and check boxes'
 // edges. A text's colour is read from its widget's palette, the surface it is drawn on from the
-// picture; a button paints its own colours, so both of its are read from the picture.
+// picture; a button paints its own colours, so both of its are read from the picture, a
+// gradient column by column.
 #pragma once
 
 #include <QAbstractButton>
@@ -86,6 +87,7 @@ struct ContrastWalk {
     int texts = 0;
     int checkBoxes = 0;
     int buttons = 0;
+    int gradientLabels = 0; // buttons whose text lies on a gradient
 };
 
 namespace ContrastDetail {
@@ -137,11 +139,71 @@ inline QColor strongestInk(const QImage& shot, const QRect& area, const QColor& 
     return ink;
 }
 
+// A text on a leading-to-trailing gradient, as the picture shows it: each column's surface is
+// its own most frequent colour, the glyphs' box holds the pixels that stand out from their
+// column in the middle rows, the label's colour is the one that stands out most. The worst
+// column of the box decides. The area's rim, where a rounded fill meets the surface around it,
+// is left out.
+// None when most columns are not one colour (no such gradient) or there is no text.
+struct GradientLabel {
+    QColor ink;
+    QColor surface;
+    double ratio = 1;
+};
+
+inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area)
+{
+    const QRect inside = area.adjusted(8, 4, -8, -4) & shot.rect();
+    QHash<int, QColor> columns;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        double share = 0;
+        const QColor surface =
+            dominantColor(shot, QRect(x, inside.top(), 1, inside.height()), &share);
+        if (share >= 0.5)
+            columns.insert(x, surface);
+    }
+    if (columns.size() * 2 < inside.width())
+        return std::nullopt;
+    GradientLabel label;
+    double strongest = 1;
+    int left = inside.right() + 1;
+    int right = inside.left() - 1;
+    // Glyphs sit in the middle rows; a round mark's edge does not reach them.
+    const int inkTop = std::max(inside.top(), area.top() + area.height() / 4);
+    const int inkBottom = std::min(inside.bottom(), area.bottom() - area.height() / 4);
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        for (int y = inkTop; y <= inkBottom; ++y) {
+            const QColor pixel = shot.pixelColor(it.key(), y);
+            const double ratio = contrastRatio(pixel, it.value());
+            if (ratio < 1.5)
+                continue;
+            left = std::min(left, it.key());
+            right = std::max(right, it.key());
+            if (ratio > strongest) {
+                strongest = ratio;
+                label.ink = pixel;
+            }
+        }
+    if (left > right)
+        return std::nullopt;
+    label.ratio = strongest;
+    for (int x = left; x <= right; ++x)
+        if (const auto column = columns.constFind(x); column != columns.cend()) {
+            const double ratio = contrastRatio(label.ink, *column);
+            if (ratio < label.ratio) {
+                label.ratio = ratio;
+                label.surface = *column;
+            }
+        }
+    if (!label.surface.isValid())
+        label.surface = columns.value(left);
+    return label;
+}
+
 } // namespace ContrastDetail
 
 // Renders `window` and measures every visible, enabled text, check box and button in it; a
-// button's text only on a flat surface of its own (a gradient has no one colour to measure
-// against).
+// button's text against its own flat surface, or against the columns of its gradient.
 inline ContrastWalk lowContrast(QWidget* window)
 {
     using namespace ContrastDetail;
@@ -179,6 +241,13 @@ inline ContrastWalk lowContrast(QWidget* window)
             if (!area.isEmpty() && share >= 0.5) {
                 ++walk.buttons;
                 check(button, button->text(), strongestInk(shot, area, surface));
+            } else if (const auto label = gradientLabel(shot, area)) {
+                ++walk.gradientLabels;
+                if (label->ratio < textContrastMinimum)
+                    walk.findings << QStringLiteral("%1 on its gradient: %2 on %3 is %4:1")
+                                         .arg(describe(button, button->text()), label->ink.name(),
+                                              label->surface.name())
+                                         .arg(label->ratio, 0, 'f', 2);
             }
         }
         if (auto* box = qobject_cast<QCheckBox*>(widget)) {

@@ -1,5 +1,6 @@
 #include "App/Widgets/GlobalSearchResultRow.h"
 
+#include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
@@ -42,14 +43,14 @@ void GlobalSearchResultRow::paintBackground(QPainter& painter, const QRectF& bou
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     if (isSelected()) {
-        painter.setBrush(BrandAccent::gradient().brush(bounds, colorSchemeOf(this)));
-    } else if (isHovering()) {
-        QColor fill = SystemColor::primaryLabel().resolve(this);
-        fill.setAlphaF(0.07);
-        painter.setBrush(fill);
-    } else {
+        fillAccentUnderLabel(painter, bounds, 8, colorSchemeOf(this));
         return;
     }
+    if (!isHovering())
+        return;
+    QColor fill = SystemColor::primaryLabel().resolve(this);
+    fill.setAlphaF(0.07);
+    painter.setBrush(fill);
     painter.drawRoundedRect(bounds, 8, 8);
 }
 

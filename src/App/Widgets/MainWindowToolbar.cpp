@@ -65,8 +65,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const auto scheme = DesignSystem::colorSchemeOf(this);
-        DesignSystem::fillGradient(painter, rect(), height() / 2.0,
-                                   DesignSystem::BrandAccent::gradient(), scheme);
+        DesignSystem::fillAccentUnderLabel(painter, rect(), height() / 2.0, scheme);
         painter.setPen(DesignSystem::BrandAccent::foreground().resolve(scheme));
         painter.setFont(font());
         painter.drawText(rect(), Qt::AlignCenter, text());

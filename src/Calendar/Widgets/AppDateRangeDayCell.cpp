@@ -1,6 +1,7 @@
 #include "Calendar/Widgets/AppDateRangeDayCell.h"
 
 #include "DesignSystem/Controls/AppDisabledReason.h"
+#include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
@@ -70,11 +71,8 @@ void AppDateRangeDayCell::paintEvent(QPaintEvent*)
         painter.setBrush(BrandAccent::color().withOpacity(hoverOpacity).resolve(scheme));
         painter.drawEllipse(mark);
     }
-    if (m_cell.isEndpoint) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(BrandAccent::gradient().brush(mark, scheme));
-        painter.drawEllipse(mark);
-    }
+    if (m_cell.isEndpoint)
+        fillAccentUnderLabel(painter, mark, diameter / 2, scheme);
     if (m_cell.isToday) {
         painter.setPen(QPen(BrandAccent::color().resolve(scheme), 1));
         painter.setBrush(Qt::NoBrush);

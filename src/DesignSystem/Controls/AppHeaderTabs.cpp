@@ -69,9 +69,12 @@ void AppHeaderTabButton::changeEvent(QEvent* event)
 
 void AppHeaderTabButton::paintBackground(QPainter& painter, const QRectF& bounds)
 {
-    const AccentGradient fill =
-        isSelected() ? BrandAccent::gradient() : BrandAccent::gradient(0.3 * m_hover->value());
-    fillGradient(painter, bounds.adjusted(3, 3, -3, -3), 7, fill, colorSchemeOf(this));
+    const QRectF pill = bounds.adjusted(3, 3, -3, -3);
+    if (isSelected())
+        fillAccentUnderLabel(painter, pill, 7, colorSchemeOf(this));
+    else
+        fillGradient(painter, pill, 7, BrandAccent::gradient(0.3 * m_hover->value()),
+                     colorSchemeOf(this));
 }
 
 void AppHeaderTabButton::paintLabel(QPainter& painter, const QRectF&)
@@ -224,7 +227,7 @@ void AppSegmentedTabs::paintEvent(QPaintEvent*)
         const QRectF segment = segmentRect(i);
         const bool selected = m_options[i].first == m_selection;
         if (selected)
-            fillRounded(painter, segment, 5, BrandAccent::color().resolve(scheme));
+            fillRounded(painter, segment, 5, BrandAccent::textSurface().resolve(scheme));
         else if (i > 0 && m_options[i - 1].first != m_selection)
             painter.fillRect(QRectF(segment.left(), segment.top() + 5, 1, segment.height() - 10),
                              faded(primary, 0.12));

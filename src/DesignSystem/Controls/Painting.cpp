@@ -1,5 +1,6 @@
 #include "DesignSystem/Controls/Painting.h"
 
+#include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
@@ -36,6 +37,12 @@ void fillGradient(QPainter& painter, const QRectF& rect, qreal radius,
     if (gradient.isFullyTransparent())
         return;
     fillRounded(painter, rect, radius, gradient.brush(rect, scheme));
+}
+
+void fillAccentUnderLabel(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme scheme)
+{
+    fillGradient(painter, rect, radius, BrandAccent::gradient(), scheme);
+    fillRounded(painter, rect, radius, BrandAccent::labelScrim().resolve(scheme));
 }
 
 void strokeInside(QPainter& painter, const QRectF& rect, qreal radius, const QColor& color,

@@ -15,6 +15,9 @@ QPainterPath capsulePath(const QRectF& rect);
 void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& brush);
 void fillGradient(QPainter& painter, const QRectF& rect, qreal radius,
                   const AccentGradient& gradient, ColorScheme scheme);
+// The full accent gradient under a label in `BrandAccent::foreground`, with the scrim that
+// keeps the label at 4.5:1 over the gradient's light end.
+void fillAccentUnderLabel(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme scheme);
 // A border of `width` lying wholly inside `rect`.
 void strokeInside(QPainter& painter, const QRectF& rect, qreal radius, const QColor& color,
                   qreal width);

@@ -26,9 +26,10 @@ void SidebarNavigationRow::paintBackground(QPainter& painter, const QRectF& rowR
                                            bool isSelected, qreal hover, ColorScheme scheme)
 {
     const QRectF shape = rowRect.adjusted(0, 1, 0, -1);
-    const AccentGradient gradient =
-        isSelected ? BrandAccent::gradient() : BrandAccent::gradient(0.3 * hover);
-    fillGradient(painter, shape, cornerRadius, gradient, scheme);
+    if (isSelected)
+        fillAccentUnderLabel(painter, shape, cornerRadius, scheme);
+    else
+        fillGradient(painter, shape, cornerRadius, BrandAccent::gradient(0.3 * hover), scheme);
 }
 
 AdaptiveColor SidebarNavigationRow::foreground(bool isSelected)

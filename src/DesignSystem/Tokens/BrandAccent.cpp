@@ -32,6 +32,12 @@ const AdaptiveColor& BrandAccent::textSurface()
     return token;
 }
 
+const AdaptiveColor& BrandAccent::labelScrim()
+{
+    static const AdaptiveColor token = AdaptiveColor::fixed(QColor(0, 0, 0, 77));
+    return token;
+}
+
 const AdaptiveColor& BrandAccent::subtle()
 {
     static const AdaptiveColor token = color().withOpacity(0.12);

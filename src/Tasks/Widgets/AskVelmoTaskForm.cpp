@@ -133,6 +133,8 @@ AskVelmoTaskForm::AskVelmoTaskForm(AskVelmoTaskFormModel& model, QWidget* parent
     m_text = new CaptureSentenceField;
     m_text->setPlaceholderText(
         QStringLiteral("Ex.: revisar PR amanhã 15h #backend @Onboarding urgente ~2h"));
+    // A screen reader names a text edit from this, never from its placeholder.
+    m_text->setAccessibleName(QStringLiteral("Descreva a tarefa em uma frase"));
     connect(m_text, &CaptureSentenceField::textEdited, this,
             [this](const QString& text) { m_model.setText(text); });
     connect(m_text, &CaptureSentenceField::submitted, this, [this] { m_model.add(); });

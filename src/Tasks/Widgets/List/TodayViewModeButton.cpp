@@ -74,7 +74,7 @@ void TodayViewModeButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const ColorScheme scheme = colorSchemeOf(this);
     if (m_isSelected)
-        fillGradient(painter, rect(), 7, BrandAccent::gradient(), scheme);
+        fillAccentUnderLabel(painter, rect(), 7, scheme);
     else if (m_isHovering && isEnabled())
         fillGradient(painter, rect(), 7, BrandAccent::hoverGradient(), scheme);
     const int size = symbolSize(m_mode);

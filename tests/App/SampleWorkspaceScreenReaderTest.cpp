@@ -1,0 +1,263 @@
+// The main window on the sample workspace as a screen reader meets it: shown by another process
+// on the test script's X server with Qt's own accessibility bridge, its tree read over the
+// accessibility bus from the registry's desktop down, its controls activated over the bus.
+#include "AccessibilityBus.h"
+#include "App/Demo/DemoDataSeeding.h"
+#include "App/MainWindow/SidebarItems.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Widgets/MainWindow.h"
+#include "AtSpiReader.h"
+#include "ChildProcess.h"
+#include "DesignSystem/Controls/AccessiblePopovers.h"
+#include "FakeMeetingSubmission.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "TestStore.h"
+#include "TestWait.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+using TestSupport::AtSpiNode;
+using TestSupport::AtSpiReader;
+using TestSupport::AtSpiState;
+
+namespace {
+
+// The window over the sample workspace until the test ends the process. Each line the test
+// writes to its input is a key sequence ("Ctrl+Shift+N"), pressed where the keyboard is.
+int showSampleWorkspace(const QStringList&)
+{
+    DesignSystem::AccessiblePopovers::install();
+    Platform::UserDefaults::useInMemoryStandardSuite();
+    TestSupport::TestStore store;
+    if (DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage)
+        return 3;
+    const auto defaults = Platform::UserDefaults::makeInMemory();
+    AppNavigator navigator(*defaults, [] {});
+    FakeMeetingSubmission meeting;
+    AppRuntimeServices services;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags flags;
+    flags.isRunningForTests = true;
+    MainWindow window(MainWindowServices{store.context(), navigator, services, notifications,
+                                         languageModel, flags, &meeting});
+    window.resize(1280, 800);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return 4;
+    QSocketNotifier keys(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&keys, &QSocketNotifier::activated, [&] {
+        std::string line;
+        if (!std::getline(std::cin, line)) {
+            keys.setEnabled(false);
+            return;
+        }
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keySequence(target, QKeySequence(QString::fromStdString(line)));
+    });
+    return QApplication::exec();
+}
+ORV_WIDGETS_CHILD_ENTRY(sampleWorkspaceOnScreen, showSampleWorkspace);
+
+// The child on the accessibility bus's session bus, ended with the test.
+class ShownWindow {
+public:
+    explicit ShownWindow(const QString& sessionBusAddress)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBusAddress);
+        // Found through the session bus, as the desktop's is.
+        environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        TestSupport::startChild(m_process, QStringLiteral("sampleWorkspaceOnScreen"), {});
+    }
+    ~ShownWindow()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    QString state() const
+    {
+        return m_process.state() == QProcess::Running
+                   ? QStringLiteral("running")
+                   : QStringLiteral("ended with %1").arg(m_process.exitCode());
+    }
+    void press(const QString& keys)
+    {
+        m_process.write((keys + QLatin1Char('\n')).toUtf8());
+        m_process.waitForBytesWritten();
+    }
+
+private:
+    QProcess m_process;
+};
+
+// A screen reader on the bus, with the window's process started on it.
+class SampleWorkspaceScreenReader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs the test script's X server";
+        ASSERT_FALSE(accessibility.address().isEmpty())
+            << "at-spi-bus-launcher did not start: " << accessibility.problem().toStdString();
+        accessibility.setEnabled(true);
+        ASSERT_TRUE(accessibility.isEnabled());
+        shown.emplace(accessibility.sessionAddress());
+        reader.emplace(accessibility.address());
+        ASSERT_TRUE(reader->isConnected());
+        // The window's frame: the application's first child with a sidebar row in it.
+        const auto isToday = [&](const AtSpiNode& node) {
+            return reader->name(node) == TaskFilter(TaskFilter::Kind::today).title() &&
+                   reader->roleName(node) == QStringLiteral("push button");
+        };
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const AtSpiNode& registered : reader->applications())
+                    if (reader->find(registered, isToday)) {
+                        application = registered;
+                        return true;
+                    }
+                return false;
+            },
+            TestSupport::patienceMs))
+            << "no sidebar on the bus; the window's process is " << shown->state().toStdString();
+    }
+
+    // Every node under `root` that `matches`, depth first.
+    QList<AtSpiNode> all(const AtSpiNode& root,
+                         const std::function<bool(const AtSpiNode&)>& matches)
+    {
+        QList<AtSpiNode> found;
+        reader->find(root, [&](const AtSpiNode& node) {
+            if (matches(node))
+                found << node;
+            return false;
+        });
+        return found;
+    }
+
+    // The application's windows, as the desktop lists them.
+    QList<AtSpiNode> windows() { return reader->children(application); }
+
+    TestSupport::AccessibilityBus accessibility;
+    std::optional<ShownWindow> shown;
+    std::optional<AtSpiReader> reader;
+    AtSpiNode application;
+};
+
+const QStringList textRoles{QStringLiteral("text"), QStringLiteral("entry")};
+
+} // namespace
+
+// Every destination is a push button with its page's name, only the shown page's is selected,
+// and pressing another over the bus opens that page.
+TEST_F(SampleWorkspaceScreenReader, SidebarDestinationsArePushButtonsThatNavigate)
+{
+    const auto titleOf = [](const SidebarItem& item) {
+        return item.title.isEmpty() ? item.filter->title() : item.title;
+    };
+    QHash<QString, AtSpiNode> rows;
+    QStringList checkBoxes;
+    for (const AtSpiNode& node : all(application, [&](const AtSpiNode& node) {
+             return reader->hasState(node, AtSpiState::selectable);
+         })) {
+        if (reader->roleName(node) == QStringLiteral("push button"))
+            rows.insert(reader->name(node), node);
+        else if (reader->roleName(node) == QStringLiteral("check box"))
+            checkBoxes << reader->name(node);
+    }
+    int destinations = 0;
+    for (const SidebarItem& item : SidebarItems::all()) {
+        if (item.kind != SidebarItem::Kind::destination)
+            continue;
+        const QString title = titleOf(item);
+        SCOPED_TRACE(title.toStdString());
+        ++destinations;
+        EXPECT_FALSE(checkBoxes.contains(title)) << "a destination as a check box";
+        ASSERT_TRUE(rows.contains(title)) << "not a push button on the bus";
+        EXPECT_EQ(reader->hasState(rows[title], AtSpiState::selected),
+                  *item.filter == TaskFilter(TaskFilter::Kind::today));
+    }
+    EXPECT_GT(destinations, 8);
+
+    const AtSpiNode today = rows[TaskFilter(TaskFilter::Kind::today).title()];
+    const AtSpiNode upcoming = rows[TaskFilter(TaskFilter::Kind::upcoming).title()];
+    ASSERT_TRUE(reader->doAction(upcoming, QStringLiteral("Press")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reader->hasState(upcoming, AtSpiState::selected); },
+                                TestSupport::patienceMs))
+        << "pressing the row did not open its page";
+    EXPECT_FALSE(reader->hasState(today, AtSpiState::selected));
+}
+
+// Ctrl+Shift+N brings the capture popover into the tree with its field and buttons, and the
+// field is the one focused object the bus reports; Novo item exposes its fields and buttons.
+TEST_F(SampleWorkspaceScreenReader, PopoversJoinTheTreeWithTheFocusInTheirField)
+{
+    // A field on screen: a popover keeps the page it does not show in the tree too.
+    const auto isField = [&](const AtSpiNode& node) {
+        return textRoles.contains(reader->roleName(node)) &&
+               reader->hasState(node, AtSpiState::showing);
+    };
+    const auto isButton = [&](const AtSpiNode& node) {
+        return reader->roleName(node) == QStringLiteral("push button");
+    };
+    const QList<AtSpiNode> before = windows();
+    // The window opened since the test began with a field in it.
+    const auto popover = [&]() -> std::optional<AtSpiNode> {
+        for (const AtSpiNode& window : windows())
+            if (!before.contains(window) && reader->find(window, isField))
+                return window;
+        return std::nullopt;
+    };
+
+    shown->press(QStringLiteral("Ctrl+Shift+N"));
+    std::optional<AtSpiNode> capture;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (capture = popover()).has_value(); }, TestSupport::patienceMs))
+        << "the capture popover is not in the tree";
+    const AtSpiNode field = *reader->find(*capture, isField);
+    EXPECT_FALSE(reader->name(field).isEmpty()) << "the capture field has no name";
+    EXPECT_FALSE(all(*capture, isButton).isEmpty()) << "the capture popover has no button";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader->hasState(field, AtSpiState::focused); },
+                                TestSupport::patienceMs))
+        << "the capture field is not focused";
+    // Qt reports a text edit's viewport focused with it; nothing else may be.
+    const QList<AtSpiNode> insideTheField = all(field, [](const AtSpiNode&) { return true; });
+    for (const AtSpiNode& window : windows())
+        for (const AtSpiNode& node : all(window, [&](const AtSpiNode& node) {
+                 return reader->hasState(node, AtSpiState::focused);
+             }))
+            EXPECT_TRUE(insideTheField.contains(node))
+                << "the bus reports a " << reader->roleName(node).toStdString() << " \""
+                << reader->name(node).toStdString() << "\" focused as well";
+
+    shown->press(QStringLiteral("Esc"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !windows().contains(*capture); }, TestSupport::patienceMs))
+        << "Escape left the capture popover in the tree";
+    shown->press(QStringLiteral("Ctrl+N"));
+    std::optional<AtSpiNode> newItem;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (newItem = popover()).has_value(); }, TestSupport::patienceMs))
+        << "Novo item is not in the tree";
+    QStringList buttonNames;
+    for (const AtSpiNode& button : all(*newItem, isButton))
+        buttonNames << reader->name(button);
+    EXPECT_FALSE(buttonNames.isEmpty()) << "Novo item has no button";
+    EXPECT_FALSE(buttonNames.contains(QString())) << "a button without a name";
+    for (const AtSpiNode& entry : all(*newItem, isField))
+        EXPECT_FALSE(reader->name(entry).isEmpty()) << "a field without a name";
+}
