@@ -1,0 +1,213 @@
+// The event detail pane, the meeting notes sheet and the task review sheet as widgets: what
+// their buttons do, and their pictures in both appearances.
+#include "Assistant/VelmoSkillControl.h"
+#include "Calendar/Widgets/CalendarEventDetailView.h"
+#include "Calendar/Widgets/CalendarTaskReviewSheet.h"
+#include "Calendar/Widgets/MeetingNotesSheet.h"
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppSwitch.h"
+#include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/Google/GoogleAuth.h"
+#include "LocalHttpServer.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/LanguageModel/ScriptedLanguageModel.h"
+#include "Platform/WebAuth/WebAuthBrowser.h"
+#include "TestTime.h"
+#include "TestWait.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using DesignSystem::ColorScheme;
+using TestSupport::inSaoPaulo;
+using TestSupport::saoPaulo;
+
+class SheetsBrowser final : public Platform::WebAuthBrowser {
+public:
+    bool open(const QUrl&) override { return false; }
+};
+
+CalendarEventSummary sheetMeeting()
+{
+    CalendarEventSummary event;
+    event.id = QStringLiteral("google:e1");
+    event.title = QStringLiteral("Revisão de sprint com o time de produto");
+    event.start = inSaoPaulo(2026, 3, 9, 14, 0);
+    event.end = inSaoPaulo(2026, 3, 9, 14, 45);
+    event.calendarName = QStringLiteral("Trabalho");
+    event.location = QStringLiteral("Sala 2, terceiro andar");
+    event.meetLink = QStringLiteral("https://meet.google.com/abc-defg-hij");
+    event.eventLink = QStringLiteral("https://calendar.google.com/event?eid=1");
+    event.notesDocID = QStringLiteral("notes");
+    event.notesDocTitle = QStringLiteral("Notas: Revisão de sprint");
+    event.sourceAccountID = QStringLiteral("ana@example.com");
+    return event;
+}
+
+void render(QWidget& widget, const QString& name, ColorScheme scheme)
+{
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(
+        name + (scheme == ColorScheme::dark ? QStringLiteral("-dark.png")
+                                            : QStringLiteral("-light.png")))));
+}
+
+class CalendarEventSheetsTest : public ::testing::Test {
+protected:
+    CalendarEventSheetsTest()
+    {
+        const GoogleToken token{QStringLiteral("ya29.calendar"),   QStringLiteral("1//r"),
+                                QStringLiteral("ana@example.com"), clock.now().addSecs(3600),
+                                ConnectedAppFeature::calendar,     {}};
+        EXPECT_TRUE(TestSupport::waitUntilFinished(credentials.save(token, std::nullopt, true)));
+        server.replyTo("/v1/documents/notes", 200,
+                       R"({"body":{"content":[{"paragraph":{"elements":[{"textRun":{"content":)"
+                       R"("Pauta\nDecisões: publicar a versão 2.4 na sexta.\nPendências: )"
+                       R"(revisar o texto do onboarding.\n"}}]}}]}})");
+    }
+
+    MeetingNotesModel::Services notes()
+    {
+        return {auth, credentials, transport, endpoints(), false};
+    }
+    GoogleEndpoints endpoints() const
+    {
+        const QUrl base = server.baseUrl();
+        return {base, base, base, base, base};
+    }
+
+    TestSupport::LocalHttpServer server;
+    Platform::NetworkHttpTransport transport;
+    SheetsBrowser browser;
+    Platform::InMemoryKeychain keychain;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC)};
+    ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    GoogleAuth auth{{transport, browser, credentials, *defaults, clock, endpoints()}};
+    Platform::ScriptedLanguageModel model;
+    Assistant::VelmoSkillControl skills{*defaults, [] { return true; }};
+};
+
+TEST_F(CalendarEventSheetsTest, DetailJoinsThroughTheConfirmationAndAsksForTheReview)
+{
+    int reviews = 0;
+    QList<QUrl> opened;
+    CalendarEventDetailView detail(
+        CalendarEventDetailContent(sheetMeeting(), saoPaulo, false), [&] { ++reviews; }, notes());
+    detail.openURL = [&](const QUrl& url) { opened.append(url); };
+    detail.resize(360, 560);
+    detail.show();
+    ASSERT_TRUE(detail.joinButton() && detail.openEventButton() && detail.notesButton());
+    detail.joinButton()->click();
+    ASSERT_TRUE(detail.joinConfirmation());
+    EXPECT_TRUE(opened.isEmpty()) << "joining never opens the link itself";
+    EXPECT_TRUE(detail.joinConfirmation()->isModal());
+    QTest::keyClick(detail.joinConfirmation(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !detail.joinConfirmation(); }));
+    detail.openEventButton()->click();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(sheetMeeting().eventLink)});
+    detail.createTaskButton()->click();
+    EXPECT_EQ(reviews, 1);
+
+    CalendarEventDetailView isolated(
+        CalendarEventDetailContent(sheetMeeting(), saoPaulo, true), [] {}, notes());
+    isolated.openURL = [&](const QUrl& url) { opened.append(url); };
+    EXPECT_FALSE(isolated.openEventButton()->isEnabled());
+    EXPECT_EQ(isolated.openEventButton()->accessibleDescription(),
+              CalendarEventDetailContent::isolatedLinkReason);
+    EXPECT_TRUE(isolated.joinButton()->isEnabled());
+}
+
+TEST_F(CalendarEventSheetsTest, ReviewCreatesOnlyWithATitleAndClosesOnlyOnSuccess)
+{
+    QList<CalendarTaskDraft> drafts;
+    bool succeeds = false;
+    CalendarTaskReviewSheet sheet(
+        sheetMeeting(),
+        [&](const CalendarTaskDraft& draft) {
+            drafts.append(draft);
+            return succeeds;
+        },
+        {model, skills}, clock.now(), saoPaulo);
+    sheet.open();
+    EXPECT_EQ(sheet.titleField()->text(), sheetMeeting().title);
+    EXPECT_TRUE(sheet.suggestButton());
+    sheet.titleField()->setText(QStringLiteral("   "));
+    emit sheet.titleField()->textEdited(sheet.titleField()->text());
+    EXPECT_FALSE(sheet.createButton()->isEnabled());
+    sheet.titleField()->setText(QStringLiteral(" Publicar ata "));
+    emit sheet.titleField()->textEdited(sheet.titleField()->text());
+    sheet.dateSwitch()->click();
+    sheet.timeSwitch()->click();
+    sheet.createButton()->click();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts.front().title, QStringLiteral("Publicar ata"));
+    EXPECT_EQ(drafts.front().schedule, TaskSchedule::timed(inSaoPaulo(2026, 3, 9, 14, 0)));
+    EXPECT_EQ(drafts.front().dueAt, inSaoPaulo(2026, 3, 9, 14, 45));
+    EXPECT_TRUE(sheet.isVisible()) << "a refused creation keeps the sheet open";
+    succeeds = true;
+    sheet.createButton()->click();
+    EXPECT_EQ(drafts.size(), 2);
+    EXPECT_FALSE(sheet.isVisible());
+
+    Platform::ScriptedLanguageModel unavailable;
+    unavailable.setAvailability(Platform::LanguageModelAvailability::unavailable(
+        Platform::LanguageModelUnavailableReason::modelNotReady));
+    CalendarTaskReviewSheet without(
+        sheetMeeting(), [](const CalendarTaskDraft&) { return true; }, {unavailable, skills},
+        clock.now(), saoPaulo);
+    EXPECT_FALSE(without.suggestButton());
+    without.open();
+    QTest::keyClick(&without, Qt::Key_Escape);
+    EXPECT_FALSE(without.isVisible());
+}
+
+TEST_F(CalendarEventSheetsTest, Renders)
+{
+    CalendarEventSummary declined = sheetMeeting();
+    declined.participationStatus = CalendarParticipationStatus::declined;
+    declined.provider = CalendarEventProvider::microsoft;
+    declined.isAllDay = true;
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
+        const QPalette palette = DesignSystem::appPalette(scheme);
+        for (const auto& [name, event] : {std::pair{"calendar-event-detail", sheetMeeting()},
+                                          std::pair{"calendar-event-detail-declined", declined}}) {
+            CalendarEventDetailView detail(
+                CalendarEventDetailContent(event, saoPaulo, true), [] {}, notes());
+            detail.setPalette(palette);
+            detail.setAutoFillBackground(true);
+            detail.resize(360, 560);
+            detail.show();
+            render(detail, QString::fromLatin1(name), scheme);
+        }
+
+        MeetingNotesSheet sheet(sheetMeeting(), notes());
+        sheet.setPalette(palette);
+        sheet.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.model().isLoading(); }));
+        EXPECT_TRUE(sheet.shownText().startsWith(QStringLiteral("Pauta")));
+        render(sheet, QStringLiteral("calendar-meeting-notes"), scheme);
+
+        CalendarTaskReviewSheet review(
+            sheetMeeting(), [](const CalendarTaskDraft&) { return false; }, {model, skills},
+            clock.now(), saoPaulo);
+        review.setPalette(palette);
+        review.show();
+        review.dateSwitch()->click();
+        review.timeSwitch()->click();
+        render(review, QStringLiteral("calendar-task-review"), scheme);
+    }
+}
+
+} // namespace
