@@ -117,6 +117,8 @@ CalendarEventDetailView::CalendarEventDetailView(const CalendarEventDetailConten
                                      ButtonStyle::content);
             appDisabled(m_openEvent, content.isOpenEventDisabled(),
                         CalendarEventDetailContent::isolatedLinkReason);
+            if (content.isOpenEventDisabled())
+                m_openEvent->setForeground(SystemColor::tertiaryLabel());
             connect(m_openEvent, &QAbstractButton::clicked, this,
                     &CalendarEventDetailView::openEvent);
             links->addWidget(m_openEvent, 0, Qt::AlignLeft);

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "Calendar/Screen/CalendarEventDetailContent.h"
-#include "Calendar/Screen/MeetingNotesModel.h"
+#include "Calendar/Widgets/MeetingNotesSheet.h"
 #include "Timeline/Widgets/MeetingLinkConfirmation.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
-class MeetingNotesSheet;
 namespace DesignSystem {
 class StyledButton;
 }

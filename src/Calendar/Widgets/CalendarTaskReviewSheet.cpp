@@ -126,6 +126,7 @@ CalendarTaskReviewSheet::CalendarTaskReviewSheet(const CalendarEventSummary& eve
     m_detail->setMinimumHeight(150);
     m_detail->setAccessibleName(QStringLiteral("Detalhe"));
     m_detail->setTabChangesFocus(true);
+    outlineDetail();
     detailBlock->addWidget(m_detail, 1);
     column->addLayout(detailBlock, 1);
 
@@ -256,6 +257,23 @@ void CalendarTaskReviewSheet::suggest()
             writeFields();
             refresh();
         });
+}
+
+void CalendarTaskReviewSheet::outlineDetail()
+{
+    // A style sheet drops the palette's colours, so they are named with the outline.
+    m_detail->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { border: 1px solid %1; border-radius: 6px; padding: 2px; "
+                       "background: %2; color: %3; }")
+            .arg(SystemColor::separator().resolve(this).name(QColor::HexArgb),
+                 palette().color(QPalette::Base).name(), palette().color(QPalette::Text).name()));
+}
+
+void CalendarTaskReviewSheet::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        outlineDetail();
 }
 
 void CalendarTaskReviewSheet::hideEvent(QHideEvent* event)

@@ -47,12 +47,15 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void create();
     void refresh();
     void readFields();
     void writeFields();
+    // The editor's rounded outline in the separator colour of the current appearance.
+    void outlineDetail();
 
     CalendarTaskReviewModel m_model;
     CreateTask m_createTask;

@@ -110,6 +110,8 @@ void MeetingNotesSheet::refresh()
                                                    m_model.errorMessage().value_or(QString()));
         m_stack->addWidget(m_unavailable);
         m_stack->setCurrentWidget(m_unavailable);
+        // Placed now, not on the next layout pass, so it never shows at its own width.
+        layout()->activate();
         m_unavailable->setFocus();
         return;
     }

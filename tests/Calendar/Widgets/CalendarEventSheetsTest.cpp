@@ -1,6 +1,7 @@
 // The event detail pane, the meeting notes sheet and the task review sheet as widgets: what
 // their buttons do, and their pictures in both appearances.
 #include "Assistant/VelmoSkillControl.h"
+#include "Calendar/Widgets/CalendarCardPainter.h"
 #include "Calendar/Widgets/CalendarEventDetailView.h"
 #include "Calendar/Widgets/CalendarTaskReviewSheet.h"
 #include "Calendar/Widgets/MeetingNotesSheet.h"
@@ -19,6 +20,8 @@
 #include "Platform/WebAuth/WebAuthBrowser.h"
 #include "TestTime.h"
 #include "TestWait.h"
+
+#include <QPainter>
 
 #include <QDir>
 #include <QLineEdit>
@@ -53,7 +56,7 @@ CalendarEventSummary sheetMeeting()
     return event;
 }
 
-void render(QWidget& widget, const QString& name, ColorScheme scheme)
+void renderSheet(QWidget& widget, const QString& name, ColorScheme scheme)
 {
     const QString folder = QStringLiteral(ORV_RENDER_DIR);
     QDir().mkpath(folder);
@@ -189,15 +192,21 @@ TEST_F(CalendarEventSheetsTest, Renders)
             detail.setAutoFillBackground(true);
             detail.resize(360, 560);
             detail.show();
-            render(detail, QString::fromLatin1(name), scheme);
+            renderSheet(detail, QString::fromLatin1(name), scheme);
         }
+
+        MeetingNotesSheet failed(declined, notes());
+        failed.setPalette(palette);
+        failed.show();
+        EXPECT_EQ(failed.shownText(), QStringLiteral("Não foi possível abrir"));
+        renderSheet(failed, QStringLiteral("calendar-meeting-notes-failed"), scheme);
 
         MeetingNotesSheet sheet(sheetMeeting(), notes());
         sheet.setPalette(palette);
         sheet.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.model().isLoading(); }));
         EXPECT_TRUE(sheet.shownText().startsWith(QStringLiteral("Pauta")));
-        render(sheet, QStringLiteral("calendar-meeting-notes"), scheme);
+        renderSheet(sheet, QStringLiteral("calendar-meeting-notes"), scheme);
 
         CalendarTaskReviewSheet review(
             sheetMeeting(), [](const CalendarTaskDraft&) { return false; }, {model, skills},
@@ -206,7 +215,40 @@ TEST_F(CalendarEventSheetsTest, Renders)
         review.show();
         review.dateSwitch()->click();
         review.timeSwitch()->click();
-        render(review, QStringLiteral("calendar-task-review"), scheme);
+        renderSheet(review, QStringLiteral("calendar-task-review"), scheme);
+    }
+}
+
+// The four cards, idle and selected, drawn for a person to look at.
+TEST(CalendarCardPainterTest, Renders)
+{
+    using namespace CalendarCardPainter;
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        QImage image(560, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(DesignSystem::appPalette(scheme).color(QPalette::Window));
+        QPainter painter(&image);
+        for (const bool selected : {false, true}) {
+            const double y = selected ? 100 : 8;
+            paintEventBlock(painter, QRectF(8, y, 160, 44),
+                            {QStringLiteral("Revisão de sprint"), QStringLiteral("14:00-14:45"),
+                             false, selected},
+                            scheme);
+            paintMonthEventPill(painter, QRectF(184, y, 150, 22),
+                                {QStringLiteral("Recusada"), {}, true, selected}, scheme);
+            paintTaskBlock(painter, QRectF(350, y, 160, 44),
+                           {QStringLiteral("Enviar ata"), QStringLiteral("09:00-09:30"),
+                            TaskPriority::urgent, selected},
+                           scheme);
+            paintTaskPill(painter, QRectF(184, y + 30, 150, 22),
+                          {QStringLiteral("Pagar contas"), {}, TaskPriority::low, selected},
+                          scheme);
+        }
+        painter.end();
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(image.save(QDir(folder).filePath(
+            scheme == ColorScheme::dark ? QStringLiteral("calendar-cards-dark.png")
+                                        : QStringLiteral("calendar-cards-light.png"))));
     }
 }
 
