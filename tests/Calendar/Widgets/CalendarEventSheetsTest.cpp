@@ -175,6 +175,39 @@ TEST_F(CalendarEventSheetsTest, ReviewCreatesOnlyWithATitleAndClosesOnlyOnSucces
     EXPECT_FALSE(without.isVisible());
 }
 
+TEST_F(CalendarEventSheetsTest, SuggestionFillsTheDraftUnlessTheUserTypedMeanwhile)
+{
+    const Platform::JsonValue answer =
+        Platform::JsonValue::Object{{QStringLiteral("title"), QStringLiteral("Enviar a ata")},
+                                    {QStringLiteral("detail"), QStringLiteral("Com as decisões.")},
+                                    {QStringLiteral("priority"), QStringLiteral("Alta")}};
+    for (const bool typesMeanwhile : {false, true}) {
+        SCOPED_TRACE(typesMeanwhile ? "typed meanwhile" : "untouched");
+        CalendarTaskReviewSheet sheet(
+            sheetMeeting(), [](const CalendarTaskDraft&) { return false; }, {model, skills},
+            clock.now(), saoPaulo);
+        sheet.open();
+        sheet.suggestButton()->click();
+        EXPECT_EQ(sheet.suggestButton()->text(), QStringLiteral("O Velmo pensando..."));
+        EXPECT_FALSE(sheet.suggestButton()->isEnabled());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model.waitingCount() == 1; }));
+        // The model is asked about the event itself, with the sheet's schedule line.
+        EXPECT_TRUE(model.requests().back().prompt.contains(sheetMeeting().title));
+        if (typesMeanwhile) {
+            sheet.titleField()->setText(QStringLiteral("Meu título"));
+            emit sheet.titleField()->textEdited(sheet.titleField()->text());
+        }
+        ASSERT_TRUE(model.replyToWaiting(answer));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.model().isSuggesting(); }));
+        EXPECT_EQ(sheet.titleField()->text(),
+                  typesMeanwhile ? QStringLiteral("Meu título") : QStringLiteral("Enviar a ata"));
+        EXPECT_EQ(sheet.model().priority,
+                  typesMeanwhile ? TaskPriority::medium : TaskPriority::high);
+        EXPECT_EQ(sheet.model().suggestMessage().has_value(), !typesMeanwhile);
+        EXPECT_TRUE(sheet.suggestButton()->isEnabled());
+    }
+}
+
 TEST_F(CalendarEventSheetsTest, Renders)
 {
     CalendarEventSummary declined = sheetMeeting();
