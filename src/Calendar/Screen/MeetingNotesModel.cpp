@@ -67,36 +67,43 @@ void MeetingNotesModel::load()
 
     m_services.credentials
         .token<GoogleToken>(*m_event.sourceAccountID, ConnectedAppFeature::calendar)
-        .then(this, [this, id, local, authorization](const std::optional<GoogleToken>& token) {
-            if (m_activeLoadID != id)
-                return;
-            if (!token)
-                return finish(id, changedDuringLoad);
-            const QString account = ConnectedAppConnectionKey::normalizedAccount(token->email);
-            const ConnectedAppLifecycle::Snapshot connection =
-                lifecycle().connectionSnapshot(authorization, token->email);
-            const bool matches = connection.key.provider == ConnectedAppID::google &&
-                                 connection.key.account == account &&
-                                 connection.key.feature == ConnectedAppFeature::calendar;
-            if (!matches || !LocalAccountLifecycle::isCurrent(local) ||
-                !lifecycle().isCurrent(connection))
-                return finish(id, changedDuringLoad);
-            m_activeConnectionSnapshot = connection;
-            m_activeConnectionKey = ConnectedAppConnectionKey{ConnectedAppID::google, account,
-                                                              ConnectedAppFeature::calendar};
-            const Load load{id, local, connection, account};
-            m_services.auth
-                .validAccessToken(token->email, ConnectedAppFeature::calendar, local, connection)
-                .then(this, [this, load](
+        .then(this,
+              [this, id, local, authorization](const std::optional<GoogleToken>& token) {
+                  if (m_activeLoadID != id)
+                      return;
+                  if (!token)
+                      return finish(id, changedDuringLoad);
+                  const QString account =
+                      ConnectedAppConnectionKey::normalizedAccount(token->email);
+                  const ConnectedAppLifecycle::Snapshot connection =
+                      lifecycle().connectionSnapshot(authorization, token->email);
+                  const bool matches = connection.key.provider == ConnectedAppID::google &&
+                                       connection.key.account == account &&
+                                       connection.key.feature == ConnectedAppFeature::calendar;
+                  if (!matches || !LocalAccountLifecycle::isCurrent(local) ||
+                      !lifecycle().isCurrent(connection))
+                      return finish(id, changedDuringLoad);
+                  m_activeConnectionSnapshot = connection;
+                  m_activeConnectionKey = ConnectedAppConnectionKey{ConnectedAppID::google, account,
+                                                                    ConnectedAppFeature::calendar};
+                  const Load load{id, local, connection, account};
+                  m_services.auth
+                      .validAccessToken(token->email, ConnectedAppFeature::calendar, local,
+                                        connection)
+                      .then(this,
+                            [this, load](
                                 const Platform::Result<QString, GoogleAuth::Failure>& accessToken) {
-                    if (!accessToken)
-                        return fail(load, accessToken.error().description(),
-                                    accessToken.error().isCancellation());
-                    if (!isStillWanted(load))
-                        return fail(load, {}, true);
-                    readDocument(load, accessToken.value());
-                });
-        });
+                                if (!accessToken)
+                                    return fail(load, accessToken.error().description(),
+                                                accessToken.error().isCancellation());
+                                if (!isStillWanted(load))
+                                    return fail(load, {}, true);
+                                readDocument(load, accessToken.value());
+                            })
+                      .onCanceled(this, [this, load] { fail(load, {}, true); });
+              })
+        // A read that never answers (its worker went away) ends the load, not the sheet.
+        .onCanceled(this, [this, id] { finish(id, changedDuringLoad); });
 }
 
 void MeetingNotesModel::readDocument(const Load& load, const QString& accessToken)
@@ -119,7 +126,8 @@ void MeetingNotesModel::readDocument(const Load& load, const QString& accessToke
                           load.id,
                           QStringLiteral("Nenhuma nota do Gemini encontrada para esta reunião."));
                   readText(load, accessToken, *found.value());
-              });
+              })
+        .onCanceled(this, [this, load] { fail(load, {}, true); });
 }
 
 void MeetingNotesModel::readText(const Load& load, const QString& accessToken,
@@ -128,15 +136,17 @@ void MeetingNotesModel::readText(const Load& load, const QString& accessToken,
     const DriveDocsClient client(accessToken, load.local, load.connection, load.connection.key,
                                  m_services.transport, m_services.endpoints);
     client.documentText(documentID)
-        .then(this, [this, load](const Platform::Result<QString, DriveDocsClient::Failure>& text) {
-            if (!text)
-                return fail(load, text.error().description(), text.error().isCancellation());
-            if (!isStillWanted(load))
-                return fail(load, {}, true);
-            m_text = text.value();
-            m_isLoading = false;
-            emit changed();
-        });
+        .then(this,
+              [this, load](const Platform::Result<QString, DriveDocsClient::Failure>& text) {
+                  if (!text)
+                      return fail(load, text.error().description(), text.error().isCancellation());
+                  if (!isStillWanted(load))
+                      return fail(load, {}, true);
+                  m_text = text.value();
+                  m_isLoading = false;
+                  emit changed();
+              })
+        .onCanceled(this, [this, load] { fail(load, {}, true); });
 }
 
 bool MeetingNotesModel::isStillWanted(const Load& load) const
