@@ -1,5 +1,6 @@
 #include "Calendar/Screen/CalendarCardContent.h"
 
+#include "Calendar/Screen/CalendarEventDetailContent.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -31,6 +32,19 @@ QString CalendarEventCardContent::timeText(const CalendarEventSummary& event, co
 bool CalendarEventCardContent::isStruckThrough(const CalendarEventSummary& event)
 {
     return event.participationStatus == CalendarParticipationStatus::declined;
+}
+
+MeetingDetailsContent CalendarEventCardContent::popoverContent(const CalendarEventSummary& event,
+                                                               const QTimeZone& zone)
+{
+    MeetingDetailsContent content;
+    content.title = event.title;
+    content.schedule = CalendarEventDetailContent::scheduleText(event, zone);
+    content.participation = event.participationStatus;
+    content.link = event.meetLink;
+    content.location = event.location;
+    content.calendarName = event.calendarName;
+    return content;
 }
 
 bool CalendarEventCardContent::isCardSelected(const CalendarEventSummary& event,

@@ -5,6 +5,7 @@
 #include "DesignSystem/Tokens/AdaptiveColor.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "Timeline/CalendarEventSummary.h"
+#include "Timeline/TimelinePopoverContent.h"
 
 #include <QTimeZone>
 
@@ -17,6 +18,9 @@ struct CalendarEventCardContent {
     // "sem horário", "dia inteiro", the start alone, or start-end ("09:00-10:30").
     static QString timeText(const CalendarEventSummary& event, const QTimeZone& zone);
     static bool isStruckThrough(const CalendarEventSummary& event);
+    // The meeting's details popover: its schedule is the event detail's line.
+    static MeetingDetailsContent popoverContent(const CalendarEventSummary& event,
+                                                const QTimeZone& zone);
     // A card whose popover or join confirmation is open looks selected whatever the screen
     // selected.
     static bool isCardSelected(const CalendarEventSummary& event,

@@ -1,7 +1,9 @@
 // The event detail pane, the meeting notes sheet and the task review sheet as widgets: what
 // their buttons do, and their pictures in both appearances.
 #include "Assistant/VelmoSkillControl.h"
+#include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Widgets/CalendarCardPainter.h"
+#include "Calendar/Widgets/CalendarEventCardPopovers.h"
 #include "Calendar/Widgets/CalendarEventDetailView.h"
 #include "Calendar/Widgets/CalendarTaskReviewSheet.h"
 #include "Calendar/Widgets/MeetingNotesSheet.h"
@@ -206,6 +208,46 @@ TEST_F(CalendarEventSheetsTest, SuggestionFillsTheDraftUnlessTheUserTypedMeanwhi
         EXPECT_EQ(sheet.model().suggestMessage().has_value(), !typesMeanwhile);
         EXPECT_TRUE(sheet.suggestButton()->isEnabled());
     }
+}
+
+TEST_F(CalendarEventSheetsTest, EventCardOpensItsDetailsThenTheJoinConfirmation)
+{
+    const MeetingDetailsContent content =
+        CalendarEventCardContent::popoverContent(sheetMeeting(), saoPaulo);
+    EXPECT_EQ(content.schedule, QStringLiteral("9 de mar. de 2026 · 14:00-14:45"));
+    EXPECT_EQ(content.link, sheetMeeting().meetLink);
+    EXPECT_EQ(content.calendarName, QStringLiteral("Trabalho"));
+
+    QWidget grid;
+    grid.resize(600, 400);
+    grid.show();
+    CalendarEventCardPopovers popovers(grid, saoPaulo, true);
+    CalendarEventSummary other = sheetMeeting();
+    other.id = QStringLiteral("google:e2");
+    other.meetLink.clear();
+    int createTasks = 0;
+    popovers.present(sheetMeeting(), QRect(10, 10, 120, 40), [&] { ++createTasks; });
+    ASSERT_TRUE(popovers.popover());
+    EXPECT_TRUE(popovers.isCardSelected(sheetMeeting(), other.id)) << "open popover wins";
+    EXPECT_FALSE(popovers.isCardSelected(other, std::nullopt));
+    EXPECT_TRUE(popovers.isCardSelected(other, other.id));
+
+    popovers.popover()->joinButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popovers.confirmation() != nullptr; }));
+    EXPECT_FALSE(popovers.popover());
+    EXPECT_TRUE(popovers.isCardSelected(sheetMeeting(), std::nullopt));
+    EXPECT_FALSE(popovers.confirmation()->confirmButton()->isEnabled()) << "isolated";
+    popovers.confirmation()->reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popovers.confirmation(); }));
+    EXPECT_FALSE(popovers.isCardSelected(sheetMeeting(), std::nullopt));
+
+    // "Mais detalhes" closes the popover and hands the event to the grid.
+    popovers.present(other, QRect(10, 60, 120, 40), [&] { ++createTasks; });
+    for (QAbstractButton* button : popovers.popover()->findChildren<QAbstractButton*>())
+        if (button->text() == QStringLiteral("Mais detalhes"))
+            button->click();
+    EXPECT_EQ(createTasks, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popovers.popover(); }));
 }
 
 TEST_F(CalendarEventSheetsTest, Renders)
