@@ -282,6 +282,9 @@ TEST_F(CalendarEventSheetsTest, Renders)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.model().isLoading(); }));
         EXPECT_TRUE(sheet.shownText().startsWith(QStringLiteral("Pauta")));
         renderSheet(sheet, QStringLiteral("calendar-meeting-notes"), scheme);
+        EXPECT_EQ(sheet.accessibleName(), QStringLiteral("Notas: Revisão de sprint"));
+        QTest::keyClick(&sheet, Qt::Key_Escape);
+        EXPECT_FALSE(sheet.isVisible()) << "Escape closes the sheet";
 
         CalendarTaskReviewSheet review(
             sheetMeeting(), [](const CalendarTaskDraft&) { return false; }, {model, skills},
