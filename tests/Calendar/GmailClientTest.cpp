@@ -308,7 +308,7 @@ TEST_F(GmailClientTest, SendsAReplyThatReadsBackAsComposed)
 
     // Without a Message-ID the reply joins the thread by its id only.
     received.messageID.clear();
-    resultOf(client().sendReply(received, QStringLiteral("ok\nsim\r\nnao")));
+    ASSERT_TRUE(resultOf(client().sendReply(received, QStringLiteral("ok\nsim\r\nnao"))).ok());
     const GmailReadBack bare =
         readBackByGMime(jsonBody(server.requests().back()).value("raw").toString().toLatin1());
     EXPECT_EQ(bare.body, QStringLiteral("ok\r\nsim\r\nnao"));
