@@ -146,8 +146,11 @@ void EntityTable::bindColumn(const PersistentModel& object, int column, SqlState
 
 void EntityTable::bindRow(const PersistentModel& object, SqlStatement& statement, int first) const
 {
-    for (int column = 0; column < m_dataColumns.size(); ++column)
-        bindColumn(object, column, statement, first + column);
+    int index = first;
+    for (const auto& a : m_entity.attributes)
+        a.bind(object, statement, index++);
+    for (int column = int(m_entity.attributes.size()); column < m_dataColumns.size(); ++column)
+        bindColumn(object, column, statement, index++);
 }
 
 namespace {
