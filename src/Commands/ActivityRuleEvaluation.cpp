@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 namespace IssueCommands {
 
@@ -23,17 +24,17 @@ namespace {
 
 // The text in lower case when it is ASCII alone. Qt's case folding turns an ASCII letter into
 // its lower case and leaves the rest of ASCII as it is, so two ASCII texts match ignoring case
-// exactly when these match, and comparing them so is several times faster than folding each
-// character of every segment's text for every trigger. Any other text is left to Qt.
-std::optional<QString> asciiLowered(const QString& text)
+// exactly when these match, and comparing them so, as bytes, is many times faster than folding
+// each character of every segment's text for every trigger. Any other text is left to Qt.
+std::optional<std::string> asciiLowered(const QString& text)
 {
-    QString lowered(text.size(), Qt::Uninitialized);
-    QChar* out = lowered.data();
+    std::string lowered(size_t(text.size()), '\0');
+    char* out = lowered.data();
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u >= 0x80)
             return std::nullopt;
-        *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+        *out++ = char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
     }
     return lowered;
 }
@@ -46,7 +47,9 @@ struct PreparedTrigger {
     std::optional<qint64> minutes;
     int startHour;
     int endHour;
-    std::optional<QString> loweredText; // when the text is ASCII
+    std::optional<std::string> loweredText; // when the text is ASCII
+    // A character whose case fold lies outside ASCII matches no character of an ASCII text.
+    bool foldsOutsideAscii;
 };
 
 struct PreparedRule {
@@ -56,6 +59,12 @@ struct PreparedRule {
     QList<PreparedTrigger> triggers;
     bool isAssigning;
 };
+
+bool foldsOutsideAscii(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.toCaseFolded().unicode() >= 0x80; });
+}
 
 PreparedTrigger prepare(const RuleTrigger& trigger)
 {
@@ -67,7 +76,8 @@ PreparedTrigger prepare(const RuleTrigger& trigger)
             durationTriggerMinutes(trigger.value()),
             hour(trigger.startHour()),
             hour(trigger.endHour()),
-            asciiLowered(text)};
+            asciiLowered(text),
+            foldsOutsideAscii(text)};
 }
 
 bool isAssigning(const AttributionRule& rule)
@@ -128,7 +138,7 @@ public:
     }
     qint64 wholeMinutes() const { return m_segment.durationMilliseconds() / 60000; }
     // The field's text in lower case when it is ASCII alone, worked out on first use.
-    const std::optional<QString>& loweredText(AttributionRuleField field) const
+    const std::optional<std::string>& loweredText(AttributionRuleField field) const
     {
         auto& lowered = m_lowered[size_t(field)];
         if (!lowered)
@@ -141,7 +151,7 @@ private:
     const QTimeZone& m_timeZone;
     mutable int m_hour = -1;
     // Per field: not yet worked out, or the lowered text (none when it is not ASCII).
-    mutable std::array<std::optional<std::optional<QString>>, 8> m_lowered;
+    mutable std::array<std::optional<std::optional<std::string>>, 8> m_lowered;
 };
 
 bool holds(const PreparedTrigger& trigger, const SegmentReading& segment)
@@ -164,10 +174,12 @@ bool holds(const PreparedTrigger& trigger, const SegmentReading& segment)
     default:
         if (trigger.text.isEmpty())
             return false;
-        if (trigger.loweredText) {
+        if (trigger.loweredText || trigger.foldsOutsideAscii) {
             if (const auto& lowered = segment.loweredText(trigger.field)) {
+                if (!trigger.loweredText)
+                    return false;
                 if (trigger.matchOperator == MatchOperator::contains)
-                    return lowered->contains(*trigger.loweredText);
+                    return lowered->find(*trigger.loweredText) != std::string::npos;
                 if (trigger.matchOperator == MatchOperator::equals)
                     return *lowered == *trigger.loweredText;
                 return false;

@@ -202,6 +202,8 @@ TEST(RuleTriggerEvaluation, TextsWindowsAndDurationsMatchAsTheyShould)
     };
     ActivitySegment::Fields kelvin = fields;
     kelvin.appName = QChar(0x212A) + QStringLiteral("ELVIN"); // the Kelvin sign folds to "k"
+    ActivitySegment::Fields plainKelvin = fields;
+    plainKelvin.appName = QStringLiteral("Kelvin");
     const struct {
         const char* what;
         RuleTrigger trigger;
@@ -219,6 +221,13 @@ TEST(RuleTriggerEvaluation, TextsWindowsAndDurationsMatchAsTheyShould)
          kelvin, true},
         {"contains, plain letters that are no sign", trigger(F::appName, O::contains, "elvix"),
          kelvin, false},
+        {"equals, a value with a sign, a plain name",
+         trigger(F::appName, O::equals, QChar(0x212A) + QStringLiteral("elvin")), plainKelvin,
+         true},
+        {"contains, an accent a plain name lacks", trigger(F::appName, O::contains, "sáfari"),
+         fields, false},
+        {"equals, an accent a plain name lacks", trigger(F::appName, O::equals, "SAFARÍ"), fields,
+         false},
         {"equals is not contains", trigger(F::appName, O::equals, "Safar"), fields, false},
         {"blank value", trigger(F::appName, O::contains, "  "), fields, false},
         {"text by minutes", trigger(F::appName, O::atLeast, "Safari"), fields, false},

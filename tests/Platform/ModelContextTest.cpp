@@ -1,8 +1,10 @@
 #include "StoreFixture.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
+#include <sqlite3.h>
 
 using Store::Condition;
 using Store::FetchDescriptor;
@@ -24,6 +26,22 @@ Folder* addFolder(Store::ModelContext& context, const QString& name)
     folder->setName(name);
     return context.insert(std::move(folder));
 }
+
+// What the file holds of an item after a save.
+struct StoredItem {
+    QString title;
+    qint64 count;
+    std::optional<QString> note;
+    bool hasDueAt;
+    QString folderName;
+    friend bool operator==(const StoredItem&, const StoredItem&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const StoredItem& s)
+    {
+        return out << s.title.toStdString() << ' ' << s.count << ' '
+                   << s.note.value_or(QStringLiteral("(none)")).toStdString() << ' ' << s.hasDueAt
+                   << ' ' << s.folderName.toStdString();
+    }
+};
 
 } // namespace
 
@@ -574,5 +592,98 @@ TEST_F(ModelContextTest, ManyRecordsOfOneTypeRoundTripExactlyFromOneSave)
         } else {
             EXPECT_EQ(parent, nullptr);
         }
+    }
+}
+
+// Another program changes the count and the note of a saved row behind the context's back;
+// a save then writes only the values the context itself changed, so those two stay as stored.
+TEST_F(ModelContextTest, AnUpdateWritesOnlyTheValuesThatChanged)
+{
+    struct Case {
+        const char* name;
+        // Changes the item; calls `writeOutside` when the other program writes.
+        std::function<void(Store::ModelContext&, Item&, Folder& second,
+                           const std::function<void()>& writeOutside)>
+            changes;
+        StoredItem inTheFile;
+    };
+    const QString outside = QStringLiteral("por fora");
+    const QList<Case> cases{
+        {"an attribute",
+         [](auto&, Item& item, Folder&, const auto& writeOutside) {
+             writeOutside();
+             item.setTitle(QStringLiteral("renomeado"));
+         },
+         {"renomeado", 42, outside, true, "primeira"}},
+        {"an attribute cleared",
+         [](auto&, Item& item, Folder&, const auto& writeOutside) {
+             writeOutside();
+             item.setDueAt(std::nullopt);
+         },
+         {"salvo", 42, outside, false, "primeira"}},
+        {"a reference",
+         [](auto&, Item& item, Folder& second, const auto& writeOutside) {
+             writeOutside();
+             item.setFolder(&second);
+         },
+         {"salvo", 42, outside, true, "segunda"}},
+        {"a change saved before",
+         [](Store::ModelContext& c, Item& item, Folder&, const auto& writeOutside) {
+             item.setCount(3);
+             ASSERT_TRUE(c.save().ok());
+             writeOutside();
+             item.setTitle(QStringLiteral("renomeado"));
+         },
+         {"renomeado", 42, outside, true, "primeira"}},
+        {"a change rolled back",
+         [](Store::ModelContext& c, Item& item, Folder&, const auto& writeOutside) {
+             item.setNote(QStringLiteral("descartada"));
+             c.rollback();
+             writeOutside();
+             item.setTitle(QStringLiteral("renomeado"));
+         },
+         {"renomeado", 42, outside, true, "primeira"}},
+        {"a change whose save failed",
+         [](Store::ModelContext& c, Item& item, Folder&, const auto& writeOutside) {
+             writeOutside();
+             item.setCount(5);
+             c.failNextSave(QString());
+             ASSERT_FALSE(c.save().ok());
+         },
+         {"salvo", 5, outside, true, "primeira"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder* first = addFolder(context(), QStringLiteral("primeira"));
+        Folder* second = addFolder(context(), QStringLiteral("segunda"));
+        Item* item = addItem(context(), QStringLiteral("salvo"), first);
+        item->setCount(1);
+        item->setNote(QStringLiteral("nota"));
+        item->setDueAt(QDateTime::fromMSecsSinceEpoch(1'780'000'000'000, Qt::UTC));
+        const qint64 row = item->rowId();
+        saveOrFail();
+
+        const auto writeOutside = [&] {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(storePath()).constData(), &db,
+                                      SQLITE_OPEN_READWRITE, nullptr),
+                      SQLITE_OK);
+            const QByteArray sql = QStringLiteral("UPDATE \"Item\" SET \"count\" = 42, \"note\" = "
+                                                  "'%1' WHERE \"_pk\" = %2")
+                                       .arg(outside)
+                                       .arg(row)
+                                       .toUtf8();
+            EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close_v2(db);
+        };
+        c.changes(context(), *item, *second, writeOutside);
+        saveOrFail();
+
+        const Item* stored = reopen().object<Item>(row);
+        ASSERT_NE(stored, nullptr);
+        ASSERT_NE(stored->folder(), nullptr);
+        EXPECT_EQ((StoredItem{stored->title(), stored->count(), stored->note(),
+                              stored->dueAt().has_value(), stored->folder()->name()}),
+                  c.inTheFile);
     }
 }

@@ -25,15 +25,24 @@ QString encode(const QSet<QString>& ids)
     std::sort(sorted.begin(), sorted.end());
     // Stable IDs are plain: their text is written here, as the writer would, without a document.
     if (std::all_of(sorted.cbegin(), sorted.cend(), isPlain)) {
-        QString text = QStringLiteral("[");
+        qsizetype length = 2;
+        for (const QString& id : sorted)
+            length += id.size() + 3;
+        QString text;
+        text.reserve(length);
+        text += u'[';
         for (const QString& id : sorted) {
             if (text.size() > 1)
                 text += u',';
             text += u'"';
-            text += QString(id).replace(QLatin1Char('/'), QLatin1String("\\/"));
+            if (id.contains(u'/'))
+                text += QString(id).replace(QLatin1Char('/'), QLatin1String("\\/"));
+            else
+                text += id;
             text += u'"';
         }
-        return text + u']';
+        text += u']';
+        return text;
     }
     const QByteArray json =
         QJsonDocument(QJsonArray::fromStringList(sorted)).toJson(QJsonDocument::Compact);

@@ -84,6 +84,9 @@ private:
         a.value = [access](const PersistentModel& m) {
             return Traits::toVariant(access(const_cast<T&>(static_cast<const T&>(m))));
         };
+        a.address = [access](const PersistentModel& m) -> const void* {
+            return &access(const_cast<T&>(static_cast<const T&>(m)));
+        };
         m_entity.attributes.push_back(std::move(a));
         return *this;
     }

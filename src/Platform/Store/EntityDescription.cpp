@@ -1,5 +1,7 @@
 #include "Platform/Store/EntityDescription.h"
 
+#include <algorithm>
+
 namespace Store {
 
 int EntityDescription::attributeIndex(const QString& attributeName) const
@@ -30,6 +32,36 @@ int EntityDescription::relationshipIndexOfSlot(PersistentModel& object, const vo
             return int(i);
     }
     return -1;
+}
+
+int EntityDescription::columnCount() const
+{
+    return int(attributes.size()) + int(std::count_if(relationships.cbegin(), relationships.cend(),
+                                                      [](const auto& r) { return !r.toMany; }));
+}
+
+int EntityDescription::columnOfField(const PersistentModel& object, const void* field) const
+{
+    const auto start = reinterpret_cast<const std::byte*>(&object);
+    std::call_once(m_fieldOffsets->measured, [&] {
+        for (const auto& a : attributes)
+            m_fieldOffsets->offsets.push_back(static_cast<const std::byte*>(a.address(object)) -
+                                              start);
+    });
+    const auto& offsets = m_fieldOffsets->offsets;
+    const auto found =
+        std::find(offsets.cbegin(), offsets.cend(), static_cast<const std::byte*>(field) - start);
+    return found == offsets.cend() ? -1 : int(found - offsets.cbegin());
+}
+
+int EntityDescription::columnOfRelationship(int relationshipIndex) const
+{
+    int column = int(attributes.size());
+    for (int i = 0; i < relationshipIndex; ++i) {
+        if (!relationships[size_t(i)].toMany)
+            ++column;
+    }
+    return column;
 }
 
 } // namespace Store

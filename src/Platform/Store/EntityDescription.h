@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Store {
@@ -44,6 +46,8 @@ struct AttributeDescription {
     std::function<void(const PersistentModel&, SqlStatement&, int)> bind;
     std::function<void(PersistentModel&, const SqlStatement&, int)> read;
     std::function<QVariant(const PersistentModel&)> value;
+    // Where the value lives inside a record.
+    std::function<const void*(const PersistentModel&)> address;
 };
 
 struct RelationshipDescription {
@@ -70,6 +74,21 @@ public:
     int relationshipIndex(const QString& relationshipName) const;
     // The relationship whose slot lives at `slot` inside `object`.
     int relationshipIndexOfSlot(PersistentModel& object, const void* slot) const;
+
+    // A record's stored columns are its attributes in order, then its to-one relationships.
+    int columnCount() const;
+    // The column of the attribute stored at `field` inside `object`; -1 when none is.
+    int columnOfField(const PersistentModel& object, const void* field) const;
+    int columnOfRelationship(int relationshipIndex) const;
+
+private:
+    // Each attribute's distance from the start of its record, the same for every record of
+    // the type; measured on the first record asked about.
+    struct FieldOffsets {
+        std::once_flag measured;
+        std::vector<std::ptrdiff_t> offsets;
+    };
+    std::shared_ptr<FieldOffsets> m_fieldOffsets = std::make_shared<FieldOffsets>();
 };
 
 } // namespace Store

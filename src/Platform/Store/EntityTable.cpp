@@ -67,24 +67,22 @@ static const char* sqlOperator(Condition::Op op)
 EntityTable::EntityTable(SqlDatabase& db, const EntityDescription& entity)
     : m_db(db), m_entity(entity), m_quotedName(quoted(entity.name))
 {
-    QStringList columns{QStringLiteral("\"_pk\"")};
     for (const auto& a : entity.attributes)
-        columns << quoted(a.name);
+        m_dataColumns << quoted(a.name);
     for (const auto& r : entity.relationships) {
-        if (!r.toMany)
-            columns << quoted(r.name);
+        if (!r.toMany) {
+            m_dataColumns << quoted(r.name);
+            m_toOne.push_back(&r);
+        }
     }
+    const QStringList columns = QStringList{QStringLiteral("\"_pk\"")} + m_dataColumns;
     m_selectColumns = columns.join(QLatin1String(", "));
     m_columnCount = int(columns.size());
 
-    // The write statements are the same for every row: their text is made once.
+    // The insert statements are the same for every row: their text is made once.
     QStringList marks;
-    QStringList assignments;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
+    for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-        if (i > 0)
-            assignments << columns[i] + QStringLiteral(" = ?");
-    }
     const QString rowMarks = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
     m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
                       .arg(m_quotedName, m_selectColumns, rowMarks);
@@ -99,8 +97,6 @@ EntityTable::EntityTable(SqlDatabase& db, const EntityDescription& entity)
         rows << rowMarks;
     m_insertRowsSql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
                           .arg(m_quotedName, m_selectColumns, rows.join(QLatin1Char(',')));
-    m_updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE \"_pk\" = ?")
-                      .arg(m_quotedName, assignments.join(QLatin1String(", ")));
     m_related.resize(entity.relationships.size());
 }
 
@@ -131,23 +127,58 @@ void EntityTable::readRow(PersistentModel& object, const SqlStatement& row) cons
     }
 }
 
+void EntityTable::bindColumn(const PersistentModel& object, int column, SqlStatement& statement,
+                             int index) const
+{
+    const int attributeCount = int(m_entity.attributes.size());
+    if (column < attributeCount) {
+        m_entity.attributes[size_t(column)].bind(object, statement, index);
+        return;
+    }
+    const auto* r = m_toOne[size_t(column - attributeCount)];
+    const ToOneSlot* slot = r->toOneSlot(const_cast<PersistentModel&>(object));
+    const qint64 target = slot->object ? slot->object->rowId() : slot->faultRowId;
+    if (target)
+        statement.bindInteger(index, target);
+    else
+        statement.bindNull(index);
+}
+
 void EntityTable::bindRow(const PersistentModel& object, SqlStatement& statement, int first) const
 {
     int index = first;
     for (const auto& a : m_entity.attributes)
         a.bind(object, statement, index++);
-    auto& mutableObject = const_cast<PersistentModel&>(object);
-    for (const auto& r : m_entity.relationships) {
-        if (r.toMany)
-            continue;
-        const ToOneSlot* slot = r.toOneSlot(mutableObject);
-        const qint64 target = slot->object ? slot->object->rowId() : slot->faultRowId;
-        if (target)
-            statement.bindInteger(index, target);
-        else
-            statement.bindNull(index);
-        ++index;
+    for (int column = int(m_entity.attributes.size()); column < m_dataColumns.size(); ++column)
+        bindColumn(object, column, statement, index++);
+}
+
+namespace {
+
+constexpr int columnBits = 64;
+
+bool includes(quint64 columns, int column)
+{
+    return column < columnBits ? (columns >> column & 1) != 0 : columns == ~quint64(0);
+}
+
+} // namespace
+
+SqlStatement& EntityTable::updateOf(quint64 columns)
+{
+    auto& slot = m_updates[columns];
+    if (!slot) {
+        QStringList assignments;
+        for (int column = 0; column < m_dataColumns.size(); ++column) {
+            if (includes(columns, column))
+                assignments << m_dataColumns[column] + QStringLiteral(" = ?");
+        }
+        slot = std::make_unique<SqlStatement>(
+            m_db.handle(), QStringLiteral("UPDATE %1 SET %2 WHERE \"_pk\" = ?")
+                               .arg(m_quotedName, assignments.join(QLatin1String(", "))));
     }
+    slot->reset();
+    return *slot;
 }
 
 bool EntityTable::insert(const std::vector<PersistentModel*>& objects, QString& error)
@@ -173,9 +204,18 @@ bool EntityTable::insert(const std::vector<PersistentModel*>& objects, QString& 
 
 bool EntityTable::update(const PersistentModel& object, QString& error)
 {
-    auto& s = cached(m_update, m_updateSql);
-    bindRow(object, s, 1);
-    s.bindInteger(m_columnCount, object.rowId()); // after every column but the row id
+    // Columns left as they are keep their index entries and reference checks untouched.
+    const int columnCount = int(m_dataColumns.size());
+    const quint64 every = columnCount >= columnBits ? ~quint64(0) : (quint64(1) << columnCount) - 1;
+    const quint64 changed = object.m_changedColumns & every;
+    const quint64 columns = changed ? changed : every;
+    auto& s = updateOf(columns);
+    int index = 1;
+    for (int column = 0; column < columnCount; ++column) {
+        if (includes(columns, column))
+            bindColumn(object, column, s, index++);
+    }
+    s.bindInteger(index, object.rowId());
     if (s.run())
         return true;
     error = s.errorMessage();

@@ -6,7 +6,9 @@
 #include "Platform/Store/SqlStatement.h"
 #include "Platform/Store/StoreError.h"
 
+#include <QStringList>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Store {
@@ -38,7 +40,12 @@ public:
 
 private:
     void bindRow(const PersistentModel& object, SqlStatement& statement, int first) const;
+    // Binds column `column` (counted after the row id) of `object` at parameter `index`.
+    void bindColumn(const PersistentModel& object, int column, SqlStatement& statement,
+                    int index) const;
     SqlStatement& cached(std::unique_ptr<SqlStatement>& slot, const QString& sql);
+    // The update of the columns in `columns` (one bit each), made once per set of columns.
+    SqlStatement& updateOf(quint64 columns);
 
     SqlDatabase& m_db;
     const EntityDescription& m_entity;
@@ -48,8 +55,10 @@ private:
     QString m_insertSql;
     QString m_insertRowsSql;
     int m_rowsPerInsert = 1;
-    QString m_updateSql;
-    std::unique_ptr<SqlStatement> m_insert, m_insertRows, m_update, m_delete, m_selectById;
+    QStringList m_dataColumns;                           // quoted, without the row id
+    std::vector<const RelationshipDescription*> m_toOne; // in column order
+    std::unordered_map<quint64, std::unique_ptr<SqlStatement>> m_updates;
+    std::unique_ptr<SqlStatement> m_insert, m_insertRows, m_delete, m_selectById;
     std::vector<std::unique_ptr<SqlStatement>> m_related;
 };
 

@@ -325,8 +325,10 @@ void ModelContext::clearPending()
 {
     for (auto& [entity, r] : m_registries) {
         for (auto* list : {&r.inserted, &r.updated, &r.deleted}) {
-            for (auto* object : *list)
+            for (auto* object : *list) {
                 object->m_pending = PersistentModel::Pending::none;
+                object->m_changedColumns = 0;
+            }
             list->clear();
         }
     }

@@ -13,10 +13,17 @@ PersistentIdentifier PersistentModel::persistentModelID() const
     return {entityDescription().name, m_rowId};
 }
 
-void PersistentModel::noteChanged()
+void PersistentModel::noteChanged(const void* field)
 {
     if (m_context)
-        m_context->noteChanged(*this);
+        noteColumnChanged(entityDescription().columnOfField(*this, field));
+}
+
+void PersistentModel::noteColumnChanged(int column)
+{
+    constexpr int columnBits = 64;
+    m_changedColumns |= column >= 0 && column < columnBits ? quint64(1) << column : ~quint64(0);
+    m_context->noteChanged(*this);
 }
 
 QDateTime PersistentModel::now() const
@@ -98,7 +105,8 @@ void PersistentModel::setRelatedAt(int relationshipIndex, PersistentModel* targe
     slot.faultRowId = 0;
     if (ToManySlot* added = inverseOf(target); added && !added->members.contains(this))
         added->members.push_back(this);
-    noteChanged();
+    if (m_context)
+        noteColumnChanged(entityDescription().columnOfRelationship(relationshipIndex));
 }
 
 } // namespace Store

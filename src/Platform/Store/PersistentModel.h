@@ -72,9 +72,10 @@ protected:
         if (field == value)
             return;
         field = value;
-        noteChanged();
+        noteChanged(&field);
     }
-    void noteChanged();
+    // Reports a change of the stored value at `field`.
+    void noteChanged(const void* field);
 
     // The current instant by the clock of the context this record belongs to, or by the
     // process's clock while it belongs to none.
@@ -103,10 +104,12 @@ protected:
 private:
     friend class ModelContext;
     friend class FetchCriteria;
+    friend class EntityTable;
 
     PersistentModel* resolveToOne(const ToOneSlot& slot) const;
     const QList<PersistentModel*>& resolveToMany(const ToManySlot& slot) const;
     void setRelatedAt(int relationshipIndex, PersistentModel* target);
+    void noteColumnChanged(int column);
 
     // The change this record waits to have saved, if any.
     enum class Pending : quint8 { none, inserted, updated, deleted };
@@ -115,6 +118,9 @@ private:
     qint64 m_rowId = 0;
     bool m_deleted = false;
     Pending m_pending = Pending::none;
+    // The columns changed since the last save, one bit each in the order of the entity's
+    // columns; a column past the last bit sets them all. A save writes only these.
+    quint64 m_changedColumns = 0;
 };
 
 } // namespace Store
