@@ -193,8 +193,9 @@ TEST_F(InboxPageModelTest, ARemovalLeavesAtOnceAndComesBackInItsPlaceOnlyWhenItF
         const qsizetype moves = server.requestsTo("/v1.0/me/messages/o1/move").size();
         (model.get()->*c.action)(o1);
         // A dropped lookup may answer before the call returns.
-        if (!c.dropped)
+        if (!c.dropped) {
             EXPECT_EQ(idsOf(model->messages()), (QStringList{"g1", "g2"}));
+        }
         EXPECT_FALSE(model->selectedMessage());
         if (c.error) {
             ASSERT_TRUE(waitFor([&] { return model->errorMessage().has_value(); }));
