@@ -56,6 +56,19 @@ QList<InboxMessage> InboxPageModel::visibleMessages() const
                               m_newsletterSenders);
 }
 
+QList<InboxPageModel::Row> InboxPageModel::rows() const
+{
+    QList<Row> rows;
+    for (const InboxMessage& message : visibleMessages()) {
+        const std::optional<QString> address =
+            NewsletterSenderIdentity::normalizedAddress(message.from);
+        rows.push_back({message, message.resolvedCategory(m_newsletterSenders),
+                        address && m_newsletterSenders.contains(*address), address.has_value(),
+                        m_unsubscribingMessageID == message.id(), isIsolated()});
+    }
+    return rows;
+}
+
 int InboxPageModel::unreadCount() const
 {
     return int(std::count_if(m_messages.begin(), m_messages.end(),

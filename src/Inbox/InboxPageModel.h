@@ -44,6 +44,16 @@ public:
         bool selected = false;
     };
 
+    // What one list row shows of its message.
+    struct Row {
+        InboxMessage message;
+        EmailCategory category = EmailCategory::other;
+        bool isNewsletterAssigned = false;
+        bool hasSenderAddress = false;
+        bool isUnsubscribing = false;
+        bool remoteActionsDisabled = false;
+    };
+
     struct HeaderAction {
         bool enabled = true;
         QString disabledReason;
@@ -71,6 +81,7 @@ public:
     const QUuid& loadRequestID() const { return m_loadRequestID; }
 
     QList<InboxMessage> visibleMessages() const;
+    QList<Row> rows() const;
     int unreadCount() const;
     // Every loaded message is counted, whatever the unread switch and the search.
     Chip unreadChip() const;

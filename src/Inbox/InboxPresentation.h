@@ -10,6 +10,9 @@
 
 namespace InboxPresentation {
 
+// How long the inbox's notices stay.
+inline constexpr int toastDurationMs = 2500;
+
 // The text before the first " <", trimmed of quotes, apostrophes and spaces; the whole text
 // when it holds no " <".
 QString senderDisplayName(const QString& from);

@@ -1,8 +1,8 @@
 // What a window's detail column holds: at most one item of each kind. Kinds that cannot stand
 // together exclude each other, by one table: selecting a task or a project keeps the other and a
 // selected segment; a tag keeps nothing but itself; a segment clears an app and a rule; an app
-// clears everything; a rule clears tasks, projects, segments and apps. Starting a creation form
-// clears nothing. The column shows the first kind present in `DetailContent` order.
+// clears everything; a rule clears tasks, projects, segments and apps; an inbox message clears
+// everything, and anything else clears it. Starting a creation form clears nothing. The column shows the first kind present in `DetailContent` order.
 #pragma once
 
 #include "Screens/DetailContent.h"
@@ -21,7 +21,7 @@ public:
         DetailContent kind = DetailContent::none;
         // The record shown, for the kinds that show one.
         Store::PersistentModel* record = nullptr;
-        // The activity app's identity, for `activityApp`.
+        // The activity app's identity, for `activityApp`; the message's, for `inboxMessage`.
         QString identity;
         bool operator==(const Item&) const = default;
     };
@@ -33,6 +33,10 @@ public:
     static Item app(const QString& identity)
     {
         return {DetailContent::activityApp, nullptr, identity};
+    }
+    static Item inboxMessage(const QString& identity)
+    {
+        return {DetailContent::inboxMessage, nullptr, identity};
     }
     static Item creation(DetailContent kind) { return {kind, nullptr, {}}; }
 
@@ -57,6 +61,6 @@ public:
     bool operator==(const DetailSelection&) const = default;
 
 private:
-    static constexpr int kindCount = int(DetailContent::rule) + 1;
+    static constexpr int kindCount = int(DetailContent::inboxMessage) + 1;
     std::array<std::optional<Item>, kindCount> m_items;
 };

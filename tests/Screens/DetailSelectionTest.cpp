@@ -14,7 +14,7 @@ using K = DetailContent;
 
 const QList<K> everyKind = {
     K::task,        K::project,         K::tag, K::projectCreation, K::tagCreation,
-    K::activityApp, K::activitySegment, K::rule};
+    K::activityApp, K::activitySegment, K::rule, K::inboxMessage};
 
 class DetailSelectionTest : public ::testing::Test {
 protected:
@@ -33,6 +33,8 @@ protected:
             return DetailSelection::of(kind, rule);
         case K::activityApp:
             return DetailSelection::app(QStringLiteral("org.mozilla.firefox"));
+        case K::inboxMessage:
+            return DetailSelection::inboxMessage(QStringLiteral("google:ana@x.com:m1"));
         case K::projectCreation:
         case K::tagCreation:
         case K::none:
@@ -60,16 +62,21 @@ TEST_F(DetailSelectionTest, EachKindClearsOnlyTheKindsItExcludes)
         K selected;
         QList<K> clears;
     } cases[] = {
-        {K::task, {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation}},
-        {K::project, {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation}},
+        {K::task,
+         {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::inboxMessage}},
+        {K::project,
+         {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::inboxMessage}},
         {K::tag,
          {K::task, K::project, K::activitySegment, K::activityApp, K::rule, K::projectCreation,
-          K::tagCreation}},
-        {K::activitySegment, {K::activityApp, K::rule}},
+          K::tagCreation, K::inboxMessage}},
+        {K::activitySegment, {K::activityApp, K::rule, K::inboxMessage}},
         {K::activityApp,
          {K::task, K::project, K::tag, K::activitySegment, K::rule, K::projectCreation,
-          K::tagCreation}},
-        {K::rule, {K::task, K::project, K::activitySegment, K::activityApp}},
+          K::tagCreation, K::inboxMessage}},
+        {K::rule, {K::task, K::project, K::activitySegment, K::activityApp, K::inboxMessage}},
+        {K::inboxMessage,
+         {K::task, K::project, K::tag, K::activitySegment, K::activityApp, K::rule,
+          K::projectCreation, K::tagCreation}},
         {K::projectCreation, {}},
         {K::tagCreation, {}},
     };

@@ -38,6 +38,8 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
+#include "Inbox/Widgets/InboxScreenProvider.h"
+#include "Platform/Keychain/Keychain.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsScreenProvider.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -108,6 +110,8 @@ DetailTitle detailTitle(const MainWindowState& state)
         return {state.selectedActivitySegment()->appName(), QStringLiteral("Atividade")};
     case DetailContent::rule:
         return {state.selectedRule()->name(), QStringLiteral("Automação")};
+    case DetailContent::inboxMessage:
+        return {QStringLiteral("Mensagem"), QStringLiteral("E-mail")};
     case DetailContent::none:
         break;
     }
@@ -369,6 +373,9 @@ void MainWindow::addScreens()
     m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(
         *m_state, m_actions->tasks(), Platform::UserDefaults::standard()));
     m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(*m_state, m_services.flags));
+    m_screens.add(std::make_unique<InboxScreenProvider>(*m_state, m_services.flags,
+                                                        Platform::Keychain::standard(),
+                                                        Platform::UserDefaults::standard()));
     addSettingsScreen();
 }
 
