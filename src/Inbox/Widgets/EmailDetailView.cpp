@@ -5,6 +5,7 @@
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
+#include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -88,13 +89,15 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
     if (!message.date.isEmpty())
         fact(QStringLiteral("Data"), message.date);
     layout->addLayout(facts);
-    auto* marks = new QHBoxLayout;
-    marks->setSpacing(10);
+    auto* markStrip = new QWidget(this);
+    auto* marks = new FlowLayout(10, markStrip);
+    marks->setContentsMargins(0, 0, 0, 0);
     if (message.unread) {
+        // The brand colour marks the symbol; the text keeps the label colour, which reads on
+        // both appearances.
+        marks->addWidget(new SymbolLabel(QStringLiteral("envelope"), BrandColor::dawn(), 12, this));
         QLabel* unread = textLabel(QStringLiteral("Não lido"), TextStyle::caption, this);
-        QPalette palette = unread->palette();
-        palette.setColor(QPalette::WindowText, BrandColor::dawn().resolve(this));
-        unread->setPalette(palette);
+        unread->setWordWrap(false);
         marks->addWidget(unread);
     }
     marks->addWidget(new InboxBadgeLabel(model.category(), this));
@@ -102,10 +105,10 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
         QLabel* method =
             textLabel(QStringLiteral("Método de cancelamento informado"), TextStyle::caption, this);
         method->setForegroundRole(QPalette::PlaceholderText);
+        method->setWordWrap(false);
         marks->addWidget(method);
     }
-    marks->addStretch(1);
-    layout->addLayout(marks);
+    layout->addWidget(markStrip);
 
     auto* contentBox = new QGroupBox(QStringLiteral("Conteúdo"), this);
     auto* contentLayout = new QVBoxLayout(contentBox);
@@ -140,8 +143,10 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
         layout->addWidget(replyBox);
     }
 
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(8);
+    // The actions wrap in a narrow column.
+    auto* actionStrip = new QWidget(this);
+    auto* actions = new FlowLayout(8, actionStrip);
+    actions->setContentsMargins(0, 0, 0, 0);
     const auto open = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     if (const std::optional<QUrl> link = model.providerLink()) {
         m_link = new AppActionButton(model.providerLinkLabel(), QStringLiteral("link"),
@@ -155,7 +160,6 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
         true, ControlSize::regular, model.unsubscribeHint(), std::nullopt,
         [this] { confirmUnsubscribe(); }, this);
     actions->addWidget(m_unsubscribe);
-    actions->addStretch(1);
     if (message.calendarDraftURL) {
         m_event = new AppActionButton(
             QStringLiteral("Criar evento"), QStringLiteral("calendar.badge.clock"),
@@ -179,7 +183,7 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
                                            AppActionButtonVariant::primary, true,
                                            ControlSize::regular, std::nullopt, std::nullopt,
                                            std::move(requestTaskReview), this));
-    layout->addLayout(actions);
+    layout->addWidget(actionStrip);
 
     m_toast = new ToastMessage(this);
     toast(this, m_toast, AppToastTone::info, InboxPresentation::toastDurationMs);

@@ -21,7 +21,7 @@ using namespace DesignSystem;
 
 namespace {
 
-constexpr int rowHeight = 92;
+constexpr int rowHeight = 80;
 constexpr qreal inset = 16;
 constexpr qreal buttonSize = 28;
 

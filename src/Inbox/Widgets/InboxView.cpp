@@ -6,6 +6,7 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Fields/AppSearchField.h"
+#include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/InboxPresentation.h"
@@ -18,8 +19,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -77,21 +76,12 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
     connect(m_search, &AppSearchField::textChanged, this,
             [this](const QString& text) { m_model.setSearchText(text); });
     filters->addWidget(m_search);
-    auto* chipScroll = new QScrollArea(m_filters);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->viewport()->setAutoFillBackground(false);
-    auto* chipStrip = new QWidget(chipScroll);
-    chipStrip->setAutoFillBackground(false);
+    // The chips wrap onto a second line rather than run off a narrow window.
+    auto* chipStrip = new QWidget(m_filters);
     chipStrip->setAccessibleName(QStringLiteral("Filtros"));
-    m_chips = new QHBoxLayout(chipStrip);
+    m_chips = new FlowLayout(8, chipStrip);
     m_chips->setContentsMargins(0, 2, 0, 2);
-    m_chips->setSpacing(8);
-    chipScroll->setWidget(chipStrip);
-    chipScroll->setFixedHeight(34);
-    filters->addWidget(chipScroll);
+    filters->addWidget(chipStrip);
 
     m_rows = new InboxMessageListModel(this);
     m_delegate = new EmailRowDelegate(*m_rows, this);
@@ -237,7 +227,6 @@ void InboxView::refreshChips()
                 [this, category = chip.category] { m_model.setSelectedCategory(category); });
         m_chips->addWidget(button);
     }
-    m_chips->addStretch(1);
 }
 
 void InboxView::refreshConfirmation()

@@ -14,9 +14,9 @@ class QLabel;
 class QListView;
 class QMessageBox;
 class QStackedWidget;
-class QHBoxLayout;
 namespace DesignSystem {
 class AppActionButton;
+class FlowLayout;
 class AppSearchField;
 class ToastMessage;
 } // namespace DesignSystem
@@ -49,7 +49,7 @@ private:
     DesignSystem::AppActionButton* m_refresh;
     QWidget* m_filters;
     DesignSystem::AppSearchField* m_search;
-    QHBoxLayout* m_chips;
+    DesignSystem::FlowLayout* m_chips;
     QStackedWidget* m_content;
     QListView* m_list;
     QLabel* m_standIn;
