@@ -34,8 +34,9 @@ AccountMailAccess::AccountMailAccess(GoogleAuth& google, MicrosoftAuth& microsof
                                      Platform::HttpTransport& transport,
                                      const Platform::UserDefaults& defaults, QUrl gmailApiBase,
                                      MicrosoftEndpoints microsoftEndpoints)
-    : m_google(google), m_microsoft(microsoft), m_credentials(credentials), m_transport(transport), m_defaults(defaults),
-      m_gmailApiBase(std::move(gmailApiBase)), m_microsoftEndpoints(std::move(microsoftEndpoints))
+    : m_google(google), m_microsoft(microsoft), m_credentials(credentials), m_transport(transport),
+      m_defaults(defaults), m_gmailApiBase(std::move(gmailApiBase)),
+      m_microsoftEndpoints(std::move(microsoftEndpoints))
 {
 }
 

@@ -16,8 +16,9 @@ class UserDefaults;
 class AccountMailAccess final : public InboxMailAccess {
 public:
     AccountMailAccess(GoogleAuth& google, MicrosoftAuth& microsoft,
-                      ConnectedAppCredentials& credentials, Platform::HttpTransport& transport, const Platform::UserDefaults& defaults,
-                      QUrl gmailApiBase, MicrosoftEndpoints microsoftEndpoints);
+                      ConnectedAppCredentials& credentials, Platform::HttpTransport& transport,
+                      const Platform::UserDefaults& defaults, QUrl gmailApiBase,
+                      MicrosoftEndpoints microsoftEndpoints);
 
     QFuture<QStringList> gmailAccounts() override;
     QFuture<QStringList> outlookAccounts() override;

@@ -23,8 +23,9 @@ QString EmailDetailModel::subject() const
 QString EmailDetailModel::accountText() const
 {
     const QString title = InboxPresentation::providerTitle(m_message.provider);
-    return m_message.accountEmail.isEmpty() ? title
-                                            : title + QStringLiteral(" · ") + m_message.accountEmail;
+    return m_message.accountEmail.isEmpty()
+               ? title
+               : title + QStringLiteral(" · ") + m_message.accountEmail;
 }
 
 EmailCategory EmailDetailModel::category() const
@@ -128,8 +129,8 @@ void EmailDetailModel::loadBody()
     EmailTriage::body(m_message, {m_services.access, m_services.flags})
         .then(this, [this](const Platform::Result<QString, InboxMailError>& body) {
             if (!body) {
-                m_bodyMessage = InboxPresentation::errorText(describe(body.error()),
-                                          "Não foi possível buscar o corpo do e-mail.");
+                m_bodyMessage = InboxPresentation::errorText(
+                    describe(body.error()), "Não foi possível buscar o corpo do e-mail.");
             } else if (body->isEmpty()) {
                 m_bodyMessage = QStringLiteral("Corpo vazio ou ilegível; mantendo o snippet.");
             } else {
@@ -168,8 +169,8 @@ void EmailDetailModel::sendReply()
                                                : std::optional<QString>(m_message.accountEmail);
     const GmailMessageSummary summary = *m_message.gmail;
     const auto failed = [](const QString& description) {
-        return std::optional<QString>(
-            InboxPresentation::errorText(description, QStringLiteral("Não foi possível enviar a resposta.")));
+        return std::optional<QString>(InboxPresentation::errorText(
+            description, QStringLiteral("Não foi possível enviar a resposta.")));
     };
     access->gmailToken(account)
         .then(this,
@@ -199,8 +200,9 @@ void EmailDetailModel::performUnsubscribe()
     emit changed();
     UnsubscribeActionRunner::perform(*method, m_services.network, m_services.open)
         .then(this, [this](const Platform::Result<QString, UnsubscribeError>& result) {
-            m_unsubscribeMessage = result ? result.value()
-                                          : InboxPresentation::errorText(describe(result.error()),
+            m_unsubscribeMessage =
+                result ? result.value()
+                       : InboxPresentation::errorText(describe(result.error()),
                                                       "Não foi possível iniciar o cancelamento.");
             m_isUnsubscribing = false;
             emit changed();

@@ -16,8 +16,7 @@ template <class E> bool tokenIsGone(const ServiceFailure<E>& failure)
            failure.error.kind == E::Kind::noToken;
 }
 
-template <class Summary>
-Result messagesOf(const QList<Summary>& summaries, const QString& account)
+template <class Summary> Result messagesOf(const QList<Summary>& summaries, const QString& account)
 {
     QList<InboxMessage> messages;
     messages.reserve(summaries.size());
@@ -63,22 +62,23 @@ Outcome outlook(const QString& account, InboxMailAccess& access)
     InboxMailAccess* const mail = &access;
     using Failure = ServiceFailure<MicrosoftError>;
     return access.outlookToken(account)
-        .then(QtFuture::Launch::Sync,
-              [mail, account](const Platform::Result<MailAccessToken, Failure>& token) {
-                  if (!token)
-                      return refused(token.error());
-                  const MicrosoftGraphClient client(token->accessToken, account,
-                                                    mail->transport(), mail->microsoftEndpoints());
-                  return client.listInbox(messageLimit)
-                      .then(QtFuture::Launch::Sync,
-                            [account](const Platform::Result<QList<OutlookMessageSummary>, Failure>&
-                                          listed) {
-                                if (!listed)
-                                    return Result(
-                                        Platform::failure(InboxMailError(listed.error())));
-                                return messagesOf(listed.value(), account);
-                            });
-              })
+        .then(
+            QtFuture::Launch::Sync,
+            [mail, account](const Platform::Result<MailAccessToken, Failure>& token) {
+                if (!token)
+                    return refused(token.error());
+                const MicrosoftGraphClient client(token->accessToken, account, mail->transport(),
+                                                  mail->microsoftEndpoints());
+                return client.listInbox(messageLimit)
+                    .then(
+                        QtFuture::Launch::Sync,
+                        [account](
+                            const Platform::Result<QList<OutlookMessageSummary>, Failure>& listed) {
+                            if (!listed)
+                                return Result(Platform::failure(InboxMailError(listed.error())));
+                            return messagesOf(listed.value(), account);
+                        });
+            })
         .unwrap();
 }
 
@@ -86,8 +86,7 @@ Outcome outlook(const QString& account, InboxMailAccess& access)
 
 Outcome messages(InboxProvider provider, const QString& account, InboxMailAccess& access)
 {
-    return provider == InboxProvider::microsoft ? outlook(account, access)
-                                                : gmail(account, access);
+    return provider == InboxProvider::microsoft ? outlook(account, access) : gmail(account, access);
 }
 
 } // namespace InboxAccountFetch

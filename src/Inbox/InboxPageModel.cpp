@@ -100,7 +100,7 @@ QList<InboxPageModel::Chip> InboxPageModel::categoryChips() const
 InboxPageModel::ListContent InboxPageModel::listContent() const
 {
     if (!m_isConnected)
-        return isIsolated()        ? ListContent::isolated
+        return isIsolated()      ? ListContent::isolated
                : m_accountsKnown ? ListContent::notConnected
                                  : ListContent::loading;
     if (m_errorMessage)
@@ -186,7 +186,8 @@ void InboxPageModel::beginLoad()
         if (!isCurrentLoad(*run))
             return abandonLoad(run->request);
         m_accountsKnown = true;
-        m_loadedAccountScope = Assistant::VelmoDigestCacheScope(scopeKeys(gmail, outlook), QString());
+        m_loadedAccountScope =
+            Assistant::VelmoDigestCacheScope(scopeKeys(gmail, outlook), QString());
         m_isConnected = !gmail.isEmpty() || !outlook.isEmpty();
         if (!m_isConnected)
             return clearAccountContent();
@@ -216,9 +217,9 @@ void InboxPageModel::fetchNext(std::shared_ptr<LoadRun> run)
             } else {
                 if (!isCurrentLoad(*run) || isCancellation(fetched.error()))
                     return abandonLoad(run->request);
-                run->failures.push_back(InboxPresentation::providerTitle(provider) + " (" +
-                                        account + "): " +
-                                        InboxPresentation::errorText(describe(fetched.error()), "falha"));
+                run->failures.push_back(
+                    InboxPresentation::providerTitle(provider) + " (" + account +
+                    "): " + InboxPresentation::errorText(describe(fetched.error()), "falha"));
             }
             fetchNext(run);
         });
@@ -350,9 +351,10 @@ void InboxPageModel::setSearchText(const QString& text)
 void InboxPageModel::select(const std::optional<QString>& messageID)
 {
     const auto found =
-        messageID ? std::find_if(m_messages.begin(), m_messages.end(),
-                                 [&](const InboxMessage& message) { return message.id() == *messageID; })
-                  : m_messages.end();
+        messageID
+            ? std::find_if(m_messages.begin(), m_messages.end(),
+                           [&](const InboxMessage& message) { return message.id() == *messageID; })
+            : m_messages.end();
     if (found == m_messages.end()) {
         clearSelection();
         emit changed();
@@ -397,7 +399,8 @@ void InboxPageModel::toggleRead(const InboxMessage& message)
             const auto current = std::find(m_messages.begin(), m_messages.end(), message);
             if (current != m_messages.end())
                 *current = message;
-            m_errorMessage = InboxPresentation::errorText(describe(result.error()), "Falha ao atualizar o e-mail.");
+            m_errorMessage = InboxPresentation::errorText(describe(result.error()),
+                                                          "Falha ao atualizar o e-mail.");
             emit changed();
         });
 }
@@ -490,9 +493,10 @@ void InboxPageModel::confirmUnsubscribe()
     UnsubscribeActionRunner::perform(*method, m_services.network, m_services.open)
         .then(this, [this](const Platform::Result<QString, UnsubscribeError>& result) {
             m_unsubscribingMessageID.reset();
-            setActionMessage(result ? result.value()
-                                    : InboxPresentation::errorText(describe(result.error()),
-                                                "Não foi possível iniciar o cancelamento."));
+            setActionMessage(
+                result ? result.value()
+                       : InboxPresentation::errorText(describe(result.error()),
+                                                      "Não foi possível iniciar o cancelamento."));
         });
 }
 

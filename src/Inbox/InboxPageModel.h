@@ -8,8 +8,8 @@
 #pragma once
 
 #include "Assistant/VelmoDigestCacheScope.h"
-#include "Inbox/InboxMailAccess.h"
 #include "Inbox/EmailTriage.h"
+#include "Inbox/InboxMailAccess.h"
 #include "Inbox/InboxMessage.h"
 #include "Inbox/UnsubscribeActionRunner.h"
 #include "Model/Account/LocalAccountLifecycle.h"
@@ -129,7 +129,7 @@ signals:
 private:
     struct LoadRun;
     using Operation = EmailTriage::Outcome<void> (*)(const InboxMessage&,
-                                                      const EmailTriage::Context&);
+                                                     const EmailTriage::Context&);
 
     void beginLoad();
     void fetchNext(std::shared_ptr<LoadRun> run);

@@ -2,7 +2,8 @@
 // together exclude each other, by one table: selecting a task or a project keeps the other and a
 // selected segment; a tag keeps nothing but itself; a segment clears an app and a rule; an app
 // clears everything; a rule clears tasks, projects, segments and apps; an inbox message clears
-// everything, and anything else clears it. Starting a creation form clears nothing. The column shows the first kind present in `DetailContent` order.
+// everything, and anything else clears it. Starting a creation form clears nothing. The column
+// shows the first kind present in `DetailContent` order.
 #pragma once
 
 #include "Screens/DetailContent.h"

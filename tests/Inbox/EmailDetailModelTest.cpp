@@ -34,8 +34,7 @@ protected:
     }
     static void waitIdle(const EmailDetailModel& model)
     {
-        EXPECT_TRUE(
-            waitFor([&] { return !model.isLoadingBody() && !model.isSendingReply(); }));
+        EXPECT_TRUE(waitFor([&] { return !model.isLoadingBody() && !model.isSendingReply(); }));
     }
 };
 
@@ -58,9 +57,11 @@ TEST_F(EmailDetailModelTest, ABodyReplacesTheSnippetAndAnEmptyOrFailedFetchKeeps
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        server.replyTo("GET", gmailMessagesPath + "/g1",
-                       {c.status, R"({"id":"g1","threadId":"t1","payload":{"mimeType":"text/plain","body":{"data":")" +
-                                      c.data + "\"}}}"});
+        server.replyTo(
+            "GET", gmailMessagesPath + "/g1",
+            {c.status,
+             R"({"id":"g1","threadId":"t1","payload":{"mimeType":"text/plain","body":{"data":")" +
+                 c.data + "\"}}}"});
         model->loadBody();
         EXPECT_EQ(model->bodyLabel(), QStringLiteral("Carregando..."));
         EXPECT_EQ(model->bodyControl().disabledReason,

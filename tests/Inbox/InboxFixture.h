@@ -29,13 +29,14 @@ protected:
         for (qsizetype i = 0; i < messages.size(); ++i) {
             const auto& [id, date] = messages[i];
             list += (i ? ",{\"id\":\"" : "{\"id\":\"") + id + "\"}";
-            server.replyTo("GET", gmailMessagesPath + "/" + id,
-                           {200, "{\"id\":\"" + id + "\",\"threadId\":\"t-" + id +
-                                     "\",\"snippet\":\"Trecho " + id +
-                                     "\",\"labelIds\":[\"INBOX\",\"UNREAD\"],\"payload\":{"
-                                     "\"headers\":[{\"name\":\"From\",\"value\":\"Ana <ana@x.com>\"},"
-                                     "{\"name\":\"Subject\",\"value\":\"Assunto " +
-                                     id + "\"},{\"name\":\"Date\",\"value\":\"" + date + "\"}]}}"});
+            server.replyTo(
+                "GET", gmailMessagesPath + "/" + id,
+                {200, "{\"id\":\"" + id + "\",\"threadId\":\"t-" + id + "\",\"snippet\":\"Trecho " +
+                          id +
+                          "\",\"labelIds\":[\"INBOX\",\"UNREAD\"],\"payload\":{"
+                          "\"headers\":[{\"name\":\"From\",\"value\":\"Ana <ana@x.com>\"},"
+                          "{\"name\":\"Subject\",\"value\":\"Assunto " +
+                          id + "\"},{\"name\":\"Date\",\"value\":\"" + date + "\"}]}}"});
         }
         server.replyTo("GET", gmailMessagesPath, {status, list + "]}"});
     }
@@ -44,10 +45,11 @@ protected:
         QByteArray list = "{\"value\":[";
         for (qsizetype i = 0; i < messages.size(); ++i) {
             const auto& [id, date] = messages[i];
-            list += (i ? "," : "") + QByteArray("{\"id\":\"") + id +
-                    "\",\"subject\":\"Assunto " + id +
+            list += (i ? "," : "") + QByteArray("{\"id\":\"") + id + "\",\"subject\":\"Assunto " +
+                    id +
                     "\",\"isRead\":true,\"from\":{\"emailAddress\":{\"name\":\"Bia\","
-                    "\"address\":\"bia@y.com\"}},\"receivedDateTime\":\"" + date + "\"}";
+                    "\"address\":\"bia@y.com\"}},\"receivedDateTime\":\"" +
+                    date + "\"}";
         }
         server.replyTo("GET", graphInboxPath, {status, list + "]}"});
     }

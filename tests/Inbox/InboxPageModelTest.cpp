@@ -48,7 +48,10 @@ TEST_F(InboxPageModelTest, LoadsEveryAccountInOrderAndShowsFailuresOnlyWhenNothi
         {"both answer", 200, 200, {"g1", "o1", "g2"}, std::nullopt},
         {"Outlook fails", 200, 500, {"g1", "g2"}, std::nullopt},
         {"Gmail fails", 503, 200, {"o1"}, std::nullopt},
-        {"both fail", 500, 503, {},
+        {"both fail",
+         500,
+         503,
+         {},
          "Gmail (a@x): Erro do Google (HTTP 500). Outlook (b@y): Erro da Microsoft (HTTP 503)."},
     };
     for (const auto& c : cases) {
@@ -61,8 +64,8 @@ TEST_F(InboxPageModelTest, LoadsEveryAccountInOrderAndShowsFailuresOnlyWhenNothi
         const auto model = loaded();
         EXPECT_EQ(idsOf(model->messages()), c.ids);
         EXPECT_EQ(model->errorMessage(), c.error);
-        EXPECT_EQ(model->listContent(), c.error ? InboxPageModel::ListContent::error
-                                                : InboxPageModel::ListContent::rows);
+        EXPECT_EQ(model->listContent(),
+                  c.error ? InboxPageModel::ListContent::error : InboxPageModel::ListContent::rows);
         // Gmail first, then Graph, one account after the other, each asked for 25.
         const auto requests = server.requests().mid(before);
         ASSERT_FALSE(requests.isEmpty());
@@ -93,7 +96,8 @@ TEST_F(InboxPageModelTest, StandInTextsAndHeaderReasonsFollowTheState)
         const auto model = makeModel();
         EXPECT_EQ(model->listText(), QStringLiteral("Carregando e-mails..."));
         model->appear();
-        ASSERT_TRUE(waitFor([&] { return model->listContent() != InboxPageModel::ListContent::loading; }));
+        ASSERT_TRUE(
+            waitFor([&] { return model->listContent() != InboxPageModel::ListContent::loading; }));
         EXPECT_EQ(model->listText(), QStringLiteral("Conecte sua conta em Apps conectados > "
                                                     "E-mail para ver seus e-mails aqui."));
         EXPECT_FALSE(model->refreshAction().enabled);
@@ -173,13 +177,29 @@ TEST_F(InboxPageModelTest, ARemovalLeavesAtOnceAndComesBackInItsPlaceOnlyWhenItF
         std::optional<QString> error;
     } cases[] = {
         {"archive", &InboxPageModel::archive, 200, false, {"g1", "g2"}, std::nullopt},
-        {"archive fails", &InboxPageModel::archive, 500, false, {"g1", "o1", "g2"},
+        {"archive fails",
+         &InboxPageModel::archive,
+         500,
+         false,
+         {"g1", "o1", "g2"},
          "Erro da Microsoft (HTTP 500)."},
-        {"spam without text", &InboxPageModel::reportSpam, 200, true, {"g1", "o1", "g2"},
+        {"spam without text",
+         &InboxPageModel::reportSpam,
+         200,
+         true,
+         {"g1", "o1", "g2"},
          "Falha ao marcar como spam."},
-        {"trash without text", &InboxPageModel::trash, 200, true, {"g1", "o1", "g2"},
+        {"trash without text",
+         &InboxPageModel::trash,
+         200,
+         true,
+         {"g1", "o1", "g2"},
          "Falha ao mover para a lixeira."},
-        {"archive without text", &InboxPageModel::archive, 200, true, {"g1", "o1", "g2"},
+        {"archive without text",
+         &InboxPageModel::archive,
+         200,
+         true,
+         {"g1", "o1", "g2"},
          "Falha ao arquivar."},
     };
     for (const auto& c : cases) {
@@ -235,7 +255,8 @@ TEST_F(InboxPageModelTest, ReadStateFlipsAtOnceAndReturnsWhenTheProviderRefuses)
     server.replyTo("POST", gmailMessagesPath + "/g1/modify", {200, "{}"});
     model->toggleRead(g1);
     EXPECT_FALSE(model->messages().at(0).unread);
-    ASSERT_TRUE(waitFor([&] { return !server.requestsTo(gmailMessagesPath + "/g1/modify").isEmpty(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return !server.requestsTo(gmailMessagesPath + "/g1/modify").isEmpty(); }));
     EXPECT_EQ(server.requestsTo(gmailMessagesPath + "/g1/modify").back().body,
               R"({"addLabelIds":[],"removeLabelIds":["UNREAD"]})");
 
@@ -274,7 +295,8 @@ TEST_F(InboxPageModelTest, NewsletterSendersAndIsolationAnswerWithTheirToasts)
         isolated->clearActionMessage();
         (isolated.get()->*action)(g1);
         EXPECT_EQ(isolated->actionMessage(),
-                  QStringLiteral("Automação: a Inbox fica isolada de contas pessoais, navegador e rede."));
+                  QStringLiteral(
+                      "Automação: a Inbox fica isolada de contas pessoais, navegador e rede."));
     }
     QTest::qWait(20);
     EXPECT_EQ(server.requests().size(), before);

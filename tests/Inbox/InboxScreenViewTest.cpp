@@ -60,15 +60,15 @@ protected:
         for (qsizetype i = 0; i < mails.size(); ++i) {
             const ScriptedMail& mail = mails[i];
             list += (i ? ",{\"id\":\"" : "{\"id\":\"") + mail.id + "\"}";
-            server.replyTo(
-                "GET", gmailMessagesPath + "/" + mail.id,
-                {200, "{\"id\":\"" + mail.id + "\",\"threadId\":\"t-" + mail.id +
-                          "\",\"snippet\":\"" + mail.snippet + "\",\"labelIds\":[\"INBOX\"" +
-                          (mail.unread ? ",\"UNREAD\"" : "") +
-                          "],\"payload\":{\"headers\":[{\"name\":\"From\",\"value\":\"" +
-                          mail.from + "\"},{\"name\":\"Subject\",\"value\":\"" + mail.subject +
-                          "\"},{\"name\":\"Date\",\"value\":\"" + mail.date + "\"}" +
-                          mail.extraHeaders + "]}}"});
+            server.replyTo("GET", gmailMessagesPath + "/" + mail.id,
+                           {200, "{\"id\":\"" + mail.id + "\",\"threadId\":\"t-" + mail.id +
+                                     "\",\"snippet\":\"" + mail.snippet +
+                                     "\",\"labelIds\":[\"INBOX\"" +
+                                     (mail.unread ? ",\"UNREAD\"" : "") +
+                                     "],\"payload\":{\"headers\":[{\"name\":\"From\",\"value\":\"" +
+                                     mail.from + "\"},{\"name\":\"Subject\",\"value\":\"" +
+                                     mail.subject + "\"},{\"name\":\"Date\",\"value\":\"" +
+                                     mail.date + "\"}" + mail.extraHeaders + "]}}"});
         }
         server.replyTo("GET", gmailMessagesPath, {200, list + "]}"});
     }
@@ -104,10 +104,9 @@ protected:
 
     void makeScreen(ProcessFlags flags = {})
     {
-        access = std::make_unique<AccountMailAccess>(google, microsoft, credentials, transport,
-                                                     *defaults, server.baseUrl(),
-                                                     MicrosoftEndpoints{server.baseUrl(),
-                                                                        server.baseUrl()});
+        access = std::make_unique<AccountMailAccess>(
+            google, microsoft, credentials, transport, *defaults, server.baseUrl(),
+            MicrosoftEndpoints{server.baseUrl(), server.baseUrl()});
         model = std::make_unique<InboxPageModel>(
             InboxPageModel::Services{*access, *defaults, {}, {}, flags});
         frame = std::make_unique<QWidget>();
@@ -130,7 +129,8 @@ protected:
         delete detailView;
         detail = std::make_unique<EmailDetailModel>(
             message, EmailDetailModel::Services{*access, {}, {}, ProcessFlags{}});
-        detailView = new EmailDetailView(*detail, [] {}, detailSlot);
+        detailView = new EmailDetailView(
+            *detail, [] {}, detailSlot);
         detailSlot->layout()->addWidget(detailView);
         detailView->show();
     }
@@ -243,8 +243,9 @@ TEST_F(InboxScreenViewTest, IsolatedTheScreenReadsNothingAndSaysWhy)
 {
     makeScreen(ProcessFlags{false, false, true});
     settle();
-    EXPECT_EQ(standIn(),
-              QStringLiteral("Automação: a Inbox fica isolada de contas pessoais, navegador e rede."));
+    EXPECT_EQ(
+        standIn(),
+        QStringLiteral("Automação: a Inbox fica isolada de contas pessoais, navegador e rede."));
     EXPECT_TRUE(server.requests().isEmpty());
     render(QStringLiteral("isolated"));
 }

@@ -13,7 +13,7 @@ namespace {
 using K = DetailContent;
 
 const QList<K> everyKind = {
-    K::task,        K::project,         K::tag, K::projectCreation, K::tagCreation,
+    K::task,        K::project,         K::tag,  K::projectCreation, K::tagCreation,
     K::activityApp, K::activitySegment, K::rule, K::inboxMessage};
 
 class DetailSelectionTest : public ::testing::Test {

@@ -63,8 +63,8 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
 
     auto* senderRow = new QHBoxLayout;
     senderRow->setSpacing(6);
-    senderRow->addWidget(new SymbolLabel(QStringLiteral("envelope"), SystemColor::primaryLabel(),
-                                         14, this));
+    senderRow->addWidget(
+        new SymbolLabel(QStringLiteral("envelope"), SystemColor::primaryLabel(), 14, this));
     senderRow->addWidget(textLabel(model.senderName(), TextStyle::headline, this, QFont::DemiBold),
                          1);
     layout->addLayout(senderRow);
@@ -149,10 +149,10 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
     actions->setContentsMargins(0, 0, 0, 0);
     const auto open = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     if (const std::optional<QUrl> link = model.providerLink()) {
-        m_link = new AppActionButton(model.providerLinkLabel(), QStringLiteral("link"),
-                                     AppActionButtonVariant::quiet, true, ControlSize::regular,
-                                     std::nullopt, std::nullopt, [open, url = *link] { open(url); },
-                                     this);
+        m_link = new AppActionButton(
+            model.providerLinkLabel(), QStringLiteral("link"), AppActionButtonVariant::quiet, true,
+            ControlSize::regular, std::nullopt, std::nullopt, [open, url = *link] { open(url); },
+            this);
         actions->addWidget(m_link);
     }
     m_unsubscribe = new AppActionButton(
@@ -168,15 +168,15 @@ EmailDetailView::EmailDetailView(EmailDetailModel& model, std::function<void()> 
             [open, url = *message.calendarDraftURL] { open(url); }, this);
         actions->addWidget(m_event);
     }
-    m_body = new AppActionButton(model.bodyLabel(), QStringLiteral("envelope"),
-                                 AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                 std::nullopt, std::nullopt, [this] { m_model.loadBody(); }, this);
+    m_body = new AppActionButton(
+        model.bodyLabel(), QStringLiteral("envelope"), AppActionButtonVariant::secondary, true,
+        ControlSize::regular, std::nullopt, std::nullopt, [this] { m_model.loadBody(); }, this);
     actions->addWidget(m_body);
     if (message.canReply()) {
-        m_send = new AppActionButton(model.replyLabel(), QStringLiteral("envelope"),
-                                     AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                     std::nullopt, std::nullopt, [this] { m_model.sendReply(); },
-                                     this);
+        m_send = new AppActionButton(
+            model.replyLabel(), QStringLiteral("envelope"), AppActionButtonVariant::secondary, true,
+            ControlSize::regular, std::nullopt, std::nullopt, [this] { m_model.sendReply(); },
+            this);
         actions->addWidget(m_send);
     }
     actions->addWidget(new AppActionButton(QStringLiteral("Criar tarefa"), QStringLiteral("plus"),
@@ -213,9 +213,9 @@ void EmailDetailView::refresh()
     if (m_link)
         m_link->setAvailability(link.enabled, std::nullopt, reasonOf(link));
     if (m_event)
-        m_event->setAvailability(link.enabled,
-                                 QStringLiteral("Abre o Google Calendar com um rascunho deste e-mail"),
-                                 reasonOf(link));
+        m_event->setAvailability(
+            link.enabled, QStringLiteral("Abre o Google Calendar com um rascunho deste e-mail"),
+            reasonOf(link));
     const EmailDetailModel::Control unsubscribe = m_model.unsubscribeControl();
     m_unsubscribe->setTitle(m_model.unsubscribeLabel());
     m_unsubscribe->setAvailability(unsubscribe.enabled, m_model.unsubscribeHint(),
@@ -238,8 +238,8 @@ void EmailDetailView::confirmUnsubscribe()
         return;
     const InboxPresentation::UnsubscribeConfirmation confirmation =
         InboxPresentation::unsubscribeConfirmation(m_model.message().unsubscribePlan.method);
-    m_confirmation = new QMessageBox(QMessageBox::Question, confirmation.title,
-                                     confirmation.title, QMessageBox::NoButton, this);
+    m_confirmation = new QMessageBox(QMessageBox::Question, confirmation.title, confirmation.title,
+                                     QMessageBox::NoButton, this);
     m_confirmation->setInformativeText(confirmation.message);
     QPushButton* cancel =
         m_confirmation->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);

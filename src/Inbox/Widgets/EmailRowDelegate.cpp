@@ -157,9 +157,9 @@ void EmailRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QSizeF provider = InboxBadges::providerSize(message.provider);
     const QSizeF category = InboxBadges::categorySize(row->category);
     const qreal badges = provider.width() + 6 + category.width() + 6;
-    const QString sender = senderMetrics.elidedText(
-        InboxPresentation::senderDisplayName(message.from), Qt::ElideRight,
-        std::max<qreal>(40, width - badges));
+    const QString sender =
+        senderMetrics.elidedText(InboxPresentation::senderDisplayName(message.from), Qt::ElideRight,
+                                 std::max<qreal>(40, width - badges));
     painter->setFont(senderFont);
     painter->setPen(primary);
     const qreal lineHeight = senderMetrics.height();
@@ -196,10 +196,11 @@ void EmailRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         if (!text.isValid())
             break;
         text.setLineWidth(width);
-        const QString part = layout.text().mid(text.textStart(), line == 0 ? text.textLength() : -1);
-        painter->drawText(QRectF(textLeft, y, width, snippetMetrics.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter,
-                          line == 0 ? part : snippetMetrics.elidedText(part, Qt::ElideRight, width));
+        const QString part =
+            layout.text().mid(text.textStart(), line == 0 ? text.textLength() : -1);
+        painter->drawText(
+            QRectF(textLeft, y, width, snippetMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+            line == 0 ? part : snippetMetrics.elidedText(part, Qt::ElideRight, width));
         y += snippetMetrics.height();
     }
     layout.endLayout();
@@ -245,10 +246,9 @@ bool EmailRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (row && event->type() == QEvent::ToolTip)
         for (Button button : buttons)
             if (buttonRect(option.rect, button).contains(event->pos())) {
-                QToolTip::showText(event->globalPos(),
-                                   isEnabled(*row, button) ? title(*row, button)
-                                                           : hint(*row, button),
-                                   view);
+                QToolTip::showText(
+                    event->globalPos(),
+                    isEnabled(*row, button) ? title(*row, button) : hint(*row, button), view);
                 return true;
             }
     return QStyledItemDelegate::helpEvent(event, view, option, index);

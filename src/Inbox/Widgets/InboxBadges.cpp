@@ -47,8 +47,8 @@ void paintCapsule(QPainter& painter, QPointF topLeft, const QString& text,
     painter.drawRoundedRect(rect, size.height() / 2, size.height() / 2);
     qreal x = rect.left() + padX;
     if (icon) {
-        paintSymbol(painter, QRectF(x, rect.center().y() - iconSize / 2, iconSize, iconSize),
-                    *icon, color);
+        paintSymbol(painter, QRectF(x, rect.center().y() - iconSize / 2, iconSize, iconSize), *icon,
+                    color);
         x += iconSize + 4;
     }
     painter.setFont(badgeFont());

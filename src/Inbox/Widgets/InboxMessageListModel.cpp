@@ -6,10 +6,9 @@ void InboxMessageListModel::setRows(QList<InboxPageModel::Row> rows)
 {
     // Same messages in the same order: the rows change in place and the view keeps its current
     // item and scroll position.
-    const bool sameMessages = std::equal(rows.begin(), rows.end(), m_rows.begin(), m_rows.end(),
-                                         [](const auto& a, const auto& b) {
-                                             return a.message.id() == b.message.id();
-                                         });
+    const bool sameMessages =
+        std::equal(rows.begin(), rows.end(), m_rows.begin(), m_rows.end(),
+                   [](const auto& a, const auto& b) { return a.message.id() == b.message.id(); });
     if (sameMessages) {
         m_rows = std::move(rows);
         if (!m_rows.isEmpty())
@@ -50,9 +49,9 @@ QVariant InboxMessageListModel::data(const QModelIndex& index, int role) const
         return message.id();
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: {
-        QStringList parts{
-            InboxPresentation::senderDisplayName(message.from),
-            message.subject.isEmpty() ? QStringLiteral("(sem assunto)") : message.subject};
+        QStringList parts{InboxPresentation::senderDisplayName(message.from),
+                          message.subject.isEmpty() ? QStringLiteral("(sem assunto)")
+                                                    : message.subject};
         if (message.unread)
             parts.push_back(QStringLiteral("Não lido"));
         parts.push_back(InboxPresentation::providerTitle(message.provider));

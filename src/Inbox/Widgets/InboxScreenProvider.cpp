@@ -30,8 +30,7 @@ bool openOnDesktop(const QUrl& url)
 InboxScreenProvider::InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags,
                                          Platform::Keychain& keychain,
                                          Platform::UserDefaults& defaults,
-                                         InboxMailEndpoints endpoints,
-                                         QObject* parent)
+                                         InboxMailEndpoints endpoints, QObject* parent)
     : QObject(parent), m_host(host), m_flags(flags), m_keychain(keychain), m_defaults(defaults),
       m_endpoints(std::move(endpoints))
 {
@@ -76,9 +75,12 @@ QWidget* InboxScreenProvider::makePage(TaskFilter::Kind)
     m_access = std::make_unique<AccountMailAccess>(*m_google, *m_microsoft, *m_credentials,
                                                    *m_transport, m_defaults,
                                                    m_endpoints.gmailApiBase, m_endpoints.microsoft);
-    m_model = std::make_unique<InboxPageModel>(InboxPageModel::Services{
-        *m_access, m_defaults, {m_transport.get(), Platform::lookUpHost, m_flags}, openOnDesktop,
-        m_flags});
+    m_model = std::make_unique<InboxPageModel>(
+        InboxPageModel::Services{*m_access,
+                                 m_defaults,
+                                 {m_transport.get(), Platform::lookUpHost, m_flags},
+                                 openOnDesktop,
+                                 m_flags});
     connect(m_model.get(), &InboxPageModel::selectionChanged, this,
             &InboxScreenProvider::selectionChanged);
     connect(m_model.get(), &InboxPageModel::taskReviewRequested, this,
@@ -106,8 +108,7 @@ QList<DetailContent> InboxScreenProvider::detailKinds() const
 
 QWidget* InboxScreenProvider::detail(DetailContent)
 {
-    const DetailSelection::Item* item =
-        m_host.detailSelection().item(DetailContent::inboxMessage);
+    const DetailSelection::Item* item = m_host.detailSelection().item(DetailContent::inboxMessage);
     if (!m_model || !item)
         return nullptr;
     m_model->select(item->identity);
@@ -121,12 +122,11 @@ QWidget* InboxScreenProvider::detail(DetailContent)
         return m_detailView;
     delete m_detailView.data();
     m_detailModel = std::make_unique<EmailDetailModel>(
-        *selected, EmailDetailModel::Services{*m_access,
-                                              {m_transport.get(), Platform::lookUpHost, m_flags},
-                                              openOnDesktop, m_flags});
-    m_detailView = new EmailDetailView(*m_detailModel, [this, message = *selected] {
-        emit taskReviewRequested(message);
-    });
+        *selected,
+        EmailDetailModel::Services{
+            *m_access, {m_transport.get(), Platform::lookUpHost, m_flags}, openOnDesktop, m_flags});
+    m_detailView = new EmailDetailView(
+        *m_detailModel, [this, message = *selected] { emit taskReviewRequested(message); });
     if (m_view)
         m_view->showSelection(selected->id());
     return m_detailView;

@@ -50,15 +50,14 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->setSpacing(8);
-    m_briefing = new AppActionButton(QStringLiteral("Boletim"), QStringLiteral("doc.text"),
-                                     AppActionButtonVariant::secondary, true,
-                                     ControlSize::regular, std::nullopt, std::nullopt,
-                                     [this] { emit briefingRequested(); }, actions);
-    m_refresh = new AppActionButton(QStringLiteral("Atualizar"),
-                                    QStringLiteral("arrow.triangle.2.circlepath"),
-                                    AppActionButtonVariant::secondary, true, ControlSize::regular,
-                                    std::nullopt, std::nullopt, [this] { m_model.refresh(); },
-                                    actions);
+    m_briefing = new AppActionButton(
+        QStringLiteral("Boletim"), QStringLiteral("doc.text"), AppActionButtonVariant::secondary,
+        true, ControlSize::regular, std::nullopt, std::nullopt,
+        [this] { emit briefingRequested(); }, actions);
+    m_refresh = new AppActionButton(
+        QStringLiteral("Atualizar"), QStringLiteral("arrow.triangle.2.circlepath"),
+        AppActionButtonVariant::secondary, true, ControlSize::regular, std::nullopt, std::nullopt,
+        [this] { m_model.refresh(); }, actions);
     actionRow->addWidget(m_briefing);
     actionRow->addWidget(m_refresh);
     auto* header = new ScreenHeader(QStringLiteral("Inbox"), std::nullopt, std::nullopt,
@@ -241,8 +240,8 @@ void InboxView::refreshConfirmation()
         return;
     const InboxPresentation::UnsubscribeConfirmation confirmation =
         InboxPresentation::unsubscribeConfirmation(pending->unsubscribePlan.method);
-    m_confirmation = new QMessageBox(QMessageBox::Question, confirmation.title,
-                                     confirmation.title, QMessageBox::NoButton, this);
+    m_confirmation = new QMessageBox(QMessageBox::Question, confirmation.title, confirmation.title,
+                                     QMessageBox::NoButton, this);
     m_confirmation->setInformativeText(confirmation.message);
     QPushButton* cancel =
         m_confirmation->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
