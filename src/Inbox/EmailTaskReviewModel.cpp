@@ -56,7 +56,8 @@ std::optional<EmailTaskDraft> EmailTaskReviewModel::draft() const
 {
     if (!canCreate())
         return std::nullopt;
-    return EmailTaskDraft{m_message, m_title.trimmed(), m_detail.trimmed(), m_priority, schedule()};
+    return EmailTaskDraft{m_message.webURL, m_title.trimmed(), m_detail.trimmed(), m_priority,
+                          schedule()};
 }
 
 void EmailTaskReviewModel::setTitle(const QString& title)

@@ -4,8 +4,8 @@
 // user's text. It writes nothing itself: the draft goes to whoever makes the task.
 #pragma once
 
-#include "Inbox/EmailTaskDraft.h"
 #include "Inbox/EmailTriage.h"
+#include "Model/Tasks/EmailTaskDraft.h"
 
 #include <QObject>
 #include <QTimeZone>

@@ -1,15 +1,15 @@
-#include "Tasks/Actions/TaskCreation.h"
-#include "Tasks/Actions/CalendarTaskDraft.h"
-#include "Tasks/Actions/EmailTaskDraft.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/EmailTaskDraft.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "NLTaskParsing/ParsedTask.h"
+#include "Tasks/Actions/CalendarTaskDraft.h"
+#include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Editing/QuickTaskRequest.h"
 #include "TestStore.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
@@ -57,8 +57,8 @@ protected:
     FakeMeetingSubmission meeting;
     MainWindowState state{store.context(), &meeting};
     QList<QList<IssueTask*>> synchronized;
-    TaskCreation creation{
-        state, false, [this](const QList<IssueTask*>& tasks) { synchronized.append(tasks); }};
+    TaskCreation creation{state, false,
+                          [this](const QList<IssueTask*>& tasks) { synchronized.append(tasks); }};
 };
 
 } // namespace

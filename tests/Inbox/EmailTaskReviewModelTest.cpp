@@ -105,7 +105,8 @@ TEST_F(EmailTaskReviewModelTest, TheSwitchesMakeTheScheduleAndTheDraftCarriesTri
     EXPECT_EQ(draft->detail, QStringLiteral("De: Carla <carla@obra.com.br>\n\nSegue o orçamento"));
     EXPECT_EQ(draft->priority, TaskPriority::high);
     EXPECT_EQ(draft->schedule.kind(), TaskSchedule::Kind::none);
-    EXPECT_EQ(draft->message.id(), reviewedMessage("").id());
+    EXPECT_EQ(draft->messageWebURL, reviewedMessage("").webURL);
+    ASSERT_TRUE(draft->messageWebURL);
 
     const auto isolated = review("x", ProcessFlags{false, true, false});
     isolated->loadBody();

@@ -7,8 +7,10 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Inbox/AccountMailAccess.h"
 #include "Inbox/EmailDetailModel.h"
+#include "Inbox/EmailTaskReviewModel.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
+#include "Inbox/Widgets/EmailTaskReviewSheet.h"
 #include "Inbox/Widgets/InboxMessageListModel.h"
 #include "Inbox/Widgets/InboxView.h"
 #include "InboxFixture.h"
@@ -21,7 +23,10 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -220,6 +225,53 @@ TEST_F(InboxScreenViewTest, TheStoredAccountsLoadIntoNamedRowsAndAMessageOpensIt
     EXPECT_EQ(titles, (QStringList{"Abrir no Gmail", "Cancelar assinatura", "Criar evento",
                                    "Buscar corpo", "Enviar resposta", "Criar tarefa"}));
     render(QStringLiteral("message"));
+}
+
+TEST_F(InboxScreenViewTest, TheTaskReviewHandsItsDraftOnAndClosesOnlyWhenTheTaskWasMade)
+{
+    scriptSampleAccounts();
+    makeScreen();
+    ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 5; }));
+    EmailTaskReviewModel review(model->messages().front(), *access, clock.now(),
+                                QTimeZone("America/Sao_Paulo"), ProcessFlags{});
+    QList<EmailTaskDraft> received;
+    bool made = false;
+    EmailTaskReviewSheet sheet(review, [&](const EmailTaskDraft& draft) {
+        received.push_back(draft);
+        return made;
+    });
+    sheet.show();
+    auto* title = sheet.findChild<QLineEdit*>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Aprovar orçamento da reforma até sexta"));
+    auto* detail = sheet.findChild<QPlainTextEdit*>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->toPlainText().startsWith(QStringLiteral("De: Carla Mendes")));
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("Revisar valores"));
+
+    DesignSystem::AppActionButton* create = nullptr;
+    for (auto* button : sheet.findChildren<DesignSystem::AppActionButton*>())
+        if (button->text() == QStringLiteral("Criar tarefa"))
+            create = button;
+    ASSERT_NE(create, nullptr);
+    create->click();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.front().title, QStringLiteral("Revisar valores"));
+    EXPECT_TRUE(sheet.isVisible()) << "a task not made keeps the sheet open";
+    for (const Scheme scheme : {Scheme::light, Scheme::dark}) {
+        sheet.setPalette(DesignSystem::appPalette(scheme));
+        settle();
+        EXPECT_EQ(TestSupport::lowContrast(&sheet).findings.join('\n').toStdString(), "");
+        EXPECT_TRUE(sheet.grab().save(
+            QDir(QStringLiteral(ORV_RENDER_DIR))
+                .filePath(QStringLiteral("inbox-task-review-%1.png")
+                              .arg(scheme == Scheme::dark ? QStringLiteral("dark")
+                                                          : QStringLiteral("light")))));
+    }
+    made = true;
+    create->click();
+    EXPECT_FALSE(sheet.isVisible());
 }
 
 TEST_F(InboxScreenViewTest, OneAccountFailingShowsTheOthersAndBothFailingShowTheirLines)

@@ -45,6 +45,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Model/Tasks/EmailTaskDraft.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -373,9 +374,11 @@ void MainWindow::addScreens()
     m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(
         *m_state, m_actions->tasks(), Platform::UserDefaults::standard()));
     m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(*m_state, m_services.flags));
-    m_screens.add(std::make_unique<InboxScreenProvider>(*m_state, m_services.flags,
-                                                        Platform::Keychain::standard(),
-                                                        Platform::UserDefaults::standard()));
+    m_screens.add(std::make_unique<InboxScreenProvider>(
+        *m_state, m_services.flags, Platform::Keychain::standard(),
+        Platform::UserDefaults::standard(), [this](const EmailTaskDraft& draft) {
+            return m_taskCreation->createTaskFromEmail(draft);
+        }));
     addSettingsScreen();
 }
 

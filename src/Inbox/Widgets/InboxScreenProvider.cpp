@@ -2,6 +2,7 @@
 
 #include "Inbox/AccountMailAccess.h"
 #include "Inbox/EmailDetailModel.h"
+#include "Inbox/EmailTaskReviewModel.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
 #include "Inbox/Widgets/InboxView.h"
@@ -30,15 +31,18 @@ bool openOnDesktop(const QUrl& url)
 InboxScreenProvider::InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags,
                                          Platform::Keychain& keychain,
                                          Platform::UserDefaults& defaults,
+                                         EmailTaskReviewSheet::CreateTask createTask,
                                          InboxMailEndpoints endpoints, QObject* parent)
     : QObject(parent), m_host(host), m_flags(flags), m_keychain(keychain), m_defaults(defaults),
-      m_endpoints(std::move(endpoints))
+      m_createTask(std::move(createTask)), m_endpoints(std::move(endpoints))
 {
 }
 
 // The views go before the models, and the models before the services they use.
 InboxScreenProvider::~InboxScreenProvider()
 {
+    delete m_reviewSheet.data();
+    m_reviewModel.reset();
     delete m_detailView.data();
     m_detailModel.reset();
     delete m_view.data();
@@ -84,7 +88,7 @@ QWidget* InboxScreenProvider::makePage(TaskFilter::Kind)
     connect(m_model.get(), &InboxPageModel::selectionChanged, this,
             &InboxScreenProvider::selectionChanged);
     connect(m_model.get(), &InboxPageModel::taskReviewRequested, this,
-            &InboxScreenProvider::taskReviewRequested);
+            &InboxScreenProvider::openTaskReview);
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, m_model.get(),
             [model = m_model.get()] { model->accountsMayHaveChanged(); });
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
@@ -125,8 +129,8 @@ QWidget* InboxScreenProvider::detail(DetailContent)
         *selected,
         EmailDetailModel::Services{
             *m_access, {m_transport.get(), Platform::lookUpHost, m_flags}, openOnDesktop, m_flags});
-    m_detailView = new EmailDetailView(
-        *m_detailModel, [this, message = *selected] { emit taskReviewRequested(message); });
+    m_detailView = new EmailDetailView(*m_detailModel,
+                                       [this, message = *selected] { openTaskReview(message); });
     if (m_view)
         m_view->showSelection(selected->id());
     return m_detailView;
@@ -139,6 +143,22 @@ void InboxScreenProvider::dropDetail()
     if (m_model && m_model->selectedMessage() &&
         !m_host.detailSelection().contains(DetailContent::inboxMessage))
         m_model->select(std::nullopt);
+}
+
+EmailTaskReviewSheet* InboxScreenProvider::reviewSheet() const
+{
+    return m_reviewSheet;
+}
+
+void InboxScreenProvider::openTaskReview(const InboxMessage& message)
+{
+    delete m_reviewSheet.data();
+    m_reviewModel = std::make_unique<EmailTaskReviewModel>(message, *m_access,
+                                                           m_host.modelContext().clock().now(),
+                                                           QTimeZone::systemTimeZone(), m_flags);
+    m_reviewSheet = new EmailTaskReviewSheet(*m_reviewModel, m_createTask, m_view);
+    m_reviewSheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_reviewSheet->open();
 }
 
 void InboxScreenProvider::selectionChanged()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Calendar/Google/GmailClient.h"
+#include "Inbox/Widgets/EmailTaskReviewSheet.h"
 #include "Integrations/Google/GoogleConfig.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Screens/Widgets/ScreenProvider.h"
@@ -17,6 +18,7 @@ class AccountMailAccess;
 class ConnectedAppCredentials;
 class EmailDetailModel;
 class EmailDetailView;
+class EmailTaskReviewModel;
 class GoogleAuth;
 class InboxMessage;
 class InboxPageModel;
@@ -41,9 +43,11 @@ struct InboxMailEndpoints {
 class InboxScreenProvider final : public QObject, public ScreenProvider {
     Q_OBJECT
 public:
+    // `createTask` makes the task of a reviewed e-mail; true when it was made and saved.
     InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags, Platform::Keychain& keychain,
-                        Platform::UserDefaults& defaults, InboxMailEndpoints endpoints = {},
-                        QObject* parent = nullptr);
+                        Platform::UserDefaults& defaults,
+                        EmailTaskReviewSheet::CreateTask createTask,
+                        InboxMailEndpoints endpoints = {}, QObject* parent = nullptr);
     ~InboxScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
@@ -58,17 +62,19 @@ public:
     InboxPageModel* model() const { return m_model.get(); }
     EmailDetailView* detailView() const;
 
-signals:
-    // "Criar tarefa" of a row or of the detail.
-    void taskReviewRequested(const InboxMessage& message);
+    // Null while no review is open.
+    EmailTaskReviewSheet* reviewSheet() const;
 
 private:
     void selectionChanged();
+    // "Criar tarefa" of a row or of the detail.
+    void openTaskReview(const InboxMessage& message);
 
     ScreenHost& m_host;
     const ProcessFlags& m_flags;
     Platform::Keychain& m_keychain;
     Platform::UserDefaults& m_defaults;
+    EmailTaskReviewSheet::CreateTask m_createTask;
     InboxMailEndpoints m_endpoints;
     std::unique_ptr<Platform::NetworkHttpTransport> m_transport;
     std::unique_ptr<Platform::WebAuthBrowser> m_browser;
@@ -80,4 +86,6 @@ private:
     QPointer<InboxView> m_view;
     std::unique_ptr<EmailDetailModel> m_detailModel;
     QPointer<EmailDetailView> m_detailView;
+    std::unique_ptr<EmailTaskReviewModel> m_reviewModel;
+    QPointer<EmailTaskReviewSheet> m_reviewSheet;
 };
