@@ -44,21 +44,21 @@ UnsubscribeConfirmation unsubscribeConfirmation(const std::optional<UnsubscribeM
     switch (method->kind) {
     case UnsubscribeMethod::Kind::oneClickPost:
         confirmation.confirmLabel = QStringLiteral("Enviar cancelamento");
-        confirmation.message = QStringLiteral(
-            "O remetente informa cancelamento em um clique. O Orv-Velmo enviará uma solicitação "
-            "HTTPS sem cookies nem autenticação para o endereço declarado no e-mail.");
+        // clang-format off
+        confirmation.message = QStringLiteral("O remetente informa cancelamento em um clique. O Orv-Velmo enviará uma solicitação HTTPS sem cookies nem autenticação para o endereço declarado no e-mail.");
+        // clang-format on
         break;
     case UnsubscribeMethod::Kind::openWebPage:
         confirmation.confirmLabel = QStringLiteral("Abrir cancelamento");
-        confirmation.message = QStringLiteral(
-            "O Orv-Velmo abrirá no navegador o endereço HTTPS de cancelamento declarado no "
-            "e-mail. Revise a página antes de confirmar qualquer etapa adicional.");
+        // clang-format off
+        confirmation.message = QStringLiteral("O Orv-Velmo abrirá no navegador o endereço HTTPS de cancelamento declarado no e-mail. Revise a página antes de confirmar qualquer etapa adicional.");
+        // clang-format on
         break;
     case UnsubscribeMethod::Kind::composeEmail:
         confirmation.confirmLabel = QStringLiteral("Preparar e-mail");
-        confirmation.message = QStringLiteral(
-            "O Orv-Velmo abrirá seu app de e-mail com o endereço de cancelamento declarado pelo "
-            "remetente. Revise a mensagem antes de enviá-la.");
+        // clang-format off
+        confirmation.message = QStringLiteral("O Orv-Velmo abrirá seu app de e-mail com o endereço de cancelamento declarado pelo remetente. Revise a mensagem antes de enviá-la.");
+        // clang-format on
         break;
     }
     return confirmation;

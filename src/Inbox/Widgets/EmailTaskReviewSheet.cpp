@@ -65,9 +65,9 @@ EmailTaskReviewSheet::EmailTaskReviewSheet(EmailTaskReviewModel& model, CreateTa
     QLabel* from = caption(model.message().from, this);
     from->setWordWrap(false);
     header->addWidget(from);
-    header->addWidget(caption(QStringLiteral("Revise antes de criar. O corpo só é buscado se "
-                                             "você clicar em Buscar corpo."),
-                              this));
+    // clang-format off
+    header->addWidget(caption(QStringLiteral("Revise antes de criar. O corpo só é buscado se você clicar em Buscar corpo."), this));
+    // clang-format on
     layout->addLayout(header);
 
     m_title = new QLineEdit(model.title(), this);

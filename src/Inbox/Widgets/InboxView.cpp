@@ -273,28 +273,36 @@ void InboxView::openMenu(const QPoint& position)
     const InboxPageModel::Row row = *found;
     const InboxMessage& message = row.message;
     QMenu menu(this);
+    menu.setToolTipsVisible(true);
+    // A disabled item says why in its tooltip.
+    const auto disable = [](QAction* action, const QString& reason) {
+        action->setEnabled(reason.isEmpty());
+        action->setToolTip(reason);
+    };
+    if (message.canModify() && !m_model.isIsolated()) {
+        menu.addAction(message.unread ? QStringLiteral("Marcar como lido")
+                                      : QStringLiteral("Marcar como não lido"),
+                       [this, message] { m_model.toggleRead(message); });
+        menu.addAction(QStringLiteral("Arquivar"), [this, message] { m_model.archive(message); });
+        menu.addAction(QStringLiteral("Marcar como spam"),
+                       [this, message] { m_model.reportSpam(message); });
+        menu.addAction(QStringLiteral("Mover para lixeira"),
+                       [this, message] { m_model.trash(message); });
+        menu.addSeparator();
+    }
     menu.addAction(QStringLiteral("Criar tarefa"),
                    [this, message] { m_model.requestTaskReview(message); });
-    menu.addSeparator();
-    menu.addAction(message.unread ? QStringLiteral("Marcar como lido")
-                                  : QStringLiteral("Marcar como não lido"),
-                   [this, message] { m_model.toggleRead(message); })
-        ->setEnabled(message.canModify());
-    menu.addAction(QStringLiteral("Arquivar"), [this, message] { m_model.archive(message); })
-        ->setEnabled(message.canModify());
-    menu.addAction(QStringLiteral("Marcar como spam"),
-                   [this, message] { m_model.reportSpam(message); })
-        ->setEnabled(message.canModify());
-    menu.addAction(QStringLiteral("Mover para lixeira"),
-                   [this, message] { m_model.trash(message); })
-        ->setEnabled(message.canModify());
-    menu.addSeparator();
-    menu.addAction(EmailRowDelegate::title(row, EmailRowDelegate::Button::assignNewsletter),
-                   [this, message] { m_model.assignNewsletter(message); })
-        ->setEnabled(EmailRowDelegate::isEnabled(row, EmailRowDelegate::Button::assignNewsletter));
-    menu.addAction(QStringLiteral("Cancelar assinatura"),
-                   [this, message] { m_model.requestUnsubscribe(message); })
-        ->setEnabled(EmailRowDelegate::isEnabled(row, EmailRowDelegate::Button::unsubscribe));
+    disable(menu.addAction(QStringLiteral("Atribuir remetente à newsletter"),
+                           [this, message] { m_model.assignNewsletter(message); }),
+            !row.hasSenderAddress ? QStringLiteral("Esta mensagem não informa um remetente válido")
+            : row.isNewsletterAssigned
+                ? QStringLiteral("Este remetente já está atribuído a newsletters")
+                : QString());
+    disable(menu.addAction(QStringLiteral("Cancelar assinatura"),
+                           [this, message] { m_model.requestUnsubscribe(message); }),
+            m_model.isIsolated()              ? InboxPresentation::isolationText()
+            : !message.unsubscribePlan.method ? message.unsubscribePlan.unavailableReason
+                                              : QString());
     const QRect rect = m_list->visualRect(index);
     const QPoint at = m_list->indexAt(position).isValid() ? position : rect.center();
     menu.exec(m_list->viewport()->mapToGlobal(at));
