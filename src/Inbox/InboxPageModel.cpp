@@ -378,8 +378,10 @@ void InboxPageModel::clearActionMessage()
     m_actionMessage.reset();
 }
 
-void InboxPageModel::toggleRead(const InboxMessage& message)
+void InboxPageModel::toggleRead(const InboxMessage& given)
 {
+    // A copy: `given` may be the list's own element, which changes below.
+    const InboxMessage message = given;
     if (!message.canModify())
         return;
     if (isIsolated())
@@ -405,7 +407,7 @@ void InboxPageModel::toggleRead(const InboxMessage& message)
         });
 }
 
-void InboxPageModel::removeWithTriage(const InboxMessage& message, const QString& failure,
+void InboxPageModel::removeWithTriage(InboxMessage message, const QString& failure,
                                       Operation operation)
 {
     if (!message.canModify())

@@ -141,7 +141,8 @@ private:
     void clearSelection();
     // The e-mail accounts connected now, as digest scope keys: Google's, then Microsoft's.
     void readAccounts(std::function<void(const QStringList& gmail, const QStringList& outlook)>);
-    void removeWithTriage(const InboxMessage& message, const QString& failure, Operation operation);
+    // The message by value: it may be an element of the list it leaves.
+    void removeWithTriage(InboxMessage message, const QString& failure, Operation operation);
     void setActionMessage(const QString& text);
 
     Services m_services;
