@@ -2,6 +2,7 @@
 // keychain: a row chosen in the list becomes the window's detail selection and its detail view,
 // the same message keeps its view, and archiving it clears the selection and drops the view.
 #include "App/MainWindow/MainWindowState.h"
+#include "DesignSystem/Controls/AppActionButton.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
 #include "Inbox/Widgets/InboxMessageListModel.h"
@@ -96,6 +97,27 @@ TEST_F(InboxScreenWindowTest, TheChosenRowIsTheWindowsDetailUntilItIsArchived)
     state.clearDetailSelection();
     provider.dropDetail();
     EXPECT_FALSE(provider.model()->selectedMessage());
+}
+
+TEST_F(InboxScreenWindowTest, CriarTarefaOpensTheReviewAndTheWindowMakesTheTask)
+{
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::inbox));
+    page->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.view()->rows()->rowCount() == 2; },
+                                TestSupport::patienceMs));
+    const InboxMessage message = provider.model()->messages().front();
+    provider.model()->requestTaskReview(message);
+    EmailTaskReviewSheet* sheet = provider.reviewSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    for (auto* button : sheet->findChildren<DesignSystem::AppActionButton*>())
+        if (button->text() == QStringLiteral("Criar tarefa"))
+            button->click();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts.front().title, QStringLiteral("Assunto m1"));
+    EXPECT_EQ(drafts.front().messageWebURL, message.webURL);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return provider.reviewSheet() == nullptr; },
+                                TestSupport::patienceMs));
 }
 
 } // namespace
