@@ -1,19 +1,31 @@
 #include "Inbox/EmailTaskReviewModel.h"
 
+#include "Assistant/EmailAISuggester.h"
+#include "Assistant/VelmoSkillControl.h"
 #include "Inbox/EmailTaskDetail.h"
 #include "Inbox/InboxPresentation.h"
+#include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Tasks/TaskScheduleDay.h"
+#include "Platform/LanguageModel/LanguageModel.h"
 
 EmailTaskReviewModel::EmailTaskReviewModel(InboxMessage message, InboxMailAccess& access,
                                            QDateTime now, QTimeZone timeZone, ProcessFlags flags,
+                                           std::optional<Assistant::VelmoSkillContext> assistant,
                                            QObject* parent)
     : QObject(parent), m_message(std::move(message)), m_access(access),
       m_timeZone(std::move(timeZone)), m_flags(flags),
       m_title(m_message.subject.isEmpty() ? QStringLiteral("(e-mail sem assunto)")
                                           : m_message.subject),
       m_detail(EmailTaskDetail::initialDetail(m_message)), m_filledDetail(m_detail),
-      m_scheduledDate(std::move(now))
+      m_scheduledDate(std::move(now)), m_assistant(std::move(assistant))
 {
+}
+
+// A suggestion still on its way writes nothing once the review is gone.
+EmailTaskReviewModel::~EmailTaskReviewModel()
+{
+    if (m_suggestionRun)
+        m_suggestionRun->cancel();
 }
 
 QString EmailTaskReviewModel::createDisabledReason() const
@@ -121,6 +133,67 @@ void EmailTaskReviewModel::loadBody()
                 m_bodyMessage = QStringLiteral("Corpo carregado para revisão.");
             }
             m_isLoadingBody = false;
+            emit changed();
+        });
+}
+
+bool EmailTaskReviewModel::offersSuggestion() const
+{
+    return m_assistant && m_assistant->model.isAvailable();
+}
+
+QString EmailTaskReviewModel::suggestionDisabledReason() const
+{
+    if (!m_assistant)
+        return {};
+    const Assistant::VelmoSkill skill = Assistant::VelmoSkill::emailTask;
+    if (m_isSuggesting || !m_assistant->control.isEnabled(skill))
+        return m_assistant->control.state(skill).message();
+    return {};
+}
+
+void EmailTaskReviewModel::suggest()
+{
+    if (!m_assistant)
+        return;
+    const Assistant::VelmoSkill skill = Assistant::VelmoSkill::emailTask;
+    Assistant::VelmoSkillControl* const control = &m_assistant->control;
+    if (m_suggestionRun)
+        m_suggestionRun->cancel();
+    if (!control->isEnabled(skill)) {
+        m_bodyMessage = control->state(skill).message();
+        emit changed();
+        return;
+    }
+    const QUuid request = m_suggestionRequestID = QUuid::createUuid();
+    const LocalAccountLifecycle::Snapshot lifecycle = LocalAccountLifecycle::snapshot();
+    const QUuid epoch = control->snapshot(skill);
+    const QString title = m_title;
+    const QString detail = m_detail;
+    const TaskPriority priority = m_priority;
+    m_isSuggesting = true;
+    m_bodyMessage.reset();
+    emit changed();
+    m_suggestionRun.emplace();
+    Assistant::EmailAISuggester::suggest(m_message.subject, m_message.from, m_message.snippet,
+                                         *m_assistant, m_suggestionRun->token())
+        .then(this, [=, this](const std::optional<Assistant::EmailTaskSuggestionResult>& result) {
+            if (request == m_suggestionRequestID)
+                m_isSuggesting = false;
+            if (!result) {
+                if (request == m_suggestionRequestID)
+                    m_bodyMessage = QStringLiteral("Não foi possível gerar a sugestão agora.");
+            } else if (request == m_suggestionRequestID && !LocalAccountLifecycle::isResetting() &&
+                       LocalAccountLifecycle::isCurrent(lifecycle) && control->isEnabled(skill) &&
+                       control->snapshot(skill) == epoch && m_title == title &&
+                       m_detail == detail && m_priority == priority) {
+                m_title = result->title;
+                if (!result->detail.isEmpty())
+                    m_detail = result->detail;
+                m_priority = result->priority;
+                m_bodyMessage =
+                    QStringLiteral("Sugestão do Velmo aplicada - revise antes de criar.");
+            }
             emit changed();
         });
 }

@@ -62,6 +62,7 @@ protected:
             drafts.push_back(draft);
             return true;
         },
+        std::nullopt,
         InboxMailEndpoints{server.baseUrl(), {}, {server.baseUrl(), server.baseUrl()}}};
 };
 

@@ -2,7 +2,9 @@
 // loaded, the body fetched into the detail unless the user edited it, the schedule of the
 // switches, and the draft handed on.
 #include "Inbox/EmailTaskReviewModel.h"
+#include "Assistant/VelmoSkillControl.h"
 #include "InboxFixture.h"
+#include "Platform/LanguageModel/ScriptedLanguageModel.h"
 
 namespace {
 
@@ -114,6 +116,57 @@ TEST_F(EmailTaskReviewModelTest, TheSwitchesMakeTheScheduleAndTheDraftCarriesTri
         isolated->bodyDisabledReason(),
         QStringLiteral("Automação: a Inbox fica isolada de contas pessoais, navegador e rede."));
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(EmailTaskReviewModelTest, ASuggestionFillsOnlyFieldsTheUserLeftAlone)
+{
+    Platform::ScriptedLanguageModel languageModel;
+    const auto skillDefaults = Platform::UserDefaults::makeInMemory();
+    Assistant::VelmoSkillControl control{*skillDefaults,
+                                         [&] { return languageModel.isAvailable(); }};
+    control.setEnabled(true, Assistant::VelmoSkill::emailTask);
+    const Platform::JsonValue suggested = Platform::JsonValue::Object{
+        {QStringLiteral("title"), QStringLiteral("Aprovar orçamento da obra")},
+        {QStringLiteral("detail"), QStringLiteral("Responder à Carla até sexta.")},
+        {QStringLiteral("priority"), QStringLiteral("Alta")}};
+    const auto reviewWithAssistant = [&] {
+        return std::make_unique<EmailTaskReviewModel>(
+            reviewedMessage("Aprovar orçamento"), access, now, zone, ProcessFlags{},
+            Assistant::VelmoSkillContext{languageModel, control, TestSupport::noLimit});
+    };
+    const struct {
+        const char* name;
+        bool userEditsTitle;
+        QString title;
+        TaskPriority priority;
+        std::optional<QString> status;
+    } cases[] = {
+        {"untouched", false, "Aprovar orçamento da obra", TaskPriority::high,
+         "Sugestão do Velmo aplicada - revise antes de criar."},
+        {"edited meanwhile", true, "Meu título", TaskPriority::medium, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto model = reviewWithAssistant();
+        ASSERT_TRUE(model->offersSuggestion());
+        model->suggest();
+        EXPECT_TRUE(model->isSuggesting());
+        if (c.userEditsTitle)
+            model->setTitle(QStringLiteral("Meu título"));
+        ASSERT_TRUE(waitFor([&] { return languageModel.replyToWaiting(suggested); }));
+        ASSERT_TRUE(waitFor([&] { return !model->isSuggesting(); }));
+        EXPECT_EQ(model->title(), c.title);
+        EXPECT_EQ(model->priority(), c.priority);
+        EXPECT_EQ(model->bodyMessage(), c.status);
+    }
+
+    control.setEnabled(false, Assistant::VelmoSkill::emailTask);
+    const auto off = reviewWithAssistant();
+    EXPECT_FALSE(off->suggestionDisabledReason().isEmpty());
+    off->suggest();
+    EXPECT_FALSE(off->isSuggesting());
+    EXPECT_EQ(off->bodyMessage(), control.state(Assistant::VelmoSkill::emailTask).message());
+    EXPECT_FALSE(review()->offersSuggestion()) << "no assistant, no suggestion";
 }
 
 } // namespace

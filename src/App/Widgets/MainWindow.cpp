@@ -376,9 +376,10 @@ void MainWindow::addScreens()
     m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(*m_state, m_services.flags));
     m_screens.add(std::make_unique<InboxScreenProvider>(
         *m_state, m_services.flags, Platform::Keychain::standard(),
-        Platform::UserDefaults::standard(), [this](const EmailTaskDraft& draft) {
-            return m_taskCreation->createTaskFromEmail(draft);
-        }));
+        Platform::UserDefaults::standard(),
+        [this](const EmailTaskDraft& draft) { return m_taskCreation->createTaskFromEmail(draft); },
+        Assistant::VelmoSkillContext{m_services.languageModel,
+                                     Assistant::VelmoSkillControl::shared()}));
     addSettingsScreen();
 }
 

@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/AppSwitch.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Inbox/EmailTaskReviewModel.h"
 
@@ -146,6 +147,14 @@ EmailTaskReviewSheet::EmailTaskReviewSheet(EmailTaskReviewModel& model, CreateTa
         QStringLiteral("Cancelar"), std::nullopt, AppActionButtonVariant::secondary, true,
         ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }, this));
     buttons->addStretch(1);
+    if (model.offersSuggestion()) {
+        m_suggest = new AppActionButton(
+            QStringLiteral("IA sugerir"), QStringLiteral("sparkles"),
+            AppActionButtonVariant::secondary, true, ControlSize::regular, std::nullopt,
+            std::nullopt, [this] { m_model.suggest(); }, this);
+        m_suggest->setForeground(BrandColor::glory());
+        buttons->addWidget(m_suggest);
+    }
     m_body = new AppActionButton(
         QStringLiteral("Buscar corpo"), QStringLiteral("envelope"),
         AppActionButtonVariant::secondary, true, ControlSize::regular, std::nullopt, std::nullopt,
@@ -167,6 +176,8 @@ EmailTaskReviewSheet::EmailTaskReviewSheet(EmailTaskReviewModel& model, CreateTa
 
 void EmailTaskReviewSheet::refresh()
 {
+    if (m_title->text() != m_model.title())
+        m_title->setText(m_model.title());
     if (m_detail->toPlainText() != m_model.detail())
         m_detail->setPlainText(m_model.detail());
     m_priority->setCurrentIndex(int(
@@ -180,6 +191,12 @@ void EmailTaskReviewSheet::refresh()
     m_explanation->setAccessibleName(m_model.scheduleExplanation());
     m_bodyMessage->setText(m_model.bodyMessage().value_or(QString()));
     m_bodyMessage->setVisible(m_model.bodyMessage().has_value());
+    if (m_suggest) {
+        m_suggest->setTitle(m_model.isSuggesting() ? QStringLiteral("O Velmo pensando...")
+                                                   : QStringLiteral("IA sugerir"));
+        const QString reason = m_model.suggestionDisabledReason();
+        m_suggest->setAvailability(reason.isEmpty(), std::nullopt, reasonOf(reason));
+    }
     const QString bodyReason = m_model.bodyDisabledReason();
     m_body->setTitle(m_model.isLoadingBody() ? QStringLiteral("Carregando...")
                                              : QStringLiteral("Buscar corpo"));

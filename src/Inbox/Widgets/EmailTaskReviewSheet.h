@@ -45,6 +45,7 @@ private:
     QLabel* m_explanation;
     QPlainTextEdit* m_detail;
     QLabel* m_bodyMessage;
+    DesignSystem::AppActionButton* m_suggest = nullptr;
     DesignSystem::AppActionButton* m_body;
     DesignSystem::AppActionButton* m_create;
 };

@@ -32,9 +32,11 @@ InboxScreenProvider::InboxScreenProvider(ScreenHost& host, const ProcessFlags& f
                                          Platform::Keychain& keychain,
                                          Platform::UserDefaults& defaults,
                                          EmailTaskReviewSheet::CreateTask createTask,
+                                         std::optional<Assistant::VelmoSkillContext> assistant,
                                          InboxMailEndpoints endpoints, QObject* parent)
     : QObject(parent), m_host(host), m_flags(flags), m_keychain(keychain), m_defaults(defaults),
-      m_createTask(std::move(createTask)), m_endpoints(std::move(endpoints))
+      m_createTask(std::move(createTask)), m_assistant(std::move(assistant)),
+      m_endpoints(std::move(endpoints))
 {
 }
 

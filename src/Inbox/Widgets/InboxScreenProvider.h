@@ -4,6 +4,7 @@
 // made here once per window.
 #pragma once
 
+#include "Assistant/VelmoSkillContext.h"
 #include "Calendar/Google/GmailClient.h"
 #include "Inbox/Widgets/EmailTaskReviewSheet.h"
 #include "Integrations/Google/GoogleConfig.h"
@@ -47,6 +48,7 @@ public:
     InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags, Platform::Keychain& keychain,
                         Platform::UserDefaults& defaults,
                         EmailTaskReviewSheet::CreateTask createTask,
+                        std::optional<Assistant::VelmoSkillContext> assistant = std::nullopt,
                         InboxMailEndpoints endpoints = {}, QObject* parent = nullptr);
     ~InboxScreenProvider() override;
 
@@ -75,6 +77,7 @@ private:
     Platform::Keychain& m_keychain;
     Platform::UserDefaults& m_defaults;
     EmailTaskReviewSheet::CreateTask m_createTask;
+    std::optional<Assistant::VelmoSkillContext> m_assistant;
     InboxMailEndpoints m_endpoints;
     std::unique_ptr<Platform::NetworkHttpTransport> m_transport;
     std::unique_ptr<Platform::WebAuthBrowser> m_browser;
