@@ -20,13 +20,17 @@
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/WebAuth/DesktopWebAuthBrowser.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -217,6 +221,23 @@ TEST_F(InboxScreenViewTest, TheStoredAccountsLoadIntoNamedRowsAndAMessageOpensIt
     ASSERT_TRUE(model->selectedMessage());
     EXPECT_EQ(model->selectedMessage()->providerMessageID, QStringLiteral("g2"));
     render(QStringLiteral("list"));
+
+    // The menu key opens the current row's actions.
+    QStringList items;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    items.push_back(action->text() + (action->isEnabled() ? "" : " (off)"));
+            menu->close();
+        }
+    });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                              view->list()->viewport()->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(view->list()->viewport(), &menuKey);
+    EXPECT_EQ(items, (QStringList{"Marcar como lido", "Arquivar", "Marcar como spam",
+                                  "Mover para lixeira", "Criar tarefa",
+                                  "Atribuir remetente à newsletter", "Cancelar assinatura"}));
 
     openDetail(*model->selectedMessage());
     QStringList titles;

@@ -14,6 +14,7 @@
 #include "Inbox/Widgets/InboxMessageListModel.h"
 
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -264,7 +265,10 @@ void InboxView::refreshConfirmation()
 
 void InboxView::openMenu(const QPoint& position)
 {
-    QModelIndex index = m_list->indexAt(position);
+    // The menu key asks for the current row; a click, for the row under the pointer.
+    const QWidget* viewport = m_list->viewport();
+    const bool pointerInside = viewport->rect().contains(viewport->mapFromGlobal(QCursor::pos()));
+    QModelIndex index = pointerInside ? m_list->indexAt(position) : m_list->currentIndex();
     if (!index.isValid())
         index = m_list->currentIndex();
     const InboxPageModel::Row* found = m_rows->rowAt(index.row());
@@ -303,7 +307,8 @@ void InboxView::openMenu(const QPoint& position)
             m_model.isIsolated()              ? InboxPresentation::isolationText()
             : !message.unsubscribePlan.method ? message.unsubscribePlan.unavailableReason
                                               : QString());
-    const QRect rect = m_list->visualRect(index);
-    const QPoint at = m_list->indexAt(position).isValid() ? position : rect.center();
+    const QPoint at = pointerInside && m_list->indexAt(position) == index
+                          ? position
+                          : m_list->visualRect(index).center();
     menu.exec(m_list->viewport()->mapToGlobal(at));
 }
