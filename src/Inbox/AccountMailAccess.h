@@ -1,11 +1,12 @@
 // The inbox's mail access over the app's sign-in coordinators: a valid mail token of the
 // account from Google's or Microsoft's coordinator, which checks the local-account reset and
-// the connection's revision around the lookup and refresh, and the Google account the user
-// chose for mail from the defaults.
+// the connection's revision around the lookup and refresh, the accounts from the credentials'
+// worker, and the Google account the user chose for mail from the defaults.
 #pragma once
 
 #include "Inbox/InboxMailAccess.h"
 
+class ConnectedAppCredentials;
 class GoogleAuth;
 class MicrosoftAuth;
 namespace Platform {
@@ -15,9 +16,12 @@ class UserDefaults;
 class AccountMailAccess final : public InboxMailAccess {
 public:
     AccountMailAccess(GoogleAuth& google, MicrosoftAuth& microsoft,
-                      Platform::HttpTransport& transport, const Platform::UserDefaults& defaults,
-                      QUrl gmailApiBase, MicrosoftEndpoints microsoftEndpoints);
+                      ConnectedAppCredentials& credentials, Platform::HttpTransport& transport,
+                      const Platform::UserDefaults& defaults, QUrl gmailApiBase,
+                      MicrosoftEndpoints microsoftEndpoints);
 
+    QFuture<QStringList> gmailAccounts() override;
+    QFuture<QStringList> outlookAccounts() override;
     Token<GoogleError> gmailToken(const std::optional<QString>& account) override;
     Token<MicrosoftError> outlookToken(const std::optional<QString>& account) override;
     std::optional<QString> chosenGoogleAccount() const override;
@@ -28,6 +32,7 @@ public:
 private:
     GoogleAuth& m_google;
     MicrosoftAuth& m_microsoft;
+    ConnectedAppCredentials& m_credentials;
     Platform::HttpTransport& m_transport;
     const Platform::UserDefaults& m_defaults;
     QUrl m_gmailApiBase;

@@ -1,6 +1,7 @@
-// What triage and body loading take from the account services: a valid mail token of one
-// account (the provider's default mail account when none is named), refreshed when it is about
-// to expire, with the account's e-mail, and where the provider clients send.
+// What the inbox takes from the account services: the accounts connected for mail, a valid
+// mail token of one account (the provider's default mail account when none is named),
+// refreshed when it is about to expire, with the account's e-mail, and where the provider
+// clients send.
 #pragma once
 
 #include "Integrations/Google/GoogleError.h"
@@ -27,6 +28,10 @@ public:
     template <class E> using Token = QFuture<Platform::Result<MailAccessToken, ServiceFailure<E>>>;
 
     virtual ~InboxMailAccess() = default;
+
+    // The e-mails of the accounts connected for mail, in the token store's order.
+    virtual QFuture<QStringList> gmailAccounts() = 0;
+    virtual QFuture<QStringList> outlookAccounts() = 0;
 
     virtual Token<GoogleError> gmailToken(const std::optional<QString>& account) = 0;
     virtual Token<MicrosoftError> outlookToken(const std::optional<QString>& account) = 0;

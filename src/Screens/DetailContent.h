@@ -13,4 +13,5 @@ enum class DetailContent {
     activitySegment,
     rule,
     calendarEvent,
+    inboxMessage,
 };

@@ -15,25 +15,29 @@ constexpr unsigned bit(K kind)
 unsigned excludedBy(K kind)
 {
     const unsigned creations = bit(K::projectCreation) | bit(K::tagCreation);
-    const unsigned event = bit(K::calendarEvent);
+    // A calendar event and an inbox message each stand alone.
+    const unsigned alone = bit(K::calendarEvent) | bit(K::inboxMessage);
     switch (kind) {
     case K::task:
     case K::project:
-        return bit(K::tag) | bit(K::activityApp) | bit(K::rule) | creations | event;
+        return bit(K::tag) | bit(K::activityApp) | bit(K::rule) | creations | alone;
     case K::tag:
         return bit(K::task) | bit(K::project) | bit(K::activitySegment) | bit(K::activityApp) |
-               bit(K::rule) | creations | event;
+               bit(K::rule) | creations | alone;
     case K::activitySegment:
-        return bit(K::activityApp) | bit(K::rule) | event;
+        return bit(K::activityApp) | bit(K::rule) | alone;
     case K::activityApp:
         return bit(K::task) | bit(K::project) | bit(K::tag) | bit(K::activitySegment) |
-               bit(K::rule) | creations | event;
+               bit(K::rule) | creations | alone;
     case K::rule:
         return bit(K::task) | bit(K::project) | bit(K::activitySegment) | bit(K::activityApp) |
-               event;
+               alone;
     case K::calendarEvent:
         return bit(K::task) | bit(K::project) | bit(K::tag) | bit(K::activitySegment) |
-               bit(K::activityApp) | bit(K::rule) | creations;
+               bit(K::activityApp) | bit(K::rule) | creations | bit(K::inboxMessage);
+    case K::inboxMessage:
+        return bit(K::task) | bit(K::project) | bit(K::tag) | bit(K::activitySegment) |
+               bit(K::activityApp) | bit(K::rule) | creations | bit(K::calendarEvent);
     case K::projectCreation:
     case K::tagCreation:
     case K::none:

@@ -1,9 +1,10 @@
 // What a window's detail column holds: at most one item of each kind. Kinds that cannot stand
 // together exclude each other, by one table: selecting a task or a project keeps the other and a
 // selected segment; a tag keeps nothing but itself; a segment clears an app and a rule; an app
-// clears everything; a rule clears tasks, projects, segments and apps. A calendar event stands
-// alone: it clears every record kind, and each of them clears it. Starting a creation form
-// clears nothing. The column shows the first kind present in `DetailContent` order.
+// clears everything; a rule clears tasks, projects, segments and apps. A calendar event and an
+// inbox message each stand alone: each clears every other kind, and every other kind clears it.
+// Starting a creation form clears nothing. The column shows the first kind present in
+// `DetailContent` order.
 #pragma once
 
 #include "Screens/DetailContent.h"
@@ -22,7 +23,8 @@ public:
         DetailContent kind = DetailContent::none;
         // The record shown, for the kinds that show one.
         Store::PersistentModel* record = nullptr;
-        // The activity app's identity, for `activityApp`; the event's id, for `calendarEvent`.
+        // The activity app's identity, for `activityApp`; the event's id, for `calendarEvent`;
+        // the message's, for `inboxMessage`.
         QString identity;
         bool operator==(const Item&) const = default;
     };
@@ -34,6 +36,10 @@ public:
     static Item app(const QString& identity)
     {
         return {DetailContent::activityApp, nullptr, identity};
+    }
+    static Item inboxMessage(const QString& identity)
+    {
+        return {DetailContent::inboxMessage, nullptr, identity};
     }
     static Item creation(DetailContent kind) { return {kind, nullptr, {}}; }
     static Item calendarEvent(const QString& eventID)
@@ -62,6 +68,6 @@ public:
     bool operator==(const DetailSelection&) const = default;
 
 private:
-    static constexpr int kindCount = int(DetailContent::calendarEvent) + 1;
+    static constexpr int kindCount = int(DetailContent::inboxMessage) + 1;
     std::array<std::optional<Item>, kindCount> m_items;
 };

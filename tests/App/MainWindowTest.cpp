@@ -19,6 +19,8 @@
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
+#include "Inbox/InboxResourceIsolationError.h"
+#include "Inbox/Widgets/InboxView.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
@@ -517,9 +519,25 @@ TEST_F(MainWindowTest, TheTaskListDestinationsShowTheTaskListScreen)
     EXPECT_TRUE(
         list->listModel().data(list->listModel().index(0), TaskListModel::SelectedRole).toBool());
 
-    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::inbox));
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::notes));
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(window->contentPage()->isVisible());
+}
+
+TEST_F(MainWindowTest, TheInboxDestinationShowsTheInboxWhichStaysOffAccountsUnderIsolation)
+{
+    auto window = showKeyWindow();
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::inbox));
+    QCoreApplication::processEvents();
+    auto* inbox = window->findChild<InboxView*>();
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_TRUE(inbox->isVisible());
+    EXPECT_FALSE(window->contentPage()->isVisible());
+    QStringList texts;
+    for (const QLabel* label : inbox->findChildren<QLabel*>())
+        if (label->isVisible())
+            texts << label->text();
+    EXPECT_TRUE(texts.contains(InboxResourceIsolationError{}.description()));
 }
 
 TEST_F(MainWindowTest, ASelectedTaskOpensItsOwnInspectorWhichSavesAsItGoes)

@@ -3,55 +3,12 @@
 // isolation refusing before any token or request.
 #include "Inbox/EmailTriage.h"
 #include "LocalHttpServer.h"
-#include "Platform/Http/NetworkHttpTransport.h"
+#include "LocalMailAccess.h"
 #include "TestWait.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The account services as far as the inbox asks them: a token per account, or the failure
-// scripted for it, and a note of every account asked for.
-class LocalMailAccess final : public InboxMailAccess {
-public:
-    explicit LocalMailAccess(QUrl server) : m_server(std::move(server)) {}
-
-    Token<GoogleError> gmailToken(const std::optional<QString>& account) override
-    {
-        asked.push_back(QStringLiteral("google:") + account.value_or(QStringLiteral("-")));
-        return settled<GoogleError>(account);
-    }
-    Token<MicrosoftError> outlookToken(const std::optional<QString>& account) override
-    {
-        asked.push_back(QStringLiteral("microsoft:") + account.value_or(QStringLiteral("-")));
-        return settled<MicrosoftError>(account);
-    }
-    std::optional<QString> chosenGoogleAccount() const override { return chosenGoogle; }
-    Platform::HttpTransport& transport() override { return m_transport; }
-    QUrl gmailApiBase() const override { return m_server; }
-    MicrosoftEndpoints microsoftEndpoints() const override { return {m_server, m_server}; }
-
-    QStringList asked;
-    std::optional<QString> chosenGoogle;
-    bool noToken = false;
-
-private:
-    template <class E> Token<E> settled(const std::optional<QString>& account)
-    {
-        QPromise<Platform::Result<MailAccessToken, ServiceFailure<E>>> promise;
-        promise.start();
-        if (noToken)
-            promise.addResult(Platform::failure(ServiceFailure<E>::of(E::of(E::Kind::noToken))));
-        else
-            promise.addResult(MailAccessToken{"token-" + account.value_or("default"),
-                                              account.value_or("default@x.com")});
-        promise.finish();
-        return promise.future();
-    }
-
-    QUrl m_server;
-    Platform::NetworkHttpTransport m_transport;
-};
 
 InboxMessage gmailMessage(const QString& account)
 {

@@ -14,7 +14,7 @@ using K = DetailContent;
 
 const QList<K> everyKind = {
     K::task,        K::project,         K::tag,  K::projectCreation, K::tagCreation,
-    K::activityApp, K::activitySegment, K::rule, K::calendarEvent};
+    K::activityApp, K::activitySegment, K::rule, K::calendarEvent,   K::inboxMessage};
 
 class DetailSelectionTest : public ::testing::Test {
 protected:
@@ -35,6 +35,8 @@ protected:
             return DetailSelection::app(QStringLiteral("org.mozilla.firefox"));
         case K::calendarEvent:
             return DetailSelection::calendarEvent(QStringLiteral("google:e1"));
+        case K::inboxMessage:
+            return DetailSelection::inboxMessage(QStringLiteral("google:ana@x.com:m1"));
         case K::projectCreation:
         case K::tagCreation:
         case K::none:
@@ -63,20 +65,27 @@ TEST_F(DetailSelectionTest, EachKindClearsOnlyTheKindsItExcludes)
         QList<K> clears;
     } cases[] = {
         {K::task,
-         {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::calendarEvent}},
+         {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::calendarEvent,
+          K::inboxMessage}},
         {K::project,
-         {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::calendarEvent}},
+         {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::calendarEvent,
+          K::inboxMessage}},
         {K::tag,
          {K::task, K::project, K::activitySegment, K::activityApp, K::rule, K::projectCreation,
-          K::tagCreation, K::calendarEvent}},
-        {K::activitySegment, {K::activityApp, K::rule, K::calendarEvent}},
+          K::tagCreation, K::calendarEvent, K::inboxMessage}},
+        {K::activitySegment, {K::activityApp, K::rule, K::calendarEvent, K::inboxMessage}},
         {K::activityApp,
          {K::task, K::project, K::tag, K::activitySegment, K::rule, K::projectCreation,
-          K::tagCreation, K::calendarEvent}},
-        {K::rule, {K::task, K::project, K::activitySegment, K::activityApp, K::calendarEvent}},
+          K::tagCreation, K::calendarEvent, K::inboxMessage}},
+        {K::rule,
+         {K::task, K::project, K::activitySegment, K::activityApp, K::calendarEvent,
+          K::inboxMessage}},
         {K::calendarEvent,
          {K::task, K::project, K::tag, K::activitySegment, K::activityApp, K::rule,
-          K::projectCreation, K::tagCreation}},
+          K::projectCreation, K::tagCreation, K::inboxMessage}},
+        {K::inboxMessage,
+         {K::task, K::project, K::tag, K::activitySegment, K::activityApp, K::rule,
+          K::projectCreation, K::tagCreation, K::calendarEvent}},
         {K::projectCreation, {}},
         {K::tagCreation, {}},
     };

@@ -41,17 +41,20 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
+#include "Inbox/Widgets/InboxScreenProvider.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsScreenProvider.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Model/Tasks/EmailTaskDraft.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Keychain/Keychain.h"
 #include "Platform/Store/ModelContext.h"
 #include "Routines/Widgets/RoutineScreenProvider.h"
 #include "Screens/ContentRoute.h"
@@ -113,6 +116,8 @@ DetailTitle detailTitle(const MainWindowState& state)
         return {state.selectedRule()->name(), QStringLiteral("Automação")};
     case DetailContent::calendarEvent:
         return {QStringLiteral("Reuniões e Eventos"), QStringLiteral("Evento")};
+    case DetailContent::inboxMessage:
+        return {QStringLiteral("Mensagem"), QStringLiteral("E-mail")};
     case DetailContent::none:
         break;
     }
@@ -360,7 +365,8 @@ void MainWindow::addScreens()
         m_actions->timelineMeetings(),
         qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
         m_lifecycle->registrationID(),
-        &m_services.languageModel, calendarDays};
+        &m_services.languageModel,
+        calendarDays};
     m_taskScreens = m_screens.add(std::make_unique<TaskScreenProvider>(
         *m_state, taskActions, Platform::UserDefaults::standard(), m_services.flags));
     AppRuntimeServices& runtime = m_services.runtimeServices;
@@ -381,6 +387,12 @@ void MainWindow::addScreens()
     m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(
         *m_state, m_actions->tasks(), Platform::UserDefaults::standard()));
     m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(*m_state, m_services.flags));
+    m_screens.add(std::make_unique<InboxScreenProvider>(
+        *m_state, m_services.flags, Platform::Keychain::standard(),
+        Platform::UserDefaults::standard(),
+        [this](const EmailTaskDraft& draft) { return m_taskCreation->createTaskFromEmail(draft); },
+        Assistant::VelmoSkillContext{m_services.languageModel,
+                                     Assistant::VelmoSkillControl::shared()}));
     addSettingsScreen();
 }
 

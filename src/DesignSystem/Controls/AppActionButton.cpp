@@ -94,6 +94,16 @@ void AppActionButton::setAvailability(bool isEnabled, std::optional<QString> acc
     apply();
 }
 
+void AppActionButton::setTitle(const QString& title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    setText(title);
+    setAccessibleName(title);
+    apply();
+}
+
 QString AppActionButton::disabledText() const
 {
     return DesignSystem::disabledText(m_title, m_accessibilityHint, m_disabledReason);

@@ -25,6 +25,8 @@ public:
     // Redraws from new values, as a parent does when its state changes.
     void setAvailability(bool isEnabled, std::optional<QString> accessibilityHint,
                          std::optional<QString> disabledReason);
+    // A new label, as a button that reads "Enviando..." while it works.
+    void setTitle(const QString& title);
     AppActionButtonVariant variant() const { return m_variant; }
     bool isDestructive() const { return m_variant == AppActionButtonVariant::destructive; }
     QString disabledText() const;

@@ -8,6 +8,7 @@
 #include "Commands/TaskScheduleCommands.h"
 #include "Commands/WriteGate.h"
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/EmailTaskDraft.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
@@ -16,7 +17,6 @@
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
-#include "Tasks/Actions/EmailTaskDraft.h"
 #include "Tasks/Editing/QuickTaskRequest.h"
 
 #include <QTimer>

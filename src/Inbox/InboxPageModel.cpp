@@ -1,0 +1,508 @@
+#include "Inbox/InboxPageModel.h"
+
+#include "Inbox/InboxAccountFetch.h"
+#include "Inbox/InboxFilter.h"
+#include "Inbox/InboxMessageOrder.h"
+#include "Inbox/InboxPresentation.h"
+#include "Inbox/InboxRemovalRestore.h"
+#include "Inbox/NewsletterSenderIdentity.h"
+#include "Inbox/NewsletterSenderStore.h"
+#include "Platform/Defaults/UserDefaults.h"
+
+namespace {
+
+bool isCancellation(const InboxMailError& error)
+{
+    return std::visit(
+        [](const auto& failure) {
+            if constexpr (requires { failure.isCancellation(); })
+                return failure.isCancellation();
+            else
+                return false;
+        },
+        error);
+}
+
+QStringList scopeKeys(const QStringList& gmail, const QStringList& outlook)
+{
+    QStringList keys;
+    for (const QString& email : gmail)
+        keys.push_back(QStringLiteral("google:") + email);
+    for (const QString& email : outlook)
+        keys.push_back(QStringLiteral("microsoft:") + email);
+    return keys;
+}
+
+} // namespace
+
+struct InboxPageModel::LoadRun {
+    QUuid request;
+    LocalAccountLifecycle::Snapshot lifecycle;
+    QList<std::pair<InboxProvider, QString>> accounts; // still to fetch
+    QList<InboxMessage> collected;
+    QStringList failures;
+};
+
+InboxPageModel::InboxPageModel(Services services, QObject* parent)
+    : QObject(parent), m_services(std::move(services))
+{
+    if (!isIsolated())
+        m_newsletterSenders = NewsletterSenderStore::all(m_services.defaults);
+}
+
+QList<InboxMessage> InboxPageModel::visibleMessages() const
+{
+    return InboxFilter::apply(m_messages, m_selectedCategory, m_showUnreadOnly, m_searchText,
+                              m_newsletterSenders);
+}
+
+QList<InboxPageModel::Row> InboxPageModel::rows() const
+{
+    QList<Row> rows;
+    for (const InboxMessage& message : visibleMessages()) {
+        const std::optional<QString> address =
+            NewsletterSenderIdentity::normalizedAddress(message.from);
+        rows.push_back({message, message.resolvedCategory(m_newsletterSenders),
+                        address && m_newsletterSenders.contains(*address), address.has_value(),
+                        m_unsubscribingMessageID == message.id(), isIsolated()});
+    }
+    return rows;
+}
+
+int InboxPageModel::unreadCount() const
+{
+    return int(std::count_if(m_messages.begin(), m_messages.end(),
+                             [](const InboxMessage& message) { return message.unread; }));
+}
+
+InboxPageModel::Chip InboxPageModel::unreadChip() const
+{
+    return {QStringLiteral("Não lidos"),
+            m_showUnreadOnly ? QStringLiteral("envelope.badge.fill")
+                             : QStringLiteral("envelope.badge"),
+            unreadCount(), std::nullopt, m_showUnreadOnly};
+}
+
+QList<InboxPageModel::Chip> InboxPageModel::categoryChips() const
+{
+    std::array<int, EmailCategories::allCases.size()> counts{};
+    for (const InboxMessage& message : m_messages)
+        ++counts[size_t(message.resolvedCategory(m_newsletterSenders))];
+    QList<Chip> chips{{QStringLiteral("Todos"), QStringLiteral("list.bullet"),
+                       int(m_messages.size()), std::nullopt, !m_selectedCategory}};
+    for (EmailCategory category : EmailCategories::allCases)
+        if (const int count = counts[size_t(category)]; count > 0)
+            chips.push_back({EmailCategories::title(category), EmailCategories::icon(category),
+                             count, category, m_selectedCategory == category});
+    return chips;
+}
+
+InboxPageModel::ListContent InboxPageModel::listContent() const
+{
+    if (!m_isConnected)
+        return isIsolated()      ? ListContent::isolated
+               : m_accountsKnown ? ListContent::notConnected
+                                 : ListContent::loading;
+    if (m_errorMessage)
+        return ListContent::error;
+    if (m_messages.isEmpty())
+        return m_isLoading ? ListContent::loading : ListContent::empty;
+    if (visibleMessages().isEmpty())
+        return ListContent::noMatch;
+    return ListContent::rows;
+}
+
+QString InboxPageModel::listText() const
+{
+    switch (listContent()) {
+    case ListContent::isolated:
+        return InboxPresentation::isolationText();
+    case ListContent::notConnected:
+        return QStringLiteral(
+            "Conecte sua conta em Apps conectados > E-mail para ver seus e-mails aqui.");
+    case ListContent::error:
+        return m_errorMessage.value_or(QString());
+    case ListContent::loading:
+        return QStringLiteral("Carregando e-mails...");
+    case ListContent::empty:
+        return QStringLiteral("Inbox de e-mails vazia.");
+    case ListContent::noMatch:
+        return QStringLiteral("Nenhum e-mail neste filtro.");
+    case ListContent::rows:
+        break;
+    }
+    return {};
+}
+
+InboxPageModel::HeaderAction InboxPageModel::briefingAction() const
+{
+    if (m_messages.isEmpty())
+        return {false, QStringLiteral("Carregue mensagens para abrir o boletim")};
+    return {};
+}
+
+InboxPageModel::HeaderAction InboxPageModel::refreshAction() const
+{
+    if (isIsolated())
+        return {false, InboxPresentation::isolationText()};
+    if (m_isLoading)
+        return {false, QStringLiteral("Aguarde a atualização terminar")};
+    if (!m_isConnected)
+        return {false, QStringLiteral("Conecte uma conta de e-mail para atualizar")};
+    return {};
+}
+
+void InboxPageModel::readAccounts(
+    std::function<void(const QStringList& gmail, const QStringList& outlook)> then)
+{
+    InboxMailAccess* const access = &m_services.access;
+    access->gmailAccounts().then(this, [this, access, then](const QStringList& gmail) {
+        access->outlookAccounts().then(
+            this, [gmail, then](const QStringList& outlook) { then(gmail, outlook); });
+    });
+}
+
+void InboxPageModel::appear()
+{
+    beginLoad();
+}
+
+void InboxPageModel::refresh()
+{
+    if (refreshAction().enabled)
+        beginLoad();
+}
+
+void InboxPageModel::beginLoad()
+{
+    if (isIsolated()) {
+        clearAutomationContent();
+        return;
+    }
+    const auto run = std::make_shared<LoadRun>();
+    run->request = m_loadRequestID = QUuid::createUuid();
+    run->lifecycle = LocalAccountLifecycle::snapshot();
+    readAccounts([this, run](const QStringList& gmail, const QStringList& outlook) {
+        if (!isCurrentLoad(*run))
+            return abandonLoad(run->request);
+        m_accountsKnown = true;
+        m_loadedAccountScope =
+            Assistant::VelmoDigestCacheScope(scopeKeys(gmail, outlook), QString());
+        m_isConnected = !gmail.isEmpty() || !outlook.isEmpty();
+        if (!m_isConnected)
+            return clearAccountContent();
+        for (const QString& email : gmail)
+            run->accounts.push_back({InboxProvider::google, email});
+        for (const QString& email : outlook)
+            run->accounts.push_back({InboxProvider::microsoft, email});
+        m_isLoading = true;
+        m_errorMessage.reset();
+        emit changed();
+        fetchNext(run);
+    });
+}
+
+void InboxPageModel::fetchNext(std::shared_ptr<LoadRun> run)
+{
+    if (!isCurrentLoad(*run))
+        return abandonLoad(run->request);
+    if (run->accounts.isEmpty())
+        return finishLoad(run);
+    const auto [provider, account] = run->accounts.takeFirst();
+    InboxAccountFetch::messages(provider, account, m_services.access)
+        .then(this, [this, run, provider, account](
+                        const Platform::Result<QList<InboxMessage>, InboxMailError>& fetched) {
+            if (fetched) {
+                run->collected += fetched.value();
+            } else {
+                if (!isCurrentLoad(*run) || isCancellation(fetched.error()))
+                    return abandonLoad(run->request);
+                run->failures.push_back(
+                    InboxPresentation::providerTitle(provider) + " (" + account +
+                    "): " + InboxPresentation::errorText(describe(fetched.error()), "falha"));
+            }
+            fetchNext(run);
+        });
+}
+
+void InboxPageModel::finishLoad(const std::shared_ptr<LoadRun>& run)
+{
+    m_messages = InboxMessageOrder::sortedByDate(run->collected);
+    if (m_messages.isEmpty() && !run->failures.isEmpty())
+        m_errorMessage = run->failures.join(' ');
+    else
+        m_errorMessage.reset();
+    m_isLoading = false;
+    // A selection that left the mailbox goes with it; one still listed stays.
+    if (m_selectedMessage && !m_messages.contains(*m_selectedMessage))
+        clearSelection();
+    emit changed();
+}
+
+bool InboxPageModel::isCurrentLoad(const LoadRun& run) const
+{
+    return m_loadRequestID == run.request && !LocalAccountLifecycle::isResetting() &&
+           LocalAccountLifecycle::isCurrent(run.lifecycle);
+}
+
+void InboxPageModel::abandonLoad(const QUuid& request)
+{
+    if (m_loadRequestID != request)
+        return;
+    m_messages.clear();
+    clearSelection();
+    m_errorMessage.reset();
+    m_isLoading = false;
+    m_loadedAccountScope.reset();
+    emit changed();
+}
+
+void InboxPageModel::clearAccountContent()
+{
+    m_loadRequestID = QUuid::createUuid();
+    m_messages.clear();
+    clearSelection();
+    m_errorMessage.reset();
+    m_isLoading = false;
+    emit changed();
+}
+
+void InboxPageModel::clearAutomationContent()
+{
+    m_loadRequestID = QUuid::createUuid();
+    m_messages.clear();
+    clearSelection();
+    m_errorMessage.reset();
+    m_loadedAccountScope.reset();
+    m_isLoading = false;
+    m_isConnected = false;
+    emit changed();
+}
+
+void InboxPageModel::clearSelection()
+{
+    if (!m_selectedMessage)
+        return;
+    m_selectedMessage.reset();
+    emit selectionChanged();
+}
+
+void InboxPageModel::disappear()
+{
+    m_loadRequestID = QUuid::createUuid();
+    if (!m_isLoading)
+        return;
+    m_isLoading = false;
+    emit changed();
+}
+
+void InboxPageModel::accountsMayHaveChanged()
+{
+    if (isIsolated() || !m_loadedAccountScope)
+        return;
+    // One reading at a time; changes meanwhile ask for one more.
+    if (m_accountCheckRunning) {
+        m_accountCheckAgain = true;
+        return;
+    }
+    m_accountCheckRunning = true;
+    readAccounts([this](const QStringList& gmail, const QStringList& outlook) {
+        m_accountCheckRunning = false;
+        const Assistant::VelmoDigestCacheScope now(scopeKeys(gmail, outlook), QString());
+        if (m_loadedAccountScope && *m_loadedAccountScope != now) {
+            m_loadedAccountScope = now;
+            m_isConnected = !gmail.isEmpty() || !outlook.isEmpty();
+            clearAccountContent();
+            if (m_isConnected)
+                beginLoad();
+        }
+        if (std::exchange(m_accountCheckAgain, false))
+            accountsMayHaveChanged();
+    });
+}
+
+void InboxPageModel::localAccountWillReset()
+{
+    clearAccountContent();
+}
+
+void InboxPageModel::setSelectedCategory(std::optional<EmailCategory> category)
+{
+    if (m_selectedCategory == category)
+        return;
+    m_selectedCategory = category;
+    emit changed();
+}
+
+void InboxPageModel::toggleUnreadOnly()
+{
+    m_showUnreadOnly = !m_showUnreadOnly;
+    emit changed();
+}
+
+void InboxPageModel::setSearchText(const QString& text)
+{
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    emit changed();
+}
+
+void InboxPageModel::select(const std::optional<QString>& messageID)
+{
+    const auto found =
+        messageID
+            ? std::find_if(m_messages.begin(), m_messages.end(),
+                           [&](const InboxMessage& message) { return message.id() == *messageID; })
+            : m_messages.end();
+    if (found == m_messages.end()) {
+        clearSelection();
+        emit changed();
+        return;
+    }
+    if (m_selectedMessage && *m_selectedMessage == *found)
+        return;
+    m_selectedMessage = found->snapshottingResolvedCategory(m_newsletterSenders);
+    emit selectionChanged();
+    emit changed();
+}
+
+void InboxPageModel::setActionMessage(const QString& text)
+{
+    m_actionMessage = text;
+    emit changed();
+}
+
+void InboxPageModel::clearActionMessage()
+{
+    m_actionMessage.reset();
+}
+
+void InboxPageModel::toggleRead(const InboxMessage& given)
+{
+    // A copy: `given` may be the list's own element, which changes below.
+    const InboxMessage message = given;
+    if (!message.canModify())
+        return;
+    if (isIsolated())
+        return setActionMessage(InboxPresentation::isolationText());
+    const bool unread = !message.unread;
+    const auto listed = std::find(m_messages.begin(), m_messages.end(), message);
+    if (listed != m_messages.end()) {
+        InboxMessage changedMessage = message;
+        changedMessage.unread = unread;
+        *listed = changedMessage;
+    }
+    emit changed();
+    EmailTriage::setRead(message, !unread, {m_services.access, m_services.flags})
+        .then(this, [this, message](const Platform::Result<void, InboxMailError>& result) {
+            if (result)
+                return;
+            const auto current = std::find(m_messages.begin(), m_messages.end(), message);
+            if (current != m_messages.end())
+                *current = message;
+            m_errorMessage = InboxPresentation::errorText(describe(result.error()),
+                                                          "Falha ao atualizar o e-mail.");
+            emit changed();
+        });
+}
+
+void InboxPageModel::removeWithTriage(InboxMessage message, const QString& failure,
+                                      Operation operation)
+{
+    if (!message.canModify())
+        return;
+    if (isIsolated())
+        return setActionMessage(InboxPresentation::isolationText());
+    m_messages.removeAll(message);
+    if (m_selectedMessage && *m_selectedMessage == message)
+        clearSelection();
+    emit changed();
+    const InboxRemoval removal{message, m_loadRequestID, LocalAccountLifecycle::snapshot()};
+    operation(message, {m_services.access, m_services.flags})
+        .then(this, [this, removal, failure](const Platform::Result<void, InboxMailError>& result) {
+            if (result)
+                return;
+            if (auto restored = removal.restoredInto(m_messages, m_loadRequestID,
+                                                     LocalAccountLifecycle::snapshot()))
+                m_messages = *restored;
+            m_errorMessage = InboxPresentation::errorText(describe(result.error()), failure);
+            emit changed();
+        });
+}
+
+void InboxPageModel::archive(const InboxMessage& message)
+{
+    removeWithTriage(message, QStringLiteral("Falha ao arquivar."), &EmailTriage::archive);
+}
+
+void InboxPageModel::reportSpam(const InboxMessage& message)
+{
+    removeWithTriage(message, QStringLiteral("Falha ao marcar como spam."),
+                     &EmailTriage::reportSpam);
+}
+
+void InboxPageModel::trash(const InboxMessage& message)
+{
+    removeWithTriage(message, QStringLiteral("Falha ao mover para a lixeira."),
+                     &EmailTriage::trash);
+}
+
+void InboxPageModel::assignNewsletter(const InboxMessage& message)
+{
+    const std::optional<QString> address =
+        NewsletterSenderIdentity::normalizedAddress(message.from);
+    if (!address)
+        return setActionMessage(
+            QStringLiteral("Este e-mail não informa um endereço de remetente válido."));
+    if (isIsolated())
+        return setActionMessage(InboxPresentation::isolationText());
+    const bool added = NewsletterSenderStore::assign(*address, m_services.defaults);
+    m_newsletterSenders = NewsletterSenderStore::all(m_services.defaults);
+    if (m_selectedMessage && *m_selectedMessage == message) {
+        m_selectedMessage = message.snapshottingResolvedCategory(m_newsletterSenders);
+        emit selectionChanged();
+    }
+    setActionMessage(added ? QStringLiteral("Remetente atribuído à newsletter.")
+                           : QStringLiteral("Este remetente já está atribuído à newsletter."));
+}
+
+void InboxPageModel::requestUnsubscribe(const InboxMessage& message)
+{
+    m_pendingUnsubscribe = message;
+    emit changed();
+}
+
+void InboxPageModel::cancelUnsubscribe()
+{
+    m_pendingUnsubscribe.reset();
+    emit changed();
+}
+
+void InboxPageModel::confirmUnsubscribe()
+{
+    if (isIsolated() || !m_pendingUnsubscribe)
+        return;
+    const std::optional<UnsubscribeMethod> method = m_pendingUnsubscribe->unsubscribePlan.method;
+    const QString id = m_pendingUnsubscribe->id();
+    m_pendingUnsubscribe.reset();
+    if (!method) {
+        emit changed();
+        return;
+    }
+    m_unsubscribingMessageID = id;
+    emit changed();
+    UnsubscribeActionRunner::perform(*method, m_services.network, m_services.open)
+        .then(this, [this](const Platform::Result<QString, UnsubscribeError>& result) {
+            m_unsubscribingMessageID.reset();
+            setActionMessage(
+                result ? result.value()
+                       : InboxPresentation::errorText(describe(result.error()),
+                                                      "Não foi possível iniciar o cancelamento."));
+        });
+}
+
+void InboxPageModel::requestTaskReview(const InboxMessage& message)
+{
+    emit taskReviewRequested(message);
+}

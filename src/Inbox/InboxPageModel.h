@@ -1,0 +1,166 @@
+// The inbox screen's state and decisions: every connected Gmail account, then every Outlook
+// account, loaded one after the other (at most 25 messages each) into one list by date; the
+// category chips, unread switch and search over it; the list's stand-in texts; the header's
+// actions; and the row actions (read state, archive, spam, trash with the message put back on
+// failure, newsletter senders, unsubscribe after a confirmation). A load writes only while it
+// is the screen's current one and the local account was not reset meanwhile; an account
+// connected or removed empties the screen and loads again.
+#pragma once
+
+#include "Assistant/VelmoDigestCacheScope.h"
+#include "Inbox/EmailTriage.h"
+#include "Inbox/InboxMailAccess.h"
+#include "Inbox/InboxMessage.h"
+#include "Inbox/UnsubscribeActionRunner.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Core/ProcessFlags.h"
+
+#include <QObject>
+#include <QUuid>
+
+namespace Platform {
+class UserDefaults;
+}
+
+class InboxPageModel final : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        InboxMailAccess& access;
+        Platform::UserDefaults& defaults;
+        UnsubscribeNetwork network;
+        UnsubscribeActionRunner::UrlOpener open;
+        ProcessFlags flags = ProcessFlags::current();
+    };
+
+    // What the list shows in place of, or as, its rows; the first that holds.
+    enum class ListContent { isolated, notConnected, error, loading, empty, noMatch, rows };
+
+    struct Chip {
+        QString title;
+        QString icon;
+        int count = 0;
+        std::optional<EmailCategory> category; // none: all messages
+        bool selected = false;
+    };
+
+    // What one list row shows of its message.
+    struct Row {
+        InboxMessage message;
+        EmailCategory category = EmailCategory::other;
+        bool isNewsletterAssigned = false;
+        bool hasSenderAddress = false;
+        bool isUnsubscribing = false;
+        bool remoteActionsDisabled = false;
+    };
+
+    struct HeaderAction {
+        bool enabled = true;
+        QString disabledReason;
+    };
+
+    explicit InboxPageModel(Services services, QObject* parent = nullptr);
+
+    bool isIsolated() const { return m_services.flags.isIsolated(); }
+    const QList<InboxMessage>& messages() const { return m_messages; }
+    bool isLoading() const { return m_isLoading; }
+    bool isConnected() const { return m_isConnected; }
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    const QSet<QString>& newsletterSenders() const { return m_newsletterSenders; }
+    std::optional<EmailCategory> selectedCategory() const { return m_selectedCategory; }
+    bool showUnreadOnly() const { return m_showUnreadOnly; }
+    const QString& searchText() const { return m_searchText; }
+    const std::optional<InboxMessage>& selectedMessage() const { return m_selectedMessage; }
+    const std::optional<InboxMessage>& pendingUnsubscribe() const { return m_pendingUnsubscribe; }
+    const std::optional<QString>& unsubscribingMessageID() const
+    {
+        return m_unsubscribingMessageID;
+    }
+    // The toast's text; the view clears it once shown.
+    const std::optional<QString>& actionMessage() const { return m_actionMessage; }
+    const QUuid& loadRequestID() const { return m_loadRequestID; }
+
+    QList<InboxMessage> visibleMessages() const;
+    QList<Row> rows() const;
+    int unreadCount() const;
+    // Every loaded message is counted, whatever the unread switch and the search.
+    Chip unreadChip() const;
+    QList<Chip> categoryChips() const;
+    bool showsFilters() const { return m_isConnected && !m_messages.isEmpty(); }
+    ListContent listContent() const;
+    QString listText() const;
+    HeaderAction briefingAction() const;
+    HeaderAction refreshAction() const;
+
+    // The screen came on screen: loads when an account is connected.
+    void appear();
+    // The screen went: nothing running writes any more; what is shown stays.
+    void disappear();
+    // "Atualizar".
+    void refresh();
+    // The user defaults changed: an account may have been connected or removed.
+    void accountsMayHaveChanged();
+    void localAccountWillReset();
+
+    void setSelectedCategory(std::optional<EmailCategory> category);
+    void toggleUnreadOnly();
+    void setSearchText(const QString& text);
+    // By id; none or an id not listed clears the selection. The selected copy keeps the
+    // category it has now.
+    void select(const std::optional<QString>& messageID);
+    void clearActionMessage();
+
+    void toggleRead(const InboxMessage& message);
+    void archive(const InboxMessage& message);
+    void reportSpam(const InboxMessage& message);
+    void trash(const InboxMessage& message);
+    void assignNewsletter(const InboxMessage& message);
+    void requestUnsubscribe(const InboxMessage& message);
+    void cancelUnsubscribe();
+    void confirmUnsubscribe();
+    void requestTaskReview(const InboxMessage& message);
+
+signals:
+    void changed();
+    // The model changed the selection itself (a removal, a clearing).
+    void selectionChanged();
+    void taskReviewRequested(const InboxMessage& message);
+
+private:
+    struct LoadRun;
+    using Operation = EmailTriage::Outcome<void> (*)(const InboxMessage&,
+                                                     const EmailTriage::Context&);
+
+    void beginLoad();
+    void fetchNext(std::shared_ptr<LoadRun> run);
+    void finishLoad(const std::shared_ptr<LoadRun>& run);
+    bool isCurrentLoad(const LoadRun& run) const;
+    void abandonLoad(const QUuid& request);
+    void clearAccountContent();
+    void clearAutomationContent();
+    void clearSelection();
+    // The e-mail accounts connected now, as digest scope keys: Google's, then Microsoft's.
+    void readAccounts(std::function<void(const QStringList& gmail, const QStringList& outlook)>);
+    // The message by value: it may be an element of the list it leaves.
+    void removeWithTriage(InboxMessage message, const QString& failure, Operation operation);
+    void setActionMessage(const QString& text);
+
+    Services m_services;
+    QList<InboxMessage> m_messages;
+    bool m_isLoading = false;
+    std::optional<QString> m_errorMessage;
+    bool m_isConnected = false;
+    bool m_accountsKnown = false; // the accounts were read once
+    std::optional<EmailCategory> m_selectedCategory;
+    bool m_showUnreadOnly = false;
+    QString m_searchText;
+    QUuid m_loadRequestID = QUuid::createUuid();
+    std::optional<Assistant::VelmoDigestCacheScope> m_loadedAccountScope;
+    QSet<QString> m_newsletterSenders;
+    std::optional<InboxMessage> m_selectedMessage;
+    std::optional<InboxMessage> m_pendingUnsubscribe;
+    std::optional<QString> m_actionMessage;
+    std::optional<QString> m_unsubscribingMessageID;
+    bool m_accountCheckRunning = false;
+    bool m_accountCheckAgain = false;
+};

@@ -1,0 +1,173 @@
+#include "Inbox/Widgets/InboxScreenProvider.h"
+
+#include "Inbox/AccountMailAccess.h"
+#include "Inbox/EmailDetailModel.h"
+#include "Inbox/EmailTaskReviewModel.h"
+#include "Inbox/InboxPageModel.h"
+#include "Inbox/Widgets/EmailDetailView.h"
+#include "Inbox/Widgets/InboxView.h"
+#include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Core/NotificationCenter.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/Store/ModelContext.h"
+#include "Platform/WebAuth/DesktopWebAuthBrowser.h"
+#include "Screens/ScreenHost.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+bool openOnDesktop(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+InboxScreenProvider::InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags,
+                                         Platform::Keychain& keychain,
+                                         Platform::UserDefaults& defaults,
+                                         EmailTaskReviewSheet::CreateTask createTask,
+                                         std::optional<Assistant::VelmoSkillContext> assistant,
+                                         InboxMailEndpoints endpoints, QObject* parent)
+    : QObject(parent), m_host(host), m_flags(flags), m_keychain(keychain), m_defaults(defaults),
+      m_createTask(std::move(createTask)), m_assistant(std::move(assistant)),
+      m_endpoints(std::move(endpoints))
+{
+}
+
+// The views go before the models, and the models before the services they use.
+InboxScreenProvider::~InboxScreenProvider()
+{
+    delete m_reviewSheet.data();
+    m_reviewModel.reset();
+    delete m_detailView.data();
+    m_detailModel.reset();
+    delete m_view.data();
+    m_model.reset();
+}
+
+InboxView* InboxScreenProvider::view() const
+{
+    return m_view;
+}
+
+EmailDetailView* InboxScreenProvider::detailView() const
+{
+    return m_detailView;
+}
+
+QList<TaskFilter::Kind> InboxScreenProvider::destinations() const
+{
+    return {TaskFilter::Kind::inbox};
+}
+
+QWidget* InboxScreenProvider::makePage(TaskFilter::Kind)
+{
+    if (m_view)
+        return m_view;
+    const Platform::Clock& clock = m_host.modelContext().clock();
+    m_transport = std::make_unique<Platform::NetworkHttpTransport>();
+    m_browser = std::make_unique<Platform::DesktopWebAuthBrowser>();
+    m_credentials = std::make_unique<ConnectedAppCredentials>(m_keychain, m_defaults, clock);
+    m_google = std::make_unique<GoogleAuth>(GoogleAuth::Services{
+        *m_transport, *m_browser, *m_credentials, m_defaults, clock, m_endpoints.google});
+    m_microsoft = std::make_unique<MicrosoftAuth>(MicrosoftAuth::Services{
+        *m_transport, *m_browser, *m_credentials, m_defaults, clock, m_endpoints.microsoft});
+    m_access = std::make_unique<AccountMailAccess>(*m_google, *m_microsoft, *m_credentials,
+                                                   *m_transport, m_defaults,
+                                                   m_endpoints.gmailApiBase, m_endpoints.microsoft);
+    m_model = std::make_unique<InboxPageModel>(
+        InboxPageModel::Services{*m_access,
+                                 m_defaults,
+                                 {m_transport.get(), Platform::lookUpHost, m_flags},
+                                 openOnDesktop,
+                                 m_flags});
+    connect(m_model.get(), &InboxPageModel::selectionChanged, this,
+            &InboxScreenProvider::selectionChanged);
+    connect(m_model.get(), &InboxPageModel::taskReviewRequested, this,
+            &InboxScreenProvider::openTaskReview);
+    connect(&m_defaults, &Platform::UserDefaults::valueChanged, m_model.get(),
+            [model = m_model.get()] { model->accountsMayHaveChanged(); });
+    connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
+            m_model.get(), [model = m_model.get()](const QString& name) {
+                if (name == LocalAccountLifecycle::willResetNotification)
+                    model->localAccountWillReset();
+            });
+    m_view = new InboxView(*m_model);
+    return m_view;
+}
+
+void InboxScreenProvider::showPage(const TaskFilter&)
+{
+    // The page loads when it comes on screen, not on every change of the window's state.
+}
+
+QList<DetailContent> InboxScreenProvider::detailKinds() const
+{
+    return {DetailContent::inboxMessage};
+}
+
+QWidget* InboxScreenProvider::detail(DetailContent)
+{
+    const DetailSelection::Item* item = m_host.detailSelection().item(DetailContent::inboxMessage);
+    if (!m_model || !item)
+        return nullptr;
+    m_model->select(item->identity);
+    const std::optional<InboxMessage>& selected = m_model->selectedMessage();
+    if (!selected) {
+        dropDetail();
+        return nullptr;
+    }
+    // The detail starts afresh for every message.
+    if (m_detailView && m_detailModel->message().id() == selected->id())
+        return m_detailView;
+    delete m_detailView.data();
+    m_detailModel = std::make_unique<EmailDetailModel>(
+        *selected,
+        EmailDetailModel::Services{
+            *m_access, {m_transport.get(), Platform::lookUpHost, m_flags}, openOnDesktop, m_flags});
+    m_detailView = new EmailDetailView(*m_detailModel,
+                                       [this, message = *selected] { openTaskReview(message); });
+    if (m_view)
+        m_view->showSelection(selected->id());
+    return m_detailView;
+}
+
+void InboxScreenProvider::dropDetail()
+{
+    delete m_detailView.data();
+    m_detailModel.reset();
+    if (m_model && m_model->selectedMessage() &&
+        !m_host.detailSelection().contains(DetailContent::inboxMessage))
+        m_model->select(std::nullopt);
+}
+
+EmailTaskReviewSheet* InboxScreenProvider::reviewSheet() const
+{
+    return m_reviewSheet;
+}
+
+void InboxScreenProvider::openTaskReview(const InboxMessage& message)
+{
+    delete m_reviewSheet.data();
+    m_reviewModel = std::make_unique<EmailTaskReviewModel>(message, *m_access,
+                                                           m_host.modelContext().clock().now(),
+                                                           QTimeZone::systemTimeZone(), m_flags);
+    m_reviewSheet = new EmailTaskReviewSheet(*m_reviewModel, m_createTask, m_view);
+    m_reviewSheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_reviewSheet->open();
+}
+
+void InboxScreenProvider::selectionChanged()
+{
+    const std::optional<InboxMessage>& selected = m_model->selectedMessage();
+    if (selected)
+        m_host.selectDetail(DetailSelection::inboxMessage(selected->id()));
+    else
+        m_host.clearDetail(DetailContent::inboxMessage);
+}

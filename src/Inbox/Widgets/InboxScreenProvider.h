@@ -1,0 +1,94 @@
+// The inbox of a window: the page for its Inbox destination and the detail of the message
+// selected in it, with the mail services the page reaches them through (the keyring through
+// the credentials' worker, the sign-in coordinators for fresh tokens, the HTTP transport),
+// made here once per window.
+#pragma once
+
+#include "Assistant/VelmoSkillContext.h"
+#include "Calendar/Google/GmailClient.h"
+#include "Inbox/Widgets/EmailTaskReviewSheet.h"
+#include "Integrations/Google/GoogleConfig.h"
+#include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
+#include "Screens/Widgets/ScreenProvider.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class AccountMailAccess;
+class ConnectedAppCredentials;
+class EmailDetailModel;
+class EmailDetailView;
+class EmailTaskReviewModel;
+class GoogleAuth;
+class InboxMessage;
+class InboxPageModel;
+class InboxView;
+class MicrosoftAuth;
+class ScreenHost;
+struct ProcessFlags;
+namespace Platform {
+class Keychain;
+class NetworkHttpTransport;
+class UserDefaults;
+class WebAuthBrowser;
+} // namespace Platform
+
+// Where the mail services answer; the real ones unless a test points them elsewhere.
+struct InboxMailEndpoints {
+    QUrl gmailApiBase = GmailClient::defaultApiBase();
+    GoogleEndpoints google{};
+    MicrosoftEndpoints microsoft{};
+};
+
+class InboxScreenProvider final : public QObject, public ScreenProvider {
+    Q_OBJECT
+public:
+    // `createTask` makes the task of a reviewed e-mail; true when it was made and saved.
+    InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags, Platform::Keychain& keychain,
+                        Platform::UserDefaults& defaults,
+                        EmailTaskReviewSheet::CreateTask createTask,
+                        std::optional<Assistant::VelmoSkillContext> assistant = std::nullopt,
+                        InboxMailEndpoints endpoints = {}, QObject* parent = nullptr);
+    ~InboxScreenProvider() override;
+
+    QList<TaskFilter::Kind> destinations() const override;
+    QWidget* makePage(TaskFilter::Kind kind) override;
+    void showPage(const TaskFilter& destination) override;
+    QList<DetailContent> detailKinds() const override;
+    QWidget* detail(DetailContent kind) override;
+    void dropDetail() override;
+
+    // Null until the page was made.
+    InboxView* view() const;
+    InboxPageModel* model() const { return m_model.get(); }
+    EmailDetailView* detailView() const;
+
+    // Null while no review is open.
+    EmailTaskReviewSheet* reviewSheet() const;
+
+private:
+    void selectionChanged();
+    // "Criar tarefa" of a row or of the detail.
+    void openTaskReview(const InboxMessage& message);
+
+    ScreenHost& m_host;
+    const ProcessFlags& m_flags;
+    Platform::Keychain& m_keychain;
+    Platform::UserDefaults& m_defaults;
+    EmailTaskReviewSheet::CreateTask m_createTask;
+    std::optional<Assistant::VelmoSkillContext> m_assistant;
+    InboxMailEndpoints m_endpoints;
+    std::unique_ptr<Platform::NetworkHttpTransport> m_transport;
+    std::unique_ptr<Platform::WebAuthBrowser> m_browser;
+    std::unique_ptr<ConnectedAppCredentials> m_credentials;
+    std::unique_ptr<GoogleAuth> m_google;
+    std::unique_ptr<MicrosoftAuth> m_microsoft;
+    std::unique_ptr<AccountMailAccess> m_access;
+    std::unique_ptr<InboxPageModel> m_model;
+    QPointer<InboxView> m_view;
+    std::unique_ptr<EmailDetailModel> m_detailModel;
+    QPointer<EmailDetailView> m_detailView;
+    std::unique_ptr<EmailTaskReviewModel> m_reviewModel;
+    QPointer<EmailTaskReviewSheet> m_reviewSheet;
+};

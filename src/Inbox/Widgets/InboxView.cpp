@@ -1,0 +1,314 @@
+#include "Inbox/Widgets/InboxView.h"
+
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/ScreenHeader.h"
+#include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Feedback/ToastHost.h"
+#include "DesignSystem/Feedback/ToastMessage.h"
+#include "DesignSystem/Fields/AppSearchField.h"
+#include "DesignSystem/Layout/FlowLayout.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "Inbox/InboxPageModel.h"
+#include "Inbox/InboxPresentation.h"
+#include "Inbox/Widgets/EmailRowDelegate.h"
+#include "Inbox/Widgets/InboxMessageListModel.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace DesignSystem;
+
+namespace {
+
+StyledButton* chipButton(const InboxPageModel::Chip& chip, QWidget* parent)
+{
+    auto* button = new StyledButton(ButtonStyle::brandPill, parent);
+    button->setSymbol(chip.icon, 12);
+    button->setText(chip.title + ' ' + QString::number(chip.count));
+    button->setLabelFont(textFont(TextStyle::caption, QFont::DemiBold));
+    button->setContentPadding(QMargins(10, 5, 12, 5));
+    button->setSelected(chip.selected);
+    button->setCheckable(true);
+    button->setChecked(chip.selected);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAccessibleName(chip.title + ' ' + QString::number(chip.count));
+    return button;
+}
+
+} // namespace
+
+InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), m_model(model)
+{
+    setAccessibleName(QStringLiteral("Inbox"));
+    auto* actions = new QWidget(this);
+    auto* actionRow = new QHBoxLayout(actions);
+    actionRow->setContentsMargins(0, 0, 0, 0);
+    actionRow->setSpacing(8);
+    m_briefing = new AppActionButton(
+        QStringLiteral("Boletim"), QStringLiteral("doc.text"), AppActionButtonVariant::secondary,
+        true, ControlSize::regular, std::nullopt, std::nullopt,
+        [this] { emit briefingRequested(); }, actions);
+    m_refresh = new AppActionButton(
+        QStringLiteral("Atualizar"), QStringLiteral("arrow.triangle.2.circlepath"),
+        AppActionButtonVariant::secondary, true, ControlSize::regular, std::nullopt, std::nullopt,
+        [this] { m_model.refresh(); }, actions);
+    actionRow->addWidget(m_briefing);
+    actionRow->addWidget(m_refresh);
+    auto* header = new ScreenHeader(QStringLiteral("Inbox"), std::nullopt, std::nullopt,
+                                    std::nullopt, actions, nullptr, this);
+
+    m_filters = new QWidget(this);
+    auto* filters = new QVBoxLayout(m_filters);
+    filters->setContentsMargins(20, 0, 20, 0);
+    filters->setSpacing(8);
+    AppSearchField::Options searchOptions;
+    searchOptions.appearance = AppSearchFieldAppearance::capsule;
+    searchOptions.height = 32;
+    m_search = new AppSearchField(QStringLiteral("Buscar remetente, assunto ou conteúdo"),
+                                  searchOptions, {}, m_filters);
+    connect(m_search, &AppSearchField::textChanged, this,
+            [this](const QString& text) { m_model.setSearchText(text); });
+    filters->addWidget(m_search);
+    // The chips wrap onto a second line rather than run off a narrow window.
+    auto* chipStrip = new QWidget(m_filters);
+    chipStrip->setAccessibleName(QStringLiteral("Filtros"));
+    m_chips = new FlowLayout(8, chipStrip);
+    m_chips->setContentsMargins(0, 2, 0, 2);
+    filters->addWidget(chipStrip);
+
+    m_rows = new InboxMessageListModel(this);
+    m_delegate = new EmailRowDelegate(*m_rows, this);
+    m_list = new QListView(this);
+    m_list->setModel(m_rows);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setMouseTracking(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setUniformItemSizes(true);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->setAccessibleName(QStringLiteral("E-mails"));
+    m_list->viewport()->setAutoFillBackground(false);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &InboxView::openMenu);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_isRefreshing)
+                    return;
+                if (const auto* row = m_rows->rowAt(current.row()))
+                    m_model.select(row->message.id());
+            });
+    connect(m_delegate, &EmailRowDelegate::buttonClicked, this,
+            [this](const InboxMessage& message, EmailRowDelegate::Button button) {
+                switch (button) {
+                case EmailRowDelegate::Button::createTask:
+                    return m_model.requestTaskReview(message);
+                case EmailRowDelegate::Button::assignNewsletter:
+                    return m_model.assignNewsletter(message);
+                case EmailRowDelegate::Button::unsubscribe:
+                    return m_model.requestUnsubscribe(message);
+                }
+            });
+    m_standIn = new QLabel(this);
+    m_standIn->setWordWrap(true);
+    m_standIn->setAlignment(Qt::AlignCenter);
+    m_standIn->setFont(textFont(TextStyle::callout));
+    m_standIn->setForegroundRole(QPalette::PlaceholderText);
+    m_standIn->setContentsMargins(24, 24, 24, 24);
+    m_content = new QStackedWidget(this);
+    auto* listFrame = new QWidget(m_content);
+    auto* listLayout = new QVBoxLayout(listFrame);
+    listLayout->setContentsMargins(12, 0, 12, 0);
+    listLayout->addWidget(m_list);
+    m_content->addWidget(listFrame);
+    m_content->addWidget(m_standIn);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* headerFrame = new QWidget(this);
+    auto* headerLayout = new QVBoxLayout(headerFrame);
+    headerLayout->setContentsMargins(20, 20, 20, 20);
+    headerLayout->addWidget(header);
+    layout->addWidget(headerFrame);
+    layout->addWidget(m_filters);
+    layout->addSpacing(10);
+    layout->addWidget(m_content, 1);
+
+    m_toast = new ToastMessage(this);
+    toast(this, m_toast, AppToastTone::info, InboxPresentation::toastDurationMs);
+    connect(m_toast, &ToastMessage::messageChanged, this, [this] {
+        if (!m_toast->hasMessage())
+            m_model.clearActionMessage();
+    });
+    connect(&m_model, &InboxPageModel::changed, this, &InboxView::refresh);
+    refresh();
+}
+
+void InboxView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_model.appear();
+}
+
+void InboxView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_model.disappear();
+}
+
+void InboxView::refresh()
+{
+    m_isRefreshing = true;
+    const InboxPageModel::HeaderAction briefing = m_model.briefingAction();
+    m_briefing->setAvailability(briefing.enabled, std::nullopt,
+                                briefing.enabled ? std::nullopt
+                                                 : std::optional(briefing.disabledReason));
+    const InboxPageModel::HeaderAction refresh = m_model.refreshAction();
+    m_refresh->setAvailability(refresh.enabled, std::nullopt,
+                               refresh.enabled ? std::nullopt
+                                               : std::optional(refresh.disabledReason));
+    m_filters->setVisible(m_model.showsFilters());
+    refreshChips();
+    const bool showsRows = m_model.listContent() == InboxPageModel::ListContent::rows;
+    if (showsRows) {
+        m_rows->setRows(m_model.rows());
+        m_content->setCurrentIndex(0);
+    } else {
+        m_rows->setRows({});
+        m_standIn->setText(m_model.listText());
+        m_standIn->setAccessibleName(m_model.listText());
+        m_content->setCurrentIndex(1);
+    }
+    const auto& selected = m_model.selectedMessage();
+    showSelection(selected ? std::optional(selected->id()) : std::nullopt);
+    m_isRefreshing = false;
+    if (m_model.actionMessage() && m_toast->message() != m_model.actionMessage())
+        m_toast->setMessage(m_model.actionMessage());
+    refreshConfirmation();
+}
+
+void InboxView::showSelection(const std::optional<QString>& messageID)
+{
+    const int row = messageID ? m_rows->rowOf(*messageID) : -1;
+    const QModelIndex index = m_rows->index(row);
+    const bool wasRefreshing = std::exchange(m_isRefreshing, true);
+    if (row < 0)
+        m_list->selectionModel()->clearSelection();
+    else if (m_list->currentIndex() != index)
+        m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    else
+        m_list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    m_isRefreshing = wasRefreshing;
+}
+
+void InboxView::refreshChips()
+{
+    while (QLayoutItem* item = m_chips->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!m_model.showsFilters())
+        return;
+    QWidget* strip = m_chips->parentWidget();
+    StyledButton* unread = chipButton(m_model.unreadChip(), strip);
+    connect(unread, &QAbstractButton::clicked, this, [this] { m_model.toggleUnreadOnly(); });
+    m_chips->addWidget(unread);
+    for (const InboxPageModel::Chip& chip : m_model.categoryChips()) {
+        StyledButton* button = chipButton(chip, strip);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, category = chip.category] { m_model.setSelectedCategory(category); });
+        m_chips->addWidget(button);
+    }
+}
+
+void InboxView::refreshConfirmation()
+{
+    const auto& pending = m_model.pendingUnsubscribe();
+    if (!pending) {
+        if (m_confirmation)
+            m_confirmation->deleteLater();
+        return;
+    }
+    if (m_confirmation)
+        return;
+    const InboxPresentation::UnsubscribeConfirmation confirmation =
+        InboxPresentation::unsubscribeConfirmation(pending->unsubscribePlan.method);
+    m_confirmation = new QMessageBox(QMessageBox::Question, confirmation.title, confirmation.title,
+                                     QMessageBox::NoButton, this);
+    m_confirmation->setInformativeText(confirmation.message);
+    QPushButton* cancel =
+        m_confirmation->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    if (!confirmation.confirmLabel.isEmpty()) {
+        QPushButton* confirm =
+            m_confirmation->addButton(confirmation.confirmLabel, QMessageBox::DestructiveRole);
+        if (m_model.isIsolated()) {
+            confirm->setEnabled(false);
+            confirm->setToolTip(InboxPresentation::isolationText());
+        }
+        connect(confirm, &QPushButton::clicked, this, [this] { m_model.confirmUnsubscribe(); });
+    }
+    m_confirmation->setDefaultButton(cancel);
+    connect(m_confirmation, &QMessageBox::finished, this, [this] {
+        if (m_model.pendingUnsubscribe())
+            m_model.cancelUnsubscribe();
+    });
+    m_confirmation->open();
+}
+
+void InboxView::openMenu(const QPoint& position)
+{
+    // The menu key asks for the current row; a click, for the row under the pointer.
+    const QWidget* viewport = m_list->viewport();
+    const bool pointerInside = viewport->rect().contains(viewport->mapFromGlobal(QCursor::pos()));
+    QModelIndex index = pointerInside ? m_list->indexAt(position) : m_list->currentIndex();
+    if (!index.isValid())
+        index = m_list->currentIndex();
+    const InboxPageModel::Row* found = m_rows->rowAt(index.row());
+    if (!found)
+        return;
+    const InboxPageModel::Row row = *found;
+    const InboxMessage& message = row.message;
+    QMenu menu(this);
+    menu.setToolTipsVisible(true);
+    // A disabled item says why in its tooltip.
+    const auto disable = [](QAction* action, const QString& reason) {
+        action->setEnabled(reason.isEmpty());
+        action->setToolTip(reason);
+    };
+    if (message.canModify() && !m_model.isIsolated()) {
+        menu.addAction(message.unread ? QStringLiteral("Marcar como lido")
+                                      : QStringLiteral("Marcar como não lido"),
+                       [this, message] { m_model.toggleRead(message); });
+        menu.addAction(QStringLiteral("Arquivar"), [this, message] { m_model.archive(message); });
+        menu.addAction(QStringLiteral("Marcar como spam"),
+                       [this, message] { m_model.reportSpam(message); });
+        menu.addAction(QStringLiteral("Mover para lixeira"),
+                       [this, message] { m_model.trash(message); });
+        menu.addSeparator();
+    }
+    menu.addAction(QStringLiteral("Criar tarefa"),
+                   [this, message] { m_model.requestTaskReview(message); });
+    disable(menu.addAction(QStringLiteral("Atribuir remetente à newsletter"),
+                           [this, message] { m_model.assignNewsletter(message); }),
+            !row.hasSenderAddress ? QStringLiteral("Esta mensagem não informa um remetente válido")
+            : row.isNewsletterAssigned
+                ? QStringLiteral("Este remetente já está atribuído a newsletters")
+                : QString());
+    disable(menu.addAction(QStringLiteral("Cancelar assinatura"),
+                           [this, message] { m_model.requestUnsubscribe(message); }),
+            m_model.isIsolated()              ? InboxPresentation::isolationText()
+            : !message.unsubscribePlan.method ? message.unsubscribePlan.unavailableReason
+                                              : QString());
+    const QPoint at = pointerInside && m_list->indexAt(position) == index
+                          ? position
+                          : m_list->visualRect(index).center();
+    menu.exec(m_list->viewport()->mapToGlobal(at));
+}

@@ -1,0 +1,61 @@
+// The inbox page: the header with "Boletim" and "Atualizar", the search field and category
+// chips, and the message list (or the text that stands in for it), drawn from the page model;
+// rows, chips and menus hand the user's intents back to it. The unsubscribe confirmation and
+// the action toast belong here too.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class EmailRowDelegate;
+class InboxMessageListModel;
+class InboxPageModel;
+class QLabel;
+class QListView;
+class QMessageBox;
+class QStackedWidget;
+namespace DesignSystem {
+class AppActionButton;
+class FlowLayout;
+class AppSearchField;
+class ToastMessage;
+} // namespace DesignSystem
+
+class InboxView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit InboxView(InboxPageModel& model, QWidget* parent = nullptr);
+
+    QListView* list() const { return m_list; }
+    InboxMessageListModel* rows() const { return m_rows; }
+    // Puts the list's current row on the message, or on none.
+    void showSelection(const std::optional<QString>& messageID);
+
+signals:
+    void briefingRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void refresh();
+    void refreshChips();
+    void refreshConfirmation();
+    void openMenu(const QPoint& position);
+
+    InboxPageModel& m_model;
+    DesignSystem::AppActionButton* m_briefing;
+    DesignSystem::AppActionButton* m_refresh;
+    QWidget* m_filters;
+    DesignSystem::AppSearchField* m_search;
+    DesignSystem::FlowLayout* m_chips;
+    QStackedWidget* m_content;
+    QListView* m_list;
+    QLabel* m_standIn;
+    InboxMessageListModel* m_rows;
+    EmailRowDelegate* m_delegate;
+    DesignSystem::ToastMessage* m_toast;
+    QPointer<QMessageBox> m_confirmation;
+    bool m_isRefreshing = false;
+};

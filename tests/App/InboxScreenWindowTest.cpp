@@ -1,0 +1,124 @@
+// The inbox provider on a window's state, over a local server playing Gmail and an in-memory
+// keychain: a row chosen in the list becomes the window's detail selection and its detail view,
+// the same message keeps its view, and archiving it clears the selection and drops the view.
+#include "App/MainWindow/MainWindowState.h"
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "Inbox/InboxPageModel.h"
+#include "Inbox/Widgets/EmailDetailView.h"
+#include "Inbox/Widgets/InboxMessageListModel.h"
+#include "Inbox/Widgets/InboxScreenProvider.h"
+#include "Inbox/Widgets/InboxView.h"
+#include "Integrations/Google/GoogleToken.h"
+#include "Integrations/OAuth/OAuthTokenStore.h"
+#include "LocalHttpServer.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
+#include "TestStore.h"
+#include "TestWait.h"
+
+#include <QListView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray messagesPath = "/gmail/v1/users/me/messages";
+
+class InboxScreenWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        OAuthTokenStore<GoogleToken>(keychain, GoogleToken::keychainService())
+            .save({QStringLiteral("ya29.mail"), QStringLiteral("1//r"),
+                   QStringLiteral("ana@example.com"), QDateTime::currentDateTimeUtc().addSecs(3600),
+                   ConnectedAppFeature::email, std::nullopt},
+                  ConnectedAppFeature::email, true);
+        server.replyTo("GET", messagesPath, {200, R"({"messages":[{"id":"m1"},{"id":"m2"}]})"});
+        for (const char* id : {"m1", "m2"})
+            server.replyTo(
+                "GET", messagesPath + "/" + id,
+                {200, QByteArray(R"({"id":")") + id +
+                          R"(","threadId":"t","labelIds":["INBOX"],"payload":{"headers":[)"
+                          R"({"name":"From","value":"Ana <ana@x.com>"},)"
+                          R"({"name":"Subject","value":"Assunto )" +
+                          id + R"("}]}})"});
+        server.replyTo("POST", messagesPath + "/m1/modify", {200, "{}"});
+    }
+
+    TestSupport::TestStore store;
+    MainWindowState state{store.context(), nullptr};
+    TestSupport::LocalHttpServer server;
+    Platform::InMemoryKeychain keychain;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    ProcessFlags flags;
+    QList<EmailTaskDraft> drafts;
+    InboxScreenProvider provider{
+        state,
+        flags,
+        keychain,
+        *defaults,
+        [this](const EmailTaskDraft& draft) {
+            drafts.push_back(draft);
+            return true;
+        },
+        std::nullopt,
+        InboxMailEndpoints{server.baseUrl(), {}, {server.baseUrl(), server.baseUrl()}}};
+};
+
+TEST_F(InboxScreenWindowTest, TheChosenRowIsTheWindowsDetailUntilItIsArchived)
+{
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::inbox));
+    page->resize(900, 700);
+    page->show();
+    InboxView* view = provider.view();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view->rows()->rowCount() == 2; }, TestSupport::patienceMs));
+
+    view->list()->setCurrentIndex(view->rows()->index(0));
+    const DetailSelection::Item* item = state.detailSelection().item(DetailContent::inboxMessage);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->identity, QStringLiteral("google:ana@example.com:m1"));
+    std::unique_ptr<QWidget> detail(provider.detail(DetailContent::inboxMessage));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(provider.detail(DetailContent::inboxMessage), detail.get())
+        << "the same message keeps its view";
+    detail.release(); // the provider owns it until it drops it
+
+    // Handed the list's own element, which the removal takes out.
+    provider.model()->archive(provider.model()->messages().front());
+    EXPECT_FALSE(state.detailSelection().contains(DetailContent::inboxMessage));
+    provider.dropDetail();
+    EXPECT_EQ(provider.detailView(), nullptr);
+    EXPECT_EQ(view->rows()->rowCount(), 1);
+
+    // Another kind of selection clears the message's.
+    view->list()->setCurrentIndex(view->rows()->index(0));
+    ASSERT_TRUE(state.detailSelection().contains(DetailContent::inboxMessage));
+    state.clearDetailSelection();
+    provider.dropDetail();
+    EXPECT_FALSE(provider.model()->selectedMessage());
+}
+
+TEST_F(InboxScreenWindowTest, CriarTarefaOpensTheReviewAndTheWindowMakesTheTask)
+{
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::inbox));
+    page->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.view()->rows()->rowCount() == 2; },
+                                TestSupport::patienceMs));
+    const InboxMessage message = provider.model()->messages().front();
+    provider.model()->requestTaskReview(message);
+    EmailTaskReviewSheet* sheet = provider.reviewSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    for (auto* button : sheet->findChildren<DesignSystem::AppActionButton*>())
+        if (button->text() == QStringLiteral("Criar tarefa"))
+            button->click();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts.front().title, QStringLiteral("Assunto m1"));
+    EXPECT_EQ(drafts.front().messageWebURL, message.webURL);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return provider.reviewSheet() == nullptr; },
+                                TestSupport::patienceMs));
+}
+
+} // namespace
