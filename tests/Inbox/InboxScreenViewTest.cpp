@@ -4,6 +4,7 @@
 // light and dark at 1024 and 1920 px and measured for contrast.
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Inbox/AccountMailAccess.h"
 #include "Inbox/EmailDetailModel.h"
@@ -144,10 +145,14 @@ protected:
         detailView->show();
     }
 
+    // Events handled and every button at the look it fades to, so a picture shows no button
+    // halfway between disabled and enabled.
     void settle()
     {
         for (int turn = 0; turn < 8; ++turn)
             QCoreApplication::processEvents();
+        for (auto* button : frame->findChildren<DesignSystem::StyledButton*>())
+            button->finishAnimations();
     }
 
     void render(const QString& name)
