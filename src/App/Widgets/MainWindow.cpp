@@ -33,6 +33,7 @@
 #include "Assistant/AIDayPlanner.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
+#include "Calendar/Widgets/CalendarScreenProvider.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
@@ -379,6 +380,8 @@ void MainWindow::addScreens()
     m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(
         *m_state, m_actions->tasks(), Platform::UserDefaults::standard()));
     m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(*m_state, m_services.flags));
+    m_calendarScreens = m_screens.add(std::make_unique<CalendarScreenProvider>(
+        *m_state, m_services.flags, m_services.calendarSources));
     addSettingsScreen();
 }
 

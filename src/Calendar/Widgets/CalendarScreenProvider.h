@@ -1,0 +1,54 @@
+// The "Reuniões e Eventos" screen of a window: its page, with the keyring worker, the HTTP
+// transport and the sign-ins its loading needs, made once per window on first use. The page
+// loads when it comes on screen and stops being current when another destination is shown.
+#pragma once
+
+#include "Calendar/Screen/CalendarScreenSources.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Screens/Widgets/ScreenProvider.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class CalendarPageModel;
+class CalendarScreenLoading;
+class CalendarView;
+class ConnectedAppCredentials;
+class GoogleAuth;
+class MicrosoftAuth;
+class ScreenHost;
+namespace Platform {
+class NetworkHttpTransport;
+class WebAuthBrowser;
+} // namespace Platform
+
+class CalendarScreenProvider final : public QObject, public ScreenProvider {
+    Q_OBJECT
+public:
+    CalendarScreenProvider(ScreenHost& host, const ProcessFlags& flags,
+                           CalendarScreenSources sources = {}, QObject* parent = nullptr);
+    ~CalendarScreenProvider() override;
+
+    QList<TaskFilter::Kind> destinations() const override;
+    QWidget* makePage(TaskFilter::Kind kind) override;
+    void showPage(const TaskFilter& destination) override;
+
+    // Null until the page was made.
+    CalendarView* view() const;
+    CalendarPageModel* model() const { return m_model.get(); }
+
+private:
+    ScreenHost& m_host;
+    ProcessFlags m_flags;
+    CalendarScreenSources m_sources;
+    std::unique_ptr<Platform::NetworkHttpTransport> m_transport;
+    std::unique_ptr<Platform::WebAuthBrowser> m_browser;
+    std::unique_ptr<ConnectedAppCredentials> m_credentials;
+    std::unique_ptr<GoogleAuth> m_googleAuth;
+    std::unique_ptr<MicrosoftAuth> m_microsoftAuth;
+    std::unique_ptr<CalendarScreenLoading> m_loading;
+    std::unique_ptr<CalendarPageModel> m_model;
+    QPointer<CalendarView> m_view;
+    bool m_isShown = false;
+};
