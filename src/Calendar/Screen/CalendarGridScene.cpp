@@ -185,7 +185,7 @@ CalendarGridScene CalendarGridScene::week(const Input& input, const TaskCalendar
         scene.m_texts.append(
             {TextKind::weekday,
              QRectF(rect.left(), weekHeaderPadding, rect.width(), m.caption),
-             locale.toString(local, QStringLiteral("EEE")), Qt::AlignHCenter | Qt::AlignTop});
+             locale.toString(local, QStringLiteral("ddd")), Qt::AlignHCenter | Qt::AlignTop});
         scene.m_texts.append({TextKind::dayNumber,
                               QRectF(rect.left(), weekHeaderPadding + m.caption + 2, rect.width(),
                                      m.title3),

@@ -51,8 +51,10 @@ CalendarView::CalendarView(CalendarPageModel& page, QWidget* parent)
     outer->setSpacing(0);
     m_header = new ScreenHeader(CalendarPageModel::title, std::nullopt, std::nullopt,
                                 std::nullopt, makeActions());
-    m_header->setContentsMargins(calendarInset, calendarInset, calendarInset, calendarInset);
-    outer->addWidget(m_header);
+    auto* headerBox = new QVBoxLayout;
+    headerBox->setContentsMargins(calendarInset, calendarInset, calendarInset, calendarInset);
+    headerBox->addWidget(m_header);
+    outer->addLayout(headerBox);
 
     m_scroll = new QScrollArea;
     m_scroll->setWidgetResizable(true);
@@ -142,6 +144,7 @@ QWidget* CalendarView::makeActions()
                                     AppActionButtonVariant::secondary, true, ControlSize::regular,
                                     std::nullopt, std::nullopt, [this] { m_page.refresh(); });
     row->addWidget(m_refresh);
+    row->addStretch();
     return actions;
 }
 
