@@ -189,6 +189,7 @@ TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWi
     CalendarPageModel& page = *window->calendarScreens()->model();
     const QString folder = QStringLiteral(ORV_RENDER_DIR);
     QDir().mkpath(folder);
+    const qsizetype read = server.requests().size();
     const std::pair<CalendarDisplayMode, const char*> modes[] = {
         {CalendarDisplayMode::day, "day"},
         {CalendarDisplayMode::week, "week"},
@@ -229,6 +230,7 @@ TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWi
             }
         }
     }
+    EXPECT_EQ(server.requests().size(), read) << "switching modes reads nothing";
 }
 
 } // namespace calendarwindow
