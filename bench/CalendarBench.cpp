@@ -68,7 +68,7 @@ BENCHMARK(BM_CalendarWeekPlacement)->Unit(benchmark::kMillisecond);
 void BM_CalendarWeekLayoutAndPaint(benchmark::State& state)
 {
     const Week week;
-    CalendarGridView grid(week.calendar);
+    CalendarGridView grid(week.calendar, true);
     grid.resize(1400, 800);
     CalendarGridScene::Input input;
     input.events = week.events;

@@ -12,4 +12,5 @@ enum class DetailContent {
     activityApp,
     activitySegment,
     rule,
+    calendarEvent,
 };

@@ -15,20 +15,25 @@ constexpr unsigned bit(K kind)
 unsigned excludedBy(K kind)
 {
     const unsigned creations = bit(K::projectCreation) | bit(K::tagCreation);
+    const unsigned event = bit(K::calendarEvent);
     switch (kind) {
     case K::task:
     case K::project:
-        return bit(K::tag) | bit(K::activityApp) | bit(K::rule) | creations;
+        return bit(K::tag) | bit(K::activityApp) | bit(K::rule) | creations | event;
     case K::tag:
         return bit(K::task) | bit(K::project) | bit(K::activitySegment) | bit(K::activityApp) |
-               bit(K::rule) | creations;
+               bit(K::rule) | creations | event;
     case K::activitySegment:
-        return bit(K::activityApp) | bit(K::rule);
+        return bit(K::activityApp) | bit(K::rule) | event;
     case K::activityApp:
         return bit(K::task) | bit(K::project) | bit(K::tag) | bit(K::activitySegment) |
-               bit(K::rule) | creations;
+               bit(K::rule) | creations | event;
     case K::rule:
-        return bit(K::task) | bit(K::project) | bit(K::activitySegment) | bit(K::activityApp);
+        return bit(K::task) | bit(K::project) | bit(K::activitySegment) | bit(K::activityApp) |
+               event;
+    case K::calendarEvent:
+        return bit(K::task) | bit(K::project) | bit(K::tag) | bit(K::activitySegment) |
+               bit(K::activityApp) | bit(K::rule) | creations;
     case K::projectCreation:
     case K::tagCreation:
     case K::none:

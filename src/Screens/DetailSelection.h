@@ -1,7 +1,8 @@
 // What a window's detail column holds: at most one item of each kind. Kinds that cannot stand
 // together exclude each other, by one table: selecting a task or a project keeps the other and a
 // selected segment; a tag keeps nothing but itself; a segment clears an app and a rule; an app
-// clears everything; a rule clears tasks, projects, segments and apps. Starting a creation form
+// clears everything; a rule clears tasks, projects, segments and apps. A calendar event stands
+// alone: it clears every record kind, and each of them clears it. Starting a creation form
 // clears nothing. The column shows the first kind present in `DetailContent` order.
 #pragma once
 
@@ -21,7 +22,7 @@ public:
         DetailContent kind = DetailContent::none;
         // The record shown, for the kinds that show one.
         Store::PersistentModel* record = nullptr;
-        // The activity app's identity, for `activityApp`.
+        // The activity app's identity, for `activityApp`; the event's id, for `calendarEvent`.
         QString identity;
         bool operator==(const Item&) const = default;
     };
@@ -35,6 +36,10 @@ public:
         return {DetailContent::activityApp, nullptr, identity};
     }
     static Item creation(DetailContent kind) { return {kind, nullptr, {}}; }
+    static Item calendarEvent(const QString& eventID)
+    {
+        return {DetailContent::calendarEvent, nullptr, eventID};
+    }
 
     // Each returns whether the selection changed.
     bool select(const Item& item);
@@ -57,6 +62,6 @@ public:
     bool operator==(const DetailSelection&) const = default;
 
 private:
-    static constexpr int kindCount = int(DetailContent::rule) + 1;
+    static constexpr int kindCount = int(DetailContent::calendarEvent) + 1;
     std::array<std::optional<Item>, kindCount> m_items;
 };

@@ -9,7 +9,8 @@
 #include "App/Widgets/MainWindow.h"
 #include "Calendar/Screen/CalendarPageModel.h"
 #include "Calendar/Widgets/CalendarBanner.h"
-#include "Calendar/Widgets/CalendarGridAccessible.h"
+#include "Calendar/Screen/CalendarCardContent.h"
+#include "Calendar/Widgets/CalendarEventCardPopovers.h"
 #include "Calendar/Widgets/CalendarGridView.h"
 #include "Calendar/Widgets/CalendarScreenProvider.h"
 #include "Calendar/Widgets/CalendarView.h"
@@ -163,14 +164,20 @@ TEST_F(CalendarScreenWindowTest, CardsReachScreenReadersAndActLikeAClick)
         const auto& drawn = view->grid()->scene().cards()[i];
         EXPECT_EQ(card->role(), QAccessible::Button);
         EXPECT_EQ(card->text(QAccessible::Name), drawn.title);
-        EXPECT_EQ(card->text(QAccessible::Help), drawn.isEvent() ? CalendarGridAccessible::eventHint
-                                                                 : CalendarGridAccessible::taskHint);
+        EXPECT_EQ(card->text(QAccessible::Help),
+                  drawn.isEvent() ? CalendarEventCardContent::hint : CalendarTaskCardContent::hint);
         (drawn.isEvent() ? eventCard : taskCard) = i;
     }
     ASSERT_GE(eventCard, 0);
     ASSERT_GE(taskCard, 0) << "the sample's scheduled tasks";
 
     grid->child(eventCard)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    MeetingDetailsPopover* details = view->grid()->popovers()->popover();
+    ASSERT_NE(details, nullptr) << "the meeting's details first";
+    EXPECT_TRUE(grid->child(eventCard)->state().selected) << "while its popover is open";
+    EXPECT_FALSE(page.selectedEvent().has_value());
+    emit details->moreDetailsRequested();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(page.selectedEvent().has_value());
     EXPECT_EQ(page.selectedEvent()->title, grid->child(eventCard)->text(QAccessible::Name));
     EXPECT_TRUE(grid->child(eventCard)->state().selected);

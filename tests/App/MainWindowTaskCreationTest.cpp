@@ -1,7 +1,5 @@
-#include "Tasks/Actions/TaskCreation.h"
-#include "Tasks/Actions/CalendarTaskDraft.h"
-#include "Tasks/Actions/EmailTaskDraft.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Calendar/Screen/CalendarTaskDraft.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/Project.h"
@@ -10,6 +8,8 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "NLTaskParsing/ParsedTask.h"
+#include "Tasks/Actions/EmailTaskDraft.h"
+#include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Editing/QuickTaskRequest.h"
 #include "TestStore.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
@@ -57,8 +57,8 @@ protected:
     FakeMeetingSubmission meeting;
     MainWindowState state{store.context(), &meeting};
     QList<QList<IssueTask*>> synchronized;
-    TaskCreation creation{
-        state, false, [this](const QList<IssueTask*>& tasks) { synchronized.append(tasks); }};
+    TaskCreation creation{state, false,
+                          [this](const QList<IssueTask*>& tasks) { synchronized.append(tasks); }};
 };
 
 } // namespace
@@ -292,10 +292,10 @@ TEST_F(MainWindowTaskCreationTest, MessagesAndEventsLeaveTheirLinkAndSayWhereThe
     const QDateTime due = QDateTime::currentDateTime().addDays(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(creation.createTaskFromEvent(CalendarTaskDraft{.eventLink = c.eventLink,
-                                                                   .meetLink = c.meetLink,
-                                                                   .title = QStringLiteral("Pauta"),
-                                                                   .dueAt = due}));
+        ASSERT_TRUE(creation.createTaskFromEvent(
+            CalendarTaskDraft{.event = {.meetLink = c.meetLink, .eventLink = c.eventLink},
+                              .title = QStringLiteral("Pauta"),
+                              .dueAt = due}));
         EXPECT_EQ(state.selectedTask()->sourceLink(), c.stored);
         EXPECT_EQ(state.selectedTask()->dueAt(), due);
         EXPECT_EQ(state.infoMessage(), TaskCreation::createdFromEventMessage);

@@ -13,8 +13,8 @@ namespace {
 using K = DetailContent;
 
 const QList<K> everyKind = {
-    K::task,        K::project,         K::tag, K::projectCreation, K::tagCreation,
-    K::activityApp, K::activitySegment, K::rule};
+    K::task,        K::project,         K::tag,  K::projectCreation, K::tagCreation,
+    K::activityApp, K::activitySegment, K::rule, K::calendarEvent};
 
 class DetailSelectionTest : public ::testing::Test {
 protected:
@@ -33,6 +33,8 @@ protected:
             return DetailSelection::of(kind, rule);
         case K::activityApp:
             return DetailSelection::app(QStringLiteral("org.mozilla.firefox"));
+        case K::calendarEvent:
+            return DetailSelection::calendarEvent(QStringLiteral("google:e1"));
         case K::projectCreation:
         case K::tagCreation:
         case K::none:
@@ -60,16 +62,21 @@ TEST_F(DetailSelectionTest, EachKindClearsOnlyTheKindsItExcludes)
         K selected;
         QList<K> clears;
     } cases[] = {
-        {K::task, {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation}},
-        {K::project, {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation}},
+        {K::task,
+         {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::calendarEvent}},
+        {K::project,
+         {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::calendarEvent}},
         {K::tag,
          {K::task, K::project, K::activitySegment, K::activityApp, K::rule, K::projectCreation,
-          K::tagCreation}},
-        {K::activitySegment, {K::activityApp, K::rule}},
+          K::tagCreation, K::calendarEvent}},
+        {K::activitySegment, {K::activityApp, K::rule, K::calendarEvent}},
         {K::activityApp,
          {K::task, K::project, K::tag, K::activitySegment, K::rule, K::projectCreation,
-          K::tagCreation}},
-        {K::rule, {K::task, K::project, K::activitySegment, K::activityApp}},
+          K::tagCreation, K::calendarEvent}},
+        {K::rule, {K::task, K::project, K::activitySegment, K::activityApp, K::calendarEvent}},
+        {K::calendarEvent,
+         {K::task, K::project, K::tag, K::activitySegment, K::activityApp, K::rule,
+          K::projectCreation, K::tagCreation}},
         {K::projectCreation, {}},
         {K::tagCreation, {}},
     };

@@ -112,6 +112,8 @@ DetailTitle detailTitle(const MainWindowState& state)
         return {state.selectedActivitySegment()->appName(), QStringLiteral("Atividade")};
     case DetailContent::rule:
         return {state.selectedRule()->name(), QStringLiteral("Automação")};
+    case DetailContent::calendarEvent:
+        return {QStringLiteral("Reuniões e Eventos"), QStringLiteral("Evento")};
     case DetailContent::none:
         break;
     }

@@ -1,5 +1,6 @@
 #include "Calendar/Screen/CalendarGridScene.h"
 
+#include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Screen/CalendarGridLayout.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -28,11 +29,6 @@ constexpr qreal monthCellPadding = 8;
 
 const Qt::Alignment sceneTrailing = Qt::AlignRight | Qt::AlignTop;
 
-QString sceneClock(const QDateTime& instant, const TaskCalendar& calendar)
-{
-    return instant.toTimeZone(calendar.timeZone()).toString(QStringLiteral("HH:mm"));
-}
-
 } // namespace
 
 // Cards laid one under the other from a top-left corner, at a fixed width.
@@ -59,11 +55,12 @@ struct CalendarGridScene::Stack {
     void event(const CalendarEventSummary& event, CardKind kind)
     {
         const qreal height = kind == CardKind::eventPill ? pillHeight() : blockHeight();
-        scene.m_cards.append({kind, QRectF(x, y, width, height), eventTitle(event),
-                              kind == CardKind::eventPill ? QString()
-                                                          : eventTimeText(event, calendar),
-                              event, nullptr,
-                              event.participationStatus == CalendarParticipationStatus::declined});
+        scene.m_cards.append(
+            {kind, QRectF(x, y, width, height), CalendarEventCardContent::title(event),
+             kind == CardKind::eventPill
+                 ? QString()
+                 : CalendarEventCardContent::timeText(event, calendar.timeZone()),
+             event, nullptr, CalendarEventCardContent::isStruckThrough(event)});
         advance(height);
     }
     void task(const IssueTask* task, CardKind kind)
@@ -96,23 +93,6 @@ struct CalendarGridScene::Stack {
     // The height the stack took from `top`, without the spacing after its last card.
     qreal used(qreal top) const { return isEmpty ? 0 : y - spacing - top; }
 };
-
-QString CalendarGridScene::eventTitle(const CalendarEventSummary& event)
-{
-    return event.title.isEmpty() ? QStringLiteral("(sem título)") : event.title;
-}
-
-QString CalendarGridScene::eventTimeText(const CalendarEventSummary& event,
-                                         const TaskCalendar& calendar)
-{
-    if (!event.start)
-        return QStringLiteral("sem horário");
-    if (event.isAllDay)
-        return QStringLiteral("dia inteiro");
-    if (!event.end)
-        return sceneClock(*event.start, calendar);
-    return sceneClock(*event.start, calendar) + u'-' + sceneClock(*event.end, calendar);
-}
 
 CalendarGridScene CalendarGridScene::day(const Input& input, const TaskCalendar& calendar)
 {

@@ -70,11 +70,6 @@ public:
     const QList<QLineF>& dividers() const { return m_dividers; }
     std::optional<int> cardAt(const QPointF& point) const;
 
-    // "(sem título)" for an empty title; a title of blanks stays as it is.
-    static QString eventTitle(const CalendarEventSummary& event);
-    // "sem horário", "dia inteiro", "09:00" or "09:00-10:30".
-    static QString eventTimeText(const CalendarEventSummary& event, const TaskCalendar& calendar);
-
 private:
     struct Stack;
 

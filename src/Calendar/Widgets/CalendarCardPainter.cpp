@@ -1,134 +1,172 @@
 #include "Calendar/Widgets/CalendarCardPainter.h"
 
-#include "DesignSystem/Controls/Painting.h"
+#include "Calendar/Screen/CalendarCardContent.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
-#include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
-#include "Model/Tasks/IssueTask.h"
+#include "Timeline/Widgets/TimelineCardPainter.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 
 using namespace DesignSystem;
 
 namespace {
 
-using Kind = CalendarGridScene::CardKind;
+constexpr unsigned int eventLight = 0x18766F;
+constexpr unsigned int eventDark = 0x62D7CC;
+constexpr unsigned int taskLightStart = 0x5697F8;
+constexpr unsigned int taskDarkStart = 0x3478F6;
 
-constexpr qreal blockPadding = 7;
-
-QBrush cardSurface(const CalendarGridScene::Card& card, bool isSelected, ColorScheme scheme,
-               const QRectF& rect)
+QBrush eventSurface(bool isSelected, ColorScheme scheme)
 {
-    QLinearGradient gradient(rect.topLeft(), rect.topRight());
-    if (card.isEvent()) {
-        const QColor wash =
-            TaskCardSurfaceColor::wash(0x18766F, 0x62D7CC, isSelected).resolve(scheme);
-        gradient.setColorAt(0, wash);
-        gradient.setColorAt(1, wash);
-    } else {
-        gradient.setColorAt(
-            0, TaskCardSurfaceColor::wash(0x5697F8, 0x3478F6, isSelected).resolve(scheme));
-        gradient.setColorAt(
-            1, TaskCardSurfaceColor::wash(0x3478F6, 0x5697F8, isSelected).resolve(scheme));
-    }
+    return TaskCardSurfaceColor::wash(eventLight, eventDark, isSelected).resolve(scheme);
+}
+
+QBrush taskSurface(const QRectF& bounds, bool isSelected, ColorScheme scheme)
+{
+    QLinearGradient gradient(bounds.topLeft(), bounds.topRight());
+    gradient.setColorAt(
+        0, TaskCardSurfaceColor::wash(taskLightStart, taskDarkStart, isSelected).resolve(scheme));
+    gradient.setColorAt(
+        1, TaskCardSurfaceColor::wash(taskDarkStart, taskLightStart, isSelected).resolve(scheme));
     return gradient;
 }
 
-QColor priorityBarColor(TaskPriority priority, ColorScheme scheme)
+QColor eventText(bool isSelected, ColorScheme scheme)
 {
-    switch (priority) {
-    case TaskPriority::low:
-        return SystemColor::secondaryLabel().resolve(scheme);
-    case TaskPriority::medium:
-        return SemanticColor::info().resolve(scheme);
-    case TaskPriority::high:
-        return SemanticColor::warning().resolve(scheme);
-    case TaskPriority::urgent:
-        return SemanticColor::danger().resolve(scheme);
-    }
-    return {};
+    return isSelected ? SemanticColor::onFill().resolve(scheme)
+                      : timelineMarkerForeground(TimelineMarkerTone::meeting, scheme);
 }
 
-void cardText(QPainter& painter, const QRectF& rect, const QString& line, const QFont& font,
-          const QColor& color, bool struckOut = false)
+QColor taskForeground(bool isSelected, ColorScheme scheme)
+{
+    return isSelected ? TaskCardSurfaceColor::selectedForeground().resolve(scheme)
+                      : SystemColor::primaryLabel().resolve(scheme);
+}
+
+void fill(QPainter& painter, const QRectF& bounds, double radius, const QBrush& brush,
+          bool isSelected, ColorScheme scheme)
+{
+    if (isSelected)
+        TimelineCardPainter::paintShadow(painter, bounds.translated(0, 2), radius, 12,
+                                         TaskCardSurfaceColor::selectionShadow().resolve(scheme));
+    QPainterPath path;
+    path.addRoundedRect(bounds, radius, radius);
+    painter.fillPath(path, brush);
+}
+
+// One line, cut with an ellipsis; struck through on request. Returns the line's height.
+double drawLine(QPainter& painter, const QRectF& area, const QString& text, const QFont& font,
+                const QColor& color, bool isStruckThrough)
 {
     QFont drawn = font;
-    drawn.setStrikeOut(struckOut);
+    drawn.setStrikeOut(isStruckThrough);
     painter.setFont(drawn);
     painter.setPen(color);
-    const QString elided =
-        QFontMetricsF(drawn).elidedText(line, Qt::ElideRight, std::max<qreal>(rect.width(), 0));
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+    const QFontMetricsF metrics(drawn);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     metrics.elidedText(text, Qt::ElideRight, area.width()));
+    return metrics.height();
+}
+
+void drawTwoLines(QPainter& painter, const QRectF& bounds, const QString& title,
+                  const QString& time, const QColor& titleColor, const QColor& timeColor,
+                  bool isStruckThrough)
+{
+    const QRectF inner = bounds.adjusted(7, 7, -7, -7);
+    painter.save();
+    painter.setClipRect(bounds);
+    const double used =
+        drawLine(painter, inner, title, textFont(TextStyle::caption, QFont::DemiBold), titleColor,
+                 isStruckThrough);
+    drawLine(painter, inner.adjusted(0, used + 2, 0, 0), time, textFont(TextStyle::caption2),
+             timeColor, false);
+    painter.restore();
 }
 
 } // namespace
 
-void CalendarCardPainter::paint(QPainter& painter, const CalendarGridScene::Card& card,
-                                bool isSelected, bool hasFocus, ColorScheme scheme)
+namespace CalendarCardPainter {
+
+void paintEventBlock(QPainter& painter, const QRectF& bounds, const EventCard& card,
+                     ColorScheme scheme)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF rect = card.rect;
-    const bool isPill = card.kind == Kind::eventPill || card.kind == Kind::taskPill;
-    const qreal radius = card.kind == Kind::taskPill ? rect.height() / 2
-                         : card.kind == Kind::eventPill ? 5
-                                                        : 7;
-    if (isSelected)
-        fillRounded(painter, rect.translated(0, 2),
-                    radius, faded(TaskCardSurfaceColor::selectionShadow().resolve(scheme), 0.5));
-    fillRounded(painter, rect, radius, cardSurface(card, isSelected, scheme, rect));
-
-    const QColor foreground =
-        card.isEvent() ? (isSelected ? SemanticColor::onFill().resolve(scheme)
-                                     : timelineMarkerForeground(TimelineMarkerTone::meeting, scheme))
-        : isSelected ? TaskCardSurfaceColor::selectedForeground().resolve(scheme)
-                     : SystemColor::primaryLabel().resolve(scheme);
-    const QColor secondary = card.isEvent() || isSelected
-                                 ? foreground
-                                 : SystemColor::secondaryLabel().resolve(scheme);
-    const QFont caption = textFont(TextStyle::caption);
-    if (isPill) {
-        const QRectF inner = rect.adjusted(card.kind == Kind::taskPill ? 7 : 6, 0,
-                                           card.kind == Kind::taskPill ? -7 : -6, 0);
-        qreal left = inner.left();
-        if (card.kind == Kind::eventPill) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(foreground);
-            painter.drawEllipse(QRectF(left, rect.center().y() - 2.5, 5, 5));
-            left += 9;
-        } else {
-            paintSymbol(painter, QRectF(left, rect.center().y() - 5.5, 11, 11),
-                        QStringLiteral("checklist"), foreground);
-            left += 15;
-        }
-        cardText(painter, QRectF(left, rect.top(), inner.right() - left, rect.height()), card.title,
-             caption, foreground, card.isDeclined);
-    } else {
-        const QFont title = textFont(TextStyle::caption, QFont::DemiBold);
-        const QFont time = textFont(TextStyle::caption2);
-        const qreal titleHeight = QFontMetricsF(title).height();
-        const QRectF inner = rect.adjusted(blockPadding, blockPadding, -blockPadding, -blockPadding);
-        cardText(painter, QRectF(inner.left(), inner.top(), inner.width(), titleHeight), card.title,
-             title, foreground, card.isDeclined);
-        cardText(painter,
-             QRectF(inner.left(), inner.top() + titleHeight + 2, inner.width(),
-                    inner.bottom() - inner.top() - titleHeight - 2),
-             card.timeText, time, secondary);
-        if (card.task) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(isSelected ? TaskCardSurfaceColor::selectedForeground().resolve(scheme)
-                                        : priorityBarColor(card.task->priority(), scheme));
-            painter.drawPath(capsulePath(QRectF(rect.left() - 1, rect.top(), 3, rect.height())));
-        }
-    }
-    if (hasFocus) {
-        painter.setBrush(Qt::NoBrush);
-        strokeInside(painter, rect, radius, BrandAccent::color().resolve(scheme), 2);
-    }
+    fill(painter, bounds, 7, eventSurface(card.isSelected, scheme), card.isSelected, scheme);
+    const QColor text = eventText(card.isSelected, scheme);
+    drawTwoLines(painter, bounds, card.title, card.timeText, text, text, card.isStruckThrough);
     painter.restore();
 }
+
+void paintMonthEventPill(QPainter& painter, const QRectF& bounds, const EventCard& card,
+                         ColorScheme scheme)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    fill(painter, bounds, 5, eventSurface(card.isSelected, scheme), card.isSelected, scheme);
+    const QColor text = eventText(card.isSelected, scheme);
+    const QRectF inner = bounds.adjusted(6, 4, -6, -4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(text);
+    painter.drawEllipse(QRectF(inner.left(), inner.center().y() - 2.5, 5, 5));
+    painter.setClipRect(bounds);
+    const QFont font = textFont(TextStyle::caption);
+    const QRectF titleArea = inner.adjusted(9, 0, 0, 0);
+    QFont drawn = font;
+    drawn.setStrikeOut(card.isStruckThrough);
+    painter.setFont(drawn);
+    painter.setPen(text);
+    painter.drawText(
+        titleArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        QFontMetricsF(drawn).elidedText(card.title, Qt::ElideRight, titleArea.width()));
+    painter.restore();
+}
+
+void paintTaskBlock(QPainter& painter, const QRectF& bounds, const TaskCard& card,
+                    ColorScheme scheme)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    fill(painter, bounds, 7, taskSurface(bounds, card.isSelected, scheme), card.isSelected, scheme);
+    const QColor time = card.isSelected ? TaskCardSurfaceColor::selectedForeground().resolve(scheme)
+                                        : SystemColor::secondaryLabel().resolve(scheme);
+    drawTwoLines(painter, bounds, card.title, card.timeText,
+                 taskForeground(card.isSelected, scheme), time, false);
+    QPainterPath bar;
+    bar.addRoundedRect(QRectF(bounds.left() - 1, bounds.top(), 3, bounds.height()), 1.5, 1.5);
+    painter.fillPath(
+        bar,
+        CalendarTaskCardContent::priorityBarColor(card.priority, card.isSelected).resolve(scheme));
+    painter.restore();
+}
+
+void paintTaskPill(QPainter& painter, const QRectF& bounds, const TaskCard& card,
+                   ColorScheme scheme)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double radius = bounds.height() / 2;
+    fill(painter, bounds, radius, taskSurface(bounds, card.isSelected, scheme), card.isSelected,
+         scheme);
+    const QColor content = taskForeground(card.isSelected, scheme);
+    const QRectF inner = bounds.adjusted(7, 4, -7, -4);
+    const QFont font = textFont(TextStyle::caption);
+    const double icon = QFontMetricsF(font).height() * 0.9;
+    paintSymbol(painter, QRectF(inner.left(), inner.center().y() - icon / 2, icon, icon),
+                QStringLiteral("checklist"), content);
+    painter.setClipRect(bounds);
+    const QRectF titleArea = inner.adjusted(icon + 4, 0, 0, 0);
+    painter.setFont(font);
+    painter.setPen(content);
+    painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetricsF(font).elidedText(card.title, Qt::ElideRight, titleArea.width()));
+    painter.restore();
+}
+
+} // namespace CalendarCardPainter

@@ -1,16 +1,39 @@
-// Paints one card of the calendar's grids: an event block or pill on the meeting's teal wash,
-// a task block (with its priority bar) or pill on the task's blue wash; selected cards take
-// the full colour.
+// Drawing of the calendar's four cards: the event block and month pill, the task block with its
+// priority bar and the task pill. What they say and whether they look selected comes from
+// CalendarCardContent; the grids decide where they go and handle their clicks.
 #pragma once
 
-#include "Calendar/Screen/CalendarGridScene.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
+#include "Model/Tasks/TaskPriority.h"
+
+#include <QRectF>
+#include <QString>
 
 class QPainter;
 
 namespace CalendarCardPainter {
 
-void paint(QPainter& painter, const CalendarGridScene::Card& card, bool isSelected,
-           bool hasFocus, DesignSystem::ColorScheme scheme);
+struct EventCard {
+    QString title;
+    QString timeText; // empty for the month pill
+    bool isStruckThrough = false;
+    bool isSelected = false;
+};
+
+struct TaskCard {
+    QString title;
+    QString timeText; // empty for the pill
+    TaskPriority priority = TaskPriority::medium;
+    bool isSelected = false;
+};
+
+void paintEventBlock(QPainter& painter, const QRectF& bounds, const EventCard& card,
+                     DesignSystem::ColorScheme scheme);
+void paintMonthEventPill(QPainter& painter, const QRectF& bounds, const EventCard& card,
+                         DesignSystem::ColorScheme scheme);
+void paintTaskBlock(QPainter& painter, const QRectF& bounds, const TaskCard& card,
+                    DesignSystem::ColorScheme scheme);
+void paintTaskPill(QPainter& painter, const QRectF& bounds, const TaskCard& card,
+                   DesignSystem::ColorScheme scheme);
 
 } // namespace CalendarCardPainter

@@ -1,5 +1,6 @@
 #include "Calendar/Widgets/CalendarGridAccessible.h"
 
+#include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Widgets/CalendarGridView.h"
 
 #include <QAccessibleWidget>
@@ -34,8 +35,7 @@ public:
         case QAccessible::Description:
             return found->timeText;
         case QAccessible::Help:
-            return found->isEvent() ? CalendarGridAccessible::eventHint
-                                    : CalendarGridAccessible::taskHint;
+            return found->isEvent() ? CalendarEventCardContent::hint : CalendarTaskCardContent::hint;
         default:
             return {};
         }

@@ -4,12 +4,7 @@
 // tarefa" on tasks, and a press action that does what a click does.
 #pragma once
 
-#include <QString>
-
 namespace CalendarGridAccessible {
-
-inline const QString eventHint = QStringLiteral("Abre os detalhes da reunião");
-inline const QString taskHint = QStringLiteral("Abrir detalhes da tarefa");
 
 // Makes these interfaces for every calendar grid created from now on.
 void install();

@@ -1,9 +1,12 @@
 #include "Calendar/Widgets/CalendarGridView.h"
 
 #include "Calendar/Screen/CalendarGridLayout.h"
+#include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Widgets/CalendarCardPainter.h"
+#include "Calendar/Widgets/CalendarEventCardPopovers.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
@@ -39,11 +42,32 @@ QColor gridBackground(ColorScheme scheme)
     return faded(SystemColor::secondaryLabel().resolve(scheme), 0.08);
 }
 
+void paintCard(QPainter& painter, const Scene::Card& card, bool isSelected, ColorScheme scheme)
+{
+    namespace P = CalendarCardPainter;
+    if (card.event) {
+        const P::EventCard drawn{card.title, card.timeText, card.isDeclined, isSelected};
+        if (card.kind == Scene::CardKind::eventPill)
+            P::paintMonthEventPill(painter, card.rect, drawn, scheme);
+        else
+            P::paintEventBlock(painter, card.rect, drawn, scheme);
+        return;
+    }
+    const P::TaskCard drawn{card.title, card.timeText, card.task->priority(), isSelected};
+    if (card.kind == Scene::CardKind::taskPill)
+        P::paintTaskPill(painter, card.rect, drawn, scheme);
+    else
+        P::paintTaskBlock(painter, card.rect, drawn, scheme);
+}
+
 } // namespace
 
-CalendarGridView::CalendarGridView(const TaskCalendar& calendar, QWidget* parent)
-    : QWidget(parent), m_calendar(calendar)
+CalendarGridView::CalendarGridView(const TaskCalendar& calendar, bool isIsolated,
+                                   QWidget* parent)
+    : QWidget(parent), m_calendar(calendar),
+      m_popovers(new CalendarEventCardPopovers(*this, calendar.timeZone(), isIsolated))
 {
+    connect(m_popovers, &CalendarEventCardPopovers::changed, this, qOverload<>(&QWidget::update));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
@@ -112,8 +136,9 @@ QSize CalendarGridView::minimumSizeHint() const
 bool CalendarGridView::isCardSelected(const CalendarGridScene::Card& card) const
 {
     if (card.event)
-        return m_selectedEventID && *m_selectedEventID == card.event->id;
-    return card.task && m_selectedTaskID && *m_selectedTaskID == card.task->stableID();
+        return m_popovers->isCardSelected(*card.event, m_selectedEventID);
+    return card.task && CalendarTaskCardContent::isCardSelected(card.task->stableID(),
+                                                                m_selectedTaskID);
 }
 
 void CalendarGridView::activate(int card)
@@ -122,7 +147,8 @@ void CalendarGridView::activate(int card)
         return;
     const Scene::Card& found = m_scene.cards()[card];
     if (found.event)
-        emit eventActivated(*found.event);
+        m_popovers->present(*found.event, found.rect.toAlignedRect(),
+                            [this, event = *found.event] { emit eventActivated(event); });
     else if (found.task)
         emit taskActivated(found.task);
 }
@@ -171,8 +197,12 @@ void CalendarGridView::paintEvent(QPaintEvent*)
     }
     for (int i = 0; i < m_scene.cards().size(); ++i) {
         const Scene::Card& card = m_scene.cards()[i];
-        CalendarCardPainter::paint(painter, card, isCardSelected(card),
-                                   hasFocus() && i == m_focusedCard, scheme);
+        paintCard(painter, card, isCardSelected(card), scheme);
+        if (hasFocus() && i == m_focusedCard) {
+            painter.setBrush(Qt::NoBrush);
+            strokeInside(painter, card.rect.adjusted(-2, -2, 2, 2), 8,
+                         BrandAccent::color().resolve(scheme), 2);
+        }
     }
     if (m_mode == CalendarDisplayMode::week) {
         painter.setBrush(Qt::NoBrush);

@@ -9,18 +9,23 @@
 
 #include <QWidget>
 
+class CalendarEventCardPopovers;
+
 class CalendarGridView : public QWidget {
     Q_OBJECT
 public:
-    CalendarGridView(const TaskCalendar& calendar, QWidget* parent = nullptr);
+    // `isIsolated`: a meeting's link opens nothing while the process runs isolated.
+    CalendarGridView(const TaskCalendar& calendar, bool isIsolated, QWidget* parent = nullptr);
 
     void setContent(CalendarDisplayMode mode, CalendarGridScene::Input input,
                     std::optional<QString> selectedEventID, std::optional<QString> selectedTaskID);
     CalendarDisplayMode mode() const { return m_mode; }
     const CalendarGridScene& scene() const { return m_scene; }
     bool isCardSelected(const CalendarGridScene::Card& card) const;
-    // The card's action, as a click on it does.
+    // The card's action, as a click on it does: an event's details popover, whose "Mais
+    // detalhes" announces the event; a task at once.
     void activate(int card);
+    CalendarEventCardPopovers* popovers() const { return m_popovers; }
     static CalendarGridScene::Metrics metrics();
 
     bool hasHeightForWidth() const override { return true; }
@@ -50,4 +55,5 @@ private:
     std::optional<QString> m_selectedTaskID;
     CalendarGridScene m_scene;
     int m_focusedCard = -1;
+    CalendarEventCardPopovers* m_popovers;
 };

@@ -40,7 +40,8 @@ private:
 
 CalendarScreenProvider::CalendarScreenProvider(ScreenHost& host, const ProcessFlags& flags,
                                                CalendarScreenSources sources, QObject* parent)
-    : QObject(parent), m_host(host), m_flags(flags), m_sources(std::move(sources))
+    : QObject(parent), m_host(host), m_flags(flags), m_isIsolated(flags.isIsolated()),
+      m_sources(std::move(sources))
 {
     // A keyring of its own is the caller's choice of accounts, read whatever the process is.
     if (m_sources.keychain)
@@ -93,7 +94,7 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
                 tasks.append(task);
             return tasks;
         }});
-    m_view = new CalendarView(*m_model);
+    m_view = new CalendarView(*m_model, m_isIsolated);
     connect(m_view, &CalendarView::taskActivated, this,
             [&host](const IssueTask* task) { host.setSelectedTask(const_cast<IssueTask*>(task)); });
     m_view->installEventFilter(new VisibilityWatch(m_view, [this](bool shown) {

@@ -41,6 +41,7 @@ public:
 private:
     ScreenHost& m_host;
     ProcessFlags m_flags;
+    bool m_isIsolated;
     CalendarScreenSources m_sources;
     std::unique_ptr<Platform::NetworkHttpTransport> m_transport;
     std::unique_ptr<Platform::WebAuthBrowser> m_browser;

@@ -41,7 +41,7 @@ AppIconButton* periodStepButton(const QString& title, const QString& symbol, con
 
 } // namespace
 
-CalendarView::CalendarView(CalendarPageModel& page, QWidget* parent)
+CalendarView::CalendarView(CalendarPageModel& page, bool isIsolated, QWidget* parent)
     : QWidget(parent), m_page(page)
 {
     CalendarGridAccessible::install();
@@ -88,7 +88,7 @@ CalendarView::CalendarView(CalendarPageModel& page, QWidget* parent)
     filters->addWidget(chips);
     column->addWidget(m_filters);
 
-    m_grid = new CalendarGridView(m_page.calendar());
+    m_grid = new CalendarGridView(m_page.calendar(), isIsolated);
     connect(m_grid, &CalendarGridView::eventActivated, this,
             [this](const CalendarEventSummary& event) { m_page.selectEvent(event); });
     connect(m_grid, &CalendarGridView::taskActivated, this, &CalendarView::taskActivated);

@@ -23,7 +23,8 @@ class ScreenHeader;
 class CalendarView : public QWidget {
     Q_OBJECT
 public:
-    explicit CalendarView(CalendarPageModel& page, QWidget* parent = nullptr);
+    // `isIsolated`: a meeting's link opens nothing while the process runs isolated.
+    CalendarView(CalendarPageModel& page, bool isIsolated, QWidget* parent = nullptr);
 
     // Draws the page model as it is now.
     void refresh();

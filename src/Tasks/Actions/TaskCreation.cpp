@@ -1,5 +1,6 @@
 #include "Tasks/Actions/TaskCreation.h"
 
+#include "Calendar/Screen/CalendarTaskDraft.h"
 #include "Commands/CaptureTaskCommands.h"
 #include "Commands/ProjectCommands.h"
 #include "Commands/ProjectStructureCommands.h"
@@ -15,7 +16,6 @@
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
-#include "Tasks/Actions/CalendarTaskDraft.h"
 #include "Tasks/Actions/EmailTaskDraft.h"
 #include "Tasks/Editing/QuickTaskRequest.h"
 
@@ -139,8 +139,9 @@ bool TaskCreation::createTaskFromEvent(const CalendarTaskDraft& draft)
                        .schedule = draft.schedule,
                        .detail = draft.detail,
                        .dueAt = draft.dueAt,
-                       .sourceLink = nonEmptyLink(draft.eventLink) ? nonEmptyLink(draft.eventLink)
-                                                                   : nonEmptyLink(draft.meetLink),
+                       .sourceLink = nonEmptyLink(draft.event.eventLink)
+                                         ? nonEmptyLink(draft.event.eventLink)
+                                         : nonEmptyLink(draft.event.meetLink),
                        .createdMessage = createdFromEventMessage});
 }
 

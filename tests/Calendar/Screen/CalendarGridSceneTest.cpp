@@ -1,7 +1,7 @@
 // Where the painted grids put their cards: how many a day row, a week cell and a month cell
 // show before their "+N" line, when the week has its untimed row, which header column is
-// today's, the minimum heights of empty rows and cells, the month's day labels, the event
-// time texts, and that a point on a card finds that card.
+// today's, the minimum heights of empty rows and cells, the month's day labels, and that a
+// point on a card finds that card.
 #include "Calendar/Screen/CalendarGridScene.h"
 #include "Calendar/Screen/CalendarGridLayout.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -237,23 +237,8 @@ TEST_F(CalendarGridSceneTest, TheMonthStartsOnItsFirstDaysWeekdayAndNamesEachNew
     EXPECT_TRUE(labels[16].startsWith(QStringLiteral("1 jan"))) << labels[16].toStdString();
 }
 
-TEST_F(CalendarGridSceneTest, EventTextsAndAPointOnACardFindingIt)
+TEST_F(CalendarGridSceneTest, APointOnACardFindsIt)
 {
-    const struct {
-        CalendarEventSummary event;
-        QString title;
-        QString time;
-    } cases[] = {
-        {event("", december(16, 9), december(16, 10, 30)), "(sem título)", "09:00-10:30"},
-        {event("  ", december(16, 9), std::nullopt), "  ", "09:00"},
-        {event("dia", december(16), december(17), true), "dia", "dia inteiro"},
-        {event("nada", std::nullopt, std::nullopt), "nada", "sem horário"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.title.toStdString());
-        EXPECT_EQ(Scene::eventTitle(c.event), c.title);
-        EXPECT_EQ(Scene::eventTimeText(c.event, saoPauloCalendar), c.time);
-    }
     const Scene week = Scene::week(input(events(2, december(16, 9)),
                                          tasks(2, december(17, 14)), this->week(), 1200),
                                    saoPauloCalendar);
