@@ -58,8 +58,8 @@ void BM_CalendarWeekPlacement(benchmark::State& state)
 {
     const Week week;
     for (auto _ : state) {
-        auto placed = CalendarPlacementRules::placeWeek(week.events, week.tasks, week.days,
-                                                        week.calendar);
+        auto placed =
+            CalendarPlacementRules::placeWeek(week.events, week.tasks, week.days, week.calendar);
         benchmark::DoNotOptimize(placed);
     }
 }

@@ -7,10 +7,11 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
+#include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Screen/CalendarPageModel.h"
 #include "Calendar/Widgets/CalendarBanner.h"
-#include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Widgets/CalendarEventCardPopovers.h"
+#include "Calendar/Widgets/CalendarEventDetailProvider.h"
 #include "Calendar/Widgets/CalendarGridView.h"
 #include "Calendar/Widgets/CalendarScreenProvider.h"
 #include "Calendar/Widgets/CalendarView.h"
@@ -56,12 +57,12 @@ QByteArray events(const QDateTime& now)
     const auto add = [&](const QString& id, const QString& title, int day, int hour, int minute,
                          int minutes, bool declined = false) {
         const QDateTime start = today.addDays(day).addSecs(hour * 3600 + minute * 60);
-        QJsonObject item{{"id", id},
-                         {"summary", title},
-                         {"start", QJsonObject{{"dateTime", start.toUTC().toString(Qt::ISODate)}}},
-                         {"end", QJsonObject{{"dateTime", start.addSecs(minutes * 60)
-                                                              .toUTC()
-                                                              .toString(Qt::ISODate)}}}};
+        QJsonObject item{
+            {"id", id},
+            {"summary", title},
+            {"start", QJsonObject{{"dateTime", start.toUTC().toString(Qt::ISODate)}}},
+            {"end",
+             QJsonObject{{"dateTime", start.addSecs(minutes * 60).toUTC().toString(Qt::ISODate)}}}};
         if (declined)
             item["attendees"] = QJsonArray{QJsonObject{
                 {"email", "ana@example.com"}, {"self", true}, {"responseStatus", "declined"}}};
@@ -77,10 +78,11 @@ QByteArray events(const QDateTime& now)
     add("retro", "Retrospectiva", -1, 16, 0, 60);
     add("client", "Apresentação ao cliente", 2, 14, 30, 60);
     const QDate first = today.date().addDays(1);
-    items.append(QJsonObject{{"id", "offsite"},
-                             {"summary", "Offsite da equipe"},
-                             {"start", QJsonObject{{"date", first.toString(Qt::ISODate)}}},
-                             {"end", QJsonObject{{"date", first.addDays(2).toString(Qt::ISODate)}}}});
+    items.append(
+        QJsonObject{{"id", "offsite"},
+                    {"summary", "Offsite da equipe"},
+                    {"start", QJsonObject{{"date", first.toString(Qt::ISODate)}}},
+                    {"end", QJsonObject{{"date", first.addDays(2).toString(Qt::ISODate)}}}});
     return QJsonDocument(QJsonObject{{"items", items}}).toJson(QJsonDocument::Compact);
 }
 
@@ -99,15 +101,17 @@ protected:
         server.replyTo("/calendar/v3/users/me/calendarList", 200,
                        R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
         server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 200, events(now));
-        GoogleToken token{QStringLiteral("ya29"),       QStringLiteral("r"),
-                          QStringLiteral("ana@example.com"), now.addSecs(3600),
-                          ConnectedAppFeature::calendar, {}};
+        GoogleToken token{QStringLiteral("ya29"),
+                          QStringLiteral("r"),
+                          QStringLiteral("ana@example.com"),
+                          now.addSecs(3600),
+                          ConnectedAppFeature::calendar,
+                          {}};
         EXPECT_TRUE(GoogleTokenStore(keychain, GoogleToken::keychainService())
                         .save(token, ConnectedAppFeature::calendar, true));
         EXPECT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
-        MainWindowServices services{store.context(), navigator,     *runtimeServices,
-                                    notifications,   languageModel, flags,
-                                    &meeting};
+        MainWindowServices services{store.context(), navigator, *runtimeServices, notifications,
+                                    languageModel,   flags,     &meeting};
         services.calendarSources = {&keychain, server.baseUrl(),
                                     MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}};
         window = std::make_unique<MainWindow>(services);
@@ -180,6 +184,9 @@ TEST_F(CalendarScreenWindowTest, CardsReachScreenReadersAndActLikeAClick)
     QCoreApplication::processEvents();
     ASSERT_TRUE(page.selectedEvent().has_value());
     EXPECT_EQ(page.selectedEvent()->title, grid->child(eventCard)->text(QAccessible::Name));
+    EXPECT_TRUE(window->state().detailSelection().contains(DetailContent::calendarEvent));
+    EXPECT_NE(window->calendarScreens()->eventDetail()->pane(), nullptr)
+        << "the detail column shows the event";
     EXPECT_TRUE(grid->child(eventCard)->state().selected);
 
     grid->child(taskCard)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -205,8 +212,8 @@ TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWi
     for (const auto& [mode, name] : modes) {
         page.setDisplayMode(mode);
         // The stored mode is a changed setting: the accounts are checked again.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !page.refreshDisabledReason(); },
-                                    TestSupport::patienceMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !page.refreshDisabledReason(); }, TestSupport::patienceMs))
             << page.refreshDisabledReason().value_or(QString()).toStdString();
         EXPECT_EQ(view->refreshButton()->isEnabled(), true);
         for (const auto scheme :

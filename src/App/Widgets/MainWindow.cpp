@@ -382,8 +382,15 @@ void MainWindow::addScreens()
     m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(
         *m_state, m_actions->tasks(), Platform::UserDefaults::standard()));
     m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(*m_state, m_services.flags));
+    TaskCreation& creation = *m_taskCreation;
     m_calendarScreens = m_screens.add(std::make_unique<CalendarScreenProvider>(
-        *m_state, m_services.flags, m_services.calendarSources));
+        *m_state, m_services.flags,
+        CalendarScreenProvider::Details{
+            {m_services.languageModel, Assistant::VelmoSkillControl::shared()},
+            [&creation](const CalendarTaskDraft& draft) {
+                return creation.createTaskFromEvent(draft);
+            }},
+        m_services.calendarSources));
     addSettingsScreen();
 }
 

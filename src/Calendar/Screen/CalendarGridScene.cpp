@@ -55,12 +55,12 @@ struct CalendarGridScene::Stack {
     void event(const CalendarEventSummary& event, CardKind kind)
     {
         const qreal height = kind == CardKind::eventPill ? pillHeight() : blockHeight();
-        scene.m_cards.append(
-            {kind, QRectF(x, y, width, height), CalendarEventCardContent::title(event),
-             kind == CardKind::eventPill
-                 ? QString()
-                 : CalendarEventCardContent::timeText(event, calendar.timeZone()),
-             event, nullptr, CalendarEventCardContent::isStruckThrough(event)});
+        scene.m_cards.append({kind, QRectF(x, y, width, height),
+                              CalendarEventCardContent::title(event),
+                              kind == CardKind::eventPill
+                                  ? QString()
+                                  : CalendarEventCardContent::timeText(event, calendar.timeZone()),
+                              event, nullptr, CalendarEventCardContent::isStruckThrough(event)});
         advance(height);
     }
     void task(const IssueTask* task, CardKind kind)
@@ -102,8 +102,8 @@ CalendarGridScene CalendarGridScene::day(const Input& input, const TaskCalendar&
     qreal y = 0;
     const Tasks strip = CalendarPlacementRules::unscheduledTasks(input.tasks);
     if (!strip.isEmpty()) {
-        scene.m_texts.append({TextKind::caption, QRectF(0, y, width, m.caption),
-                              QStringLiteral("Sem horário")});
+        scene.m_texts.append(
+            {TextKind::caption, QRectF(0, y, width, m.caption), QStringLiteral("Sem horário")});
         y += m.caption + flowSpacing;
         const qreal pillWidth = std::min(taskPillWidth, width);
         const qreal pillHeight = 2 * pillPadding + m.caption;
@@ -128,7 +128,8 @@ CalendarGridScene CalendarGridScene::day(const Input& input, const TaskCalendar&
     for (const int hour : hours) {
         scene.m_texts.append({TextKind::hourLabel,
                               QRectF(dayRowInset, y + dayRowPadding + 8, dayLabelWidth, m.caption),
-                              QStringLiteral("%1:00").arg(hour, 2, 10, QChar(u'0')), sceneTrailing});
+                              QStringLiteral("%1:00").arg(hour, 2, 10, QChar(u'0')),
+                              sceneTrailing});
         Stack column{scene, calendar, m, contentX, y + dayRowPadding, contentWidth, 6};
         column.fill(CalendarPlacementRules::eventsForHour(input.events, hour, hours, calendar),
                     CardKind::eventBlock,
@@ -153,8 +154,7 @@ CalendarGridScene CalendarGridScene::week(const Input& input, const TaskCalendar
     const QLocale locale(QStringLiteral("pt_BR"));
     const qreal headerHeight = 2 * weekHeaderPadding + m.caption + 2 + m.title3;
     scene.m_areas.append({AreaKind::headerRow, QRectF(0, 0, width, headerHeight)});
-    scene.m_texts.append({TextKind::caption,
-                          QRectF(0, 0, weekHourLabelWidth - 8, headerHeight),
+    scene.m_texts.append({TextKind::caption, QRectF(0, 0, weekHourLabelWidth - 8, headerHeight),
                           QStringLiteral("Hora"), Qt::AlignRight | Qt::AlignVCenter});
     for (int column = 0; column < input.days.size() && column < 7; ++column) {
         const QDateTime& day = input.days[column];
@@ -163,13 +163,12 @@ CalendarGridScene CalendarGridScene::week(const Input& input, const TaskCalendar
             scene.m_areas.append({AreaKind::todayColumn, rect});
         const QDateTime local = day.toTimeZone(calendar.timeZone());
         scene.m_texts.append(
-            {TextKind::weekday,
-             QRectF(rect.left(), weekHeaderPadding, rect.width(), m.caption),
+            {TextKind::weekday, QRectF(rect.left(), weekHeaderPadding, rect.width(), m.caption),
              locale.toString(local, QStringLiteral("ddd")), Qt::AlignHCenter | Qt::AlignTop});
-        scene.m_texts.append({TextKind::dayNumber,
-                              QRectF(rect.left(), weekHeaderPadding + m.caption + 2, rect.width(),
-                                     m.title3),
-                              QString::number(local.date().day()), Qt::AlignHCenter | Qt::AlignTop});
+        scene.m_texts.append(
+            {TextKind::dayNumber,
+             QRectF(rect.left(), weekHeaderPadding + m.caption + 2, rect.width(), m.title3),
+             QString::number(local.date().day()), Qt::AlignHCenter | Qt::AlignTop});
     }
     qreal y = headerHeight;
     scene.m_dividers.append(QLineF(0, y, width, y));
@@ -181,8 +180,8 @@ CalendarGridScene CalendarGridScene::week(const Input& input, const TaskCalendar
     const auto row = [&](AreaKind kind, qreal minimum, qreal labelTop, const QString& label,
                          const auto& fill) {
         scene.m_texts.append({TextKind::hourLabel,
-                              QRectF(0, y + labelTop, weekHourLabelWidth - 8, m.caption),
-                              label, sceneTrailing});
+                              QRectF(0, y + labelTop, weekHourLabelWidth - 8, m.caption), label,
+                              sceneTrailing});
         qreal height = minimum;
         const qsizetype firstArea = scene.m_areas.size();
         for (int column = 0; column < placed.size() && column < 7; ++column) {
@@ -195,8 +194,7 @@ CalendarGridScene CalendarGridScene::week(const Input& input, const TaskCalendar
                         weekStackSpacing};
             fill(stack, placed[column]);
             height = std::max(height, stack.used(y + weekCellPadding) + 2 * weekCellPadding);
-            scene.m_areas.append(
-                {kind, QRectF(columns.left(column), y, columns.columnWidth, 0)});
+            scene.m_areas.append({kind, QRectF(columns.left(column), y, columns.columnWidth, 0)});
         }
         for (qsizetype i = firstArea; i < scene.m_areas.size(); ++i)
             scene.m_areas[i].rect.setHeight(height);
@@ -250,13 +248,19 @@ CalendarGridScene CalendarGridScene::month(const Input& input, const TaskCalenda
             const qreal left = columns.left(int(i - start));
             const qreal inner = columns.columnWidth - 2 * monthCellPadding;
             const QDateTime local = day.toTimeZone(calendar.timeZone());
-            const bool showsMonth = CalendarPlacementRules::shouldShowMonth(input.days, day, calendar);
+            const bool showsMonth =
+                CalendarPlacementRules::shouldShowMonth(input.days, day, calendar);
             scene.m_texts.append(
                 {TextKind::dayLabel,
                  QRectF(left + monthCellPadding, y + monthCellPadding, inner, m.caption),
-                 locale.toString(local, showsMonth ? QStringLiteral("d MMM") : QStringLiteral("d"))});
-            Stack stack{scene,     calendar, m, left + monthCellPadding,
-                        y + monthCellPadding + m.caption + weekStackSpacing, inner,
+                 locale.toString(local,
+                                 showsMonth ? QStringLiteral("d MMM") : QStringLiteral("d"))});
+            Stack stack{scene,
+                        calendar,
+                        m,
+                        left + monthCellPadding,
+                        y + monthCellPadding + m.caption + weekStackSpacing,
+                        inner,
                         weekStackSpacing};
             stack.fill(CalendarPlacementRules::eventsForDay(input.events, day, calendar),
                        CardKind::eventPill,

@@ -16,7 +16,7 @@ const QLocale& pageLocale()
 QString pageShortDate(const QDateTime& instant, const TaskCalendar& calendar)
 {
     return pageLocale().toString(instant.toTimeZone(calendar.timeZone()).date(),
-                                QStringLiteral("d 'de' MMM 'de' yyyy"));
+                                 QStringLiteral("d 'de' MMM 'de' yyyy"));
 }
 
 QString periodSpan(const QList<QDateTime>& days, const TaskCalendar& calendar, const QString& none)
@@ -40,7 +40,7 @@ CalendarPageModel::CalendarPageModel(Services services, QObject* parent)
         emit changed();
     });
     connect(&m_services.loading, &CalendarScreenLoading::scopeChanged, this, [this] {
-        m_selectedEvent.reset();
+        selectEvent(std::nullopt);
         m_state.setSelectedCalendarName(std::nullopt);
     });
 }
@@ -56,7 +56,7 @@ QString CalendarPageModel::periodTitle() const
     switch (displayMode()) {
     case CalendarDisplayMode::day:
         return pageLocale().toString(m_state.selectedDate().toTimeZone(calendar.timeZone()).date(),
-                                    QLocale::LongFormat);
+                                     QLocale::LongFormat);
     case CalendarDisplayMode::week:
         return periodSpan(m_state.daysInSelectedWeek(), calendar, QStringLiteral("Semana"));
     case CalendarDisplayMode::month:
@@ -178,5 +178,6 @@ CalendarGridScene::Input CalendarPageModel::gridInput() const
 void CalendarPageModel::selectEvent(const std::optional<CalendarEventSummary>& event)
 {
     m_selectedEvent = event;
+    emit selectedEventChanged();
     emit changed();
 }

@@ -86,6 +86,7 @@ public:
 
 signals:
     void changed();
+    void selectedEventChanged();
 
 private:
     Services m_services;

@@ -29,7 +29,8 @@ CalendarBanner::CalendarBanner(QWidget* parent)
       m_label(new TintedLabel({}, textFont(TextStyle::callout), SystemColor::secondaryLabel()))
 {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(bannerPadding + bannerSymbolSize + 8, bannerPadding, bannerPadding, bannerPadding);
+    layout->setContentsMargins(bannerPadding + bannerSymbolSize + 8, bannerPadding, bannerPadding,
+                               bannerPadding);
     m_label->setWordWrap(true);
     layout->addWidget(m_label);
     setVisible(false);
@@ -61,7 +62,8 @@ void CalendarBanner::paintEvent(QPaintEvent*)
     const qreal lineTop = m_label->geometry().top();
     const qreal firstLine = m_label->fontMetrics().height();
     paintSymbol(painter,
-                QRectF(bannerPadding, lineTop + (firstLine - bannerSymbolSize) / 2, bannerSymbolSize, bannerSymbolSize),
+                QRectF(bannerPadding, lineTop + (firstLine - bannerSymbolSize) / 2,
+                       bannerSymbolSize, bannerSymbolSize),
                 isWarning(m_kind) ? QStringLiteral("exclamationmark.triangle.fill")
                                   : QStringLiteral("app.connected.to.app.below.fill"),
                 tone);

@@ -67,7 +67,8 @@ void CalendarFilterChip::paintLabel(QPainter& painter, const QRectF& bounds)
     const QColor foreground =
         isSelected() ? QColor(Qt::white) : SystemColor::primaryLabel().resolve(scheme);
     qreal x = bounds.left() + chipHorizontalPadding;
-    const QRectF symbol(x, bounds.center().y() - chipSymbolSize / 2, chipSymbolSize, chipSymbolSize);
+    const QRectF symbol(x, bounds.center().y() - chipSymbolSize / 2, chipSymbolSize,
+                        chipSymbolSize);
     paintSymbol(painter, symbol, QStringLiteral("calendar.badge.clock"), foreground);
     x += chipSymbolSize + 4;
     painter.setFont(chipTitleFont());

@@ -35,7 +35,8 @@ public:
         case QAccessible::Description:
             return found->timeText;
         case QAccessible::Help:
-            return found->isEvent() ? CalendarEventCardContent::hint : CalendarTaskCardContent::hint;
+            return found->isEvent() ? CalendarEventCardContent::hint
+                                    : CalendarTaskCardContent::hint;
         default:
             return {};
         }

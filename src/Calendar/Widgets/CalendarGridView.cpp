@@ -1,7 +1,7 @@
 #include "Calendar/Widgets/CalendarGridView.h"
 
-#include "Calendar/Screen/CalendarGridLayout.h"
 #include "Calendar/Screen/CalendarCardContent.h"
+#include "Calendar/Screen/CalendarGridLayout.h"
 #include "Calendar/Widgets/CalendarCardPainter.h"
 #include "Calendar/Widgets/CalendarEventCardPopovers.h"
 #include "DesignSystem/Controls/Painting.h"
@@ -62,8 +62,7 @@ void paintCard(QPainter& painter, const Scene::Card& card, bool isSelected, Colo
 
 } // namespace
 
-CalendarGridView::CalendarGridView(const TaskCalendar& calendar, bool isIsolated,
-                                   QWidget* parent)
+CalendarGridView::CalendarGridView(const TaskCalendar& calendar, bool isIsolated, QWidget* parent)
     : QWidget(parent), m_calendar(calendar),
       m_popovers(new CalendarEventCardPopovers(*this, calendar.timeZone(), isIsolated))
 {
@@ -137,8 +136,8 @@ bool CalendarGridView::isCardSelected(const CalendarGridScene::Card& card) const
 {
     if (card.event)
         return m_popovers->isCardSelected(*card.event, m_selectedEventID);
-    return card.task && CalendarTaskCardContent::isCardSelected(card.task->stableID(),
-                                                                m_selectedTaskID);
+    return card.task &&
+           CalendarTaskCardContent::isCardSelected(card.task->stableID(), m_selectedTaskID);
 }
 
 void CalendarGridView::activate(int card)
@@ -174,9 +173,9 @@ void CalendarGridView::paintEvent(QPaintEvent*)
             break;
         case Scene::AreaKind::untimedCell:
         case Scene::AreaKind::hourCell:
-            painter.fillRect(area.rect,
-                             faded(background, area.kind == Scene::AreaKind::untimedCell ? 0.55
-                                                                                          : 0.35));
+            painter.fillRect(
+                area.rect,
+                faded(background, area.kind == Scene::AreaKind::untimedCell ? 0.55 : 0.35));
             painter.fillRect(QRectF(area.rect.right() - 1, area.rect.top(), 1, area.rect.height()),
                              faded(separator, 0.5));
             break;

@@ -1,6 +1,7 @@
 #include "Calendar/Widgets/CalendarScreenProvider.h"
 
 #include "Calendar/Screen/CalendarPageModel.h"
+#include "Calendar/Widgets/CalendarEventDetailProvider.h"
 #include "Calendar/Widgets/CalendarView.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
@@ -39,9 +40,10 @@ private:
 } // namespace
 
 CalendarScreenProvider::CalendarScreenProvider(ScreenHost& host, const ProcessFlags& flags,
-                                               CalendarScreenSources sources, QObject* parent)
+                                               Details details, CalendarScreenSources sources,
+                                               QObject* parent)
     : QObject(parent), m_host(host), m_flags(flags), m_isIsolated(flags.isIsolated()),
-      m_sources(std::move(sources))
+      m_details(std::move(details)), m_sources(std::move(sources))
 {
     // A keyring of its own is the caller's choice of accounts, read whatever the process is.
     if (m_sources.keychain)
@@ -52,6 +54,7 @@ CalendarScreenProvider::CalendarScreenProvider(ScreenHost& host, const ProcessFl
 CalendarScreenProvider::~CalendarScreenProvider()
 {
     delete m_view.data();
+    m_detail.reset();
     m_model.reset();
     m_loading.reset();
 }
@@ -87,13 +90,23 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
         *m_googleAuth, *m_microsoftAuth, *m_transport, clock, calendar, m_sources.googleApiBase,
         m_sources.microsoftEndpoints});
     ScreenHost& host = m_host;
-    m_model = std::make_unique<CalendarPageModel>(CalendarPageModel::Services{
-        *m_loading, defaults, clock, calendar, [&host] {
-            CalendarPageModel::Tasks tasks;
-            for (const IssueTask* task : host.queries().tasks())
-                tasks.append(task);
-            return tasks;
-        }});
+    m_model = std::make_unique<CalendarPageModel>(
+        CalendarPageModel::Services{*m_loading, defaults, clock, calendar, [&host] {
+                                        CalendarPageModel::Tasks tasks;
+                                        for (const IssueTask* task : host.queries().tasks())
+                                            tasks.append(task);
+                                        return tasks;
+                                    }});
+    m_detail = std::make_unique<CalendarEventDetailProvider>(
+        host, CalendarEventDetailProvider::Services{
+                  {*m_googleAuth, *m_credentials, *m_transport, {}, m_isIsolated},
+                  m_details.skills,
+                  m_details.createTask,
+                  [&clock] { return clock.now(); },
+                  calendar.timeZone(),
+                  m_isIsolated});
+    connect(m_model.get(), &CalendarPageModel::selectedEventChanged, this,
+            [this] { m_detail->showEvent(m_model->selectedEvent()); });
     m_view = new CalendarView(*m_model, m_isIsolated);
     connect(m_view, &CalendarView::taskActivated, this,
             [&host](const IssueTask* task) { host.setSelectedTask(const_cast<IssueTask*>(task)); });
@@ -107,6 +120,22 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
             m_loading->hide();
     }));
     return m_view;
+}
+
+QList<DetailContent> CalendarScreenProvider::detailKinds() const
+{
+    return {DetailContent::calendarEvent};
+}
+
+QWidget* CalendarScreenProvider::detail(DetailContent kind)
+{
+    return m_detail ? m_detail->detail(kind) : nullptr;
+}
+
+void CalendarScreenProvider::dropDetail()
+{
+    if (m_detail)
+        m_detail->dropDetail();
 }
 
 void CalendarScreenProvider::showPage(const TaskFilter&)

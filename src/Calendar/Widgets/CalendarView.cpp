@@ -29,10 +29,10 @@ constexpr int emptyMinimumHeight = 260;
 constexpr int periodTitleMinimumWidth = 210;
 
 const QList<CalendarDisplayMode> calendarModes{CalendarDisplayMode::day, CalendarDisplayMode::week,
-                                       CalendarDisplayMode::month};
+                                               CalendarDisplayMode::month};
 
 AppIconButton* periodStepButton(const QString& title, const QString& symbol, const QString& tooltip,
-                          std::function<void()> action)
+                                std::function<void()> action)
 {
     auto* button = new AppIconButton(title, symbol, AppIconButtonOptions{}, std::move(action));
     button->titleTooltip()->configure(tooltip, 500, false);
@@ -49,8 +49,8 @@ CalendarView::CalendarView(CalendarPageModel& page, bool isIsolated, QWidget* pa
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    m_header = new ScreenHeader(CalendarPageModel::title, std::nullopt, std::nullopt,
-                                std::nullopt, makeActions());
+    m_header = new ScreenHeader(CalendarPageModel::title, std::nullopt, std::nullopt, std::nullopt,
+                                makeActions());
     auto* headerBox = new QVBoxLayout;
     headerBox->setContentsMargins(calendarInset, calendarInset, calendarInset, calendarInset);
     headerBox->addWidget(m_header);
@@ -72,9 +72,8 @@ CalendarView::CalendarView(CalendarPageModel& page, bool isIsolated, QWidget* pa
     m_modeTitle = new BrandSectionLabel(m_page.modeTitle());
     modeRow->addWidget(m_modeTitle);
     modeRow->addStretch();
-    m_loadingLabel =
-        new TintedLabel(QStringLiteral("Carregando"), textFont(TextStyle::caption),
-                        SystemColor::secondaryLabel());
+    m_loadingLabel = new TintedLabel(QStringLiteral("Carregando"), textFont(TextStyle::caption),
+                                     SystemColor::secondaryLabel());
     modeRow->addWidget(m_loadingLabel);
     column->addLayout(modeRow);
 
@@ -122,23 +121,22 @@ QWidget* CalendarView::makeActions()
 
     auto* navigation = new QHBoxLayout;
     navigation->setSpacing(8);
-    navigation->addWidget(periodStepButton(QStringLiteral("Anterior"), QStringLiteral("chevron.left"),
-                                     QStringLiteral("Período anterior"),
-                                     [this] { m_page.movePeriod(-1); }));
+    navigation->addWidget(
+        periodStepButton(QStringLiteral("Anterior"), QStringLiteral("chevron.left"),
+                         QStringLiteral("Período anterior"), [this] { m_page.movePeriod(-1); }));
     m_periodTitle = new TintedLabel({}, textFont(TextStyle::callout, QFont::DemiBold),
                                     SystemColor::primaryLabel());
     m_periodTitle->setMinimumWidth(periodTitleMinimumWidth);
     m_periodTitle->setAlignment(Qt::AlignCenter);
     navigation->addWidget(m_periodTitle);
-    navigation->addWidget(periodStepButton(QStringLiteral("Próximo"), QStringLiteral("chevron.right"),
-                                     QStringLiteral("Próximo período"),
-                                     [this] { m_page.movePeriod(1); }));
+    navigation->addWidget(
+        periodStepButton(QStringLiteral("Próximo"), QStringLiteral("chevron.right"),
+                         QStringLiteral("Próximo período"), [this] { m_page.movePeriod(1); }));
     row->addLayout(navigation);
 
-    row->addWidget(new AppActionButton(QStringLiteral("Hoje"), std::nullopt,
-                                       AppActionButtonVariant::secondary, true,
-                                       ControlSize::regular, std::nullopt, std::nullopt,
-                                       [this] { m_page.showToday(); }));
+    row->addWidget(new AppActionButton(
+        QStringLiteral("Hoje"), std::nullopt, AppActionButtonVariant::secondary, true,
+        ControlSize::regular, std::nullopt, std::nullopt, [this] { m_page.showToday(); }));
     m_refresh = new AppActionButton(QStringLiteral("Atualizar"),
                                     QStringLiteral("arrow.triangle.2.circlepath"),
                                     AppActionButtonVariant::secondary, true, ControlSize::regular,
@@ -195,8 +193,7 @@ void CalendarView::refreshContent()
     if (showsGrid) {
         const auto& selected = m_page.selectedEvent();
         m_grid->setContent(m_page.displayMode(), m_page.gridInput(),
-                           selected ? std::optional(selected->id) : std::nullopt,
-                           m_selectedTaskID);
+                           selected ? std::optional(selected->id) : std::nullopt, m_selectedTaskID);
     }
     const QString title = m_page.emptyTitle();
     if (m_empty && (showsGrid || title != m_emptyTitle)) {

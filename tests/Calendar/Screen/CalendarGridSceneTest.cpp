@@ -158,9 +158,9 @@ TEST_F(CalendarGridSceneTest, TheWeekHasAnUntimedRowOnlyForAllDayEventsAndDateOn
     EXPECT_EQ(timedOnly.dividers().size(), 25) << "under the header and each hour";
 
     const Scene::Events spanning = {event("três dias", december(15), december(18), true)};
-    const Scene withUntimed = Scene::week(
-        input(spanning, {task("sem hora", std::nullopt, "2026-12-19")}, week(), 1200),
-        saoPauloCalendar);
+    const Scene withUntimed =
+        Scene::week(input(spanning, {task("sem hora", std::nullopt, "2026-12-19")}, week(), 1200),
+                    saoPauloCalendar);
     EXPECT_TRUE(hasText(withUntimed, QStringLiteral("Sem hora")));
     const QList<QRectF> untimed = areas(withUntimed, Scene::AreaKind::untimedCell);
     ASSERT_EQ(untimed.size(), 7);
@@ -189,10 +189,9 @@ TEST_F(CalendarGridSceneTest, OnlyTodaysHeaderColumnIsTinted)
     QList<QDateTime> nextWeek;
     for (const QDateTime& day : week())
         nextWeek.append(day.addDays(7));
-    EXPECT_TRUE(
-        areas(Scene::week(input({}, {}, nextWeek, 1200), saoPauloCalendar),
-              Scene::AreaKind::todayColumn)
-            .isEmpty());
+    EXPECT_TRUE(areas(Scene::week(input({}, {}, nextWeek, 1200), saoPauloCalendar),
+                      Scene::AreaKind::todayColumn)
+                    .isEmpty());
 }
 
 TEST_F(CalendarGridSceneTest, EmptyRowsAndCellsKeepTheirMinimumHeights)
@@ -239,9 +238,9 @@ TEST_F(CalendarGridSceneTest, TheMonthStartsOnItsFirstDaysWeekdayAndNamesEachNew
 
 TEST_F(CalendarGridSceneTest, APointOnACardFindsIt)
 {
-    const Scene week = Scene::week(input(events(2, december(16, 9)),
-                                         tasks(2, december(17, 14)), this->week(), 1200),
-                                   saoPauloCalendar);
+    const Scene week = Scene::week(
+        input(events(2, december(16, 9)), tasks(2, december(17, 14)), this->week(), 1200),
+        saoPauloCalendar);
     ASSERT_EQ(week.cards().size(), 4);
     for (int i = 0; i < week.cards().size(); ++i)
         EXPECT_EQ(week.cardAt(week.cards()[i].rect.center()), i);

@@ -46,8 +46,12 @@ protected:
 
     void connectGoogle()
     {
-        GoogleToken token{QStringLiteral("ya29"),          QStringLiteral("r"),           QStringLiteral("ana@example.com"),
-                          clock.now().addSecs(3600), ConnectedAppFeature::calendar, {}};
+        GoogleToken token{QStringLiteral("ya29"),
+                          QStringLiteral("r"),
+                          QStringLiteral("ana@example.com"),
+                          clock.now().addSecs(3600),
+                          ConnectedAppFeature::calendar,
+                          {}};
         ASSERT_TRUE(GoogleTokenStore(keychain, GoogleToken::keychainService())
                         .save(token, ConnectedAppFeature::calendar, true));
     }
@@ -70,8 +74,10 @@ protected:
     {
         QStringList found;
         for (const Model::FilterChip& chip : model.filterChips())
-            found.append(QStringLiteral("%1 %2%3").arg(chip.title).arg(chip.count).arg(
-                chip.isSelected ? QStringLiteral(" *") : QString()));
+            found.append(QStringLiteral("%1 %2%3")
+                             .arg(chip.title)
+                             .arg(chip.count)
+                             .arg(chip.isSelected ? QStringLiteral(" *") : QString()));
         return found;
     }
 
