@@ -2,7 +2,8 @@
 // The calendar week: 400 events (a tenth all-day) and 200 tasks (a quarter date-only) spread
 // over one week, sorted into the seven days' all-day rows and their 24 hour cells in one pass,
 // as the week grid asks for them on every update; and the week grid laid out for 1,400 px and
-// painted whole, as one update of the screen does.
+// painted, whole and as a 1,400 × 900 window onto its working hours (what one update of a
+// scrolled screen paints).
 #include "BenchMain.h"
 #include "Calendar/Screen/CalendarPlacementRules.h"
 #include "Calendar/Widgets/CalendarGridView.h"
@@ -65,7 +66,7 @@ void BM_CalendarWeekPlacement(benchmark::State& state)
 }
 BENCHMARK(BM_CalendarWeekPlacement)->Unit(benchmark::kMillisecond);
 
-void BM_CalendarWeekLayoutAndPaint(benchmark::State& state)
+void layOutAndPaint(benchmark::State& state, bool wholeGrid)
 {
     const Week week;
     CalendarGridView grid(week.calendar, true);
@@ -78,15 +79,28 @@ void BM_CalendarWeekLayoutAndPaint(benchmark::State& state)
     QImage image;
     for (auto _ : state) {
         grid.setContent(CalendarDisplayMode::week, input, std::nullopt, std::nullopt);
-        const QSize size = grid.scene().size().toSize();
-        if (image.size() != size)
-            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        const QSize whole = grid.scene().size().toSize();
+        const QRect shown =
+            wholeGrid ? QRect(QPoint(), whole) : QRect(0, whole.height() / 3, whole.width(), 900);
+        if (image.size() != shown.size())
+            image = QImage(shown.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        grid.render(&image, QPoint(), QRegion(QRect(QPoint(), size)), QWidget::DrawChildren);
+        grid.render(&image, QPoint(), QRegion(shown), QWidget::DrawChildren);
         benchmark::DoNotOptimize(image.bits());
     }
 }
-BENCHMARK(BM_CalendarWeekLayoutAndPaint)->Unit(benchmark::kMillisecond);
+
+void BM_CalendarWeekLayoutAndPaintWhole(benchmark::State& state)
+{
+    layOutAndPaint(state, true);
+}
+BENCHMARK(BM_CalendarWeekLayoutAndPaintWhole)->Unit(benchmark::kMillisecond);
+
+void BM_CalendarWeekLayoutAndPaintInView(benchmark::State& state)
+{
+    layOutAndPaint(state, false);
+}
+BENCHMARK(BM_CalendarWeekLayoutAndPaintInView)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

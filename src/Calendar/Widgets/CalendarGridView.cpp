@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 using namespace DesignSystem;
@@ -152,14 +153,18 @@ void CalendarGridView::activate(int card)
         emit taskActivated(found.task);
 }
 
-void CalendarGridView::paintEvent(QPaintEvent*)
+void CalendarGridView::paintEvent(QPaintEvent* event)
 {
+    // A scrolled grid repaints the part in view: what lies outside it is skipped.
+    const QRectF exposed = event->rect();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const ColorScheme scheme = colorSchemeOf(this);
     const QColor background = gridBackground(scheme);
     const QColor separator = SystemColor::separator().resolve(scheme);
     for (const Scene::Area& area : m_scene.areas()) {
+        if (!exposed.intersects(area.rect))
+            continue;
         switch (area.kind) {
         case Scene::AreaKind::dayTable:
         case Scene::AreaKind::monthCell:
@@ -183,10 +188,13 @@ void CalendarGridView::paintEvent(QPaintEvent*)
     }
     painter.setPen(QPen(faded(separator, 0.6), 1));
     for (const QLineF& line : m_scene.dividers())
-        painter.drawLine(line.translated(0, 0.5));
+        if (line.y1() >= exposed.top() - 1 && line.y1() <= exposed.bottom() + 1)
+            painter.drawLine(line.translated(0, 0.5));
     const QColor primary = SystemColor::primaryLabel().resolve(scheme);
     const QColor secondary = SystemColor::secondaryLabel().resolve(scheme);
     for (const Scene::Text& text : m_scene.texts()) {
+        if (!exposed.intersects(text.rect))
+            continue;
         painter.setFont(gridTextFont(text.kind));
         painter.setPen(text.kind == Scene::TextKind::dayNumber ||
                                text.kind == Scene::TextKind::dayLabel
@@ -196,6 +204,9 @@ void CalendarGridView::paintEvent(QPaintEvent*)
     }
     for (int i = 0; i < m_scene.cards().size(); ++i) {
         const Scene::Card& card = m_scene.cards()[i];
+        // Room for the selection shadow below the card.
+        if (!exposed.intersects(card.rect.adjusted(-12, -12, 12, 14)))
+            continue;
         paintCard(painter, card, isCardSelected(card), scheme);
         if (hasFocus() && i == m_focusedCard) {
             painter.setBrush(Qt::NoBrush);
