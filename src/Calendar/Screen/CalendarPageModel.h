@@ -19,9 +19,8 @@ public:
     using Tasks = CalendarScreenState::Tasks;
 
     static inline const QString title = QStringLiteral("Reuniões e Eventos");
-    static inline const QString connectHint =
-        QStringLiteral("Conecte uma agenda em Apps conectados para exibir eventos externos junto "
-                       "às tarefas locais.");
+    static inline const QString connectHint = QStringLiteral(
+        "Conecte uma agenda em Apps conectados para exibir eventos externos junto às tarefas locais.");
     static inline const QString emptyDescription =
         QStringLiteral("Nenhuma reunião, evento externo ou tarefa local neste período.");
 
