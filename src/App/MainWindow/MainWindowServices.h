@@ -1,6 +1,8 @@
 // The app-wide services a main window is given; all of them outlive every window.
 #pragma once
 
+#include "Calendar/Screen/CalendarScreenSources.h"
+
 class AppNavigator;
 class AppRuntimeServices;
 class LocalDataFileChooser;
@@ -25,4 +27,6 @@ struct MainWindowServices {
     TimelineMeetingSubmission* meetingSubmission = nullptr;
     // Where the settings page's exports and imports go; none: the desktop's file dialogs.
     LocalDataFileChooser* localDataFiles = nullptr;
+    // Where the calendar screen reads its accounts and events.
+    CalendarScreenSources calendarSources{};
 };

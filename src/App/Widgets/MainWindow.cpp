@@ -34,6 +34,7 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
+#include "Calendar/Widgets/CalendarScreenProvider.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -393,6 +394,15 @@ void MainWindow::addScreens()
         [this](const EmailTaskDraft& draft) { return m_taskCreation->createTaskFromEmail(draft); },
         Assistant::VelmoSkillContext{m_services.languageModel,
                                      Assistant::VelmoSkillControl::shared()}));
+    TaskCreation& creation = *m_taskCreation;
+    m_calendarScreens = m_screens.add(std::make_unique<CalendarScreenProvider>(
+        *m_state, m_services.flags,
+        CalendarScreenProvider::Details{
+            {m_services.languageModel, Assistant::VelmoSkillControl::shared()},
+            [&creation](const CalendarTaskDraft& draft) {
+                return creation.createTaskFromEvent(draft);
+            }},
+        m_services.calendarSources));
     addSettingsScreen();
 }
 

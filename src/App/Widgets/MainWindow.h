@@ -22,6 +22,7 @@
 #include <memory>
 
 class ActivityScreenProvider;
+class CalendarScreenProvider;
 class ProjectScreenProvider;
 class SettingsPageActions;
 class SettingsScreenProvider;
@@ -82,6 +83,7 @@ public:
     TaskScreenProvider* taskScreens() const { return m_taskScreens; }
     ActivityScreenProvider* activityScreens() const { return m_activityScreens; }
     ProjectScreenProvider* projectScreens() const { return m_projectScreens; }
+    CalendarScreenProvider* calendarScreens() const { return m_calendarScreens; }
     SettingsScreenProvider* settingsScreens() const { return m_settingsScreens; }
     UpcomingScreenProvider* upcomingScreens() const { return m_upcomingScreens; }
     CompletedScreenProvider* completedScreens() const { return m_completedScreens; }
@@ -143,6 +145,7 @@ private:
     TaskScreenProvider* m_taskScreens = nullptr;
     ActivityScreenProvider* m_activityScreens = nullptr;
     ProjectScreenProvider* m_projectScreens = nullptr;
+    CalendarScreenProvider* m_calendarScreens = nullptr;
     SettingsScreenProvider* m_settingsScreens = nullptr;
     UpcomingScreenProvider* m_upcomingScreens = nullptr;
     CompletedScreenProvider* m_completedScreens = nullptr;

@@ -42,7 +42,7 @@ void CalendarScreenState::resetMissingCalendarFilter(const Events& events)
     if (!m_calendarName)
         return;
     const bool found = std::any_of(events.begin(), events.end(), [&](const auto& event) {
-        return event.calendarName == *m_calendarName;
+        return event.calendarName.trimmed() == *m_calendarName;
     });
     if (!found)
         setSelectedCalendarName(std::nullopt);
@@ -94,7 +94,7 @@ CalendarScreenState::Events CalendarScreenState::filteredEvents(const Events& ev
         return events;
     Events found;
     for (const CalendarEventSummary& event : events)
-        if (event.calendarName == *m_calendarName)
+        if (event.calendarName.trimmed() == *m_calendarName)
             found.append(event);
     return found;
 }

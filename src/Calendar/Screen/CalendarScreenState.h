@@ -38,6 +38,7 @@ public:
     QList<QDateTime> monthDays() const;
     bool isVisibleDate(const QDateTime& date) const;
 
+    // A calendar's events by its trimmed name, as the filter bar names it.
     Events filteredEvents(const Events& events) const;
     // The loaded events' calendars, trimmed, once each, in the user's collation.
     QStringList calendarNames(const Events& events) const;

@@ -1,0 +1,288 @@
+#include "Calendar/Screen/CalendarGridScene.h"
+
+#include "Calendar/Screen/CalendarCardContent.h"
+#include "Calendar/Screen/CalendarGridLayout.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TaskCalendar.h"
+
+#include <QLocale>
+
+namespace {
+
+namespace L = CalendarGridLayout;
+using Scene = CalendarGridScene;
+
+constexpr qreal cardPadding = 7;
+constexpr qreal cardLineSpacing = 2;
+constexpr qreal pillPadding = 4;
+constexpr qreal taskPillWidth = 220;
+constexpr qreal flowSpacing = 6;
+constexpr qreal dayRowPadding = 4;
+constexpr qreal dayRowInset = 10;
+constexpr qreal dayLabelWidth = 48;
+constexpr qreal dayPartSpacing = 10;
+constexpr qreal weekHeaderPadding = 8;
+constexpr qreal weekHourLabelWidth = 56;
+constexpr qreal weekCellPadding = 6;
+constexpr qreal weekStackSpacing = 5;
+constexpr qreal monthCellPadding = 8;
+
+const Qt::Alignment sceneTrailing = Qt::AlignRight | Qt::AlignTop;
+
+} // namespace
+
+// Cards laid one under the other from a top-left corner, at a fixed width.
+struct CalendarGridScene::Stack {
+    Scene& scene;
+    const TaskCalendar& calendar;
+    const Metrics& metrics;
+    qreal x;
+    qreal y;
+    qreal width;
+    qreal spacing;
+    bool isEmpty = true;
+
+    qreal blockHeight() const
+    {
+        return 2 * cardPadding + metrics.caption + cardLineSpacing + metrics.caption2;
+    }
+    qreal pillHeight() const { return 2 * pillPadding + metrics.caption; }
+    void advance(qreal height)
+    {
+        y += height + spacing;
+        isEmpty = false;
+    }
+    void event(const CalendarEventSummary& event, CardKind kind)
+    {
+        const qreal height = kind == CardKind::eventPill ? pillHeight() : blockHeight();
+        scene.m_cards.append({kind, QRectF(x, y, width, height),
+                              CalendarEventCardContent::title(event),
+                              kind == CardKind::eventPill
+                                  ? QString()
+                                  : CalendarEventCardContent::timeText(event, calendar.timeZone()),
+                              event, nullptr, CalendarEventCardContent::isStruckThrough(event)});
+        advance(height);
+    }
+    void task(const IssueTask* task, CardKind kind)
+    {
+        const qreal height = kind == CardKind::taskPill ? pillHeight() : blockHeight();
+        scene.m_cards.append({kind, QRectF(x, y, width, height), task->title(),
+                              kind == CardKind::taskPill
+                                  ? QString()
+                                  : CalendarPlacementRules::taskTimeText(*task, calendar),
+                              std::nullopt, task, false});
+        advance(height);
+    }
+    void overflow(const QString& text)
+    {
+        scene.m_texts.append({TextKind::overflow, QRectF(x, y, width, metrics.caption2), text});
+        advance(metrics.caption2);
+    }
+    // The items of a row or cell within its limits, and the "+N" line past them.
+    void fill(const Events& events, CardKind eventKind, const Tasks& tasks, CardKind taskKind,
+              L::Limits limits, const QString& overflowSuffix = {})
+    {
+        const L::Shown shown = L::shown(int(events.size()), int(tasks.size()), limits);
+        for (int i = 0; i < shown.events; ++i)
+            event(events[i], eventKind);
+        for (int i = 0; i < shown.tasks; ++i)
+            task(tasks[i], taskKind);
+        if (shown.overflow > 0)
+            overflow(u'+' + QString::number(shown.overflow) + overflowSuffix);
+    }
+    // The height the stack took from `top`, without the spacing after its last card.
+    qreal used(qreal top) const { return isEmpty ? 0 : y - spacing - top; }
+};
+
+CalendarGridScene CalendarGridScene::day(const Input& input, const TaskCalendar& calendar)
+{
+    Scene scene;
+    const Metrics& m = input.metrics;
+    const qreal width = input.width;
+    qreal y = 0;
+    const Tasks strip = CalendarPlacementRules::unscheduledTasks(input.tasks);
+    if (!strip.isEmpty()) {
+        scene.m_texts.append(
+            {TextKind::caption, QRectF(0, y, width, m.caption), QStringLiteral("Sem horário")});
+        y += m.caption + flowSpacing;
+        const qreal pillWidth = std::min(taskPillWidth, width);
+        const qreal pillHeight = 2 * pillPadding + m.caption;
+        qreal x = 0;
+        for (const IssueTask* task : strip) {
+            if (x > 0 && x + pillWidth > width) {
+                x = 0;
+                y += pillHeight + flowSpacing;
+            }
+            Stack pill{scene, calendar, m, x, y, pillWidth, 0};
+            pill.task(task, CardKind::taskPill);
+            x += pillWidth + flowSpacing;
+        }
+        y += pillHeight + dayPartSpacing;
+    }
+    const qreal tableTop = y;
+    QList<int> hours;
+    for (int hour = 0; hour < 24; ++hour)
+        hours.append(hour);
+    const qreal contentX = dayRowInset + dayLabelWidth + dayPartSpacing;
+    const qreal contentWidth = std::max<qreal>(width - contentX - dayRowInset, 0);
+    for (const int hour : hours) {
+        scene.m_texts.append({TextKind::hourLabel,
+                              QRectF(dayRowInset, y + dayRowPadding + 8, dayLabelWidth, m.caption),
+                              QStringLiteral("%1:00").arg(hour, 2, 10, QChar(u'0')),
+                              sceneTrailing});
+        Stack column{scene, calendar, m, contentX, y + dayRowPadding, contentWidth, 6};
+        column.fill(CalendarPlacementRules::eventsForHour(input.events, hour, hours, calendar),
+                    CardKind::eventBlock,
+                    CalendarPlacementRules::timedTasksForHour(input.tasks, hour, calendar),
+                    CardKind::taskBlock, L::dayHourRow, QStringLiteral(" itens neste horário"));
+        const qreal content = column.isEmpty ? 26 : column.used(y + dayRowPadding);
+        y += std::max(L::dayRowMinimumHeight, content + 2 * dayRowPadding);
+        scene.m_dividers.append(QLineF(0, y, width, y));
+        y += 1;
+    }
+    scene.m_areas.append({AreaKind::dayTable, QRectF(0, tableTop, width, y - tableTop)});
+    scene.m_size = QSizeF(width, y);
+    return scene;
+}
+
+CalendarGridScene CalendarGridScene::week(const Input& input, const TaskCalendar& calendar)
+{
+    Scene scene;
+    const Metrics& m = input.metrics;
+    const L::Columns columns = L::weekColumns(input.width);
+    const qreal width = columns.width();
+    const QLocale locale(QStringLiteral("pt_BR"));
+    const qreal headerHeight = 2 * weekHeaderPadding + m.caption + 2 + m.title3;
+    scene.m_areas.append({AreaKind::headerRow, QRectF(0, 0, width, headerHeight)});
+    scene.m_texts.append({TextKind::caption, QRectF(0, 0, weekHourLabelWidth - 8, headerHeight),
+                          QStringLiteral("Hora"), Qt::AlignRight | Qt::AlignVCenter});
+    for (int column = 0; column < input.days.size() && column < 7; ++column) {
+        const QDateTime& day = input.days[column];
+        const QRectF rect(columns.left(column), 0, columns.columnWidth, headerHeight);
+        if (calendar.isSameDay(day, input.now))
+            scene.m_areas.append({AreaKind::todayColumn, rect});
+        const QDateTime local = day.toTimeZone(calendar.timeZone());
+        scene.m_texts.append(
+            {TextKind::weekday, QRectF(rect.left(), weekHeaderPadding, rect.width(), m.caption),
+             locale.toString(local, QStringLiteral("ddd")), Qt::AlignHCenter | Qt::AlignTop});
+        scene.m_texts.append(
+            {TextKind::dayNumber,
+             QRectF(rect.left(), weekHeaderPadding + m.caption + 2, rect.width(), m.title3),
+             QString::number(local.date().day()), Qt::AlignHCenter | Qt::AlignTop});
+    }
+    qreal y = headerHeight;
+    scene.m_dividers.append(QLineF(0, y, width, y));
+    y += 1;
+
+    const QList<CalendarPlacementRules::WeekDay> placed =
+        CalendarPlacementRules::placeWeek(input.events, input.tasks, input.days, calendar);
+    // One row of seven cells: each cell's stack from the row's top, then the row's height.
+    const auto row = [&](AreaKind kind, qreal minimum, qreal labelTop, const QString& label,
+                         const auto& fill) {
+        scene.m_texts.append({TextKind::hourLabel,
+                              QRectF(0, y + labelTop, weekHourLabelWidth - 8, m.caption), label,
+                              sceneTrailing});
+        qreal height = minimum;
+        const qsizetype firstArea = scene.m_areas.size();
+        for (int column = 0; column < placed.size() && column < 7; ++column) {
+            Stack stack{scene,
+                        calendar,
+                        m,
+                        columns.left(column) + weekCellPadding,
+                        y + weekCellPadding,
+                        columns.columnWidth - 2 * weekCellPadding,
+                        weekStackSpacing};
+            fill(stack, placed[column]);
+            height = std::max(height, stack.used(y + weekCellPadding) + 2 * weekCellPadding);
+            scene.m_areas.append({kind, QRectF(columns.left(column), y, columns.columnWidth, 0)});
+        }
+        for (qsizetype i = firstArea; i < scene.m_areas.size(); ++i)
+            scene.m_areas[i].rect.setHeight(height);
+        y += height;
+        scene.m_dividers.append(QLineF(0, y, width, y));
+        y += 1;
+    };
+    const bool hasUntimedRow =
+        std::any_of(placed.cbegin(), placed.cend(), [](const CalendarPlacementRules::WeekDay& d) {
+            return !d.allDay.isEmpty() || !d.unscheduled.isEmpty();
+        });
+    if (hasUntimedRow)
+        row(AreaKind::untimedCell, L::weekUntimedMinimumHeight, 10, QStringLiteral("Sem hora"),
+            [](Stack& stack, const CalendarPlacementRules::WeekDay& day) {
+                stack.fill(day.allDay, CardKind::eventBlock, day.unscheduled, CardKind::taskPill,
+                           L::weekUntimedCell);
+            });
+    for (int hour = 0; hour < 24; ++hour)
+        row(AreaKind::hourCell, L::weekRowMinimumHeight, 6,
+            QStringLiteral("%1:00").arg(hour, 2, 10, QChar(u'0')),
+            [hour](Stack& stack, const CalendarPlacementRules::WeekDay& day) {
+                stack.fill(day.events[hour], CardKind::eventBlock, day.tasks[hour],
+                           CardKind::taskBlock, L::weekCell);
+            });
+    scene.m_size = QSizeF(width, y);
+    return scene;
+}
+
+CalendarGridScene CalendarGridScene::month(const Input& input, const TaskCalendar& calendar)
+{
+    Scene scene;
+    const Metrics& m = input.metrics;
+    const L::Columns columns = L::monthColumns(input.width);
+    const QLocale locale(QStringLiteral("pt_BR"));
+    const QDateTime first = input.days.isEmpty() ? input.now : input.days.first();
+    const int firstWeekday = first.toTimeZone(calendar.timeZone()).date().dayOfWeek();
+    for (int column = 0; column < 7; ++column) {
+        QString symbol = locale.dayName((firstWeekday - 1 + column) % 7 + 1, QLocale::ShortFormat);
+        if (!symbol.isEmpty())
+            symbol[0] = symbol[0].toUpper();
+        scene.m_texts.append({TextKind::monthHeader,
+                              QRectF(columns.left(column), 0, columns.columnWidth, m.caption),
+                              symbol, Qt::AlignHCenter | Qt::AlignTop});
+    }
+    qreal y = m.caption + L::monthRowSpacing;
+    for (qsizetype start = 0; start < input.days.size(); start += 7) {
+        qreal height = L::monthCellMinimumHeight;
+        const qsizetype firstArea = scene.m_areas.size();
+        for (qsizetype i = start; i < std::min(start + 7, input.days.size()); ++i) {
+            const QDateTime& day = input.days[i];
+            const qreal left = columns.left(int(i - start));
+            const qreal inner = columns.columnWidth - 2 * monthCellPadding;
+            const QDateTime local = day.toTimeZone(calendar.timeZone());
+            const bool showsMonth =
+                CalendarPlacementRules::shouldShowMonth(input.days, day, calendar);
+            scene.m_texts.append(
+                {TextKind::dayLabel,
+                 QRectF(left + monthCellPadding, y + monthCellPadding, inner, m.caption),
+                 locale.toString(local,
+                                 showsMonth ? QStringLiteral("d MMM") : QStringLiteral("d"))});
+            Stack stack{scene,
+                        calendar,
+                        m,
+                        left + monthCellPadding,
+                        y + monthCellPadding + m.caption + weekStackSpacing,
+                        inner,
+                        weekStackSpacing};
+            stack.fill(CalendarPlacementRules::eventsForDay(input.events, day, calendar),
+                       CardKind::eventPill,
+                       CalendarPlacementRules::tasksForDay(input.tasks, day, calendar),
+                       CardKind::taskPill, L::monthCell);
+            const qreal content = m.caption + (stack.isEmpty ? 0 : weekStackSpacing) +
+                                  stack.used(y + monthCellPadding + m.caption + weekStackSpacing);
+            height = std::max(height, content + 2 * monthCellPadding);
+            scene.m_areas.append({AreaKind::monthCell, QRectF(left, y, columns.columnWidth, 0)});
+        }
+        for (qsizetype i = firstArea; i < scene.m_areas.size(); ++i)
+            scene.m_areas[i].rect.setHeight(height);
+        y += height + L::monthRowSpacing;
+    }
+    scene.m_size = QSizeF(columns.width(), y - L::monthRowSpacing);
+    return scene;
+}
+
+std::optional<int> CalendarGridScene::cardAt(const QPointF& point) const
+{
+    for (int i = 0; i < m_cards.size(); ++i)
+        if (m_cards[i].rect.contains(point))
+            return i;
+    return std::nullopt;
+}

@@ -1,0 +1,81 @@
+// Where the calendar's painted grids put everything: the day's hour table, the week's table
+// with its header, untimed row and hour cells, and the month's day cells, as rectangles,
+// texts and cards for the widths and line heights the view has. The view only paints a scene
+// and asks it which card lies under a point; accessibility reads the same cards.
+#pragma once
+
+#include "Calendar/Screen/CalendarPlacementRules.h"
+
+#include <QLineF>
+#include <QRectF>
+#include <QSizeF>
+#include <optional>
+
+class TaskCalendar;
+
+class CalendarGridScene {
+public:
+    using Events = CalendarPlacementRules::Events;
+    using Tasks = CalendarPlacementRules::Tasks;
+
+    // The heights of one line of each text style the grids use.
+    struct Metrics {
+        qreal caption = 15;
+        qreal caption2 = 13;
+        qreal title3 = 24;
+    };
+    struct Input {
+        Events events;
+        Tasks tasks;
+        // The week's or the month's days, each the start of a day; the day grid ignores them.
+        QList<QDateTime> days;
+        QDateTime now;
+        Metrics metrics;
+        qreal width = 0;
+    };
+
+    enum class AreaKind { dayTable, headerRow, todayColumn, untimedCell, hourCell, monthCell };
+    struct Area {
+        AreaKind kind;
+        QRectF rect;
+    };
+    enum class TextKind { caption, hourLabel, weekday, dayNumber, dayLabel, monthHeader, overflow };
+    struct Text {
+        TextKind kind;
+        QRectF rect;
+        QString text;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    };
+    enum class CardKind { eventBlock, eventPill, taskBlock, taskPill };
+    struct Card {
+        CardKind kind;
+        QRectF rect;
+        QString title;
+        QString timeText; // none on pills
+        std::optional<CalendarEventSummary> event;
+        const IssueTask* task = nullptr;
+        bool isDeclined = false;
+        bool isEvent() const { return event.has_value(); }
+    };
+
+    static CalendarGridScene day(const Input& input, const TaskCalendar& calendar);
+    static CalendarGridScene week(const Input& input, const TaskCalendar& calendar);
+    static CalendarGridScene month(const Input& input, const TaskCalendar& calendar);
+
+    QSizeF size() const { return m_size; }
+    const QList<Area>& areas() const { return m_areas; }
+    const QList<Text>& texts() const { return m_texts; }
+    const QList<Card>& cards() const { return m_cards; }
+    // Horizontal lines across the tables, as y positions with their left and right ends.
+    const QList<QLineF>& dividers() const { return m_dividers; }
+    std::optional<int> cardAt(const QPointF& point) const;
+
+private:
+    struct Stack;
+
+    QSizeF m_size;
+    QList<Area> m_areas;
+    QList<Text> m_texts;
+    QList<Card> m_cards;
+    QList<QLineF> m_dividers;
+};

@@ -1,0 +1,273 @@
+#include "Calendar/Widgets/CalendarGridView.h"
+
+#include "Calendar/Screen/CalendarCardContent.h"
+#include "Calendar/Screen/CalendarGridLayout.h"
+#include "Calendar/Widgets/CalendarCardPainter.h"
+#include "Calendar/Widgets/CalendarEventCardPopovers.h"
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+#include "Model/Tasks/IssueTask.h"
+
+#include <QAccessible>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+using namespace DesignSystem;
+
+namespace {
+
+using Scene = CalendarGridScene;
+
+QFont gridTextFont(Scene::TextKind kind)
+{
+    switch (kind) {
+    case Scene::TextKind::dayNumber:
+        return textFont(TextStyle::title3, QFont::DemiBold);
+    case Scene::TextKind::monthHeader:
+        return textFont(TextStyle::caption, QFont::DemiBold);
+    case Scene::TextKind::overflow:
+        return textFont(TextStyle::caption2);
+    default:
+        return textFont(TextStyle::caption);
+    }
+}
+
+// The secondary level of the window's background.
+QColor gridBackground(ColorScheme scheme)
+{
+    return faded(SystemColor::secondaryLabel().resolve(scheme), 0.08);
+}
+
+void paintCard(QPainter& painter, const Scene::Card& card, bool isSelected, ColorScheme scheme)
+{
+    namespace P = CalendarCardPainter;
+    if (card.event) {
+        const P::EventCard drawn{card.title, card.timeText, card.isDeclined, isSelected};
+        if (card.kind == Scene::CardKind::eventPill)
+            P::paintMonthEventPill(painter, card.rect, drawn, scheme);
+        else
+            P::paintEventBlock(painter, card.rect, drawn, scheme);
+        return;
+    }
+    const P::TaskCard drawn{card.title, card.timeText, card.task->priority(), isSelected};
+    if (card.kind == Scene::CardKind::taskPill)
+        P::paintTaskPill(painter, card.rect, drawn, scheme);
+    else
+        P::paintTaskBlock(painter, card.rect, drawn, scheme);
+}
+
+} // namespace
+
+CalendarGridView::CalendarGridView(const TaskCalendar& calendar, bool isIsolated, QWidget* parent)
+    : QWidget(parent), m_calendar(calendar),
+      m_popovers(new CalendarEventCardPopovers(*this, calendar.timeZone(), isIsolated))
+{
+    connect(m_popovers, &CalendarEventCardPopovers::changed, this, qOverload<>(&QWidget::update));
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+CalendarGridScene::Metrics CalendarGridView::metrics()
+{
+    return {QFontMetricsF(textFont(TextStyle::caption)).height(),
+            QFontMetricsF(textFont(TextStyle::caption2)).height(),
+            QFontMetricsF(textFont(TextStyle::title3, QFont::DemiBold)).height()};
+}
+
+void CalendarGridView::setContent(CalendarDisplayMode mode, CalendarGridScene::Input input,
+                                  std::optional<QString> selectedEventID,
+                                  std::optional<QString> selectedTaskID)
+{
+    m_mode = mode;
+    m_input = std::move(input);
+    m_selectedEventID = std::move(selectedEventID);
+    m_selectedTaskID = std::move(selectedTaskID);
+    relayout();
+}
+
+CalendarGridScene CalendarGridView::layOut(qreal width) const
+{
+    Scene::Input input = m_input;
+    input.metrics = metrics();
+    input.width = width;
+    switch (m_mode) {
+    case CalendarDisplayMode::day:
+        return Scene::day(input, m_calendar);
+    case CalendarDisplayMode::week:
+        return Scene::week(input, m_calendar);
+    case CalendarDisplayMode::month:
+        return Scene::month(input, m_calendar);
+    }
+    return {};
+}
+
+void CalendarGridView::relayout()
+{
+    m_scene = layOut(width());
+    if (m_focusedCard >= m_scene.cards().size())
+        m_focusedCard = -1;
+    updateGeometry();
+    update();
+    QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
+}
+
+int CalendarGridView::heightForWidth(int width) const
+{
+    return int(std::ceil(layOut(width).size().height()));
+}
+
+QSize CalendarGridView::sizeHint() const
+{
+    return QSize(int(m_scene.size().width()), heightForWidth(width()));
+}
+
+QSize CalendarGridView::minimumSizeHint() const
+{
+    const qreal minimum = m_mode == CalendarDisplayMode::day ? 320 : layOut(0).size().width();
+    return QSize(int(std::ceil(minimum)), 0);
+}
+
+bool CalendarGridView::isCardSelected(const CalendarGridScene::Card& card) const
+{
+    if (card.event)
+        return m_popovers->isCardSelected(*card.event, m_selectedEventID);
+    return card.task &&
+           CalendarTaskCardContent::isCardSelected(card.task->stableID(), m_selectedTaskID);
+}
+
+void CalendarGridView::activate(int card)
+{
+    if (card < 0 || card >= m_scene.cards().size())
+        return;
+    const Scene::Card& found = m_scene.cards()[card];
+    if (found.event)
+        m_popovers->present(*found.event, found.rect.toAlignedRect(),
+                            [this, event = *found.event] { emit eventActivated(event); });
+    else if (found.task)
+        emit taskActivated(found.task);
+}
+
+void CalendarGridView::paintEvent(QPaintEvent* event)
+{
+    // A scrolled grid repaints the part in view: what lies outside it is skipped.
+    const QRectF exposed = event->rect();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ColorScheme scheme = colorSchemeOf(this);
+    const QColor background = gridBackground(scheme);
+    const QColor separator = SystemColor::separator().resolve(scheme);
+    for (const Scene::Area& area : m_scene.areas()) {
+        if (!exposed.intersects(area.rect))
+            continue;
+        switch (area.kind) {
+        case Scene::AreaKind::dayTable:
+        case Scene::AreaKind::monthCell:
+            fillRounded(painter, area.rect, 8, background);
+            break;
+        case Scene::AreaKind::headerRow:
+            painter.fillRect(area.rect, background);
+            break;
+        case Scene::AreaKind::todayColumn:
+            painter.fillRect(area.rect, faded(BrandColor::glory().resolve(scheme), 0.14));
+            break;
+        case Scene::AreaKind::untimedCell:
+        case Scene::AreaKind::hourCell:
+            painter.fillRect(
+                area.rect,
+                faded(background, area.kind == Scene::AreaKind::untimedCell ? 0.55 : 0.35));
+            painter.fillRect(QRectF(area.rect.right() - 1, area.rect.top(), 1, area.rect.height()),
+                             faded(separator, 0.5));
+            break;
+        }
+    }
+    painter.setPen(QPen(faded(separator, 0.6), 1));
+    for (const QLineF& line : m_scene.dividers())
+        if (line.y1() >= exposed.top() - 1 && line.y1() <= exposed.bottom() + 1)
+            painter.drawLine(line.translated(0, 0.5));
+    const QColor primary = SystemColor::primaryLabel().resolve(scheme);
+    const QColor secondary = SystemColor::secondaryLabel().resolve(scheme);
+    for (const Scene::Text& text : m_scene.texts()) {
+        if (!exposed.intersects(text.rect))
+            continue;
+        painter.setFont(gridTextFont(text.kind));
+        painter.setPen(text.kind == Scene::TextKind::dayNumber ||
+                               text.kind == Scene::TextKind::dayLabel
+                           ? primary
+                           : secondary);
+        painter.drawText(text.rect, int(text.alignment) | Qt::TextSingleLine, text.text);
+    }
+    for (int i = 0; i < m_scene.cards().size(); ++i) {
+        const Scene::Card& card = m_scene.cards()[i];
+        // Room for the selection shadow below the card.
+        if (!exposed.intersects(card.rect.adjusted(-12, -12, 12, 14)))
+            continue;
+        paintCard(painter, card, isCardSelected(card), scheme);
+        if (hasFocus() && i == m_focusedCard) {
+            painter.setBrush(Qt::NoBrush);
+            strokeInside(painter, card.rect.adjusted(-2, -2, 2, 2), 8,
+                         BrandAccent::color().resolve(scheme), 2);
+        }
+    }
+    if (m_mode == CalendarDisplayMode::week) {
+        painter.setBrush(Qt::NoBrush);
+        strokeInside(painter, QRectF(QPointF(0, 0), m_scene.size()), 8, faded(separator, 0.6), 1);
+    }
+}
+
+void CalendarGridView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void CalendarGridView::mousePressEvent(QMouseEvent* event)
+{
+    if (const auto card = m_scene.cardAt(event->position())) {
+        m_focusedCard = *card;
+        update();
+        activate(*card);
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CalendarGridView::keyPressEvent(QKeyEvent* event)
+{
+    const int count = int(m_scene.cards().size());
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (count > 0) {
+            const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+            m_focusedCard = m_focusedCard < 0 ? (forward ? 0 : count - 1)
+                                              : (m_focusedCard + (forward ? 1 : count - 1)) % count;
+            update();
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(m_focusedCard);
+            QAccessible::updateAccessibility(&focus);
+        }
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        activate(m_focusedCard);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CalendarGridView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
+        relayout();
+}

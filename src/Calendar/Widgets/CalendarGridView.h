@@ -1,0 +1,59 @@
+// The painted grid of the calendar screen in one of its modes: it lays out the page's lists
+// as a `CalendarGridScene` for its width and the text styles' line heights, paints it, and
+// turns a click or Return on a card into the card's action. The arrow keys move between cards.
+#pragma once
+
+#include "Calendar/Screen/CalendarDisplayMode.h"
+#include "Calendar/Screen/CalendarGridScene.h"
+#include "Model/Tasks/TaskCalendar.h"
+
+#include <QWidget>
+
+class CalendarEventCardPopovers;
+
+class CalendarGridView : public QWidget {
+    Q_OBJECT
+public:
+    // `isIsolated`: a meeting's link opens nothing while the process runs isolated.
+    CalendarGridView(const TaskCalendar& calendar, bool isIsolated, QWidget* parent = nullptr);
+
+    void setContent(CalendarDisplayMode mode, CalendarGridScene::Input input,
+                    std::optional<QString> selectedEventID, std::optional<QString> selectedTaskID);
+    CalendarDisplayMode mode() const { return m_mode; }
+    const CalendarGridScene& scene() const { return m_scene; }
+    bool isCardSelected(const CalendarGridScene::Card& card) const;
+    // The card's action, as a click on it does: an event's details popover, whose "Mais
+    // detalhes" announces the event; a task at once.
+    void activate(int card);
+    CalendarEventCardPopovers* popovers() const { return m_popovers; }
+    static CalendarGridScene::Metrics metrics();
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void eventActivated(const CalendarEventSummary& event);
+    void taskActivated(const IssueTask* task);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    CalendarGridScene layOut(qreal width) const;
+    void relayout();
+
+    TaskCalendar m_calendar;
+    CalendarDisplayMode m_mode = CalendarDisplayMode::week;
+    CalendarGridScene::Input m_input;
+    std::optional<QString> m_selectedEventID;
+    std::optional<QString> m_selectedTaskID;
+    CalendarGridScene m_scene;
+    int m_focusedCard = -1;
+    CalendarEventCardPopovers* m_popovers;
+};

@@ -1,0 +1,149 @@
+#include "Calendar/Widgets/CalendarScreenProvider.h"
+
+#include "Calendar/Screen/CalendarPageModel.h"
+#include "Calendar/Widgets/CalendarEventDetailProvider.h"
+#include "Calendar/Widgets/CalendarView.h"
+#include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/Keychain/Keychain.h"
+#include "Platform/Store/ModelContext.h"
+#include "Platform/WebAuth/DesktopWebAuthBrowser.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
+
+#include <QEvent>
+
+namespace {
+
+// Shows and hides of the page start and retire its loads.
+class VisibilityWatch final : public QObject {
+public:
+    VisibilityWatch(QObject* parent, std::function<void(bool)> changed)
+        : QObject(parent), m_changed(std::move(changed))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            m_changed(event->type() == QEvent::Show);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(bool)> m_changed;
+};
+
+} // namespace
+
+CalendarScreenProvider::CalendarScreenProvider(ScreenHost& host, const ProcessFlags& flags,
+                                               Details details, CalendarScreenSources sources,
+                                               QObject* parent)
+    : QObject(parent), m_host(host), m_flags(flags), m_isIsolated(flags.isIsolated()),
+      m_details(std::move(details)), m_sources(std::move(sources))
+{
+    // A keyring of its own is the caller's choice of accounts, read whatever the process is.
+    if (m_sources.keychain)
+        m_flags = ProcessFlags{};
+}
+
+// The page goes before the services it uses.
+CalendarScreenProvider::~CalendarScreenProvider()
+{
+    delete m_view.data();
+    m_detail.reset();
+    m_model.reset();
+    m_loading.reset();
+}
+
+CalendarView* CalendarScreenProvider::view() const
+{
+    return m_view;
+}
+
+QList<TaskFilter::Kind> CalendarScreenProvider::destinations() const
+{
+    return {TaskFilter::Kind::agenda};
+}
+
+QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
+{
+    if (m_view)
+        return m_view;
+    Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
+    const Platform::Clock& clock = m_host.modelContext().clock();
+    Platform::Keychain& keychain =
+        m_sources.keychain ? *m_sources.keychain : Platform::Keychain::standard();
+    m_transport = std::make_unique<Platform::NetworkHttpTransport>();
+    m_browser = std::make_unique<Platform::DesktopWebAuthBrowser>();
+    m_credentials = std::make_unique<ConnectedAppCredentials>(keychain, defaults, clock);
+    m_googleAuth = std::make_unique<GoogleAuth>(
+        GoogleAuth::Services{*m_transport, *m_browser, *m_credentials, defaults, clock});
+    m_microsoftAuth = std::make_unique<MicrosoftAuth>(MicrosoftAuth::Services{
+        *m_transport, *m_browser, *m_credentials, defaults, clock, m_sources.microsoftEndpoints});
+    const TaskCalendar calendar = TaskCalendar::current();
+    m_loading = std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
+        CalendarCredentialAccess(*m_credentials, defaults, m_flags), defaults, *m_credentials,
+        *m_googleAuth, *m_microsoftAuth, *m_transport, clock, calendar, m_sources.googleApiBase,
+        m_sources.microsoftEndpoints});
+    ScreenHost& host = m_host;
+    m_model = std::make_unique<CalendarPageModel>(
+        CalendarPageModel::Services{*m_loading, defaults, clock, calendar, [&host] {
+                                        CalendarPageModel::Tasks tasks;
+                                        for (const IssueTask* task : host.queries().tasks())
+                                            tasks.append(task);
+                                        return tasks;
+                                    }});
+    m_detail = std::make_unique<CalendarEventDetailProvider>(
+        host, CalendarEventDetailProvider::Services{
+                  {*m_googleAuth, *m_credentials, *m_transport, {}, m_isIsolated},
+                  m_details.skills,
+                  m_details.createTask,
+                  [&clock] { return clock.now(); },
+                  calendar.timeZone(),
+                  m_isIsolated});
+    connect(m_model.get(), &CalendarPageModel::selectedEventChanged, this,
+            [this] { m_detail->showEvent(m_model->selectedEvent()); });
+    m_view = new CalendarView(*m_model, m_isIsolated);
+    connect(m_view, &CalendarView::taskActivated, this,
+            [&host](const IssueTask* task) { host.setSelectedTask(const_cast<IssueTask*>(task)); });
+    m_view->installEventFilter(new VisibilityWatch(m_view, [this](bool shown) {
+        if (shown == m_isShown)
+            return;
+        m_isShown = shown;
+        if (shown)
+            m_loading->show();
+        else
+            m_loading->hide();
+    }));
+    return m_view;
+}
+
+QList<DetailContent> CalendarScreenProvider::detailKinds() const
+{
+    return {DetailContent::calendarEvent};
+}
+
+QWidget* CalendarScreenProvider::detail(DetailContent kind)
+{
+    return m_detail ? m_detail->detail(kind) : nullptr;
+}
+
+void CalendarScreenProvider::dropDetail()
+{
+    if (m_detail)
+        m_detail->dropDetail();
+}
+
+void CalendarScreenProvider::showPage(const TaskFilter&)
+{
+    if (!m_view)
+        return;
+    const IssueTask* selected = m_host.selectedTask();
+    m_view->setSelectedTaskID(selected ? std::optional(selected->stableID()) : std::nullopt);
+    // The workspace's tasks may have changed.
+    m_view->refresh();
+}

@@ -1,0 +1,72 @@
+// The "Reuniões e Eventos" screen of a window: its page, with the keyring worker, the HTTP
+// transport and the sign-ins its loading needs, made once per window on first use. The page
+// loads when it comes on screen and stops being current when another destination is shown.
+// The event a card's "Mais detalhes" selects is shown in the detail column.
+#pragma once
+
+#include "Assistant/VelmoSkillContext.h"
+#include "Calendar/Screen/CalendarScreenSources.h"
+#include "Calendar/Widgets/CalendarTaskReviewSheet.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Screens/Widgets/ScreenProvider.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class CalendarEventDetailProvider;
+class CalendarPageModel;
+class CalendarScreenLoading;
+class CalendarView;
+class ConnectedAppCredentials;
+class GoogleAuth;
+class MicrosoftAuth;
+class ScreenHost;
+namespace Platform {
+class NetworkHttpTransport;
+class WebAuthBrowser;
+} // namespace Platform
+
+class CalendarScreenProvider final : public QObject, public ScreenProvider {
+    Q_OBJECT
+public:
+    // What the event's detail uses to turn the meeting into a task.
+    struct Details {
+        Assistant::VelmoSkillContext skills;
+        CalendarTaskReviewSheet::CreateTask createTask;
+    };
+
+    CalendarScreenProvider(ScreenHost& host, const ProcessFlags& flags, Details details,
+                           CalendarScreenSources sources = {}, QObject* parent = nullptr);
+    ~CalendarScreenProvider() override;
+
+    QList<TaskFilter::Kind> destinations() const override;
+    QWidget* makePage(TaskFilter::Kind kind) override;
+    void showPage(const TaskFilter& destination) override;
+    QList<DetailContent> detailKinds() const override;
+    QWidget* detail(DetailContent kind) override;
+    void dropDetail() override;
+
+    // Null until the page was made.
+    CalendarView* view() const;
+    CalendarPageModel* model() const { return m_model.get(); }
+    // Null until the page was made.
+    CalendarEventDetailProvider* eventDetail() const { return m_detail.get(); }
+
+private:
+    ScreenHost& m_host;
+    ProcessFlags m_flags;
+    bool m_isIsolated;
+    Details m_details;
+    CalendarScreenSources m_sources;
+    std::unique_ptr<Platform::NetworkHttpTransport> m_transport;
+    std::unique_ptr<Platform::WebAuthBrowser> m_browser;
+    std::unique_ptr<ConnectedAppCredentials> m_credentials;
+    std::unique_ptr<GoogleAuth> m_googleAuth;
+    std::unique_ptr<MicrosoftAuth> m_microsoftAuth;
+    std::unique_ptr<CalendarScreenLoading> m_loading;
+    std::unique_ptr<CalendarPageModel> m_model;
+    std::unique_ptr<CalendarEventDetailProvider> m_detail;
+    QPointer<CalendarView> m_view;
+    bool m_isShown = false;
+};

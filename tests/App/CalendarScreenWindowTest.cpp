@@ -1,0 +1,250 @@
+// The "Reuniões e Eventos" screen in a window on the sample workspace, with a Google account
+// played by a local server: its cards reach screen readers with their hints and act as a click
+// does, and the day, week and month are drawn light and dark at 1024 and 1920 px, every text
+// readable on its surface.
+#include "App/Demo/DemoDataSeeding.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Widgets/MainWindow.h"
+#include "Calendar/Screen/CalendarCardContent.h"
+#include "Calendar/Screen/CalendarPageModel.h"
+#include "Calendar/Widgets/CalendarBanner.h"
+#include "Calendar/Widgets/CalendarEventCardPopovers.h"
+#include "Calendar/Widgets/CalendarEventDetailProvider.h"
+#include "Calendar/Widgets/CalendarGridView.h"
+#include "Calendar/Widgets/CalendarScreenProvider.h"
+#include "Calendar/Widgets/CalendarView.h"
+#include "ContrastProbe.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "FakeMeetingSubmission.h"
+#include "Integrations/Google/GoogleDataCache.h"
+#include "Integrations/Google/GoogleTokenStore.h"
+#include "LocalHttpServer.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Screens/ScreenHost.h"
+#include "TestStore.h"
+#include "TestWait.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace calendarwindow {
+
+class IdleCaptureHotkey : public QuickCaptureHotkey {
+public:
+    void start(std::function<void()>) override {}
+    void stop() override {}
+};
+
+// A working week of meetings around `now`: stand-ups, long titles, a declined one, an
+// all-day event over two days and a crowded hour.
+QByteArray events(const QDateTime& now)
+{
+    const QDateTime today = QDateTime(now.toLocalTime().date(), QTime(0, 0));
+    QJsonArray items;
+    const auto add = [&](const QString& id, const QString& title, int day, int hour, int minute,
+                         int minutes, bool declined = false) {
+        const QDateTime start = today.addDays(day).addSecs(hour * 3600 + minute * 60);
+        QJsonObject item{
+            {"id", id},
+            {"summary", title},
+            {"start", QJsonObject{{"dateTime", start.toUTC().toString(Qt::ISODate)}}},
+            {"end",
+             QJsonObject{{"dateTime", start.addSecs(minutes * 60).toUTC().toString(Qt::ISODate)}}}};
+        if (declined)
+            item["attendees"] = QJsonArray{QJsonObject{
+                {"email", "ana@example.com"}, {"self", true}, {"responseStatus", "declined"}}};
+        items.append(item);
+    };
+    for (int day = -3; day <= 3; ++day)
+        add(QStringLiteral("daily%1").arg(day + 3), QStringLiteral("Daily da equipe"), day, 9, 0,
+            15);
+    add("plan", "Planejamento trimestral com a diretoria e os líderes de produto", 0, 10, 0, 90);
+    add("one", "1:1 com Bia", 0, 10, 30, 30);
+    add("crowd", "Revisão de design", 0, 10, 45, 30);
+    add("declined", "Almoço com fornecedores", 1, 12, 0, 60, true);
+    add("retro", "Retrospectiva", -1, 16, 0, 60);
+    add("client", "Apresentação ao cliente", 2, 14, 30, 60);
+    const QDate first = today.date().addDays(1);
+    items.append(
+        QJsonObject{{"id", "offsite"},
+                    {"summary", "Offsite da equipe"},
+                    {"start", QJsonObject{{"date", first.toString(Qt::ISODate)}}},
+                    {"end", QJsonObject{{"date", first.addDays(2).toString(Qt::ISODate)}}}});
+    return QJsonDocument(QJsonObject{{"items", items}}).toJson(QJsonDocument::Compact);
+}
+
+class CalendarScreenWindowTest : public ::testing::Test {
+protected:
+    CalendarScreenWindowTest()
+        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        GoogleDataCache<CalendarEventSummary>::shared().events.reset();
+        AppRuntimeServices::Parts parts;
+        parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
+        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+        flags.isRunningForTests = true;
+        const QDateTime now = store.context().clock().now();
+        server.replyTo("/calendar/v3/users/me/calendarList", 200,
+                       R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
+        server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 200, events(now));
+        GoogleToken token{QStringLiteral("ya29"),
+                          QStringLiteral("r"),
+                          QStringLiteral("ana@example.com"),
+                          now.addSecs(3600),
+                          ConnectedAppFeature::calendar,
+                          {}};
+        EXPECT_TRUE(GoogleTokenStore(keychain, GoogleToken::keychainService())
+                        .save(token, ConnectedAppFeature::calendar, true));
+        EXPECT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
+        MainWindowServices services{store.context(), navigator, *runtimeServices, notifications,
+                                    languageModel,   flags,     &meeting};
+        services.calendarSources = {&keychain, server.baseUrl(),
+                                    MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}};
+        window = std::make_unique<MainWindow>(services);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1280, 880);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    CalendarView* openCalendar()
+    {
+        window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::agenda));
+        QCoreApplication::processEvents();
+        CalendarView* view = window->calendarScreens()->view();
+        if (!view || !QTest::qWaitFor(
+                         [&] {
+                             const CalendarPageModel& page = *window->calendarScreens()->model();
+                             return !page.isLoading() && !page.loading().events().isEmpty();
+                         },
+                         TestSupport::patienceMs))
+            return nullptr;
+        return view;
+    }
+
+    TestSupport::TestStore store;
+    std::unique_ptr<Platform::UserDefaults> defaults;
+    AppNavigator navigator;
+    FakeMeetingSubmission meeting;
+    std::unique_ptr<AppRuntimeServices> runtimeServices;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags flags;
+    TestSupport::LocalHttpServer server;
+    Platform::InMemoryKeychain keychain;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(CalendarScreenWindowTest, CardsReachScreenReadersAndActLikeAClick)
+{
+    CalendarView* view = openCalendar();
+    ASSERT_NE(view, nullptr);
+    CalendarPageModel& page = *window->calendarScreens()->model();
+    page.setDisplayMode(CalendarDisplayMode::week);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->banner()->isVisible());
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view->grid());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->childCount(), view->grid()->scene().cards().size());
+    int eventCard = -1;
+    int taskCard = -1;
+    for (int i = 0; i < grid->childCount(); ++i) {
+        QAccessibleInterface* card = grid->child(i);
+        const auto& drawn = view->grid()->scene().cards()[i];
+        EXPECT_EQ(card->role(), QAccessible::Button);
+        EXPECT_EQ(card->text(QAccessible::Name), drawn.title);
+        EXPECT_EQ(card->text(QAccessible::Help),
+                  drawn.isEvent() ? CalendarEventCardContent::hint : CalendarTaskCardContent::hint);
+        (drawn.isEvent() ? eventCard : taskCard) = i;
+    }
+    ASSERT_GE(eventCard, 0);
+    ASSERT_GE(taskCard, 0) << "the sample's scheduled tasks";
+
+    grid->child(eventCard)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    MeetingDetailsPopover* details = view->grid()->popovers()->popover();
+    ASSERT_NE(details, nullptr) << "the meeting's details first";
+    EXPECT_TRUE(grid->child(eventCard)->state().selected) << "while its popover is open";
+    EXPECT_FALSE(page.selectedEvent().has_value());
+    emit details->moreDetailsRequested();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.selectedEvent().has_value());
+    EXPECT_EQ(page.selectedEvent()->title, grid->child(eventCard)->text(QAccessible::Name));
+    EXPECT_TRUE(window->state().detailSelection().contains(DetailContent::calendarEvent));
+    EXPECT_NE(window->calendarScreens()->eventDetail()->pane(), nullptr)
+        << "the detail column shows the event";
+    EXPECT_TRUE(grid->child(eventCard)->state().selected);
+
+    grid->child(taskCard)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    ASSERT_NE(window->state().selectedTask(), nullptr);
+    EXPECT_EQ(window->state().selectedTask()->title(),
+              grid->child(taskCard)->text(QAccessible::Name));
+}
+
+TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWidths)
+{
+    CalendarView* view = openCalendar();
+    ASSERT_NE(view, nullptr);
+    CalendarPageModel& page = *window->calendarScreens()->model();
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    const qsizetype read = server.requests().size();
+    const std::pair<CalendarDisplayMode, const char*> modes[] = {
+        {CalendarDisplayMode::day, "day"},
+        {CalendarDisplayMode::week, "week"},
+        {CalendarDisplayMode::month, "month"},
+    };
+    for (const auto& [mode, name] : modes) {
+        page.setDisplayMode(mode);
+        // The stored mode is a changed setting: the accounts are checked again.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !page.refreshDisabledReason(); }, TestSupport::patienceMs))
+            << page.refreshDisabledReason().value_or(QString()).toStdString();
+        EXPECT_EQ(view->refreshButton()->isEnabled(), true);
+        for (const auto scheme :
+             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+            window->setPalette(DesignSystem::appPalette(scheme));
+            for (const int width : {1024, 1920}) {
+                window->resize(width, width == 1024 ? 768 : 1080);
+                QCoreApplication::processEvents();
+                const QString file =
+                    QStringLiteral("calendar-%1-%2-%3.png")
+                        .arg(QLatin1String(name),
+                             scheme == DesignSystem::ColorScheme::dark ? "dark" : "light")
+                        .arg(width);
+                SCOPED_TRACE(file.toStdString());
+                EXPECT_TRUE(view->grid()->isVisible());
+                EXPECT_GE(view->grid()->height(),
+                          view->grid()->heightForWidth(view->grid()->width()));
+                // A control that was just enabled again fades its label in.
+                QStringList found;
+                QTest::qWaitFor(
+                    [&] {
+                        found = TestSupport::lowContrast(view).findings;
+                        return found.isEmpty();
+                    },
+                    TestSupport::patienceMs);
+                EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+                EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file)));
+            }
+        }
+    }
+    EXPECT_EQ(server.requests().size(), read) << "switching modes reads nothing";
+}
+
+} // namespace calendarwindow

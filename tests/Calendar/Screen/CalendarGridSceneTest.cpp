@@ -1,0 +1,250 @@
+// Where the painted grids put their cards: how many a day row, a week cell and a month cell
+// show before their "+N" line, when the week has its untimed row, which header column is
+// today's, the minimum heights of empty rows and cells, the month's day labels, and that a
+// point on a card finds that card.
+#include "Calendar/Screen/CalendarGridScene.h"
+#include "Calendar/Screen/CalendarGridLayout.h"
+#include "Model/Tasks/TaskCalendar.h"
+#include "TestCalendar.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+
+#include <gtest/gtest.h>
+
+using TestSupport::inSaoPaulo;
+using TestSupport::saoPauloCalendar;
+using Scene = CalendarGridScene;
+
+namespace gridscene {
+
+QDateTime december(int day, int hour = 0, int minute = 0)
+{
+    return inSaoPaulo(2026, 12, day, hour, minute);
+}
+
+CalendarEventSummary event(const QString& id, std::optional<QDateTime> start,
+                           std::optional<QDateTime> end, bool allDay = false)
+{
+    CalendarEventSummary e;
+    e.id = id;
+    e.title = id;
+    e.start = start;
+    e.end = end;
+    e.isAllDay = allDay;
+    return e;
+}
+
+struct Counted {
+    int events = 0;
+    int tasks = 0;
+    QStringList overflow;
+};
+
+// The cards and "+N" lines whose rectangles lie inside `area`.
+Counted inside(const Scene& scene, const QRectF& area)
+{
+    Counted counted;
+    for (const Scene::Card& card : scene.cards())
+        if (area.contains(card.rect))
+            (card.isEvent() ? counted.events : counted.tasks)++;
+    for (const Scene::Text& text : scene.texts())
+        if (text.kind == Scene::TextKind::overflow && area.contains(text.rect))
+            counted.overflow.append(text.text);
+    return counted;
+}
+
+QList<QRectF> areas(const Scene& scene, Scene::AreaKind kind)
+{
+    QList<QRectF> found;
+    for (const Scene::Area& area : scene.areas())
+        if (area.kind == kind)
+            found.append(area.rect);
+    return found;
+}
+
+bool hasText(const Scene& scene, const QString& text)
+{
+    return std::any_of(scene.texts().begin(), scene.texts().end(),
+                       [&](const Scene::Text& t) { return t.text == text; });
+}
+
+class CalendarGridSceneTest : public ::testing::Test {
+protected:
+    const IssueTask* task(const QString& title, std::optional<QDateTime> at,
+                          const QString& dayKey = {})
+    {
+        IssueTask::Fields fields = records.taskFields(title);
+        fields.scheduledAt = at;
+        fields.scheduledDayKey = dayKey;
+        return records.task(fields);
+    }
+    Scene::Events events(int count, const QDateTime& start)
+    {
+        Scene::Events made;
+        for (int i = 0; i < count; ++i)
+            made.append(event(QStringLiteral("e%1").arg(i), start, start.addSecs(1800)));
+        return made;
+    }
+    Scene::Tasks tasks(int count, const QDateTime& at)
+    {
+        Scene::Tasks made;
+        for (int i = 0; i < count; ++i)
+            made.append(task(QStringLiteral("t%1").arg(i), at));
+        return made;
+    }
+    static QList<QDateTime> week()
+    {
+        QList<QDateTime> days;
+        for (int day = 14; day <= 20; ++day)
+            days.append(december(day));
+        return days;
+    }
+    Scene::Input input(Scene::Events e, Scene::Tasks t, QList<QDateTime> days, qreal width)
+    {
+        Scene::Input made;
+        made.events = std::move(e);
+        made.tasks = std::move(t);
+        made.days = std::move(days);
+        made.now = december(16, 12);
+        made.width = width;
+        return made;
+    }
+
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, december(1, 9)};
+};
+
+TEST_F(CalendarGridSceneTest, EachGridShowsItsCardsUpToItsLimitsAndCountsTheRest)
+{
+    const struct {
+        const char* grid;
+        int events;
+        int tasks;
+        int shownEvents;
+        int shownTasks;
+        QStringList overflow;
+    } cases[] = {
+        {"day", 4, 5, 3, 3, {"+3 itens neste horário"}},
+        {"day", 3, 3, 3, 3, {}},
+        {"week", 3, 1, 2, 1, {"+1"}},
+        {"week", 2, 2, 2, 2, {}},
+        {"month", 3, 4, 2, 3, {"+2"}},
+        {"month", 2, 3, 2, 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + std::to_string(c.events) + "/" +
+                     std::to_string(c.tasks));
+        const QDateTime at = december(16, 9, 15);
+        const Scene::Input in = input(events(c.events, at), tasks(c.tasks, at), week(), 1200);
+        const std::string grid = c.grid;
+        const Scene scene = grid == "day"    ? Scene::day(in, saoPauloCalendar)
+                            : grid == "week" ? Scene::week(in, saoPauloCalendar)
+                                             : Scene::month(in, saoPauloCalendar);
+        const Counted counted = inside(scene, QRectF(QPointF(), scene.size()));
+        EXPECT_EQ(counted.events, c.shownEvents);
+        EXPECT_EQ(counted.tasks, c.shownTasks);
+        EXPECT_EQ(counted.overflow, c.overflow);
+        for (const Scene::Card& card : scene.cards())
+            EXPECT_TRUE(QRectF(QPointF(), scene.size()).contains(card.rect)) << "inside the grid";
+    }
+}
+
+TEST_F(CalendarGridSceneTest, TheWeekHasAnUntimedRowOnlyForAllDayEventsAndDateOnlyTasks)
+{
+    const Scene timedOnly =
+        Scene::week(input(events(1, december(15, 10)), {}, week(), 1200), saoPauloCalendar);
+    EXPECT_FALSE(hasText(timedOnly, QStringLiteral("Sem hora")));
+    EXPECT_TRUE(areas(timedOnly, Scene::AreaKind::untimedCell).isEmpty());
+    EXPECT_EQ(timedOnly.dividers().size(), 25) << "under the header and each hour";
+
+    const Scene::Events spanning = {event("três dias", december(15), december(18), true)};
+    const Scene withUntimed =
+        Scene::week(input(spanning, {task("sem hora", std::nullopt, "2026-12-19")}, week(), 1200),
+                    saoPauloCalendar);
+    EXPECT_TRUE(hasText(withUntimed, QStringLiteral("Sem hora")));
+    const QList<QRectF> untimed = areas(withUntimed, Scene::AreaKind::untimedCell);
+    ASSERT_EQ(untimed.size(), 7);
+    const int expected[7][2] = {{0, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 0}};
+    for (int column = 0; column < 7; ++column) {
+        SCOPED_TRACE(column);
+        const Counted counted = inside(withUntimed, untimed[column]);
+        EXPECT_EQ(counted.events, expected[column][0]);
+        EXPECT_EQ(counted.tasks, expected[column][1]);
+        EXPECT_GE(untimed[column].height(), 52);
+    }
+    for (const QRectF& cell : areas(withUntimed, Scene::AreaKind::hourCell))
+        EXPECT_EQ(inside(withUntimed, cell).events, 0) << "an all-day event is never in an hour";
+    for (const Scene::Card& card : withUntimed.cards())
+        if (card.isEvent())
+            EXPECT_EQ(card.timeText, "dia inteiro");
+}
+
+TEST_F(CalendarGridSceneTest, OnlyTodaysHeaderColumnIsTinted)
+{
+    const Scene thisWeek = Scene::week(input({}, {}, week(), 1200), saoPauloCalendar);
+    const QList<QRectF> today = areas(thisWeek, Scene::AreaKind::todayColumn);
+    ASSERT_EQ(today.size(), 1);
+    EXPECT_EQ(today.first().left(), CalendarGridLayout::weekColumns(1200).left(2))
+        << "Wednesday, the third column";
+    QList<QDateTime> nextWeek;
+    for (const QDateTime& day : week())
+        nextWeek.append(day.addDays(7));
+    EXPECT_TRUE(areas(Scene::week(input({}, {}, nextWeek, 1200), saoPauloCalendar),
+                      Scene::AreaKind::todayColumn)
+                    .isEmpty());
+}
+
+TEST_F(CalendarGridSceneTest, EmptyRowsAndCellsKeepTheirMinimumHeights)
+{
+    const Scene day = Scene::day(input({}, {}, {}, 800), saoPauloCalendar);
+    EXPECT_EQ(day.size().height(), 24 * (40 + 1)) << "24 empty rows of 40 and their dividers";
+    const Scene week = Scene::week(input({}, {}, this->week(), 1200), saoPauloCalendar);
+    for (const QRectF& cell : areas(week, Scene::AreaKind::hourCell))
+        EXPECT_EQ(cell.height(), 48);
+    QList<QDateTime> month;
+    for (int day = 1; day <= 31; ++day)
+        month.append(december(day));
+    const Scene grid = Scene::month(input({}, {}, month, 1200), saoPauloCalendar);
+    const QList<QRectF> cells = areas(grid, Scene::AreaKind::monthCell);
+    ASSERT_EQ(cells.size(), 31);
+    for (const QRectF& cell : cells)
+        EXPECT_EQ(cell.height(), 118);
+    EXPECT_EQ(cells[7].top() - cells[0].bottom(), 8) << "rows 8 apart";
+}
+
+TEST_F(CalendarGridSceneTest, TheMonthStartsOnItsFirstDaysWeekdayAndNamesEachNewMonth)
+{
+    QList<QDateTime> days;
+    for (int day = 16; day <= 31; ++day)
+        days.append(december(day));
+    for (int day = 1; day <= 15; ++day)
+        days.append(inSaoPaulo(2027, 1, day, 0, 0));
+    const Scene grid = Scene::month(input({}, {}, days, 1200), saoPauloCalendar);
+    QStringList header;
+    QStringList labels;
+    for (const Scene::Text& text : grid.texts()) {
+        if (text.kind == Scene::TextKind::monthHeader)
+            header.append(text.text);
+        if (text.kind == Scene::TextKind::dayLabel)
+            labels.append(text.text);
+    }
+    ASSERT_EQ(header.size(), 7);
+    EXPECT_TRUE(header.first().startsWith(QStringLiteral("Qua"))) << header.first().toStdString();
+    ASSERT_EQ(labels.size(), 31);
+    EXPECT_TRUE(labels[0].startsWith(QStringLiteral("16 dez"))) << labels[0].toStdString();
+    EXPECT_EQ(labels[1], "17");
+    EXPECT_TRUE(labels[16].startsWith(QStringLiteral("1 jan"))) << labels[16].toStdString();
+}
+
+TEST_F(CalendarGridSceneTest, APointOnACardFindsIt)
+{
+    const Scene week = Scene::week(
+        input(events(2, december(16, 9)), tasks(2, december(17, 14)), this->week(), 1200),
+        saoPauloCalendar);
+    ASSERT_EQ(week.cards().size(), 4);
+    for (int i = 0; i < week.cards().size(); ++i)
+        EXPECT_EQ(week.cardAt(week.cards()[i].rect.center()), i);
+    EXPECT_EQ(week.cardAt(QPointF(10, 10)), std::nullopt) << "the header holds no card";
+}
+
+} // namespace gridscene
