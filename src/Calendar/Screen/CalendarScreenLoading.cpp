@@ -135,22 +135,25 @@ void CalendarScreenLoading::prepareForRequest(const CalendarLoadRequest& request
     emit scopeChanged();
 }
 
+bool CalendarScreenLoading::startRequest(const CalendarLoadRequest& request)
+{
+    prepareForRequest(request);
+    m_isConnected = request.googleAccountEmail || !request.microsoftAccountEmails.isEmpty();
+    if (m_isConnected)
+        return true;
+    m_events.clear();
+    m_errorMessage.reset();
+    emit changed();
+    return false;
+}
+
 QFuture<void> CalendarScreenLoading::loadIfNeeded(const CalendarLoadRequest& request)
 {
     return isCurrent(request)
         .then(this,
               [this, request](bool current) {
-                  if (!current)
+                  if (!current || !startRequest(request))
                       return done();
-                  prepareForRequest(request);
-                  m_isConnected =
-                      request.googleAccountEmail || !request.microsoftAccountEmails.isEmpty();
-                  if (!m_isConnected) {
-                      m_events.clear();
-                      m_errorMessage.reset();
-                      emit changed();
-                      return done();
-                  }
                   const auto cached =
                       Cache::shared().freshEvents(request.scope, m_services.clock.now());
                   if (!cached)
@@ -171,17 +174,8 @@ QFuture<void> CalendarScreenLoading::load(const CalendarLoadRequest& request)
     return isCurrent(request)
         .then(this,
               [this, request](bool current) {
-                  if (!current)
+                  if (!current || !startRequest(request))
                       return done();
-                  prepareForRequest(request);
-                  m_isConnected =
-                      request.googleAccountEmail || !request.microsoftAccountEmails.isEmpty();
-                  if (!m_isConnected) {
-                      m_events.clear();
-                      m_errorMessage.reset();
-                      emit changed();
-                      return done();
-                  }
                   m_isLoading = true;
                   m_errorMessage.reset();
                   emit changed();

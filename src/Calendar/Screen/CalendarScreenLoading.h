@@ -86,6 +86,9 @@ private:
     QFuture<void> loadIfNeeded(const CalendarLoadRequest& request);
     QFuture<void> load(const CalendarLoadRequest& request);
     void prepareForRequest(const CalendarLoadRequest& request);
+    // Takes the request in and answers whether a calendar account is connected; without one
+    // the screen shows no events and nothing is read.
+    bool startRequest(const CalendarLoadRequest& request);
     QFuture<void> readGoogle(std::shared_ptr<Run> run);
     QFuture<void> readGoogleEvents(std::shared_ptr<Run> run, const GoogleToken& token,
                                    const ConnectedAppLifecycle::Snapshot& connection);
