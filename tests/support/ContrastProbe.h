@@ -2,7 +2,7 @@
 // over a window's texts (labels, empty fields' placeholders, check boxes, buttons) and check boxes'
 // edges. A text's colour is read from its widget's palette, the surface it is drawn on from the
 // picture; a button paints its own colours, so both of its are read from the picture, a
-// gradient column by column.
+// gradient column by column, a top-to-bottom shade row by row.
 #pragma once
 
 #include <QAbstractButton>
@@ -88,6 +88,7 @@ struct ContrastWalk {
     int checkBoxes = 0;
     int buttons = 0;
     int gradientLabels = 0; // buttons whose text lies on a gradient
+    int shadedLabels = 0;   // buttons whose text lies on a top-to-bottom shade
 };
 
 namespace ContrastDetail {
@@ -151,6 +152,21 @@ struct GradientLabel {
     double ratio = 1;
 };
 
+inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area);
+
+// The same for a surface shaded from top to bottom (a desktop button's bevel): each row's own
+// colour is the surface and the worst row under the glyphs decides. Measured on the area
+// turned on its diagonal, so rows become columns.
+inline std::optional<GradientLabel> shadedLabel(const QImage& shot, const QRect& area)
+{
+    const QRect inside = area & shot.rect();
+    QImage turned(inside.height(), inside.width(), QImage::Format_RGB32);
+    for (int y = 0; y < inside.height(); ++y)
+        for (int x = 0; x < inside.width(); ++x)
+            turned.setPixel(y, x, shot.pixel(inside.left() + x, inside.top() + y));
+    return gradientLabel(turned, turned.rect());
+}
+
 inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area)
 {
     const QRect inside = area.adjusted(8, 4, -8, -4) & shot.rect();
@@ -203,7 +219,8 @@ inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRec
 } // namespace ContrastDetail
 
 // Renders `window` and measures every visible, enabled text, check box and button in it; a
-// button's text against its own flat surface, or against the columns of its gradient.
+// button's text against its own flat surface, the columns of its gradient or the rows of its
+// shade.
 inline ContrastWalk lowContrast(QWidget* window)
 {
     using namespace ContrastDetail;
@@ -221,6 +238,14 @@ inline ContrastWalk lowContrast(QWidget* window)
                                  .arg(describe(widget, text), ink.name(QColor::HexArgb),
                                       surface.name())
                                  .arg(ratio, 0, 'f', 2);
+    };
+    const auto report = [&](const QAbstractButton* button, const GradientLabel& label,
+                            const char* surface) {
+        if (label.ratio < textContrastMinimum)
+            walk.findings << QStringLiteral("%1 on its %2: %3 on %4 is %5:1")
+                                 .arg(describe(button, button->text()), QLatin1String(surface),
+                                      label.ink.name(), label.surface.name())
+                                 .arg(label.ratio, 0, 'f', 2);
     };
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         // A child window (a sheet) is not in this window's picture; it is walked on its own.
@@ -243,11 +268,10 @@ inline ContrastWalk lowContrast(QWidget* window)
                 check(button, button->text(), strongestInk(shot, area, surface));
             } else if (const auto label = gradientLabel(shot, area)) {
                 ++walk.gradientLabels;
-                if (label->ratio < textContrastMinimum)
-                    walk.findings << QStringLiteral("%1 on its gradient: %2 on %3 is %4:1")
-                                         .arg(describe(button, button->text()), label->ink.name(),
-                                              label->surface.name())
-                                         .arg(label->ratio, 0, 'f', 2);
+                report(button, *label, "gradient");
+            } else if (const auto shaded = shadedLabel(shot, area)) {
+                ++walk.shadedLabels;
+                report(button, *shaded, "shade");
             }
         }
         if (auto* box = qobject_cast<QCheckBox*>(widget)) {
