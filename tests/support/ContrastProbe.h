@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QRect>
 #include <QStringList>
 #include <QStyleOptionButton>
@@ -140,6 +141,41 @@ inline QColor strongestInk(const QImage& shot, const QRect& area, const QColor& 
     return ink;
 }
 
+// The area's columns that are mostly one colour, each with that colour, and their mean share of
+// it; the area's rim, where a rounded fill meets the surface around it, is left out.
+constexpr QMargins rimOfAButton(8, 4, 8, 4);
+
+inline QHash<int, QColor> columnSurfaces(const QImage& shot, const QRect& area,
+                                         double* meanShare = nullptr,
+                                         const QMargins& rim = rimOfAButton)
+{
+    const QRect inside = area.marginsRemoved(rim) & shot.rect();
+    QHash<int, QColor> columns;
+    double total = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        double share = 0;
+        const QColor surface =
+            dominantColor(shot, QRect(x, inside.top(), 1, inside.height()), &share);
+        total += share;
+        if (share >= 0.5)
+            columns.insert(x, surface);
+    }
+    if (meanShare)
+        *meanShare = inside.width() > 0 ? total / inside.width() : 0;
+    return columns;
+}
+
+// The area turned on its diagonal, so that its rows become columns.
+inline QImage transposed(const QImage& shot, const QRect& area)
+{
+    const QRect inside = area & shot.rect();
+    QImage turned(inside.height(), inside.width(), QImage::Format_RGB32);
+    for (int y = 0; y < inside.height(); ++y)
+        for (int x = 0; x < inside.width(); ++x)
+            turned.setPixel(y, x, shot.pixel(inside.left() + x, inside.top() + y));
+    return turned;
+}
+
 // A text on a leading-to-trailing gradient, as the picture shows it: each column's surface is
 // its own most frequent colour, the glyphs' box holds the pixels that stand out from their
 // column in the middle rows, the label's colour is the one that stands out most. The worst
@@ -152,32 +188,11 @@ struct GradientLabel {
     double ratio = 1;
 };
 
-inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area);
-
-// The same for a surface shaded from top to bottom (a desktop button's bevel): each row's own
-// colour is the surface and the worst row under the glyphs decides. Measured on the area
-// turned on its diagonal, so rows become columns.
-inline std::optional<GradientLabel> shadedLabel(const QImage& shot, const QRect& area)
+inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area,
+                                                  const QMargins& rim = rimOfAButton)
 {
-    const QRect inside = area & shot.rect();
-    QImage turned(inside.height(), inside.width(), QImage::Format_RGB32);
-    for (int y = 0; y < inside.height(); ++y)
-        for (int x = 0; x < inside.width(); ++x)
-            turned.setPixel(y, x, shot.pixel(inside.left() + x, inside.top() + y));
-    return gradientLabel(turned, turned.rect());
-}
-
-inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area)
-{
-    const QRect inside = area.adjusted(8, 4, -8, -4) & shot.rect();
-    QHash<int, QColor> columns;
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        double share = 0;
-        const QColor surface =
-            dominantColor(shot, QRect(x, inside.top(), 1, inside.height()), &share);
-        if (share >= 0.5)
-            columns.insert(x, surface);
-    }
+    const QRect inside = area.marginsRemoved(rim) & shot.rect();
+    const QHash<int, QColor> columns = columnSurfaces(shot, area, nullptr, rim);
     if (columns.size() * 2 < inside.width())
         return std::nullopt;
     GradientLabel label;
@@ -266,12 +281,22 @@ inline ContrastWalk lowContrast(QWidget* window)
             if (!area.isEmpty() && share >= 0.5) {
                 ++walk.buttons;
                 check(button, button->text(), strongestInk(shot, area, surface));
-            } else if (const auto label = gradientLabel(shot, area)) {
-                ++walk.gradientLabels;
-                report(button, *label, "gradient");
-            } else if (const auto shaded = shadedLabel(shot, area)) {
-                ++walk.shadedLabels;
-                report(button, *shaded, "shade");
+            } else if (!area.isEmpty()) {
+                // A surface shaded down its rows (a desktop bevel) keeps each row more nearly
+                // one colour than each column; a short button's glyph stems can fill a column.
+                const QImage turned = transposed(shot, area);
+                double acrossColumns = 0;
+                double downRows = 0;
+                columnSurfaces(shot, area, &acrossColumns);
+                const QMargins turnedRim(rimOfAButton.top(), rimOfAButton.left(),
+                                         rimOfAButton.bottom(), rimOfAButton.right());
+                columnSurfaces(turned, turned.rect(), &downRows, turnedRim);
+                const bool shaded = downRows >= acrossColumns;
+                if (const auto label = shaded ? gradientLabel(turned, turned.rect(), turnedRim)
+                                              : gradientLabel(shot, area)) {
+                    ++(shaded ? walk.shadedLabels : walk.gradientLabels);
+                    report(button, *label, shaded ? "shade" : "gradient");
+                }
             }
         }
         if (auto* box = qobject_cast<QCheckBox*>(widget)) {
