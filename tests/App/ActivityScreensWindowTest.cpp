@@ -101,11 +101,12 @@ protected:
     }
 
     // Every text, check box and button of the window meets its minimum.
-    void expectContrast(const QString& name)
+    TestSupport::ContrastWalk expectContrast(const QString& name)
     {
-        const QStringList found = TestSupport::lowContrast(window.get()).findings;
-        EXPECT_TRUE(found.isEmpty()) << name.toStdString() << ":\n"
-                                     << found.join(QLatin1Char('\n')).toStdString();
+        const TestSupport::ContrastWalk walk = TestSupport::lowContrast(window.get());
+        EXPECT_TRUE(walk.findings.isEmpty()) << name.toStdString() << ":\n"
+                                             << walk.findings.join(QLatin1Char('\n')).toStdString();
+        return walk;
     }
 
     TestSupport::TestStore store;
@@ -209,6 +210,12 @@ TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetail
         ASSERT_NE(review, nullptr);
         EXPECT_TRUE(review->splitButton()->isEnabled());
         save(window.get(), QStringLiteral("segment-review"), scheme);
+        // The review's stock buttons: the dark bevel is measured row by row; the light one is
+        // near enough flat to be measured as one surface.
+        const TestSupport::ContrastWalk reviewWalk =
+            expectContrast(QStringLiteral("segment-review"));
+        if (scheme == DesignSystem::ColorScheme::dark)
+            EXPECT_GT(reviewWalk.shadedLabels, 0) << "the review's bevel buttons are not measured";
 
         QTest::mouseClick(review->splitButton(), Qt::LeftButton);
         QCoreApplication::processEvents();

@@ -2,14 +2,16 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 // The walk reads a button's text and surface from the picture: a faint text on a flat button is
 // found, a dark one is not; a text on a gradient is measured against the gradient's columns
-// under it, its light end included.
+// under it, its light end included; a text on a top-to-bottom shade against the rows under it.
 TEST(ContrastWalkTest, ButtonsAreMeasuredFromTheirPicture)
 {
     const struct {
@@ -17,24 +19,33 @@ TEST(ContrastWalkTest, ButtonsAreMeasuredFromTheirPicture)
         const char* style;
         int measured;
         int onGradients;
+        int onShades;
         bool found;
     } cases[] = {
-        {"faint", "background:#f6f6f7; color:#c8c8c8; border:none", 1, 0, true},
-        {"dark", "background:#f6f6f7; color:#202020; border:none", 1, 0, false},
-        {"white on blue", "background:#1d5fd1; color:#ffffff; border:none", 1, 0, false},
+        {"faint", "background:#f6f6f7; color:#c8c8c8; border:none", 1, 0, 0, true},
+        {"dark", "background:#f6f6f7; color:#202020; border:none", 1, 0, 0, false},
+        {"white on blue", "background:#1d5fd1; color:#ffffff; border:none", 1, 0, 0, false},
         {"grey on white to black",
          "background:qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #ffffff, stop:1 #000000);"
          "color:#808080; border:none",
-         0, 1, true},
+         0, 1, 0, true},
         // The accent gradient's stops, light end first, with the text drawn on the accent.
         {"accent gradient",
          "background:qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #5697f8, stop:1 #3478f6);"
          "color:#f2f9fe; border:none",
-         0, 1, true},
+         0, 1, 0, true},
         {"accent gradient under a scrim",
          "background:qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3c69ad, stop:1 #2454ac);"
          "color:#f2f9fe; border:none",
-         0, 1, false},
+         0, 1, 0, false},
+        {"grey on a white to black shade",
+         "background:qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #000000);"
+         "color:#808080; border:none",
+         0, 0, 1, true},
+        {"dark on a light shade",
+         "background:qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d8d8d8);"
+         "color:#202020; border:none",
+         0, 0, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,6 +61,7 @@ TEST(ContrastWalkTest, ButtonsAreMeasuredFromTheirPicture)
         const TestSupport::ContrastWalk walk = TestSupport::lowContrast(&window);
         EXPECT_EQ(walk.buttons, c.measured);
         EXPECT_EQ(walk.gradientLabels, c.onGradients);
+        EXPECT_EQ(walk.shadedLabels, c.onShades);
         EXPECT_EQ(!walk.findings.isEmpty(), c.found) << walk.findings.join('\n').toStdString();
     }
 }
@@ -68,4 +80,30 @@ TEST(ContrastWalkTest, AChildWindowIsNotReadFromItsParentsPicture)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     EXPECT_EQ(TestSupport::lowContrast(&window).buttons, 0);
     EXPECT_EQ(TestSupport::lowContrast(sheet).buttons, 1);
+}
+
+// A stock desktop push button is drawn with a bevel: its text is measured against the bevel's
+// rows, a faint one found.
+TEST(ContrastWalkTest, AStockBevelButtonIsMeasuredRowByRow)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_TRUE(fusion);
+    for (const bool faint : {false, true}) {
+        SCOPED_TRACE(faint ? "faint" : "stock");
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* button = new QPushButton(QStringLiteral("Organizar dia"));
+        button->setStyle(fusion.get());
+        QPalette palette = fusion->standardPalette();
+        if (faint)
+            palette.setColor(QPalette::ButtonText, QColor(0xB8B8B8));
+        button->setPalette(palette);
+        button->setMinimumSize(160, 32);
+        layout->addWidget(button);
+        window.resize(200, 60);
+        window.show();
+        const TestSupport::ContrastWalk walk = TestSupport::lowContrast(&window);
+        EXPECT_EQ(walk.shadedLabels, 1);
+        EXPECT_EQ(!walk.findings.isEmpty(), faint) << walk.findings.join('\n').toStdString();
+    }
 }

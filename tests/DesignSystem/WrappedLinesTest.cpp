@@ -5,7 +5,7 @@
 
 using DesignSystem::wrappedLines;
 
-TEST(WrappedLinesTest, BreaksAtWordsUpToTheLimitAndElidesTheLast)
+TEST(WrappedLinesTest, BreaksAtWordsUpToTheLimitAndElidesTheLastOrAWordTooWide)
 {
     const QFont font;
     const QFontMetricsF metrics(font);
@@ -30,6 +30,12 @@ TEST(WrappedLinesTest, BreaksAtWordsUpToTheLimitAndElidesTheLast)
           metrics.elidedText(QStringLiteral("em linguagem natural no app"), Qt::ElideRight,
                              width)}},
         {"one line elided", longTitle, 1, {metrics.elidedText(longTitle, Qt::ElideRight, width)}},
+        {"a word wider than the line elided whole",
+         QStringLiteral("Implementaçãoextraordinariamente longa"),
+         2,
+         {metrics.elidedText(QStringLiteral("Implementaçãoextraordinariamente"), Qt::ElideRight,
+                             width),
+          QStringLiteral("longa")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 #include "Timeline/Widgets/MeetingLinkConfirmation.h"
 #include "Timeline/Widgets/RoutineTimelineActionsPopover.h"
 
+#include "ContrastProbe.h"
 #include "FakeTodayTimelineHost.h"
 #include "PointerEvents.h"
 #include "TestCalendar.h"
@@ -273,6 +274,31 @@ TEST_F(TodayTimelineViewTest, DragsOutABlockAndMovesACardWithConfirmation)
     ASSERT_TRUE(host.assigned);
     EXPECT_EQ(host.assigned->first, moved->stableID());
     EXPECT_EQ(host.assigned->second, (TimelineInterval{viewTime(10), viewTime(10, 30)}));
+}
+
+TEST_F(TodayTimelineViewTest, TheBlockBeingCreatedKeepsItsLabelReadable)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
+        auto view = makeView(scheme);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        settle();
+        TodayTimelineRuler& ruler = *view->ruler();
+        const TodayTimelineScale& scale = view->board().day().scale;
+        const double x = TodayTimelineBoard::rulerColumnWidth + 40;
+        drag(ruler, QPointF(x, scale.y(viewTime(14, 22))), QPointF(x, scale.y(viewTime(15, 50))));
+        ASSERT_TRUE(view->board().draft());
+        // The label's two lines at the block's top, right of its leading bar.
+        const QRect block = ruler.draftFrame().toAlignedRect();
+        const QRect label(block.left() + 12, block.top(), block.width() - 12, 40);
+        const QImage shot = ruler.grab().toImage();
+        const auto measured = ContrastDetail::gradientLabel(shot, label);
+        ASSERT_TRUE(measured) << "no label found on the block's gradient";
+        EXPECT_GE(measured->ratio, textContrastMinimum)
+            << measured->ink.name().toStdString() << " on "
+            << measured->surface.name().toStdString();
+    }
 }
 
 TEST_F(TodayTimelineViewTest, CardsSpeakTheirLabels)

@@ -2,7 +2,7 @@
 // over a window's texts (labels, empty fields' placeholders, check boxes, buttons) and check boxes'
 // edges. A text's colour is read from its widget's palette, the surface it is drawn on from the
 // picture; a button paints its own colours, so both of its are read from the picture, a
-// gradient column by column.
+// gradient column by column, a top-to-bottom shade row by row.
 #pragma once
 
 #include <QAbstractButton>
@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QRect>
 #include <QStringList>
 #include <QStyleOptionButton>
@@ -88,6 +89,7 @@ struct ContrastWalk {
     int checkBoxes = 0;
     int buttons = 0;
     int gradientLabels = 0; // buttons whose text lies on a gradient
+    int shadedLabels = 0;   // buttons whose text lies on a top-to-bottom shade
 };
 
 namespace ContrastDetail {
@@ -139,6 +141,41 @@ inline QColor strongestInk(const QImage& shot, const QRect& area, const QColor& 
     return ink;
 }
 
+// The area's columns that are mostly one colour, each with that colour, and their mean share of
+// it; the area's rim, where a rounded fill meets the surface around it, is left out.
+constexpr QMargins rimOfAButton(8, 4, 8, 4);
+
+inline QHash<int, QColor> columnSurfaces(const QImage& shot, const QRect& area,
+                                         double* meanShare = nullptr,
+                                         const QMargins& rim = rimOfAButton)
+{
+    const QRect inside = area.marginsRemoved(rim) & shot.rect();
+    QHash<int, QColor> columns;
+    double total = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        double share = 0;
+        const QColor surface =
+            dominantColor(shot, QRect(x, inside.top(), 1, inside.height()), &share);
+        total += share;
+        if (share >= 0.5)
+            columns.insert(x, surface);
+    }
+    if (meanShare)
+        *meanShare = inside.width() > 0 ? total / inside.width() : 0;
+    return columns;
+}
+
+// The area turned on its diagonal, so that its rows become columns.
+inline QImage transposed(const QImage& shot, const QRect& area)
+{
+    const QRect inside = area & shot.rect();
+    QImage turned(inside.height(), inside.width(), QImage::Format_RGB32);
+    for (int y = 0; y < inside.height(); ++y)
+        for (int x = 0; x < inside.width(); ++x)
+            turned.setPixel(y, x, shot.pixel(inside.left() + x, inside.top() + y));
+    return turned;
+}
+
 // A text on a leading-to-trailing gradient, as the picture shows it: each column's surface is
 // its own most frequent colour, the glyphs' box holds the pixels that stand out from their
 // column in the middle rows, the label's colour is the one that stands out most. The worst
@@ -151,17 +188,11 @@ struct GradientLabel {
     double ratio = 1;
 };
 
-inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area)
+inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRect& area,
+                                                  const QMargins& rim = rimOfAButton)
 {
-    const QRect inside = area.adjusted(8, 4, -8, -4) & shot.rect();
-    QHash<int, QColor> columns;
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        double share = 0;
-        const QColor surface =
-            dominantColor(shot, QRect(x, inside.top(), 1, inside.height()), &share);
-        if (share >= 0.5)
-            columns.insert(x, surface);
-    }
+    const QRect inside = area.marginsRemoved(rim) & shot.rect();
+    const QHash<int, QColor> columns = columnSurfaces(shot, area, nullptr, rim);
     if (columns.size() * 2 < inside.width())
         return std::nullopt;
     GradientLabel label;
@@ -203,7 +234,8 @@ inline std::optional<GradientLabel> gradientLabel(const QImage& shot, const QRec
 } // namespace ContrastDetail
 
 // Renders `window` and measures every visible, enabled text, check box and button in it; a
-// button's text against its own flat surface, or against the columns of its gradient.
+// button's text against its own flat surface, the columns of its gradient or the rows of its
+// shade.
 inline ContrastWalk lowContrast(QWidget* window)
 {
     using namespace ContrastDetail;
@@ -221,6 +253,14 @@ inline ContrastWalk lowContrast(QWidget* window)
                                  .arg(describe(widget, text), ink.name(QColor::HexArgb),
                                       surface.name())
                                  .arg(ratio, 0, 'f', 2);
+    };
+    const auto report = [&](const QAbstractButton* button, const GradientLabel& label,
+                            const char* surface) {
+        if (label.ratio < textContrastMinimum)
+            walk.findings << QStringLiteral("%1 on its %2: %3 on %4 is %5:1")
+                                 .arg(describe(button, button->text()), QLatin1String(surface),
+                                      label.ink.name(), label.surface.name())
+                                 .arg(label.ratio, 0, 'f', 2);
     };
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         // A child window (a sheet) is not in this window's picture; it is walked on its own.
@@ -241,13 +281,22 @@ inline ContrastWalk lowContrast(QWidget* window)
             if (!area.isEmpty() && share >= 0.5) {
                 ++walk.buttons;
                 check(button, button->text(), strongestInk(shot, area, surface));
-            } else if (const auto label = gradientLabel(shot, area)) {
-                ++walk.gradientLabels;
-                if (label->ratio < textContrastMinimum)
-                    walk.findings << QStringLiteral("%1 on its gradient: %2 on %3 is %4:1")
-                                         .arg(describe(button, button->text()), label->ink.name(),
-                                              label->surface.name())
-                                         .arg(label->ratio, 0, 'f', 2);
+            } else if (!area.isEmpty()) {
+                // A surface shaded down its rows (a desktop bevel) keeps each row more nearly
+                // one colour than each column; a short button's glyph stems can fill a column.
+                const QImage turned = transposed(shot, area);
+                double acrossColumns = 0;
+                double downRows = 0;
+                columnSurfaces(shot, area, &acrossColumns);
+                const QMargins turnedRim(rimOfAButton.top(), rimOfAButton.left(),
+                                         rimOfAButton.bottom(), rimOfAButton.right());
+                columnSurfaces(turned, turned.rect(), &downRows, turnedRim);
+                const bool shaded = downRows >= acrossColumns;
+                if (const auto label = shaded ? gradientLabel(turned, turned.rect(), turnedRim)
+                                              : gradientLabel(shot, area)) {
+                    ++(shaded ? walk.shadedLabels : walk.gradientLabels);
+                    report(button, *label, shaded ? "shade" : "gradient");
+                }
             }
         }
         if (auto* box = qobject_cast<QCheckBox*>(widget)) {

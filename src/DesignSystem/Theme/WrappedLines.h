@@ -1,5 +1,6 @@
-// A text broken into at most a given number of lines at a width, the last one elided when more
-// text would follow, for cards that draw their own titles.
+// A text broken at words into at most a given number of lines at a width, the last one elided
+// when more text would follow and a word too wide for a line elided on its own, for cards that
+// draw their own titles.
 #pragma once
 
 #include <QFont>

@@ -6,7 +6,6 @@
 #include "Model/Common/DateFormatting.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,13 +16,11 @@ namespace TimelineProvisionalBlock {
 void paint(QPainter& painter, const QRectF& block, const TimelineInterval& interval,
            const QTimeZone& zone, ColorScheme scheme)
 {
-    const AccentGradient gradient = BrandAccent::gradient().withOpacity(0.88);
-    QLinearGradient fill(block.topLeft(), block.topRight());
-    fill.setColorAt(0, gradient.leading().resolve(scheme));
-    fill.setColorAt(1, gradient.trailing().resolve(scheme));
+    // The label is light on the accent: the scrim keeps it readable at the gradient's light end.
+    fillAccentUnderLabel(painter, block.adjusted(0.5, 0.5, -0.5, -0.5), 8, scheme);
     const QPainterPath outline = roundedPath(block.adjusted(0.5, 0.5, -0.5, -0.5), 8);
-    painter.fillPath(outline, fill);
     painter.setPen(QPen(faded(BrandAccent::color().resolve(scheme), 0.75), 1));
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline);
     const QColor foreground = BrandAccent::foreground().resolve(scheme);
     painter.fillRect(

@@ -1,6 +1,6 @@
-// The block being created on a timeline: the accent's gradient with a bar at its leading edge,
-// "Novo compromisso" and its two times joined by an en dash. Every timeline that opens a
-// creation popover draws its block this way.
+// The block being created on a timeline: the accent's gradient, darkened for its label, with a
+// bar at its leading edge, "Novo compromisso" and its two times joined by an en dash. Every
+// timeline that opens a creation popover draws its block this way.
 #pragma once
 
 #include "DesignSystem/Tokens/ColorScheme.h"
