@@ -5,12 +5,12 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
+#include "Calendar/Screen/CalendarTaskDraft.h"
 #include "Model/Projects/Project.h"
+#include "Model/Tasks/EmailTaskDraft.h"
 #include "Model/Tasks/IssueTask.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "SyncCountingVfs.h"
-#include "Tasks/Actions/CalendarTaskDraft.h"
-#include "Tasks/Actions/EmailTaskDraft.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Editing/QuickTaskRequest.h"
@@ -129,11 +129,18 @@ void BM_CreateFromEmail(benchmark::State& benchState)
 }
 BENCHMARK(BM_CreateFromEmail)->Unit(benchmark::kMillisecond);
 
+CalendarEventSummary meetingWithALink()
+{
+    CalendarEventSummary event;
+    event.meetLink = QStringLiteral("https://meet.google.com/abc-defg-hij");
+    return event;
+}
+
 void BM_CreateFromEvent(benchmark::State& benchState)
 {
     measureActions(benchState, "event", [](ActionsBenchWindow& window, int round) {
         return window.creation.createTaskFromEvent(
-            CalendarTaskDraft{.meetLink = QStringLiteral("https://meet.google.com/abc-defg-hij"),
+            CalendarTaskDraft{.event = meetingWithALink(),
                               .title = QStringLiteral("Preparar pauta %1").arg(round),
                               .dueAt = QDateTime::currentDateTime().addDays(1)});
     });

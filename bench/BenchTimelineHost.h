@@ -18,7 +18,10 @@ public:
     }
     bool assignTask(const QString&, const TimelineInterval&) override { return false; }
     bool placeRoutineToday(const QString&, const TimelineInterval&) override { return false; }
-    bool moveMeeting(const TimelineMarker&, const TimelineInterval&) override { return false; }
+    QFuture<bool> moveMeeting(const TimelineMarker&, const TimelineInterval&) override
+    {
+        return QtFuture::makeReadyFuture(false);
+    }
     void synchronizeRoutines() override {}
     TimelineCreationInputs creationInputs() const override { return {}; }
 
