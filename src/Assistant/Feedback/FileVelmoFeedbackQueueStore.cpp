@@ -192,7 +192,7 @@ StoreResult<void> FileVelmoFeedbackQueueStore::save(const QList<VelmoFeedbackCan
     const QString path = directory.value() + QLatin1Char('/') + fileName;
     if (const QString failed = Platform::OwnerOnlyFile::write(path, bytes); !failed.isEmpty())
         return Platform::failure(Error::fileSystem(failed));
-    return setMode(path, 0600);
+    return {};
 }
 
 StoreResult<void> FileVelmoFeedbackQueueStore::removeAll()

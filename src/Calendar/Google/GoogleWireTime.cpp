@@ -1,11 +1,13 @@
 #include "Calendar/Google/GoogleWireTime.h"
 
+#include "Platform/Json/JsonForms.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
 QString GoogleWireTime::written(const QDateTime& instant)
 {
-    return instant.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'"));
+    return Platform::JsonForms::iso8601Text(instant);
 }
 
 std::optional<QDateTime> GoogleWireTime::instant(const QString& text)

@@ -124,7 +124,8 @@ int CalendarGridView::heightForWidth(int width) const
 
 QSize CalendarGridView::sizeHint() const
 {
-    return QSize(int(m_scene.size().width()), heightForWidth(width()));
+    // The scene is laid out at the current width on every change that moves it.
+    return QSize(int(m_scene.size().width()), int(std::ceil(m_scene.size().height())));
 }
 
 QSize CalendarGridView::minimumSizeHint() const

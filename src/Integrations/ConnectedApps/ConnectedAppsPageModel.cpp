@@ -431,9 +431,9 @@ QList<ConnectedAppCard> ConnectedAppsPageModel::repositoryCards()
             ConnectedAppMetadata::connectedAt(m_services.defaults, ConnectedAppID::github);
         card.isConnected = true;
         card.connectionIssue = repositoryIssue(Provider::github);
-        card.connectTitle = GitHubOAuthConfig::clientID(m_services.defaults).trimmed().isEmpty()
-                                ? QStringLiteral("Configurar OAuth")
-                                : QStringLiteral("Conectar");
+        card.connectTitle = GitHubOAuthConfig::isConfigured(m_services.defaults)
+                                ? QStringLiteral("Conectar")
+                                : QStringLiteral("Configurar OAuth");
         card.connectAction = [this] { requestGitHubConnection(); };
         card.disconnectAction = [this] {
             requestDisconnect(Provider::github, std::nullopt, std::nullopt);
@@ -672,7 +672,7 @@ void ConnectedAppsPageModel::requestGitHubConnection()
 {
     if (isIsolated())
         return setMessage(StatusLine::github, ConnectedAppsIsolationError::text);
-    if (GitHubOAuthConfig::clientID(m_services.defaults).trimmed().isEmpty()) {
+    if (!GitHubOAuthConfig::isConfigured(m_services.defaults)) {
         m_clientIDSheet = ConnectedAppID::github;
         emit changed();
         return;

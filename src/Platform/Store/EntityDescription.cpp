@@ -34,12 +34,6 @@ int EntityDescription::relationshipIndexOfSlot(PersistentModel& object, const vo
     return -1;
 }
 
-int EntityDescription::columnCount() const
-{
-    return int(attributes.size()) + int(std::count_if(relationships.cbegin(), relationships.cend(),
-                                                      [](const auto& r) { return !r.toMany; }));
-}
-
 int EntityDescription::columnOfField(const PersistentModel& object, const void* field) const
 {
     const auto start = reinterpret_cast<const std::byte*>(&object);

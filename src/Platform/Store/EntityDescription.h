@@ -75,8 +75,6 @@ public:
     // The relationship whose slot lives at `slot` inside `object`.
     int relationshipIndexOfSlot(PersistentModel& object, const void* slot) const;
 
-    // A record's stored columns are its attributes in order, then its to-one relationships.
-    int columnCount() const;
     // The column of the attribute stored at `field` inside `object`; -1 when none is.
     int columnOfField(const PersistentModel& object, const void* field) const;
     int columnOfRelationship(int relationshipIndex) const;
