@@ -260,19 +260,7 @@ QFuture<SchedulingResult<void>> sendTestRitual(const NotificationSchedulingConte
 {
     using Outcome = SchedulingResult<void>;
     const ResetGuard guard(context);
-    return NotificationScheduling::authorizationStatus(context)
-        .then([context, guard](RitualNotificationAuthorizationStatus status) {
-            // Asked only while it never was; the answer itself is read back below.
-            if (guard.isInterrupted() ||
-                status != RitualNotificationAuthorizationStatus::notDetermined)
-                return QtFuture::makeReadyFuture(status);
-            return NotificationScheduling::requestAuthorization(context)
-                .then([context](bool) {
-                    return NotificationScheduling::authorizationStatus(context);
-                })
-                .unwrap();
-        })
-        .unwrap()
+    return NotificationScheduling::authorizationAskedOnce(context, guard)
         .then([context, guard](RitualNotificationAuthorizationStatus status) -> Outcome {
             if (guard.isInterrupted())
                 return Platform::failure(NotificationSchedulingError::cancelled());

@@ -265,18 +265,7 @@ QFuture<SchedulingResult<void>> sendTestTaskReminder(const NotificationSchedulin
 {
     using TestOutcome = SchedulingResult<void>;
     const ResetGuard guard(context);
-    return NotificationScheduling::authorizationStatus(context)
-        .then([context, guard](RitualNotificationAuthorizationStatus status) {
-            if (guard.isInterrupted() ||
-                status != RitualNotificationAuthorizationStatus::notDetermined)
-                return QtFuture::makeReadyFuture(status);
-            return NotificationScheduling::requestAuthorization(context)
-                .then([context](bool) {
-                    return NotificationScheduling::authorizationStatus(context);
-                })
-                .unwrap();
-        })
-        .unwrap()
+    return NotificationScheduling::authorizationAskedOnce(context, guard)
         .then([context, guard](RitualNotificationAuthorizationStatus status) -> TestOutcome {
             if (guard.isInterrupted())
                 return Platform::failure(NotificationSchedulingError::cancelled());

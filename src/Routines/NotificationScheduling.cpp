@@ -19,6 +19,21 @@ QFuture<bool> requestAuthorization(const NotificationSchedulingContext& context)
     return context.center->requestAuthorization();
 }
 
+QFuture<RitualNotificationAuthorizationStatus>
+authorizationAskedOnce(const NotificationSchedulingContext& context, const ResetGuard& guard)
+{
+    return authorizationStatus(context)
+        .then([context, guard](RitualNotificationAuthorizationStatus status) {
+            if (guard.isInterrupted() ||
+                status != RitualNotificationAuthorizationStatus::notDetermined)
+                return QtFuture::makeReadyFuture(status);
+            return requestAuthorization(context)
+                .then([context](bool) { return authorizationStatus(context); })
+                .unwrap();
+        })
+        .unwrap();
+}
+
 Platform::NotificationSound sound(NotificationStyle style)
 {
     return playsSound(style) ? Platform::NotificationSound::Default

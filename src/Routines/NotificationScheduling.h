@@ -47,6 +47,11 @@ private:
     LocalAccountLifecycle::Snapshot m_snapshot;
 };
 
+// The permission, asked for first while it never was and read back after the asking; not
+// asked once the guard is interrupted.
+QFuture<RitualNotificationAuthorizationStatus>
+authorizationAskedOnce(const NotificationSchedulingContext& context, const ResetGuard& guard);
+
 // Adds the request, then withdraws it again and fails as cancelled when the guard is
 // interrupted right after; the centre's refusal fails with its text.
 SchedulingResult<void> addGuarded(const NotificationSchedulingContext& context,
