@@ -168,6 +168,20 @@ TEST_F(MainWindowTest, TheKeyWindowTakesTheRequests)
     EXPECT_EQ(window->contentPage()->title(), TaskFilter(TaskFilter::Kind::upcoming).title());
 }
 
+// The window's activation went unannounced (the desktop gave the keyboard back without a
+// word), so the global key's request waited; Ctrl+Shift+N pressed in the window takes it.
+TEST_F(MainWindowTest, TheCaptureKeyInTheWindowTakesARequestLeftWaiting)
+{
+    auto window = showKeyWindow();
+    navigator.mainWindowActivityDidChange(window->navigation().windowID(), false);
+    navigator.request(AppNavigationRoute::quickCapture());
+    ASSERT_EQ(window->newItemPopover(), nullptr);
+
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(window->newItemPopover(), nullptr) << "the key changed nothing";
+    EXPECT_FALSE(navigator.requestNLQuickCapture());
+}
+
 // The capture popover takes the keyboard as it opens: a sentence typed at once lands in its
 // field, and none of its keys reach the window (a space would press the sidebar's toggle).
 TEST_F(MainWindowTest, TheCapturePopoverTakesTheKeysTypedAtOnce)

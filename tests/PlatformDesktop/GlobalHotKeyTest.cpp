@@ -1,8 +1,10 @@
 #include "Platform/HotKey/GlobalHotKey.h"
+#include "Platform/Desktop/X11WindowActivation.h"
 #include "DisplayTurn.h"
 #include "ScopedEnvironment.h"
 
 #include <QDeadlineTimer>
+#include <QList>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -112,6 +114,76 @@ private:
     xcb_key_symbols_t* m_symbols = nullptr;
 };
 
+// A client that watches the root window as a window manager does, for the activation requests
+// sent to it, and reads the server's clock from a property change on a window of its own.
+class RootWatcher {
+public:
+    struct Activation {
+        uint32_t source;
+        uint32_t time;
+    };
+
+    RootWatcher() : m_xcb(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_xcb))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_xcb)).data;
+        const uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_xcb, screen->root, XCB_CW_EVENT_MASK, &rootEvents);
+        m_window = xcb_generate_id(m_xcb);
+        const uint32_t ownEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(m_xcb, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, XCB_CW_EVENT_MASK,
+                          &ownEvents);
+        static constexpr char name[] = "_NET_ACTIVE_WINDOW";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            m_xcb, xcb_intern_atom(m_xcb, 0, sizeof name - 1, name), nullptr);
+        m_activeWindow = atom ? atom->atom : XCB_ATOM_NONE;
+        std::free(atom);
+    }
+    ~RootWatcher() { xcb_disconnect(m_xcb); }
+    bool connected() const { return m_activeWindow != XCB_ATOM_NONE; }
+    xcb_window_t window() const { return m_window; }
+
+    // The server's time now; the requests that arrived before it are kept.
+    uint32_t now()
+    {
+        xcb_change_property(m_xcb, XCB_PROP_MODE_APPEND, m_window, XCB_ATOM_WM_NAME,
+                            XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(m_xcb);
+        while (xcb_generic_event_t* event = xcb_wait_for_event(m_xcb)) {
+            const uint8_t type = event->response_type & 0x7f;
+            uint32_t time = 0;
+            if (type == XCB_PROPERTY_NOTIFY)
+                time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+            else if (type == XCB_CLIENT_MESSAGE)
+                keep(*reinterpret_cast<xcb_client_message_event_t*>(event));
+            std::free(event);
+            if (time)
+                return time;
+        }
+        return 0;
+    }
+    // Every test process on the display activates windows; only those for ours count.
+    QList<Activation> activationsOfOurWindow()
+    {
+        now();
+        return m_activations;
+    }
+
+private:
+    void keep(const xcb_client_message_event_t& message)
+    {
+        if (message.type == m_activeWindow && message.window == m_window)
+            m_activations.append({message.data.data32[0], message.data.data32[1]});
+    }
+
+    xcb_connection_t* m_xcb;
+    xcb_window_t m_window = 0;
+    xcb_atom_t m_activeWindow = XCB_ATOM_NONE;
+    QList<Activation> m_activations;
+};
+
 constexpr uint16_t superShift = XCB_MOD_MASK_4 | XCB_MOD_MASK_SHIFT;
 
 class GlobalHotKeyTest : public ::testing::Test {
@@ -181,6 +253,30 @@ TEST_F(GlobalHotKeyTest, FiresOncePerPressOfSuperShiftNWhateverTheLocks)
                   },
                   2),
               2);
+}
+
+// A window manager that prevents focus stealing accepts an activation as of the press, not as
+// of the last event Qt's own connection saw.
+TEST_F(GlobalHotKeyTest, AnActivationAfterAPressCarriesThePressTimeOnce)
+{
+    RootWatcher windowManager;
+    ASSERT_TRUE(windowManager.connected());
+    ASSERT_TRUE(hotKey.grab().ok());
+    EXPECT_FALSE(X11WindowActivation::activateAfterPress(windowManager.window()))
+        << "no press waits yet";
+
+    const uint32_t before = windowManager.now();
+    ASSERT_EQ(pressesAfter([&] { typeChord(); }, 1), 1);
+    const uint32_t after = windowManager.now();
+    EXPECT_TRUE(X11WindowActivation::activateAfterPress(windowManager.window()));
+    EXPECT_FALSE(X11WindowActivation::activateAfterPress(windowManager.window()))
+        << "a press is used once";
+
+    const QList<RootWatcher::Activation> activations = windowManager.activationsOfOurWindow();
+    ASSERT_EQ(activations.size(), 1);
+    EXPECT_EQ(activations.first().source, 1u) << "an application's request";
+    EXPECT_GE(activations.first().time, before);
+    EXPECT_LE(activations.first().time, after);
 }
 
 TEST_F(GlobalHotKeyTest, HoldingTheKeyDownIsOnePress)

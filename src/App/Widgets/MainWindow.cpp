@@ -283,8 +283,13 @@ void MainWindow::addCommands()
             [this] { m_services.navigator.setRequestCommandPalette(true); });
     m_quickCapture = menu->addAction(QStringLiteral("Pedir Velmo"));
     m_quickCapture->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    connect(m_quickCapture, &QAction::triggered, this,
-            [this] { m_services.navigator.setRequestNLQuickCapture(true); });
+    connect(m_quickCapture, &QAction::triggered, this, [this] {
+        m_services.navigator.setRequestNLQuickCapture(true);
+        // The key reached this window, so it has the keyboard even if its activation was
+        // never announced; a request left waiting (the global key's, say) is taken now.
+        if (isActiveWindow())
+            m_lifecycle->windowKeyChanged(true);
+    });
     menu->addSeparator();
     QuitAction::addTo(*menu);
 }

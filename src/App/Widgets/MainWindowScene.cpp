@@ -2,7 +2,22 @@
 
 #include "App/Widgets/MainWindow.h"
 
+#include "Platform/Desktop/X11WindowActivation.h"
+
 #include <QApplication>
+
+namespace {
+
+// After a press of the global key, the window manager is asked again with the press's time,
+// which it accepts where it may refuse Qt's older one.
+void activate(MainWindow& window)
+{
+    window.activateWindow();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        Platform::X11WindowActivation::activateAfterPress(uint32_t(window.winId()));
+}
+
+} // namespace
 
 MainWindowScene::MainWindowScene(const MainWindowServices& services, QObject* parent)
     : QObject(parent), m_services(services)
@@ -22,7 +37,7 @@ MainWindow* MainWindowScene::openWindow()
     m_windows.append(window);
     window->show();
     window->raise();
-    window->activateWindow();
+    activate(*window);
     return window;
 }
 
@@ -40,7 +55,7 @@ bool MainWindowScene::activateExistingWindow()
     if (target->isMinimized())
         target->showNormal();
     target->raise();
-    target->activateWindow();
+    activate(*target);
     return true;
 }
 

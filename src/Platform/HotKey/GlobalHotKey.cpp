@@ -1,6 +1,7 @@
 #include "Platform/HotKey/GlobalHotKey.h"
 
 #include "Platform/Desktop/WaylandSession.h"
+#include "Platform/Desktop/X11WindowActivation.h"
 
 #include <QList>
 #include <QSocketNotifier>
@@ -210,8 +211,10 @@ void GlobalHotKey::readEvents()
                 const bool firstPress =
                     type == XCB_KEY_PRESS && !m_held && m_connection->isOurChord(key->state);
                 m_held = type == XCB_KEY_PRESS;
-                if (firstPress)
+                if (firstPress) {
+                    X11WindowActivation::notePress(key->time);
                     emit pressed();
+                }
             }
         }
         std::free(event);
