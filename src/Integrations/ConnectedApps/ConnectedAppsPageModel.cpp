@@ -830,8 +830,36 @@ QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedToken(ConnectedAppID ap
 {
     if (isIsolated())
         return ready(TokenCheck{false, ConnectedAppsIsolationError::text});
-    return app == ConnectedAppID::github ? connectPastedGitHubToken(token, std::move(wanted))
-                                         : connectPastedBitbucketToken(token, std::move(wanted));
+    if (app == ConnectedAppID::github) {
+        return connectPastedRepositoryToken(
+            app, token, std::move(wanted),
+            [this, token] {
+                return GitHubClient(token, m_services.transport, m_services.gitHubApiBase)
+                    .currentUser()
+                    .then([](const GitHubUserReply& user) -> TokenOwner {
+                        if (!user)
+                            return Platform::failure(user.error().errorDescription());
+                        return user->login;
+                    });
+            },
+            [](const QString& login) {
+                return QStringLiteral("GitHub conectado como @") + login + QLatin1Char('.');
+            });
+    }
+    return connectPastedRepositoryToken(
+        app, token, std::move(wanted),
+        [this, token] {
+            return BitbucketClient(token, m_services.transport, m_services.bitbucketApiBase)
+                .validateToken()
+                .then([](const BitbucketReply& name) -> TokenOwner {
+                    if (!name)
+                        return Platform::failure(name.error().errorDescription());
+                    return name.value();
+                });
+        },
+        [](const QString& account) {
+            return QStringLiteral("Bitbucket conectado: ") + account + QLatin1Char('.');
+        });
 }
 
 // Stores the token unless its connection changed since `snapshot`, then raises its revision.
@@ -857,66 +885,36 @@ ConnectedAppsPageModel::storePastedToken(ConnectedAppID app, const QString& toke
     });
 }
 
-QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedGitHubToken(const QString& token,
-                                                                     std::function<bool()> wanted)
+QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedRepositoryToken(
+    ConnectedAppID app, const QString& token, std::function<bool()> wanted,
+    const std::function<QFuture<TokenOwner>()>& checkToken,
+    std::function<QString(const QString&)> connectedText)
 {
-    const FlowStart start{
-        LocalAccountLifecycle::snapshot(),
-        ConnectedAppLifecycle::shared().snapshot(repositoryKey(ConnectedAppID::github))};
+    const FlowStart start{LocalAccountLifecycle::snapshot(),
+                          ConnectedAppLifecycle::shared().snapshot(repositoryKey(app))};
     if (!wanted() || !start.isCurrent())
         return ready(TokenCheck{});
     auto promise = std::make_shared<QPromise<TokenCheck>>();
     promise->start();
-    GitHubClient(token, m_services.transport, m_services.gitHubApiBase)
-        .currentUser()
-        .then(this, [this, token, start, wanted, promise](const GitHubUserReply& user) {
-            if (!user)
-                return settle(promise, TokenCheck{false, user.error().errorDescription()});
-            if (!wanted() || !start.isCurrent())
-                return settle(promise, TokenCheck{});
-            storePastedToken(ConnectedAppID::github, token, start.connection)
-                .then(this, [this, login = user->login, promise](const TokenCheck& stored) {
-                    if (stored.accepted) {
-                        m_issues.remove(repositoryKey(ConnectedAppID::github));
-                        reload();
-                        setMessage(StatusLine::github, QStringLiteral("GitHub conectado como @") +
-                                                           login + QLatin1Char('.'));
-                    }
-                    settle(promise, stored);
-                });
-        });
-    return promise->future();
-}
-
-QFuture<TokenCheck>
-ConnectedAppsPageModel::connectPastedBitbucketToken(const QString& token,
-                                                    std::function<bool()> wanted)
-{
-    const FlowStart start{
-        LocalAccountLifecycle::snapshot(),
-        ConnectedAppLifecycle::shared().snapshot(repositoryKey(ConnectedAppID::bitbucket))};
-    if (!wanted() || !start.isCurrent())
-        return ready(TokenCheck{});
-    auto promise = std::make_shared<QPromise<TokenCheck>>();
-    promise->start();
-    BitbucketClient(token, m_services.transport, m_services.bitbucketApiBase)
-        .validateToken()
-        .then(this, [this, token, start, wanted, promise](const BitbucketReply& name) {
-            if (!name)
-                return settle(promise, TokenCheck{false, name.error().errorDescription()});
-            if (!wanted() || !start.isCurrent())
-                return settle(promise, TokenCheck{});
-            storePastedToken(ConnectedAppID::bitbucket, token, start.connection)
-                .then(this, [this, account = name.value(), promise](const TokenCheck& stored) {
-                    if (stored.accepted) {
-                        m_issues.remove(repositoryKey(ConnectedAppID::bitbucket));
-                        reload();
-                        setMessage(StatusLine::bitbucket, QStringLiteral("Bitbucket conectado: ") +
-                                                              account + QLatin1Char('.'));
-                    }
-                    settle(promise, stored);
-                });
-        });
+    checkToken().then(this, [this, app, token, start, wanted, promise,
+                             connectedText = std::move(connectedText)](const TokenOwner& owner) {
+        if (!owner)
+            return settle(promise, TokenCheck{false, owner.error()});
+        if (!wanted() || !start.isCurrent())
+            return settle(promise, TokenCheck{});
+        storePastedToken(app, token, start.connection)
+            .then(this, [this, app, text = connectedText(owner.value()),
+                         promise](const TokenCheck& stored) {
+                if (stored.accepted) {
+                    m_issues.remove(repositoryKey(app));
+                    reload();
+                    setMessage(app == ConnectedAppID::github ? StatusLine::github
+                                                             : StatusLine::bitbucket,
+                               text);
+                }
+                settle(promise, stored);
+            });
+    });
     return promise->future();
 }
 

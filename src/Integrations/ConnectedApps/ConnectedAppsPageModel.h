@@ -21,6 +21,7 @@
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Platform/Core/Result.h"
 
 #include <QObject>
 #include <functional>
@@ -168,10 +169,14 @@ private:
     void clearPendingGitHub();
     QFuture<TokenCheck> storePastedToken(ConnectedAppID app, const QString& token,
                                          const ConnectedAppLifecycle::Snapshot& snapshot);
-    QFuture<TokenCheck> connectPastedGitHubToken(const QString& token,
-                                                 std::function<bool()> wanted);
-    QFuture<TokenCheck> connectPastedBitbucketToken(const QString& token,
-                                                    std::function<bool()> wanted);
+    // The account a pasted token belongs to, or why its service refused it.
+    using TokenOwner = Platform::Result<QString, QString>;
+    // Checks the token with its service, then stores it, while the flow is still wanted and
+    // current; the status line gets `connectedText` of the owner.
+    QFuture<TokenCheck> connectPastedRepositoryToken(
+        ConnectedAppID app, const QString& token, std::function<bool()> wanted,
+        const std::function<QFuture<TokenOwner>()>& checkToken,
+        std::function<QString(const QString&)> connectedText);
 
     QFuture<bool> performDisconnect(const DisconnectRequest& request);
     QFuture<bool> disconnectGoogle(const QString& email, ConnectedAppFeature feature);
