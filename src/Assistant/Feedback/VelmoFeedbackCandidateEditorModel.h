@@ -38,9 +38,7 @@ public:
     static inline const QString authorizationQuestion =
         QStringLiteral("Autorizar este candidato para envio futuro?");
     static inline const QString authorizationExplanation = QStringLiteral(
-        "Nada sera enviado agora. O envio exigira outro aceite e uma acao explicita. Confirme "
-        "apenas se o texto esta generalizado e nao contem dados pessoais ou referencias "
-        "identificaveis.");
+        "Nada sera enviado agora. O envio exigira outro aceite e uma acao explicita. Confirme apenas se o texto esta generalizado e nao contem dados pessoais ou referencias identificaveis.");
     static inline const QString discardQuestion = QStringLiteral("Descartar este candidato?");
     static inline const QString discardExplanation =
         QStringLiteral("O item sera removido somente da fila local de revisao.");

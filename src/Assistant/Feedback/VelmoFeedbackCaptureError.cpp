@@ -34,13 +34,11 @@ QString VelmoFeedbackCaptureError::errorDescription() const
         return QStringLiteral(
             "A fila local de melhorias nao pode ser validada. O arquivo foi preservado.");
     case Kind::queueLimitReached:
-        return QStringLiteral("A fila local atingiu o limite de 100 candidatos. Revise ou descarte "
-                              "itens antes de continuar.");
+        return QStringLiteral("A fila local atingiu o limite de 100 candidatos. Revise ou descarte itens antes de continuar.");
     case Kind::candidateNotFound:
         return QStringLiteral("O candidato nao existe mais na fila local.");
     case Kind::undecodable:
-        return QStringLiteral("A fila local de melhorias nao pode ser lida (%1). O arquivo foi "
-                              "preservado.")
+        return QStringLiteral("A fila local de melhorias nao pode ser lida (%1). O arquivo foi preservado.")
             .arg(m_detail);
     case Kind::fileSystem:
         return QStringLiteral("Falha no arquivo da fila local de melhorias: %1").arg(m_detail);

@@ -28,33 +28,27 @@ const QList<Rule>& rules()
         {VelmoFeedbackCategory::clarity,
          {"curta", "diret", "longa", "prolix", "confus", "clareza"},
          QStringLiteral("Tornar respostas mais claras"),
-         QStringLiteral("Revisar as instrucoes para priorizar respostas diretas, organizadas e "
-                        "faceis de revisar.")},
+         QStringLiteral("Revisar as instrucoes para priorizar respostas diretas, organizadas e faceis de revisar.")},
         {VelmoFeedbackCategory::evidence,
          {"fonte", "citacao", "citar", "evidenc", "referencia"},
          QStringLiteral("Explicar melhor as evidencias"),
-         QStringLiteral("Revisar as instrucoes para distinguir fatos, inferencias e limites com "
-                        "fontes verificaveis.")},
+         QStringLiteral("Revisar as instrucoes para distinguir fatos, inferencias e limites com fontes verificaveis.")},
         {VelmoFeedbackCategory::tone,
          {"tom", "julga", "moraliz", "duro", "acolhed", "pastoral"},
          QStringLiteral("Ajustar o tom pastoral"),
-         QStringLiteral("Revisar as instrucoes para responder com humildade, cuidado e sem "
-                        "presumir intencoes pessoais.")},
+         QStringLiteral("Revisar as instrucoes para responder com humildade, cuidado e sem presumir intencoes pessoais.")},
         {VelmoFeedbackCategory::accuracy,
          {"errad", "incorret", "imprecis", "invent", "alucin"},
          QStringLiteral("Reforcar a precisao"),
-         QStringLiteral("Revisar as instrucoes para confirmar evidencias e declarar incerteza "
-                        "antes de concluir.")},
+         QStringLiteral("Revisar as instrucoes para confirmar evidencias e declarar incerteza antes de concluir.")},
         {VelmoFeedbackCategory::productExperience,
          {"botao", "tela", "fluxo", "interface", "experiencia", "app"},
          QStringLiteral("Revisar a experiencia do produto"),
-         QStringLiteral("Avaliar o fluxo para reduzir friccao e deixar a proxima acao mais clara "
-                        "para a pessoa.")},
+         QStringLiteral("Avaliar o fluxo para reduzir friccao e deixar a proxima acao mais clara para a pessoa.")},
         {VelmoFeedbackCategory::other,
          {},
          QStringLiteral("Revisar feedback explicito"),
-         QStringLiteral("Avaliar uma melhoria geral das respostas sem incorporar trechos ou dados "
-                        "da conversa de origem.")},
+         QStringLiteral("Avaliar uma melhoria geral das respostas sem incorporar trechos ou dados da conversa de origem.")},
     };
     return table;
 }

@@ -20,8 +20,7 @@ namespace Assistant::VelmoFeedbackPrivacyFilter {
 inline const QString lengthMessage =
     QStringLiteral("Use um titulo de 5 a 80 caracteres e uma melhoria de 20 a 600 caracteres.");
 inline const QString sensitiveMessage =
-    QStringLiteral("Remova nomes, contatos, links, datas, numeros, citacoes e outras referencias "
-                   "identificaveis antes de salvar.");
+    QStringLiteral("Remova nomes, contatos, links, datas, numeros, citacoes e outras referencias identificaveis antes de salvar.");
 inline const QString firstPersonMessage =
     QStringLiteral("Generalize a ideia sem referencias pessoais em primeira pessoa.");
 inline const QString namesMessage =

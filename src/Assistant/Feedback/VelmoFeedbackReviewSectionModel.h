@@ -25,33 +25,27 @@ public:
         QStringLiteral("Detectar possiveis melhorias apos conversar com o Velmo");
     static inline const QString captureConsentLabel = QStringLiteral("Aceite local");
     static inline const QString captureOnCaption = QStringLiteral(
-        "A analise acontece neste Mac. A conversa nao entra na fila. O envio de cada ideia exige "
-        "outro aceite e uma acao explicita.");
+        "A analise acontece neste Mac. A conversa nao entra na fila. O envio de cada ideia exige outro aceite e uma acao explicita.");
     static inline const QString captureOffCaption = QStringLiteral(
-        "Desativado por padrao. Ativar abre a explicacao completa antes de qualquer analise de "
-        "conversa.");
+        "Desativado por padrao. Ativar abre a explicacao completa antes de qualquer analise de conversa.");
     static inline const QString queueFailurePrefix = QStringLiteral("Falha na fila local: ");
 
     static inline const QString sendingHeader = QStringLiteral("Envio privado ao responsavel");
     static inline const QString sendingFooter = QStringLiteral(
-        "Desativar apaga as ideias enviadas do servidor. Pedidos de exclusao sem rede ficam "
-        "pendentes para a mesma conta.");
+        "Desativar apaga as ideias enviadas do servidor. Pedidos de exclusao sem rede ficam pendentes para a mesma conta.");
     static inline const QString sendingSwitchTitle =
         QStringLiteral("Permitir envio privado de ideias revisadas");
     static inline const QString sendingLockedReason =
         QStringLiteral("Entre no Forum e aguarde a operacao atual");
     static inline const QString sendingOffCaption = QStringLiteral(
-        "Desativado por padrao. O envio exige conta conectada, aceite proprio e confirmacao de "
-        "cada ideia.");
+        "Desativado por padrao. O envio exige conta conectada, aceite proprio e confirmacao de cada ideia.");
 
     static inline const QString queueHeader = QStringLiteral("Fila local de revisao");
     static inline const QString queueFooter = QStringLiteral(
-        "Autorizar prepara a ideia neste Mac. Enviar exige o aceite separado e sua confirmacao "
-        "para cada ideia.");
+        "Autorizar prepara a ideia neste Mac. Enviar exige o aceite separado e sua confirmacao para cada ideia.");
     static inline const QString emptyTitle = QStringLiteral("Nenhum candidato para revisar");
     static inline const QString emptyDescription = QStringLiteral(
-        "Quando houver uma ideia segura e generalizada, ela aparecera aqui sem interromper a "
-        "conversa.");
+        "Quando houver uma ideia segura e generalizada, ela aparecera aqui sem interromper a conversa.");
 
     explicit VelmoFeedbackReviewSectionModel(VelmoFeedbackCaptureService& service,
                                              QObject* parent = nullptr);

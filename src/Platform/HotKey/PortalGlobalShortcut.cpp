@@ -147,8 +147,7 @@ void PortalGlobalShortcut::request(const QString& method, const QVariantList& ar
                 if (m_state != expected)
                     return;
                 if (reply.isError()) {
-                    fail(QStringLiteral("o portal da área de trabalho não oferece atalhos "
-                                        "globais (%1)")
+                    fail(QStringLiteral("o portal da área de trabalho não oferece atalhos globais (%1)")
                              .arg(reply.error().name()));
                     return;
                 }

@@ -167,10 +167,7 @@ void UpcomingOverviewPopover::present(const std::optional<UpcomingOverviewReport
     }
     column->addLayout(coverage);
     column->addWidget(overviewText(
-        QStringLiteral("Esta é uma leitura para apoiar sua decisão: o Velmo não mudou tarefas nem "
-                       "compromissos. Cálculos de carga usam somente durações informadas; quando "
-                       "algum calendário não responde ou um item não tem duração, essa limitação "
-                       "aparece claramente no resultado."),
+        QStringLiteral("Esta é uma leitura para apoiar sua decisão: o Velmo não mudou tarefas nem compromissos. Cálculos de carga usam somente durações informadas; quando algum calendário não responde ou um item não tem duração, essa limitação aparece claramente no resultado."),
         TextStyle::caption, SystemColor::secondaryLabel(), m_report));
     m_scroll->setWidget(m_report);
     m_report->setAutoFillBackground(false);
