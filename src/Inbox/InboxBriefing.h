@@ -18,4 +18,9 @@ struct InboxBriefing {
     // An empty line, the title and the first five messages of `category`; nothing when the
     // category has none.
     void appendSection(const QString& title, EmailCategory category, QStringList& lines) const;
+
+private:
+    QList<EmailCategory> resolvedCategories() const;
+    void appendSection(const QString& title, EmailCategory category,
+                       const QList<EmailCategory>& categories, QStringList& lines) const;
 };
