@@ -1,9 +1,14 @@
 // links: Inbox
 // The inbox over 5,000 messages of mixed senders and subjects: making every message from its
-// Gmail summary, the category chips' counts (every message's resolved category), and a filter
-// keystroke (a category with a search text), each over the whole list.
+// Gmail summary, the category chips' counts (every message's resolved category), a filter
+// keystroke (a category with a search text) and the local bulletin, each over the whole list;
+// and a summary's longest digest text (3,000 characters) cut into blocks with every block's
+// inline Markdown turned into rich text, also for a text of nothing but unpaired emphasis marks.
 #include "BenchMain.h"
+#include "Inbox/InboxBriefing.h"
 #include "Inbox/InboxFilter.h"
+#include "Inbox/InboxInlineMarkdown.h"
+#include "Inbox/InboxReadingParser.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -96,6 +101,57 @@ void BM_InboxSearchAllCategories(benchmark::State& state)
     }
 }
 BENCHMARK(BM_InboxSearchAllCategories)->Unit(benchmark::kMillisecond);
+
+void BM_InboxBriefing(benchmark::State& state)
+{
+    const InboxBriefing briefing{inboxBenchMessages(), inboxBenchSenders};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(briefing.briefingText());
+}
+BENCHMARK(BM_InboxBriefing)->Unit(benchmark::kMillisecond);
+
+constexpr qsizetype digestLength = 3000;
+
+// Everything a digest holds, line after line, up to the longest text the model may give.
+QString readingBenchDigest()
+{
+    const QStringList lines{
+        "## Destaques da semana",
+        "Três newsletters trouxeram **novidades** sobre _produtividade_ e ~~antigos~~ hábitos.",
+        "- Um [guia completo](https://boletim.com.br/guia) com `atalhos` úteis",
+        "1. Ler o guia até sexta e responder à pesquisa",
+        "> Pequenos passos, todos os dias.",
+        "---",
+        ""};
+    QString text;
+    for (qsizetype i = 0; text.size() < digestLength; ++i)
+        text += lines[i % lines.size()] + u'\n';
+    return text.left(digestLength);
+}
+
+void renderReading(benchmark::State& state, const QString& text)
+{
+    for (auto _ : state) {
+        qsizetype length = 0;
+        for (const InboxReadingBlock& block : InboxReadingParser::parse(text))
+            length += InboxInlineMarkdown::attributed(block.text).html().size();
+        benchmark::DoNotOptimize(length);
+    }
+}
+
+void BM_InboxReadingDigest(benchmark::State& state)
+{
+    renderReading(state, readingBenchDigest());
+}
+BENCHMARK(BM_InboxReadingDigest)->Unit(benchmark::kMicrosecond);
+
+// Openers that never close: every closer looks back over all of them.
+void BM_InboxReadingUnpairedEmphasis(benchmark::State& state)
+{
+    renderReading(state,
+                  QStringLiteral("*a _b ").repeated(digestLength / 6) + QStringLiteral("a* b_"));
+}
+BENCHMARK(BM_InboxReadingUnpairedEmphasis)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
+#include "Inbox/Widgets/InboxBriefingSheet.h"
 #include "Inbox/Widgets/InboxMessageListModel.h"
 #include "Inbox/Widgets/InboxScreenProvider.h"
 #include "Inbox/Widgets/InboxView.h"
@@ -17,6 +18,7 @@
 #include "TestStore.h"
 #include "TestWait.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -118,6 +120,33 @@ TEST_F(InboxScreenWindowTest, CriarTarefaOpensTheReviewAndTheWindowMakesTheTask)
     EXPECT_EQ(drafts.front().title, QStringLiteral("Assunto m1"));
     EXPECT_EQ(drafts.front().messageWebURL, message.webURL);
     EXPECT_TRUE(QTest::qWaitFor([&] { return provider.reviewSheet() == nullptr; },
+                                TestSupport::patienceMs));
+}
+
+TEST_F(InboxScreenWindowTest, BoletimShowsEveryLoadedMessageWhateverTheFilters)
+{
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::inbox));
+    page->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.view()->rows()->rowCount() == 2; },
+                                TestSupport::patienceMs));
+    provider.model()->setSearchText(QStringLiteral("m2"));
+    DesignSystem::AppActionButton* boletim = nullptr;
+    for (auto* button : provider.view()->findChildren<DesignSystem::AppActionButton*>())
+        if (button->text() == QStringLiteral("Boletim"))
+            boletim = button;
+    ASSERT_NE(boletim, nullptr);
+    boletim->click();
+    InboxBriefingSheet* sheet = provider.briefingSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->parentWidget(), provider.view());
+    EXPECT_EQ(sheet->text()->text(),
+              QStringLiteral("Boletim da Inbox\n\nTotal: 2 e-mails\n- Pessoal: 2"));
+    for (auto* button : sheet->findChildren<DesignSystem::AppActionButton*>())
+        if (button->text() == QStringLiteral("Fechar"))
+            button->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return provider.briefingSheet() == nullptr; },
                                 TestSupport::patienceMs));
 }
 

@@ -5,6 +5,7 @@
 #include "Inbox/EmailTaskReviewModel.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
+#include "Inbox/Widgets/InboxBriefingSheet.h"
 #include "Inbox/Widgets/InboxView.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
@@ -43,6 +44,7 @@ InboxScreenProvider::InboxScreenProvider(ScreenHost& host, const ProcessFlags& f
 // The views go before the models, and the models before the services they use.
 InboxScreenProvider::~InboxScreenProvider()
 {
+    delete m_briefingSheet.data();
     delete m_reviewSheet.data();
     m_reviewModel.reset();
     delete m_detailView.data();
@@ -99,6 +101,7 @@ QWidget* InboxScreenProvider::makePage(TaskFilter::Kind)
                     model->localAccountWillReset();
             });
     m_view = new InboxView(*m_model);
+    connect(m_view, &InboxView::briefingRequested, this, &InboxScreenProvider::openBriefing);
     return m_view;
 }
 
@@ -161,6 +164,20 @@ void InboxScreenProvider::openTaskReview(const InboxMessage& message)
     m_reviewSheet = new EmailTaskReviewSheet(*m_reviewModel, m_createTask, m_view);
     m_reviewSheet->setAttribute(Qt::WA_DeleteOnClose);
     m_reviewSheet->open();
+}
+
+InboxBriefingSheet* InboxScreenProvider::briefingSheet() const
+{
+    return m_briefingSheet;
+}
+
+void InboxScreenProvider::openBriefing()
+{
+    delete m_briefingSheet.data();
+    m_briefingSheet = new InboxBriefingSheet(
+        InboxBriefing{m_model->messages(), m_model->newsletterSenders()}, m_view);
+    m_briefingSheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_briefingSheet->open();
 }
 
 void InboxScreenProvider::selectionChanged()

@@ -21,6 +21,7 @@ class EmailDetailModel;
 class EmailDetailView;
 class EmailTaskReviewModel;
 class GoogleAuth;
+class InboxBriefingSheet;
 class InboxMessage;
 class InboxPageModel;
 class InboxView;
@@ -66,11 +67,15 @@ public:
 
     // Null while no review is open.
     EmailTaskReviewSheet* reviewSheet() const;
+    // Null while the bulletin is not open.
+    InboxBriefingSheet* briefingSheet() const;
 
 private:
     void selectionChanged();
     // "Criar tarefa" of a row or of the detail.
     void openTaskReview(const InboxMessage& message);
+    // "Boletim": every loaded message, whatever the filters.
+    void openBriefing();
 
     ScreenHost& m_host;
     const ProcessFlags& m_flags;
@@ -91,4 +96,5 @@ private:
     QPointer<EmailDetailView> m_detailView;
     std::unique_ptr<EmailTaskReviewModel> m_reviewModel;
     QPointer<EmailTaskReviewSheet> m_reviewSheet;
+    QPointer<InboxBriefingSheet> m_briefingSheet;
 };

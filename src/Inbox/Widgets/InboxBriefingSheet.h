@@ -1,0 +1,20 @@
+// The "Boletim da Inbox" sheet: the local bulletin of the loaded messages in monospaced,
+// selectable text, with "Fechar" as its only action. It fetches, stores and runs nothing.
+#pragma once
+
+#include "Inbox/InboxBriefing.h"
+
+#include <QDialog>
+
+class QLabel;
+
+class InboxBriefingSheet final : public QDialog {
+    Q_OBJECT
+public:
+    explicit InboxBriefingSheet(InboxBriefing briefing, QWidget* parent = nullptr);
+
+    QLabel* text() const { return m_text; }
+
+private:
+    QLabel* m_text;
+};

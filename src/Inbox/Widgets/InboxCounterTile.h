@@ -1,0 +1,14 @@
+// One counter of an inbox summary: the number in large type over its label, on a faint rounded
+// panel. Read by screen readers as one element, "12 não lidas".
+#pragma once
+
+#include <QWidget>
+
+class InboxCounterTile final : public QWidget {
+    Q_OBJECT
+public:
+    InboxCounterTile(const QString& number, const QString& label, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
