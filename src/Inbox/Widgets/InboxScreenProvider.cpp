@@ -86,7 +86,10 @@ QWidget* InboxScreenProvider::makePage(TaskFilter::Kind)
                                  m_defaults,
                                  {m_transport.get(), Platform::lookUpHost, m_flags},
                                  openOnDesktop,
-                                 m_flags});
+                                 m_flags,
+                                 m_assistant,
+                                 &m_host.writeGate(),
+                                 clock});
     connect(m_model.get(), &InboxPageModel::selectionChanged, this,
             &InboxScreenProvider::selectionChanged);
     connect(m_model.get(), &InboxPageModel::taskReviewRequested, this,

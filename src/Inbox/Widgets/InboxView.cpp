@@ -12,6 +12,7 @@
 #include "Inbox/InboxPresentation.h"
 #include "Inbox/Widgets/EmailRowDelegate.h"
 #include "Inbox/Widgets/InboxMessageListModel.h"
+#include "Inbox/Widgets/InboxVelmoBoard.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -82,6 +83,10 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
     m_chips = new FlowLayout(8, chipStrip);
     m_chips->setContentsMargins(0, 2, 0, 2);
     filters->addWidget(chipStrip);
+    m_board = new InboxVelmoBoard(m_filters);
+    connect(m_board, &InboxVelmoBoard::openRequested, this,
+            [this](InboxSummaryKind kind) { m_model.openSummary(kind); });
+    filters->addWidget(m_board);
 
     m_rows = new InboxMessageListModel(this);
     m_delegate = new EmailRowDelegate(*m_rows, this);
@@ -177,6 +182,7 @@ void InboxView::refresh()
                                                : std::optional(refresh.disabledReason));
     m_filters->setVisible(m_model.showsFilters());
     refreshChips();
+    m_board->setCards(m_model.boardCards());
     const bool showsRows = m_model.listContent() == InboxPageModel::ListContent::rows;
     if (showsRows) {
         m_rows->setRows(m_model.rows());
