@@ -30,6 +30,10 @@ struct InboxDailyDigest::Run {
 InboxDailyDigest::InboxDailyDigest(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
+    // The board says whether the model is there.
+    if (m_services.assistant)
+        connect(&m_services.assistant->control, &Assistant::VelmoSkillControl::availabilityChanged,
+                this, &InboxDailyDigest::changed);
 }
 
 InboxDailyDigest::~InboxDailyDigest()

@@ -1,5 +1,6 @@
 #include "Inbox/VelmoDigestCardContent.h"
 
+#include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
 std::array<VelmoDigestCardContent, 2> VelmoDigestCardContent::board(
@@ -8,14 +9,15 @@ std::array<VelmoDigestCardContent, 2> VelmoDigestCardContent::board(
 {
     // Only emptiness counts: a text of white space is a text.
     return {{
-        {InboxSummaryKind::newsletters, DesignSystem::BrandColor::dawn(), metrics.unreadNewsletters,
-         QStringLiteral("não lidas"), metrics.newslettersAnalyzed, QStringLiteral("analisadas"),
+        {InboxSummaryKind::newsletters, DesignSystem::BrandColor::dawn(),
+         DesignSystem::BrandAccent::text(), metrics.unreadNewsletters, QStringLiteral("não lidas"),
+         metrics.newslettersAnalyzed, QStringLiteral("analisadas"),
          digest && !digest->news.isEmpty(), isGenerating, available,
          selectedKind == InboxSummaryKind::newsletters},
-        {InboxSummaryKind::actions, DesignSystem::BrandColor::glory(), metrics.actionsToday,
-         QStringLiteral("novas hoje"), metrics.unreadActions, QStringLiteral("não lidas"),
-         digest && !digest->velmo.isEmpty(), isGenerating, available,
-         selectedKind == InboxSummaryKind::actions},
+        {InboxSummaryKind::actions, DesignSystem::BrandColor::glory(),
+         DesignSystem::BrandColor::glory(), metrics.actionsToday, QStringLiteral("novas hoje"),
+         metrics.unreadActions, QStringLiteral("não lidas"), digest && !digest->velmo.isEmpty(),
+         isGenerating, available, selectedKind == InboxSummaryKind::actions},
     }};
 }
 

@@ -23,6 +23,8 @@ struct VelmoDigestCardContent {
 
     InboxSummaryKind kind = InboxSummaryKind::newsletters;
     DesignSystem::AdaptiveColor tint;
+    // The tint as the title's colour: the accent's own is too light for text on the card.
+    DesignSystem::AdaptiveColor titleColor;
     qsizetype primaryValue = 0;
     QString primaryLabel;
     qsizetype secondaryValue = 0;
@@ -47,7 +49,8 @@ struct VelmoDigestCardContent {
     static QString formatted(qsizetype value, const QLocale& locale = QLocale());
     // "<title>, <value> <caption>, <value> <caption>", the values without grouping.
     QString accessibilityLabel() const;
-    double borderOpacity() const { return isSelected ? 0.72 : 0.18; }
+    // Opaque when selected: at 72 % the light tints fall under 3:1 against the page.
+    double borderOpacity() const { return isSelected ? 1.0 : 0.18; }
     double borderWidth() const { return isSelected ? 1.5 : 0.5; }
 
     bool operator==(const VelmoDigestCardContent&) const = default;

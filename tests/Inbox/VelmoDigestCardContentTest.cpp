@@ -2,6 +2,7 @@
 // chosen by the generating flag, the model's availability and the digest's texts, the open
 // summary's stronger border, and the numbers grouped on screen but not for screen readers.
 #include "Inbox/VelmoDigestCardContent.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,13 @@ TEST(VelmoDigestCardContent, TheNewsletterCardComesFirstWithItsOwnCounters)
     EXPECT_EQ(news.title(), QStringLiteral("Resumo de newsletters"));
     EXPECT_EQ(news.systemImage(), QStringLiteral("newspaper"));
     EXPECT_EQ(news.tint, DesignSystem::BrandColor::dawn());
+    EXPECT_EQ(news.titleColor, DesignSystem::BrandAccent::text());
     EXPECT_EQ(news.accessibilityLabel(),
               QStringLiteral("Resumo de newsletters, 5 não lidas, 12 analisadas"));
     EXPECT_EQ(actions.kind, InboxSummaryKind::actions);
     EXPECT_EQ(actions.systemImage(), QStringLiteral("sparkles"));
     EXPECT_EQ(actions.tint, DesignSystem::BrandColor::glory());
+    EXPECT_EQ(actions.titleColor, DesignSystem::BrandColor::glory());
     // The analysed actions are not shown anywhere on the board.
     EXPECT_EQ(actions.accessibilityLabel(),
               QStringLiteral("Agente de ações, 2 novas hoje, 3 não lidas"));
@@ -100,7 +103,7 @@ TEST(VelmoDigestCardContent, OnlyTheOpenSummarysCardHasTheStrongBorder)
             SCOPED_TRACE(InboxSummaryKinds::rawValue(card.kind).toStdString());
             const bool strong = open == card.kind;
             EXPECT_EQ(card.isSelected, strong);
-            EXPECT_EQ(card.borderOpacity(), strong ? 0.72 : 0.18);
+            EXPECT_EQ(card.borderOpacity(), strong ? 1.0 : 0.18);
             EXPECT_EQ(card.borderWidth(), strong ? 1.5 : 0.5);
         }
     }

@@ -160,17 +160,24 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
 void InboxView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    refresh();
     m_model.appear();
 }
 
+// The model's answer is not drawn: the window may be closing around the page, and a page that
+// comes back draws itself afresh.
 void InboxView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    const bool wasHiding = std::exchange(m_isHiding, true);
     m_model.disappear();
+    m_isHiding = wasHiding;
 }
 
 void InboxView::refresh()
 {
+    if (m_isHiding)
+        return;
     m_isRefreshing = true;
     const InboxPageModel::HeaderAction briefing = m_model.briefingAction();
     m_briefing->setAvailability(briefing.enabled, std::nullopt,

@@ -61,4 +61,5 @@ private:
     DesignSystem::ToastMessage* m_toast;
     QPointer<QMessageBox> m_confirmation;
     bool m_isRefreshing = false;
+    bool m_isHiding = false;
 };

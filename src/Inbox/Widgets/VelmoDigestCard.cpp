@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QVariantAnimation>
+#include <cmath>
 
 using namespace DesignSystem;
 
@@ -22,9 +23,15 @@ QFont titleFont()
     return textFont(TextStyle::caption, QFont::DemiBold);
 }
 
-QFont chevronFont()
+// The symbols, a little larger than the text beside them, as SF Symbols stand beside text.
+qreal titleGlyph()
 {
-    return textFont(TextStyle::caption2, QFont::DemiBold);
+    return std::round(textStyleSize(TextStyle::caption) * textScale() * 1.3);
+}
+
+qreal smallGlyph()
+{
+    return std::round(textStyleSize(TextStyle::caption2) * textScale() * 1.1);
 }
 
 QFont valueFont()
@@ -40,7 +47,7 @@ QFont captionFont()
 // The title row, the two-line metrics and the status line, with the spacing between them.
 qreal contentHeight()
 {
-    const qreal title = QFontMetricsF(titleFont()).height();
+    const qreal title = std::max(QFontMetricsF(titleFont()).height(), titleGlyph());
     const qreal metrics =
         QFontMetricsF(valueFont()).height() + QFontMetricsF(captionFont()).height();
     const qreal status = QFontMetricsF(captionFont()).height();
@@ -139,21 +146,20 @@ void VelmoDigestCard::paintLabel(QPainter& painter, const QRectF& bounds)
 
     // The kind's symbol and title in the tint; the chevron at the trailing end.
     const QFontMetricsF titleMetrics(titleFont());
-    const QRectF titleRow(bounds.left(), bounds.top(), bounds.width(), titleMetrics.height());
-    const QFontMetricsF chevronMetrics(chevronFont());
-    const qreal chevronWidth = chevronMetrics.height() * 0.6;
+    const QRectF titleRow(bounds.left(), bounds.top(), bounds.width(),
+                          std::max(titleMetrics.height(), titleGlyph()));
+    const qreal chevron = smallGlyph();
     paintSymbol(
         painter,
-        QRectF(titleRow.right() - chevronWidth, titleRow.top(), chevronWidth, titleRow.height())
-            .adjusted(0, 2, 0, -2),
+        QRectF(titleRow.right() - chevron, titleRow.center().y() - chevron / 2, chevron, chevron),
         QStringLiteral("chevron.right"), secondary);
-    const qreal glyph = titleMetrics.height() - 2;
-    paintSymbol(painter, QRectF(titleRow.left(), titleRow.top() + 1, glyph, glyph),
+    const qreal glyph = titleGlyph();
+    paintSymbol(painter, QRectF(titleRow.left(), titleRow.center().y() - glyph / 2, glyph, glyph),
                 m_content.systemImage(), tint);
     const qreal textLeft = titleRow.left() + glyph + 5;
-    const qreal textWidth = titleRow.right() - chevronWidth - 4 - textLeft;
+    const qreal textWidth = titleRow.right() - chevron - 4 - textLeft;
     painter.setFont(titleFont());
-    painter.setPen(tint);
+    painter.setPen(m_content.titleColor.resolve(this));
     painter.drawText(QRectF(textLeft, titleRow.top(), textWidth, titleRow.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      titleMetrics.elidedText(m_content.title(), Qt::ElideRight, textWidth));
@@ -186,8 +192,8 @@ void VelmoDigestCard::paintLabel(QPainter& painter, const QRectF& bounds)
 void VelmoDigestCard::paintStatus(QPainter& painter, const QRectF& row)
 {
     const QColor secondary = SystemColor::secondaryLabel().resolve(this);
-    const qreal mark = row.height() - 2;
-    const QRectF markRect(row.left(), row.top() + 1, mark, mark);
+    const qreal mark = smallGlyph();
+    const QRectF markRect(row.left(), row.center().y() - mark / 2, mark, mark);
     if (const std::optional<QString> symbol = m_content.statusSymbol()) {
         paintSymbol(painter, markRect, *symbol, secondary);
     } else {
