@@ -1,7 +1,9 @@
 // The inbox provider on a window's state, over a local server playing Gmail and an in-memory
 // keychain: a row chosen in the list becomes the window's detail selection and its detail view,
-// the same message keeps its view, and archiving it clears the selection and drops the view.
+// the same message keeps its view, and archiving it clears the selection and drops the view; a
+// new digest leaves its notice in the window's store.
 #include "App/MainWindow/MainWindowState.h"
+#include "Assistant/VelmoSkillControl.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
@@ -11,9 +13,11 @@
 #include "Integrations/Google/GoogleToken.h"
 #include "Integrations/OAuth/OAuthTokenStore.h"
 #include "LocalHttpServer.h"
+#include "Model/Notices/AppNotification.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "TestStore.h"
 #include "TestWait.h"
 
@@ -119,6 +123,26 @@ TEST_F(InboxScreenWindowTest, CriarTarefaOpensTheReviewAndTheWindowMakesTheTask)
     EXPECT_EQ(drafts.front().messageWebURL, message.webURL);
     EXPECT_TRUE(QTest::qWaitFor([&] { return provider.reviewSheet() == nullptr; },
                                 TestSupport::patienceMs));
+}
+
+TEST_F(InboxScreenWindowTest, ANewDigestLeavesItsNoticeInTheWindowsStore)
+{
+    Platform::ScriptedLanguageModel model;
+    Assistant::VelmoSkillControl control(*defaults, [&] { return model.isAvailable(); });
+    model.enqueueReply(Platform::JsonValue(QStringLiteral("- Novidade")));
+    model.enqueueReply(Platform::JsonValue(QStringLiteral("Dia calmo.")));
+    InboxScreenProvider assisted(
+        state, flags, keychain, *defaults, [](const EmailTaskDraft&) { return true; },
+        Assistant::VelmoSkillContext{model, control},
+        InboxMailEndpoints{server.baseUrl(), {}, {server.baseUrl(), server.baseUrl()}});
+    std::unique_ptr<QWidget> page(assisted.makePage(TaskFilter::Kind::inbox));
+    page->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return assisted.model()->digest().has_value(); },
+                                TestSupport::patienceMs));
+    const QList<AppNotification*> notices = store.context().fetch<AppNotification>();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.front()->title(), QStringLiteral("O Velmo preparou seus resumos do dia"));
+    EXPECT_FALSE(store.context().hasChanges()) << "saved through the window's gate";
 }
 
 } // namespace

@@ -429,8 +429,11 @@ TEST_F(InboxScreenViewTest, TheAssistantBoardShowsTheDigestsStatesAndOpensASumma
     EXPECT_EQ(announced->text(QAccessible::Description),
               QStringLiteral("Abre o conteúdo completo no painel de detalhes"));
     EXPECT_EQ(actions->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    view->list()->setCurrentIndex(view->rows()->index(0));
+    ASSERT_TRUE(model->selectedMessage());
     actions->setFocus();
     QTest::keyClick(actions, Qt::Key_Space);
+    EXPECT_FALSE(model->selectedMessage()) << "the summary takes the detail column";
     ASSERT_TRUE(model->selectedSummary());
     EXPECT_EQ(model->selectedSummary()->kind, InboxSummaryKind::actions);
     EXPECT_TRUE(actions->content().isSelected);
@@ -445,6 +448,11 @@ TEST_F(InboxScreenViewTest, TheAssistantBoardShowsTheDigestsStatesAndOpensASumma
     EXPECT_FALSE(actions->content().isSelected);
     news->clearFocus();
     expectBorderStandsOut(news);
+    // The message chosen before can be chosen again, and closes the summary.
+    view->list()->setCurrentIndex(view->rows()->index(0));
+    EXPECT_TRUE(model->selectedMessage());
+    EXPECT_FALSE(model->selectedSummary());
+    news->click();
 
     // "Atualizar" asks again; a news summary that comes back empty leaves its card without text.
     languageModel.enqueueReply(Platform::JsonValue(QStringLiteral(" ")));

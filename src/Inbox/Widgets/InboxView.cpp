@@ -213,8 +213,9 @@ void InboxView::showSelection(const std::optional<QString>& messageID)
     const int row = messageID ? m_rows->rowOf(*messageID) : -1;
     const QModelIndex index = m_rows->index(row);
     const bool wasRefreshing = std::exchange(m_isRefreshing, true);
+    // The current row goes too, or choosing that row again would not count as a choice.
     if (row < 0)
-        m_list->selectionModel()->clearSelection();
+        m_list->selectionModel()->clear();
     else if (m_list->currentIndex() != index)
         m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     else
