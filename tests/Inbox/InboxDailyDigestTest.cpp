@@ -188,7 +188,13 @@ TEST_F(InboxDailyDigestTest, ARunThatWentStaleWritesNothing)
         const char* name;
         std::function<void(InboxPageModel&)> meanwhile;
     } cases[] = {
-        {"the screen went away", [](InboxPageModel& page) { page.disappear(); }},
+        {"the screen went away",
+         [](InboxPageModel& page) {
+             const QUuid running = page.digestRequestID();
+             page.disappear();
+             EXPECT_NE(page.digestRequestID(), running);
+             EXPECT_FALSE(page.isDigesting()) << "at once";
+         }},
         {"the local account was reset",
          [](InboxPageModel&) {
              const auto lease = LocalAccountLifecycle::beginReset();
