@@ -23,7 +23,7 @@ QFont titleFont()
     return textFont(TextStyle::caption, QFont::DemiBold);
 }
 
-// The symbols, a little larger than the text beside them, as SF Symbols stand beside text.
+// The symbols a little larger than the text beside them, so that their detail shows.
 qreal titleGlyph()
 {
     return std::round(textStyleSize(TextStyle::caption) * textScale() * 1.3);
