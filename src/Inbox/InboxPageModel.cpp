@@ -1,6 +1,7 @@
 #include "Inbox/InboxPageModel.h"
 
 #include "Inbox/InboxAccountFetch.h"
+#include "Inbox/InboxConnectedAccounts.h"
 #include "Inbox/InboxFilter.h"
 #include "Inbox/InboxMessageOrder.h"
 #include "Inbox/InboxPresentation.h"
@@ -8,6 +9,8 @@
 #include "Inbox/NewsletterSenderIdentity.h"
 #include "Inbox/NewsletterSenderStore.h"
 #include "Platform/Defaults/UserDefaults.h"
+
+#include <QTimeZone>
 
 namespace {
 
@@ -23,20 +26,11 @@ bool isCancellation(const InboxMailError& error)
         error);
 }
 
-QStringList scopeKeys(const QStringList& gmail, const QStringList& outlook)
-{
-    QStringList keys;
-    for (const QString& email : gmail)
-        keys.push_back(QStringLiteral("google:") + email);
-    for (const QString& email : outlook)
-        keys.push_back(QStringLiteral("microsoft:") + email);
-    return keys;
-}
-
 } // namespace
 
 struct InboxPageModel::LoadRun {
     QUuid request;
+    bool forceDigest = false;
     LocalAccountLifecycle::Snapshot lifecycle;
     QList<std::pair<InboxProvider, QString>> accounts; // still to fetch
     QList<InboxMessage> collected;
@@ -44,10 +38,14 @@ struct InboxPageModel::LoadRun {
 };
 
 InboxPageModel::InboxPageModel(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services))
+    : QObject(parent), m_services(std::move(services)),
+      m_digest({m_services.access, m_services.defaults, m_services.assistant, m_services.notices,
+                m_services.clock, m_services.flags})
 {
     if (!isIsolated())
         m_newsletterSenders = NewsletterSenderStore::all(m_services.defaults);
+    connect(&m_digest, &InboxDailyDigest::changed, this, &InboxPageModel::changed);
+    connect(&m_digest, &InboxDailyDigest::generated, this, &InboxPageModel::refreshSelectedSummary);
 }
 
 QList<InboxMessage> InboxPageModel::visibleMessages() const
@@ -152,28 +150,27 @@ InboxPageModel::HeaderAction InboxPageModel::refreshAction() const
     return {};
 }
 
-void InboxPageModel::readAccounts(
-    std::function<void(const QStringList& gmail, const QStringList& outlook)> then)
+std::array<VelmoDigestCardContent, 2> InboxPageModel::boardCards() const
 {
-    InboxMailAccess* const access = &m_services.access;
-    access->gmailAccounts().then(this, [this, access, then](const QStringList& gmail) {
-        access->outlookAccounts().then(
-            this, [gmail, then](const QStringList& outlook) { then(gmail, outlook); });
-    });
+    return VelmoDigestCardContent::board(
+        InboxSummaryMetrics::of(m_messages, m_newsletterSenders, QTimeZone::systemTimeZone(),
+                                m_services.clock.now()),
+        digest(), isDigesting(), m_digest.isModelAvailable(),
+        m_selectedSummary ? std::optional(m_selectedSummary->kind) : std::nullopt);
 }
 
 void InboxPageModel::appear()
 {
-    beginLoad();
+    beginLoad(false);
 }
 
 void InboxPageModel::refresh()
 {
     if (refreshAction().enabled)
-        beginLoad();
+        beginLoad(true);
 }
 
-void InboxPageModel::beginLoad()
+void InboxPageModel::beginLoad(bool forceDigest)
 {
     if (isIsolated()) {
         clearAutomationContent();
@@ -181,25 +178,26 @@ void InboxPageModel::beginLoad()
     }
     const auto run = std::make_shared<LoadRun>();
     run->request = m_loadRequestID = QUuid::createUuid();
+    run->forceDigest = forceDigest;
     run->lifecycle = LocalAccountLifecycle::snapshot();
-    readAccounts([this, run](const QStringList& gmail, const QStringList& outlook) {
-        if (!isCurrentLoad(*run))
-            return abandonLoad(run->request);
-        m_accountsKnown = true;
-        m_loadedAccountScope =
-            Assistant::VelmoDigestCacheScope(scopeKeys(gmail, outlook), QString());
-        m_isConnected = !gmail.isEmpty() || !outlook.isEmpty();
-        if (!m_isConnected)
-            return clearAccountContent();
-        for (const QString& email : gmail)
-            run->accounts.push_back({InboxProvider::google, email});
-        for (const QString& email : outlook)
-            run->accounts.push_back({InboxProvider::microsoft, email});
-        m_isLoading = true;
-        m_errorMessage.reset();
-        emit changed();
-        fetchNext(run);
-    });
+    InboxConnectedAccounts::read(m_services.access, this)
+        .then(this, [this, run](const InboxConnectedAccounts& accounts) {
+            if (!isCurrentLoad(*run))
+                return abandonLoad(run->request);
+            m_accountsKnown = true;
+            m_loadedAccountScope = accounts.scope(QString(), m_services.flags);
+            m_isConnected = !accounts.isEmpty();
+            if (!m_isConnected)
+                return clearAccountContent();
+            for (const QString& email : accounts.gmail)
+                run->accounts.push_back({InboxProvider::google, email});
+            for (const QString& email : accounts.outlook)
+                run->accounts.push_back({InboxProvider::microsoft, email});
+            m_isLoading = true;
+            m_errorMessage.reset();
+            emit changed();
+            fetchNext(run);
+        });
 }
 
 void InboxPageModel::fetchNext(std::shared_ptr<LoadRun> run)
@@ -237,6 +235,7 @@ void InboxPageModel::finishLoad(const std::shared_ptr<LoadRun>& run)
     if (m_selectedMessage && !m_messages.contains(*m_selectedMessage))
         clearSelection();
     emit changed();
+    generateDigest(run->forceDigest);
 }
 
 bool InboxPageModel::isCurrentLoad(const LoadRun& run) const
@@ -251,6 +250,8 @@ void InboxPageModel::abandonLoad(const QUuid& request)
         return;
     m_messages.clear();
     clearSelection();
+    clearSummary();
+    m_digest.clear();
     m_errorMessage.reset();
     m_isLoading = false;
     m_loadedAccountScope.reset();
@@ -262,6 +263,8 @@ void InboxPageModel::clearAccountContent()
     m_loadRequestID = QUuid::createUuid();
     m_messages.clear();
     clearSelection();
+    clearSummary();
+    m_digest.clear();
     m_errorMessage.reset();
     m_isLoading = false;
     emit changed();
@@ -272,6 +275,8 @@ void InboxPageModel::clearAutomationContent()
     m_loadRequestID = QUuid::createUuid();
     m_messages.clear();
     clearSelection();
+    clearSummary();
+    m_digest.clear();
     m_errorMessage.reset();
     m_loadedAccountScope.reset();
     m_isLoading = false;
@@ -287,9 +292,26 @@ void InboxPageModel::clearSelection()
     emit selectionChanged();
 }
 
+void InboxPageModel::closeSummary()
+{
+    if (!m_selectedSummary)
+        return;
+    clearSummary();
+    emit changed();
+}
+
+void InboxPageModel::clearSummary()
+{
+    if (!m_selectedSummary)
+        return;
+    m_selectedSummary.reset();
+    emit selectedSummaryChanged();
+}
+
 void InboxPageModel::disappear()
 {
     m_loadRequestID = QUuid::createUuid();
+    m_digest.stop();
     if (!m_isLoading)
         return;
     m_isLoading = false;
@@ -306,19 +328,21 @@ void InboxPageModel::accountsMayHaveChanged()
         return;
     }
     m_accountCheckRunning = true;
-    readAccounts([this](const QStringList& gmail, const QStringList& outlook) {
-        m_accountCheckRunning = false;
-        const Assistant::VelmoDigestCacheScope now(scopeKeys(gmail, outlook), QString());
-        if (m_loadedAccountScope && *m_loadedAccountScope != now) {
-            m_loadedAccountScope = now;
-            m_isConnected = !gmail.isEmpty() || !outlook.isEmpty();
-            clearAccountContent();
-            if (m_isConnected)
-                beginLoad();
-        }
-        if (std::exchange(m_accountCheckAgain, false))
-            accountsMayHaveChanged();
-    });
+    InboxConnectedAccounts::read(m_services.access, this)
+        .then(this, [this](const InboxConnectedAccounts& accounts) {
+            m_accountCheckRunning = false;
+            const Assistant::VelmoDigestCacheScope now =
+                accounts.scope(QString(), m_services.flags);
+            if (m_loadedAccountScope && *m_loadedAccountScope != now) {
+                m_loadedAccountScope = now;
+                m_isConnected = !accounts.isEmpty();
+                clearAccountContent();
+                if (m_isConnected)
+                    beginLoad(false);
+            }
+            if (std::exchange(m_accountCheckAgain, false))
+                accountsMayHaveChanged();
+        });
 }
 
 void InboxPageModel::localAccountWillReset()
@@ -363,7 +387,44 @@ void InboxPageModel::select(const std::optional<QString>& messageID)
     if (m_selectedMessage && *m_selectedMessage == *found)
         return;
     m_selectedMessage = found->snapshottingResolvedCategory(m_newsletterSenders);
+    clearSummary();
     emit selectionChanged();
+    emit changed();
+}
+
+void InboxPageModel::generateDigest(bool force)
+{
+    if (isIsolated()) {
+        m_digest.clear();
+        refreshSelectedSummary();
+        return;
+    }
+    m_digest.generate(force, m_messages, m_newsletterSenders);
+}
+
+InboxSummarySelection InboxPageModel::summary(InboxSummaryKind kind) const
+{
+    return InboxSummarySelection::make(kind, digest(), m_messages, m_newsletterSenders,
+                                       QTimeZone::systemTimeZone(), m_services.clock.now());
+}
+
+void InboxPageModel::openSummary(InboxSummaryKind kind)
+{
+    clearSelection();
+    m_selectedSummary = summary(kind);
+    emit selectedSummaryChanged();
+    emit changed();
+}
+
+void InboxPageModel::refreshSelectedSummary()
+{
+    if (!m_selectedSummary)
+        return;
+    InboxSummarySelection rebuilt = summary(m_selectedSummary->kind);
+    if (rebuilt == *m_selectedSummary)
+        return;
+    m_selectedSummary = std::move(rebuilt);
+    emit selectedSummaryChanged();
     emit changed();
 }
 
@@ -465,6 +526,11 @@ void InboxPageModel::assignNewsletter(const InboxMessage& message)
     }
     setActionMessage(added ? QStringLiteral("Remetente atribuído à newsletter.")
                            : QStringLiteral("Este remetente já está atribuído à newsletter."));
+    refreshSelectedSummary();
+    // The lists the digest reads changed. A load under way is left to finish: it asks for its
+    // own digest over the new senders at its end.
+    if (added)
+        generateDigest(true);
 }
 
 void InboxPageModel::requestUnsubscribe(const InboxMessage& message)

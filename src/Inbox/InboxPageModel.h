@@ -1,17 +1,21 @@
 // The inbox screen's state and decisions: every connected Gmail account, then every Outlook
 // account, loaded one after the other (at most 25 messages each) into one list by date; the
 // category chips, unread switch and search over it; the list's stand-in texts; the header's
-// actions; and the row actions (read state, archive, spam, trash with the message put back on
-// failure, newsletter senders, unsubscribe after a confirmation). A load writes only while it
-// is the screen's current one and the local account was not reset meanwhile; an account
-// connected or removed empties the screen and loads again.
+// actions; the row actions (read state, archive, spam, trash with the message put back on
+// failure, newsletter senders, unsubscribe after a confirmation); the day's digest asked for at
+// the end of every load, with the assistant board over it; and the summary open in the detail
+// column. A load writes only while it is the screen's current one and the local account was not
+// reset meanwhile; an account connected or removed empties the screen and loads again.
 #pragma once
 
 #include "Assistant/VelmoDigestCacheScope.h"
 #include "Inbox/EmailTriage.h"
+#include "Inbox/InboxDailyDigest.h"
 #include "Inbox/InboxMailAccess.h"
 #include "Inbox/InboxMessage.h"
+#include "Inbox/InboxSummarySelection.h"
 #include "Inbox/UnsubscribeActionRunner.h"
+#include "Inbox/VelmoDigestCardContent.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/ProcessFlags.h"
 
@@ -31,6 +35,11 @@ public:
         UnsubscribeNetwork network;
         UnsubscribeActionRunner::UrlOpener open;
         ProcessFlags flags = ProcessFlags::current();
+        // The digest skill; without one the board shows no digest.
+        std::optional<Assistant::VelmoSkillContext> assistant = std::nullopt;
+        // Where a new digest's notice is recorded; none records nothing.
+        WriteGate* notices = nullptr;
+        const Platform::Clock& clock = Platform::Clock::system();
     };
 
     // What the list shows in place of, or as, its rows; the first that holds.
@@ -79,6 +88,13 @@ public:
     // The toast's text; the view clears it once shown.
     const std::optional<QString>& actionMessage() const { return m_actionMessage; }
     const QUuid& loadRequestID() const { return m_loadRequestID; }
+    const std::optional<Assistant::VelmoInboxDigest>& digest() const { return m_digest.digest(); }
+    bool isDigesting() const { return m_digest.isDigesting(); }
+    const QUuid& digestRequestID() const { return m_digest.requestID(); }
+    const std::optional<InboxSummarySelection>& selectedSummary() const
+    {
+        return m_selectedSummary;
+    }
 
     QList<InboxMessage> visibleMessages() const;
     QList<Row> rows() const;
@@ -91,6 +107,8 @@ public:
     QString listText() const;
     HeaderAction briefingAction() const;
     HeaderAction refreshAction() const;
+    // The board's two cards over the loaded messages, now.
+    std::array<VelmoDigestCardContent, 2> boardCards() const;
 
     // The screen came on screen: loads when an account is connected.
     void appear();
@@ -102,11 +120,21 @@ public:
     void accountsMayHaveChanged();
     void localAccountWillReset();
 
+    // The day's digest over the loaded messages; `force` skips the cache. Every load that ends
+    // current asks for it.
+    void generateDigest(bool force);
+    // Opens the summary in the detail column, in place of the selected message.
+    void openSummary(InboxSummaryKind kind);
+    // The open summary, if any, made again from the current digest, messages and senders.
+    void refreshSelectedSummary();
+    // The detail column shows something else now.
+    void closeSummary();
+
     void setSelectedCategory(std::optional<EmailCategory> category);
     void toggleUnreadOnly();
     void setSearchText(const QString& text);
     // By id; none or an id not listed clears the selection. The selected copy keeps the
-    // category it has now.
+    // category it has now. A message chosen closes the open summary, which would hide it.
     void select(const std::optional<QString>& messageID);
     void clearActionMessage();
 
@@ -124,6 +152,8 @@ signals:
     void changed();
     // The model changed the selection itself (a removal, a clearing).
     void selectionChanged();
+    // The open summary was opened, made again or closed.
+    void selectedSummaryChanged();
     void taskReviewRequested(const InboxMessage& message);
 
 private:
@@ -131,7 +161,7 @@ private:
     using Operation = EmailTriage::Outcome<void> (*)(const InboxMessage&,
                                                      const EmailTriage::Context&);
 
-    void beginLoad();
+    void beginLoad(bool forceDigest);
     void fetchNext(std::shared_ptr<LoadRun> run);
     void finishLoad(const std::shared_ptr<LoadRun>& run);
     bool isCurrentLoad(const LoadRun& run) const;
@@ -139,8 +169,8 @@ private:
     void clearAccountContent();
     void clearAutomationContent();
     void clearSelection();
-    // The e-mail accounts connected now, as digest scope keys: Google's, then Microsoft's.
-    void readAccounts(std::function<void(const QStringList& gmail, const QStringList& outlook)>);
+    void clearSummary();
+    InboxSummarySelection summary(InboxSummaryKind kind) const;
     // The message by value: it may be an element of the list it leaves.
     void removeWithTriage(InboxMessage message, const QString& failure, Operation operation);
     void setActionMessage(const QString& text);
@@ -158,6 +188,8 @@ private:
     std::optional<Assistant::VelmoDigestCacheScope> m_loadedAccountScope;
     QSet<QString> m_newsletterSenders;
     std::optional<InboxMessage> m_selectedMessage;
+    InboxDailyDigest m_digest;
+    std::optional<InboxSummarySelection> m_selectedSummary;
     std::optional<InboxMessage> m_pendingUnsubscribe;
     std::optional<QString> m_actionMessage;
     std::optional<QString> m_unsubscribingMessageID;

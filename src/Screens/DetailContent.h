@@ -13,5 +13,6 @@ enum class DetailContent {
     activitySegment,
     rule,
     calendarEvent,
+    inboxSummary,
     inboxMessage,
 };

@@ -15,8 +15,11 @@ constexpr unsigned bit(K kind)
 unsigned excludedBy(K kind)
 {
     const unsigned creations = bit(K::projectCreation) | bit(K::tagCreation);
-    // A calendar event and an inbox message each stand alone.
-    const unsigned alone = bit(K::calendarEvent) | bit(K::inboxMessage);
+    // A calendar event, an inbox summary and an inbox message each stand alone.
+    const unsigned alone = bit(K::calendarEvent) | bit(K::inboxSummary) | bit(K::inboxMessage);
+    const unsigned allButAlone = bit(K::task) | bit(K::project) | bit(K::tag) |
+                                 bit(K::activitySegment) | bit(K::activityApp) | bit(K::rule) |
+                                 creations;
     switch (kind) {
     case K::task:
     case K::project:
@@ -33,11 +36,9 @@ unsigned excludedBy(K kind)
         return bit(K::task) | bit(K::project) | bit(K::activitySegment) | bit(K::activityApp) |
                alone;
     case K::calendarEvent:
-        return bit(K::task) | bit(K::project) | bit(K::tag) | bit(K::activitySegment) |
-               bit(K::activityApp) | bit(K::rule) | creations | bit(K::inboxMessage);
+    case K::inboxSummary:
     case K::inboxMessage:
-        return bit(K::task) | bit(K::project) | bit(K::tag) | bit(K::activitySegment) |
-               bit(K::activityApp) | bit(K::rule) | creations | bit(K::calendarEvent);
+        return (allButAlone | alone) & ~bit(kind);
     case K::projectCreation:
     case K::tagCreation:
     case K::none:

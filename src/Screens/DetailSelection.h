@@ -1,8 +1,9 @@
 // What a window's detail column holds: at most one item of each kind. Kinds that cannot stand
 // together exclude each other, by one table: selecting a task or a project keeps the other and a
 // selected segment; a tag keeps nothing but itself; a segment clears an app and a rule; an app
-// clears everything; a rule clears tasks, projects, segments and apps. A calendar event and an
-// inbox message each stand alone: each clears every other kind, and every other kind clears it.
+// clears everything; a rule clears tasks, projects, segments and apps. A calendar event, an
+// inbox summary and an inbox message each stand alone: each clears every other kind, and every
+// other kind clears it.
 // Starting a creation form clears nothing. The column shows the first kind present in
 // `DetailContent` order.
 #pragma once
@@ -24,7 +25,7 @@ public:
         // The record shown, for the kinds that show one.
         Store::PersistentModel* record = nullptr;
         // The activity app's identity, for `activityApp`; the event's id, for `calendarEvent`;
-        // the message's, for `inboxMessage`.
+        // the summary kind's raw value, for `inboxSummary`; the message's, for `inboxMessage`.
         QString identity;
         bool operator==(const Item&) const = default;
     };
@@ -40,6 +41,10 @@ public:
     static Item inboxMessage(const QString& identity)
     {
         return {DetailContent::inboxMessage, nullptr, identity};
+    }
+    static Item inboxSummary(const QString& kind)
+    {
+        return {DetailContent::inboxSummary, nullptr, kind};
     }
     static Item creation(DetailContent kind) { return {kind, nullptr, {}}; }
     static Item calendarEvent(const QString& eventID)

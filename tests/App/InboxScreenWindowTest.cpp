@@ -1,20 +1,25 @@
 // The inbox provider on a window's state, over a local server playing Gmail and an in-memory
 // keychain: a row chosen in the list becomes the window's detail selection and its detail view,
-// the same message keeps its view, and archiving it clears the selection and drops the view.
+// the same message keeps its view, and archiving it clears the selection and drops the view; a
+// new digest leaves its notice in the window's store.
 #include "App/MainWindow/MainWindowState.h"
+#include "Assistant/VelmoSkillControl.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
 #include "Inbox/Widgets/InboxBriefingSheet.h"
 #include "Inbox/Widgets/InboxMessageListModel.h"
 #include "Inbox/Widgets/InboxScreenProvider.h"
+#include "Inbox/Widgets/InboxSummaryDetailView.h"
 #include "Inbox/Widgets/InboxView.h"
 #include "Integrations/Google/GoogleToken.h"
 #include "Integrations/OAuth/OAuthTokenStore.h"
 #include "LocalHttpServer.h"
+#include "Model/Notices/AppNotification.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "TestStore.h"
 #include "TestWait.h"
 
@@ -102,6 +107,48 @@ TEST_F(InboxScreenWindowTest, TheChosenRowIsTheWindowsDetailUntilItIsArchived)
     EXPECT_FALSE(provider.model()->selectedMessage());
 }
 
+// A summary and a message take the detail column in turn; the column names a summary by its
+// kind, so one made again updates the view it has.
+TEST_F(InboxScreenWindowTest, AnOpenSummaryIsTheWindowsDetailUntilAMessageIsChosen)
+{
+    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::inbox));
+    page->resize(900, 700);
+    page->show();
+    InboxView* view = provider.view();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view->rows()->rowCount() == 2; }, TestSupport::patienceMs));
+
+    provider.model()->openSummary(InboxSummaryKind::actions);
+    EXPECT_EQ(state.detailSelection().shown(), DetailContent::inboxSummary);
+    QWidget* summary = provider.detail(DetailContent::inboxSummary);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary, provider.summaryView());
+    EXPECT_EQ(provider.summaryView()->model().selection().kind, InboxSummaryKind::actions);
+    provider.model()->refreshSelectedSummary();
+    EXPECT_EQ(provider.detail(DetailContent::inboxSummary), summary) << "the same kind, updated";
+
+    provider.model()->openSummary(InboxSummaryKind::newsletters);
+    EXPECT_EQ(state.detailSelection().item(DetailContent::inboxSummary)->identity,
+              InboxSummaryKinds::rawValue(InboxSummaryKind::newsletters));
+    ASSERT_NE(provider.detail(DetailContent::inboxSummary), nullptr);
+    EXPECT_EQ(provider.summaryView()->model().selection().kind, InboxSummaryKind::newsletters);
+
+    view->list()->setCurrentIndex(view->rows()->index(0));
+    EXPECT_EQ(state.detailSelection().shown(), DetailContent::inboxMessage);
+    EXPECT_FALSE(state.detailSelection().contains(DetailContent::inboxSummary));
+    EXPECT_NE(provider.detail(DetailContent::inboxMessage), nullptr);
+    EXPECT_EQ(provider.summaryView(), nullptr);
+    EXPECT_FALSE(provider.model()->selectedSummary());
+
+    // Another kind of selection closes the summary, and the board's card with it.
+    provider.model()->openSummary(InboxSummaryKind::actions);
+    ASSERT_NE(provider.detail(DetailContent::inboxSummary), nullptr);
+    state.clearDetailSelection();
+    provider.dropDetail();
+    EXPECT_EQ(provider.summaryView(), nullptr);
+    EXPECT_FALSE(provider.model()->selectedSummary());
+}
+
 TEST_F(InboxScreenWindowTest, CriarTarefaOpensTheReviewAndTheWindowMakesTheTask)
 {
     std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::inbox));
@@ -148,6 +195,26 @@ TEST_F(InboxScreenWindowTest, BoletimShowsEveryLoadedMessageWhateverTheFilters)
             button->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return provider.briefingSheet() == nullptr; },
                                 TestSupport::patienceMs));
+}
+
+TEST_F(InboxScreenWindowTest, ANewDigestLeavesItsNoticeInTheWindowsStore)
+{
+    Platform::ScriptedLanguageModel model;
+    Assistant::VelmoSkillControl control(*defaults, [&] { return model.isAvailable(); });
+    model.enqueueReply(Platform::JsonValue(QStringLiteral("- Novidade")));
+    model.enqueueReply(Platform::JsonValue(QStringLiteral("Dia calmo.")));
+    InboxScreenProvider assisted(
+        state, flags, keychain, *defaults, [](const EmailTaskDraft&) { return true; },
+        Assistant::VelmoSkillContext{model, control},
+        InboxMailEndpoints{server.baseUrl(), {}, {server.baseUrl(), server.baseUrl()}});
+    std::unique_ptr<QWidget> page(assisted.makePage(TaskFilter::Kind::inbox));
+    page->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return assisted.model()->digest().has_value(); },
+                                TestSupport::patienceMs));
+    const QList<AppNotification*> notices = store.context().fetch<AppNotification>();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.front()->title(), QStringLiteral("O Velmo preparou seus resumos do dia"));
+    EXPECT_FALSE(store.context().hasChanges()) << "saved through the window's gate";
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "Assistant/InboxVelmo.h"
 #include "Assistant/CoreAIInboxVelmo.h"
-#include "Assistant/InboxVelmoDigest.h"
-#include "Assistant/VelmoDigestStore.h"
 #include "Assistant/VelmoSkillInstructions.h"
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonParser.h"
@@ -149,55 +147,4 @@ TEST(VelmoInboxDigest, GeneratedAtIsOptionalInJson)
     const JsonDecoder incomplete(missing.value());
     VelmoInboxDigest::fromJson(incomplete);
     EXPECT_FALSE(incomplete.ok());
-}
-
-TEST(InboxVelmoDigest, ASecondVisitTheSameDayIsServedFromTheCache)
-{
-    SkillHarness harness;
-    const auto defaults = UserDefaults::makeInMemory();
-    ManualClock visitClock(QDateTime(QDate(2026, 3, 9), QTime(9, 0)));
-    QStringList accounts = {QStringLiteral("google:ana@ex.com")};
-    const InboxVelmoDigest::Sources sources{[&] { return accounts; }, *defaults, visitClock,
-                                            ProcessFlags{}};
-    const auto visit = [&] {
-        const auto result =
-            InboxVelmoDigest::todayOrGenerate(newsletters, briefing, harness.context(), sources);
-        EXPECT_TRUE(TestSupport::waitUntilFinished(result));
-        return result.result();
-    };
-
-    harness.model.enqueueReply(JsonValue("- Versao 2"));
-    harness.model.enqueueReply(JsonValue("Dia calmo."));
-    const auto first = visit();
-    ASSERT_TRUE(first);
-    EXPECT_EQ(harness.model.requests().size(), 2);
-
-    visitClock.advance(3 * 3600);
-    EXPECT_EQ(visit(), first);
-    EXPECT_EQ(harness.model.requests().size(), 2) << "no second run";
-
-    accounts.append(QStringLiteral("microsoft:ana@ex.com"));
-    harness.model.enqueueReply(JsonValue("- Outra"));
-    harness.model.enqueueReply(JsonValue("Outro dia."));
-    EXPECT_NE(visit(), first) << "another account set is another scope";
-    EXPECT_EQ(harness.model.requests().size(), 4);
-}
-
-TEST(InboxVelmoDigest, ADigestMadeWhileTheAccountsChangedIsDropped)
-{
-    SkillHarness harness;
-    const auto defaults = UserDefaults::makeInMemory();
-    QStringList accounts = {QStringLiteral("google:ana@ex.com")};
-    const InboxVelmoDigest::Sources sources{[&] { return accounts; }, *defaults, testClock,
-                                            ProcessFlags{}};
-    const auto result =
-        InboxVelmoDigest::todayOrGenerate(newsletters, briefing, harness.context(), sources);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.model.waitingCount() == 2; },
-                                TestSupport::patienceMs));
-    accounts.clear();
-    harness.model.replyToWaiting(JsonValue("- Versao 2"));
-    harness.model.replyToWaiting(JsonValue("Dia calmo."));
-    ASSERT_TRUE(TestSupport::waitUntilFinished(result));
-    EXPECT_EQ(result.result(), std::nullopt);
-    EXPECT_FALSE(defaults->contains(VelmoDigestStore::digestKey));
 }

@@ -1,7 +1,9 @@
 // The inbox page and a message's detail drawn offscreen over scripted accounts: a local server
-// plays Gmail and Graph, the tokens sit in an in-memory keychain, and the real account access
-// reads them. The rows, chips, stand-in texts and detail controls follow the models; rendered
-// light and dark at 1024 and 1920 px and measured for contrast.
+// plays Gmail and Graph, the tokens sit in an in-memory keychain, the real account access reads
+// them, and a scripted on-device model writes the digest. The rows, chips, assistant board,
+// stand-in texts and detail controls follow the models; rendered light and dark at 1024 and
+// 1920 px and measured for contrast.
+#include "Assistant/VelmoSkillControl.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/StyledButton.h"
@@ -13,14 +15,18 @@
 #include "Inbox/Widgets/EmailDetailView.h"
 #include "Inbox/Widgets/EmailTaskReviewSheet.h"
 #include "Inbox/Widgets/InboxMessageListModel.h"
+#include "Inbox/Widgets/InboxVelmoBoard.h"
 #include "Inbox/Widgets/InboxView.h"
+#include "Inbox/Widgets/VelmoDigestCard.h"
 #include "InboxFixture.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Platform/WebAuth/DesktopWebAuthBrowser.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -62,6 +68,9 @@ protected:
                    QStringLiteral("bia@contoso.com"), QStringLiteral("Bia"), later,
                    ConnectedAppFeature::email, std::nullopt},
                   ConnectedAppFeature::email, true);
+        // As this desktop's own model is until a local one is set up.
+        languageModel.setAvailability(Platform::LanguageModelAvailability::unavailable(
+            Platform::LanguageModelUnavailableReason::modelNotReady));
     }
 
     void scriptGmail(const QList<ScriptedMail>& mails)
@@ -118,7 +127,14 @@ protected:
             google, microsoft, credentials, transport, *defaults, server.baseUrl(),
             MicrosoftEndpoints{server.baseUrl(), server.baseUrl()});
         model = std::make_unique<InboxPageModel>(
-            InboxPageModel::Services{*access, *defaults, {}, {}, flags});
+            InboxPageModel::Services{*access,
+                                     *defaults,
+                                     {},
+                                     {},
+                                     flags,
+                                     Assistant::VelmoSkillContext{languageModel, skills},
+                                     nullptr,
+                                     clock});
         frame = std::make_unique<QWidget>();
         auto* layout = new QHBoxLayout(frame.get());
         layout->setContentsMargins(0, 0, 0, 0);
@@ -175,6 +191,51 @@ protected:
             }
     }
 
+    // Every card's texts, measured in the picture against the card's own tinted surface: the
+    // painted title, counters and status line do not reach the contrast walk.
+    void expectReadableCards()
+    {
+        const QImage shot = frame->grab().toImage();
+        for (const InboxSummaryKind kind :
+             {InboxSummaryKind::newsletters, InboxSummaryKind::actions}) {
+            const VelmoDigestCard* card = view->board()->card(kind);
+            const QRect area = QRect(card->mapTo(frame.get(), QPoint()), card->size())
+                                   .marginsRemoved(QMargins(VelmoDigestCard::padding, 4,
+                                                            VelmoDigestCard::padding, 4));
+            const QColor surface = TestSupport::dominantColor(shot, area);
+            // Title, values, captions and status lie in bands from top to bottom.
+            const int band = area.height() / 5;
+            for (int row = 0; row < 5; ++row) {
+                const QRect strip(area.left(), area.top() + row * band, area.width(), band);
+                const QColor ink = TestSupport::ContrastDetail::strongestInk(shot, strip, surface);
+                if (ink == surface)
+                    continue; // the gap between two lines
+                SCOPED_TRACE(card->objectName().toStdString() + " band " + std::to_string(row));
+                EXPECT_GE(TestSupport::contrastRatio(ink, surface),
+                          TestSupport::textContrastMinimum)
+                    << ink.name().toStdString() << " on " << surface.name().toStdString();
+            }
+        }
+    }
+
+    // The card's edge against the page beside it, in both appearances.
+    void expectBorderStandsOut(const VelmoDigestCard* card)
+    {
+        for (const Scheme scheme : {Scheme::light, Scheme::dark}) {
+            frame->setPalette(DesignSystem::appPalette(scheme));
+            settle();
+            const QImage shot = frame->grab().toImage();
+            const QRect area(card->mapTo(frame.get(), QPoint()), card->size());
+            const QColor page =
+                TestSupport::dominantColor(shot, area.adjusted(-8, 0, -area.width(), 0));
+            const QColor edge = TestSupport::ContrastDetail::strongestInk(
+                shot, QRect(area.left(), area.center().y() - 4, 2, 8), page);
+            EXPECT_GE(TestSupport::contrastRatio(edge, page), TestSupport::outlineContrastMinimum)
+                << card->objectName().toStdString() << ": " << edge.name().toStdString() << " on "
+                << page.name().toStdString();
+        }
+    }
+
     QString standIn() const
     {
         for (const QLabel* label : view->findChildren<QLabel*>())
@@ -185,6 +246,8 @@ protected:
     }
 
     Platform::InMemoryKeychain keychain;
+    Platform::ScriptedLanguageModel languageModel;
+    Assistant::VelmoSkillControl skills{*defaults, [this] { return languageModel.isAvailable(); }};
     Platform::ManualClock clock{QDateTime(QDate(2026, 12, 17), QTime(12, 0), Qt::UTC)};
     ConnectedAppCredentials credentials{keychain, *defaults, clock};
     Platform::NetworkHttpTransport transport;
@@ -326,6 +389,92 @@ TEST_F(InboxScreenViewTest, IsolatedTheScreenReadsNothingAndSaysWhy)
         QStringLiteral("Automação: a Inbox fica isolada de contas pessoais, navegador e rede."));
     EXPECT_TRUE(server.requests().isEmpty());
     render(QStringLiteral("isolated"));
+}
+
+TEST_F(InboxScreenViewTest, TheAssistantBoardShowsTheDigestsStatesAndOpensASummaryFromTheKeyboard)
+{
+    scriptSampleAccounts();
+    languageModel.setAvailability(Platform::LanguageModelAvailability::available());
+    makeScreen();
+    ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 5 && model->isDigesting(); }));
+    VelmoDigestCard* news = view->board()->card(InboxSummaryKind::newsletters);
+    VelmoDigestCard* actions = view->board()->card(InboxSummaryKind::actions);
+    ASSERT_TRUE(news->isVisibleTo(frame.get()));
+    EXPECT_EQ(news->content().statusText(), QStringLiteral("Atualizando resumo"));
+    const auto render = [&](const QString& state) {
+        InboxScreenViewTest::render(QStringLiteral("board-") + state);
+        expectReadableCards();
+    };
+    render(QStringLiteral("generating"));
+
+    ASSERT_TRUE(waitFor([&] { return languageModel.waitingCount() == 2; }));
+    languageModel.replyToWaiting(Platform::JsonValue(
+        QStringLiteral("- Produtividade: um guia para o fim de semana\n- Mercado em alta")));
+    languageModel.replyToWaiting(Platform::JsonValue(
+        QStringLiteral("A reforma pede sua aprovação até sexta. Bom trabalho!")));
+    ASSERT_TRUE(waitFor([&] { return !model->isDigesting(); }));
+    EXPECT_EQ(news->content().statusText(), QStringLiteral("Pronto para leitura"));
+    // The newsletter, and the action, meeting and finance messages of the sample.
+    EXPECT_EQ(news->accessibleName(),
+              QStringLiteral("Resumo de newsletters, 1 não lidas, 1 analisadas"));
+    EXPECT_EQ(actions->accessibleName(),
+              QStringLiteral("Agente de ações, 2 novas hoje, 2 não lidas"));
+    render(QStringLiteral("ready"));
+
+    // Reached by the keyboard, announced as a button with its label and hint, opened by Space.
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(actions);
+    ASSERT_NE(announced, nullptr);
+    EXPECT_EQ(announced->role(), QAccessible::Button);
+    EXPECT_EQ(announced->text(QAccessible::Name), actions->accessibleName());
+    EXPECT_EQ(announced->text(QAccessible::Description),
+              QStringLiteral("Abre o conteúdo completo no painel de detalhes"));
+    EXPECT_EQ(actions->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    view->list()->setCurrentIndex(view->rows()->index(0));
+    ASSERT_TRUE(model->selectedMessage());
+    actions->setFocus();
+    QTest::keyClick(actions, Qt::Key_Space);
+    EXPECT_FALSE(model->selectedMessage()) << "the summary takes the detail column";
+    ASSERT_TRUE(model->selectedSummary());
+    EXPECT_EQ(model->selectedSummary()->kind, InboxSummaryKind::actions);
+    EXPECT_TRUE(actions->content().isSelected);
+    EXPECT_FALSE(news->content().isSelected);
+    render(QStringLiteral("selected-focused"));
+    // Without the focus ring over it, the open summary's border stands out from the page.
+    actions->clearFocus();
+    render(QStringLiteral("selected"));
+    expectBorderStandsOut(actions);
+    QTest::mouseClick(news, Qt::LeftButton);
+    EXPECT_EQ(model->selectedSummary()->kind, InboxSummaryKind::newsletters);
+    EXPECT_FALSE(actions->content().isSelected);
+    news->clearFocus();
+    expectBorderStandsOut(news);
+    // The message chosen before can be chosen again, and closes the summary.
+    view->list()->setCurrentIndex(view->rows()->index(0));
+    EXPECT_TRUE(model->selectedMessage());
+    EXPECT_FALSE(model->selectedSummary());
+    news->click();
+
+    // "Atualizar" asks again; a news summary that comes back empty leaves its card without text.
+    languageModel.enqueueReply(Platform::JsonValue(QStringLiteral(" ")));
+    languageModel.enqueueReply(Platform::JsonValue(QStringLiteral("Nada urgente hoje.")));
+    model->refresh();
+    ASSERT_TRUE(waitFor([&] {
+        return model->digest() && model->digest()->velmo == QStringLiteral("Nada urgente hoje.");
+    }));
+    EXPECT_EQ(news->content().statusText(),
+              QStringLiteral("Sem texto novo; referências disponíveis"));
+    EXPECT_EQ(actions->content().statusText(), QStringLiteral("Pronto para leitura"));
+    render(QStringLiteral("no-new-text"));
+
+    languageModel.setAvailability(Platform::LanguageModelAvailability::unavailable(
+        Platform::LanguageModelUnavailableReason::modelNotReady));
+    model->refresh();
+    ASSERT_TRUE(waitFor([&] {
+        return news->content().statusText() ==
+               QStringLiteral("IA indisponível; números locais atualizados");
+    }));
+    EXPECT_EQ(model->digest()->velmo, QStringLiteral("Nada urgente hoje.")) << "from the cache";
+    render(QStringLiteral("unavailable"));
 }
 
 } // namespace

@@ -12,9 +12,10 @@ namespace {
 
 using K = DetailContent;
 
-const QList<K> everyKind = {
-    K::task,        K::project,         K::tag,  K::projectCreation, K::tagCreation,
-    K::activityApp, K::activitySegment, K::rule, K::calendarEvent,   K::inboxMessage};
+const QList<K> everyKind = {K::task,          K::project,      K::tag,
+                            K::projectCreation, K::tagCreation,  K::activityApp,
+                            K::activitySegment, K::rule,         K::calendarEvent,
+                            K::inboxSummary,    K::inboxMessage};
 
 class DetailSelectionTest : public ::testing::Test {
 protected:
@@ -35,6 +36,8 @@ protected:
             return DetailSelection::app(QStringLiteral("org.mozilla.firefox"));
         case K::calendarEvent:
             return DetailSelection::calendarEvent(QStringLiteral("google:e1"));
+        case K::inboxSummary:
+            return DetailSelection::inboxSummary(QStringLiteral("actions"));
         case K::inboxMessage:
             return DetailSelection::inboxMessage(QStringLiteral("google:ana@x.com:m1"));
         case K::projectCreation:
@@ -66,26 +69,30 @@ TEST_F(DetailSelectionTest, EachKindClearsOnlyTheKindsItExcludes)
     } cases[] = {
         {K::task,
          {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::calendarEvent,
-          K::inboxMessage}},
+          K::inboxSummary, K::inboxMessage}},
         {K::project,
          {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::calendarEvent,
-          K::inboxMessage}},
+          K::inboxSummary, K::inboxMessage}},
         {K::tag,
          {K::task, K::project, K::activitySegment, K::activityApp, K::rule, K::projectCreation,
-          K::tagCreation, K::calendarEvent, K::inboxMessage}},
-        {K::activitySegment, {K::activityApp, K::rule, K::calendarEvent, K::inboxMessage}},
+          K::tagCreation, K::calendarEvent, K::inboxSummary, K::inboxMessage}},
+        {K::activitySegment,
+         {K::activityApp, K::rule, K::calendarEvent, K::inboxSummary, K::inboxMessage}},
         {K::activityApp,
          {K::task, K::project, K::tag, K::activitySegment, K::rule, K::projectCreation,
-          K::tagCreation, K::calendarEvent, K::inboxMessage}},
+          K::tagCreation, K::calendarEvent, K::inboxSummary, K::inboxMessage}},
         {K::rule,
          {K::task, K::project, K::activitySegment, K::activityApp, K::calendarEvent,
-          K::inboxMessage}},
+          K::inboxSummary, K::inboxMessage}},
         {K::calendarEvent,
          {K::task, K::project, K::tag, K::activitySegment, K::activityApp, K::rule,
-          K::projectCreation, K::tagCreation, K::inboxMessage}},
+          K::projectCreation, K::tagCreation, K::inboxSummary, K::inboxMessage}},
+        {K::inboxSummary,
+         {K::task, K::project, K::tag, K::activitySegment, K::activityApp, K::rule,
+          K::projectCreation, K::tagCreation, K::calendarEvent, K::inboxMessage}},
         {K::inboxMessage,
          {K::task, K::project, K::tag, K::activitySegment, K::activityApp, K::rule,
-          K::projectCreation, K::tagCreation, K::calendarEvent}},
+          K::projectCreation, K::tagCreation, K::calendarEvent, K::inboxSummary}},
         {K::projectCreation, {}},
         {K::tagCreation, {}},
     };

@@ -3,51 +3,13 @@
 // reports, and the window's project and task actions recorded instead of run.
 #pragma once
 
-#include "Commands/WriteGate.h"
 #include "Platform/Store/ModelContext.h"
+#include "StoreWriteGate.h"
 #include "Tasks/Actions/ProjectCreationDraft.h"
 #include "Tasks/Projects/ProjectScreenHost.h"
 
 #include <QList>
 #include <QStringList>
-
-class StoreWriteGate final : public WriteGate {
-public:
-    explicit StoreWriteGate(Store::ModelContext& context) : m_context(context) {}
-
-    Store::ModelContext& modelContext() override { return m_context; }
-    bool permit(Guard) override
-    {
-        if (refuses)
-            informed << QStringLiteral("refused");
-        return !refuses;
-    }
-    bool save(const QString& failureText) override
-    {
-        if (auto failure = saveReportingInline()) {
-            failures << failureText + *failure;
-            return false;
-        }
-        return true;
-    }
-    std::optional<QString> saveReportingInline() override
-    {
-        ++saves;
-        if (auto saved = m_context.save(); !saved)
-            return saved.error().description();
-        return std::nullopt;
-    }
-    void inform(const QString& message) override { informed << message; }
-    void reportFailure(const QString& message) override { failures << message; }
-
-    bool refuses = false;
-    int saves = 0;
-    QStringList informed;
-    QStringList failures;
-
-private:
-    Store::ModelContext& m_context;
-};
 
 class FakeProjectScreenHost final : public ProjectScreenHost {
 public:

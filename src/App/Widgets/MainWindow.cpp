@@ -117,6 +117,8 @@ DetailTitle detailTitle(const MainWindowState& state)
         return {state.selectedRule()->name(), QStringLiteral("Automação")};
     case DetailContent::calendarEvent:
         return {QStringLiteral("Reuniões e Eventos"), QStringLiteral("Evento")};
+    case DetailContent::inboxSummary:
+        return {QStringLiteral("Resumo"), QStringLiteral("Inbox")};
     case DetailContent::inboxMessage:
         return {QStringLiteral("Mensagem"), QStringLiteral("E-mail")};
     case DetailContent::none:

@@ -6,6 +6,7 @@
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
 #include "Inbox/Widgets/InboxBriefingSheet.h"
+#include "Inbox/Widgets/InboxSummaryDetailView.h"
 #include "Inbox/Widgets/InboxView.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
@@ -47,6 +48,7 @@ InboxScreenProvider::~InboxScreenProvider()
     delete m_briefingSheet.data();
     delete m_reviewSheet.data();
     m_reviewModel.reset();
+    delete m_summaryView.data();
     delete m_detailView.data();
     m_detailModel.reset();
     delete m_view.data();
@@ -88,9 +90,14 @@ QWidget* InboxScreenProvider::makePage(TaskFilter::Kind)
                                  m_defaults,
                                  {m_transport.get(), Platform::lookUpHost, m_flags},
                                  openOnDesktop,
-                                 m_flags});
+                                 m_flags,
+                                 m_assistant,
+                                 &m_host.writeGate(),
+                                 clock});
     connect(m_model.get(), &InboxPageModel::selectionChanged, this,
             &InboxScreenProvider::selectionChanged);
+    connect(m_model.get(), &InboxPageModel::selectedSummaryChanged, this,
+            &InboxScreenProvider::summaryChanged);
     connect(m_model.get(), &InboxPageModel::taskReviewRequested, this,
             &InboxScreenProvider::openTaskReview);
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, m_model.get(),
@@ -112,10 +119,21 @@ void InboxScreenProvider::showPage(const TaskFilter&)
 
 QList<DetailContent> InboxScreenProvider::detailKinds() const
 {
-    return {DetailContent::inboxMessage};
+    return {DetailContent::inboxSummary, DetailContent::inboxMessage};
 }
 
-QWidget* InboxScreenProvider::detail(DetailContent)
+// A summary and a message never stand together: the one shown drops the other's view.
+QWidget* InboxScreenProvider::detail(DetailContent kind)
+{
+    if (kind == DetailContent::inboxSummary) {
+        dropMessageDetail();
+        return summaryDetail();
+    }
+    dropSummaryDetail();
+    return messageDetail();
+}
+
+QWidget* InboxScreenProvider::messageDetail()
 {
     const DetailSelection::Item* item = m_host.detailSelection().item(DetailContent::inboxMessage);
     if (!m_model || !item)
@@ -123,7 +141,7 @@ QWidget* InboxScreenProvider::detail(DetailContent)
     m_model->select(item->identity);
     const std::optional<InboxMessage>& selected = m_model->selectedMessage();
     if (!selected) {
-        dropDetail();
+        dropMessageDetail();
         return nullptr;
     }
     // The detail starts afresh for every message.
@@ -141,13 +159,48 @@ QWidget* InboxScreenProvider::detail(DetailContent)
     return m_detailView;
 }
 
+// Another kind of summary builds its view afresh; the same kind, made again, updates it.
+QWidget* InboxScreenProvider::summaryDetail()
+{
+    if (!m_model || !m_model->selectedSummary()) {
+        dropSummaryDetail();
+        return nullptr;
+    }
+    const InboxSummarySelection& selection = *m_model->selectedSummary();
+    if (m_summaryView && m_summaryView->model().selection().kind == selection.kind) {
+        m_summaryView->setSelection(selection);
+        return m_summaryView;
+    }
+    delete m_summaryView.data();
+    m_summaryView = new InboxSummaryDetailView(selection, {openOnDesktop, m_flags});
+    return m_summaryView;
+}
+
 void InboxScreenProvider::dropDetail()
+{
+    dropMessageDetail();
+    dropSummaryDetail();
+}
+
+void InboxScreenProvider::dropMessageDetail()
 {
     delete m_detailView.data();
     m_detailModel.reset();
     if (m_model && m_model->selectedMessage() &&
         !m_host.detailSelection().contains(DetailContent::inboxMessage))
         m_model->select(std::nullopt);
+}
+
+void InboxScreenProvider::dropSummaryDetail()
+{
+    delete m_summaryView.data();
+    if (m_model && !m_host.detailSelection().contains(DetailContent::inboxSummary))
+        m_model->closeSummary();
+}
+
+InboxSummaryDetailView* InboxScreenProvider::summaryView() const
+{
+    return m_summaryView;
 }
 
 EmailTaskReviewSheet* InboxScreenProvider::reviewSheet() const
@@ -187,4 +240,17 @@ void InboxScreenProvider::selectionChanged()
         m_host.selectDetail(DetailSelection::inboxMessage(selected->id()));
     else
         m_host.clearDetail(DetailContent::inboxMessage);
+}
+
+// The same kind made again keeps its place in the column, so its view is updated here.
+void InboxScreenProvider::summaryChanged()
+{
+    const std::optional<InboxSummarySelection>& selected = m_model->selectedSummary();
+    if (!selected) {
+        m_host.clearDetail(DetailContent::inboxSummary);
+        return;
+    }
+    if (m_summaryView && m_summaryView->model().selection().kind == selected->kind)
+        m_summaryView->setSelection(*selected);
+    m_host.selectDetail(DetailSelection::inboxSummary(selected->id()));
 }

@@ -19,6 +19,7 @@ class AccountMailAccess;
 class ConnectedAppCredentials;
 class EmailDetailModel;
 class EmailDetailView;
+class InboxSummaryDetailView;
 class EmailTaskReviewModel;
 class GoogleAuth;
 class InboxBriefingSheet;
@@ -64,6 +65,8 @@ public:
     InboxView* view() const;
     InboxPageModel* model() const { return m_model.get(); }
     EmailDetailView* detailView() const;
+    // Null while no summary is shown.
+    InboxSummaryDetailView* summaryView() const;
 
     // Null while no review is open.
     EmailTaskReviewSheet* reviewSheet() const;
@@ -72,6 +75,11 @@ public:
 
 private:
     void selectionChanged();
+    void summaryChanged();
+    QWidget* messageDetail();
+    QWidget* summaryDetail();
+    void dropMessageDetail();
+    void dropSummaryDetail();
     // "Criar tarefa" of a row or of the detail.
     void openTaskReview(const InboxMessage& message);
     // "Boletim": every loaded message, whatever the filters.
@@ -94,6 +102,7 @@ private:
     QPointer<InboxView> m_view;
     std::unique_ptr<EmailDetailModel> m_detailModel;
     QPointer<EmailDetailView> m_detailView;
+    QPointer<InboxSummaryDetailView> m_summaryView;
     std::unique_ptr<EmailTaskReviewModel> m_reviewModel;
     QPointer<EmailTaskReviewSheet> m_reviewSheet;
     QPointer<InboxBriefingSheet> m_briefingSheet;

@@ -12,6 +12,7 @@
 #include "Inbox/InboxPresentation.h"
 #include "Inbox/Widgets/EmailRowDelegate.h"
 #include "Inbox/Widgets/InboxMessageListModel.h"
+#include "Inbox/Widgets/InboxVelmoBoard.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -82,6 +83,10 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
     m_chips = new FlowLayout(8, chipStrip);
     m_chips->setContentsMargins(0, 2, 0, 2);
     filters->addWidget(chipStrip);
+    m_board = new InboxVelmoBoard(m_filters);
+    connect(m_board, &InboxVelmoBoard::openRequested, this,
+            [this](InboxSummaryKind kind) { m_model.openSummary(kind); });
+    filters->addWidget(m_board);
 
     m_rows = new InboxMessageListModel(this);
     m_delegate = new EmailRowDelegate(*m_rows, this);
@@ -155,17 +160,24 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
 void InboxView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    refresh();
     m_model.appear();
 }
 
+// The model's answer is not drawn: the window may be closing around the page, and a page that
+// comes back draws itself afresh.
 void InboxView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    const bool wasHiding = std::exchange(m_isHiding, true);
     m_model.disappear();
+    m_isHiding = wasHiding;
 }
 
 void InboxView::refresh()
 {
+    if (m_isHiding)
+        return;
     m_isRefreshing = true;
     const InboxPageModel::HeaderAction briefing = m_model.briefingAction();
     m_briefing->setAvailability(briefing.enabled, std::nullopt,
@@ -177,6 +189,7 @@ void InboxView::refresh()
                                                : std::optional(refresh.disabledReason));
     m_filters->setVisible(m_model.showsFilters());
     refreshChips();
+    m_board->setCards(m_model.boardCards());
     const bool showsRows = m_model.listContent() == InboxPageModel::ListContent::rows;
     if (showsRows) {
         m_rows->setRows(m_model.rows());
@@ -200,8 +213,9 @@ void InboxView::showSelection(const std::optional<QString>& messageID)
     const int row = messageID ? m_rows->rowOf(*messageID) : -1;
     const QModelIndex index = m_rows->index(row);
     const bool wasRefreshing = std::exchange(m_isRefreshing, true);
+    // The current row goes too, or choosing that row again would not count as a choice.
     if (row < 0)
-        m_list->selectionModel()->clearSelection();
+        m_list->selectionModel()->clear();
     else if (m_list->currentIndex() != index)
         m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     else

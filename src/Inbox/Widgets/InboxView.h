@@ -1,7 +1,7 @@
-// The inbox page: the header with "Boletim" and "Atualizar", the search field and category
-// chips, and the message list (or the text that stands in for it), drawn from the page model;
-// rows, chips and menus hand the user's intents back to it. The unsubscribe confirmation and
-// the action toast belong here too.
+// The inbox page: the header with "Boletim" and "Atualizar", the search field, category chips
+// and assistant board, and the message list (or the text that stands in for it), drawn from the
+// page model; rows, chips, cards and menus hand the user's intents back to it. The unsubscribe
+// confirmation and the action toast belong here too.
 #pragma once
 
 #include <QPointer>
@@ -9,6 +9,7 @@
 
 class EmailRowDelegate;
 class InboxMessageListModel;
+class InboxVelmoBoard;
 class InboxPageModel;
 class QLabel;
 class QListView;
@@ -28,6 +29,7 @@ public:
 
     QListView* list() const { return m_list; }
     InboxMessageListModel* rows() const { return m_rows; }
+    InboxVelmoBoard* board() const { return m_board; }
     // Puts the list's current row on the message, or on none.
     void showSelection(const std::optional<QString>& messageID);
 
@@ -50,6 +52,7 @@ private:
     QWidget* m_filters;
     DesignSystem::AppSearchField* m_search;
     DesignSystem::FlowLayout* m_chips;
+    InboxVelmoBoard* m_board;
     QStackedWidget* m_content;
     QListView* m_list;
     QLabel* m_standIn;
@@ -58,4 +61,5 @@ private:
     DesignSystem::ToastMessage* m_toast;
     QPointer<QMessageBox> m_confirmation;
     bool m_isRefreshing = false;
+    bool m_isHiding = false;
 };

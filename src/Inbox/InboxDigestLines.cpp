@@ -1,0 +1,39 @@
+#include "Inbox/InboxDigestLines.h"
+
+#include "Assistant/VelmoDigestCacheScope.h"
+#include "Inbox/InboxPresentation.h"
+#include "Inbox/InboxSummaryMetrics.h"
+
+namespace {
+
+QStringList linesOf(InboxSummaryKind kind, const QList<InboxMessage>& messages,
+                    const QSet<QString>& newsletterSenders)
+{
+    const QList<InboxMessage> covered =
+        InboxSummaryMetrics::coveredBy(kind, messages, newsletterSenders);
+    QStringList lines;
+    for (const InboxMessage& message :
+         covered.first(std::min(InboxSummaryMetrics::window, covered.size())))
+        lines.push_back(InboxDigestLines::line(message));
+    return lines;
+}
+
+} // namespace
+
+InboxDigestLines InboxDigestLines::of(const QList<InboxMessage>& messages,
+                                      const QSet<QString>& newsletterSenders)
+{
+    return {linesOf(InboxSummaryKind::newsletters, messages, newsletterSenders),
+            linesOf(InboxSummaryKind::actions, messages, newsletterSenders)};
+}
+
+QString InboxDigestLines::line(const InboxMessage& message)
+{
+    return InboxPresentation::senderDisplayName(message.from) + QStringLiteral(": ") +
+           message.subject + QStringLiteral(" — ") + message.snippet;
+}
+
+QString InboxDigestLines::fingerprint() const
+{
+    return Assistant::VelmoDigestCacheScope::contentFingerprint(newsletters, briefing);
+}

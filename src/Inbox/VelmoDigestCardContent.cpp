@@ -1,0 +1,82 @@
+#include "Inbox/VelmoDigestCardContent.h"
+
+#include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/BrandColor.h"
+
+std::array<VelmoDigestCardContent, 2> VelmoDigestCardContent::board(
+    const InboxSummaryMetrics& metrics, const std::optional<Assistant::VelmoInboxDigest>& digest,
+    bool isGenerating, bool available, std::optional<InboxSummaryKind> selectedKind)
+{
+    // Only emptiness counts: a text of white space is a text.
+    return {{
+        {InboxSummaryKind::newsletters, DesignSystem::BrandColor::dawn(),
+         DesignSystem::BrandAccent::text(), metrics.unreadNewsletters, QStringLiteral("não lidas"),
+         metrics.newslettersAnalyzed, QStringLiteral("analisadas"),
+         digest && !digest->news.isEmpty(), isGenerating, available,
+         selectedKind == InboxSummaryKind::newsletters},
+        {InboxSummaryKind::actions, DesignSystem::BrandColor::glory(),
+         DesignSystem::BrandColor::glory(), metrics.actionsToday, QStringLiteral("novas hoje"),
+         metrics.unreadActions, QStringLiteral("não lidas"), digest && !digest->velmo.isEmpty(),
+         isGenerating, available, selectedKind == InboxSummaryKind::actions},
+    }};
+}
+
+QString VelmoDigestCardContent::title() const
+{
+    return InboxSummaryKinds::title(kind);
+}
+
+QString VelmoDigestCardContent::systemImage() const
+{
+    return InboxSummaryKinds::systemImage(kind);
+}
+
+VelmoDigestCardContent::Status VelmoDigestCardContent::status() const
+{
+    if (isGenerating)
+        return Status::generating;
+    if (!available)
+        return Status::unavailable;
+    return hasDigest ? Status::ready : Status::noNewText;
+}
+
+QString VelmoDigestCardContent::statusText() const
+{
+    switch (status()) {
+    case Status::generating:
+        return QStringLiteral("Atualizando resumo");
+    case Status::ready:
+        return QStringLiteral("Pronto para leitura");
+    case Status::noNewText:
+        return QStringLiteral("Sem texto novo; referências disponíveis");
+    case Status::unavailable:
+        break;
+    }
+    return QStringLiteral("IA indisponível; números locais atualizados");
+}
+
+std::optional<QString> VelmoDigestCardContent::statusSymbol() const
+{
+    switch (status()) {
+    case Status::generating:
+        return std::nullopt;
+    case Status::ready:
+        return QStringLiteral("checkmark.circle.fill");
+    case Status::noNewText:
+        return QStringLiteral("tray");
+    case Status::unavailable:
+        break;
+    }
+    return QStringLiteral("info.circle");
+}
+
+QString VelmoDigestCardContent::formatted(qsizetype value, const QLocale& locale)
+{
+    return locale.toString(qlonglong(value));
+}
+
+QString VelmoDigestCardContent::accessibilityLabel() const
+{
+    return title() + QStringLiteral(", ") + QString::number(primaryValue) + u' ' + primaryLabel +
+           QStringLiteral(", ") + QString::number(secondaryValue) + u' ' + secondaryLabel;
+}
