@@ -53,6 +53,19 @@ protected:
         server.replyTo("POST", messagesPath + "/m1/modify", {200, "{}"});
     }
 
+    // The page shown with both messages of the account listed, or null when they never came.
+    InboxView* showLoadedPage()
+    {
+        page.reset(provider.makePage(TaskFilter::Kind::inbox));
+        page->resize(900, 700);
+        page->show();
+        InboxView* view = provider.view();
+        if (!QTest::qWaitFor([&] { return view->rows()->rowCount() == 2; },
+                             TestSupport::patienceMs))
+            return nullptr;
+        return view;
+    }
+
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
     TestSupport::LocalHttpServer server;
@@ -71,16 +84,13 @@ protected:
         },
         std::nullopt,
         InboxMailEndpoints{server.baseUrl(), {}, {server.baseUrl(), server.baseUrl()}}};
+    std::unique_ptr<QWidget> page;
 };
 
 TEST_F(InboxScreenWindowTest, TheChosenRowIsTheWindowsDetailUntilItIsArchived)
 {
-    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::inbox));
-    page->resize(900, 700);
-    page->show();
-    InboxView* view = provider.view();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return view->rows()->rowCount() == 2; }, TestSupport::patienceMs));
+    InboxView* view = showLoadedPage();
+    ASSERT_NE(view, nullptr);
 
     view->list()->setCurrentIndex(view->rows()->index(0));
     const DetailSelection::Item* item = state.detailSelection().item(DetailContent::inboxMessage);
@@ -111,12 +121,8 @@ TEST_F(InboxScreenWindowTest, TheChosenRowIsTheWindowsDetailUntilItIsArchived)
 // kind, so one made again updates the view it has.
 TEST_F(InboxScreenWindowTest, AnOpenSummaryIsTheWindowsDetailUntilAMessageIsChosen)
 {
-    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::inbox));
-    page->resize(900, 700);
-    page->show();
-    InboxView* view = provider.view();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return view->rows()->rowCount() == 2; }, TestSupport::patienceMs));
+    InboxView* view = showLoadedPage();
+    ASSERT_NE(view, nullptr);
 
     provider.model()->openSummary(InboxSummaryKind::actions);
     EXPECT_EQ(state.detailSelection().shown(), DetailContent::inboxSummary);
@@ -151,10 +157,7 @@ TEST_F(InboxScreenWindowTest, AnOpenSummaryIsTheWindowsDetailUntilAMessageIsChos
 
 TEST_F(InboxScreenWindowTest, CriarTarefaOpensTheReviewAndTheWindowMakesTheTask)
 {
-    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::inbox));
-    page->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.view()->rows()->rowCount() == 2; },
-                                TestSupport::patienceMs));
+    ASSERT_NE(showLoadedPage(), nullptr);
     const InboxMessage message = provider.model()->messages().front();
     provider.model()->requestTaskReview(message);
     EmailTaskReviewSheet* sheet = provider.reviewSheet();
@@ -172,10 +175,7 @@ TEST_F(InboxScreenWindowTest, CriarTarefaOpensTheReviewAndTheWindowMakesTheTask)
 
 TEST_F(InboxScreenWindowTest, BoletimShowsEveryLoadedMessageWhateverTheFilters)
 {
-    std::unique_ptr<QWidget> page(provider.makePage(TaskFilter::Kind::inbox));
-    page->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return provider.view()->rows()->rowCount() == 2; },
-                                TestSupport::patienceMs));
+    ASSERT_NE(showLoadedPage(), nullptr);
     provider.model()->setSearchText(QStringLiteral("m2"));
     DesignSystem::AppActionButton* boletim = nullptr;
     for (auto* button : provider.view()->findChildren<DesignSystem::AppActionButton*>())
