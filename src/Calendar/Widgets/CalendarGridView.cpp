@@ -43,22 +43,10 @@ QColor gridBackground(ColorScheme scheme)
     return faded(SystemColor::secondaryLabel().resolve(scheme), 0.08);
 }
 
-void paintCard(QPainter& painter, const Scene::Card& card, bool isSelected, ColorScheme scheme)
+CalendarCardPainter::Card drawnCard(const Scene::Card& card, bool isSelected)
 {
-    namespace P = CalendarCardPainter;
-    if (card.event) {
-        const P::EventCard drawn{card.title, card.timeText, card.isDeclined, isSelected};
-        if (card.kind == Scene::CardKind::eventPill)
-            P::paintMonthEventPill(painter, card.rect, drawn, scheme);
-        else
-            P::paintEventBlock(painter, card.rect, drawn, scheme);
-        return;
-    }
-    const P::TaskCard drawn{card.title, card.timeText, card.task->priority(), isSelected};
-    if (card.kind == Scene::CardKind::taskPill)
-        P::paintTaskPill(painter, card.rect, drawn, scheme);
-    else
-        P::paintTaskBlock(painter, card.rect, drawn, scheme);
+    return {card.kind,       card.title, card.timeText,
+            card.isDeclined, isSelected, card.task ? card.task->priority() : TaskPriority::medium};
 }
 
 } // namespace
@@ -187,28 +175,28 @@ void CalendarGridView::paintEvent(QPaintEvent* event)
             break;
         }
     }
-    painter.setPen(QPen(faded(separator, 0.6), 1));
+    const QColor divider = faded(separator, 0.6);
     for (const QLineF& line : m_scene.dividers())
         if (line.y1() >= exposed.top() - 1 && line.y1() <= exposed.bottom() + 1)
-            painter.drawLine(line.translated(0, 0.5));
+            m_pictures.paintDivider(painter, line, divider);
     const QColor primary = SystemColor::primaryLabel().resolve(scheme);
     const QColor secondary = SystemColor::secondaryLabel().resolve(scheme);
     for (const Scene::Text& text : m_scene.texts()) {
         if (!exposed.intersects(text.rect))
             continue;
-        painter.setFont(gridTextFont(text.kind));
         painter.setPen(text.kind == Scene::TextKind::dayNumber ||
                                text.kind == Scene::TextKind::dayLabel
                            ? primary
                            : secondary);
-        painter.drawText(text.rect, int(text.alignment) | Qt::TextSingleLine, text.text);
+        m_lines.draw(painter, text.rect, text.text, gridTextFont(text.kind), text.alignment);
     }
+    const CalendarCardPainter::Style style(scheme, m_lines);
     for (int i = 0; i < m_scene.cards().size(); ++i) {
         const Scene::Card& card = m_scene.cards()[i];
         // Room for the selection shadow below the card.
         if (!exposed.intersects(card.rect.adjusted(-12, -12, 12, 14)))
             continue;
-        paintCard(painter, card, isCardSelected(card), scheme);
+        m_pictures.paint(painter, card.rect, drawnCard(card, isCardSelected(card)), style);
         if (hasFocus() && i == m_focusedCard) {
             painter.setBrush(Qt::NoBrush);
             strokeInside(painter, card.rect.adjusted(-2, -2, 2, 2), 8,
@@ -269,6 +257,9 @@ void CalendarGridView::keyPressEvent(QKeyEvent* event)
 void CalendarGridView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) {
+        m_lines.clear();
+        m_pictures.clear();
         relayout();
+    }
 }

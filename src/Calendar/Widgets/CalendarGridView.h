@@ -5,6 +5,8 @@
 
 #include "Calendar/Screen/CalendarDisplayMode.h"
 #include "Calendar/Screen/CalendarGridScene.h"
+#include "Calendar/Widgets/CalendarCardPictures.h"
+#include "DesignSystem/Controls/TextLineCache.h"
 #include "Model/Tasks/TaskCalendar.h"
 
 #include <QWidget>
@@ -26,6 +28,7 @@ public:
     // detalhes" announces the event; a task at once.
     void activate(int card);
     CalendarEventCardPopovers* popovers() const { return m_popovers; }
+    const CalendarCardPictures& cardPictures() const { return m_pictures; }
     static CalendarGridScene::Metrics metrics();
 
     bool hasHeightForWidth() const override { return true; }
@@ -56,4 +59,7 @@ private:
     CalendarGridScene m_scene;
     int m_focusedCard = -1;
     CalendarEventCardPopovers* m_popovers;
+    // Card titles, times and labels, laid out once for every later paint.
+    DesignSystem::TextLineCache m_lines;
+    CalendarCardPictures m_pictures;
 };
