@@ -1,5 +1,6 @@
 #include "Calendar/Screen/CalendarGridScene.h"
 
+#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Screen/CalendarGridLayout.h"
 #include "Model/Tasks/IssueTask.h"
@@ -229,16 +230,12 @@ CalendarGridScene CalendarGridScene::month(const Input& input, const TaskCalenda
     const Metrics& m = input.metrics;
     const L::Columns columns = L::monthColumns(input.width);
     const QLocale locale(QStringLiteral("pt_BR"));
-    const QDateTime first = input.days.isEmpty() ? input.now : input.days.first();
-    const int firstWeekday = first.toTimeZone(calendar.timeZone()).date().dayOfWeek();
-    for (int column = 0; column < 7; ++column) {
-        QString symbol = locale.dayName((firstWeekday - 1 + column) % 7 + 1, QLocale::ShortFormat);
-        if (!symbol.isEmpty())
-            symbol[0] = symbol[0].toUpper();
+    const QStringList symbols = RollingCalendarLogic::weekdaySymbols(
+        input.days.isEmpty() ? input.now : input.days.first(), calendar, locale);
+    for (int column = 0; column < symbols.size(); ++column)
         scene.m_texts.append({TextKind::monthHeader,
                               QRectF(columns.left(column), 0, columns.columnWidth, m.caption),
-                              symbol, Qt::AlignHCenter | Qt::AlignTop});
-    }
+                              symbols[column], Qt::AlignHCenter | Qt::AlignTop});
     qreal y = m.caption + L::monthRowSpacing;
     for (qsizetype start = 0; start < input.days.size(); start += 7) {
         qreal height = L::monthCellMinimumHeight;

@@ -228,8 +228,7 @@ TEST_F(CalendarGridSceneTest, TheMonthStartsOnItsFirstDaysWeekdayAndNamesEachNew
         if (text.kind == Scene::TextKind::dayLabel)
             labels.append(text.text);
     }
-    ASSERT_EQ(header.size(), 7);
-    EXPECT_TRUE(header.first().startsWith(QStringLiteral("Qua"))) << header.first().toStdString();
+    EXPECT_EQ(header, (QStringList{"Qua.", "Qui.", "Sex.", "Sáb.", "Dom.", "Seg.", "Ter."}));
     ASSERT_EQ(labels.size(), 31);
     EXPECT_TRUE(labels[0].startsWith(QStringLiteral("16 dez"))) << labels[0].toStdString();
     EXPECT_EQ(labels[1], "17");
