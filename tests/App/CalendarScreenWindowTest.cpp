@@ -1,7 +1,7 @@
 // The "Reuniões e Eventos" screen in a window on the sample workspace, with a Google account
 // played by a local server: its cards reach screen readers with their hints and act as a click
-// does, and the day, week and month are drawn light and dark at 1024 and 1920 px, every text
-// readable on its surface.
+// does, the day and week open scrolled to their opening hour, and the day, week and month are
+// drawn light and dark at 1024 and 1920 px, every text readable on its surface.
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
@@ -37,6 +37,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -194,6 +196,66 @@ TEST_F(CalendarScreenWindowTest, CardsReachScreenReadersAndActLikeAClick)
     ASSERT_NE(window->state().selectedTask(), nullptr);
     EXPECT_EQ(window->state().selectedTask()->title(),
               grid->child(taskCard)->text(QAccessible::Name));
+}
+
+// Where the opening hour's row lies in the scrolled surface's view: at its top, or lower when
+// the surface cannot scroll further.
+int openingRowInView(CalendarView& view)
+{
+    const CalendarGridScene& scene = view.grid()->scene();
+    const auto hour = scene.openingHour();
+    if (!hour)
+        return -1;
+    return view.grid()
+        ->mapTo(view.scrollArea()->viewport(), QPoint(0, int(*scene.hourTop(*hour))))
+        .y();
+}
+
+TEST_F(CalendarScreenWindowTest, DaysAndWeeksOpenOnTheirOpeningHourUntilTheUserScrolls)
+{
+    CalendarView* view = openCalendar();
+    ASSERT_NE(view, nullptr);
+    CalendarPageModel& page = *window->calendarScreens()->model();
+    QScrollBar* bar = view->scrollArea()->verticalScrollBar();
+    const auto settled = [&] {
+        QTest::qWait(1);
+        QCoreApplication::processEvents();
+    };
+    const auto atOpeningHour = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const int row = openingRowInView(*view);
+        const int band = int(view->grid()->scene().pinnedHeight());
+        if (bar->value() < bar->maximum()) {
+            EXPECT_GE(row, band);
+            EXPECT_LE(row, band + 8) << "the opening hour's row is at the top, under the band";
+        } else {
+            EXPECT_GE(row, band) << "the end of the surface, with the row in view";
+            EXPECT_LT(row, view->scrollArea()->viewport()->height());
+        }
+    };
+    for (const CalendarDisplayMode mode : {CalendarDisplayMode::week, CalendarDisplayMode::day}) {
+        page.setDisplayMode(mode);
+        settled();
+        ASSERT_TRUE(view->grid()->scene().openingHour().has_value());
+        const int now = page.now().time().hour();
+        EXPECT_EQ(*view->grid()->scene().openingHour(), std::max(now - 1, 0))
+            << "today is shown: the hour before now";
+        atOpeningHour("opened on today");
+
+        bar->setValue(0);
+        page.chooseCalendar(std::nullopt);
+        settled();
+        EXPECT_EQ(bar->value(), 0) << "an update of the same period keeps the user's scroll";
+
+        page.movePeriod(1);
+        settled();
+        atOpeningHour("another period");
+        page.showToday();
+        settled();
+    }
+    page.setDisplayMode(CalendarDisplayMode::month);
+    settled();
+    EXPECT_EQ(bar->value(), 0) << "the month opens on its first row";
 }
 
 TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWidths)

@@ -1,17 +1,15 @@
-// The planner's calendar rules on a real store's tasks: the days of each mode and of a rolling
-// month, the weekday header, which tasks are open for planning, how tasks, meetings and routine
-// occurrences become entries, the shared day-column scale and the overlap ranks.
+// The planner's calendar rules on a real store's tasks: the days of each mode, which tasks are
+// open for planning, how tasks, meetings and routine occurrences become entries, the shared
+// day-column scale and the overlap ranks.
 #include "Tasks/Upcoming/UpcomingCalendarLogic.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Tasks/Upcoming/RollingCalendarLogic.h"
 #include "Tasks/Upcoming/UpcomingTimelineDraftLogic.h"
 #include "Tasks/Upcoming/UpcomingTimelineScale.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,54 +30,6 @@ UpcomingCalendarItem timed(const QString& id, const QDateTime& start, const QDat
     item.start = start;
     item.end = end;
     return item;
-}
-
-TEST(RollingCalendarLogicTest, MonthsCountFromTheCalendarAndDaysStayOneStartOfDay)
-{
-    struct Case {
-        const char* name;
-        QList<QDateTime> days;
-        QDateTime first;
-        QDateTime last;
-        qsizetype count;
-    };
-    const Case cases[] = {
-        {"forward from 31 January",
-         RollingCalendarLogic::forwardMonthDays(inSaoPaulo(2026, 1, 31, 15), saoPauloCalendar),
-         midnight(2026, 1, 31), midnight(2026, 2, 27), 28},
-        {"backward to 31 March",
-         RollingCalendarLogic::backwardMonthDays(inSaoPaulo(2026, 3, 31, 8), saoPauloCalendar),
-         midnight(2026, 3, 1), midnight(2026, 3, 31), 31},
-        {"backward to 30 March in a leap year",
-         RollingCalendarLogic::backwardMonthDays(inSaoPaulo(2024, 3, 30, 8), saoPauloCalendar),
-         midnight(2024, 2, 29), midnight(2024, 3, 30), 31},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_EQ(c.days.size(), c.count);
-        EXPECT_EQ(c.days.first(), c.first);
-        EXPECT_EQ(c.days.last(), c.last);
-    }
-    // New York moves its clocks on 8 March 2026: the 23-hour day is one day.
-    const TaskCalendar newYork(QTimeZone("America/New_York"), Qt::Sunday);
-    const QTimeZone zone = newYork.timeZone();
-    const QList<QDateTime> days =
-        RollingCalendarLogic::days(QDateTime(QDate(2026, 3, 7), QTime(12, 0), zone),
-                                   QDateTime(QDate(2026, 3, 10), QTime(0, 0), zone), newYork);
-    ASSERT_EQ(days.size(), 3);
-    EXPECT_EQ(days[2], QDateTime(QDate(2026, 3, 9), QTime(0, 0), zone));
-    EXPECT_TRUE(RollingCalendarLogic::days(days[2], days[0], newYork).isEmpty());
-}
-
-TEST(RollingCalendarLogicTest, TheWeekdayHeaderBeginsWithTheFirstDaysWeekday)
-{
-    const QStringList symbols =
-        RollingCalendarLogic::weekdaySymbols(inSaoPauloMarch2026(11, 9), saoPauloCalendar,
-                                             QLocale(QLocale::Portuguese, QLocale::Brazil));
-    ASSERT_EQ(symbols.size(), 7);
-    EXPECT_TRUE(symbols.first().startsWith(QStringLiteral("Qua")))
-        << symbols.join(',').toStdString();
-    EXPECT_TRUE(symbols.last().startsWith(QStringLiteral("Ter")));
 }
 
 TEST(UpcomingCalendarLogicTest, TheModesNeverShowTodayAndFollowTheAnchorFromTomorrow)

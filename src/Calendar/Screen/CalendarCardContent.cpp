@@ -9,7 +9,15 @@ using namespace DesignSystem;
 
 QString calendarShortTime(const QDateTime& moment, const QTimeZone& zone)
 {
-    return moment.toTimeZone(zone).toString(QStringLiteral("HH:mm"));
+    // Written digit by digit: a format string is parsed again on every call, and a week lays
+    // out hundreds of card times.
+    const QTime time = moment.toTimeZone(zone).time();
+    if (!time.isValid())
+        return {};
+    const QChar digits[] = {QChar(u'0' + time.hour() / 10), QChar(u'0' + time.hour() % 10),
+                            QChar(u':'), QChar(u'0' + time.minute() / 10),
+                            QChar(u'0' + time.minute() % 10)};
+    return QString(digits, 5);
 }
 
 QString CalendarEventCardContent::title(const CalendarEventSummary& event)

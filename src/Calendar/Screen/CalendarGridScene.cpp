@@ -1,5 +1,6 @@
 #include "Calendar/Screen/CalendarGridScene.h"
 
+#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Screen/CalendarGridLayout.h"
 #include "Model/Tasks/IssueTask.h"
@@ -125,16 +126,23 @@ CalendarGridScene CalendarGridScene::day(const Input& input, const TaskCalendar&
         hours.append(hour);
     const qreal contentX = dayRowInset + dayLabelWidth + dayPartSpacing;
     const qreal contentWidth = std::max<qreal>(width - contentX - dayRowInset, 0);
+    std::optional<int> firstTimedHour;
     for (const int hour : hours) {
+        scene.m_hourTops.append(y);
         scene.m_texts.append({TextKind::hourLabel,
                               QRectF(dayRowInset, y + dayRowPadding + 8, dayLabelWidth, m.caption),
                               QStringLiteral("%1:00").arg(hour, 2, 10, QChar(u'0')),
                               sceneTrailing});
         Stack column{scene, calendar, m, contentX, y + dayRowPadding, contentWidth, 6};
-        column.fill(CalendarPlacementRules::eventsForHour(input.events, hour, hours, calendar),
-                    CardKind::eventBlock,
-                    CalendarPlacementRules::timedTasksForHour(input.tasks, hour, calendar),
-                    CardKind::taskBlock, L::dayHourRow, QStringLiteral(" itens neste horário"));
+        const Events events =
+            CalendarPlacementRules::eventsForHour(input.events, hour, hours, calendar);
+        const Tasks timed = CalendarPlacementRules::timedTasksForHour(input.tasks, hour, calendar);
+        const bool hasTimedEvent = std::any_of(events.cbegin(), events.cend(),
+                                               [](const auto& event) { return !event.isAllDay; });
+        if (!firstTimedHour && (hasTimedEvent || !timed.isEmpty()))
+            firstTimedHour = hour;
+        column.fill(events, CardKind::eventBlock, timed, CardKind::taskBlock, L::dayHourRow,
+                    QStringLiteral(" itens neste horário"));
         const qreal content = column.isEmpty ? 26 : column.used(y + dayRowPadding);
         y += std::max(L::dayRowMinimumHeight, content + 2 * dayRowPadding);
         scene.m_dividers.append(QLineF(0, y, width, y));
@@ -142,6 +150,10 @@ CalendarGridScene CalendarGridScene::day(const Input& input, const TaskCalendar&
     }
     scene.m_areas.append({AreaKind::dayTable, QRectF(0, tableTop, width, y - tableTop)});
     scene.m_size = QSizeF(width, y);
+    const bool showsToday =
+        !input.days.isEmpty() && calendar.isSameDay(input.days.first(), input.now);
+    scene.m_openingHour = openingHour(
+        showsToday, input.now.toTimeZone(calendar.timeZone()).time().hour(), firstTimedHour);
     return scene;
 }
 
@@ -212,14 +224,27 @@ CalendarGridScene CalendarGridScene::week(const Input& input, const TaskCalendar
                 stack.fill(day.allDay, CardKind::eventBlock, day.unscheduled, CardKind::taskPill,
                            L::weekUntimedCell);
             });
-    for (int hour = 0; hour < 24; ++hour)
+    scene.m_pinnedHeight = y;
+    std::optional<int> firstTimedHour;
+    for (int hour = 0; hour < 24; ++hour) {
+        scene.m_hourTops.append(y);
+        if (!firstTimedHour && std::any_of(placed.cbegin(), placed.cend(), [hour](const auto& day) {
+                return !day.events[hour].isEmpty() || !day.tasks[hour].isEmpty();
+            }))
+            firstTimedHour = hour;
         row(AreaKind::hourCell, L::weekRowMinimumHeight, 6,
             QStringLiteral("%1:00").arg(hour, 2, 10, QChar(u'0')),
             [hour](Stack& stack, const CalendarPlacementRules::WeekDay& day) {
                 stack.fill(day.events[hour], CardKind::eventBlock, day.tasks[hour],
                            CardKind::taskBlock, L::weekCell);
             });
+    }
     scene.m_size = QSizeF(width, y);
+    const bool showsToday =
+        std::any_of(input.days.cbegin(), input.days.cend(),
+                    [&](const QDateTime& day) { return calendar.isSameDay(day, input.now); });
+    scene.m_openingHour = openingHour(
+        showsToday, input.now.toTimeZone(calendar.timeZone()).time().hour(), firstTimedHour);
     return scene;
 }
 
@@ -229,16 +254,12 @@ CalendarGridScene CalendarGridScene::month(const Input& input, const TaskCalenda
     const Metrics& m = input.metrics;
     const L::Columns columns = L::monthColumns(input.width);
     const QLocale locale(QStringLiteral("pt_BR"));
-    const QDateTime first = input.days.isEmpty() ? input.now : input.days.first();
-    const int firstWeekday = first.toTimeZone(calendar.timeZone()).date().dayOfWeek();
-    for (int column = 0; column < 7; ++column) {
-        QString symbol = locale.dayName((firstWeekday - 1 + column) % 7 + 1, QLocale::ShortFormat);
-        if (!symbol.isEmpty())
-            symbol[0] = symbol[0].toUpper();
+    const QStringList symbols = RollingCalendarLogic::weekdaySymbols(
+        input.days.isEmpty() ? input.now : input.days.first(), calendar, locale);
+    for (int column = 0; column < symbols.size(); ++column)
         scene.m_texts.append({TextKind::monthHeader,
                               QRectF(columns.left(column), 0, columns.columnWidth, m.caption),
-                              symbol, Qt::AlignHCenter | Qt::AlignTop});
-    }
+                              symbols[column], Qt::AlignHCenter | Qt::AlignTop});
     qreal y = m.caption + L::monthRowSpacing;
     for (qsizetype start = 0; start < input.days.size(); start += 7) {
         qreal height = L::monthCellMinimumHeight;
@@ -279,10 +300,38 @@ CalendarGridScene CalendarGridScene::month(const Input& input, const TaskCalenda
     return scene;
 }
 
-std::optional<int> CalendarGridScene::cardAt(const QPointF& point) const
+std::optional<qreal> CalendarGridScene::hourTop(int hour) const
 {
-    for (int i = 0; i < m_cards.size(); ++i)
-        if (m_cards[i].rect.contains(point))
+    if (hour < 0 || hour >= m_hourTops.size())
+        return std::nullopt;
+    return m_hourTops[hour];
+}
+
+int CalendarGridScene::openingHour(bool showsToday, int currentHour,
+                                   std::optional<int> firstTimedHour)
+{
+    // An hour of what came before the current time stays in view above it.
+    if (showsToday)
+        return std::max(currentHour - 1, 0);
+    return firstTimedHour.value_or(8);
+}
+
+QRectF CalendarGridScene::shownRect(int card, qreal pinnedOffset) const
+{
+    const QRectF& rect = m_cards[card].rect;
+    return pinnedOffset > 0 && isPinned(rect) ? rect.translated(0, pinnedOffset) : rect;
+}
+
+std::optional<int> CalendarGridScene::cardAt(const QPointF& point, qreal pinnedOffset) const
+{
+    const bool moved = pinnedOffset > 0 && m_pinnedHeight > 0;
+    const bool inBand =
+        moved && point.y() >= pinnedOffset && point.y() < pinnedOffset + m_pinnedHeight;
+    for (int i = 0; i < m_cards.size(); ++i) {
+        if (moved && inBand != isPinned(m_cards[i].rect))
+            continue;
+        if (shownRect(i, pinnedOffset).contains(point))
             return i;
+    }
     return std::nullopt;
 }

@@ -68,7 +68,27 @@ public:
     const QList<Card>& cards() const { return m_cards; }
     // Horizontal lines across the tables, as y positions with their left and right ends.
     const QList<QLineF>& dividers() const { return m_dividers; }
-    std::optional<int> cardAt(const QPointF& point) const;
+
+    // The week's band of day names and untimed row, which stays at the top of the view while
+    // the hours scroll under it; 0 in the day and the month. A rectangle lies in the band when
+    // it ends above the first hour.
+    qreal pinnedHeight() const { return m_pinnedHeight; }
+    bool isPinned(const QRectF& rect) const { return rect.bottom() <= m_pinnedHeight; }
+    // With the band `pinnedOffset` below its place (the grid's top scrolled that far out of
+    // view): where a card shows, and which card lies under a point. Hours under the band
+    // take no clicks.
+    QRectF shownRect(int card, qreal pinnedOffset = 0) const;
+    std::optional<int> cardAt(const QPointF& point, qreal pinnedOffset = 0) const;
+
+    // The top of an hour's row in the day and week tables; none in the month.
+    std::optional<qreal> hourTop(int hour) const;
+    // The hour row a day or a week opens scrolled to: the hour before the current one while
+    // today is shown, else the first hour that holds a timed event or task, else 08:00. None
+    // in the month, which has no hours.
+    std::optional<int> openingHour() const { return m_openingHour; }
+    // The rule itself, from whether today is shown, the current hour and the first hour with
+    // a timed item.
+    static int openingHour(bool showsToday, int currentHour, std::optional<int> firstTimedHour);
 
 private:
     struct Stack;
@@ -78,4 +98,7 @@ private:
     QList<Text> m_texts;
     QList<Card> m_cards;
     QList<QLineF> m_dividers;
+    QList<qreal> m_hourTops;
+    qreal m_pinnedHeight = 0;
+    std::optional<int> m_openingHour;
 };

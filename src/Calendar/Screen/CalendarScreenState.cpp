@@ -1,6 +1,7 @@
 #include "Calendar/Screen/CalendarScreenState.h"
 
 #include "Calendar/DateRanges/CalendarDays.h"
+#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "Calendar/Screen/CalendarTaskPlacementLogic.h"
 #include "Platform/Defaults/UserDefaults.h"
 
@@ -62,13 +63,7 @@ QList<QDateTime> CalendarScreenState::daysInSelectedWeek() const
 
 QList<QDateTime> CalendarScreenState::monthDays() const
 {
-    // The planner's rolling month, counted on this layer's own day arithmetic.
-    const QDate first = CalendarDays::dateIn(m_selectedDate, m_calendar);
-    const QDate end = first.addMonths(1);
-    QList<QDateTime> days;
-    for (QDate day = first; day < end; day = day.addDays(1))
-        days.append(CalendarDays::startOf(day, m_calendar));
-    return days;
+    return RollingCalendarLogic::forwardMonthDays(m_selectedDate, m_calendar);
 }
 
 bool CalendarScreenState::isVisibleDate(const QDateTime& date) const

@@ -1,6 +1,7 @@
 #include "Calendar/Widgets/CalendarCardPainter.h"
 
 #include "Calendar/Screen/CalendarCardContent.h"
+#include "DesignSystem/Controls/TextLineCache.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/DomainColors.h"
@@ -49,43 +50,47 @@ QColor taskForeground(bool isSelected, ColorScheme scheme)
                       : SystemColor::primaryLabel().resolve(scheme);
 }
 
-void fill(QPainter& painter, const QRectF& bounds, double radius, const QBrush& brush,
-          bool isSelected, ColorScheme scheme)
+void fillSurface(QPainter& painter, const QRectF& bounds, double radius, const QBrush& brush)
 {
-    if (isSelected)
-        TimelineCardPainter::paintShadow(painter, bounds.translated(0, 2), radius, 12,
-                                         TaskCardSurfaceColor::selectionShadow().resolve(scheme));
     QPainterPath path;
     path.addRoundedRect(bounds, radius, radius);
     painter.fillPath(path, brush);
 }
 
-// One line, cut with an ellipsis; struck through on request. Returns the line's height.
-double drawLine(QPainter& painter, const QRectF& area, const QString& text, const QFont& font,
-                const QColor& color, bool isStruckThrough)
+double cornerRadius(CalendarGridScene::CardKind kind, const QRectF& bounds)
 {
-    QFont drawn = font;
-    drawn.setStrikeOut(isStruckThrough);
-    painter.setFont(drawn);
-    painter.setPen(color);
-    const QFontMetricsF metrics(drawn);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     metrics.elidedText(text, Qt::ElideRight, area.width()));
-    return metrics.height();
+    switch (kind) {
+    case CalendarGridScene::CardKind::eventPill:
+        return 5;
+    case CalendarGridScene::CardKind::taskPill:
+        return bounds.height() / 2;
+    case CalendarGridScene::CardKind::eventBlock:
+    case CalendarGridScene::CardKind::taskBlock:
+        break;
+    }
+    return 7;
 }
 
-void drawTwoLines(QPainter& painter, const QRectF& bounds, const QString& title,
-                  const QString& time, const QColor& titleColor, const QColor& timeColor,
-                  bool isStruckThrough)
+// One line, cut with an ellipsis; struck through on request. Returns the line's height.
+double drawLine(QPainter& painter, const CalendarCardPainter::Style& style, const QRectF& area,
+                const QString& text, QFont font, const QColor& color, bool isStruckThrough)
+{
+    font.setStrikeOut(isStruckThrough);
+    painter.setPen(color);
+    style.lines.draw(painter, area, style.lines.elided(text, font, area.width()), font);
+    return QFontMetricsF(font).height();
+}
+
+void drawTwoLines(QPainter& painter, const CalendarCardPainter::Style& style, const QRectF& bounds,
+                  const QString& title, const QString& time, const QColor& titleColor,
+                  const QColor& timeColor, bool isStruckThrough)
 {
     const QRectF inner = bounds.adjusted(7, 7, -7, -7);
     painter.save();
     painter.setClipRect(bounds);
     const double used =
-        drawLine(painter, inner, title, textFont(TextStyle::caption, QFont::DemiBold), titleColor,
-                 isStruckThrough);
-    drawLine(painter, inner.adjusted(0, used + 2, 0, 0), time, textFont(TextStyle::caption2),
-             timeColor, false);
+        drawLine(painter, style, inner, title, style.title, titleColor, isStruckThrough);
+    drawLine(painter, style, inner.adjusted(0, used + 2, 0, 0), time, style.time, timeColor, false);
     painter.restore();
 }
 
@@ -93,79 +98,113 @@ void drawTwoLines(QPainter& painter, const QRectF& bounds, const QString& title,
 
 namespace CalendarCardPainter {
 
-void paintEventBlock(QPainter& painter, const QRectF& bounds, const EventCard& card,
-                     ColorScheme scheme)
+using Kind = CalendarGridScene::CardKind;
+
+Style::Style(ColorScheme scheme, TextLineCache& lines)
+    : scheme(scheme), lines(lines), title(textFont(TextStyle::caption, QFont::DemiBold)),
+      time(textFont(TextStyle::caption2)), pill(textFont(TextStyle::caption))
 {
+}
+
+void paint(QPainter& painter, const QRectF& bounds, const Card& card, const Style& style)
+{
+    paintShadow(painter, bounds, card, style);
+    paintBody(painter, bounds, card, style);
+    paintPriorityBar(painter, bounds, card, style);
+}
+
+void paintShadow(QPainter& painter, const QRectF& bounds, const Card& card, const Style& style)
+{
+    if (!card.isSelected)
+        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    fill(painter, bounds, 7, eventSurface(card.isSelected, scheme), card.isSelected, scheme);
-    const QColor text = eventText(card.isSelected, scheme);
-    drawTwoLines(painter, bounds, card.title, card.timeText, text, text, card.isStruckThrough);
+    TimelineCardPainter::paintShadow(painter, bounds.translated(0, 2),
+                                     cornerRadius(card.kind, bounds), 12,
+                                     TaskCardSurfaceColor::selectionShadow().resolve(style.scheme));
     painter.restore();
 }
 
-void paintMonthEventPill(QPainter& painter, const QRectF& bounds, const EventCard& card,
-                         ColorScheme scheme)
+bool hasGradientSurface(const Card& card)
+{
+    return card.kind == Kind::taskBlock || card.kind == Kind::taskPill;
+}
+
+void paintSurface(QPainter& painter, const QRectF& bounds, const Card& card, const Style& style)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    fill(painter, bounds, 5, eventSurface(card.isSelected, scheme), card.isSelected, scheme);
-    const QColor text = eventText(card.isSelected, scheme);
-    const QRectF inner = bounds.adjusted(6, 4, -6, -4);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(text);
-    painter.drawEllipse(QRectF(inner.left(), inner.center().y() - 2.5, 5, 5));
-    painter.setClipRect(bounds);
-    const QFont font = textFont(TextStyle::caption);
-    const QRectF titleArea = inner.adjusted(9, 0, 0, 0);
-    QFont drawn = font;
-    drawn.setStrikeOut(card.isStruckThrough);
-    painter.setFont(drawn);
-    painter.setPen(text);
-    painter.drawText(
-        titleArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-        QFontMetricsF(drawn).elidedText(card.title, Qt::ElideRight, titleArea.width()));
+    fillSurface(painter, bounds, cornerRadius(card.kind, bounds),
+                hasGradientSurface(card) ? taskSurface(bounds, card.isSelected, style.scheme)
+                                         : eventSurface(card.isSelected, style.scheme));
     painter.restore();
 }
 
-void paintTaskBlock(QPainter& painter, const QRectF& bounds, const TaskCard& card,
-                    ColorScheme scheme)
+void paintBody(QPainter& painter, const QRectF& bounds, const Card& card, const Style& style)
 {
+    const ColorScheme scheme = style.scheme;
+    paintSurface(painter, bounds, card, style);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    fill(painter, bounds, 7, taskSurface(bounds, card.isSelected, scheme), card.isSelected, scheme);
-    const QColor time = card.isSelected ? TaskCardSurfaceColor::selectedForeground().resolve(scheme)
-                                        : SystemColor::secondaryLabel().resolve(scheme);
-    drawTwoLines(painter, bounds, card.title, card.timeText,
-                 taskForeground(card.isSelected, scheme), time, false);
+    switch (card.kind) {
+    case Kind::eventBlock: {
+        const QColor text = eventText(card.isSelected, scheme);
+        drawTwoLines(painter, style, bounds, card.title, card.timeText, text, text,
+                     card.isStruckThrough);
+        break;
+    }
+    case Kind::eventPill: {
+        const QColor text = eventText(card.isSelected, scheme);
+        const QRectF inner = bounds.adjusted(6, 4, -6, -4);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(text);
+        painter.drawEllipse(QRectF(inner.left(), inner.center().y() - 2.5, 5, 5));
+        painter.setClipRect(bounds);
+        const QRectF titleArea = inner.adjusted(9, 0, 0, 0);
+        QFont drawn = style.pill;
+        drawn.setStrikeOut(card.isStruckThrough);
+        painter.setPen(text);
+        style.lines.draw(painter, titleArea,
+                         style.lines.elided(card.title, drawn, titleArea.width()), drawn,
+                         Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    }
+    case Kind::taskBlock: {
+        const QColor time = card.isSelected
+                                ? TaskCardSurfaceColor::selectedForeground().resolve(scheme)
+                                : SystemColor::secondaryLabel().resolve(scheme);
+        drawTwoLines(painter, style, bounds, card.title, card.timeText,
+                     taskForeground(card.isSelected, scheme), time, false);
+        break;
+    }
+    case Kind::taskPill: {
+        const QColor content = taskForeground(card.isSelected, scheme);
+        const QRectF inner = bounds.adjusted(7, 4, -7, -4);
+        const double icon = QFontMetricsF(style.pill).height() * 0.9;
+        paintSymbol(painter, QRectF(inner.left(), inner.center().y() - icon / 2, icon, icon),
+                    QStringLiteral("checklist"), content);
+        painter.setClipRect(bounds);
+        const QRectF titleArea = inner.adjusted(icon + 4, 0, 0, 0);
+        painter.setPen(content);
+        style.lines.draw(painter, titleArea,
+                         style.lines.elided(card.title, style.pill, titleArea.width()), style.pill,
+                         Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    }
+    }
+    painter.restore();
+}
+
+void paintPriorityBar(QPainter& painter, const QRectF& bounds, const Card& card, const Style& style)
+{
+    if (card.kind != Kind::taskBlock)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath bar;
     bar.addRoundedRect(QRectF(bounds.left() - 1, bounds.top(), 3, bounds.height()), 1.5, 1.5);
-    painter.fillPath(
-        bar,
-        CalendarTaskCardContent::priorityBarColor(card.priority, card.isSelected).resolve(scheme));
-    painter.restore();
-}
-
-void paintTaskPill(QPainter& painter, const QRectF& bounds, const TaskCard& card,
-                   ColorScheme scheme)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double radius = bounds.height() / 2;
-    fill(painter, bounds, radius, taskSurface(bounds, card.isSelected, scheme), card.isSelected,
-         scheme);
-    const QColor content = taskForeground(card.isSelected, scheme);
-    const QRectF inner = bounds.adjusted(7, 4, -7, -4);
-    const QFont font = textFont(TextStyle::caption);
-    const double icon = QFontMetricsF(font).height() * 0.9;
-    paintSymbol(painter, QRectF(inner.left(), inner.center().y() - icon / 2, icon, icon),
-                QStringLiteral("checklist"), content);
-    painter.setClipRect(bounds);
-    const QRectF titleArea = inner.adjusted(icon + 4, 0, 0, 0);
-    painter.setFont(font);
-    painter.setPen(content);
-    painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QFontMetricsF(font).elidedText(card.title, Qt::ElideRight, titleArea.width()));
+    painter.fillPath(bar, CalendarTaskCardContent::priorityBarColor(card.priority, card.isSelected)
+                              .resolve(style.scheme));
     painter.restore();
 }
 

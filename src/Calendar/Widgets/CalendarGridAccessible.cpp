@@ -44,10 +44,10 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
-        const CalendarGridScene::Card* found = card();
-        if (!found)
+        if (!card())
             return {};
-        const QRect local = found->rect.toAlignedRect();
+        const QRect local =
+            m_grid->scene().shownRect(m_index, m_grid->pinnedOffset()).toAlignedRect();
         return QRect(m_grid->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::Role role() const override { return QAccessible::Button; }
@@ -119,7 +119,8 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const auto card = m_grid->scene().cardAt(m_grid->mapFromGlobal(QPoint(x, y)));
+        const auto card =
+            m_grid->scene().cardAt(m_grid->mapFromGlobal(QPoint(x, y)), m_grid->pinnedOffset());
         return card ? child(*card) : nullptr;
     }
 

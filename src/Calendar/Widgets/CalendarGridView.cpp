@@ -43,22 +43,10 @@ QColor gridBackground(ColorScheme scheme)
     return faded(SystemColor::secondaryLabel().resolve(scheme), 0.08);
 }
 
-void paintCard(QPainter& painter, const Scene::Card& card, bool isSelected, ColorScheme scheme)
+CalendarCardPainter::Card drawnCard(const Scene::Card& card, bool isSelected)
 {
-    namespace P = CalendarCardPainter;
-    if (card.event) {
-        const P::EventCard drawn{card.title, card.timeText, card.isDeclined, isSelected};
-        if (card.kind == Scene::CardKind::eventPill)
-            P::paintMonthEventPill(painter, card.rect, drawn, scheme);
-        else
-            P::paintEventBlock(painter, card.rect, drawn, scheme);
-        return;
-    }
-    const P::TaskCard drawn{card.title, card.timeText, card.task->priority(), isSelected};
-    if (card.kind == Scene::CardKind::taskPill)
-        P::paintTaskPill(painter, card.rect, drawn, scheme);
-    else
-        P::paintTaskBlock(painter, card.rect, drawn, scheme);
+    return {card.kind,       card.title, card.timeText,
+            card.isDeclined, isSelected, card.task ? card.task->priority() : TaskPriority::medium};
 }
 
 } // namespace
@@ -111,6 +99,7 @@ void CalendarGridView::relayout()
     m_scene = layOut(width());
     if (m_focusedCard >= m_scene.cards().size())
         m_focusedCard = -1;
+    followViewport();
     updateGeometry();
     update();
     QAccessibleEvent changed(this, QAccessible::ObjectReorder);
@@ -148,7 +137,7 @@ void CalendarGridView::activate(int card)
         return;
     const Scene::Card& found = m_scene.cards()[card];
     if (found.event)
-        m_popovers->present(*found.event, found.rect.toAlignedRect(),
+        m_popovers->present(*found.event, m_scene.shownRect(card, m_pinnedOffset).toAlignedRect(),
                             [this, event = *found.event] { emit eventActivated(event); });
     else if (found.task)
         emit taskActivated(found.task);
@@ -161,10 +150,37 @@ void CalendarGridView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const ColorScheme scheme = colorSchemeOf(this);
+    const QColor outline = faded(SystemColor::separator().resolve(scheme), 0.6);
+    paintItems(painter, exposed, false, scheme);
+    if (m_mode == CalendarDisplayMode::week) {
+        painter.setBrush(Qt::NoBrush);
+        strokeInside(painter, QRectF(QPointF(0, 0), m_scene.size()), 8, outline, 1);
+    }
+    const QRectF band = pinnedBand();
+    if (band.isEmpty() || !exposed.intersects(band))
+        return;
+    // The band over the hours that scrolled under it, on the window's own colour, with the
+    // outline's sides.
+    painter.save();
+    painter.setClipRect(band);
+    painter.fillRect(band, palette().color(QPalette::Window));
+    painter.translate(0, m_pinnedOffset);
+    paintItems(painter, exposed.translated(0, -m_pinnedOffset), true, scheme);
+    painter.restore();
+    painter.fillRect(QRectF(band.left(), band.top(), 1, band.height()), outline);
+    painter.fillRect(QRectF(band.right() - 1, band.top(), 1, band.height()), outline);
+}
+
+void CalendarGridView::paintItems(QPainter& painter, const QRectF& exposed, bool pinnedOnly,
+                                  ColorScheme scheme)
+{
+    const auto skipped = [&](const QRectF& rect) {
+        return !exposed.intersects(rect) || (pinnedOnly && !m_scene.isPinned(rect));
+    };
     const QColor background = gridBackground(scheme);
     const QColor separator = SystemColor::separator().resolve(scheme);
     for (const Scene::Area& area : m_scene.areas()) {
-        if (!exposed.intersects(area.rect))
+        if (skipped(area.rect))
             continue;
         switch (area.kind) {
         case Scene::AreaKind::dayTable:
@@ -187,38 +203,57 @@ void CalendarGridView::paintEvent(QPaintEvent* event)
             break;
         }
     }
-    painter.setPen(QPen(faded(separator, 0.6), 1));
+    const QColor divider = faded(separator, 0.6);
     for (const QLineF& line : m_scene.dividers())
-        if (line.y1() >= exposed.top() - 1 && line.y1() <= exposed.bottom() + 1)
-            painter.drawLine(line.translated(0, 0.5));
+        if (line.y1() >= exposed.top() - 1 && line.y1() <= exposed.bottom() + 1 &&
+            (!pinnedOnly || line.y1() < m_scene.pinnedHeight()))
+            m_pictures.paintDivider(painter, line, divider);
     const QColor primary = SystemColor::primaryLabel().resolve(scheme);
     const QColor secondary = SystemColor::secondaryLabel().resolve(scheme);
     for (const Scene::Text& text : m_scene.texts()) {
-        if (!exposed.intersects(text.rect))
+        if (skipped(text.rect))
             continue;
-        painter.setFont(gridTextFont(text.kind));
         painter.setPen(text.kind == Scene::TextKind::dayNumber ||
                                text.kind == Scene::TextKind::dayLabel
                            ? primary
                            : secondary);
-        painter.drawText(text.rect, int(text.alignment) | Qt::TextSingleLine, text.text);
+        m_lines.draw(painter, text.rect, text.text, gridTextFont(text.kind), text.alignment);
     }
+    const CalendarCardPainter::Style style(scheme, m_lines);
     for (int i = 0; i < m_scene.cards().size(); ++i) {
         const Scene::Card& card = m_scene.cards()[i];
         // Room for the selection shadow below the card.
-        if (!exposed.intersects(card.rect.adjusted(-12, -12, 12, 14)))
+        if (!exposed.intersects(card.rect.adjusted(-12, -12, 12, 14)) ||
+            (pinnedOnly && !m_scene.isPinned(card.rect)))
             continue;
-        paintCard(painter, card, isCardSelected(card), scheme);
+        m_pictures.paint(painter, card.rect, drawnCard(card, isCardSelected(card)), style);
         if (hasFocus() && i == m_focusedCard) {
             painter.setBrush(Qt::NoBrush);
             strokeInside(painter, card.rect.adjusted(-2, -2, 2, 2), 8,
                          BrandAccent::color().resolve(scheme), 2);
         }
     }
-    if (m_mode == CalendarDisplayMode::week) {
-        painter.setBrush(Qt::NoBrush);
-        strokeInside(painter, QRectF(QPointF(0, 0), m_scene.size()), 8, faded(separator, 0.6), 1);
-    }
+}
+
+QRectF CalendarGridView::pinnedBand() const
+{
+    if (m_pinnedOffset <= 0 || m_scene.pinnedHeight() <= 0)
+        return {};
+    return QRectF(0, m_pinnedOffset, m_scene.size().width(), m_scene.pinnedHeight());
+}
+
+void CalendarGridView::followViewport()
+{
+    const QRect visible = visibleRegion().boundingRect();
+    const qreal top = visible.isEmpty() ? 0 : visible.top();
+    const qreal offset = std::clamp<qreal>(
+        top, 0, std::max<qreal>(m_scene.size().height() - m_scene.pinnedHeight(), 0));
+    if (offset == m_pinnedOffset)
+        return;
+    // The band's old place and its new one: a scroll moves the painted band with the rest.
+    update(pinnedBand().toAlignedRect());
+    m_pinnedOffset = offset;
+    update(pinnedBand().toAlignedRect());
 }
 
 void CalendarGridView::resizeEvent(QResizeEvent* event)
@@ -229,7 +264,7 @@ void CalendarGridView::resizeEvent(QResizeEvent* event)
 
 void CalendarGridView::mousePressEvent(QMouseEvent* event)
 {
-    if (const auto card = m_scene.cardAt(event->position())) {
+    if (const auto card = m_scene.cardAt(event->position(), m_pinnedOffset)) {
         m_focusedCard = *card;
         update();
         activate(*card);
@@ -269,6 +304,9 @@ void CalendarGridView::keyPressEvent(QKeyEvent* event)
 void CalendarGridView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) {
+        m_lines.clear();
+        m_pictures.clear();
         relayout();
+    }
 }

@@ -5,11 +5,14 @@
 
 #include "Calendar/Screen/CalendarDisplayMode.h"
 #include "Calendar/Screen/CalendarGridScene.h"
+#include "Calendar/Widgets/CalendarCardPictures.h"
+#include "DesignSystem/Controls/TextLineCache.h"
 #include "Model/Tasks/TaskCalendar.h"
 
 #include <QWidget>
 
 class CalendarEventCardPopovers;
+class QPainter;
 
 class CalendarGridView : public QWidget {
     Q_OBJECT
@@ -26,7 +29,12 @@ public:
     // detalhes" announces the event; a task at once.
     void activate(int card);
     CalendarEventCardPopovers* popovers() const { return m_popovers; }
+    const CalendarCardPictures& cardPictures() const { return m_pictures; }
     static CalendarGridScene::Metrics metrics();
+    // Follows the part of the grid its scrolling parent shows, so that the week's band of day
+    // names and untimed row stays at the top of the view; the host calls it after a scroll.
+    void followViewport();
+    qreal pinnedOffset() const { return m_pinnedOffset; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -47,6 +55,9 @@ protected:
 private:
     CalendarGridScene layOut(qreal width) const;
     void relayout();
+    void paintItems(QPainter& painter, const QRectF& exposed, bool pinnedOnly,
+                    DesignSystem::ColorScheme scheme);
+    QRectF pinnedBand() const;
 
     TaskCalendar m_calendar;
     CalendarDisplayMode m_mode = CalendarDisplayMode::week;
@@ -55,5 +66,10 @@ private:
     std::optional<QString> m_selectedTaskID;
     CalendarGridScene m_scene;
     int m_focusedCard = -1;
+    // How far the week's band is drawn below its place; 0 while the grid's top is in view.
+    qreal m_pinnedOffset = 0;
     CalendarEventCardPopovers* m_popovers;
+    // Card titles, times and labels, laid out once for every later paint.
+    DesignSystem::TextLineCache m_lines;
+    CalendarCardPictures m_pictures;
 };

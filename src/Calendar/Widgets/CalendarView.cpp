@@ -18,6 +18,8 @@
 
 #include <QBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
 using namespace DesignSystem;
 
@@ -27,6 +29,8 @@ constexpr int calendarInset = 20;
 constexpr int calendarSurfaceSpacing = 14;
 constexpr int emptyMinimumHeight = 260;
 constexpr int periodTitleMinimumWidth = 210;
+// Above the opening hour's row, so that its top edge shows.
+constexpr int openingHourMargin = 8;
 
 const QList<CalendarDisplayMode> calendarModes{CalendarDisplayMode::day, CalendarDisplayMode::week,
                                                CalendarDisplayMode::month};
@@ -94,6 +98,13 @@ CalendarView::CalendarView(CalendarPageModel& page, bool isIsolated, QWidget* pa
     column->addWidget(m_grid);
     column->addStretch();
     m_scroll->setWidget(surface);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, m_grid,
+            &CalendarGridView::followViewport);
+    // A surface that grew or shrank (a wider window, the banner) moves the opening hour.
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (m_openedPeriod && m_scroll->verticalScrollBar()->value() == m_openingScroll)
+            scheduleOpeningScroll();
+    });
 
     connect(&m_page, &CalendarPageModel::changed, this, &CalendarView::refresh);
     refresh();
@@ -192,8 +203,10 @@ void CalendarView::refreshContent()
     m_grid->setVisible(showsGrid);
     if (showsGrid) {
         const auto& selected = m_page.selectedEvent();
-        m_grid->setContent(m_page.displayMode(), m_page.gridInput(),
+        const CalendarGridScene::Input input = m_page.gridInput();
+        m_grid->setContent(m_page.displayMode(), input,
                            selected ? std::optional(selected->id) : std::nullopt, m_selectedTaskID);
+        followOpeningHour(input);
     }
     const QString title = m_page.emptyTitle();
     if (m_empty && (showsGrid || title != m_emptyTitle)) {
@@ -208,4 +221,41 @@ void CalendarView::refreshContent()
         auto* column = static_cast<QVBoxLayout*>(m_scroll->widget()->layout());
         column->insertWidget(column->indexOf(m_grid) + 1, m_empty);
     }
+}
+
+void CalendarView::followOpeningHour(const CalendarGridScene::Input& input)
+{
+    const Period period{m_page.displayMode(), input.days};
+    const bool untouched = m_scroll->verticalScrollBar()->value() == m_openingScroll;
+    if (period == m_openedPeriod && !untouched)
+        return;
+    m_openedPeriod = period;
+    scheduleOpeningScroll();
+}
+
+void CalendarView::scheduleOpeningScroll()
+{
+    if (m_scrollPending)
+        return;
+    // After the surface has taken the grid's new height.
+    m_scrollPending = true;
+    QTimer::singleShot(0, this, &CalendarView::scrollToOpeningHour);
+}
+
+void CalendarView::scrollToOpeningHour()
+{
+    m_scrollPending = false;
+    if (!m_grid->isVisible())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const CalendarGridScene& scene = m_grid->scene();
+    int target = 0;
+    // Under the week's band, which stays at the top of the view.
+    if (const auto hour = scene.openingHour())
+        target = m_grid->y() + int(scene.hourTop(*hour).value_or(0) - scene.pinnedHeight()) -
+                 openingHourMargin;
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    bar->setValue(target);
+    m_openingScroll = bar->value();
+    m_grid->followViewport();
 }

@@ -36,6 +36,7 @@ public:
     CalendarBanner* banner() const { return m_banner; }
     DesignSystem::AppActionButton* refreshButton() const { return m_refresh; }
     QLabel* periodTitle() const { return m_periodTitle; }
+    QScrollArea* scrollArea() const { return m_scroll; }
 
 signals:
     void taskActivated(const IssueTask* task);
@@ -44,6 +45,11 @@ private:
     QWidget* makeActions();
     void refreshFilters();
     void refreshContent();
+    // On opening, on another period or mode, and while the user has not scrolled since, the
+    // day or week comes to rest on its opening hour and the month on its first row.
+    void followOpeningHour(const CalendarGridScene::Input& input);
+    void scheduleOpeningScroll();
+    void scrollToOpeningHour();
 
     CalendarPageModel& m_page;
     std::optional<QString> m_selectedTaskID;
@@ -61,4 +67,13 @@ private:
     CalendarGridView* m_grid = nullptr;
     QWidget* m_empty = nullptr;
     QString m_emptyTitle;
+    struct Period {
+        CalendarDisplayMode mode;
+        QList<QDateTime> days;
+        bool operator==(const Period&) const = default;
+    };
+    std::optional<Period> m_openedPeriod;
+    // Where the last automatic scroll left the surface; -1 before the first.
+    int m_openingScroll = -1;
+    bool m_scrollPending = false;
 };

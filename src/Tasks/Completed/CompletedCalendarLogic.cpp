@@ -1,8 +1,8 @@
 #include "Tasks/Completed/CompletedCalendarLogic.h"
 
+#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
-#include "Tasks/Upcoming/RollingCalendarLogic.h"
 
 #include <algorithm>
 

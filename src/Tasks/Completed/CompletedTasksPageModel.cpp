@@ -1,5 +1,6 @@
 #include "Tasks/Completed/CompletedTasksPageModel.h"
 
+#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "DesignSystem/Rules/TaskCardRules.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Tasks/IssueTask.h"
@@ -9,7 +10,6 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/Completed/CompletedCalendarLogic.h"
 #include "Tasks/List/TaskRowContent.h"
-#include "Tasks/Upcoming/RollingCalendarLogic.h"
 
 namespace {
 

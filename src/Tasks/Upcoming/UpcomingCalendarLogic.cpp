@@ -1,9 +1,9 @@
 #include "Tasks/Upcoming/UpcomingCalendarLogic.h"
 
+#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Tasks/Planning/TaskDurations.h"
-#include "Tasks/Upcoming/RollingCalendarLogic.h"
 #include "Timeline/RoutineSchedule.h"
 
 #include <algorithm>

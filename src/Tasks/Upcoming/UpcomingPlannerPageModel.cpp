@@ -1,5 +1,6 @@
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
 
+#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Common/DateFormatting.h"
@@ -8,7 +9,6 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Tasks/Upcoming/RollingCalendarLogic.h"
 #include "Tasks/Upcoming/UpcomingOverviewAnalyzer.h"
 #include "Tasks/Upcoming/UpcomingOverviewItems.h"
 #include "Tasks/Upcoming/UpcomingOverviewLogic.h"

@@ -1,7 +1,7 @@
 #include "Tasks/Upcoming/UpcomingTimelineDraftLogic.h"
 
+#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/TaskCalendar.h"
-#include "Tasks/Upcoming/RollingCalendarLogic.h"
 #include "Timeline/TodayTimelineDraftLogic.h"
 
 #include <algorithm>

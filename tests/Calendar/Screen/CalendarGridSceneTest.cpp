@@ -1,7 +1,7 @@
 // Where the painted grids put their cards: how many a day row, a week cell and a month cell
 // show before their "+N" line, when the week has its untimed row, which header column is
-// today's, the minimum heights of empty rows and cells, the month's day labels, and that a
-// point on a card finds that card.
+// today's, the minimum heights of empty rows and cells, the month's day labels, that a point
+// on a card finds that card, and the hour a day or week opens on.
 #include "Calendar/Screen/CalendarGridScene.h"
 #include "Calendar/Screen/CalendarGridLayout.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -174,9 +174,10 @@ TEST_F(CalendarGridSceneTest, TheWeekHasAnUntimedRowOnlyForAllDayEventsAndDateOn
     }
     for (const QRectF& cell : areas(withUntimed, Scene::AreaKind::hourCell))
         EXPECT_EQ(inside(withUntimed, cell).events, 0) << "an all-day event is never in an hour";
-    for (const Scene::Card& card : withUntimed.cards())
+    for (const Scene::Card& card : withUntimed.cards()) {
         if (card.isEvent())
             EXPECT_EQ(card.timeText, "dia inteiro");
+    }
 }
 
 TEST_F(CalendarGridSceneTest, OnlyTodaysHeaderColumnIsTinted)
@@ -228,8 +229,7 @@ TEST_F(CalendarGridSceneTest, TheMonthStartsOnItsFirstDaysWeekdayAndNamesEachNew
         if (text.kind == Scene::TextKind::dayLabel)
             labels.append(text.text);
     }
-    ASSERT_EQ(header.size(), 7);
-    EXPECT_TRUE(header.first().startsWith(QStringLiteral("Qua"))) << header.first().toStdString();
+    EXPECT_EQ(header, (QStringList{"Qua.", "Qui.", "Sex.", "Sáb.", "Dom.", "Seg.", "Ter."}));
     ASSERT_EQ(labels.size(), 31);
     EXPECT_TRUE(labels[0].startsWith(QStringLiteral("16 dez"))) << labels[0].toStdString();
     EXPECT_EQ(labels[1], "17");
@@ -245,6 +245,108 @@ TEST_F(CalendarGridSceneTest, APointOnACardFindsIt)
     for (int i = 0; i < week.cards().size(); ++i)
         EXPECT_EQ(week.cardAt(week.cards()[i].rect.center()), i);
     EXPECT_EQ(week.cardAt(QPointF(10, 10)), std::nullopt) << "the header holds no card";
+}
+
+TEST_F(CalendarGridSceneTest, DaysAndWeeksOpenOnTheHourBeforeNowOrTheirFirstTimedItemOrEight)
+{
+    QList<QDateTime> nextWeek;
+    for (const QDateTime& day : week())
+        nextWeek.append(day.addDays(7));
+    const struct {
+        const char* name;
+        const char* grid;
+        QList<QDateTime> days;
+        QDateTime now;
+        Scene::Events events;
+        Scene::Tasks tasks;
+        std::optional<int> opening;
+    } cases[] = {
+        {"this week, in the afternoon",
+         "week",
+         week(),
+         december(16, 14, 20),
+         events(1, december(17, 7)),
+         {},
+         13},
+        {"this week, just after midnight", "week", week(), december(16, 0, 10), {}, {}, 0},
+        {"another week: its first timed task", "week", nextWeek, december(16, 14),
+         events(1, december(24, 10, 30)), tasks(1, december(22, 9, 15)), 9},
+        {"another week: all-day and date-only items only",
+         "week",
+         nextWeek,
+         december(16, 14),
+         {event("dia todo", december(22), december(23), true)},
+         {task("sem hora", std::nullopt, "2026-12-23")},
+         8},
+        {"another week, empty", "week", nextWeek, december(16, 14), {}, {}, 8},
+        {"today",
+         "day",
+         {december(16, 9)},
+         december(16, 18, 45),
+         events(1, december(16, 7)),
+         {},
+         17},
+        {"another day: its first timed event, not the all-day one",
+         "day",
+         {december(18, 9)},
+         december(16, 18),
+         {event("dia todo", december(18), december(19), true),
+          event("cedo", december(18, 7, 5), december(18, 8))},
+         {},
+         7},
+        {"the month has no hours", "month", week(), december(16, 14), {}, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene::Input in = input(c.events, c.tasks, c.days, 1200);
+        in.now = c.now;
+        const std::string grid = c.grid;
+        const Scene scene = grid == "day"    ? Scene::day(in, saoPauloCalendar)
+                            : grid == "week" ? Scene::week(in, saoPauloCalendar)
+                                             : Scene::month(in, saoPauloCalendar);
+        EXPECT_EQ(scene.openingHour(), c.opening);
+        if (!c.opening) {
+            EXPECT_EQ(scene.hourTop(0), std::nullopt);
+            continue;
+        }
+        const auto top = scene.hourTop(*c.opening);
+        ASSERT_TRUE(top.has_value());
+        const auto label =
+            std::find_if(scene.texts().begin(), scene.texts().end(), [&](const Scene::Text& text) {
+                return text.kind == Scene::TextKind::hourLabel &&
+                       text.text == QStringLiteral("%1:00").arg(*c.opening, 2, 10, QChar(u'0'));
+            });
+        ASSERT_NE(label, scene.texts().end());
+        EXPECT_GT(label->rect.top(), *top) << "the row's label lies just under its top";
+        EXPECT_LT(label->rect.top(), *top + 20);
+    }
+}
+
+TEST_F(CalendarGridSceneTest, TheWeeksBandOfDaysAndUntimedItemsStaysInViewOverTheHours)
+{
+    Scene::Events shown = {event("offsite", december(15), december(16), true)};
+    shown.append(events(1, december(15, 0, 30)));
+    shown.append(events(1, december(15, 5)));
+    const Scene week = Scene::week(input(shown, {}, this->week(), 1200), saoPauloCalendar);
+    const Scene day = Scene::day(input(shown, {}, {december(15)}, 1200), saoPauloCalendar);
+    EXPECT_EQ(day.pinnedHeight(), 0) << "only the week has a band";
+    ASSERT_EQ(week.cards().size(), 3);
+    const qreal band = week.pinnedHeight();
+    EXPECT_EQ(band, *week.hourTop(0)) << "the band ends where the hours begin";
+    EXPECT_TRUE(week.isPinned(week.cards()[0].rect)) << "the all-day event";
+    EXPECT_FALSE(week.isPinned(week.cards()[1].rect));
+
+    // Scrolled so that the 00:00 event lies under the band and the 05:00 one below it.
+    const qreal offset = *week.hourTop(0) + 10;
+    const QRectF pinned = week.shownRect(0, offset);
+    EXPECT_EQ(pinned, week.cards()[0].rect.translated(0, offset));
+    EXPECT_EQ(week.shownRect(1, offset), week.cards()[1].rect) << "the hours do not move";
+    EXPECT_EQ(week.cardAt(pinned.center(), offset), 0);
+    const QPointF underBand = week.cards()[1].rect.center();
+    ASSERT_LT(underBand.y(), offset + band);
+    EXPECT_EQ(week.cardAt(underBand, offset), std::nullopt) << "covered by the band";
+    EXPECT_EQ(week.cardAt(week.cards()[2].rect.center(), offset), 2);
+    EXPECT_EQ(week.cardAt(week.cards()[1].rect.center()), 1) << "in place, nothing covers it";
 }
 
 } // namespace gridscene

@@ -10,6 +10,7 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppSwitch.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Controls/TextLineCache.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
@@ -301,25 +302,33 @@ TEST_F(CalendarEventSheetsTest, Renders)
 TEST(CalendarCardPainterTest, Renders)
 {
     using namespace CalendarCardPainter;
+    using Kind = CalendarGridScene::CardKind;
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         QImage image(560, 200, QImage::Format_ARGB32_Premultiplied);
         image.fill(DesignSystem::appPalette(scheme).color(QPalette::Window));
         QPainter painter(&image);
+        DesignSystem::TextLineCache lines;
+        const Style style(scheme, lines);
         for (const bool selected : {false, true}) {
             const double y = selected ? 100 : 8;
-            paintEventBlock(painter, QRectF(8, y, 160, 44),
-                            {QStringLiteral("Revisão de sprint"), QStringLiteral("14:00-14:45"),
-                             false, selected},
-                            scheme);
-            paintMonthEventPill(painter, QRectF(184, y, 150, 22),
-                                {QStringLiteral("Recusada"), {}, true, selected}, scheme);
-            paintTaskBlock(painter, QRectF(350, y, 160, 44),
-                           {QStringLiteral("Enviar ata"), QStringLiteral("09:00-09:30"),
-                            TaskPriority::urgent, selected},
-                           scheme);
-            paintTaskPill(painter, QRectF(184, y + 30, 150, 22),
-                          {QStringLiteral("Pagar contas"), {}, TaskPriority::low, selected},
-                          scheme);
+            paint(painter, QRectF(8, y, 160, 44),
+                  {Kind::eventBlock, QStringLiteral("Revisão de sprint"),
+                   QStringLiteral("14:00-14:45"), false, selected},
+                  style);
+            paint(painter, QRectF(184, y, 150, 22),
+                  {Kind::eventPill, QStringLiteral("Recusada"), {}, true, selected}, style);
+            paint(painter, QRectF(350, y, 160, 44),
+                  {Kind::taskBlock, QStringLiteral("Enviar ata"), QStringLiteral("09:00-09:30"),
+                   false, selected, TaskPriority::urgent},
+                  style);
+            paint(painter, QRectF(184, y + 30, 150, 22),
+                  {Kind::taskPill,
+                   QStringLiteral("Pagar contas"),
+                   {},
+                   false,
+                   selected,
+                   TaskPriority::low},
+                  style);
         }
         painter.end();
         const QString folder = QStringLiteral(ORV_RENDER_DIR);

@@ -1,5 +1,6 @@
 #include "Tasks/Widgets/Completed/CompletedCalendarGrid.h"
 
+#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Rules/TaskCardRules.h"
@@ -9,7 +10,6 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/Completed/CompletedTasksPageModel.h"
 #include "Tasks/List/TaskRowContent.h"
-#include "Tasks/Upcoming/RollingCalendarLogic.h"
 #include "Tasks/Widgets/Upcoming/PlanningCardPainter.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 
 #include "Assistant/VelmoSkillControl.h"
+#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Store/ModelContext.h"
@@ -11,7 +12,6 @@
 #include "Tasks/List/TaskListContents.h"
 #include "Tasks/TodayTimeline/TimelineCreationChoices.h"
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
-#include "Tasks/Upcoming/RollingCalendarLogic.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
 #include "Tasks/Widgets/Screens/ScreenFilterBar.h"
 #include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"

@@ -1,4 +1,4 @@
-#include "Tasks/Upcoming/RollingCalendarLogic.h"
+#include "Calendar/DateRanges/RollingCalendarLogic.h"
 
 #include "Model/Tasks/TaskCalendar.h"
 

@@ -1,7 +1,8 @@
-// Day arithmetic of the planner and the completed-tasks calendar: the starts of the days between
-// two dates, a month counted forward or backward from a day, and the weekday header of a grid
-// that may start on any weekday. Days are the midnights of the calendar's time zone; a day is
-// added by the calendar (a 23- or 25-hour day is still one day), never as 86,400 seconds.
+// Day arithmetic of the calendar screen's month, the planner and the completed-tasks calendar:
+// the starts of the days between two dates, a month counted forward or backward from a day, and
+// the weekday header of a grid that may start on any weekday. Days are the midnights of the
+// calendar's time zone; a day is added by the calendar (a 23- or 25-hour day is still one day),
+// never as 86,400 seconds.
 #pragma once
 
 #include <QDateTime>
