@@ -1,5 +1,7 @@
 #include "Calendar/Widgets/CalendarCardPictures.h"
 
+#include "Calendar/Widgets/CalendarStripFill.h"
+
 #include <QPainter>
 #include <QtMath>
 
@@ -91,7 +93,9 @@ void CalendarCardPictures::paint(QPainter& painter, const QRectF& bounds,
         kept = m_pictures.insert(key, picture);
     }
     if (P::hasGradientSurface(card))
-        P::paintSurface(painter, bounds, card, style);
+        // A row either side for the antialiased edge.
+        CalendarStripFill::paintInStrips(painter, bounds, bounds.adjusted(0, -1, 0, 1),
+                                         [&] { P::paintSurface(painter, bounds, card, style); });
     copy(painter, *at, *kept);
     P::paintPriorityBar(painter, bounds, card, style);
 }

@@ -4,6 +4,7 @@
 #include "Calendar/Screen/CalendarGridLayout.h"
 #include "Calendar/Widgets/CalendarCardPainter.h"
 #include "Calendar/Widgets/CalendarEventCardPopovers.h"
+#include "Calendar/Widgets/CalendarStripFill.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
@@ -153,8 +154,9 @@ void CalendarGridView::paintEvent(QPaintEvent* event)
     const QColor outline = faded(SystemColor::separator().resolve(scheme), 0.6);
     paintItems(painter, exposed, false, scheme);
     if (m_mode == CalendarDisplayMode::week) {
-        painter.setBrush(Qt::NoBrush);
-        strokeInside(painter, QRectF(QPointF(0, 0), m_scene.size()), 8, outline, 1);
+        const QRectF outlined(QPointF(0, 0), m_scene.size());
+        CalendarStripFill::paintInStrips(painter, outlined, exposed,
+                                         [&] { strokeInside(painter, outlined, 8, outline, 1); });
     }
     const QRectF band = pinnedBand();
     if (band.isEmpty() || !exposed.intersects(band))
@@ -179,7 +181,15 @@ void CalendarGridView::paintItems(QPainter& painter, const QRectF& exposed, bool
     };
     const QColor background = gridBackground(scheme);
     const QColor separator = SystemColor::separator().resolve(scheme);
-    for (const Scene::Area& area : m_scene.areas()) {
+    const auto paintCell = [&](const Scene::Area& cell) {
+        painter.fillRect(
+            cell.rect, faded(background, cell.kind == Scene::AreaKind::untimedCell ? 0.55 : 0.35));
+        painter.fillRect(QRectF(cell.rect.right() - 1, cell.rect.top(), 1, cell.rect.height()),
+                         faded(separator, 0.5));
+    };
+    const QList<Scene::Area>& areas = m_scene.areas();
+    for (qsizetype i = 0; i < areas.size(); ++i) {
+        const Scene::Area& area = areas[i];
         if (skipped(area.rect))
             continue;
         switch (area.kind) {
@@ -194,13 +204,21 @@ void CalendarGridView::paintItems(QPainter& painter, const QRectF& exposed, bool
             painter.fillRect(area.rect, faded(BrandColor::glory().resolve(scheme), 0.14));
             break;
         case Scene::AreaKind::untimedCell:
-        case Scene::AreaKind::hourCell:
-            painter.fillRect(
-                area.rect,
-                faded(background, area.kind == Scene::AreaKind::untimedCell ? 0.55 : 0.35));
-            painter.fillRect(QRectF(area.rect.right() - 1, area.rect.top(), 1, area.rect.height()),
-                             faded(separator, 0.5));
+        case Scene::AreaKind::hourCell: {
+            // The row's cells, one strip of it at a time.
+            qsizetype end = i + 1;
+            while (end < areas.size() && areas[end].kind == area.kind &&
+                   areas[end].rect.top() == area.rect.top())
+                ++end;
+            CalendarStripFill::paintInStrips(painter, area.rect.united(areas[end - 1].rect),
+                                             exposed, [&] {
+                                                 for (qsizetype cell = i; cell < end; ++cell)
+                                                     if (!skipped(areas[cell].rect))
+                                                         paintCell(areas[cell]);
+                                             });
+            i = end - 1;
             break;
+        }
         }
     }
     const QColor divider = faded(separator, 0.6);

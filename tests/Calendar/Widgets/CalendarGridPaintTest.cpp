@@ -1,9 +1,12 @@
 // The painted grid copies its cards and dividers from kept pictures from their second showing
 // on. In every mode and appearance those copies land on exactly the pixels of the cards drawn
 // straight; and after a change of what a card shows, of the selection, the appearance or the
-// width, a grid that kept pictures paints exactly what a grid built afresh paints.
+// width, a grid that kept pictures paints exactly what a grid built afresh paints. Cells and
+// outlines painted a few rows at a time cover the pixels of one paint.
 #include "Calendar/Widgets/CalendarCardPictures.h"
 #include "Calendar/Widgets/CalendarGridView.h"
+#include "Calendar/Widgets/CalendarStripFill.h"
+#include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Model/Tasks/IssueTask.h"
 #include "TestCalendar.h"
@@ -11,6 +14,7 @@
 #include "TestStore.h"
 
 #include <QImage>
+#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -170,6 +174,59 @@ TEST_F(CalendarGridPaintTest, AChangedGridPaintsWhatAGridBuiltAfreshPaints)
             kept = painted(*view, look.scheme);
         auto fresh = grid(look, input(look.mode));
         EXPECT_EQ(kept, painted(*fresh, look.scheme));
+    }
+}
+
+TEST_F(CalendarGridPaintTest, CellsAndOutlinePaintedInStripsCoverThePixelsOfOnePaint)
+{
+    Look look;
+    look.width = 1400;
+    auto view = grid(look, input(look.mode));
+    const QColor window = DesignSystem::appPalette(look.scheme).color(QPalette::Window);
+    // The week's cells and their edges, at fractional columns, translucent; then its outline.
+    const auto paintGrid = [&](const QTransform& transform, bool inStrips) {
+        QImage image(view->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.fill(window);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(transform);
+        const QRectF whole = transform.inverted().mapRect(QRectF(image.rect()));
+        const auto paint = [&](const QRectF& shape, const std::function<void()>& draw) {
+            if (inStrips)
+                CalendarStripFill::paintInStrips(painter, shape, whole, draw);
+            else
+                draw();
+        };
+        for (const CalendarGridScene::Area& area : view->scene().areas()) {
+            if (area.kind != CalendarGridScene::AreaKind::hourCell &&
+                area.kind != CalendarGridScene::AreaKind::untimedCell)
+                continue;
+            paint(area.rect, [&] {
+                painter.fillRect(area.rect, QColor(60, 60, 67, 20));
+                painter.fillRect(
+                    QRectF(area.rect.right() - 1, area.rect.top(), 1, area.rect.height()),
+                    QColor(60, 60, 67, 37));
+            });
+        }
+        const QRectF outlined(QPointF(), view->scene().size());
+        paint(outlined,
+              [&] { DesignSystem::strokeInside(painter, outlined, 8, QColor(60, 60, 67, 70), 1); });
+        return image;
+    };
+    const struct {
+        const char* painter;
+        QTransform transform;
+    } cases[] = {
+        {"unmoved", QTransform()},
+        {"moved by whole pixels", QTransform::fromTranslate(3, -40)},
+        {"moved within a pixel", QTransform::fromTranslate(0.25, 0.7)},
+        {"at twice the pixels", QTransform::fromScale(2, 2)},
+        {"at one and a half", QTransform::fromScale(1.5, 1.5).translate(0.5, 0.3)},
+        {"turned", QTransform().rotate(3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.painter);
+        EXPECT_EQ(paintGrid(c.transform, true), paintGrid(c.transform, false));
     }
 }
 
