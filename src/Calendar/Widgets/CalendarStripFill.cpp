@@ -8,7 +8,7 @@ namespace CalendarStripFill {
 namespace {
 
 // Three spans a row (two partly covered edges and the inside) stay under the engine's limit.
-constexpr int stripRows = 16;
+constexpr int stripRows = 24;
 constexpr int unbounded = 1 << 24;
 
 } // namespace
@@ -23,6 +23,12 @@ void paintInStrips(QPainter& painter, const QRectF& shape, const QRectF& exposed
     }
     const QRect pixels = device.mapRect(shape).toAlignedRect();
     const QRect shown = device.mapRect(exposed).toAlignedRect();
+    // A shape one strip high stays on this thread as it is.
+    if (std::min(pixels.bottom(), shown.bottom()) - std::max(pixels.top(), shown.top()) <
+        stripRows) {
+        paint();
+        return;
+    }
     const QTransform back = device.inverted();
     const auto paintRows = [&](int top, int bottom) {
         top = std::max(top, shown.top());
