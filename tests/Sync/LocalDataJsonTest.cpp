@@ -89,7 +89,7 @@ TEST(LocalDataJsonTest, theRichDocumentIsWrittenByteForByteAsExportsAlwaysWereWr
 {
     auto text = encodeJSON(richDocument());
     ASSERT_TRUE(text.ok());
-    EXPECT_EQ(text.value(), QByteArray(richDocumentJson));
+    EXPECT_EQ(text.value().toStdString(), std::string(richDocumentJson));
 }
 
 TEST(LocalDataJsonTest, aDocumentWithOnlyTheRequiredMembersReadsWithTheOthersAbsent)
