@@ -82,9 +82,12 @@ struct CrowdedRuler {
         return QRect(0, int(board.day().scale.y(timelineBenchDay.addSecs(9 * 3600))), ruler.width(),
                      900);
     }
-    // A change that redraws every card: two looks in turn, since an appearance equal to the
-    // current one changes nothing.
-    void change()
+    // A change that redraws every card: the lane a point wider and back, as resizing the
+    // window does.
+    void change() { ruler.setLaneWidth((++changes % 2) == 0 ? 900 : 901); }
+    // A change of the look, two in turn since an appearance equal to the current one changes
+    // nothing. Marker cards do not read it.
+    void changeLook()
     {
         TaskCardAppearance look;
         look.showTime = (++changes % 2) == 0;
@@ -110,7 +113,7 @@ void BM_FullRulerPaint(benchmark::State& state)
 }
 BENCHMARK(BM_FullRulerPaint)->Unit(benchmark::kMillisecond);
 
-// The same paint right after the board changed, every card drawn afresh.
+// The same paint right after a change of every card, each drawn afresh.
 void BM_FirstRulerPaint(benchmark::State& state)
 {
     CrowdedRuler crowded(false);
@@ -136,7 +139,7 @@ void BM_ViewportRulerPaint(benchmark::State& state)
 }
 BENCHMARK(BM_ViewportRulerPaint)->Unit(benchmark::kMillisecond);
 
-// The same frame right after a change: only the cards in view are drawn afresh.
+// The same frame right after a change of every card: only the cards in view are drawn afresh.
 void BM_FirstViewportRulerPaint(benchmark::State& state)
 {
     CrowdedRuler crowded(false);
@@ -149,6 +152,45 @@ void BM_FirstViewportRulerPaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FirstViewportRulerPaint)->Unit(benchmark::kMillisecond);
+
+// The same frame right after every card's title changed, as a calendar whose events were all
+// renamed brings: each card in view is drawn afresh at the size it had.
+void BM_ViewportPaintAfterEveryTitleChanged(benchmark::State& state)
+{
+    CrowdedRuler crowded(false);
+    const QRect view = crowded.viewport();
+    const QList<TimelineMarker> markers = crowdedDay();
+    QList<TimelineMarker> renamed = markers;
+    for (TimelineMarker& marker : renamed)
+        marker.label += QStringLiteral(" (revisado)");
+    QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
+    int changes = 0;
+    for (auto _ : state) {
+        crowded.board.setIntegrationMarkers(++changes % 2 ? renamed : markers);
+        QPainter painter(&canvas);
+        crowded.ruler.render(&painter, QPoint(), QRegion(view));
+    }
+}
+BENCHMARK(BM_ViewportPaintAfterEveryTitleChanged)->Unit(benchmark::kMillisecond);
+
+// The same frame right after a change of the look, which the day's marker cards do not read:
+// they keep their pictures.
+void BM_ViewportPaintAfterALookChange(benchmark::State& state)
+{
+    CrowdedRuler crowded(false);
+    const QRect view = crowded.viewport();
+    QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int warm = 0; warm < 2; ++warm) {
+        QPainter painter(&canvas);
+        crowded.ruler.render(&painter, QPoint(), QRegion(view));
+    }
+    for (auto _ : state) {
+        crowded.changeLook();
+        QPainter painter(&canvas);
+        crowded.ruler.render(&painter, QPoint(), QRegion(view));
+    }
+}
+BENCHMARK(BM_ViewportPaintAfterALookChange)->Unit(benchmark::kMillisecond);
 
 // The frame in view right after one card in it changed its title, as an edit or a calendar
 // refresh does: that card is drawn afresh, the others come from their kept pictures.

@@ -4,212 +4,207 @@
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonForms.h"
 #include "Platform/Json/JsonParser.h"
+#include "Platform/Json/JsonStreamWriter.h"
 #include "Platform/Json/JsonValue.h"
-#include "Platform/Json/JsonWriter.h"
 
 using Platform::JsonDecoder;
-using Platform::JsonValue;
 
 namespace LocalDataTransfer {
 
 namespace {
 
-// Writing.
+// Writing, straight from the snapshots. The writer sorts nothing here: each record's members
+// are written in the order of their keys' bytes, which it checks.
 
-JsonValue jsonValue(const QString& text)
+using Platform::JsonStreamWriter;
+
+void member(JsonStreamWriter& w, QStringView key, const QString& text)
 {
-    return text;
+    w.key(key);
+    w.string(text);
 }
-JsonValue jsonValue(qint64 number)
+void member(JsonStreamWriter& w, QStringView key, qint64 number)
 {
-    return number;
+    w.key(key);
+    w.integer(number);
 }
-JsonValue jsonValue(bool flag)
+void member(JsonStreamWriter& w, QStringView key, bool flag)
 {
-    return flag;
+    w.key(key);
+    w.boolean(flag);
 }
-JsonValue jsonValue(const QDateTime& date)
+void member(JsonStreamWriter& w, QStringView key, const QDateTime& date)
 {
-    return Platform::JsonForms::iso8601Text(date);
+    w.key(key);
+    w.iso8601Date(date);
 }
-JsonValue jsonValue(const QStringList& texts)
+void member(JsonStreamWriter& w, QStringView key, const QStringList& texts)
 {
-    JsonValue::Array elements;
-    elements.reserve(std::size_t(texts.size()));
+    w.key(key);
+    w.beginArray();
     for (const QString& text : texts)
-        elements.emplace_back(text);
-    return elements;
+        w.string(text);
+    w.endArray();
 }
-
-// Members in any order: the writer sorts them. Keys are literals, used without a copy.
-class ObjectWriter {
-public:
-    template <class T> void add(QStringView key, const T& value) { add(key, jsonValue(value)); }
-    template <class T> void add(QStringView key, const std::optional<T>& value)
-    {
-        if (value)
-            add(key, jsonValue(*value));
-    }
-    void add(QStringView key, JsonValue value)
-    {
-        m_members.emplace_back(QString::fromRawData(key.data(), key.size()), std::move(value));
-    }
-    ObjectWriter() { m_members.reserve(32); }
-    JsonValue take() { return std::move(m_members); }
-
-private:
-    JsonValue::Object m_members;
-};
-
-template <class T> JsonValue jsonArray(const QList<T>& records, JsonValue (*write)(const T&))
+// An absent value leaves its member out.
+template <class T> void member(JsonStreamWriter& w, QStringView key, const std::optional<T>& value)
 {
-    JsonValue::Array elements;
-    elements.reserve(std::size_t(records.size()));
-    for (const T& record : records)
-        elements.push_back(write(record));
-    return elements;
+    if (value)
+        member(w, key, *value);
 }
 
 template <class T>
-void addArray(ObjectWriter& object, QStringView key, const std::optional<QList<T>>& records,
-              JsonValue (*write)(const T&))
+void member(JsonStreamWriter& w, QStringView key, const QList<T>& records,
+            void (*write)(JsonStreamWriter&, const T&))
+{
+    w.key(key);
+    w.beginArray();
+    for (const T& record : records)
+        write(w, record);
+    w.endArray();
+}
+template <class T>
+void member(JsonStreamWriter& w, QStringView key, const std::optional<QList<T>>& records,
+            void (*write)(JsonStreamWriter&, const T&))
 {
     if (records)
-        object.add(key, jsonArray(*records, write));
+        member(w, key, *records, write);
 }
 
-JsonValue writeProject(const ProjectSnapshot& p)
+void writeProject(JsonStreamWriter& w, const ProjectSnapshot& p)
 {
-    ObjectWriter o;
-    o.add(u"stableID", p.stableID);
-    o.add(u"name", p.name);
-    o.add(u"detail", p.detail);
-    o.add(u"colorName", p.colorName);
-    o.add(u"repositoryURL", p.repositoryURL);
-    o.add(u"parentStableID", p.parentStableID);
-    o.add(u"sortOrder", p.sortOrder);
-    o.add(u"repositoryInheritanceRawValue", p.repositoryInheritanceRawValue);
-    o.add(u"createdAt", p.createdAt);
-    o.add(u"updatedAt", p.updatedAt);
-    return o.take();
+    w.beginObject();
+    member(w, u"colorName", p.colorName);
+    member(w, u"createdAt", p.createdAt);
+    member(w, u"detail", p.detail);
+    member(w, u"name", p.name);
+    member(w, u"parentStableID", p.parentStableID);
+    member(w, u"repositoryInheritanceRawValue", p.repositoryInheritanceRawValue);
+    member(w, u"repositoryURL", p.repositoryURL);
+    member(w, u"sortOrder", p.sortOrder);
+    member(w, u"stableID", p.stableID);
+    member(w, u"updatedAt", p.updatedAt);
+    w.endObject();
 }
 
-JsonValue writeRepository(const ProjectRepositorySnapshot& r)
+void writeRepository(JsonStreamWriter& w, const ProjectRepositorySnapshot& r)
 {
-    ObjectWriter o;
-    o.add(u"stableID", r.stableID);
-    o.add(u"name", r.name);
-    o.add(u"remoteURL", r.remoteURL);
-    o.add(u"sortOrder", r.sortOrder);
-    o.add(u"projectStableID", r.projectStableID);
-    o.add(u"createdAt", r.createdAt);
-    o.add(u"updatedAt", r.updatedAt);
-    return o.take();
+    w.beginObject();
+    member(w, u"createdAt", r.createdAt);
+    member(w, u"name", r.name);
+    member(w, u"projectStableID", r.projectStableID);
+    member(w, u"remoteURL", r.remoteURL);
+    member(w, u"sortOrder", r.sortOrder);
+    member(w, u"stableID", r.stableID);
+    member(w, u"updatedAt", r.updatedAt);
+    w.endObject();
 }
 
-JsonValue writeTag(const TagSnapshot& t)
+void writeTag(JsonStreamWriter& w, const TagSnapshot& t)
 {
-    ObjectWriter o;
-    o.add(u"stableID", t.stableID);
-    o.add(u"name", t.name);
-    o.add(u"colorName", t.colorName);
-    o.add(u"createdAt", t.createdAt);
-    o.add(u"updatedAt", t.updatedAt);
-    return o.take();
+    w.beginObject();
+    member(w, u"colorName", t.colorName);
+    member(w, u"createdAt", t.createdAt);
+    member(w, u"name", t.name);
+    member(w, u"stableID", t.stableID);
+    member(w, u"updatedAt", t.updatedAt);
+    w.endObject();
 }
 
-JsonValue writeTask(const TaskSnapshot& t)
+void writeTask(JsonStreamWriter& w, const TaskSnapshot& t)
 {
-    ObjectWriter o;
-    o.add(u"stableID", t.stableID);
-    o.add(u"title", t.title);
-    o.add(u"detail", t.detail);
-    o.add(u"priorityRawValue", t.priorityRawValue);
-    o.add(u"statusRawValue", t.statusRawValue);
-    o.add(u"dueAt", t.dueAt);
-    o.add(u"scheduledDayKey", t.scheduledDayKey);
-    o.add(u"scheduledAt", t.scheduledAt);
-    o.add(u"plannedDurationSeconds", t.plannedDurationSeconds);
-    o.add(u"originalEstimateSeconds", t.originalEstimateSeconds);
-    o.add(u"actualSeconds", t.actualSeconds);
-    o.add(u"sourceLink", t.sourceLink);
-    o.add(u"tagsText", t.tagsText);
-    o.add(u"projectStableID", t.projectStableID);
-    o.add(u"projectName", t.projectName);
-    o.add(u"repositoryStableID", t.repositoryStableID);
-    o.add(u"branchName", t.branchName);
-    o.add(u"pullRequestURL", t.pullRequestURL);
-    o.add(u"commitHash", t.commitHash);
-    o.add(u"pullRequestState", t.pullRequestState);
-    o.add(u"checksState", t.checksState);
-    o.add(u"lastSyncedAt", t.lastSyncedAt);
-    o.add(u"blockedByStableID", t.blockedByStableID);
-    o.add(u"blockedByTitle", t.blockedByTitle);
-    o.add(u"createdAt", t.createdAt);
-    o.add(u"updatedAt", t.updatedAt);
-    o.add(u"completedAt", t.completedAt);
-    return o.take();
+    w.beginObject();
+    member(w, u"actualSeconds", t.actualSeconds);
+    member(w, u"blockedByStableID", t.blockedByStableID);
+    member(w, u"blockedByTitle", t.blockedByTitle);
+    member(w, u"branchName", t.branchName);
+    member(w, u"checksState", t.checksState);
+    member(w, u"commitHash", t.commitHash);
+    member(w, u"completedAt", t.completedAt);
+    member(w, u"createdAt", t.createdAt);
+    member(w, u"detail", t.detail);
+    member(w, u"dueAt", t.dueAt);
+    member(w, u"lastSyncedAt", t.lastSyncedAt);
+    member(w, u"originalEstimateSeconds", t.originalEstimateSeconds);
+    member(w, u"plannedDurationSeconds", t.plannedDurationSeconds);
+    member(w, u"priorityRawValue", t.priorityRawValue);
+    member(w, u"projectName", t.projectName);
+    member(w, u"projectStableID", t.projectStableID);
+    member(w, u"pullRequestState", t.pullRequestState);
+    member(w, u"pullRequestURL", t.pullRequestURL);
+    member(w, u"repositoryStableID", t.repositoryStableID);
+    member(w, u"scheduledAt", t.scheduledAt);
+    member(w, u"scheduledDayKey", t.scheduledDayKey);
+    member(w, u"sourceLink", t.sourceLink);
+    member(w, u"stableID", t.stableID);
+    member(w, u"statusRawValue", t.statusRawValue);
+    member(w, u"tagsText", t.tagsText);
+    member(w, u"title", t.title);
+    member(w, u"updatedAt", t.updatedAt);
+    w.endObject();
 }
 
-JsonValue writeChecklistItem(const ChecklistSnapshot& c)
+void writeChecklistItem(JsonStreamWriter& w, const ChecklistSnapshot& c)
 {
-    ObjectWriter o;
-    o.add(u"title", c.title);
-    o.add(u"isCompleted", c.isCompleted);
-    o.add(u"sortOrder", c.sortOrder);
-    o.add(u"taskStableID", c.taskStableID);
-    o.add(u"taskTitle", c.taskTitle);
-    o.add(u"createdAt", c.createdAt);
-    o.add(u"updatedAt", c.updatedAt);
-    o.add(u"completedAt", c.completedAt);
-    o.add(u"originalEstimateSeconds", c.originalEstimateSeconds);
-    return o.take();
+    w.beginObject();
+    member(w, u"completedAt", c.completedAt);
+    member(w, u"createdAt", c.createdAt);
+    member(w, u"isCompleted", c.isCompleted);
+    member(w, u"originalEstimateSeconds", c.originalEstimateSeconds);
+    member(w, u"sortOrder", c.sortOrder);
+    member(w, u"taskStableID", c.taskStableID);
+    member(w, u"taskTitle", c.taskTitle);
+    member(w, u"title", c.title);
+    member(w, u"updatedAt", c.updatedAt);
+    w.endObject();
 }
 
-JsonValue writeNote(const BibleStudyNoteSnapshot& n)
+void writeNote(JsonStreamWriter& w, const BibleStudyNoteSnapshot& n)
 {
-    ObjectWriter o;
-    o.add(u"id", Platform::JsonForms::uuidText(n.id));
-    o.add(u"referenceIDs", n.referenceIDs);
-    o.add(u"body", n.body);
-    o.add(u"velmoAnalysis", n.velmoAnalysis);
-    o.add(u"authorRawValue", n.authorRawValue);
-    o.add(u"highlightRawValue", n.highlightRawValue);
-    o.add(u"createdAt", n.createdAt);
-    o.add(u"updatedAt", n.updatedAt);
-    return o.take();
+    w.beginObject();
+    member(w, u"authorRawValue", n.authorRawValue);
+    member(w, u"body", n.body);
+    member(w, u"createdAt", n.createdAt);
+    member(w, u"highlightRawValue", n.highlightRawValue);
+    member(w, u"id", Platform::JsonForms::uuidText(n.id));
+    member(w, u"referenceIDs", n.referenceIDs);
+    member(w, u"updatedAt", n.updatedAt);
+    member(w, u"velmoAnalysis", n.velmoAnalysis);
+    w.endObject();
 }
 
-JsonValue writeHighlight(const BibleVerseHighlightSnapshot& h)
+void writeHighlight(JsonStreamWriter& w, const BibleVerseHighlightSnapshot& h)
 {
-    ObjectWriter o;
-    o.add(u"referenceID", h.referenceID);
-    o.add(u"colorRawValue", h.colorRawValue);
-    o.add(u"updatedAt", h.updatedAt);
-    return o.take();
+    w.beginObject();
+    member(w, u"colorRawValue", h.colorRawValue);
+    member(w, u"referenceID", h.referenceID);
+    member(w, u"updatedAt", h.updatedAt);
+    w.endObject();
 }
 
-JsonValue writeRoutine(const Routine& routine)
+void writeRoutine(JsonStreamWriter& w, const Routine& routine)
 {
-    return routine.toJson();
+    w.value(routine.toJson());
 }
 
-JsonValue writeDocument(const LocalDataDocument& d)
+void writeDocument(JsonStreamWriter& w, const LocalDataDocument& d)
 {
-    ObjectWriter o;
-    o.add(u"version", d.version);
-    o.add(u"exportedAt", d.exportedAt);
-    o.add(u"projects", jsonArray(d.projects, writeProject));
-    addArray(o, u"repositories", d.repositories, writeRepository);
-    addArray(o, u"tags", d.tags, writeTag);
-    o.add(u"tasks", jsonArray(d.tasks, writeTask));
-    o.add(u"checklistItems", jsonArray(d.checklistItems, writeChecklistItem));
-    addArray(o, u"bibleStudyNotes", d.bibleStudyNotes, writeNote);
-    addArray(o, u"bibleVerseHighlights", d.bibleVerseHighlights, writeHighlight);
-    addArray(o, u"routines", d.routines, writeRoutine);
-    if (d.routineResponses)
-        o.add(u"routineResponses", d.routineResponses->toJson(Platform::JsonDateForm::Iso8601));
-    return o.take();
+    w.beginObject();
+    member(w, u"bibleStudyNotes", d.bibleStudyNotes, writeNote);
+    member(w, u"bibleVerseHighlights", d.bibleVerseHighlights, writeHighlight);
+    member(w, u"checklistItems", d.checklistItems, writeChecklistItem);
+    member(w, u"exportedAt", d.exportedAt);
+    member(w, u"projects", d.projects, writeProject);
+    member(w, u"repositories", d.repositories, writeRepository);
+    if (d.routineResponses) {
+        w.key(u"routineResponses");
+        w.value(d.routineResponses->toJson(Platform::JsonDateForm::Iso8601));
+    }
+    member(w, u"routines", d.routines, writeRoutine);
+    member(w, u"tags", d.tags, writeTag);
+    member(w, u"tasks", d.tasks, writeTask);
+    member(w, u"version", d.version);
+    w.endObject();
 }
 
 // Reading. A decoder records the first field that does not fit and the caller checks once.
@@ -383,8 +378,9 @@ LocalDataDocument readDocument(const JsonDecoder& o)
 
 Platform::Result<QByteArray, Platform::JsonError> encodeJSON(const LocalDataDocument& document)
 {
-    return Platform::writeJson(writeDocument(document),
-                               {.prettyPrinted = true, .sortedKeys = true});
+    JsonStreamWriter writer({.prettyPrinted = true, .sortedKeys = true});
+    writeDocument(writer, document);
+    return writer.finish();
 }
 
 Platform::Result<LocalDataDocument, Platform::JsonError> decodeJSON(const QString& text)

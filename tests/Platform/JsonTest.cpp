@@ -2,6 +2,7 @@
 #include "Platform/Json/JsonDecoder.h"
 #include "Platform/Json/JsonForms.h"
 #include "Platform/Json/JsonParser.h"
+#include "Platform/Json/JsonStreamWriter.h"
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Json/JsonWriter.h"
 
@@ -169,6 +170,89 @@ TEST(JsonWriter, RefusesNonFiniteNumbersNamingTheirPath)
     ASSERT_FALSE(bytes.ok());
     EXPECT_EQ(bytes.error().message,
               QStringLiteral("Em \"items[1]\": o número inf não pode ser escrito em JSON"));
+}
+
+// The stream writer's pieces give the bytes of the whole value they make up, in every form;
+// texts cross its blocks of eight characters with escapes and non-ASCII at every offset.
+TEST(JsonStreamWriter, WritesTheBytesOfTheValueItsPiecesMakeUp)
+{
+    QStringList texts;
+    const QString specials[] = {QStringLiteral("\""), QStringLiteral("\\"),   QStringLiteral("/"),
+                                QStringLiteral("\n"), QString(QChar(0x1f)),   QStringLiteral("é"),
+                                QStringLiteral("😀"),  QString(QChar(0xDC00)), QString(QChar(0x7f))};
+    for (const QString& special : specials) {
+        for (int at = 0; at < 18; ++at)
+            texts << QString(at, u'a') + special + QString(17 - at, u'b');
+    }
+    texts << QString() << QString(QChar(0xD800)) << QStringLiteral("ção ão") << QString(300, u'x');
+    const QDateTime date = utc(2026, 9, 30, 11, 15, 2, 500);
+
+    JsonValue::Array rows;
+    for (const QString& text : texts)
+        rows.push_back(JsonValue::Object{{"B", JsonValue::Array{}},
+                                         {"_0", qint64(-9223372036854775807LL - 1)},
+                                         {"a", text},
+                                         {"at", JsonForms::iso8601Text(date)},
+                                         {"b", JsonValue::Object{{"x", 0.5}, {"y", nullptr}}},
+                                         {"é", true}});
+    const JsonValue whole(rows);
+    const JsonWriteOptions forms[] = {
+        {}, {.prettyPrinted = true, .sortedKeys = true}, {.escapeSlashes = false}};
+    for (const JsonWriteOptions& options : forms) {
+        SCOPED_TRACE(options.prettyPrinted);
+        JsonStreamWriter writer(options);
+        writer.beginArray();
+        for (const QString& text : texts) {
+            writer.beginObject();
+            writer.key(u"B");
+            writer.beginArray();
+            writer.endArray();
+            writer.key(u"_0");
+            writer.integer(-9223372036854775807LL - 1);
+            writer.key(u"a");
+            writer.string(text);
+            writer.key(u"at");
+            writer.iso8601Date(date);
+            writer.key(u"b");
+            writer.value(JsonValue::Object{{"x", 0.5}, {"y", nullptr}});
+            writer.key(u"é");
+            writer.boolean(true);
+            writer.endObject();
+        }
+        writer.endArray();
+        const auto streamed = writer.finish();
+        ASSERT_TRUE(streamed.ok());
+        EXPECT_EQ(streamed.value().toStdString(), written(whole, options).toStdString());
+    }
+}
+
+TEST(JsonStreamWriter, RefusesKeysOutOfOrderAndNonFiniteNumbersNamingTheirPath)
+{
+    JsonStreamWriter sorted({.sortedKeys = true});
+    sorted.beginObject();
+    sorted.key(u"b");
+    sorted.integer(1);
+    sorted.key(u"a");
+    sorted.integer(2);
+    sorted.endObject();
+    const auto outOfOrder = sorted.finish();
+    ASSERT_FALSE(outOfOrder.ok());
+    EXPECT_EQ(outOfOrder.error().message,
+              QStringLiteral("Em \"b\": a chave \"a\" veio depois de \"b\", fora da ordem das "
+                             "chaves"));
+
+    JsonStreamWriter insertionOrder;
+    insertionOrder.beginObject();
+    insertionOrder.key(u"items");
+    insertionOrder.beginArray();
+    insertionOrder.number(1);
+    insertionOrder.number(std::nan(""));
+    insertionOrder.endArray();
+    insertionOrder.endObject();
+    const auto notFinite = insertionOrder.finish();
+    ASSERT_FALSE(notFinite.ok());
+    EXPECT_EQ(notFinite.error().message,
+              QStringLiteral("Em \"items[1]\": o número nan não pode ser escrito em JSON"));
 }
 
 TEST(JsonWriter, DoublesReadBackAsThemselvesNegativeZeroIncluded)
@@ -366,6 +450,19 @@ TEST(JsonForms, Iso8601DatesAreInternetDateTimesInUtc)
     EXPECT_EQ(JsonForms::iso8601Text(utc(7, 1, 2, 3, 4, 5)), "0007-01-02T03:04:05Z");
     const QDateTime offsetDate(QDate(2026, 9, 30), QTime(8, 15, 2), Qt::OffsetFromUTC, -3 * 3600);
     EXPECT_EQ(JsonForms::iso8601Text(offsetDate), "2026-09-30T11:15:02Z");
+    EXPECT_EQ(JsonForms::iso8601Text(utc(-3, 5, 6, 7, 8, 9)),
+              utc(-3, 5, 6, 7, 8, 9).toString(Qt::ISODate));
+    EXPECT_EQ(JsonForms::iso8601Text(QDateTime()), QString());
+    // The characters written by hand agree with Qt's calendar about every 113 days of the years 1
+    // to 9999.
+    for (qint64 seconds = -62135596800LL; seconds < 253402300800LL; seconds += 9'753'101) {
+        const QDateTime instant = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+        char text[JsonForms::iso8601Length];
+        ASSERT_TRUE(JsonForms::iso8601Characters(instant.addMSecs(999), text)) << seconds;
+        ASSERT_EQ(QString::fromLatin1(text, JsonForms::iso8601Length),
+                  instant.toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"))
+            << seconds;
+    }
 
     using JsonForms::FractionalSeconds;
     const QDateTime instant = utc(2026, 9, 30, 11, 15, 2);

@@ -2,13 +2,16 @@
 #include "FileContents.h"
 #include "StoreFileDamage.h"
 #include "StoreFixture.h"
+#include "TestWait.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimeZone>
 #include <csignal>
+#include <sqlite3.h>
 
 using TestSupport::contentsOf;
 using TestSupport::permissionsOf;
@@ -257,6 +260,53 @@ TEST_F(ModelContainerTest, NothingASaveReturnedForIsLostWhenTheProcessIsKilled)
         reported = std::max(reported, child.readLine().trimmed().toInt());
     ASSERT_GE(reported, 40);
     EXPECT_GE(context().fetch<Item>().size(), reported);
+}
+
+// A save that takes the write-ahead log past its limit has its pages copied into the store
+// file while the store stays open, once no reader still needs the log: a reader that held
+// the log back is caught up by the next save.
+TEST_F(ModelContainerTest, TheLogIsCopiedIntoTheFileWhileTheStoreStaysOpen)
+{
+    saveOrFail();
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(storePath()).constData(), &reader,
+                              SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Item", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const auto add = [this](const QString& title, const QByteArray& payload) {
+        auto item = std::make_unique<Item>();
+        item->setTitle(title);
+        item->setPayload(payload);
+        context().insert(std::move(item));
+    };
+    constexpr int items = 1500; // about 1,600 pages of log
+    for (int i = 0; i < items; ++i)
+        add(QString::number(i), QByteArray(3000, char('a' + i % 26)));
+    saveOrFail();
+    const auto fileHoldsTheItems = [&] { return QFileInfo(storePath()).size() > items * 3000; };
+    EXPECT_FALSE(QTest::qWaitFor(fileHoldsTheItems, 300)) << "the reader still needs the log";
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(reader);
+
+    add(QStringLiteral("depois"), {});
+    saveOrFail();
+    EXPECT_TRUE(QTest::qWaitFor(fileHoldsTheItems, TestSupport::patienceMs));
+    EXPECT_EQ(reopen().fetch<Item>().size(), items + 1);
+}
+
+TEST_F(ModelContainerTest, ALargeSaveHasItsLogCopiedIntoTheFileWithNoSaveAfterIt)
+{
+    constexpr int items = 1500;
+    for (int i = 0; i < items; ++i) {
+        auto item = std::make_unique<Item>();
+        item->setPayload(QByteArray(3000, char('a' + i % 26)));
+        context().insert(std::move(item));
+    }
+    saveOrFail();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(storePath()).size() > items * 3000; },
+                                TestSupport::patienceMs));
+    EXPECT_EQ(reopen().fetch<Item>().size(), items);
 }
 
 TEST_F(ModelContainerTest, AFileRefusedForADamagedSchemaRecordIsLeftByteForByte)

@@ -197,6 +197,48 @@ TEST_F(ModelContextTest, FetchSeesPendingChangesWithConditionsAndSort)
     EXPECT_EQ(context().fetchCount(FetchDescriptor<Item>{{Condition::is("note", {})}}), 4);
 }
 
+// Dates by their instants whatever their zones, none before every value, booleans and
+// negative integers; ties fall to the next key, then to the order of insertion.
+TEST_F(ModelContextTest, ASortOrdersEachStoredTypeAsItsValuesCompare)
+{
+    const QDateTime ten(QDate(2026, 1, 1), QTime(10, 0), QTimeZone::utc());
+    const struct {
+        const char* title;
+        std::optional<QDateTime> dueAt;
+        bool flag;
+        qint64 count;
+    } rows[] = {
+        {"a", std::nullopt, true, 3},
+        {"b", ten, false, -2},
+        {"c", QDateTime(QDate(2026, 1, 1), QTime(7, 0), QTimeZone(-3 * 3600)), true, 3},
+        {"d", QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 500), QTimeZone::utc()), false, 0},
+        {"e", ten.addMSecs(1), true, -2},
+    };
+    for (const auto& row : rows) {
+        auto* item = addItem(context(), QString::fromLatin1(row.title));
+        item->setDueAt(row.dueAt);
+        item->setFlag(row.flag);
+        item->setCount(row.count);
+    }
+    saveOrFail();
+    const struct {
+        QList<Store::SortDescriptor> sortBy;
+        QStringList expected;
+    } cases[] = {
+        {{{QStringLiteral("dueAt"), true}}, {"a", "d", "b", "c", "e"}},
+        {{{QStringLiteral("flag"), false}, {QStringLiteral("count"), true}},
+         {"e", "a", "c", "b", "d"}},
+        {{{QStringLiteral("count"), false}, {QStringLiteral("dueAt"), false}},
+         {"c", "a", "d", "e", "b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.join(QString()).toStdString());
+        FetchDescriptor<Item> descriptor;
+        descriptor.sortBy = c.sortBy;
+        EXPECT_EQ(titles(context().fetch(descriptor)), c.expected);
+    }
+}
+
 TEST_F(ModelContextTest, SaveReportsChangedModelsAndFailedSavesKeepChanges)
 {
     QSignalSpy saved(&context(), &Store::ModelContext::didSave);

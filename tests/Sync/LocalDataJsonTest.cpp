@@ -1,4 +1,8 @@
 #include "Sync/LocalDataJson.h"
+#include "RichDocumentJson.h"
+#include "RichStore.h"
+#include "Sync/LocalDataExport.h"
+#include "SyncTestTimes.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +48,49 @@ QString encoded(const LocalDataDocument& document)
     return text.ok() ? QString::fromUtf8(text.value()) : QString();
 }
 
+// The rich store's records, a routine and an answered occurrence, and texts that take every
+// path of the string writer: quotes, backslash, "/", control characters, DEL, accents after and
+// before ASCII, a character beyond the basic plane, lone surrogates and runs longer than the
+// writer's blocks of characters.
+LocalDataDocument richDocument()
+{
+    TestSupport::TestStore store;
+    SyncTestSupport::fillRichStore(store, recordsCreated);
+    auto records = LocalDataRecords::fetch(store.context());
+    EXPECT_TRUE(records.ok());
+    Routine walk = Routine::newUserRoutine(QStringLiteral("Caminhada / alongamento"));
+    walk.id = QStringLiteral("9A5E2C1B-0000-4000-8000-00000000000A");
+    walk.activeWeekdays = QList<qint64>{2, 4, 6};
+    RoutineNotificationRecord answered;
+    answered.occurrenceID = walk.id + QStringLiteral("@2026-03-07");
+    answered.routineID = walk.id;
+    answered.routineName = walk.name;
+    answered.originalScheduledAt = recordsCreated;
+    answered.currentScheduledAt = recordsCreated.addSecs(900);
+    answered.state = RoutineResponseState::done;
+    answered.completedAt = recordsCreated.addSecs(1000);
+    answered.snoozedAt = {recordsCreated.addSecs(300)};
+    LocalDataDocument document = makeDocument(records.value(), QList<Routine>{walk},
+                                              RoutineResponseArchive{{answered}}, recordsCreated);
+    TaskSnapshot& plain = document.tasks[1];
+    plain.title = QStringLiteral("Aspas \"x\", barra \\ e / tab\t") + QChar(1) + QChar(0x1f) +
+                  QChar(0x7f) + QStringLiteral(" fim 😀 ") + QChar(0xD800) + QStringLiteral("a") +
+                  QChar(0xDC00);
+    plain.detail = QStringLiteral("0123456789abcdef0123456789/bcdef0123456789abcdef\n"
+                                  "çaaaaaaaaaaaaaaaaaaaaaaaaa\"ó") +
+                   QChar(0xD83D);
+    plain.tagsText = QStringLiteral("ãbc, z");
+    return document;
+}
+
 } // namespace
+
+TEST(LocalDataJsonTest, theRichDocumentIsWrittenByteForByteAsExportsAlwaysWereWritten)
+{
+    auto text = encodeJSON(richDocument());
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(text.value().toStdString(), std::string(richDocumentJson));
+}
 
 TEST(LocalDataJsonTest, aDocumentWithOnlyTheRequiredMembersReadsWithTheOthersAbsent)
 {

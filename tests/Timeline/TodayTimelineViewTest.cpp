@@ -509,6 +509,14 @@ TEST_F(TodayTimelineViewTest, AChangedCardIsDrawnAgainWhileTheOthersKeepTheirPic
              view.board().selectRow(
                  rowTitled(view.board(), QStringLiteral("Revisar a proposta nova")).key);
          }},
+        {"timer", {}, [&card](TodayTimelineView& view) { view.ruler()->setTimerTask(&card); }},
+        {"accent back, with the time hidden",
+         {},
+         [](TodayTimelineView& view) {
+             TaskCardAppearance look;
+             look.showTime = false;
+             view.setAppearance(look);
+         }},
     };
     // The third paint of a state draws every card from a kept picture.
     const auto painted = [](TodayTimelineView& view) {

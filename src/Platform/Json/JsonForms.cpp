@@ -4,6 +4,7 @@
 #include <QUuid>
 
 #include <cmath>
+#include <cstring>
 
 namespace Platform::JsonForms {
 
@@ -48,31 +49,54 @@ QDateTime dateFromReferenceSeconds(double seconds)
     return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
 }
 
+bool iso8601Characters(const QDateTime& date, char (&out)[iso8601Length])
+{
+    if (!date.isValid())
+        return false;
+    // Written by hand from the instant, without a date and time of Qt's: exports write hundreds
+    // of thousands of dates.
+    const qint64 msecs = date.toMSecsSinceEpoch();
+    const qint64 seconds = msecs >= 0 ? msecs / 1000 : -((-msecs + 999) / 1000);
+    const qint64 days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    const qint64 secondOfDay = seconds - days * 86400;
+    // The proleptic Gregorian day of `days` since 1970-01-01, counted in 400-year eras from
+    // 0000-03-01 (Howard Hinnant's civil_from_days).
+    const qint64 z = days + 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 dayOfEra = z - era * 146097;
+    const qint64 yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;
+    const qint64 day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
+    const qint64 month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 1 || year > 9999)
+        return false;
+    std::memcpy(out, "0000-00-00T00:00:00Z", iso8601Length);
+    const auto put = [&out](int position, int width, qint64 value) {
+        for (int i = position + width - 1; i >= position; --i, value /= 10)
+            out[i] = char('0' + value % 10);
+    };
+    put(0, 4, year);
+    put(5, 2, month);
+    put(8, 2, day);
+    put(11, 2, secondOfDay / 3600);
+    put(14, 2, secondOfDay / 60 % 60);
+    put(17, 2, secondOfDay % 60);
+    return true;
+}
+
 QString iso8601Text(const QDateTime& date)
 {
     if (!date.isValid())
         return {};
+    char text[iso8601Length];
+    if (iso8601Characters(date, text))
+        return QString::fromLatin1(text, iso8601Length);
     const qint64 msecs = date.toMSecsSinceEpoch();
     const qint64 wholeSeconds = msecs >= 0 ? msecs / 1000 : -((-msecs + 999) / 1000);
-    const QDateTime utc = QDateTime::fromSecsSinceEpoch(wholeSeconds, Qt::UTC);
-    const QDate day = utc.date();
-    if (day.year() < 0 || day.year() > 9999)
-        return utc.toString(Qt::ISODate);
-    // Written by hand: exports write hundreds of thousands of dates.
-    const QTime time = utc.time();
-    char16_t text[20] = {u'0', u'0', u'0', u'0', u'-', u'0', u'0', u'-', u'0', u'0',
-                         u'T', u'0', u'0', u':', u'0', u'0', u':', u'0', u'0', u'Z'};
-    const auto put = [&text](int position, int width, int value) {
-        for (int i = position + width - 1; i >= position; --i, value /= 10)
-            text[i] = char16_t(u'0' + value % 10);
-    };
-    put(0, 4, day.year());
-    put(5, 2, day.month());
-    put(8, 2, day.day());
-    put(11, 2, time.hour());
-    put(14, 2, time.minute());
-    put(17, 2, time.second());
-    return QString(reinterpret_cast<const QChar*>(text), 20);
+    return QDateTime::fromSecsSinceEpoch(wholeSeconds, Qt::UTC).toString(Qt::ISODate);
 }
 
 std::optional<QDateTime> dateFromIso8601(QStringView text, FractionalSeconds fraction)

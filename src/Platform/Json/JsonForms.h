@@ -24,6 +24,10 @@ QDateTime dateFromReferenceSeconds(double seconds);
 // ISO 8601 internet date-time in UTC with the fraction of a second dropped (moved earlier to
 // the whole second): "2026-09-30T11:15:02Z"; empty for an invalid date.
 QString iso8601Text(const QDateTime& date);
+// The same characters written into `out`, for a date of the years 1 to 9999; false for any other
+// date (an invalid one too), whose text only iso8601Text gives.
+inline constexpr int iso8601Length = 20;
+bool iso8601Characters(const QDateTime& date, char (&out)[iso8601Length]);
 
 enum class FractionalSeconds { Refused, Accepted };
 

@@ -140,27 +140,81 @@ bool FetchCriteria::precedes(const PersistentModel& a, const PersistentModel& b)
     return a.rowId() < b.rowId();
 }
 
+namespace {
+
+// A record's value for one sort key, read once. Stored integers, booleans and valid dates (by
+// their instants) are compared as integers, which orders them as their own comparisons do.
+struct SortValue {
+    QVariant value;
+    int typeId = 0;
+    bool isNull = false;
+    bool isInteger = false;
+    qint64 integer = 0;
+
+    explicit SortValue(QVariant read) : value(std::move(read)), typeId(value.typeId())
+    {
+        isNull = value.isNull();
+        if (isNull)
+            return;
+        switch (typeId) {
+        case QMetaType::LongLong:
+            isInteger = true;
+            integer = *static_cast<const qint64*>(value.constData());
+            break;
+        case QMetaType::Int:
+            isInteger = true;
+            integer = *static_cast<const int*>(value.constData());
+            break;
+        case QMetaType::Bool:
+            isInteger = true;
+            integer = *static_cast<const bool*>(value.constData());
+            break;
+        case QMetaType::QDateTime: {
+            const auto* date = static_cast<const QDateTime*>(value.constData());
+            isInteger = date->isValid();
+            integer = isInteger ? date->toMSecsSinceEpoch() : 0;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+};
+
+int compareSortValues(const SortValue& a, const SortValue& b)
+{
+    if (a.isNull || b.isNull)
+        return int(!a.isNull) - int(!b.isNull);
+    if (a.isInteger && b.isInteger && a.typeId == b.typeId)
+        return a.integer < b.integer ? -1 : (b.integer < a.integer ? 1 : 0);
+    return compareValues(a.value, b.value);
+}
+
+} // namespace
+
 void FetchCriteria::sort(QList<PersistentModel*>& objects) const
 {
+    const size_t keyCount = size_t(m_keys.size());
+    std::vector<SortValue> values;
+    values.reserve(size_t(objects.size()) * keyCount);
+    for (PersistentModel* object : objects) {
+        for (const auto& [index, ascending] : m_keys)
+            values.emplace_back(m_entity->attributes[size_t(index)].value(*object));
+    }
     struct Keyed {
-        std::vector<QVariant> values; // one per sort key
+        const SortValue* values; // one per sort key
         PersistentModel* object;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(objects.size()));
-    for (PersistentModel* object : objects) {
-        Keyed entry{{}, object};
-        entry.values.reserve(size_t(m_keys.size()));
-        for (const auto& [index, ascending] : m_keys)
-            entry.values.push_back(m_entity->attributes[size_t(index)].value(*object));
-        keyed.push_back(std::move(entry));
-    }
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        keyed.push_back({values.data() + size_t(i) * keyCount, objects[i]});
     // The order of `precedes`, on the values read above.
-    std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
-        for (qsizetype k = 0; k < m_keys.size(); ++k) {
-            const int order = compareValues(a.values[size_t(k)], b.values[size_t(k)]);
+    std::sort(keyed.begin(), keyed.end(), [this, keyCount](const Keyed& a, const Keyed& b) {
+        for (size_t k = 0; k < keyCount; ++k) {
+            const int order = compareSortValues(a.values[k], b.values[k]);
             if (order != 0)
-                return m_keys[k].second ? order < 0 : order > 0;
+                return m_keys[qsizetype(k)].second ? order < 0 : order > 0;
         }
         if (m_request.lessThan) {
             if (m_request.lessThan(*a.object, *b.object))

@@ -1,6 +1,7 @@
 #include "Platform/Store/ModelContainer.h"
 
 #include "Platform/Store/EntityTable.h"
+#include "Platform/Store/LogCheckpointer.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/SchemaMigrator.h"
 #include "Platform/Store/SqlStatement.h"
@@ -116,8 +117,10 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
         return failure(db.error(
             QStringLiteral("Não foi possível ativar o registro de gravação do banco local em %1")
                 .arg(where)));
-    if (!config.inMemory)
+    if (!config.inMemory) {
         keepOwnerOnly(config.filePath);
+        container->m_checkpointer = LogCheckpointer::start(db.handle(), config.filePath);
+    }
 
     container->m_mainContext.reset(new ModelContext(*container, *config.clock));
     return container;

@@ -15,6 +15,7 @@ namespace Store {
 
 class ModelContext;
 class EntityTable;
+class LogCheckpointer;
 class SqlDatabase;
 
 struct StoreConfiguration {
@@ -47,6 +48,7 @@ private:
     Schema m_schema;
     StoreConfiguration m_configuration;
     std::unique_ptr<SqlDatabase> m_database;
+    std::unique_ptr<LogCheckpointer> m_checkpointer; // a file's, gone before its connection
     std::unordered_map<const EntityDescription*, std::unique_ptr<EntityTable>> m_tables;
     std::unique_ptr<ModelContext> m_mainContext;
 };

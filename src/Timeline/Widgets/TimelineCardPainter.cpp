@@ -41,11 +41,16 @@ QBrush cardFill(const TimelineMarker& marker, const QRectF& surface, bool isSele
     return {};
 }
 
-// The card's three faces, made once: looking a face up costs more than drawing the text.
+// The card's faces and their line heights, made once: looking a face up costs more than
+// drawing the text. Caches below name a face by its place here.
+enum class CardFace { title, struckTitle, compactTime, tallTime };
+
 struct CardFonts {
-    QFont title;
-    QFont compactTime;
-    QFont tallTime;
+    QFont faces[4];
+    double heights[4];
+
+    const QFont& font(CardFace face) const { return faces[int(face)]; }
+    double height(CardFace face) const { return heights[int(face)]; }
 };
 
 const CardFonts& cardFonts()
@@ -53,59 +58,102 @@ const CardFonts& cardFonts()
     static const CardFonts fonts = [] {
         QFont title = textFont(TextStyle::body, QFont::DemiBold);
         title.setPointSizeF(11);
-        return CardFonts{title, monospacedFont(10 * 96.0 / 72.0, QFont::Medium),
-                         monospacedFont(8.5 * 96.0 / 72.0, QFont::Medium)};
+        QFont struck = title;
+        struck.setStrikeOut(true);
+        CardFonts made{{title, struck, monospacedFont(10 * 96.0 / 72.0, QFont::Medium),
+                        monospacedFont(8.5 * 96.0 / 72.0, QFont::Medium)},
+                       {}};
+        for (int face = 0; face < 4; ++face)
+            made.heights[face] = QFontMetricsF(made.faces[face]).height();
+        return made;
     }();
     return fonts;
 }
 
-// A card's time range by its times and zone: reading a zone's clock costs more than drawing
-// the card's text, and a change of the day redraws cards whose times stay the same.
-QString cardTimeRange(const TimelineMarker& marker, const QTimeZone& zone)
+// Kept texts and layouts are looked up by plain values, not by texts made for the purpose:
+// making a key cost as much as what it saved.
+template <class Key, class Value, class Make>
+const Value& cached(QHash<Key, Value>& cache, const Key& key, Make make)
 {
-    static QHash<QString, QString> ranges;
-    const QString key = QString::number(marker.date.toMSecsSinceEpoch()) + QLatin1Char('|') +
-                        QString::number(marker.endDate.toMSecsSinceEpoch()) + QLatin1Char('|') +
-                        marker.routineID.value_or(QString()) + QLatin1Char('|') +
-                        QString::fromUtf8(zone.id());
-    if (const auto found = ranges.constFind(key); found != ranges.cend())
+    if (const auto found = cache.constFind(key); found != cache.cend())
         return *found;
-    if (ranges.size() >= 4096)
-        ranges.clear();
-    return *ranges.insert(key, TimelineCardContent::timeRange(marker, zone));
+    if (cache.size() >= 4096)
+        cache.clear();
+    return *cache.insert(key, make());
+}
+
+// A card's time range by its times and zone, with its compact form ("9:00 – 9:30 ·") and that
+// form's width: reading a zone's clock costs more than drawing the card's text, and a change of the
+// day redraws cards whose times stay the same.
+struct CardTime {
+    QString range;
+    QString compact;
+    double compactWidth = 0;
+};
+
+struct CardTimeKey {
+    qint64 start;
+    qint64 end;
+    QString routineID;
+    QByteArray zone;
+    bool operator==(const CardTimeKey&) const = default;
+};
+
+size_t qHash(const CardTimeKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.start, key.end, key.routineID, key.zone);
+}
+
+const CardTime& cardTime(const TimelineMarker& marker, const QTimeZone& zone)
+{
+    static QHash<CardTimeKey, CardTime> times;
+    const CardTimeKey key{marker.date.toMSecsSinceEpoch(), marker.endDate.toMSecsSinceEpoch(),
+                          marker.routineID.value_or(QString()), zone.id()};
+    return cached(times, key, [&] {
+        const QString range = TimelineCardContent::timeRange(marker, zone);
+        const QString compact = range + QStringLiteral(" ·");
+        return CardTime{
+            range, compact,
+            QFontMetricsF(cardFonts().font(CardFace::compactTime)).horizontalAdvance(compact)};
+    });
+}
+
+struct CardTextKey {
+    CardFace face;
+    double width; // of the room an elided text was cut to; 0 for a laid out line
+    QString text;
+    bool operator==(const CardTextKey&) const = default;
+};
+
+size_t qHash(const CardTextKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, int(key.face), key.width, key.text);
 }
 
 // One line of a card's text, laid out once per text and face, left-aligned and centred in
 // `box` as a single-line drawText would place it.
-void drawCardLine(QPainter& painter, const QRectF& box, const QString& text, const QFont& font)
+void drawCardLine(QPainter& painter, const QRectF& box, const QString& text, CardFace face)
 {
-    static QHash<QString, QStaticText> layouts;
-    const QString key = font.key() + QLatin1Char('|') + text;
-    auto found = layouts.constFind(key);
-    if (found == layouts.cend()) {
-        if (layouts.size() >= 4096)
-            layouts.clear();
-        QStaticText line(text);
-        line.setTextFormat(Qt::PlainText);
-        line.prepare(QTransform(), font);
-        found = layouts.insert(key, line);
-    }
+    static QHash<CardTextKey, QStaticText> layouts;
+    const QFont& font = cardFonts().font(face);
+    const QStaticText& line = cached(layouts, CardTextKey{face, 0, text}, [&] {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        return laidOut;
+    });
     painter.setFont(font);
-    const double height = QFontMetricsF(font).height();
-    painter.drawStaticText(QPointF(box.left(), box.top() + (box.height() - height) / 2), *found);
+    const double height = cardFonts().height(face);
+    painter.drawStaticText(QPointF(box.left(), box.top() + (box.height() - height) / 2), line);
 }
 
 // A title cut to `width` with an ellipsis, once per text, face and width.
-QString elidedCardText(const QFont& font, const QString& text, double width)
+const QString& elidedCardText(CardFace face, const QString& text, double width)
 {
-    static QHash<QString, QString> cuts;
-    const QString key =
-        font.key() + QLatin1Char('|') + QString::number(width, 'g', 17) + QLatin1Char('|') + text;
-    if (const auto found = cuts.constFind(key); found != cuts.cend())
-        return *found;
-    if (cuts.size() >= 4096)
-        cuts.clear();
-    return *cuts.insert(key, QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
+    static QHash<CardTextKey, QString> cuts;
+    return cached(cuts, CardTextKey{face, width, text}, [&] {
+        return QFontMetricsF(cardFonts().font(face)).elidedText(text, Qt::ElideRight, width);
+    });
 }
 
 void drawCheck(QPainter& painter, const QPointF& topLeft, ColorScheme scheme)
@@ -151,6 +199,19 @@ QPixmap shadowRing(const QPixmap& tile, const QSize& size, int margin)
     return ring;
 }
 
+struct ShadowKey {
+    double radius;
+    double blur;
+    QRgb color;
+    QSize size; // of the ring; empty for the tile
+    bool operator==(const ShadowKey&) const = default;
+};
+
+size_t qHash(const ShadowKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.radius, key.blur, key.color, key.size.width(), key.size.height());
+}
+
 } // namespace
 
 namespace TimelineCardPainter {
@@ -179,11 +240,8 @@ void paintShadow(QPainter& painter, const QRectF& surface, double radius, double
     // edges and one fill.
     const int margin = int(std::ceil(blur / 2 + radius + 1));
     const int side = 2 * margin + 1;
-    const QString key =
-        QStringLiteral("timeline-shadow:%1:%2:%3").arg(radius).arg(blur).arg(color.rgba(), 0, 16);
-    static QHash<QString, QPixmap> tiles;
-    auto tile = tiles.constFind(key);
-    if (tile == tiles.cend()) {
+    static QHash<ShadowKey, QPixmap> tiles;
+    const QPixmap& tile = cached(tiles, ShadowKey{radius, blur, color.rgba(), {}}, [&] {
         QImage image(side + 2 * margin, side + 2 * margin, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter tilePainter(&image);
@@ -201,16 +259,21 @@ void paintShadow(QPainter& painter, const QRectF& surface, double radius, double
                             radius + spread / 2));
         }
         tilePainter.end();
-        tile = tiles.insert(key, QPixmap::fromImage(image));
-    }
+        return QPixmap::fromImage(image);
+    });
     const QRect target =
         surface.translated(0, 2).adjusted(-margin, -margin, margin, margin).toAlignedRect();
     // The stretched pieces are put together once per size: a card size recurs across a day.
-    const QString ringKey = key + QStringLiteral(":%1x%2").arg(target.width()).arg(target.height());
+    // The pictures live in Qt's pixmap cache, within its memory limit.
+    static QHash<ShadowKey, QPixmapCache::Key> rings;
+    const ShadowKey ringKey{radius, blur, color.rgba(), target.size()};
     QPixmap ring;
-    if (!QPixmapCache::find(ringKey, &ring)) {
-        ring = shadowRing(*tile, target.size(), margin);
-        QPixmapCache::insert(ringKey, ring);
+    if (const auto found = rings.constFind(ringKey);
+        found == rings.cend() || !QPixmapCache::find(*found, &ring)) {
+        ring = shadowRing(tile, target.size(), margin);
+        if (rings.size() >= 4096)
+            rings.clear();
+        rings.insert(ringKey, QPixmapCache::insert(ring));
     }
     painter.drawPixmap(target.topLeft(), ring);
 }
@@ -236,13 +299,13 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
     if (textEnd)
         content.setRight(std::max(content.left(), std::min(content.right(), *textEnd - 8)));
     const bool done = TimelineCardContent::isDone(marker);
-    QFont title = cardFonts().title;
-    title.setStrikeOut(done);
-    const QString range = cardTimeRange(marker, zone);
+    const CardFace title = done ? CardFace::struckTitle : CardFace::title;
+    const CardTime& time = cardTime(marker, zone);
     painter.save();
     // A short card's one line is taller than the card: the clip keeps its whole height, or the
     // accents of capitals ("Á") would be cut off.
-    const double spill = std::max(0.0, (QFontMetricsF(title).height() - surface.height()) / 2);
+    const double titleHeight = cardFonts().height(title);
+    const double spill = std::max(0.0, (titleHeight - surface.height()) / 2);
     painter.setClipRect(surface.adjusted(0, -spill, 0, spill));
     if (TimelineCardContent::isCompact(visualHeight)) {
         double x = content.left();
@@ -250,21 +313,16 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
             drawCheck(painter, QPointF(x, content.center().y() - 6), scheme);
             x += 16;
         }
-        const QFont& time = cardFonts().compactTime;
-        const QString timeText = range + QStringLiteral(" ·");
         painter.setPen(text);
-        const double timeWidth = QFontMetricsF(time).horizontalAdvance(timeText);
-        drawCardLine(painter, QRectF(x, content.top(), timeWidth + 1, content.height()), timeText,
-                     time);
-        x += timeWidth + 4;
+        drawCardLine(painter, QRectF(x, content.top(), time.compactWidth + 1, content.height()),
+                     time.compact, CardFace::compactTime);
+        x += time.compactWidth + 4;
         const QRectF titleBox(x, content.top(), std::max(0.0, content.right() - x),
                               content.height());
         drawCardLine(painter, titleBox, elidedCardText(title, marker.label, titleBox.width()),
                      title);
     } else {
-        const QFont& time = cardFonts().tallTime;
-        const double titleHeight = QFontMetricsF(title).height();
-        const double timeHeight = QFontMetricsF(time).height();
+        const double timeHeight = cardFonts().height(CardFace::tallTime);
         const double top = content.center().y() - (titleHeight + 5 + timeHeight) / 2;
         double x = content.left();
         if (done) {
@@ -278,7 +336,7 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
         painter.setPen(faded(text, 0.82));
         drawCardLine(painter,
                      QRectF(content.left(), top + titleHeight + 5, content.width(), timeHeight),
-                     range, time);
+                     time.range, CardFace::tallTime);
     }
     painter.restore();
 }

@@ -82,7 +82,7 @@ void TodayTimelineRuler::setAppearance(const TaskCardAppearance& appearance)
     if (appearance == m_appearance)
         return;
     m_appearance = appearance;
-    clearCardCache();
+    keepUnchangedCards();
     update();
 }
 
@@ -91,7 +91,7 @@ void TodayTimelineRuler::setTimerTask(const IssueTask* task)
     if (task == m_timerTask)
         return;
     m_timerTask = task;
-    clearCardCache();
+    keepUnchangedCards();
     update();
 }
 
@@ -109,14 +109,10 @@ void TodayTimelineRuler::advanceClock()
     }
 }
 
-void TodayTimelineRuler::relayout()
+// A card keeps its picture only while everything it shows is the same.
+void TodayTimelineRuler::keepUnchangedCards()
 {
-    // A card keeps its picture only while everything it shows is the same.
     const TodayTimelineBoard::Day& day = m_board.day();
-    m_textEnds.clear();
-    const QList<double> textEnds = TimelineCardRegion::textEnds(cardRegions(), cardTextBand);
-    for (qsizetype index = 0; index < day.rows.size(); ++index)
-        m_textEnds.insert(day.rows[index].key, textEnds[index]);
     QHash<QString, KeptCard> kept;
     kept.reserve(day.rows.size());
     for (const TodayTimelineBoard::Row& row : day.rows) {
@@ -129,6 +125,16 @@ void TodayTimelineRuler::relayout()
         kept.insert(row.key, std::move(card));
     }
     m_keptCards = std::move(kept);
+}
+
+void TodayTimelineRuler::relayout()
+{
+    const TodayTimelineBoard::Day& day = m_board.day();
+    m_textEnds.clear();
+    const QList<double> textEnds = TimelineCardRegion::textEnds(cardRegions(), cardTextBand);
+    for (qsizetype index = 0; index < day.rows.size(); ++index)
+        m_textEnds.insert(day.rows[index].key, textEnds[index]);
+    keepUnchangedCards();
     double bottom = day.timelineHeight;
     for (const TodayTimelineBoard::Row& row : day.rows)
         bottom = std::max(bottom, cardFrame(row).bottom() + 8);
@@ -274,7 +280,7 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
     // Cards and their shadows outside the region being painted are skipped.
     const QRectF exposed = QRectF(event->rect()).adjusted(0, -16, 0, 16);
     if (m_cardCacheScheme != scheme) {
-        clearCardCache();
+        m_keptCards.clear();
         m_cardCacheScheme = scheme;
     }
     for (int index : TimelineCardRegion::paintOrder(regions)) {
@@ -302,11 +308,6 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
     paintCurrentTime(painter);
 }
 
-void TodayTimelineRuler::clearCardCache()
-{
-    m_keptCards.clear();
-}
-
 // What paintCard reads, in the form it reads it.
 TodayTimelineRuler::CardInputs
 TodayTimelineRuler::cardInputs(const TodayTimelineBoard::Row& row) const
@@ -324,6 +325,7 @@ TodayTimelineRuler::cardInputs(const TodayTimelineBoard::Row& row) const
     } else if (row.task) {
         inputs.title = row.task->title();
         inputs.status = row.task->executionStatus();
+        inputs.timerActive = row.task == m_timerTask;
         inputs.schedule = TodayAgendaTaskCardContent::scheduleLabel(
             *row.task, row.entry.task()->estimateSeconds, inputs.zone);
         inputs.accent =

@@ -85,8 +85,9 @@ private:
     void askMoveConfirmation();
     void showLinkConfirmation();
     void paintCurrentTime(QPainter& painter);
-    // Everything a card's drawing reads but the scheme, the look and the timer, whose changes
-    // drop every kept card.
+    // Everything a card's drawing reads but the scheme, whose change drops every kept card. A
+    // task card reads the look only through its accent; a marker card reads neither the look
+    // nor the timer.
     struct CardInputs {
         QSizeF size;
         QPointF subpixel; // of the frame's corner, which lands inside the picture
@@ -97,6 +98,7 @@ private:
         std::optional<TimelineMarker> marker;
         QString title;
         ExecutionStatus status = ExecutionStatus::todo;
+        bool timerActive = false;
         std::optional<QString> schedule;
         std::optional<DesignSystem::AdaptiveColor> accent;
         double textWidth = 0; // from the frame's left to where a card drawn over it begins
@@ -110,8 +112,8 @@ private:
         QPixmap picture; // from its second showing on
     };
     CardInputs cardInputs(const TodayTimelineBoard::Row& row) const;
+    void keepUnchangedCards();
     QPixmap cardPicture(const TodayTimelineBoard::Row& row, DesignSystem::ColorScheme scheme);
-    void clearCardCache();
     // The card drawn straight onto `painter` exactly where its picture would be.
     void paintCardInPlace(QPainter& painter, const QPointF& origin,
                           const TodayTimelineBoard::Row& row, DesignSystem::ColorScheme scheme);
