@@ -13,10 +13,7 @@ using TestSupport::inSaoPaulo;
 using TestSupport::inSaoPauloMarch2026;
 using TestSupport::saoPauloCalendar;
 
-QDateTime midnight(int year, int month, int day)
-{
-    return inSaoPaulo(year, month, day, 0);
-}
+constexpr auto midnight = TestSupport::midnightInSaoPaulo;
 
 TEST(RollingCalendarLogicTest, MonthsCountFromTheCalendarAndDaysStayOneStartOfDay)
 {

@@ -58,18 +58,9 @@ LocalDataDocument richDocument()
     SyncTestSupport::fillRichStore(store, recordsCreated);
     auto records = LocalDataRecords::fetch(store.context());
     EXPECT_TRUE(records.ok());
-    Routine walk = Routine::newUserRoutine(QStringLiteral("Caminhada / alongamento"));
-    walk.id = QStringLiteral("9A5E2C1B-0000-4000-8000-00000000000A");
-    walk.activeWeekdays = QList<qint64>{2, 4, 6};
-    RoutineNotificationRecord answered;
-    answered.occurrenceID = walk.id + QStringLiteral("@2026-03-07");
-    answered.routineID = walk.id;
-    answered.routineName = walk.name;
-    answered.originalScheduledAt = recordsCreated;
-    answered.currentScheduledAt = recordsCreated.addSecs(900);
-    answered.state = RoutineResponseState::done;
-    answered.completedAt = recordsCreated.addSecs(1000);
-    answered.snoozedAt = {recordsCreated.addSecs(300)};
+    // A fixed routine id, for the document's bytes.
+    const auto [walk, answered] = SyncTestSupport::answeredRoutine(
+        recordsCreated, QStringLiteral("9A5E2C1B-0000-4000-8000-00000000000A"));
     LocalDataDocument document = makeDocument(records.value(), QList<Routine>{walk},
                                               RoutineResponseArchive{{answered}}, recordsCreated);
     TaskSnapshot& plain = document.tasks[1];

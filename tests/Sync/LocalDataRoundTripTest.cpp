@@ -15,19 +15,9 @@ const QDateTime exportedAt = recordsCreated.addDays(10);
 // A user routine and one answered occurrence, with dates, accents and "/".
 void fillRoutines(Platform::UserDefaults& defaults)
 {
-    Routine walk = Routine::newUserRoutine(QStringLiteral("Caminhada / alongamento"));
-    walk.activeWeekdays = QList<qint64>{2, 4, 6};
-    RoutineStore::upsert(walk, defaults);
-    RoutineNotificationRecord record;
-    record.occurrenceID = walk.id + QStringLiteral("@2026-03-07");
-    record.routineID = walk.id;
-    record.routineName = walk.name;
-    record.originalScheduledAt = recordsCreated;
-    record.currentScheduledAt = recordsCreated.addSecs(900);
-    record.state = RoutineResponseState::done;
-    record.completedAt = recordsCreated.addSecs(1000);
-    record.snoozedAt = {recordsCreated.addSecs(300)};
-    RoutineResponseStore::save(RoutineResponseArchive{{record}}, defaults);
+    const SyncTestSupport::AnsweredRoutine walk = SyncTestSupport::answeredRoutine(recordsCreated);
+    RoutineStore::upsert(walk.routine, defaults);
+    RoutineResponseStore::save(RoutineResponseArchive{{walk.answer}}, defaults);
 }
 
 QString exportedText(LocalDataActions& actions)

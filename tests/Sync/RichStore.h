@@ -6,12 +6,39 @@
 #include "Model/Bible/BibleVerseHighlight.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
+#include "Model/Routines/Routine.h"
+#include "Model/Routines/RoutineNotificationRecord.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "TestStore.h"
 
 namespace SyncTestSupport {
+
+// A user routine with accents and "/" in its name, and one answered occurrence of it.
+struct AnsweredRoutine {
+    Routine routine;
+    RoutineNotificationRecord answer;
+};
+
+// With `id` the routine has that id rather than a new one.
+inline AnsweredRoutine answeredRoutine(const QDateTime& t0, const QString& id = {})
+{
+    Routine walk = Routine::newUserRoutine(QStringLiteral("Caminhada / alongamento"));
+    if (!id.isEmpty())
+        walk.id = id;
+    walk.activeWeekdays = QList<qint64>{2, 4, 6};
+    RoutineNotificationRecord answer;
+    answer.occurrenceID = walk.id + QStringLiteral("@2026-03-07");
+    answer.routineID = walk.id;
+    answer.routineName = walk.name;
+    answer.originalScheduledAt = t0;
+    answer.currentScheduledAt = t0.addSecs(900);
+    answer.state = RoutineResponseState::done;
+    answer.completedAt = t0.addSecs(1000);
+    answer.snoozedAt = {t0.addSecs(300)};
+    return {walk, answer};
+}
 
 inline void fillRichStore(TestSupport::TestStore& store, const QDateTime& t0)
 {

@@ -21,6 +21,10 @@ inline QDateTime inSaoPaulo(int year, int month, int day, int hour, int minute =
 }
 
 // A day of March 2026 in São Paulo: the month most scenarios are set in.
+inline QDateTime midnightInSaoPaulo(int year, int month, int day)
+{
+    return inSaoPaulo(year, month, day, 0);
+}
 inline QDateTime inSaoPauloMarch2026(int day, int hour, int minute = 0, int second = 0)
 {
     return inSaoPaulo(2026, 3, day, hour, minute, second);
