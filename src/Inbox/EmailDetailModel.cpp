@@ -2,7 +2,6 @@
 
 #include "Calendar/Google/GmailClient.h"
 #include "Calendar/Google/SettledFuture.h"
-#include "Inbox/InboxLinks.h"
 #include "Inbox/InboxPresentation.h"
 
 EmailDetailModel::EmailDetailModel(InboxMessage message, Services services, QObject* parent)
@@ -17,7 +16,7 @@ QString EmailDetailModel::senderName() const
 
 QString EmailDetailModel::subject() const
 {
-    return m_message.subject.isEmpty() ? QStringLiteral("(sem assunto)") : m_message.subject;
+    return InboxPresentation::subjectText(m_message.subject);
 }
 
 QString EmailDetailModel::accountText() const
@@ -40,9 +39,7 @@ QString EmailDetailModel::content() const
 
 std::optional<QUrl> EmailDetailModel::providerLink() const
 {
-    return InboxLinks::validProviderURL(
-        m_message.webURL ? m_message.webURL->toString(QUrl::FullyEncoded) : QString(),
-        m_message.provider);
+    return m_message.providerLink();
 }
 
 QString EmailDetailModel::providerLinkLabel() const

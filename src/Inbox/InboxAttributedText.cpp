@@ -1,12 +1,5 @@
 #include "Inbox/InboxAttributedText.h"
 
-InboxAttributedText InboxAttributedText::plain(const QString& text)
-{
-    if (text.isEmpty())
-        return {};
-    return {{Run{text}}};
-}
-
 QString InboxAttributedText::plainText() const
 {
     QString text;

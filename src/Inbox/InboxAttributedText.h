@@ -23,7 +23,6 @@ struct InboxAttributedText {
 
     QList<Run> runs;
 
-    static InboxAttributedText plain(const QString& text);
     QString plainText() const;
     // Rich text for a QLabel: one block whose runs of spaces stay and whose line feeds break the
     // line; links are anchors whose href is the link's encoded form.

@@ -60,6 +60,6 @@ void InboxBriefing::appendSection(const QString& title, EmailCategory category,
         lines.push_back(
             (message->unread ? QStringLiteral("*") : QStringLiteral("-")) + QStringLiteral(" [") +
             InboxPresentation::providerTitle(message->provider) + QStringLiteral("] ") +
-            (message->subject.isEmpty() ? QStringLiteral("(sem assunto)") : message->subject) +
+            InboxPresentation::subjectText(message->subject) +
             QStringLiteral(" - ") + InboxPresentation::senderDisplayName(message->from));
 }

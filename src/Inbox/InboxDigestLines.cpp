@@ -9,11 +9,9 @@ namespace {
 QStringList linesOf(InboxSummaryKind kind, const QList<InboxMessage>& messages,
                     const QSet<QString>& newsletterSenders)
 {
-    const QList<InboxMessage> covered =
-        InboxSummaryMetrics::coveredBy(kind, messages, newsletterSenders);
     QStringList lines;
     for (const InboxMessage& message :
-         covered.first(std::min(InboxSummaryMetrics::window, covered.size())))
+         InboxSummaryMetrics::windowOf(kind, messages, newsletterSenders))
         lines.push_back(InboxDigestLines::line(message));
     return lines;
 }

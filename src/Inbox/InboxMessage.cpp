@@ -34,6 +34,12 @@ QString InboxMessage::id() const
     return rawValue(provider) + u':' + accountEmail + u':' + providerMessageID;
 }
 
+std::optional<QUrl> InboxMessage::providerLink() const
+{
+    return InboxLinks::validProviderURL(webURL ? webURL->toString(QUrl::FullyEncoded) : QString(),
+                                        provider);
+}
+
 EmailCategory InboxMessage::localCategory() const
 {
     return LocalCategoryRules::categoryOf(labelIds, from, subject, snippet);

@@ -38,6 +38,8 @@ struct InboxMessage {
     InboxMessage(const OutlookMessageSummary& summary, const QString& account);
 
     QString id() const;
+    // The web mail link, only when it is https on the provider's own host.
+    std::optional<QUrl> providerLink() const;
     bool canReply() const { return provider == InboxProvider::google && gmail.has_value(); }
     bool canModify() const
     {

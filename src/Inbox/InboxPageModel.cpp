@@ -248,12 +248,7 @@ void InboxPageModel::abandonLoad(const QUuid& request)
 {
     if (m_loadRequestID != request)
         return;
-    m_messages.clear();
-    clearSelection();
-    clearSummary();
-    m_digest.clear();
-    m_errorMessage.reset();
-    m_isLoading = false;
+    dropShownContent();
     m_loadedAccountScope.reset();
     emit changed();
 }
@@ -261,27 +256,29 @@ void InboxPageModel::abandonLoad(const QUuid& request)
 void InboxPageModel::clearAccountContent()
 {
     m_loadRequestID = QUuid::createUuid();
-    m_messages.clear();
-    clearSelection();
-    clearSummary();
-    m_digest.clear();
-    m_errorMessage.reset();
-    m_isLoading = false;
+    dropShownContent();
     emit changed();
 }
 
 void InboxPageModel::clearAutomationContent()
 {
     m_loadRequestID = QUuid::createUuid();
+    dropShownContent();
+    m_loadedAccountScope.reset();
+    m_isConnected = false;
+    emit changed();
+}
+
+// What every clearing empties: the messages, the selection, the open summary, the digest, the
+// error and the loading state.
+void InboxPageModel::dropShownContent()
+{
     m_messages.clear();
     clearSelection();
     clearSummary();
     m_digest.clear();
     m_errorMessage.reset();
-    m_loadedAccountScope.reset();
     m_isLoading = false;
-    m_isConnected = false;
-    emit changed();
 }
 
 void InboxPageModel::clearSelection()

@@ -168,6 +168,7 @@ private:
     void abandonLoad(const QUuid& request);
     void clearAccountContent();
     void clearAutomationContent();
+    void dropShownContent();
     void clearSelection();
     void clearSummary();
     InboxSummarySelection summary(InboxSummaryKind kind) const;

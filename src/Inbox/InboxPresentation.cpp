@@ -20,6 +20,11 @@ QString senderDisplayName(const QString& from)
     return name.mid(begin, end - begin);
 }
 
+QString subjectText(const QString& subject)
+{
+    return subject.isEmpty() ? QStringLiteral("(sem assunto)") : subject;
+}
+
 QString providerTitle(InboxProvider provider)
 {
     return provider == InboxProvider::microsoft ? QStringLiteral("Outlook")

@@ -16,6 +16,8 @@ inline constexpr int toastDurationMs = 2500;
 // The text before the first " <", trimmed of quotes, apostrophes and spaces; the whole text
 // when it holds no " <".
 QString senderDisplayName(const QString& from);
+// The subject, or "(sem assunto)" for an empty one (one of spaces stays as it is).
+QString subjectText(const QString& subject);
 QString providerTitle(InboxProvider provider);
 QString isolationText();
 // A failure's own text, else the operation's fallback.

@@ -1,5 +1,7 @@
 #include "Inbox/InboxReadingParser.h"
 
+#include "Calendar/Microsoft/BlankTrimmed.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <optional>
@@ -7,12 +9,6 @@
 namespace InboxReadingParser {
 
 namespace {
-
-// Tabs and Unicode space separators; a line break, even a lone carriage return, stays.
-bool isLineSpace(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
 
 bool isSpaceOrTab(QChar c)
 {
@@ -89,7 +85,8 @@ class Walk {
 public:
     void take(const QString& line)
     {
-        const QString trimmed = trimmedBy(line, isLineSpace);
+        // Blanks only: a line break, even a lone carriage return, stays.
+        const QString trimmed = blankTrimmed(line);
         if (trimmed.startsWith(QStringLiteral("```")) ||
             trimmed.startsWith(QStringLiteral("~~~"))) {
             flushParagraph();

@@ -1,7 +1,6 @@
 #include "Inbox/InboxSummaryDetailModel.h"
 
 #include "Inbox/InboxInlineMarkdown.h"
-#include "Inbox/InboxLinks.h"
 #include "Inbox/InboxPresentation.h"
 #include "Inbox/InboxReadingParser.h"
 #include "Model/Common/DateFormatting.h"
@@ -94,11 +93,9 @@ QList<InboxSummaryDetailModel::Row> InboxSummaryDetailModel::rows() const
         row.message = message;
         row.category =
             isNewsletters(m_selection) ? EmailCategory::newsletter : message.localCategory();
-        row.subject = message.subject.isEmpty() ? QStringLiteral("(sem assunto)") : message.subject;
+        row.subject = InboxPresentation::subjectText(message.subject);
         row.sender = InboxPresentation::senderDisplayName(message.from);
-        row.link = InboxLinks::validProviderURL(
-            message.webURL ? message.webURL->toString(QUrl::FullyEncoded) : QString(),
-            message.provider);
+        row.link = message.providerLink();
         if (row.link && isIsolated())
             row.disabledReason = InboxPresentation::isolationText();
         rows.push_back(row);

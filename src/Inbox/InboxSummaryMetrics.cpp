@@ -32,16 +32,22 @@ QList<InboxMessage> InboxSummaryMetrics::coveredBy(InboxSummaryKind kind,
     return covered;
 }
 
+QList<InboxMessage> InboxSummaryMetrics::windowOf(InboxSummaryKind kind,
+                                                  const QList<InboxMessage>& messages,
+                                                  const QSet<QString>& newsletterSenders)
+{
+    QList<InboxMessage> covered = coveredBy(kind, messages, newsletterSenders);
+    return covered.first(std::min(window, covered.size()));
+}
+
 InboxSummaryMetrics InboxSummaryMetrics::of(const QList<InboxMessage>& messages,
                                             const QSet<QString>& newsletterSenders,
                                             const QTimeZone& zone, const QDateTime& now)
 {
-    const auto windowOf = [&](InboxSummaryKind kind) {
-        QList<InboxMessage> covered = coveredBy(kind, messages, newsletterSenders);
-        return covered.first(std::min(window, covered.size()));
-    };
-    const QList<InboxMessage> newsletters = windowOf(InboxSummaryKind::newsletters);
-    const QList<InboxMessage> actions = windowOf(InboxSummaryKind::actions);
+    const QList<InboxMessage> newsletters =
+        windowOf(InboxSummaryKind::newsletters, messages, newsletterSenders);
+    const QList<InboxMessage> actions =
+        windowOf(InboxSummaryKind::actions, messages, newsletterSenders);
     const QDate today = now.toTimeZone(zone).date();
     InboxSummaryMetrics metrics;
     metrics.newslettersAnalyzed = newsletters.size();

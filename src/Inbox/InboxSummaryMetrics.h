@@ -22,6 +22,10 @@ struct InboxSummaryMetrics {
     // The messages a summary of `kind` covers, in input order, all of them.
     static QList<InboxMessage> coveredBy(InboxSummaryKind kind, const QList<InboxMessage>& messages,
                                          const QSet<QString>& newsletterSenders);
+    // The first `window` of them: what a summary lists and its digest reads.
+    static QList<InboxMessage> windowOf(InboxSummaryKind kind,
+                                        const QList<InboxMessage>& messages,
+                                        const QSet<QString>& newsletterSenders);
 
     bool operator==(const InboxSummaryMetrics&) const = default;
 };

@@ -8,9 +8,7 @@ InboxSummarySelection InboxSummarySelection::make(
     InboxSummarySelection selection;
     selection.kind = kind;
     selection.metrics = InboxSummaryMetrics::of(messages, newsletterSenders, zone, now);
-    const QList<InboxMessage> covered =
-        InboxSummaryMetrics::coveredBy(kind, messages, newsletterSenders);
-    selection.references = covered.first(std::min(InboxSummaryMetrics::window, covered.size()));
+    selection.references = InboxSummaryMetrics::windowOf(kind, messages, newsletterSenders);
     if (digest) {
         selection.markdown = kind == InboxSummaryKind::newsletters ? digest->news : digest->velmo;
         selection.generatedAt = digest->generatedAt;

@@ -180,8 +180,7 @@ void EmailRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setPen(primary);
     painter->drawText(
         QRectF(textLeft, y, width, subjectMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-        subjectMetrics.elidedText(message.subject.isEmpty() ? QStringLiteral("(sem assunto)")
-                                                            : message.subject,
+        subjectMetrics.elidedText(InboxPresentation::subjectText(message.subject),
                                   Qt::ElideRight, width));
     y += subjectMetrics.height() + 1;
     const QFont snippetFont = textFont(TextStyle::caption);

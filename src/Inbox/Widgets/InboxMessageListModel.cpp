@@ -50,8 +50,7 @@ QVariant InboxMessageListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: {
         QStringList parts{InboxPresentation::senderDisplayName(message.from),
-                          message.subject.isEmpty() ? QStringLiteral("(sem assunto)")
-                                                    : message.subject};
+                          InboxPresentation::subjectText(message.subject)};
         if (message.unread)
             parts.push_back(QStringLiteral("Não lido"));
         parts.push_back(InboxPresentation::providerTitle(message.provider));
