@@ -150,10 +150,7 @@ CalendarGridScene CalendarGridScene::day(const Input& input, const TaskCalendar&
     }
     scene.m_areas.append({AreaKind::dayTable, QRectF(0, tableTop, width, y - tableTop)});
     scene.m_size = QSizeF(width, y);
-    const bool showsToday =
-        !input.days.isEmpty() && calendar.isSameDay(input.days.first(), input.now);
-    scene.m_openingHour = openingHour(
-        showsToday, input.now.toTimeZone(calendar.timeZone()).time().hour(), firstTimedHour);
+    scene.m_openingHour = openingHour(input, calendar, firstTimedHour);
     return scene;
 }
 
@@ -240,11 +237,7 @@ CalendarGridScene CalendarGridScene::week(const Input& input, const TaskCalendar
             });
     }
     scene.m_size = QSizeF(width, y);
-    const bool showsToday =
-        std::any_of(input.days.cbegin(), input.days.cend(),
-                    [&](const QDateTime& day) { return calendar.isSameDay(day, input.now); });
-    scene.m_openingHour = openingHour(
-        showsToday, input.now.toTimeZone(calendar.timeZone()).time().hour(), firstTimedHour);
+    scene.m_openingHour = openingHour(input, calendar, firstTimedHour);
     return scene;
 }
 
@@ -307,12 +300,15 @@ std::optional<qreal> CalendarGridScene::hourTop(int hour) const
     return m_hourTops[hour];
 }
 
-int CalendarGridScene::openingHour(bool showsToday, int currentHour,
+int CalendarGridScene::openingHour(const Input& input, const TaskCalendar& calendar,
                                    std::optional<int> firstTimedHour)
 {
+    const bool showsToday =
+        std::any_of(input.days.cbegin(), input.days.cend(),
+                    [&](const QDateTime& day) { return calendar.isSameDay(day, input.now); });
     // An hour of what came before the current time stays in view above it.
     if (showsToday)
-        return std::max(currentHour - 1, 0);
+        return std::max(input.now.toTimeZone(calendar.timeZone()).time().hour() - 1, 0);
     return firstTimedHour.value_or(8);
 }
 

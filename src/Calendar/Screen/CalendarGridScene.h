@@ -86,11 +86,12 @@ public:
     // today is shown, else the first hour that holds a timed event or task, else 08:00. None
     // in the month, which has no hours.
     std::optional<int> openingHour() const { return m_openingHour; }
-    // The rule itself, from whether today is shown, the current hour and the first hour with
-    // a timed item.
-    static int openingHour(bool showsToday, int currentHour, std::optional<int> firstTimedHour);
 
 private:
+    // The rule itself, from the days shown, the current time and the first hour with a timed
+    // item.
+    static int openingHour(const Input& input, const TaskCalendar& calendar,
+                           std::optional<int> firstTimedHour);
     struct Stack;
 
     QSizeF m_size;

@@ -1,5 +1,6 @@
 #include "Calendar/Screen/CalendarPlacementRules.h"
 
+#include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Screen/CalendarTaskPlacementLogic.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -218,7 +219,7 @@ QString taskTimeText(const IssueTask& task, const TaskCalendar& calendar)
     if (!start)
         return QStringLiteral("sem horário");
     const auto clock = [&](const QDateTime& instant) {
-        return instant.toTimeZone(calendar.timeZone()).toString(QStringLiteral("HH:mm"));
+        return calendarShortTime(instant, calendar.timeZone());
     };
     qint64 duration = task.plannedDurationSeconds();
     if (duration <= 0)
