@@ -53,6 +53,18 @@ ConnectedAppConnectionKey repositoryKey(ConnectedAppID app)
     return {app, QString(), std::nullopt};
 }
 
+// The status line of a repository service: GitHub's or Bitbucket's.
+ConnectedAppsPageModel::StatusLine repositoryLine(ConnectedAppID app)
+{
+    return app == ConnectedAppID::github ? ConnectedAppsPageModel::StatusLine::github
+                                         : ConnectedAppsPageModel::StatusLine::bitbucket;
+}
+
+QString gitHubConnectedText(const QString& login)
+{
+    return QStringLiteral("GitHub conectado como @") + login + QLatin1Char('.');
+}
+
 bool sameEmail(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -769,8 +781,7 @@ void ConnectedAppsPageModel::finishGitHubFlow(const FlowStart& start)
             .then(this, [this, stored](const GitHubUserReply& user) {
                 if (!stored.isCurrent())
                     return;
-                setMessage(StatusLine::github, user ? QStringLiteral("GitHub conectado como @") +
-                                                          user->login + QLatin1Char('.')
+                setMessage(StatusLine::github, user ? gitHubConnectedText(user->login)
                                                     : QStringLiteral("GitHub conectado."));
             });
     });
@@ -809,9 +820,7 @@ void ConnectedAppsPageModel::dismissGitHubDeviceCode()
 void ConnectedAppsPageModel::requestRepositoryTokenPaste(ConnectedAppID app)
 {
     if (isIsolated())
-        return setMessage(app == ConnectedAppID::github ? StatusLine::github
-                                                        : StatusLine::bitbucket,
-                          ConnectedAppsIsolationError::text);
+        return setMessage(repositoryLine(app), ConnectedAppsIsolationError::text);
     if (app != ConnectedAppID::github && app != ConnectedAppID::bitbucket)
         return;
     m_tokenPasteSheet = app;
@@ -842,9 +851,7 @@ QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedToken(ConnectedAppID ap
                         return user->login;
                     });
             },
-            [](const QString& login) {
-                return QStringLiteral("GitHub conectado como @") + login + QLatin1Char('.');
-            });
+            gitHubConnectedText);
     }
     return connectPastedRepositoryToken(
         app, token, std::move(wanted),
@@ -908,9 +915,7 @@ QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedRepositoryToken(
                 if (stored.accepted) {
                     m_issues.remove(repositoryKey(app));
                     reload();
-                    setMessage(app == ConnectedAppID::github ? StatusLine::github
-                                                             : StatusLine::bitbucket,
-                               text);
+                    setMessage(repositoryLine(app), text);
                 }
                 settle(promise, stored);
             });
@@ -1066,8 +1071,8 @@ QFuture<bool> ConnectedAppsPageModel::disconnectRepository(ConnectedAppID app)
     const bool gitHub = app == ConnectedAppID::github;
     QFuture<bool> cleared = gitHub ? m_services.credentials.clearGitHubToken()
                                    : m_services.credentials.clearBitbucketToken();
-    return cleared.then(this, [this, gitHub](bool gone) {
-        const StatusLine line = gitHub ? StatusLine::github : StatusLine::bitbucket;
+    return cleared.then(this, [this, app, gitHub](bool gone) {
+        const StatusLine line = repositoryLine(app);
         if (!gone) {
             setMessage(
                 line,

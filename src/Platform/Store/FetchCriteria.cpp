@@ -147,14 +147,12 @@ namespace {
 struct SortValue {
     QVariant value;
     int typeId = 0;
-    bool isNull = false;
     bool isInteger = false;
     qint64 integer = 0;
 
     explicit SortValue(QVariant read) : value(std::move(read)), typeId(value.typeId())
     {
-        isNull = value.isNull();
-        if (isNull)
+        if (value.isNull())
             return;
         switch (typeId) {
         case QMetaType::LongLong:
@@ -183,8 +181,6 @@ struct SortValue {
 
 int compareSortValues(const SortValue& a, const SortValue& b)
 {
-    if (a.isNull || b.isNull)
-        return int(!a.isNull) - int(!b.isNull);
     if (a.isInteger && b.isInteger && a.typeId == b.typeId)
         return a.integer < b.integer ? -1 : (b.integer < a.integer ? 1 : 0);
     return compareValues(a.value, b.value);
