@@ -14,6 +14,7 @@
 #include "Model/Rules/RuleTrigger.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "SqliteRowCopy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -143,42 +144,73 @@ QString attributionSeedPath()
     return seed;
 }
 
+// A fresh copy of the seed store at `path`, with no log beside it.
+void copySeedTo(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + "-wal");
+    if (!QFile::copy(attributionSeedPath(), path))
+        qFatal("could not copy the store");
+}
+
+// What a run reads before it starts, as the automation screen has it loaded: the segments
+// newest first and the rules by name, their triggers and actions resolved.
+struct RuleRunInputs {
+    QList<ActivitySegment*> segments;
+    QList<AttributionRule*> rules;
+};
+
+RuleRunInputs loadRuleRunInputs(Store::ModelContext& context)
+{
+    Store::FetchDescriptor<ActivitySegment> newestFirst;
+    newestFirst.sortBy = {{QStringLiteral("startedAt"), false}};
+    Store::FetchDescriptor<AttributionRule> byName;
+    byName.sortBy = {{QStringLiteral("name"), true}};
+    RuleRunInputs inputs{context.fetch(newestFirst), context.fetch(byName)};
+    if (inputs.segments.size() != benchSegmentCount || inputs.rules.size() != benchRuleCount)
+        qFatal("wrong record counts");
+    for (AttributionRule* rule : inputs.rules)
+        (void)rule->triggers(), (void)rule->actions();
+    return inputs;
+}
+
+qint64 applyBenchRules(const RuleRunInputs& inputs, Store::ModelContext& context,
+                       RuleNotificationScheduler& notifications)
+{
+    return IssueCommands::applyAttributionRules(inputs.segments, inputs.rules, context,
+                                                QDateTime::currentDateTimeUtc(), notifications,
+                                                QTimeZone::utc());
+}
+
+struct BenchNotifications {
+    BenchNotifications()
+    {
+        center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
+    }
+    Platform::RecordingNotificationCenter center;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    RuleNotificationScheduler scheduler{center, *defaults};
+};
+
 void BM_ApplyRulesAndSaveTheAudit(benchmark::State& benchState)
 {
-    Platform::RecordingNotificationCenter center;
-    center.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
-    const auto defaults = Platform::UserDefaults::makeInMemory();
-    RuleNotificationScheduler notifications(center, *defaults);
+    BenchNotifications notifications;
     const QString copy = attributionBenchFolder().filePath(QStringLiteral("run.store"));
     qint64 applied = 0;
     qint64 auditRows = 0;
     qint64 runNanoseconds = 0;
     for (auto _ : benchState) {
         benchState.PauseTiming();
-        QFile::remove(copy);
-        QFile::remove(copy + "-wal");
-        if (!QFile::copy(attributionSeedPath(), copy))
-            qFatal("could not copy the store");
+        copySeedTo(copy);
         {
             auto container = openBenchStore(copy);
             auto& context = container->mainContext();
-            Store::FetchDescriptor<ActivitySegment> newestFirst;
-            newestFirst.sortBy = {{QStringLiteral("startedAt"), false}};
-            const QList<ActivitySegment*> segments = context.fetch(newestFirst);
-            Store::FetchDescriptor<AttributionRule> byName;
-            byName.sortBy = {{QStringLiteral("name"), true}};
-            const QList<AttributionRule*> rules = context.fetch(byName);
-            if (segments.size() != benchSegmentCount || rules.size() != benchRuleCount)
-                qFatal("wrong record counts");
-            for (AttributionRule* rule : rules)
-                (void)rule->triggers(), (void)rule->actions();
+            const RuleRunInputs inputs = loadRuleRunInputs(context);
             benchState.ResumeTiming();
 
             QElapsedTimer phase;
             phase.start();
-            applied = IssueCommands::applyAttributionRules(segments, rules, context,
-                                                           QDateTime::currentDateTimeUtc(),
-                                                           notifications, QTimeZone::utc());
+            applied = applyBenchRules(inputs, context, notifications.scheduler);
             runNanoseconds += phase.nsecsElapsed();
             if (!context.save().ok())
                 benchState.SkipWithError("the save failed");
@@ -195,6 +227,46 @@ void BM_ApplyRulesAndSaveTheAudit(benchmark::State& benchState)
         double(runNanoseconds) / 1e6 / double(std::max<qint64>(1, benchState.iterations()));
 }
 BENCHMARK(BM_ApplyRulesAndSaveTheAudit)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The rows one run saves (every row it inserts or changes, taken from a store it saved) copied
+// into a fresh copy of the seed by SQLite alone, in one transaction under the store's settings:
+// the least a save of these rows can cost on this machine. The log is left uncopied, as the
+// store's large saves leave it to their worker.
+void BM_TheRunsRowsCopiedBySqliteAlone(benchmark::State& benchState)
+{
+    static const QString done = [] {
+        BenchNotifications notifications;
+        const QString file = attributionBenchFolder().filePath(QStringLiteral("done.store"));
+        copySeedTo(file);
+        auto container = openBenchStore(file);
+        auto& context = container->mainContext();
+        applyBenchRules(loadRuleRunInputs(context), context, notifications.scheduler);
+        if (!context.save().ok())
+            qFatal("the save failed");
+        return file;
+    }();
+    const QString copy = attributionBenchFolder().filePath(QStringLiteral("bare.store"));
+    qint64 rows = 0;
+    for (auto _ : benchState) {
+        benchState.PauseTiming();
+        copySeedTo(copy);
+        {
+            SqliteRowCopy changes(copy, done,
+                                  "PRAGMA cache_size = -32768; PRAGMA temp_store = MEMORY; "
+                                  "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; "
+                                  "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
+            rows = changes.rowCount();
+            benchState.ResumeTiming();
+
+            changes.copy();
+
+            benchState.PauseTiming();
+        }
+        benchState.ResumeTiming();
+    }
+    benchState.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_TheRunsRowsCopiedBySqliteAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
