@@ -6,29 +6,20 @@ namespace Store {
 
 std::unique_ptr<LogCheckpointer> LogCheckpointer::start(sqlite3* db, const QString& path)
 {
-    sqlite3* worker = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    // A first read opens the connection's view of the log; the checkpoints sync the log and
-    // the file as the main connection's commits do.
-    if (sqlite3_open_v2(path.toUtf8().constData(), &worker, flags, nullptr) != SQLITE_OK ||
-        sqlite3_exec(worker, "PRAGMA synchronous = FULL; SELECT count(*) FROM sqlite_master",
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(worker);
-        return nullptr;
-    }
-    std::unique_ptr<LogCheckpointer> checkpointer(new LogCheckpointer(db, worker));
+    std::unique_ptr<LogCheckpointer> checkpointer(new LogCheckpointer(db, path));
     sqlite3_wal_hook(db, &LogCheckpointer::afterCommit, checkpointer.get());
     return checkpointer;
 }
 
-LogCheckpointer::LogCheckpointer(sqlite3* db, sqlite3* worker)
-    : m_db(db), m_worker(worker), m_thread([this] { run(); })
+LogCheckpointer::LogCheckpointer(sqlite3* db, const QString& path) : m_db(db), m_path(path.toUtf8())
 {
 }
 
 LogCheckpointer::~LogCheckpointer()
 {
     sqlite3_wal_autocheckpoint(m_db, pagesBeforeACheckpoint);
+    if (!m_thread.joinable())
+        return;
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
@@ -36,6 +27,25 @@ LogCheckpointer::~LogCheckpointer()
     m_wake.notify_one();
     m_thread.join();
     sqlite3_close_v2(m_worker);
+}
+
+bool LogCheckpointer::startWorker()
+{
+    if (m_worker || m_workerUnavailable)
+        return m_worker != nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    // A first read opens the connection's view of the log; the checkpoints sync the log and
+    // the file as the main connection's commits do.
+    if (sqlite3_open_v2(m_path.constData(), &m_worker, flags, nullptr) != SQLITE_OK ||
+        sqlite3_exec(m_worker, "PRAGMA synchronous = FULL; SELECT count(*) FROM sqlite_master",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(m_worker);
+        m_worker = nullptr;
+        m_workerUnavailable = true;
+        return false;
+    }
+    m_thread = std::thread([this] { run(); });
+    return true;
 }
 
 int LogCheckpointer::afterCommit(void* self, sqlite3* db, const char* name, int pages)
@@ -48,7 +58,7 @@ int LogCheckpointer::afterCommit(void* self, sqlite3* db, const char* name, int 
     checkpointer->m_pagesAfterLastCommit = pages;
     if (pages < pagesBeforeACheckpoint)
         return SQLITE_OK;
-    if (written >= pagesOfALargeCommit)
+    if (written >= pagesOfALargeCommit && checkpointer->startWorker())
         checkpointer->request();
     else
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

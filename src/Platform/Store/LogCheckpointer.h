@@ -7,6 +7,7 @@
 // of small saves would seldom leave, and the log would keep growing.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <condition_variable>
@@ -25,7 +26,8 @@ public:
     static constexpr int pagesOfALargeCommit = pagesBeforeACheckpoint / 4;
 
     // Takes over the checkpoints of `db`, the main connection to the store file at `path` in
-    // WAL mode; none when a second connection cannot be opened, and SQLite's own go on.
+    // WAL mode. The worker's connection and thread start at the first large commit; when that
+    // connection cannot be opened, every checkpoint runs inline, as SQLite's own would.
     static std::unique_ptr<LogCheckpointer> start(sqlite3* db, const QString& path);
     // Waits for a checkpoint under way, then gives the checkpoints back to `db`.
     ~LogCheckpointer();
@@ -34,15 +36,20 @@ public:
     LogCheckpointer& operator=(const LogCheckpointer&) = delete;
 
 private:
-    LogCheckpointer(sqlite3* db, sqlite3* worker);
+    LogCheckpointer(sqlite3* db, const QString& path);
     // SQLite's hook after each commit of `db`, with the pages now in its log.
     static int afterCommit(void* self, sqlite3* db, const char* name, int pages);
+    // False when the worker's connection cannot be opened.
+    bool startWorker();
     void request();
     void run();
 
     sqlite3* m_db;
-    sqlite3* m_worker;
-    int m_pagesAfterLastCommit = 0; // main thread only
+    QByteArray m_path;
+    // Main thread only:
+    sqlite3* m_worker = nullptr;
+    bool m_workerUnavailable = false;
+    int m_pagesAfterLastCommit = 0;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_requested = false;
