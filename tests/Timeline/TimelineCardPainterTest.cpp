@@ -1,10 +1,13 @@
 #include "Timeline/Widgets/TimelineCardPainter.h"
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Tokens/DomainColors.h"
 #include "Timeline/TimelineCardContent.h"
 #include "Timeline/TimelineMarker.h"
 
 #include "TestTime.h"
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -60,5 +63,78 @@ TEST(TimelineCardPainterTest, TextStopsBeforeTheCardDrawnOverIt)
                   routineCard(second, minutes).copy(covered));
         EXPECT_NE(routineCard(first, minutes, 220).copy(0, 0, 220, 80),
                   routineCard(second, minutes, 220).copy(0, 0, 220, 80));
+    }
+}
+
+TEST(TimelineCardPainterTest, ASurfaceLeavesOutOnlyTheShadowItsFillCovers)
+{
+    // A surface is drawn as its shadows and its fill drawn whole one over the other would be,
+    // on a striped ground that any stray shadow pixel would show against: cards from one line
+    // to a long block at whole and fractional places, each shadow alone and both, the
+    // gradient and the flat fill, in both schemes and at three pixel densities.
+    const QRectF surfaces[] = {{40, 20, 300, 18},
+                               {40.3, 20.6, 300, 24.5},
+                               {40.7, 20.2, 301, 61.5},
+                               {39.5, 20.5, 90, 147.7},
+                               {40.25, 19.75, 7, 40}};
+    const struct {
+        int rank;
+        bool selected;
+    } looks[] = {{1, false}, {0, true}, {1, true}};
+    const auto ground = [](qreal ratio) {
+        QImage image(QSize(420, 220) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        for (int row = 0; row < image.height(); ++row)
+            painter.fillRect(QRectF(0, row / ratio, 420, 1 / ratio),
+                             row % 3 ? QColor(250, 250, 245) : QColor(40, 90, 160));
+        return image;
+    };
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (const auto scheme :
+             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+            for (const QRectF& surface : surfaces) {
+                const double radius = TimelineCardContent::cornerRadius(surface.height());
+                QLinearGradient wash(surface.topLeft(), surface.topRight());
+                wash.setColorAt(0, QColor(0x5697F8));
+                wash.setColorAt(1, QColor(0x3478F6));
+                for (const QBrush& fill : {QBrush(wash), QBrush(QColor(0x18766F))}) {
+                    for (const auto& look : looks) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "ratio " << ratio << ", scheme " << int(scheme) << ", at "
+                                     << surface.x() << "," << surface.y() << " " << surface.width()
+                                     << "x" << surface.height() << ", flat "
+                                     << (fill.gradient() == nullptr) << ", rank " << look.rank
+                                     << ", selected " << look.selected);
+                        QImage composed = ground(ratio);
+                        QImage whole = composed;
+                        {
+                            QPainter painter(&composed);
+                            painter.setRenderHint(QPainter::Antialiasing);
+                            TimelineCardPainter::paintSurface(painter, surface, radius, fill,
+                                                              look.rank, look.selected, scheme);
+                        }
+                        {
+                            QPainter painter(&whole);
+                            painter.setRenderHint(QPainter::Antialiasing);
+                            if (look.rank >= 1)
+                                TimelineCardPainter::paintShadow(
+                                    painter, surface, radius, 5,
+                                    DesignSystem::TaskCardSurfaceColor::overlapShadow().resolve(
+                                        scheme));
+                            if (look.selected)
+                                TimelineCardPainter::paintShadow(
+                                    painter, surface, radius, 12,
+                                    DesignSystem::TaskCardSurfaceColor::selectionShadow().resolve(
+                                        scheme));
+                            painter.setPen(Qt::NoPen);
+                            painter.setBrush(fill);
+                            painter.drawPath(DesignSystem::roundedPath(surface, radius));
+                        }
+                        EXPECT_EQ(composed, whole);
+                    }
+                }
+            }
+        }
     }
 }

@@ -166,38 +166,99 @@ void drawCheck(QPainter& painter, const QPointF& topLeft, ColorScheme scheme)
                 Qt::white);
 }
 
-// The shadow's soft edge around a card of `size` (margins included), stretched from `tile`.
+// Where the soft edge around `target` (margins included) comes from in a `tile` of `side`
+// pixels, piece by piece: four corners and four edges, each edge stretched from the tile's one
+// middle row or column. A card shorter or narrower than two corners takes smaller ones. The
+// middle lies under the card's own opaque surface and is not drawn.
+struct ShadowPiece {
+    QRect to;
+    QRect from;
+};
+
+QList<ShadowPiece> shadowPieces(const QRect& target, int margin, int side)
+{
+    const int edge = 2 * margin;
+    const int across = std::min(edge, target.width() / 2);
+    const int down = std::min(edge, target.height() / 2);
+    const int columns[] = {target.left(), target.left() + across, target.right() + 1 - across,
+                           target.right() + 1};
+    const int rows[] = {target.top(), target.top() + down, target.bottom() + 1 - down,
+                        target.bottom() + 1};
+    const int sourceCuts[] = {0, edge, side - edge, side};
+    QList<ShadowPiece> pieces;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRect to(QPoint(columns[column], rows[row]),
+                           QPoint(columns[column + 1] - 1, rows[row + 1] - 1));
+            if ((row == 1 && column == 1) || to.isEmpty())
+                continue;
+            pieces.append({to, QRect(QPoint(sourceCuts[column], sourceCuts[row]),
+                                     QPoint(sourceCuts[column + 1] - 1, sourceCuts[row + 1] - 1))});
+        }
+    }
+    return pieces;
+}
+
+// The soft edge around a card of `size` (margins included) as one picture.
 QPixmap shadowRing(const QPixmap& tile, const QSize& size, int margin)
 {
     QPixmap ring(size);
     ring.fill(Qt::transparent);
     QPainter painter(&ring);
-    const QRect target(QPoint(0, 0), size);
-    const int edge = 2 * margin;
-    // A card shorter or narrower than two corners takes smaller ones. The middle lies under
-    // the card's own opaque surface and is not drawn.
-    const int across = std::min(edge, target.width() / 2);
-    const int down = std::min(edge, target.height() / 2);
-    const int sourceSide = tile.width();
-    const int columns[] = {target.left(), target.left() + across, target.right() + 1 - across,
-                           target.right() + 1};
-    const int rows[] = {target.top(), target.top() + down, target.bottom() + 1 - down,
-                        target.bottom() + 1};
-    const int sourceCuts[] = {0, edge, sourceSide - edge, sourceSide};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1)
-                continue;
-            const QRect to(QPoint(columns[column], rows[row]),
-                           QPoint(columns[column + 1] - 1, rows[row + 1] - 1));
-            const QRect from(QPoint(sourceCuts[column], sourceCuts[row]),
-                             QPoint(sourceCuts[column + 1] - 1, sourceCuts[row + 1] - 1));
-            if (!to.isEmpty())
-                painter.drawPixmap(to, tile, from);
-        }
-    }
+    for (const ShadowPiece& piece : shadowPieces(QRect(QPoint(0, 0), size), margin, tile.width()))
+        painter.drawPixmap(piece.to, tile, piece.from);
     return ring;
 }
+
+// A piece of the soft edge stretched from the tile, as drawn into a ring, to `size`; a long
+// edge is stretched once to the longest length asked for and drawn in part.
+struct StretchKey {
+    qint64 tile;
+    QRect from;
+    QSize size; // of a corner; for an edge, its thickness and 0 along it
+    bool operator==(const StretchKey&) const = default;
+};
+
+size_t qHash(const StretchKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.tile, key.from.x(), key.from.y(), key.from.width(),
+                      key.from.height(), key.size.width(), key.size.height());
+}
+
+// The part `shown` of `piece`, copied unscaled.
+void drawStretchedPiece(QPainter& painter, const QPixmap& tile, const ShadowPiece& piece,
+                        const QRect& shown)
+{
+    const QRect part(shown.topLeft() - piece.to.topLeft(), shown.size());
+    if (piece.to.size() == piece.from.size())
+        return painter.drawPixmap(shown.topLeft(), tile, part.translated(piece.from.topLeft()));
+    static QHash<StretchKey, QPixmap> stretched;
+    const bool alongX = piece.from.width() == 1 && piece.to.width() > 1;
+    const bool alongY = piece.from.height() == 1 && piece.to.height() > 1;
+    const StretchKey key{tile.cacheKey(), piece.from,
+                         QSize(alongX ? 0 : piece.to.width(), alongY ? 0 : piece.to.height())};
+    QPixmap made = stretched.value(key);
+    if (made.width() < piece.to.width() || made.height() < piece.to.height()) {
+        // Edges grow in steps, so that a lane widened point by point makes few of them.
+        const auto length = [](int needed) { return (needed + 511) / 512 * 512; };
+        made = QPixmap(alongX ? length(piece.to.width()) : piece.to.width(),
+                       alongY ? length(piece.to.height()) : piece.to.height());
+        made.fill(Qt::transparent);
+        QPainter piecePainter(&made);
+        piecePainter.drawPixmap(made.rect(), tile, piece.from);
+        piecePainter.end();
+        if (stretched.size() >= 4096)
+            stretched.clear();
+        stretched.insert(key, made);
+    }
+    painter.drawPixmap(shown.topLeft(), made, part);
+}
+
+// A look's soft edge and how many pixels of it, from each side in, are fully clear.
+struct ShadowTile {
+    QPixmap picture;
+    int clearBorder = 0;
+};
 
 struct ShadowKey {
     double radius;
@@ -210,6 +271,130 @@ struct ShadowKey {
 size_t qHash(const ShadowKey& key, size_t seed = 0)
 {
     return qHashMulti(seed, key.radius, key.blur, key.color, key.size.width(), key.size.height());
+}
+
+// Whole pixels the opaque fill of `card`, rounded by `radius`, covers entirely: its middle
+// rows and its middle columns, a little within its edges so that rounding never counts a pixel
+// it only partly covers.
+QList<QRect> hiddenByCard(const QRectF& card, double radius)
+{
+    const double within = 1.0 / 32;
+    const auto pixels = [](double left, double top, double right, double bottom) {
+        return QRect(QPoint(int(std::ceil(left)), int(std::ceil(top))),
+                     QPoint(int(std::floor(right)) - 1, int(std::floor(bottom)) - 1));
+    };
+    const QRectF inner = card.adjusted(within, within, -within, -within);
+    return {pixels(inner.left(), inner.top() + radius, inner.right(), inner.bottom() - radius),
+            pixels(inner.left() + radius, inner.top(), inner.right() - radius, inner.bottom())};
+}
+
+// What of `piece` lies outside `hidden` when that is one rectangle: `hidden` spans the piece
+// one way and reaches past one of its sides the other.
+QRect outside(const QRect& piece, const QRect& hidden)
+{
+    if (hidden.isEmpty() || !hidden.intersects(piece))
+        return piece;
+    QRect shown = piece;
+    if (hidden.left() <= piece.left() && hidden.right() >= piece.right()) {
+        if (hidden.top() <= piece.top())
+            shown.setTop(std::max(piece.top(), hidden.bottom() + 1));
+        else if (hidden.bottom() >= piece.bottom())
+            shown.setBottom(hidden.top() - 1);
+    } else if (hidden.top() <= piece.top() && hidden.bottom() >= piece.bottom()) {
+        if (hidden.left() <= piece.left())
+            shown.setLeft(std::max(piece.left(), hidden.right() + 1));
+        else if (hidden.right() >= piece.right())
+            shown.setRight(hidden.left() - 1);
+    }
+    return shown;
+}
+
+// The shadow under `surface`, less what an opaque fill of the surface drawn next covers when
+// `surfaceCovers`.
+void paintShadowAround(QPainter& painter, const QRectF& surface, double radius, double blur,
+                       const QColor& color, bool surfaceCovers)
+{
+    // The soft edge is drawn once per look into a small tile and stretched around the card
+    // from it: its middle is one flat colour, so a card of any size takes four corners and four
+    // edges.
+    const int margin = int(std::ceil(blur / 2 + radius + 1));
+    const int side = 2 * margin + 1;
+    static QHash<ShadowKey, ShadowTile> tiles;
+    const ShadowTile& made = cached(tiles, ShadowKey{radius, blur, color.rgba(), {}}, [&] {
+        QImage image(side + 2 * margin, side + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter tilePainter(&image);
+        tilePainter.setRenderHint(QPainter::Antialiasing);
+        tilePainter.setPen(Qt::NoPen);
+        const QRectF core(margin, margin, side, side);
+        const int layers = 4;
+        for (int layer = layers; layer >= 1; --layer) {
+            const double spread = blur * layer / layers;
+            QColor shade = color;
+            shade.setAlphaF(color.alphaF() / (layers + 1));
+            tilePainter.setBrush(shade);
+            tilePainter.drawPath(
+                roundedPath(core.adjusted(-spread / 2, -spread / 2, spread / 2, spread / 2),
+                            radius + spread / 2));
+        }
+        tilePainter.end();
+        // How far in from its nearest side the shadow begins.
+        int clear = margin;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(line[x]) != 0)
+                    clear = std::min({clear, x, y, image.width() - 1 - x, image.height() - 1 - y});
+            }
+        }
+        return ShadowTile{QPixmap::fromImage(image), clear};
+    });
+    const QPixmap& tile = made.picture;
+    const QRect target =
+        surface.translated(0, 2).adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    const QTransform device = painter.deviceTransform();
+    if (device.type() <= QTransform::TxTranslate) {
+        // The pieces, stretched once per look and size as they would be into a picture of the
+        // card's size, are copied straight onto the painter where that picture would land, at
+        // the nearest whole device pixel: the same pixels without a picture to make and blend
+        // whole, empty middle included.
+        const QPointF mapped = device.map(QPointF(target.topLeft()));
+        const QPointF shift(qRound(mapped.x()) - mapped.x(), qRound(mapped.y()) - mapped.y());
+        painter.save();
+        painter.translate(shift);
+        painter.setRenderHints(painter.renderHints(), false);
+        const QList<QRect> hidden =
+            surfaceCovers ? hiddenByCard(surface.translated(-shift), radius) : QList<QRect>();
+        // The tile's clear border is copied one to one, and so left out, unless a small card
+        // shrinks the corners it lies in.
+        const int edge = 2 * margin;
+        const int clearAcross = target.width() / 2 >= edge ? made.clearBorder : 0;
+        const int clearDown = target.height() / 2 >= edge ? made.clearBorder : 0;
+        const QRect reach = target.adjusted(clearAcross, clearDown, -clearAcross, -clearDown);
+        for (const ShadowPiece& piece : shadowPieces(target, margin, tile.width())) {
+            QRect shown = piece.to & reach;
+            for (const QRect& under : hidden)
+                shown = outside(shown, under);
+            if (!shown.isEmpty())
+                drawStretchedPiece(painter, tile, piece, shown);
+        }
+        painter.restore();
+        return;
+    }
+    // A scaled painter samples the picture as a whole; its pieces are put together once per
+    // size, since a card size recurs across a day. The pictures live in Qt's pixmap cache,
+    // within its memory limit.
+    static QHash<ShadowKey, QPixmapCache::Key> rings;
+    const ShadowKey ringKey{radius, blur, color.rgba(), target.size()};
+    QPixmap ring;
+    if (const auto found = rings.constFind(ringKey);
+        found == rings.cend() || !QPixmapCache::find(*found, &ring)) {
+        ring = shadowRing(tile, target.size(), margin);
+        if (rings.size() >= 4096)
+            rings.clear();
+        rings.insert(ringKey, QPixmapCache::insert(ring));
+    }
+    painter.drawPixmap(target.topLeft(), ring);
 }
 
 } // namespace
@@ -235,47 +420,23 @@ QColor textColor(const TimelineMarker& marker, bool isSelected, ColorScheme sche
 void paintShadow(QPainter& painter, const QRectF& surface, double radius, double blur,
                  const QColor& color)
 {
-    // The soft edge is drawn once per look into a small tile and stretched around the card
-    // from it: its middle is one flat colour, so a card of any size takes four corners, four
-    // edges and one fill.
-    const int margin = int(std::ceil(blur / 2 + radius + 1));
-    const int side = 2 * margin + 1;
-    static QHash<ShadowKey, QPixmap> tiles;
-    const QPixmap& tile = cached(tiles, ShadowKey{radius, blur, color.rgba(), {}}, [&] {
-        QImage image(side + 2 * margin, side + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter tilePainter(&image);
-        tilePainter.setRenderHint(QPainter::Antialiasing);
-        tilePainter.setPen(Qt::NoPen);
-        const QRectF core(margin, margin, side, side);
-        const int layers = 4;
-        for (int layer = layers; layer >= 1; --layer) {
-            const double spread = blur * layer / layers;
-            QColor shade = color;
-            shade.setAlphaF(color.alphaF() / (layers + 1));
-            tilePainter.setBrush(shade);
-            tilePainter.drawPath(
-                roundedPath(core.adjusted(-spread / 2, -spread / 2, spread / 2, spread / 2),
-                            radius + spread / 2));
-        }
-        tilePainter.end();
-        return QPixmap::fromImage(image);
-    });
-    const QRect target =
-        surface.translated(0, 2).adjusted(-margin, -margin, margin, margin).toAlignedRect();
-    // The stretched pieces are put together once per size: a card size recurs across a day.
-    // The pictures live in Qt's pixmap cache, within its memory limit.
-    static QHash<ShadowKey, QPixmapCache::Key> rings;
-    const ShadowKey ringKey{radius, blur, color.rgba(), target.size()};
-    QPixmap ring;
-    if (const auto found = rings.constFind(ringKey);
-        found == rings.cend() || !QPixmapCache::find(*found, &ring)) {
-        ring = shadowRing(tile, target.size(), margin);
-        if (rings.size() >= 4096)
-            rings.clear();
-        rings.insert(ringKey, QPixmapCache::insert(ring));
-    }
-    painter.drawPixmap(target.topLeft(), ring);
+    paintShadowAround(painter, surface, radius, blur, color, false);
+}
+
+void paintSurface(QPainter& painter, const QRectF& surface, double radius, const QBrush& fill,
+                  int overlapRank, bool isSelected, ColorScheme scheme)
+{
+    // An opaque fill hides the shadows under its inner part, which are then not drawn.
+    const bool covers = fill.isOpaque() && painter.opacity() >= 1;
+    if (overlapRank >= 1)
+        paintShadowAround(painter, surface, radius, 5,
+                          TaskCardSurfaceColor::overlapShadow().resolve(scheme), covers);
+    if (isSelected)
+        paintShadowAround(painter, surface, radius, 12,
+                          TaskCardSurfaceColor::selectionShadow().resolve(scheme), covers);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPath(roundedPath(surface, radius));
 }
 
 void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, double visualHeight,
@@ -284,15 +445,8 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
 {
     const QRectF surface(slot.left(), slot.top(), slot.width(), visualHeight);
     const double radius = TimelineCardContent::cornerRadius(visualHeight);
-    if (overlapRank >= 1)
-        paintShadow(painter, surface, radius, 5,
-                    TaskCardSurfaceColor::overlapShadow().resolve(scheme));
-    if (isSelected)
-        paintShadow(painter, surface, radius, 12,
-                    TaskCardSurfaceColor::selectionShadow().resolve(scheme));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(cardFill(marker, surface, isSelected, scheme));
-    painter.drawPath(roundedPath(surface, radius));
+    paintSurface(painter, surface, radius, cardFill(marker, surface, isSelected, scheme),
+                 overlapRank, isSelected, scheme);
 
     const QColor text = textColor(marker, isSelected, scheme);
     QRectF content = surface.adjusted(8, 0, -8, 0);

@@ -5,6 +5,7 @@
 #include "DesignSystem/Tokens/ColorScheme.h"
 #include "Timeline/TimelineMarker.h"
 
+#include <QBrush>
 #include <QRectF>
 #include <QTimeZone>
 #include <optional>
@@ -22,4 +23,9 @@ void paint(QPainter& painter, const TimelineMarker& marker, const QRectF& slot, 
 // The soft shadow under a card surface.
 void paintShadow(QPainter& painter, const QRectF& surface, double radius, double blur,
                  const QColor& color);
+// A card's surface, rounded by `radius`: the overlap shadow of a card drawn over another
+// (`overlapRank` from 1), the selection's shadow, and `fill`. It leaves the pen off and the
+// brush on `fill`.
+void paintSurface(QPainter& painter, const QRectF& surface, double radius, const QBrush& fill,
+                  int overlapRank, bool isSelected, DesignSystem::ColorScheme scheme);
 } // namespace TimelineCardPainter

@@ -25,18 +25,11 @@ void paint(QPainter& painter, const IssueTask& task, const QRectF& card, const L
            const QTimeZone& zone, ColorScheme scheme)
 {
     const bool emphasised = look.isSelected;
-    if (look.overlapRank >= 1)
-        TimelineCardPainter::paintShadow(painter, card, look.cornerRadius, 5,
-                                         TaskCardSurfaceColor::overlapShadow().resolve(scheme));
-    if (emphasised)
-        TimelineCardPainter::paintShadow(painter, card, look.cornerRadius, 12,
-                                         TaskCardSurfaceColor::selectionShadow().resolve(scheme));
     QLinearGradient wash(card.topLeft(), card.topRight());
     wash.setColorAt(0, TaskCardSurfaceColor::wash(0x5697F8, 0x3478F6, emphasised).resolve(scheme));
     wash.setColorAt(1, TaskCardSurfaceColor::wash(0x3478F6, 0x5697F8, emphasised).resolve(scheme));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(wash);
-    painter.drawPath(roundedPath(card, look.cornerRadius));
+    TimelineCardPainter::paintSurface(painter, card, look.cornerRadius, wash, look.overlapRank,
+                                      emphasised, scheme);
     const QColor selected = TaskCardSurfaceColor::selectedForeground().resolve(scheme);
     const auto accent =
         TaskCardRules::accentColor(look.appearance, TaskRowContent::cardFacts(task, {}));
