@@ -1,6 +1,6 @@
 #include "Calendar/Widgets/CalendarCardPictures.h"
 
-#include "Calendar/Widgets/CalendarStripFill.h"
+#include "DesignSystem/Controls/StripFill.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -94,8 +94,8 @@ void CalendarCardPictures::paint(QPainter& painter, const QRectF& bounds,
     }
     if (P::hasGradientSurface(card))
         // A row either side for the antialiased edge.
-        CalendarStripFill::paintInStrips(painter, bounds, bounds.adjusted(0, -1, 0, 1),
-                                         [&] { P::paintSurface(painter, bounds, card, style); });
+        DesignSystem::paintInStrips(painter, bounds, bounds.adjusted(0, -1, 0, 1),
+                                    [&] { P::paintSurface(painter, bounds, card, style); });
     copy(painter, *at, *kept);
     P::paintPriorityBar(painter, bounds, card, style);
 }

@@ -4,8 +4,8 @@
 #include "Calendar/Screen/CalendarGridLayout.h"
 #include "Calendar/Widgets/CalendarCardPainter.h"
 #include "Calendar/Widgets/CalendarEventCardPopovers.h"
-#include "Calendar/Widgets/CalendarStripFill.h"
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/StripFill.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
@@ -155,8 +155,8 @@ void CalendarGridView::paintEvent(QPaintEvent* event)
     paintItems(painter, exposed, false, scheme);
     if (m_mode == CalendarDisplayMode::week) {
         const QRectF outlined(QPointF(0, 0), m_scene.size());
-        CalendarStripFill::paintInStrips(painter, outlined, exposed,
-                                         [&] { strokeInside(painter, outlined, 8, outline, 1); });
+        DesignSystem::paintInStrips(painter, outlined, exposed,
+                                    [&] { strokeInside(painter, outlined, 8, outline, 1); });
     }
     const QRectF band = pinnedBand();
     if (band.isEmpty() || !exposed.intersects(band))
@@ -210,12 +210,12 @@ void CalendarGridView::paintItems(QPainter& painter, const QRectF& exposed, bool
             while (end < areas.size() && areas[end].kind == area.kind &&
                    areas[end].rect.top() == area.rect.top())
                 ++end;
-            CalendarStripFill::paintInStrips(painter, area.rect.united(areas[end - 1].rect),
-                                             exposed, [&] {
-                                                 for (qsizetype cell = i; cell < end; ++cell)
-                                                     if (!skipped(areas[cell].rect))
-                                                         paintCell(areas[cell]);
-                                             });
+            DesignSystem::paintInStrips(painter, area.rect.united(areas[end - 1].rect), exposed,
+                                        [&] {
+                                            for (qsizetype cell = i; cell < end; ++cell)
+                                                if (!skipped(areas[cell].rect))
+                                                    paintCell(areas[cell]);
+                                        });
             i = end - 1;
             break;
         }

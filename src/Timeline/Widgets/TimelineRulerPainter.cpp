@@ -1,6 +1,7 @@
 #include "Timeline/Widgets/TimelineRulerPainter.h"
 
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/StripFill.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "Model/Common/DateFormatting.h"
@@ -35,10 +36,11 @@ QString rulerAccessibilityLabel(const TimelineInterval& window, const QTimeZone&
 
 void paintRuler(QPainter& painter, const TimelineInterval& window,
                 const std::optional<TodayTimelineScale>& scale, const TaskCalendar& calendar,
-                ColorScheme scheme)
+                ColorScheme scheme, const QRectF& exposed)
 {
     const QColor chrome = TimelineChromeColor::edgeAndGuide().resolve(scheme);
-    painter.fillRect(QRectF(ruleX, 0, 1, rulerHeight(window, scale)), chrome);
+    const QRectF rule(ruleX, 0, 1, rulerHeight(window, scale));
+    paintInStrips(painter, rule, exposed, [&] { painter.fillRect(rule, chrome); });
     QFont font = textFont(TextStyle::caption2, QFont::DemiBold);
     font.setStyleHint(QFont::Monospace);
     painter.setFont(font);

@@ -7,6 +7,7 @@
 #include "Timeline/TodayTimelineScale.h"
 
 #include <QColor>
+#include <QRectF>
 
 class QPainter;
 class TaskCalendar;
@@ -24,9 +25,10 @@ QString hourLabel(const QDateTime& tick, const TaskCalendar& calendar);
 // "Régua de horário, de 00:00 até 00:00".
 QString rulerAccessibilityLabel(const TimelineInterval& window, const QTimeZone& zone);
 
+// `exposed` is the part being painted: the rule runs the ruler's whole height.
 void paintRuler(QPainter& painter, const TimelineInterval& window,
                 const std::optional<TodayTimelineScale>& scale, const TaskCalendar& calendar,
-                DesignSystem::ColorScheme scheme);
+                DesignSystem::ColorScheme scheme, const QRectF& exposed);
 void paintGuides(QPainter& painter, double width, const TimelineInterval& window,
                  const std::optional<TodayTimelineScale>& scale, const TaskCalendar& calendar,
                  DesignSystem::ColorScheme scheme);

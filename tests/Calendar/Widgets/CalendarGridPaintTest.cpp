@@ -5,8 +5,8 @@
 // outlines painted a few rows at a time cover the pixels of one paint.
 #include "Calendar/Widgets/CalendarCardPictures.h"
 #include "Calendar/Widgets/CalendarGridView.h"
-#include "Calendar/Widgets/CalendarStripFill.h"
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/StripFill.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Model/Tasks/IssueTask.h"
 #include "TestCalendar.h"
@@ -193,7 +193,7 @@ TEST_F(CalendarGridPaintTest, CellsAndOutlinePaintedInStripsCoverThePixelsOfOneP
         const QRectF whole = transform.inverted().mapRect(QRectF(image.rect()));
         const auto paint = [&](const QRectF& shape, const std::function<void()>& draw) {
             if (inStrips)
-                CalendarStripFill::paintInStrips(painter, shape, whole, draw);
+                DesignSystem::paintInStrips(painter, shape, whole, draw);
             else
                 draw();
         };

@@ -265,7 +265,8 @@ void TodayTimelineRuler::paintEvent(QPaintEvent* event)
     const std::optional<TodayTimelineScale> scale = day.scale;
     TimelineRulerPainter::paintGuides(painter, width(), day.window, scale, m_board.calendar(),
                                       scheme);
-    TimelineRulerPainter::paintRuler(painter, day.window, scale, m_board.calendar(), scheme);
+    TimelineRulerPainter::paintRuler(painter, day.window, scale, m_board.calendar(), scheme,
+                                     event->rect());
 
     // The work boundaries lie beneath the cards: a card starting at the boundary keeps its
     // title's top, the accents of its capitals included.

@@ -1,9 +1,9 @@
-#include "Calendar/Widgets/CalendarStripFill.h"
+#include "DesignSystem/Controls/StripFill.h"
 
 #include <QPainter>
 #include <algorithm>
 
-namespace CalendarStripFill {
+namespace DesignSystem {
 
 namespace {
 
@@ -49,4 +49,4 @@ void paintInStrips(QPainter& painter, const QRectF& shape, const QRectF& exposed
                   top + stripRows >= end ? unbounded : top + stripRows);
 }
 
-} // namespace CalendarStripFill
+} // namespace DesignSystem
