@@ -46,8 +46,9 @@ private:
 
     sqlite3* m_db;
     QByteArray m_path;
-    // Main thread only:
+    // Set on the main thread before the worker starts, then only read.
     sqlite3* m_worker = nullptr;
+    // Main thread only.
     bool m_workerUnavailable = false;
     int m_pagesAfterLastCommit = 0;
     std::mutex m_mutex;
