@@ -25,6 +25,7 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -130,6 +131,11 @@ TEST_F(InboxScreenWindowTest, AnOpenSummaryIsTheWindowsDetailUntilAMessageIsChos
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary, provider.summaryView());
     EXPECT_EQ(provider.summaryView()->model().selection().kind, InboxSummaryKind::actions);
+    // The column asks again on every change of the window (a resize, a toast).
+    const QWidget* content = provider.summaryView()->scrollArea()->widget();
+    EXPECT_EQ(provider.detail(DetailContent::inboxSummary), summary);
+    EXPECT_EQ(provider.summaryView()->scrollArea()->widget(), content)
+        << "asked again, the same summary is not rebuilt";
     provider.model()->refreshSelectedSummary();
     EXPECT_EQ(provider.detail(DetailContent::inboxSummary), summary) << "the same kind, updated";
 

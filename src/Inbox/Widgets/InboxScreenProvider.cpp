@@ -159,7 +159,8 @@ QWidget* InboxScreenProvider::messageDetail()
     return m_detailView;
 }
 
-// Another kind of summary builds its view afresh; the same kind, made again, updates it.
+// Another kind of summary builds its view afresh; the same kind is kept current by
+// summaryChanged, so the column's refreshes (a resize, a toast) leave it and its scroll alone.
 QWidget* InboxScreenProvider::summaryDetail()
 {
     if (!m_model || !m_model->selectedSummary()) {
@@ -167,10 +168,8 @@ QWidget* InboxScreenProvider::summaryDetail()
         return nullptr;
     }
     const InboxSummarySelection& selection = *m_model->selectedSummary();
-    if (m_summaryView && m_summaryView->model().selection().kind == selection.kind) {
-        m_summaryView->setSelection(selection);
+    if (m_summaryView && m_summaryView->model().selection().kind == selection.kind)
         return m_summaryView;
-    }
     delete m_summaryView.data();
     m_summaryView = new InboxSummaryDetailView(selection, {openOnDesktop, m_flags});
     return m_summaryView;
