@@ -49,7 +49,7 @@ InboxBriefingSheet::InboxBriefingSheet(InboxBriefing briefing, QWidget* parent) 
     scroll->setMinimumHeight(360);
     m_text = new QLabel(briefing.briefingText(), scroll);
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setFont(monospacedFont(textStyleSize(TextStyle::body) * textScale(), QFont::Normal));
+    m_text->setFont(monospacedFont(textStyleSize(TextStyle::body), QFont::Normal));
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_text->setWordWrap(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -59,7 +59,7 @@ InboxReadingBlockView::InboxReadingBlockView(const InboxReadingBlock& block, Ope
         m_text = new QLabel(block.text, this);
         m_text->setTextFormat(Qt::PlainText);
         m_text->setFont(
-            monospacedFont(textStyleSize(TextStyle::callout) * textScale(), QFont::Normal));
+            monospacedFont(textStyleSize(TextStyle::callout), QFont::Normal));
         m_text->setWordWrap(true);
         m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(m_text);
@@ -96,7 +96,7 @@ InboxReadingBlockView::InboxReadingBlockView(const InboxReadingBlock& block, Ope
     } else {
         auto* number = new TintedLabel(
             QString::number(block.number) + u'.',
-            monospacedFont(textStyleSize(TextStyle::body) * textScale(), QFont::DemiBold),
+            monospacedFont(textStyleSize(TextStyle::body), QFont::DemiBold),
             SystemColor::secondaryLabel(), this);
         number->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row->addWidget(number, 0, Qt::AlignTop);
