@@ -65,6 +65,13 @@ QString gitHubConnectedText(const QString& login)
     return QStringLiteral("GitHub conectado como @") + login + QLatin1Char('.');
 }
 
+QString repositoryConnectedText(ConnectedAppID app, const QString& account)
+{
+    if (app == ConnectedAppID::github)
+        return gitHubConnectedText(account);
+    return QStringLiteral("Bitbucket conectado: ") + account + QLatin1Char('.');
+}
+
 bool sameEmail(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -839,33 +846,49 @@ QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedToken(ConnectedAppID ap
 {
     if (isIsolated())
         return ready(TokenCheck{false, ConnectedAppsIsolationError::text});
-    if (app == ConnectedAppID::github) {
-        return connectPastedRepositoryToken(
-            app, token, std::move(wanted),
-            [this, token] {
-                return GitHubClient(token, m_services.transport, m_services.gitHubApiBase)
-                    .currentUser()
-                    .then([](const GitHubUserReply& user) -> TokenOwner {
-                        if (!user)
-                            return Platform::failure(user.error().errorDescription());
-                        return user->login;
-                    });
-            },
-            gitHubConnectedText);
-    }
-    return connectPastedRepositoryToken(
-        app, token, std::move(wanted),
-        [this, token] {
-            return BitbucketClient(token, m_services.transport, m_services.bitbucketApiBase)
-                .validateToken()
-                .then([](const BitbucketReply& name) -> TokenOwner {
-                    if (!name)
-                        return Platform::failure(name.error().errorDescription());
-                    return name.value();
+    const FlowStart start{LocalAccountLifecycle::snapshot(),
+                          ConnectedAppLifecycle::shared().snapshot(repositoryKey(app))};
+    if (!wanted() || !start.isCurrent())
+        return ready(TokenCheck{});
+    auto promise = std::make_shared<QPromise<TokenCheck>>();
+    promise->start();
+    pastedTokenOwner(app, token)
+        .then(this, [this, app, token, start, wanted, promise](const TokenOwner& owner) {
+            if (!owner)
+                return settle(promise, TokenCheck{false, owner.error()});
+            if (!wanted() || !start.isCurrent())
+                return settle(promise, TokenCheck{});
+            storePastedToken(app, token, start.connection)
+                .then(this, [this, app, text = repositoryConnectedText(app, owner.value()),
+                             promise](const TokenCheck& stored) {
+                    if (stored.accepted) {
+                        m_issues.remove(repositoryKey(app));
+                        reload();
+                        setMessage(repositoryLine(app), text);
+                    }
+                    settle(promise, stored);
                 });
-        },
-        [](const QString& account) {
-            return QStringLiteral("Bitbucket conectado: ") + account + QLatin1Char('.');
+        });
+    return promise->future();
+}
+
+QFuture<ConnectedAppsPageModel::TokenOwner>
+ConnectedAppsPageModel::pastedTokenOwner(ConnectedAppID app, const QString& token)
+{
+    if (app == ConnectedAppID::github)
+        return GitHubClient(token, m_services.transport, m_services.gitHubApiBase)
+            .currentUser()
+            .then([](const GitHubUserReply& user) -> TokenOwner {
+                if (!user)
+                    return Platform::failure(user.error().errorDescription());
+                return user->login;
+            });
+    return BitbucketClient(token, m_services.transport, m_services.bitbucketApiBase)
+        .validateToken()
+        .then([](const BitbucketReply& name) -> TokenOwner {
+            if (!name)
+                return Platform::failure(name.error().errorDescription());
+            return name.value();
         });
 }
 
@@ -890,37 +913,6 @@ ConnectedAppsPageModel::storePastedToken(ConnectedAppID app, const QString& toke
         ConnectedAppLifecycle::shared().didConnect(key);
         return TokenCheck{true, {}};
     });
-}
-
-QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedRepositoryToken(
-    ConnectedAppID app, const QString& token, std::function<bool()> wanted,
-    const std::function<QFuture<TokenOwner>()>& checkToken,
-    std::function<QString(const QString&)> connectedText)
-{
-    const FlowStart start{LocalAccountLifecycle::snapshot(),
-                          ConnectedAppLifecycle::shared().snapshot(repositoryKey(app))};
-    if (!wanted() || !start.isCurrent())
-        return ready(TokenCheck{});
-    auto promise = std::make_shared<QPromise<TokenCheck>>();
-    promise->start();
-    checkToken().then(this, [this, app, token, start, wanted, promise,
-                             connectedText = std::move(connectedText)](const TokenOwner& owner) {
-        if (!owner)
-            return settle(promise, TokenCheck{false, owner.error()});
-        if (!wanted() || !start.isCurrent())
-            return settle(promise, TokenCheck{});
-        storePastedToken(app, token, start.connection)
-            .then(this, [this, app, text = connectedText(owner.value()),
-                         promise](const TokenCheck& stored) {
-                if (stored.accepted) {
-                    m_issues.remove(repositoryKey(app));
-                    reload();
-                    setMessage(repositoryLine(app), text);
-                }
-                settle(promise, stored);
-            });
-    });
-    return promise->future();
 }
 
 // Client IDs

@@ -169,14 +169,9 @@ private:
     void clearPendingGitHub();
     QFuture<TokenCheck> storePastedToken(ConnectedAppID app, const QString& token,
                                          const ConnectedAppLifecycle::Snapshot& snapshot);
-    // The account a pasted token belongs to, or why its service refused it.
+    // The account a pasted token belongs to, asked of its service, or why the service refused it.
     using TokenOwner = Platform::Result<QString, QString>;
-    // Checks the token with its service, then stores it, while the flow is still wanted and
-    // current; the status line gets `connectedText` of the owner.
-    QFuture<TokenCheck> connectPastedRepositoryToken(
-        ConnectedAppID app, const QString& token, std::function<bool()> wanted,
-        const std::function<QFuture<TokenOwner>()>& checkToken,
-        std::function<QString(const QString&)> connectedText);
+    QFuture<TokenOwner> pastedTokenOwner(ConnectedAppID app, const QString& token);
 
     QFuture<bool> performDisconnect(const DisconnectRequest& request);
     QFuture<bool> disconnectGoogle(const QString& email, ConnectedAppFeature feature);
