@@ -4,15 +4,11 @@
 
 namespace Store {
 
-std::unique_ptr<LogCheckpointer> LogCheckpointer::start(sqlite3* db, const QString& path)
+std::unique_ptr<LogCheckpointer> LogCheckpointer::start(sqlite3* db)
 {
-    std::unique_ptr<LogCheckpointer> checkpointer(new LogCheckpointer(db, path));
+    std::unique_ptr<LogCheckpointer> checkpointer(new LogCheckpointer(db));
     sqlite3_wal_hook(db, &LogCheckpointer::afterCommit, checkpointer.get());
     return checkpointer;
-}
-
-LogCheckpointer::LogCheckpointer(sqlite3* db, const QString& path) : m_db(db), m_path(path.toUtf8())
-{
 }
 
 LogCheckpointer::~LogCheckpointer()
@@ -36,7 +32,8 @@ bool LogCheckpointer::startWorker()
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
     // A first read opens the connection's view of the log; the checkpoints sync the log and
     // the file as the main connection's commits do.
-    if (sqlite3_open_v2(m_path.constData(), &m_worker, flags, nullptr) != SQLITE_OK ||
+    if (sqlite3_open_v2(sqlite3_db_filename(m_db, "main"), &m_worker, flags, nullptr) !=
+            SQLITE_OK ||
         sqlite3_exec(m_worker, "PRAGMA synchronous = FULL; SELECT count(*) FROM sqlite_master",
                      nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(m_worker);

@@ -7,9 +7,6 @@
 // of small saves would seldom leave, and the log would keep growing.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -25,10 +22,10 @@ public:
     // A commit of at least this many pages leaves the checkpoint to the worker.
     static constexpr int pagesOfALargeCommit = pagesBeforeACheckpoint / 4;
 
-    // Takes over the checkpoints of `db`, the main connection to the store file at `path` in
-    // WAL mode. The worker's connection and thread start at the first large commit; when that
-    // connection cannot be opened, every checkpoint runs inline, as SQLite's own would.
-    static std::unique_ptr<LogCheckpointer> start(sqlite3* db, const QString& path);
+    // Takes over the checkpoints of `db`, the main connection to a store file in WAL mode. The
+    // worker's connection and thread start at the first large commit; when that connection cannot
+    // be opened, every checkpoint runs inline, as SQLite's own would.
+    static std::unique_ptr<LogCheckpointer> start(sqlite3* db);
     // Waits for a checkpoint under way, then gives the checkpoints back to `db`.
     ~LogCheckpointer();
 
@@ -36,7 +33,7 @@ public:
     LogCheckpointer& operator=(const LogCheckpointer&) = delete;
 
 private:
-    LogCheckpointer(sqlite3* db, const QString& path);
+    explicit LogCheckpointer(sqlite3* db) : m_db(db) {}
     // SQLite's hook after each commit of `db`, with the pages now in its log.
     static int afterCommit(void* self, sqlite3* db, const char* name, int pages);
     // False when the worker's connection cannot be opened.
@@ -45,7 +42,6 @@ private:
     void run();
 
     sqlite3* m_db;
-    QByteArray m_path;
     // Set on the main thread before the worker starts, then only read.
     sqlite3* m_worker = nullptr;
     // Main thread only.

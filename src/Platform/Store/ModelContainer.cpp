@@ -119,7 +119,7 @@ ModelContainer::open(const Schema& schema, const StoreConfiguration& config)
                 .arg(where)));
     if (!config.inMemory) {
         keepOwnerOnly(config.filePath);
-        container->m_checkpointer = LogCheckpointer::start(db.handle(), config.filePath);
+        container->m_checkpointer = LogCheckpointer::start(db.handle());
     }
 
     container->m_mainContext.reset(new ModelContext(*container, *config.clock));
