@@ -20,11 +20,12 @@ inline QDateTime inSaoPaulo(int year, int month, int day, int hour, int minute =
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), saoPaulo);
 }
 
-// A day of March 2026 in São Paulo: the month most scenarios are set in.
 inline QDateTime midnightInSaoPaulo(int year, int month, int day)
 {
     return inSaoPaulo(year, month, day, 0);
 }
+
+// A day of March 2026 in São Paulo: the month most scenarios are set in.
 inline QDateTime inSaoPauloMarch2026(int day, int hour, int minute = 0, int second = 0)
 {
     return inSaoPaulo(2026, 3, day, hour, minute, second);
