@@ -1,5 +1,8 @@
 #include "Inbox/InboxSummaryKind.h"
 
+#include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/BrandColor.h"
+
 namespace InboxSummaryKinds {
 
 QString rawValue(InboxSummaryKind kind)
@@ -27,6 +30,18 @@ QString systemImage(InboxSummaryKind kind)
 {
     return kind == InboxSummaryKind::newsletters ? QStringLiteral("newspaper")
                                                  : QStringLiteral("sparkles");
+}
+
+const DesignSystem::AdaptiveColor& tint(InboxSummaryKind kind)
+{
+    return kind == InboxSummaryKind::newsletters ? DesignSystem::BrandColor::dawn()
+                                                 : DesignSystem::BrandColor::glory();
+}
+
+const DesignSystem::AdaptiveColor& titleColor(InboxSummaryKind kind)
+{
+    return kind == InboxSummaryKind::newsletters ? DesignSystem::BrandAccent::text()
+                                                 : DesignSystem::BrandColor::glory();
 }
 
 } // namespace InboxSummaryKinds

@@ -1,23 +1,21 @@
 #include "Inbox/VelmoDigestCardContent.h"
 
-#include "DesignSystem/Tokens/BrandAccent.h"
-#include "DesignSystem/Tokens/BrandColor.h"
-
 std::array<VelmoDigestCardContent, 2> VelmoDigestCardContent::board(
     const InboxSummaryMetrics& metrics, const std::optional<Assistant::VelmoInboxDigest>& digest,
     bool isGenerating, bool available, std::optional<InboxSummaryKind> selectedKind)
 {
     // Only emptiness counts: a text of white space is a text.
     return {{
-        {InboxSummaryKind::newsletters, DesignSystem::BrandColor::dawn(),
-         DesignSystem::BrandAccent::text(), metrics.unreadNewsletters, QStringLiteral("não lidas"),
-         metrics.newslettersAnalyzed, QStringLiteral("analisadas"),
+        {InboxSummaryKind::newsletters, InboxSummaryKinds::tint(InboxSummaryKind::newsletters),
+         InboxSummaryKinds::titleColor(InboxSummaryKind::newsletters), metrics.unreadNewsletters,
+         QStringLiteral("não lidas"), metrics.newslettersAnalyzed, QStringLiteral("analisadas"),
          digest && !digest->news.isEmpty(), isGenerating, available,
          selectedKind == InboxSummaryKind::newsletters},
-        {InboxSummaryKind::actions, DesignSystem::BrandColor::glory(),
-         DesignSystem::BrandColor::glory(), metrics.actionsToday, QStringLiteral("novas hoje"),
-         metrics.unreadActions, QStringLiteral("não lidas"), digest && !digest->velmo.isEmpty(),
-         isGenerating, available, selectedKind == InboxSummaryKind::actions},
+        {InboxSummaryKind::actions, InboxSummaryKinds::tint(InboxSummaryKind::actions),
+         InboxSummaryKinds::titleColor(InboxSummaryKind::actions), metrics.actionsToday,
+         QStringLiteral("novas hoje"), metrics.unreadActions, QStringLiteral("não lidas"),
+         digest && !digest->velmo.isEmpty(), isGenerating, available,
+         selectedKind == InboxSummaryKind::actions},
     }};
 }
 

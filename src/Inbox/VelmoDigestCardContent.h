@@ -23,7 +23,6 @@ struct VelmoDigestCardContent {
 
     InboxSummaryKind kind = InboxSummaryKind::newsletters;
     DesignSystem::AdaptiveColor tint;
-    // The tint as the title's colour: the accent's own is too light for text on the card.
     DesignSystem::AdaptiveColor titleColor;
     qsizetype primaryValue = 0;
     QString primaryLabel;

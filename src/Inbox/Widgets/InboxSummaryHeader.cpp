@@ -3,8 +3,6 @@
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
-#include "DesignSystem/Tokens/BrandAccent.h"
-#include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 
 #include <QAccessibleWidget>
@@ -35,11 +33,9 @@ InboxSummaryHeader::InboxSummaryHeader(const InboxSummaryDetailModel& model, QWi
     }();
     Q_UNUSED(installed);
     setAccessibleName(model.title());
-    // The accent's own text colour carries the newsletters' tint in type: the accent itself
-    // reads below 4.5:1 on both appearances.
-    const bool newsletters = model.selection().kind == InboxSummaryKind::newsletters;
-    const AdaptiveColor& tint = newsletters ? BrandColor::dawn() : BrandColor::glory();
-    const AdaptiveColor& textTint = newsletters ? BrandAccent::text() : BrandColor::glory();
+    const InboxSummaryKind kind = model.selection().kind;
+    const AdaptiveColor& tint = InboxSummaryKinds::tint(kind);
+    const AdaptiveColor& textTint = InboxSummaryKinds::titleColor(kind);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(7);
