@@ -36,7 +36,7 @@ QAccessibleInterface* counterTileAccessible(const QString& className, QObject* o
 
 } // namespace
 
-InboxCounterTile::InboxCounterTile(const QString& number, const QString& label, QWidget* parent)
+InboxCounterTile::InboxCounterTile(const InboxSummaryDetailModel::Tile& tile, QWidget* parent)
     : QWidget(parent)
 {
     static const bool installed = [] {
@@ -44,15 +44,15 @@ InboxCounterTile::InboxCounterTile(const QString& number, const QString& label, 
         return true;
     }();
     Q_UNUSED(installed);
-    setAccessibleName(number + QStringLiteral(" ") + label);
+    setAccessibleName(tile.accessibleName());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(tileInset, tileInset, tileInset, tileInset);
     layout->setSpacing(0);
-    auto* value = new QLabel(number, this);
+    auto* value = new QLabel(tile.number, this);
     value->setFont(textFont(TextStyle::title2, QFont::DemiBold));
     layout->addWidget(value);
-    layout->addWidget(
-        new TintedLabel(label, textFont(TextStyle::caption), SystemColor::secondaryLabel(), this));
+    layout->addWidget(new TintedLabel(tile.label, textFont(TextStyle::caption),
+                                      SystemColor::secondaryLabel(), this));
 }
 
 void InboxCounterTile::paintEvent(QPaintEvent*)

@@ -2,12 +2,14 @@
 // panel. Read by screen readers as one element, "12 não lidas".
 #pragma once
 
+#include "Inbox/InboxSummaryDetailModel.h"
+
 #include <QWidget>
 
 class InboxCounterTile final : public QWidget {
     Q_OBJECT
 public:
-    InboxCounterTile(const QString& number, const QString& label, QWidget* parent = nullptr);
+    explicit InboxCounterTile(const InboxSummaryDetailModel::Tile& tile, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -61,7 +61,6 @@ void InboxSummaryDetailView::rebuild()
 {
     setAccessibleName(m_model.title());
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(summaryPadding, summaryPadding,
                                summaryPadding + summaryTrailingExtra, summaryPadding);
@@ -73,8 +72,7 @@ void InboxSummaryDetailView::rebuild()
     auto* grid = new AdaptiveGrid(
         minimumTileWidth, std::numeric_limits<qreal>::max(), tileSpacing,
         [tiles](const QString& id) -> QWidget* {
-            const qsizetype index = id.toLongLong();
-            return new InboxCounterTile(tiles[index].number, tiles[index].label);
+            return new InboxCounterTile(tiles[id.toLongLong()]);
         },
         content);
     QStringList ids;
