@@ -59,7 +59,6 @@ qreal contentHeight()
 VelmoDigestCard::VelmoDigestCard(QWidget* parent)
     : StyledButton(ButtonStyle::content, parent), m_spinner(new QVariantAnimation(this))
 {
-    setAnimatesHover(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setContentPadding(QMargins(padding, padding, padding, padding));
@@ -73,8 +72,11 @@ VelmoDigestCard::VelmoDigestCard(QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, [this] { emit openRequested(m_content.kind); });
 }
 
+// The board hands its cards their content on every change of the page, a keystroke included.
 void VelmoDigestCard::setContent(const VelmoDigestCardContent& content)
 {
+    if (content == m_content)
+        return;
     m_content = content;
     setObjectName(QStringLiteral("digestCard:") + InboxSummaryKinds::rawValue(content.kind));
     setAccessibleName(content.accessibilityLabel());
