@@ -391,11 +391,6 @@ void InboxPageModel::select(const std::optional<QString>& messageID)
 
 void InboxPageModel::generateDigest(bool force)
 {
-    if (isIsolated()) {
-        m_digest.clear();
-        refreshSelectedSummary();
-        return;
-    }
     m_digest.generate(force, m_messages, m_newsletterSenders);
 }
 

@@ -120,9 +120,6 @@ public:
     void accountsMayHaveChanged();
     void localAccountWillReset();
 
-    // The day's digest over the loaded messages; `force` skips the cache. Every load that ends
-    // current asks for it.
-    void generateDigest(bool force);
     // Opens the summary in the detail column, in place of the selected message.
     void openSummary(InboxSummaryKind kind);
     // The open summary, if any, made again from the current digest, messages and senders.
@@ -164,6 +161,9 @@ private:
     void beginLoad(bool forceDigest);
     void fetchNext(std::shared_ptr<LoadRun> run);
     void finishLoad(const std::shared_ptr<LoadRun>& run);
+    // The day's digest over the loaded messages; `force` skips the cache. Every load that ends
+    // current asks for it, and so does a sender newly assigned (never while isolated).
+    void generateDigest(bool force);
     bool isCurrentLoad(const LoadRun& run) const;
     void abandonLoad(const QUuid& request);
     void clearAccountContent();
