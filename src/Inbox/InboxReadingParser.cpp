@@ -10,22 +10,6 @@ namespace InboxReadingParser {
 
 namespace {
 
-bool isSpaceOrTab(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-template <typename Predicate> QString trimmedBy(const QString& text, Predicate trims)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && trims(text[begin]))
-        ++begin;
-    while (end > begin && trims(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 struct Heading {
     int level;
     QString text;
@@ -41,7 +25,7 @@ std::optional<Heading> heading(const QString& line)
     // A tab after the marks, or a word right after them, is no heading.
     if (marks >= line.size() || line[marks] != u' ')
         return std::nullopt;
-    const QString text = trimmedBy(line.mid(marks), isSpaceOrTab);
+    const QString text = spaceAndTabTrimmed(line.mid(marks));
     if (text.isEmpty())
         return std::nullopt;
     return Heading{marks, text};
@@ -75,7 +59,7 @@ std::optional<QString> unorderedItem(const QString& line)
     const QStringView marker = QStringView(line).left(2);
     if (marker != u"- " && marker != u"* " && marker != u"+ ")
         return std::nullopt;
-    const QString text = trimmedBy(line.mid(2), isSpaceOrTab);
+    const QString text = spaceAndTabTrimmed(line.mid(2));
     if (text.isEmpty())
         return std::nullopt;
     return text;
@@ -125,7 +109,7 @@ public:
         }
         if (trimmed.startsWith(u'>')) {
             flushParagraph();
-            const QString quoted = trimmedBy(trimmed.mid(1), isSpaceOrTab);
+            const QString quoted = spaceAndTabTrimmed(trimmed.mid(1));
             if (!quoted.isEmpty())
                 m_blocks.push_back(InboxReadingBlock::quote(quoted));
             return;

@@ -1,5 +1,7 @@
 #include "Inbox/MailDates.h"
 
+#include "Calendar/Microsoft/BlankTrimmed.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -25,18 +27,6 @@ int monthNumber(const QString& abbreviation)
     return int(months.indexOf(abbreviation.toLower())) + 1;
 }
 
-QString trimmedOfSpacesAndTabs(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.sliced(start, end - start);
-}
-
 } // namespace
 
 std::optional<QDateTime> fromHeader(const QString& text)
@@ -46,7 +36,7 @@ std::optional<QDateTime> fromHeader(const QString& text)
         QStringLiteral("^(?:(?:mon|tue|wed|thu|fri|sat|sun),\\s*)?(\\d{1,2})\\s+([a-z]{3})\\s+"
                        "(\\d{4})\\s+(\\d{2}):(\\d{2}):(\\d{2})\\s+([+-])(\\d{2})(\\d{2})$"),
         QRegularExpression::CaseInsensitiveOption);
-    QString trimmed = trimmedOfSpacesAndTabs(text);
+    QString trimmed = spaceAndTabTrimmed(text);
     trimmed.remove(comment);
     if (trimmed.isEmpty())
         return std::nullopt;

@@ -2,14 +2,7 @@
 
 namespace {
 
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-}
-
-} // namespace
-
-QString blankTrimmed(QStringView text)
+template <typename Blank> QString trimmedOf(QStringView text, Blank isBlank)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -18,4 +11,18 @@ QString blankTrimmed(QStringView text)
     while (last > first && isBlank(text[last - 1]))
         --last;
     return text.mid(first, last - first).toString();
+}
+
+} // namespace
+
+QString blankTrimmed(QStringView text)
+{
+    return trimmedOf(text, [](QChar c) {
+        return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+    });
+}
+
+QString spaceAndTabTrimmed(QStringView text)
+{
+    return trimmedOf(text, [](QChar c) { return c == u' ' || c == u'\t'; });
 }
