@@ -215,18 +215,9 @@ bool shouldShowMonth(const QList<QDateTime>& days, const QDateTime& day,
 
 QString taskTimeText(const IssueTask& task, const TaskCalendar& calendar)
 {
-    const auto start = CalendarTaskPlacementLogic::timedDate(task);
-    if (!start)
-        return QStringLiteral("sem horário");
-    const auto clock = [&](const QDateTime& instant) {
-        return calendarShortTime(instant, calendar.timeZone());
-    };
-    qint64 duration = task.plannedDurationSeconds();
-    if (duration <= 0)
-        duration = std::max<qint64>(TaskDurationOptions::effectiveEstimateSeconds(task), 0);
-    if (duration < 1)
-        return clock(*start);
-    return clock(*start) + u'-' + clock(start->addSecs(duration));
+    return CalendarTaskCardContent::timeText(
+        CalendarTaskPlacementLogic::timedDate(task), task.plannedDurationSeconds(),
+        TaskDurationOptions::effectiveEstimateSeconds(task), calendar.timeZone());
 }
 
 bool isCardSelected(const std::optional<QString>& selectedTaskID, const IssueTask& task)
