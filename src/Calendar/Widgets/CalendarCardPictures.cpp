@@ -1,6 +1,7 @@
 #include "Calendar/Widgets/CalendarCardPictures.h"
 
 #include "DesignSystem/Controls/StripFill.h"
+#include "Platform/Core/BoundedCache.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -114,14 +115,10 @@ void CalendarCardPictures::paintDivider(QPainter& painter, const QLineF& line, c
         draw(painter);
         return;
     }
-    const DividerKey key{line.dx(), at->offset, color.rgba()};
-    auto kept = m_dividers.constFind(key);
-    if (kept == m_dividers.cend()) {
-        if (m_dividers.size() >= dividerLimit)
-            m_dividers.clear();
-        kept = m_dividers.insert(key, drawn(painter, *at, stroke.size(), draw));
-    }
-    copy(painter, *at, *kept);
+    const QImage& kept = Platform::keptOrMade(
+        m_dividers, DividerKey{line.dx(), at->offset, color.rgba()}, dividerLimit,
+        [&] { return drawn(painter, *at, stroke.size(), draw); });
+    copy(painter, *at, kept);
 }
 
 void CalendarCardPictures::clear()

@@ -1,5 +1,7 @@
 #include "DesignSystem/Controls/TextLineCache.h"
 
+#include "Platform/Core/BoundedCache.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -8,22 +10,20 @@ namespace DesignSystem {
 
 QString TextLineCache::elided(const QString& text, const QFont& font, qreal width)
 {
-    const Key key{text, font, width};
-    if (const auto found = m_cuts.constFind(key); found != m_cuts.cend())
-        return *found;
-    if (m_cuts.size() >= m_capacity)
-        m_cuts.clear();
-    return *m_cuts.insert(key, QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
+    return Platform::keptOrMade(m_cuts, Key{text, font, width}, m_capacity, [&] {
+        return QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
+    });
 }
 
 const TextLineCache::Line& TextLineCache::line(const QString& text, const QFont& font)
 {
-    const Key key{text, font};
-    if (const auto found = m_lines.constFind(key); found != m_lines.cend())
-        return *found;
-    if (m_lines.size() >= m_capacity)
-        m_lines.clear();
-    // Laid out as drawText lays out one line: unlimited width, trailing blanks included.
+    return Platform::keptOrMade(m_lines, Key{text, font}, m_capacity,
+                                [&] { return laidOut(text, font); });
+}
+
+// Laid out as drawText lays out one line: unlimited width, trailing blanks included.
+TextLineCache::Line TextLineCache::laidOut(const QString& text, const QFont& font)
+{
     Line made;
     QTextLayout layout(text, font);
     QTextOption option;
@@ -39,7 +39,7 @@ const TextLineCache::Line& TextLineCache::line(const QString& text, const QFont&
     }
     layout.endLayout();
     made.runs = layout.glyphRuns();
-    return *m_lines.insert(key, made);
+    return made;
 }
 
 void TextLineCache::draw(QPainter& painter, const QRectF& box, const QString& text,

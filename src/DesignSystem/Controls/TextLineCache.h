@@ -49,6 +49,7 @@ private:
         qreal height = 0;
     };
     const Line& line(const QString& text, const QFont& font);
+    static Line laidOut(const QString& text, const QFont& font);
 
     qsizetype m_capacity;
     QHash<Key, Line> m_lines;

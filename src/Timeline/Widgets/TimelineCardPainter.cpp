@@ -6,6 +6,7 @@
 #include "DesignSystem/Tokens/DomainColors.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Platform/Core/BoundedCache.h"
 #include "Timeline/TimelineCardContent.h"
 
 #include <QHash>
@@ -71,16 +72,8 @@ const CardFonts& cardFonts()
 }
 
 // Kept texts and layouts are looked up by plain values, not by texts made for the purpose:
-// making a key cost as much as what it saved.
-template <class Key, class Value, class Make>
-const Value& cached(QHash<Key, Value>& cache, const Key& key, Make make)
-{
-    if (const auto found = cache.constFind(key); found != cache.cend())
-        return *found;
-    if (cache.size() >= 4096)
-        cache.clear();
-    return *cache.insert(key, make());
-}
+// making a key cost as much as what it saved. Each kind keeps this many at most.
+constexpr qsizetype keptLimit = 4096;
 
 // A card's time range by its times and zone, with its compact form ("9:00 – 9:30 ·") and that
 // form's width: reading a zone's clock costs more than drawing the card's text, and a change of the
@@ -109,7 +102,7 @@ const CardTime& cardTime(const TimelineMarker& marker, const QTimeZone& zone)
     static QHash<CardTimeKey, CardTime> times;
     const CardTimeKey key{marker.date.toMSecsSinceEpoch(), marker.endDate.toMSecsSinceEpoch(),
                           marker.routineID.value_or(QString()), zone.id()};
-    return cached(times, key, [&] {
+    return Platform::keptOrMade(times, key, keptLimit, [&] {
         const QString range = TimelineCardContent::timeRange(marker, zone);
         const QString compact = range + QStringLiteral(" ·");
         return CardTime{
@@ -136,7 +129,8 @@ void drawCardLine(QPainter& painter, const QRectF& box, const QString& text, Car
 {
     static QHash<CardTextKey, QStaticText> layouts;
     const QFont& font = cardFonts().font(face);
-    const QStaticText& line = cached(layouts, CardTextKey{face, 0, text}, [&] {
+    const CardTextKey key{face, 0, text};
+    const QStaticText& line = Platform::keptOrMade(layouts, key, keptLimit, [&] {
         QStaticText laidOut(text);
         laidOut.setTextFormat(Qt::PlainText);
         laidOut.prepare(QTransform(), font);
@@ -151,7 +145,7 @@ void drawCardLine(QPainter& painter, const QRectF& box, const QString& text, Car
 const QString& elidedCardText(CardFace face, const QString& text, double width)
 {
     static QHash<CardTextKey, QString> cuts;
-    return cached(cuts, CardTextKey{face, width, text}, [&] {
+    return Platform::keptOrMade(cuts, CardTextKey{face, width, text}, keptLimit, [&] {
         return QFontMetricsF(cardFonts().font(face)).elidedText(text, Qt::ElideRight, width);
     });
 }
@@ -247,7 +241,7 @@ void drawStretchedPiece(QPainter& painter, const QPixmap& tile, const ShadowPiec
         QPainter piecePainter(&made);
         piecePainter.drawPixmap(made.rect(), tile, piece.from);
         piecePainter.end();
-        if (stretched.size() >= 4096)
+        if (stretched.size() >= keptLimit)
             stretched.clear();
         stretched.insert(key, made);
     }
@@ -320,7 +314,8 @@ void paintShadowAround(QPainter& painter, const QRectF& surface, double radius, 
     const int margin = int(std::ceil(blur / 2 + radius + 1));
     const int side = 2 * margin + 1;
     static QHash<ShadowKey, ShadowTile> tiles;
-    const ShadowTile& made = cached(tiles, ShadowKey{radius, blur, color.rgba(), {}}, [&] {
+    const ShadowKey tileKey{radius, blur, color.rgba(), {}};
+    const ShadowTile& made = Platform::keptOrMade(tiles, tileKey, keptLimit, [&] {
         QImage image(side + 2 * margin, side + 2 * margin, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter tilePainter(&image);
@@ -390,7 +385,7 @@ void paintShadowAround(QPainter& painter, const QRectF& surface, double radius, 
     if (const auto found = rings.constFind(ringKey);
         found == rings.cend() || !QPixmapCache::find(*found, &ring)) {
         ring = shadowRing(tile, target.size(), margin);
-        if (rings.size() >= 4096)
+        if (rings.size() >= keptLimit)
             rings.clear();
         rings.insert(ringKey, QPixmapCache::insert(ring));
     }
