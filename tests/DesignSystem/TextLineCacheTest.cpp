@@ -104,10 +104,13 @@ TEST(TextLineCacheTest, DrawsWhatDrawTextDraws)
         const QString shown =
             c.elides ? QFontMetricsF(c.font).elidedText(c.text, Qt::ElideRight, c.box.width())
                      : c.text;
-        const QImage expected = painted([&](QPainter& painter) {
-            painter.setFont(c.font);
-            painter.drawText(c.box, int(c.alignment) | Qt::TextSingleLine, shown);
-        });
+        const auto byDrawText = [&](const QRectF& box) {
+            return painted([&](QPainter& painter) {
+                painter.setFont(c.font);
+                painter.drawText(box, int(c.alignment) | Qt::TextSingleLine, shown);
+            });
+        };
+        const QImage expected = byDrawText(c.box);
         const auto kept = [&](const QRectF& box) {
             return painted([&](QPainter& painter) {
                 cache.draw(painter, box,
@@ -120,11 +123,7 @@ TEST(TextLineCacheTest, DrawsWhatDrawTextDraws)
         // Every eighth of a pixel across and down, where rounding would show.
         for (int step = 1; step < 8; ++step) {
             const QRectF moved = c.box.translated(step / 8.0, 1 + step / 8.0);
-            const QImage there = painted([&](QPainter& painter) {
-                painter.setFont(c.font);
-                painter.drawText(moved, int(c.alignment) | Qt::TextSingleLine, shown);
-            });
-            EXPECT_EQ(kept(moved), there) << "the kept line moved by " << step << "/8";
+            EXPECT_EQ(kept(moved), byDrawText(moved)) << "the kept line moved by " << step << "/8";
         }
     }
 }
