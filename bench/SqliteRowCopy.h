@@ -1,8 +1,9 @@
 // The rows by which one store file differs from the file it was copied from, written into
 // another copy of that file by SQLite alone: the rows go from one attached file to the other
 // inside SQLite, so no value passes through the program. What that costs (the records, the
-// B-tree and index changes, the foreign-key checks, the log and its fsync) is the least any
-// save of those rows can cost. Tables without the store's key ("_pk") are left out.
+// B-tree and index changes, the foreign-key checks, the log and its fsync) is close to the least
+// any save of those rows can cost; SQLite also reads them from the other file. Tables without
+// the store's key ("_pk") are left out.
 #pragma once
 
 #include <QByteArray>
@@ -36,7 +37,8 @@ public:
     SqliteRowCopy(const SqliteRowCopy&) = delete;
     SqliteRowCopy& operator=(const SqliteRowCopy&) = delete;
 
-    // Inserts the new rows and writes every column of the changed ones, in one transaction.
+    // Inserts the new rows and writes the changed columns of the changed ones, in one
+    // transaction.
     void copy()
     {
         exec("BEGIN");
@@ -65,7 +67,8 @@ private:
     {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, nullptr);
-        const qint64 n = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+        const qint64 n =
+            sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
         sqlite3_finalize(statement);
         return n;
     }
@@ -86,23 +89,31 @@ private:
         const qint64 updated = count("SELECT count(*) FROM " + changedKeys);
         m_rowCount += added + updated;
 
-        QByteArray columns;
+        if (added > 0)
+            m_statements << "INSERT INTO main." + table + " SELECT c.* FROM changed." + table +
+                                " AS c JOIN " + newKeys + " USING (_pk) ORDER BY _pk";
+        if (updated == 0)
+            return;
+        // Only the columns some changed row changed, as the store's save writes them: a column
+        // left out of SET costs SQLite no index entry or foreign-key check.
+        QByteArray assignments;
         sqlite3_stmt* info = nullptr;
         const QByteArray infoSql = "SELECT name FROM pragma_table_info(" + quoted(name) + ")";
         sqlite3_prepare_v2(m_db, infoSql.constData(), -1, &info, nullptr);
         while (sqlite3_step(info) == SQLITE_ROW) {
-            const QByteArray column = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
-            if (column != "_pk")
-                columns += (columns.isEmpty() ? "" : ", ") + quoted(column, '"');
+            const QByteArray column =
+                quoted(reinterpret_cast<const char*>(sqlite3_column_text(info, 0)), '"');
+            if (column == "\"_pk\"" ||
+                count("SELECT EXISTS (SELECT 1 FROM " + changedKeys + " JOIN changed." + table +
+                      " AS c USING (_pk) JOIN main." + table + " AS m USING (_pk) WHERE c." +
+                      column + " IS NOT m." + column + ")") == 0)
+                continue;
+            assignments += (assignments.isEmpty() ? "" : ", ") + column + " = c." + column;
         }
         sqlite3_finalize(info);
-
-        if (added > 0)
-            m_statements << "INSERT INTO main." + table + " SELECT c.* FROM changed." + table +
-                                " AS c JOIN " + newKeys + " USING (_pk) ORDER BY _pk";
-        if (updated > 0)
-            m_statements << "UPDATE main." + table + " SET (" + columns + ") = (SELECT " + columns +
-                                " FROM changed." + table + " AS c WHERE c._pk = " + table + "._pk) WHERE _pk IN (SELECT _pk FROM " + changedKeys + ")";
+        m_statements << "UPDATE main." + table + " AS m SET " + assignments + " FROM " +
+                            changedKeys + " AS k JOIN changed." + table +
+                            " AS c USING (_pk) WHERE m._pk = k._pk";
     }
 
     sqlite3* m_db = nullptr;
