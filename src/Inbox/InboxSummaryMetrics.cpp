@@ -10,12 +10,6 @@ bool isAction(EmailCategory category)
            category == EmailCategory::finance;
 }
 
-qsizetype unreadIn(const QList<InboxMessage>& messages)
-{
-    return std::count_if(messages.begin(), messages.end(),
-                         [](const InboxMessage& message) { return message.unread; });
-}
-
 } // namespace
 
 QList<InboxMessage> InboxSummaryMetrics::coveredBy(InboxSummaryKind kind,
@@ -40,23 +34,27 @@ QList<InboxMessage> InboxSummaryMetrics::windowOf(InboxSummaryKind kind,
     return covered.first(std::min(window, covered.size()));
 }
 
+// One pass that resolves each message's category once: the board asks on every change of the
+// page, a keystroke included.
 InboxSummaryMetrics InboxSummaryMetrics::of(const QList<InboxMessage>& messages,
                                             const QSet<QString>& newsletterSenders,
                                             const QTimeZone& zone, const QDateTime& now)
 {
-    const QList<InboxMessage> newsletters =
-        windowOf(InboxSummaryKind::newsletters, messages, newsletterSenders);
-    const QList<InboxMessage> actions =
-        windowOf(InboxSummaryKind::actions, messages, newsletterSenders);
     const QDate today = now.toTimeZone(zone).date();
     InboxSummaryMetrics metrics;
-    metrics.newslettersAnalyzed = newsletters.size();
-    metrics.unreadNewsletters = unreadIn(newsletters);
-    metrics.actionsAnalyzed = actions.size();
-    metrics.unreadActions = unreadIn(actions);
-    metrics.actionsToday =
-        std::count_if(actions.begin(), actions.end(), [&](const InboxMessage& message) {
-            return message.sortDate && message.sortDate->toTimeZone(zone).date() == today;
-        });
+    for (const InboxMessage& message : messages) {
+        if (metrics.newslettersAnalyzed == window && metrics.actionsAnalyzed == window)
+            break;
+        const EmailCategory category = message.resolvedCategory(newsletterSenders);
+        if (category == EmailCategory::newsletter && metrics.newslettersAnalyzed < window) {
+            ++metrics.newslettersAnalyzed;
+            metrics.unreadNewsletters += message.unread ? 1 : 0;
+        } else if (isAction(category) && metrics.actionsAnalyzed < window) {
+            ++metrics.actionsAnalyzed;
+            metrics.unreadActions += message.unread ? 1 : 0;
+            if (message.sortDate && message.sortDate->toTimeZone(zone).date() == today)
+                ++metrics.actionsToday;
+        }
+    }
     return metrics;
 }
