@@ -46,9 +46,7 @@ std::optional<AITaskDraft> AITaskDraft::fromGenerated(const Platform::JsonValue&
     draft.detail = root.member(u"detail").string();
     draft.priority = *aiTaskPriorityFromRaw(root.member(u"priority").string());
     draft.estimateMinutes = root.member(u"estimateMinutes").integer();
-    const Platform::JsonDecoder tags = root.member(u"tags");
-    for (qsizetype i = 0; i < tags.count(); ++i)
-        draft.tags.append(tags.element(i).string());
+    draft.tags = root.member(u"tags").strings();
     draft.projectName = root.member(u"projectName").string();
     return draft;
 }

@@ -48,9 +48,7 @@ std::optional<CachedDigest> readRecord(const Platform::UserDefaults& defaults)
     record.version = in.member(u"version").integer();
     record.day = in.member(u"day").string();
     record.scopeKey = in.member(u"scopeKey").string();
-    const Platform::JsonDecoder hashes = in.member(u"accountHashes");
-    for (qsizetype i = 0; i < hashes.count(); ++i)
-        record.accountHashes.append(hashes.element(i).string());
+    record.accountHashes = in.member(u"accountHashes").strings();
     record.digest = VelmoInboxDigest::fromJson(in.member(u"digest"));
     if (!in.ok())
         return std::nullopt;

@@ -331,12 +331,8 @@ ChecklistSnapshot readChecklistItem(const JsonDecoder& o)
 
 BibleStudyNoteSnapshot readNote(const JsonDecoder& o)
 {
-    const JsonDecoder references = o.member(u"referenceIDs");
-    QStringList referenceIDs;
-    for (qsizetype i = 0, count = references.count(); i < count; ++i)
-        referenceIDs.append(references.element(i).string());
     return {o.member(u"id").uuid(),
-            referenceIDs,
+            o.member(u"referenceIDs").strings(),
             text(o, u"body"),
             optionalText(o, u"velmoAnalysis"),
             optionalText(o, u"authorRawValue"),

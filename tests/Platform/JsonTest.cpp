@@ -594,13 +594,14 @@ TEST(JsonDecoder, RefusesADocumentThatDoesNotFitNamingWhere)
 TEST(JsonDecoder, ReadsTheFixedValueForms)
 {
     const JsonValue document = parsed(R"({"data":"aGk=","bad":"a*b","when":"2026-09-30T11:15:02.5Z",
-        "big":9.3e18,"flag":true,"keys":{"z":1,"a":2}})");
+        "big":9.3e18,"flag":true,"keys":{"z":1,"a":2},"names":["a","b"],"mixed":["a",1]})");
     const JsonDecoder root(document);
     EXPECT_EQ(root.member(u"data").base64Data(), QByteArray("hi"));
     EXPECT_EQ(root.member(u"when").iso8601Date(JsonForms::FractionalSeconds::Accepted),
               utc(2026, 9, 30, 11, 15, 2, 500));
     EXPECT_TRUE(root.member(u"flag").boolean());
     EXPECT_EQ(root.member(u"keys").keys(), QStringList({"z", "a"}));
+    EXPECT_EQ(root.member(u"names").strings(), QStringList({"a", "b"}));
     EXPECT_TRUE(root.ok());
 
     root.member(u"bad").base64Data();
@@ -613,4 +614,9 @@ TEST(JsonDecoder, ReadsTheFixedValueForms)
     EXPECT_EQ(other.member(u"big").integer(), 0);
     EXPECT_EQ(other.error().message,
               QStringLiteral("Em \"big\": esperava um número inteiro, encontrou um número"));
+
+    const JsonDecoder texts(document);
+    EXPECT_EQ(texts.member(u"mixed").strings(), QStringList({"a", ""}));
+    EXPECT_EQ(texts.error().message,
+              QStringLiteral("Em \"mixed[1]\": esperava um texto, encontrou um número"));
 }

@@ -168,6 +168,16 @@ double JsonDecoder::number() const
     return expect(m_value->isNumber(), QStringLiteral("um número")) ? m_value->toDouble() : 0;
 }
 
+QStringList JsonDecoder::strings() const
+{
+    QStringList texts;
+    const qsizetype size = count();
+    texts.reserve(size);
+    for (qsizetype i = 0; i < size; ++i)
+        texts.append(element(i).string());
+    return texts;
+}
+
 QString JsonDecoder::string() const
 {
     return expect(m_value->isString(), QStringLiteral("um texto")) ? m_value->toString()

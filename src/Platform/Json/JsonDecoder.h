@@ -50,6 +50,8 @@ public:
     // Arrays.
     qsizetype count() const;
     JsonDecoder element(qsizetype index) const;
+    // An array of texts.
+    QStringList strings() const;
 
     // Values of one type; a value of another type is an error and gives the empty value.
     bool boolean() const;

@@ -52,9 +52,7 @@ TimelineMeetingDraft decodedDraft(const JsonDecoder& in)
     TimelineMeetingDraft draft;
     draft.creationAttemptID = in.member(u"creationAttemptID").uuid();
     draft.destinationID = in.member(u"destinationID").string();
-    const JsonDecoder guests = in.member(u"guestEmails");
-    for (qsizetype i = 0; i < guests.count(); ++i)
-        draft.guestEmails.append(guests.element(i).string());
+    draft.guestEmails = in.member(u"guestEmails").strings();
     const JsonDecoder interval = in.member(u"interval");
     const JsonDecoder start = interval.member(u"start");
     const JsonDecoder duration = interval.member(u"duration");
