@@ -63,6 +63,17 @@ Platform::Result<QString, QString> destination(const QString& folder, const QStr
     return candidate;
 }
 
+void removePartialDownloads(const QString& folder)
+{
+    const QString prefix = partialDownloadPattern.left(partialDownloadPattern.indexOf('X'));
+    const QDir dir(folder);
+    const QFileInfoList leftovers =
+        dir.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& leftover : leftovers)
+        if (!leftover.isSymLink() && leftover.fileName().size() == partialDownloadPattern.size())
+            QFile::remove(leftover.filePath());
+}
+
 Platform::Result<QString, QString> sha256(const QString& path)
 {
     QFile file(path);
