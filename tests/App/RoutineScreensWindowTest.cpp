@@ -67,6 +67,7 @@ protected:
     RoutineScreensWindowTest()
         : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
     {
+        store.context().setClock(clock);
         Platform::UserDefaults::useInMemoryStandardSuite();
         AppRuntimeServices::Parts parts;
         parts.quickCaptureHotkey = std::make_unique<SilentCaptureHotkey>();
@@ -139,6 +140,9 @@ protected:
         EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(file))) << file.toStdString();
     }
 
+    // An afternoon, so that the morning's stored occurrences lie behind it at any hour the
+    // suite runs.
+    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(15, 0), Qt::LocalTime)};
     TestSupport::TestStore store;
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
