@@ -9,7 +9,8 @@ namespace InstallerFile {
 
 namespace {
 
-const QString fallbackName = QStringLiteral("Orv-Velmo.deb");
+const QString fallbackBase = QStringLiteral("Orv-Velmo");
+const QString fallbackName = fallbackBase + QStringLiteral(".deb");
 // The longest name most Linux file systems take, in bytes, less room for " 999".
 constexpr qsizetype longestName = 240;
 
@@ -24,12 +25,20 @@ QString safeFileName(const QUrl& downloadURL)
     QString name = QUrl::fromPercentEncoding(lastSegment.toUtf8());
     name = name.mid(
         std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
-    name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    // Control characters and invisible formatting (a right-to-left override, a zero-width
+    // space) never reach a name the user reads.
+    name.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    });
     name = name.trimmed();
+    const bool hidden = name.startsWith(QLatin1Char('.'));
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
     if (name.isEmpty())
         return fallbackName;
+    // Only an extension behind the dots (".AppImage") names a kind of file, not the file.
+    if (hidden && !name.contains(QLatin1Char('.')))
+        return fallbackBase + QLatin1Char('.') + name;
     // A name too long loses the end of its base, never its extension.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot > 0 ? name.mid(dot) : QString();
