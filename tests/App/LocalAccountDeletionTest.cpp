@@ -1,5 +1,5 @@
-#include "App/Account/LocalAccountDeletion.h"
-#include "App/Account/LocalAccountServices.h"
+#include "App/LocalAccount/LocalAccountDeletion.h"
+#include "App/LocalAccount/LocalAccountServices.h"
 
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
@@ -10,6 +10,7 @@
 
 #include "AccountTestSupport.h"
 #include "FileContents.h"
+#include "ScriptedKeychain.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -63,7 +64,7 @@ class LocalAccountDeletionTest : public ::testing::Test {
 protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 2, 12, 0)};
-    AccountTestSupport::ScriptedKeychain keychain;
+    TestSupport::ScriptedKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::RecordingNotificationCenter notifications;
     TestSupport::TempFolder applicationFolder;

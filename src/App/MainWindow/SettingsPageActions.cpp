@@ -1,8 +1,8 @@
 #include "App/MainWindow/SettingsPageActions.h"
 
 #include "Activity/ActivityTracking.h"
-#include "App/Account/LocalAccountDeletion.h"
-#include "App/Account/SettingsReset.h"
+#include "App/LocalAccount/LocalAccountDeletion.h"
+#include "App/LocalAccount/SettingsReset.h"
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"

@@ -5,8 +5,8 @@
 // The notification controls schedule through the window's replanner, over the window's tasks.
 #pragma once
 
-#include "App/Account/AccountActionWindow.h"
-#include "App/Account/WindowLocalAccountServices.h"
+#include "App/LocalAccount/AccountActionWindow.h"
+#include "App/LocalAccount/WindowLocalAccountServices.h"
 #include "Settings/SettingsPageHost.h"
 
 #include <QList>

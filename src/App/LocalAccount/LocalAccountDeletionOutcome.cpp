@@ -1,4 +1,4 @@
-#include "App/Account/LocalAccountDeletionOutcome.h"
+#include "App/LocalAccount/LocalAccountDeletionOutcome.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // message names what may remain.
 #pragma once
 
-#include "App/Account/AccountActionWindow.h"
+#include "App/LocalAccount/AccountActionWindow.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // tells the user which kinds of data may remain.
 #pragma once
 
-#include "App/Account/ExternalTaskLocalAccountDeletion.h"
+#include "Integrations/ExternalTasks/ExternalTaskLocalAccountDeletion.h"
 
 #include <QString>
 

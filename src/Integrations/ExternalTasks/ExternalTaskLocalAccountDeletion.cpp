@@ -1,7 +1,7 @@
-#include "App/Account/ExternalTaskLocalAccountDeletion.h"
+#include "Integrations/ExternalTasks/ExternalTaskLocalAccountDeletion.h"
 
-#include "App/Account/ExternalTaskOAuthSessionStoring.h"
-#include "App/Account/ExternalTaskScheduleOverlayStoring.h"
+#include "Integrations/ExternalTasks/ExternalTaskOAuthSessionStoring.h"
+#include "Integrations/ExternalTasks/ExternalTaskScheduleOverlayStoring.h"
 
 #include <QStringList>
 #include <algorithm>

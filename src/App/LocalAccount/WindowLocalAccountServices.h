@@ -3,7 +3,7 @@
 // in-memory state does not exist yet and answers as having nothing to settle.
 #pragma once
 
-#include "App/Account/LocalAccountServices.h"
+#include "App/LocalAccount/LocalAccountServices.h"
 
 namespace Assistant {
 class VelmoFeedbackCaptureService;

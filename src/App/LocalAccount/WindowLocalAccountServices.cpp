@@ -1,4 +1,4 @@
-#include "App/Account/WindowLocalAccountServices.h"
+#include "App/LocalAccount/WindowLocalAccountServices.h"
 
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 

@@ -4,7 +4,7 @@
 // what could not be confirmed.
 #pragma once
 
-#include "App/Account/ExternalTaskProvider.h"
+#include "Integrations/ExternalTasks/ExternalTaskProvider.h"
 
 #include <QList>
 #include <QString>
