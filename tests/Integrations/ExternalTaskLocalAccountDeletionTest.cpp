@@ -2,8 +2,8 @@
 #include "Integrations/ExternalTasks/ExternalTaskOAuthKeychainStore.h"
 #include "Integrations/ExternalTasks/FileExternalTaskScheduleOverlayStore.h"
 
-#include "ScriptedKeychain.h"
 #include "FileContents.h"
+#include "ScriptedKeychain.h"
 #include "TempFolder.h"
 
 #include <QDir>

@@ -4,9 +4,7 @@ namespace {
 
 QString deletionBaseMessage(const LocalAccountDeletionOutcome& outcome)
 {
-    const bool everythingCleared = outcome.integrationsCleared && outcome.calendarDisconnected &&
-                                   outcome.externalTasks.failures.isEmpty();
-    if (everythingCleared) {
+    if (outcome.integrationsCleared) {
         return outcome.backupsRemoved
                    ? QStringLiteral(
                          "Conta local excluída deste Mac, incluindo integrações, notificações e backups automáticos.")
@@ -22,22 +20,16 @@ QString deletionBaseMessage(const LocalAccountDeletionOutcome& outcome)
 
 } // namespace
 
+void LocalAccountDeletionOutcome::add(const LocalDataErasure& erasure)
+{
+    integrationsCleared = integrationsCleared && erasure.integrationsCleared;
+    if (!erasure.remainder.isEmpty())
+        remainders.append(erasure.remainder);
+}
+
 QString LocalAccountDeletionOutcome::message() const
 {
-    QString text = deletionBaseMessage(*this);
-    if (remoteUsageDeletionPending)
-        text += QStringLiteral(
-            " A exclusao dos totais de uso remotos sera repetida no proximo login da mesma conta.");
-    if (remoteInsightDeletionPending)
-        text += QStringLiteral(
-            " A exclusao das ideias remotas sera repetida no proximo login da mesma conta.");
-    if (!externalTasks.failures.isEmpty())
-        text += QStringLiteral(" Não foi possível confirmar a remoção de ") +
-                externalTasks.failedComponentsDescription() + QLatin1Char('.');
-    if (!notesDraftsRemoved)
-        text += QStringLiteral(" Não foi possível remover todos os rascunhos locais de Anotações.");
-    if (!feedbackQueueRemoved)
-        text += QStringLiteral(" Não foi possível remover a fila local de melhorias do Velmo.");
+    QString text = deletionBaseMessage(*this) + remainders.join(QString());
     if (!meetingFileRemoved)
         text +=
             QStringLiteral(" Não foi possível confirmar a remoção da proteção local de reuniões.");

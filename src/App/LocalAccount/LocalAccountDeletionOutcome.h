@@ -2,22 +2,21 @@
 // tells the user which kinds of data may remain.
 #pragma once
 
-#include "Integrations/ExternalTasks/ExternalTaskLocalAccountDeletion.h"
+#include "Model/Account/LocalDataErasure.h"
 
 #include <QString>
+#include <QStringList>
 
 struct LocalAccountDeletionOutcome {
-    // Every token store, the messaging connections and the Apple identity are gone, and so
-    // are the Jira and Asana sign-ins.
+    // Every token store, the messaging connections and the Apple identity are gone, and so is
+    // every area's sign-in and connection.
     bool integrationsCleared = true;
-    bool calendarDisconnected = true;
     bool backupsRemoved = true;
-    ExternalTaskLocalAccountDeletionReport externalTasks;
-    bool remoteUsageDeletionPending = false;
-    bool remoteInsightDeletionPending = false;
-    bool notesDraftsRemoved = true;
-    bool feedbackQueueRemoved = true;
     bool meetingFileRemoved = true;
+    // What the areas said may remain, in the order they said it.
+    QStringList remainders;
 
+    // Adds what one area managed.
+    void add(const LocalDataErasure& erasure);
     QString message() const;
 };

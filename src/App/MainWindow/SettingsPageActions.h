@@ -6,7 +6,6 @@
 #pragma once
 
 #include "App/LocalAccount/AccountActionWindow.h"
-#include "App/LocalAccount/WindowLocalAccountServices.h"
 #include "Settings/SettingsPageHost.h"
 
 #include <QList>
@@ -63,6 +62,4 @@ private:
     AccountActionWindow accountWindow() const;
 
     Environment m_environment;
-    // Nothing of the remote side exists yet to settle before the local data go.
-    WindowLocalAccountServices m_accountServices;
 };

@@ -23,6 +23,14 @@ QString ExternalTaskLocalAccountDeletionReport::failedComponentsDescription() co
     return parts.join(QStringLiteral(", "));
 }
 
+LocalDataErasure ExternalTaskLocalAccountDeletionReport::erasure() const
+{
+    if (failures.isEmpty())
+        return {};
+    return {false, QStringLiteral(" Não foi possível confirmar a remoção de ") +
+                       failedComponentsDescription() + QLatin1Char('.')};
+}
+
 namespace ExternalTaskLocalAccountDeletion {
 
 namespace {
