@@ -12,6 +12,7 @@
 #include "FakeMeetingSubmission.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
@@ -67,6 +68,7 @@ protected:
     RoutineScreensWindowTest()
         : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
     {
+        // Midday, so that the history's morning occurrences of today have already happened.
         store.context().setClock(clock);
         Platform::UserDefaults::useInMemoryStandardSuite();
         AppRuntimeServices::Parts parts;
@@ -140,9 +142,7 @@ protected:
         EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(file))) << file.toStdString();
     }
 
-    // An afternoon, so that the morning's stored occurrences lie behind it at any hour the
-    // suite runs.
-    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(15, 0), Qt::LocalTime)};
+    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 4), QTime(12, 0))};
     TestSupport::TestStore store;
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
