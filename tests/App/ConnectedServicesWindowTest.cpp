@@ -8,6 +8,8 @@
 #include "App/Widgets/MainWindow.h"
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"

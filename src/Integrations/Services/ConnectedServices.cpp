@@ -2,6 +2,8 @@
 
 #include "Integrations/ConnectedApps/SessionBusCalendarConnection.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/WebAuth/DesktopWebAuthBrowser.h"

@@ -5,15 +5,19 @@
 // outlives every window.
 #pragma once
 
-#include "Integrations/Google/GoogleAuth.h"
-#include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Integrations/Google/GoogleConfig.h"
+#include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 
 #include <memory>
 
 class AccountSessionController;
 class ConnectedAppCredentials;
 class DesktopCalendarConnection;
+class GoogleAuth;
+class MicrosoftAuth;
 namespace Platform {
+class Clock;
+class HttpTransport;
 class Keychain;
 class NetworkHttpTransport;
 class UserDefaults;
