@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Platform/Async/Timers.h"
+#include "Platform/Core/LiveInstances.h"
 #include "Platform/Http/HttpTransport.h"
 
 #include <memory>
@@ -16,7 +17,8 @@ class QNetworkAccessManager;
 
 namespace Platform {
 
-class NetworkHttpTransport final : public HttpTransport {
+class NetworkHttpTransport final : public HttpTransport,
+                                   public LiveInstances<NetworkHttpTransport> {
 public:
     explicit NetworkHttpTransport(Timers& timers = Timers::system());
     // Requests still running stop; their futures are cancelled, so no continuation runs.
