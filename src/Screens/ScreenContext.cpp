@@ -9,6 +9,11 @@ ScreenContext::ScreenContext(Store::ModelContext& store, WorkspaceQueries& queri
     connect(&store, &Store::ModelContext::savedChanges, this, &ScreenContext::saved);
 }
 
+bool ScreenContext::hasPendingChanges() const
+{
+    return m_store.hasChanges();
+}
+
 const Platform::Clock& ScreenContext::clock() const
 {
     return m_store.clock();

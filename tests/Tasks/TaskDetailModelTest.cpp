@@ -9,6 +9,7 @@
 #include "SteppingClock.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
 #include "TestRecords.h"
+#include "TestScreenContext.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
@@ -25,7 +26,7 @@ protected:
         store.context().setClock(editClock);
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
-        auto model = std::make_unique<TaskDetailModel>(store.context(), shown, host, services);
+        auto model = std::make_unique<TaskDetailModel>(screen.context, shown, host, services);
         QObject::connect(model.get(), &TaskDetailModel::saveFailed,
                          [this](const QString& message) { reported.push_back(message); });
         TaskDetailModel::Inputs inputs;
@@ -35,6 +36,7 @@ protected:
     }
 
     TestSupport::TestStore store;
+    TestSupport::TestScreenContext screen{store.context()};
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 9, 0)};
     TestSupport::FakeDebounceClock clock;
     TestSupport::SteppingClock editClock{TestSupport::utc(2026, 3, 10, 10, 0)};
@@ -270,7 +272,7 @@ TEST_F(TaskDetailModelTest, AChecklistItemIsDeletedOnlyAfterConfirmation)
         IssueCommands::insertChecklistItem(QStringLiteral("Revisar"), task, {}, store.context());
     TaskDetailModel::Services services;
     services.waitForDebounce = clock.wait();
-    TaskDetailModel model(store.context(), *task, host, services);
+    TaskDetailModel model(screen.context, *task, host, services);
     model.requestChecklistItemDeletion(*item);
     EXPECT_EQ(model.checklistItemPendingDeletion(), item);
     EXPECT_TRUE(host.deleted.isEmpty());

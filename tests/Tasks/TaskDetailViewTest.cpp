@@ -13,6 +13,7 @@
 #include "Tasks/Widgets/List/TaskDetailSection.h"
 #include "Tasks/Widgets/List/TaskStateBanner.h"
 #include "TestRecords.h"
+#include "TestScreenContext.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
@@ -66,7 +67,7 @@ protected:
     {
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
-        auto model = std::make_unique<TaskDetailModel>(store.context(), shown, host, services);
+        auto model = std::make_unique<TaskDetailModel>(screen.context, shown, host, services);
         TaskDetailModel::Inputs inputs;
         inputs.allTasks = store.context().fetch<IssueTask>();
         model->setInputs(inputs);
@@ -92,6 +93,7 @@ protected:
     }
 
     TestSupport::TestStore store;
+    TestSupport::TestScreenContext screen{store.context()};
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 12, 0)};
     TestSupport::FakeDebounceClock clock;
     TestSupport::FakeTaskDetailHost host{store.context(), [this] { return records.stamp(); }};
@@ -169,7 +171,7 @@ TEST_F(TaskDetailViewTest, ReturnInTheChecklistFieldAddsThroughTheHost)
 {
     TaskDetailModel::Services services;
     services.waitForDebounce = clock.wait();
-    TaskDetailView view(std::make_unique<TaskDetailModel>(store.context(), *task, host, services));
+    TaskDetailView view(std::make_unique<TaskDetailModel>(screen.context, *task, host, services));
     view.show();
     QTest::keyClicks(view.contents()->newChecklistField(), QStringLiteral("  Avisar o suporte "));
     QTest::keyClick(view.contents()->newChecklistField(), Qt::Key_Return);

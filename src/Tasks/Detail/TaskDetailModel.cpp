@@ -4,6 +4,7 @@
 #include "Commands/TaskCommands.h"
 #include "Commands/TaskEstimateCommands.h"
 #include "Commands/TaskScheduleCommands.h"
+#include "Commands/WriteGate.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
@@ -14,6 +15,7 @@
 #include "Model/Tasks/TaskDurationOptions.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
 #include "Tasks/Editing/TaskOrganizationChoices.h"
 
@@ -28,12 +30,12 @@ bool hasText(const QString& text)
 
 } // namespace
 
-TaskDetailModel::TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task,
-                                 TaskDetailHost& host, Services services, QObject* parent)
-    : QObject(parent), m_context(&modelContext), m_clock(modelContext.clock()), m_task(&task),
-      m_host(host), m_services(std::move(services)), m_saveState(m_services.waitForDebounce),
-      m_repositorySync(modelContext, task.stableID(), m_services.repositorySync),
-      m_assistant(modelContext, m_services.assistant),
+TaskDetailModel::TaskDetailModel(ScreenContext& context, IssueTask& task, TaskDetailHost& host,
+                                 Services services, QObject* parent)
+    : QObject(parent), m_context(&context), m_clock(context.clock()), m_task(&task), m_host(host),
+      m_services(std::move(services)), m_saveState(m_services.waitForDebounce),
+      m_repositorySync(context, task.stableID(), m_services.repositorySync),
+      m_assistant(context, m_services.assistant),
       m_seenUpdatedAt(task.updatedAt()), m_expandedSections{
                                              SectionID::organization, SectionID::planning,
                                              SectionID::checklist,    SectionID::reference,
@@ -68,7 +70,7 @@ void TaskDetailModel::disappear()
     m_isPresented = false;
     resetAssistantReply();
     m_repositorySync.cancelAutomaticSync();
-    if (m_context && m_context->hasChanges() && !m_saveState.hasUnsavedChanges())
+    if (m_context && m_context->hasPendingChanges() && !m_saveState.hasUnsavedChanges())
         m_saveState.markChanged(makeTaskDetailSaveAction(*m_context, m_services.flags,
                                                          m_services.synchronizeReminders));
     if (m_saveState.flush())
@@ -409,7 +411,12 @@ void TaskDetailModel::addCommentFromField()
     const QString text = typed.trimmed();
     if (text.isEmpty() || !m_context)
         return;
-    m_context->insert(std::make_unique<TaskComment>(text, LogActor::user, now(), m_task));
+    // Saved with the inspector's other edits, after the pause.
+    const bool staged = m_context->writeGate().stage([&](Store::ModelContext& store) {
+        store.insert(std::make_unique<TaskComment>(text, LogActor::user, now(), m_task));
+    });
+    if (!staged)
+        return;
     m_newComment.clear();
     persistEdits();
     m_assistant.request(*m_task, typed, [this] { return m_isPresented; });

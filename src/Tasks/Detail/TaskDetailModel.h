@@ -11,7 +11,7 @@
 #include "Model/Tasks/TaskPriority.h"
 #include "Model/Tasks/TaskSchedule.h"
 #include "Platform/Core/ProcessFlags.h"
-#include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Tasks/Detail/TaskAssistantReply.h"
 #include "Tasks/Detail/TaskDetailHost.h"
 #include "Tasks/Detail/TaskDetailSaveAction.h"
@@ -63,7 +63,7 @@ public:
     static inline const QString resolveDependencyMessage =
         QStringLiteral("Resolva a dependência antes de mover a tarefa para este status.");
 
-    TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task, TaskDetailHost& host,
+    TaskDetailModel(ScreenContext& context, IssueTask& task, TaskDetailHost& host,
                     Services services, QObject* parent = nullptr);
     ~TaskDetailModel() override;
 
@@ -81,7 +81,8 @@ public:
     bool isPresented() const { return m_isPresented; }
     // The store's clock, which every edit is stamped with.
     QDateTime now() const { return m_clock.now(); }
-    Store::ModelContext* modelContext() const { return m_context; }
+    // What the inspector's own fields (the tag picker) read and write through.
+    ScreenContext& screenContext() const { return *m_context; }
 
     // Summary.
     void setTitle(const QString& title);
@@ -163,7 +164,7 @@ private:
     void persistEdits();
     void resetAssistantReply();
 
-    QPointer<Store::ModelContext> m_context;
+    QPointer<ScreenContext> m_context;
     const Platform::Clock& m_clock;
     IssueTask* m_task;
     TaskDetailHost& m_host;

@@ -226,7 +226,7 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
                                                     const QDateTime&) { reminders(tasks); };
 
     auto model =
-        std::make_unique<TaskDetailModel>(m_host.modelContext(), task, m_actions.tasks, services);
+        std::make_unique<TaskDetailModel>(m_host.screenContext(), task, m_actions.tasks, services);
     connect(model.get(), &TaskDetailModel::saveFailed, this,
             [this](const QString& message) { m_host.writeGate().reportFailure(message); });
     m_inspectedStableID = task.stableID();
