@@ -7,11 +7,12 @@
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/Keychain.h"
-#include "Platform/Store/ModelContext.h"
 #include "Platform/WebAuth/DesktopWebAuthBrowser.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 
@@ -74,7 +75,7 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
     if (m_view)
         return m_view;
     Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
-    const Platform::Clock& clock = m_host.modelContext().clock();
+    const Platform::Clock& clock = m_host.screenContext().clock();
     Platform::Keychain& keychain =
         m_sources.keychain ? *m_sources.keychain : Platform::Keychain::standard();
     m_transport = std::make_unique<Platform::NetworkHttpTransport>();

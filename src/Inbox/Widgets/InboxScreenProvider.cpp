@@ -12,11 +12,12 @@
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
-#include "Platform/Store/ModelContext.h"
 #include "Platform/WebAuth/DesktopWebAuthBrowser.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 
 #include <QDesktopServices>
@@ -74,7 +75,7 @@ QWidget* InboxScreenProvider::makePage(TaskFilter::Kind)
 {
     if (m_view)
         return m_view;
-    const Platform::Clock& clock = m_host.modelContext().clock();
+    const Platform::Clock& clock = m_host.screenContext().clock();
     m_transport = std::make_unique<Platform::NetworkHttpTransport>();
     m_browser = std::make_unique<Platform::DesktopWebAuthBrowser>();
     m_credentials = std::make_unique<ConnectedAppCredentials>(m_keychain, m_defaults, clock);
@@ -211,7 +212,7 @@ void InboxScreenProvider::openTaskReview(const InboxMessage& message)
 {
     delete m_reviewSheet.data();
     m_reviewModel = std::make_unique<EmailTaskReviewModel>(message, *m_access,
-                                                           m_host.modelContext().clock().now(),
+                                                           m_host.screenContext().clock().now(),
                                                            QTimeZone::systemTimeZone(), m_flags);
     m_reviewSheet = new EmailTaskReviewSheet(*m_reviewModel, m_createTask, m_view);
     m_reviewSheet->setAttribute(Qt::WA_DeleteOnClose);

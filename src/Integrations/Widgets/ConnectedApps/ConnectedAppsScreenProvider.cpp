@@ -4,11 +4,12 @@
 #include "Integrations/ConnectedApps/SessionBusCalendarConnection.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
 #include "Platform/Async/SuspendAwareClock.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/Keychain.h"
-#include "Platform/Store/ModelContext.h"
 #include "Platform/WebAuth/DesktopWebAuthBrowser.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 
 ConnectedAppsScreenProvider::ConnectedAppsScreenProvider(ScreenHost& host,
@@ -39,7 +40,7 @@ QWidget* ConnectedAppsScreenProvider::makePage(TaskFilter::Kind)
     if (m_view)
         return m_view;
     Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
-    const Platform::Clock& clock = m_host.modelContext().clock();
+    const Platform::Clock& clock = m_host.screenContext().clock();
     m_transport = std::make_unique<Platform::NetworkHttpTransport>();
     m_browser = std::make_unique<Platform::DesktopWebAuthBrowser>();
     m_credentials =
