@@ -4,6 +4,7 @@
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Widgets/VerbatimMenuText.h"
+#include "Commands/WriteGate.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
@@ -19,6 +20,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -70,7 +72,8 @@ QWidget* symbolAndText(const QString& systemImage, TintedLabel* text, const Adap
 ManualTrackerControl::ManualTrackerControl(MainWindowState& state, Platform::UserDefaults& defaults,
                                            QWidget* parent)
     : QWidget(parent), m_state(state), m_defaults(defaults),
-      m_sessions(state.modelContext(), {.sortBy = {{QStringLiteral("startedAt"), true}}})
+      m_sessions(state.screenContext().liveQuery<ActiveTaskSession>(
+          {.sortBy = {{QStringLiteral("startedAt"), true}}}))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -133,7 +136,7 @@ ManualTrackerControl::ManualTrackerControl(MainWindowState& state, Platform::Use
         refresh();
     });
     connect(&m_state, &MainWindowState::changed, this, &ManualTrackerControl::refresh);
-    connect(&m_sessions, &Store::LiveQueryBase::changed, this, &ManualTrackerControl::refresh);
+    connect(m_sessions.get(), &Store::LiveQueryBase::changed, this, &ManualTrackerControl::refresh);
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key == TrackerPreferences::pausedTaskStableIDKey)
             refresh();
@@ -146,7 +149,7 @@ ManualTrackerControl::~ManualTrackerControl() = default;
 const QList<IssueTask*>& ManualTrackerControl::todayTasks()
 {
     const TaskCalendar calendar = TaskCalendar::current();
-    const QDateTime now = m_state.modelContext().clock().now().toLocalTime();
+    const QDateTime now = m_state.screenContext().clock().now().toLocalTime();
     if (m_todayTasksDay && m_todayTasksDay->contains(now) &&
         m_todayTasksZone == calendar.timeZone())
         return m_todayTasks;
@@ -160,7 +163,7 @@ const QList<IssueTask*>& ManualTrackerControl::todayTasks()
 
 void ManualTrackerControl::refresh()
 {
-    m_shown = ManualTrackerControlState::make(m_sessions.results(), m_state.queries().tasks(),
+    m_shown = ManualTrackerControlState::make(m_sessions->results(), m_state.queries().tasks(),
                                               TrackerPreferences::pausedTaskStableID(m_defaults),
                                               todayTasks());
     using Kind = ManualTrackerControlState::Kind;
@@ -219,7 +222,7 @@ void ManualTrackerControl::showElapsed()
 {
     if (m_shown.kind != ManualTrackerControlState::Kind::running)
         return;
-    const QDateTime now = m_state.modelContext().clock().now();
+    const QDateTime now = m_state.screenContext().clock().now();
     m_elapsed->setText(ManualTrackerControlState::elapsedText(*m_shown.session, now));
     const qint64 intoSecond = std::max<qint64>(m_shown.session->startedAt().msecsTo(now), 0) % 1000;
     m_tick.start(int(1000 - intoSecond));
@@ -233,43 +236,42 @@ bool ManualTrackerControl::trackingEnabled() const
 
 QList<ActiveTaskSession*> ManualTrackerControl::currentSessions()
 {
-    m_sessions.refresh();
-    return m_sessions.results();
+    m_sessions->refresh();
+    return m_sessions->results();
 }
 
 void ManualTrackerControl::pause()
 {
-    if (!m_state.writeGate().permit())
+    if (currentSessions().isEmpty())
         return;
-    const QList<ActiveTaskSession*> sessions = currentSessions();
-    if (sessions.isEmpty())
-        return;
-    ManualTimerController::pause(*sessions.first(), m_state.modelContext(), trackingEnabled(),
-                                 m_defaults);
+    m_state.writeGate().run(WriteGate::saveFailedText, [this](Store::ModelContext& store) {
+        ManualTimerController::pause(*m_sessions->results().first(), store, trackingEnabled(),
+                                     m_defaults);
+    });
     written();
 }
 
 void ManualTrackerControl::stop()
 {
-    if (!m_state.writeGate().permit())
+    if (currentSessions().isEmpty())
         return;
-    const QList<ActiveTaskSession*> sessions = currentSessions();
-    if (sessions.isEmpty())
-        return;
-    ManualTimerController::stop(*sessions.first(), m_state.modelContext(), trackingEnabled(),
-                                m_state.modelContext().clock().now(), m_defaults);
+    m_state.writeGate().run(WriteGate::saveFailedText, [this](Store::ModelContext& store) {
+        ManualTimerController::stop(*m_sessions->results().first(), store, trackingEnabled(),
+                                    store.clock().now(), m_defaults);
+    });
     written();
 }
 
 // Only a task still offered: a menu may have been built before the latest change.
 void ManualTrackerControl::start(IssueTask* task)
 {
-    if (!task || (!m_shown.todayTasks.contains(task) && m_shown.pausedTask != task) ||
-        !m_state.writeGate().permit())
+    if (!task || (!m_shown.todayTasks.contains(task) && m_shown.pausedTask != task))
         return;
-    ManualTimerController::start(*task, currentSessions(), m_state.modelContext(),
-                                 trackingEnabled(), m_state.modelContext().clock().now(),
-                                 m_defaults);
+    const QList<ActiveTaskSession*> sessions = currentSessions();
+    m_state.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        ManualTimerController::start(*task, sessions, store, trackingEnabled(), store.clock().now(),
+                                     m_defaults);
+    });
     written();
 }
 
@@ -283,7 +285,7 @@ void ManualTrackerControl::clearPausedTask()
 // picked again, so they show at once.
 void ManualTrackerControl::written()
 {
-    m_sessions.refresh();
+    m_sessions->refresh();
     m_todayTasksDay.reset();
     refresh();
 }
