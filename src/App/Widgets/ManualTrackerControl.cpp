@@ -4,7 +4,6 @@
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Widgets/VerbatimMenuText.h"
-#include "Commands/WriteGate.h"
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
@@ -242,36 +241,37 @@ QList<ActiveTaskSession*> ManualTrackerControl::currentSessions()
 
 void ManualTrackerControl::pause()
 {
-    if (currentSessions().isEmpty())
+    if (!m_state.writeGate().permit())
         return;
-    m_state.writeGate().run(WriteGate::saveFailedText, [this](Store::ModelContext& store) {
-        ManualTimerController::pause(*m_sessions->results().first(), store, trackingEnabled(),
-                                     m_defaults);
-    });
+    const QList<ActiveTaskSession*> sessions = currentSessions();
+    if (sessions.isEmpty())
+        return;
+    ManualTimerController::pause(*sessions.first(), m_state.modelContext(), trackingEnabled(),
+                                 m_defaults);
     written();
 }
 
 void ManualTrackerControl::stop()
 {
-    if (currentSessions().isEmpty())
+    if (!m_state.writeGate().permit())
         return;
-    m_state.writeGate().run(WriteGate::saveFailedText, [this](Store::ModelContext& store) {
-        ManualTimerController::stop(*m_sessions->results().first(), store, trackingEnabled(),
-                                    store.clock().now(), m_defaults);
-    });
+    const QList<ActiveTaskSession*> sessions = currentSessions();
+    if (sessions.isEmpty())
+        return;
+    ManualTimerController::stop(*sessions.first(), m_state.modelContext(), trackingEnabled(),
+                                m_state.screenContext().clock().now(), m_defaults);
     written();
 }
 
 // Only a task still offered: a menu may have been built before the latest change.
 void ManualTrackerControl::start(IssueTask* task)
 {
-    if (!task || (!m_shown.todayTasks.contains(task) && m_shown.pausedTask != task))
+    if (!task || (!m_shown.todayTasks.contains(task) && m_shown.pausedTask != task) ||
+        !m_state.writeGate().permit())
         return;
-    const QList<ActiveTaskSession*> sessions = currentSessions();
-    m_state.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
-        ManualTimerController::start(*task, sessions, store, trackingEnabled(), store.clock().now(),
-                                     m_defaults);
-    });
+    ManualTimerController::start(*task, currentSessions(), m_state.modelContext(),
+                                 trackingEnabled(), m_state.screenContext().clock().now(),
+                                 m_defaults);
     written();
 }
 
