@@ -35,6 +35,11 @@ bool WriteGate::run(const std::function<void()>& change, Guard guard)
 std::optional<QString> WriteGate::runReportingInline(const Change& change, const Change& undo)
 {
     change(modelContext());
+    return saveReportingInline(undo);
+}
+
+std::optional<QString> WriteGate::saveReportingInline(const Change& undo)
+{
     auto failure = saveReportingInline();
     if (failure && undo && modelContext().hasChanges())
         undo(modelContext());

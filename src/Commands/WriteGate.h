@@ -68,6 +68,8 @@ public:
     // the screen's own edit; the other pending changes stay (during a deletion the gate has
     // rolled them all back, and there is nothing to undo).
     std::optional<QString> runReportingInline(const Change& change, const Change& undo = {});
+    // saveReportingInline for an edit the screen staged: on a failed save `undo` takes it back.
+    std::optional<QString> saveReportingInline(const Change& undo);
     // Permits and runs a change that a screen's own debounced saving saves later, through
     // saveReportingInline (the inspector's edits): true when it ran.
     bool stage(const Change& change, Guard guard = Guard::store);
