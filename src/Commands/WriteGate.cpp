@@ -10,6 +10,20 @@ bool WriteGate::run(const QString& failureText, const Change& change, Guard guar
     return save(failureText);
 }
 
+bool WriteGate::runAlone(const QString& failureText, const Change& change, Guard guard)
+{
+    if (!permit(guard))
+        return false;
+    Store::ModelContext& store = modelContext();
+    if (store.hasChanges() && !save(failureText))
+        return false;
+    change(store);
+    if (save(failureText))
+        return true;
+    store.rollback();
+    return false;
+}
+
 bool WriteGate::run(const std::function<void()>& change, Guard guard)
 {
     if (!permit(guard))
@@ -21,6 +35,11 @@ bool WriteGate::run(const std::function<void()>& change, Guard guard)
 std::optional<QString> WriteGate::runReportingInline(const Change& change, const Change& undo)
 {
     change(modelContext());
+    return saveReportingInline(undo);
+}
+
+std::optional<QString> WriteGate::saveReportingInline(const Change& undo)
+{
     auto failure = saveReportingInline();
     if (failure && undo && modelContext().hasChanges())
         undo(modelContext());

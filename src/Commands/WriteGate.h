@@ -57,6 +57,10 @@ public:
 
     // Permits, runs `change` and saves: true when the change ran and was saved.
     bool run(const QString& failureText, const Change& change, Guard guard = Guard::store);
+    // Like run, for a change whose failed save must not stay pending (a board drop, so the board
+    // shows what is stored): what was pending is saved first, and a failed save of the change
+    // rolls it back.
+    bool runAlone(const QString& failureText, const Change& change, Guard guard = Guard::store);
     // A change of the user defaults, which need no save: true when it was permitted and ran.
     bool run(const std::function<void()>& change, Guard guard = Guard::store);
     // Runs `change` and saves it for a screen that shows the failure itself: the reason when
@@ -64,6 +68,8 @@ public:
     // the screen's own edit; the other pending changes stay (during a deletion the gate has
     // rolled them all back, and there is nothing to undo).
     std::optional<QString> runReportingInline(const Change& change, const Change& undo = {});
+    // saveReportingInline for an edit the screen staged: on a failed save `undo` takes it back.
+    std::optional<QString> saveReportingInline(const Change& undo);
     // Permits and runs a change that a screen's own debounced saving saves later, through
     // saveReportingInline (the inspector's edits): true when it ran.
     bool stage(const Change& change, Guard guard = Guard::store);

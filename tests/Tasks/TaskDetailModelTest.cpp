@@ -26,12 +26,10 @@ protected:
         store.context().setClock(editClock);
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
+        services.automaticTracking = [this] { return automaticTracking; };
         auto model = std::make_unique<TaskDetailModel>(screen.context, shown, host, services);
         QObject::connect(model.get(), &TaskDetailModel::saveFailed,
                          [this](const QString& message) { reported.push_back(message); });
-        TaskDetailModel::Inputs inputs;
-        inputs.allTasks = store.context().fetch<IssueTask>();
-        model->setInputs(inputs);
         return model;
     }
 
@@ -42,6 +40,7 @@ protected:
     TestSupport::SteppingClock editClock{TestSupport::utc(2026, 3, 10, 10, 0)};
     TestSupport::FakeTaskDetailHost host{store.context(), [this] { return editClock.last(); }};
     QStringList reported;
+    bool automaticTracking = true;
 };
 
 TEST_F(TaskDetailModelTest, OpeningSavesAtOnceAndEditsSaveAfterThePause)
@@ -195,9 +194,7 @@ TEST_F(TaskDetailModelTest, TrackedTimeIsWrittenOnlyWhenTheRulesAllow)
               QStringLiteral("Desative o rastreador automático nas configurações para informar o "
                              "tempo manualmente."));
     EXPECT_TRUE(model->actualChoices().isDisabled()) << "a blocked menu offers no clearing";
-    TaskDetailModel::Inputs manual = model->inputs();
-    manual.automaticTracking = false;
-    model->setInputs(manual);
+    automaticTracking = false;
     model->setActualSeconds(100);
     EXPECT_EQ(task->actualSeconds(), 0);
     EXPECT_FALSE(model->actualChoices().isDisabled());

@@ -68,9 +68,6 @@ protected:
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
         auto model = std::make_unique<TaskDetailModel>(screen.context, shown, host, services);
-        TaskDetailModel::Inputs inputs;
-        inputs.allTasks = store.context().fetch<IssueTask>();
-        model->setInputs(inputs);
         auto view = std::make_unique<TaskDetailView>(std::move(model));
         view->setPalette(DesignSystem::appPalette(scheme));
         view->resize(440, 1900);

@@ -109,10 +109,6 @@ protected:
         services.waitForDebounce = clock.wait();
         auto model =
             std::make_unique<TaskDetailModel>(screen.context, shown, inspectorHost, services);
-        TaskDetailModel::Inputs inputs;
-        inputs.allTasks = tasks;
-        inputs.projects = projects;
-        model->setInputs(inputs);
         auto view = std::make_unique<TaskDetailView>(std::move(model));
         view->resize(440, 1500);
         return view;

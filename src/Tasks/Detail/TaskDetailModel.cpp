@@ -35,7 +35,8 @@ TaskDetailModel::TaskDetailModel(ScreenContext& context, IssueTask& task, TaskDe
     : QObject(parent), m_context(&context), m_clock(context.clock()), m_task(&task), m_host(host),
       m_services(std::move(services)), m_saveState(m_services.waitForDebounce),
       m_repositorySync(context, task.stableID(), m_services.repositorySync),
-      m_assistant(context, m_services.assistant),
+      m_assistant(context, m_services.assistant), m_allTasks(context.liveQuery<IssueTask>()),
+      m_projects(context.liveQuery<Project>()), m_sessions(context.liveQuery<ActiveTaskSession>()),
       m_seenUpdatedAt(task.updatedAt()), m_expandedSections{
                                              SectionID::organization, SectionID::planning,
                                              SectionID::checklist,    SectionID::reference,
@@ -47,14 +48,24 @@ TaskDetailModel::TaskDetailModel(ScreenContext& context, IssueTask& task, TaskDe
         emit changed();
     });
     connect(&m_assistant, &TaskAssistantReply::changed, this, &TaskDetailModel::changed);
+    for (Store::LiveQueryBase* query : {static_cast<Store::LiveQueryBase*>(m_allTasks.get()),
+                                        static_cast<Store::LiveQueryBase*>(m_projects.get()),
+                                        static_cast<Store::LiveQueryBase*>(m_sessions.get())})
+        connect(query, &Store::LiveQueryBase::changed, this, &TaskDetailModel::changed);
 }
 
 TaskDetailModel::~TaskDetailModel() = default;
 
-void TaskDetailModel::setInputs(Inputs inputs)
+TaskDetailModel::Inputs TaskDetailModel::inputs() const
 {
-    m_inputs = std::move(inputs);
-    emit changed();
+    Inputs inputs;
+    inputs.automaticTracking = !m_services.automaticTracking || m_services.automaticTracking();
+    inputs.allTasks = m_allTasks->results();
+    inputs.projects = m_projects->results();
+    for (ActiveTaskSession* session : m_sessions->results())
+        if (session->task() == m_task)
+            inputs.activeSession = session;
+    return inputs;
 }
 
 void TaskDetailModel::appear()
@@ -140,8 +151,8 @@ void TaskDetailModel::updateExecutionStatus(ExecutionStatus status)
 QString TaskDetailModel::dedicatedTimeText(const QDateTime& now) const
 {
     qint64 seconds = m_task->actualSeconds();
-    if (m_inputs.activeSession)
-        seconds += std::max<qint64>(0, m_inputs.activeSession->startedAt().secsTo(now));
+    if (const ActiveTaskSession* session = inputs().activeSession)
+        seconds += std::max<qint64>(0, session->startedAt().secsTo(now));
     return TaskLogic::formatDuration(seconds);
 }
 
@@ -195,7 +206,7 @@ void TaskDetailModel::setPriorityRaw(const QString& priorityRawValue)
 
 void TaskDetailModel::chooseProject(const QString& id)
 {
-    TaskOrganizationChoices::chooseProject(id, *m_task, m_inputs.projects, now());
+    TaskOrganizationChoices::chooseProject(id, *m_task, inputs().projects, now());
     noticeTaskChanged();
     emit changed();
 }
@@ -217,7 +228,7 @@ void TaskDetailModel::setSchedule(const TaskSchedule& schedule)
 QList<IssueTask*> TaskDetailModel::dependencyCandidates() const
 {
     QList<IssueTask*> candidates;
-    for (IssueTask* other : m_inputs.allTasks) {
+    for (IssueTask* other : m_allTasks->results()) {
         const bool current = other == m_task->blockedBy();
         const bool open = other->isOpen() && IssueCommands::canAssignDependency(*m_task, other);
         if (current || open)
@@ -304,10 +315,11 @@ bool TaskDetailModel::isEstimateEnabled() const
 
 std::optional<QString> TaskDetailModel::actualBlockedReason() const
 {
-    if (m_inputs.automaticTracking)
+    const Inputs current = inputs();
+    if (current.automaticTracking)
         return QStringLiteral(
             "Desative o rastreador automático nas configurações para informar o tempo manualmente.");
-    if (m_inputs.activeSession)
+    if (current.activeSession)
         return QStringLiteral("Pare o timer desta tarefa antes de ajustar o tempo realizado.");
     return std::nullopt;
 }
@@ -319,7 +331,8 @@ TaskDurationChoices TaskDetailModel::actualChoices() const
 
 bool TaskDetailModel::isActualEnabled() const
 {
-    return !m_inputs.activeSession && !m_inputs.automaticTracking;
+    const Inputs current = inputs();
+    return !current.activeSession && !current.automaticTracking;
 }
 
 void TaskDetailModel::setActualSeconds(qint64 seconds)

@@ -3,7 +3,9 @@
 // refused-status notice, the checklist and comment fields, the sections' expansion and the
 // invalid date drafts, and lists the task's comments and history. It never writes checklist
 // items, dependencies or statuses itself: its host does. A save that fails while nothing shows
-// the inspector's save state is announced by `saveFailed`.
+// the inspector's save state is announced by `saveFailed`. What it reads besides its task (every
+// task and project, the task's running manual timer) are its own live queries, so it follows
+// saves made anywhere and announces them with `changed`.
 #pragma once
 
 #include "Model/Tasks/ExecutionStatus.h"
@@ -38,6 +40,7 @@ public:
     enum class DetailTab { comments, history };
     enum class DateDraftField { deadline, execution };
 
+    // What the inspector reads besides its task, as the store has it now.
     struct Inputs {
         bool automaticTracking = true;
         QList<Project*> projects;
@@ -46,6 +49,8 @@ public:
     };
     struct Services {
         ProcessFlags flags;
+        // Whether automatic tracking is on, read when asked; none reads as on.
+        std::function<bool()> automaticTracking;
         DebounceWait waitForDebounce = defaultDebounceWait();
         TaskReminderSync synchronizeReminders;
         TaskRepositorySync::Services repositorySync;
@@ -68,8 +73,9 @@ public:
     ~TaskDetailModel() override;
 
     IssueTask& task() const { return *m_task; }
-    const Inputs& inputs() const { return m_inputs; }
-    void setInputs(Inputs inputs);
+    Inputs inputs() const;
+    // The window changed: the tracking switch, kept outside the store, is read again.
+    void noticeWindowChanged() { emit changed(); }
     TaskDetailSaveState& saveState() { return m_saveState; }
     TaskRepositorySync& repositorySync() { return m_repositorySync; }
     TaskAssistantReply& assistant() { return m_assistant; }
@@ -169,10 +175,12 @@ private:
     IssueTask* m_task;
     TaskDetailHost& m_host;
     Services m_services;
-    Inputs m_inputs;
     TaskDetailSaveState m_saveState;
     TaskRepositorySync m_repositorySync;
     TaskAssistantReply m_assistant;
+    std::unique_ptr<Store::LiveQuery<IssueTask>> m_allTasks;
+    std::unique_ptr<Store::LiveQuery<Project>> m_projects;
+    std::unique_ptr<Store::LiveQuery<ActiveTaskSession>> m_sessions;
     QDateTime m_seenUpdatedAt;
     bool m_isPresented = false;
     std::optional<QString> m_statusMessage;
