@@ -245,6 +245,13 @@ QFuture<void> ConnectedAppsPageModel::reload()
         });
 }
 
+// A token was just stored, so the keyring is open whatever this visit was refused earlier.
+void ConnectedAppsPageModel::reloadAfterStore()
+{
+    m_keyringLocked = false;
+    reload();
+}
+
 void ConnectedAppsPageModel::apply(const StoredConnections& stored)
 {
     m_keyringLocked = stored.locked;
@@ -535,7 +542,7 @@ QFuture<void> ConnectedAppsPageModel::connectGoogle(Feature feature)
         if (!ConnectedAppPreferences::googleAccountEmail(m_services.defaults, feature))
             ConnectedAppPreferences::setGoogleAccountEmail(m_services.defaults, email, feature);
         m_issues.remove(ConnectedAppConnectionKey::of(ConnectedAppID::google, email, feature));
-        reload();
+        reloadAfterStore();
         setMessage(StatusLine::google, QStringLiteral("Google conectado a ") +
                                            featureTitle(feature) + QStringLiteral(": ") + email +
                                            QLatin1Char('.'));
@@ -594,7 +601,7 @@ QFuture<void> ConnectedAppsPageModel::connectMicrosoft(Feature feature)
         }
         const QString email = signedIn->email;
         m_issues.remove(ConnectedAppConnectionKey::of(ConnectedAppID::microsoft, email, feature));
-        reload();
+        reloadAfterStore();
         setMessage(StatusLine::microsoft, QStringLiteral("Microsoft conectada a ") +
                                               featureTitle(feature) + QStringLiteral(": ") + email +
                                               QLatin1Char('.'));
@@ -733,7 +740,7 @@ void ConnectedAppsPageModel::finishGitHubFlow(const FlowStart& start)
 {
     clearPendingGitHub();
     m_issues.remove(repositoryKey(ConnectedAppID::github));
-    reload();
+    reloadAfterStore();
     const FlowStart stored{start.local, ConnectedAppLifecycle::shared().snapshot(
                                             repositoryKey(ConnectedAppID::github))};
     m_services.credentials.gitHubToken().then(
@@ -823,7 +830,7 @@ QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedToken(ConnectedAppID ap
                              promise](const TokenCheck& stored) {
                     if (stored.accepted) {
                         m_issues.remove(repositoryKey(app));
-                        reload();
+                        reloadAfterStore();
                         setMessage(repositoryLine(app), text);
                     }
                     settle(promise, stored);

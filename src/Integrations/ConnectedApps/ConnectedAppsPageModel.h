@@ -180,6 +180,7 @@ private:
     bool endSignIn(std::optional<PendingSignIn>& pending, quint64 number);
 
     void apply(const StoredConnections& stored);
+    void reloadAfterStore();
     void setMessage(StatusLine line, const QString& text);
     void connectionsChanged();
     QFuture<void> validateConnectionHealth(quint64 appearance);
