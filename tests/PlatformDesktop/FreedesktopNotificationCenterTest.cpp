@@ -510,23 +510,30 @@ TEST_F(FreedesktopNotificationCenterTest, WhatTheLastRunLeftShownIsShownAgainAnd
 {
     NotificationRequest answered = taskRequest(QStringLiteral("answered"));
     NotificationRequest left = taskRequest(QStringLiteral("left"), {}, QStringLiteral("Pendente"));
+    NotificationRequest withdrawn = taskRequest(QStringLiteral("withdrawn"));
     uint leftID = 0;
+    uint withdrawnID = 0;
     {
         auto center = makeCenter();
-        ASSERT_TRUE(center->add(answered).ok());
-        ASSERT_TRUE(center->add(left).ok());
-        ASSERT_TRUE(waitForShown(2));
+        for (const NotificationRequest& request : {answered, left, withdrawn})
+            ASSERT_TRUE(center->add(request).ok());
+        ASSERT_TRUE(waitForShown(3));
         server.sendActionInvoked(server.shown().at(0).id, snoozeAction);
         ASSERT_TRUE(waitForResponses(1));
         leftID = server.shown().at(1).id;
+        withdrawnID = server.shown().at(2).id;
     }
     delegate.responses.clear();
 
     auto restarted = makeCenter();
-    ASSERT_TRUE(waitForShown(3));
+    // Withdrawn as the application starts, before anything was shown again.
+    restarted->removeDeliveredNotifications({withdrawn.identifier});
+    ASSERT_TRUE(waitForShown(4));
     settle();
-    ASSERT_EQ(server.shown().size(), 3) << "only the one not answered is shown again";
-    EXPECT_EQ(server.closeRequests(), QList<uint>{leftID});
+    ASSERT_EQ(server.shown().size(), 4) << "only the one still pending is shown again";
+    QList<uint> closed = server.closeRequests();
+    std::sort(closed.begin(), closed.end());
+    EXPECT_EQ(closed, (QList<uint>{leftID, withdrawnID}));
     const auto& again = server.shown().back();
     EXPECT_EQ(again.summary, QStringLiteral("Pendente"));
     EXPECT_EQ(again.replacesId, 0u);
@@ -541,7 +548,7 @@ TEST_F(FreedesktopNotificationCenterTest, WhatTheLastRunLeftShownIsShownAgainAnd
     restarted.reset();
     auto third = makeCenter();
     settle();
-    EXPECT_EQ(server.shown().size(), 3);
+    EXPECT_EQ(server.shown().size(), 4);
 }
 
 // The ids of a service that has since been replaced name other notifications: none is closed,

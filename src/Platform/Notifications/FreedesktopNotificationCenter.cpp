@@ -186,6 +186,17 @@ void FreedesktopNotificationCenter::removePendingRequests(const QStringList& ide
 
 void FreedesktopNotificationCenter::removeDeliveredNotifications(const QStringList& identifiers)
 {
+    // Ones the last run left, not shown again yet, are only taken off.
+    const auto withdrawn = std::stable_partition(
+        m_leftByLastRun.begin(), m_leftByLastRun.end(), [&](const ShownNotification& left) {
+            return !identifiers.contains(left.request.identifier);
+        });
+    if (withdrawn != m_leftByLastRun.end()) {
+        for (auto it = withdrawn; it != m_leftByLastRun.end(); ++it)
+            m_service->closeIfShownBy(it->server, it->notificationID);
+        m_leftByLastRun.erase(withdrawn, m_leftByLastRun.end());
+        saveOrReport();
+    }
     for (const QString& identifier : identifiers) {
         const uint shownID = m_shownIds.value(identifier, 0);
         // One still on its way is closed as soon as its id arrives, unless that is the id
@@ -203,7 +214,10 @@ void FreedesktopNotificationCenter::removeDeliveredNotifications(const QStringLi
 
 void FreedesktopNotificationCenter::removeAllDeliveredNotifications()
 {
-    removeDeliveredNotifications(m_shownIds.keys() + m_sending.values());
+    QStringList identifiers = m_shownIds.keys() + m_sending.values();
+    for (const ShownNotification& left : std::as_const(m_leftByLastRun))
+        identifiers << left.request.identifier;
+    removeDeliveredNotifications(identifiers);
 }
 
 Result<void, NotificationError>

@@ -11,11 +11,6 @@ void UserNotificationCenter::setNotificationCategories(
     m_categories = categories;
 }
 
-QFuture<NotificationDesktopSupport> UserNotificationCenter::desktopSupport()
-{
-    return QtFuture::makeReadyFuture(NotificationDesktopSupport::full);
-}
-
 void UserNotificationCenter::removeAllPendingRequests()
 {
     QStringList identifiers;
