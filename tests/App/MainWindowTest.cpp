@@ -22,6 +22,7 @@
 #include "Inbox/InboxResourceIsolationError.h"
 #include "Inbox/Widgets/InboxView.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
 #include "Model/Notices/AppNotification.h"
@@ -90,8 +91,8 @@ protected:
     {
         m_flags = flags;
         auto window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, *runtimeServices, notifications,
-                               languageModel, m_flags, &meeting});
+            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
+                               notifications, languageModel, m_flags, &meeting});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         return window;
     }
@@ -117,6 +118,7 @@ protected:
     // today's board whatever the hour the suite runs at.
     Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(10, 0))};
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{{Platform::UserDefaults::standard(), clock}};
     TestSupport::TestRecords records{store, clock.now()};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
