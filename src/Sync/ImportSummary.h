@@ -1,5 +1,6 @@
 // The counts of one import, created and ignored per kind of record, and the sentence that
-// reports them. The CSV import fills only the project, repository and task counts.
+// reports them. The CSV import fills only the project, repository and task counts and
+// the tags it defined.
 #pragma once
 
 #include <QString>

@@ -26,6 +26,7 @@ struct ProjectSnapshot {
     std::optional<QString> repositoryInheritanceRawValue;
     QDateTime createdAt;
     QDateTime updatedAt;
+    std::optional<bool> isPinned; // written only when pinned
 };
 
 struct ProjectRepositorySnapshot {
@@ -52,6 +53,10 @@ struct TaskSnapshot {
     QString detail;
     QString priorityRawValue;
     QString statusRawValue;
+    // The board's column and place in it, written only when not "A fazer" and 0, the values
+    // the import gives in their absence, so documents without them read as they always did.
+    std::optional<QString> executionStatusRawValue;
+    std::optional<double> boardOrder;
     std::optional<QDateTime> dueAt;
     std::optional<QString> scheduledDayKey;
     std::optional<QDateTime> scheduledAt;

@@ -4,6 +4,7 @@
 #include "Model/Bible/BibleVerseHighlight.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
+#include "Model/Tasks/ExecutionStatus.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskChecklistItem.h"
@@ -15,11 +16,17 @@ namespace {
 ProjectSnapshot projectSnapshot(const Project& p)
 {
     const Project* parent = p.parent();
-    return {p.stableID(),      p.name(),
-            p.detail(),        p.colorName(),
-            p.repositoryURL(), parent ? std::optional(parent->stableID()) : std::nullopt,
-            p.sortOrder(),     p.repositoryInheritanceRawValue(),
-            p.createdAt(),     p.updatedAt()};
+    return {p.stableID(),
+            p.name(),
+            p.detail(),
+            p.colorName(),
+            p.repositoryURL(),
+            parent ? std::optional(parent->stableID()) : std::nullopt,
+            p.sortOrder(),
+            p.repositoryInheritanceRawValue(),
+            p.createdAt(),
+            p.updatedAt(),
+            p.isPinned() ? std::optional(true) : std::nullopt};
 }
 
 ProjectRepositorySnapshot repositorySnapshot(const ProjectRepository& r)
@@ -45,6 +52,10 @@ TaskSnapshot taskSnapshot(const IssueTask& t)
     s.detail = t.detail();
     s.priorityRawValue = t.priorityRawValue();
     s.statusRawValue = t.statusRawValue();
+    if (t.executionStatusRawValue() != rawValue(ExecutionStatus::todo))
+        s.executionStatusRawValue = t.executionStatusRawValue();
+    if (t.boardOrder() != 0)
+        s.boardOrder = t.boardOrder();
     s.dueAt = t.dueAt();
     s.scheduledDayKey = t.scheduledDayKey();
     s.scheduledAt = t.scheduledAt();

@@ -129,9 +129,9 @@ private:
                 ? ProjectRepositoryInheritance::ownOnly
                 : ProjectRepositoryInheritance::inheritFromAncestors;
         Project* project = m_context.insert(std::make_unique<Project>(Project::Fields{
-            id.value_or(newStableID()), name, s.detail, s.colorName, false, s.sortOrder.value_or(0),
-            rawValue(inheritance), s.repositoryURL.value_or(QString()), parent, s.createdAt,
-            s.updatedAt}));
+            id.value_or(newStableID()), name, s.detail, s.colorName, s.isPinned.value_or(false),
+            s.sortOrder.value_or(0), rawValue(inheritance), s.repositoryURL.value_or(QString()),
+            parent, s.createdAt, s.updatedAt}));
         addProject(project);
         m_createdProjects.insert(project);
         m_projectPlacement[index] = Placement::done;
@@ -309,8 +309,10 @@ private:
                 rawValue(fromRaw<TaskPriority>(s.priorityRawValue).value_or(TaskPriority::medium));
             f.statusRawValue =
                 rawValue(fromRaw<TaskStatus>(s.statusRawValue).value_or(TaskStatus::inbox));
-            f.executionStatusRawValue = rawValue(ExecutionStatus::todo);
-            f.boardOrder = 0;
+            f.executionStatusRawValue =
+                rawValue(fromRaw<ExecutionStatus>(s.executionStatusRawValue.value_or(QString()))
+                             .value_or(ExecutionStatus::todo));
+            f.boardOrder = s.boardOrder.value_or(0);
             f.dueAt = s.dueAt;
             f.scheduledDayKey = s.scheduledDayKey.value_or(QString());
             f.scheduledAt = s.scheduledAt;

@@ -28,6 +28,11 @@ void member(JsonStreamWriter& w, QStringView key, qint64 number)
     w.key(key);
     w.integer(number);
 }
+void member(JsonStreamWriter& w, QStringView key, double number)
+{
+    w.key(key);
+    w.number(number);
+}
 void member(JsonStreamWriter& w, QStringView key, bool flag)
 {
     w.key(key);
@@ -77,6 +82,7 @@ void writeProject(JsonStreamWriter& w, const ProjectSnapshot& p)
     member(w, u"colorName", p.colorName);
     member(w, u"createdAt", p.createdAt);
     member(w, u"detail", p.detail);
+    member(w, u"isPinned", p.isPinned);
     member(w, u"name", p.name);
     member(w, u"parentStableID", p.parentStableID);
     member(w, u"repositoryInheritanceRawValue", p.repositoryInheritanceRawValue);
@@ -117,6 +123,7 @@ void writeTask(JsonStreamWriter& w, const TaskSnapshot& t)
     member(w, u"actualSeconds", t.actualSeconds);
     member(w, u"blockedByStableID", t.blockedByStableID);
     member(w, u"blockedByTitle", t.blockedByTitle);
+    member(w, u"boardOrder", t.boardOrder);
     member(w, u"branchName", t.branchName);
     member(w, u"checksState", t.checksState);
     member(w, u"commitHash", t.commitHash);
@@ -124,6 +131,7 @@ void writeTask(JsonStreamWriter& w, const TaskSnapshot& t)
     member(w, u"createdAt", t.createdAt);
     member(w, u"detail", t.detail);
     member(w, u"dueAt", t.dueAt);
+    member(w, u"executionStatusRawValue", t.executionStatusRawValue);
     member(w, u"lastSyncedAt", t.lastSyncedAt);
     member(w, u"originalEstimateSeconds", t.originalEstimateSeconds);
     member(w, u"plannedDurationSeconds", t.plannedDurationSeconds);
@@ -231,6 +239,16 @@ QDateTime date(const JsonDecoder& object, QStringView key)
 {
     return object.member(key).iso8601Date();
 }
+std::optional<double> optionalNumber(const JsonDecoder& object, QStringView key)
+{
+    const auto member = object.optionalMember(key);
+    return member ? std::optional(member->number()) : std::nullopt;
+}
+std::optional<bool> optionalBoolean(const JsonDecoder& object, QStringView key)
+{
+    const auto member = object.optionalMember(key);
+    return member ? std::optional(member->boolean()) : std::nullopt;
+}
 std::optional<QDateTime> optionalDate(const JsonDecoder& object, QStringView key)
 {
     const auto member = object.optionalMember(key);
@@ -266,7 +284,8 @@ ProjectSnapshot readProject(const JsonDecoder& o)
             optionalInteger(o, u"sortOrder"),
             optionalText(o, u"repositoryInheritanceRawValue"),
             date(o, u"createdAt"),
-            date(o, u"updatedAt")};
+            date(o, u"updatedAt"),
+            optionalBoolean(o, u"isPinned")};
 }
 
 ProjectRepositorySnapshot readRepository(const JsonDecoder& o)
@@ -291,6 +310,8 @@ TaskSnapshot readTask(const JsonDecoder& o)
     t.detail = text(o, u"detail");
     t.priorityRawValue = text(o, u"priorityRawValue");
     t.statusRawValue = text(o, u"statusRawValue");
+    t.executionStatusRawValue = optionalText(o, u"executionStatusRawValue");
+    t.boardOrder = optionalNumber(o, u"boardOrder");
     t.dueAt = optionalDate(o, u"dueAt");
     t.scheduledDayKey = optionalText(o, u"scheduledDayKey");
     t.scheduledAt = optionalDate(o, u"scheduledAt");

@@ -1,12 +1,14 @@
 #include "Sync/TaskCSV.h"
 
 #include "Commands/ProjectStructureCommands.h"
+#include "Commands/TagCommands.h"
 #include "Commands/TaskCommands.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Projects/ProjectRepositoryDisplayName.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TagDefinition.h"
 #include "Platform/Json/JsonForms.h"
 #include "Platform/Store/ModelContext.h"
 #include "Sync/CSVRows.h"
@@ -175,6 +177,7 @@ public:
             importRow(RowValues(header, fields));
         }
         linkBlockers();
+        defineTags();
         return m_summary;
     }
 
@@ -237,6 +240,7 @@ private:
         IssueTask* task = m_context.insert(std::make_unique<IssueTask>(f));
         addFirst(m_tasksByID, task->stableID(), task);
         addFirst(m_tasksByTitle, titleKey, task);
+        m_createdTasks.append(task);
         ++m_summary.tasksCreated;
 
         const auto blockerID = blankToNone(row["blockedByStableID"]);
@@ -310,6 +314,16 @@ private:
         }
     }
 
+    // The tags column carries names only: the tags a created task names that have no
+    // definition get one, as the tag list would give them.
+    void defineTags()
+    {
+        const QList<TagDefinition*> known = m_context.fetch<TagDefinition>();
+        const QList<TagDefinition*> defined =
+            IssueCommands::ensureTagDefinitions(known, m_createdTasks, m_context);
+        m_summary.tagsCreated = int(defined.size() - known.size());
+    }
+
     struct Blocker {
         IssueTask* task;
         std::optional<QString> stableID;
@@ -327,6 +341,7 @@ private:
     QHash<QString, IssueTask*> m_tasksByID;
     QHash<QString, IssueTask*> m_tasksByTitle;
     QList<Blocker> m_blockers;
+    QList<IssueTask*> m_createdTasks;
 };
 
 } // namespace

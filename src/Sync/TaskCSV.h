@@ -1,6 +1,6 @@
 // Tasks as comma-separated text, one row a task under a header of 22 columns, and back. The
-// import adds the tasks the store lacks, with the projects and repositories they name, and
-// never changes a record that was already there. A task row is matched by its stable ID, and
+// import adds the tasks the store lacks, with the projects, repositories and tags they name,
+// and never changes a record that was already there. A task row is matched by its stable ID, and
 // by title only when it has none.
 //
 // A line of a text cell that a spreadsheet would run as a formula (one beginning with "=",

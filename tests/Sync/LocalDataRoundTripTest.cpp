@@ -41,8 +41,7 @@ TEST(LocalDataRoundTripTest, aRichStoreComesBackWholeInAnEmptyStore)
     EXPECT_EQ(exportedText(from), text) << "two encodings give the same bytes";
     EXPECT_TRUE(text.contains(QStringLiteral(R"("completedAt" : "2026-03-07T09:16:40Z")")));
     EXPECT_TRUE(text.contains(QStringLiteral(R"("name" : "Caminhada \/ alongamento")")));
-    for (const char* leftOut : {"executionStatus", "boardOrder", "isPinned", "comment"})
-        EXPECT_FALSE(text.contains(QLatin1String(leftOut), Qt::CaseInsensitive)) << leftOut;
+    EXPECT_FALSE(text.contains(QLatin1String("comment"), Qt::CaseInsensitive));
     const auto document = LocalDataTransfer::decodeJSON(text);
     ASSERT_TRUE(document.ok()) << document.error().message.toStdString();
     EXPECT_EQ(document->routines->size(), 11);

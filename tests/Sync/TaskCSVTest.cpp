@@ -2,6 +2,7 @@
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Model/Tasks/TagDefinition.h"
 #include "Sync/CSVRows.h"
 #include "SyncTestTimes.h"
 #include "TempFolder.h"
@@ -176,6 +177,25 @@ TEST_F(TaskCSVTest, anExportOfTheSameStoreImportsNothing)
     EXPECT_EQ(summary.tasksCreated, 0);
     EXPECT_EQ(summary.tasksSkipped, 2);
     EXPECT_FALSE(store.context().hasChanges());
+}
+
+TEST_F(TaskCSVTest, theTagsOfCreatedTasksAreDefinedAndCounted)
+{
+    store.insert<TagDefinition>(QStringLiteral("TAG-L"), QStringLiteral("leitura"),
+                                QStringLiteral("purple"), recordsCreated, recordsCreated);
+    records.task(records.taskFields(QStringLiteral("Existente")));
+    const ImportSummary summary = import(QStringLiteral("title,tags\n"
+                                                        "Um,\"casa, trabalho\"\n"
+                                                        "Dois,\"Trabalho, Leitura, ação\"\n"
+                                                        "Existente,ignorada\n"));
+    EXPECT_EQ(summary.tagsCreated, 3) << "casa, trabalho and ação; a skipped row defines none";
+    QStringList names;
+    for (const TagDefinition* tag : store.context().fetch<TagDefinition>())
+        names << tag->name();
+    names.sort();
+    EXPECT_EQ(names, QStringList({QStringLiteral("ação"), QStringLiteral("casa"),
+                                  QStringLiteral("leitura"), QStringLiteral("trabalho")}));
+    EXPECT_TRUE(summary.message().contains(u"3 etiquetas")) << summary.message().toStdString();
 }
 
 TEST_F(TaskCSVTest, rowsAreMatchedByStableIDAndByTitleOnlyWithoutOne)
