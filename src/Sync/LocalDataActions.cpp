@@ -164,6 +164,20 @@ QString LocalDataActions::importLocalCSV(const QString& text, const QDateTime& n
     return summary->message();
 }
 
+QString LocalDataActions::backUpNow(const QDateTime& now) const
+{
+    auto records = LocalDataRecords::fetch(m_context);
+    if (!records)
+        return automaticBackupFailurePrefix() + records.error().description();
+    const AutomaticBackup backup = writeAutomaticBackup(
+        LocalDataTransfer::makeDocument(records.value(), RoutineStore::all(m_defaults),
+                                        RoutineResponseStore::archive(m_defaults), now),
+        now);
+    if (backup.kind != AutomaticBackup::Kind::written)
+        return backup.message;
+    return QStringLiteral("Backup local criado: ") + backup.path;
+}
+
 AutomaticBackup LocalDataActions::createAutomaticBackupIfNeeded(const ProcessFlags& flags,
                                                                 const QDateTime& now)
 {

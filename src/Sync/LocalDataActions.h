@@ -53,6 +53,11 @@ public:
     QString importLocalJSON(const QString& text, const QDateTime& now);
     QString importLocalCSV(const QString& text, const QDateTime& now);
 
+    // Writes a backup at once, whatever the last one: "Backup local criado: " with the file's
+    // path, or "Não foi possível criar backup local: " with the reason. The automatic
+    // backup's schedule is left as it was.
+    QString backUpNow(const QDateTime& now) const;
+
     // Writes a backup when the process is not isolated, the store holds data of the user's
     // and the last one is at least a day old; records the time only on success.
     AutomaticBackup createAutomaticBackupIfNeeded(const ProcessFlags& flags, const QDateTime& now);

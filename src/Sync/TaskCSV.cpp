@@ -346,6 +346,14 @@ private:
 
 } // namespace
 
+QString csvLeavesOutText()
+{
+    return QStringLiteral(
+        "O CSV leva só as tarefas, sem descrição, coluna e ordem do quadro, datas de criação e "
+        "conclusão, subtarefas, cores das etiquetas, hierarquia dos projetos, notas bíblicas e "
+        "rotinas. Para levar tudo, exporte em JSON.");
+}
+
 QString encodeCSV(const QList<IssueTask*>& tasks)
 {
     QStringList rows{encodeRow(columns(), false)};

@@ -25,6 +25,9 @@ class ModelContext;
 
 namespace LocalDataTransfer {
 
+// What a CSV leaves out of the local data, said before one is saved.
+QString csvLeavesOutText();
+
 // The header row alone for no tasks; no line end after the last row.
 QString encodeCSV(const QList<IssueTask*>& tasks);
 

@@ -2,6 +2,7 @@
 #include "FileContents.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
+#include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -15,6 +16,7 @@
 #include "TestStore.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +219,35 @@ TEST_F(LocalDataActionsTest, aFailedBackupIsReportedAndTriedAgainNextTime)
     EXPECT_TRUE(failed.message.startsWith(QStringLiteral("Não foi possível criar backup local: ")))
         << failed.message.toStdString();
     EXPECT_FALSE(defaults->contains(key));
+}
+
+TEST_F(LocalDataActionsTest, aBackupNowIsWrittenWhateverTheScheduleAndRestoresThroughTheImport)
+{
+    records.task(QStringLiteral("Relatório"));
+    ASSERT_TRUE(store.context().save().ok());
+    defaults->setDate(key, transferTime);
+    const QString line = actions.backUpNow(transferTime.addSecs(1));
+    const QString prefix = QStringLiteral("Backup local criado: ");
+    ASSERT_TRUE(line.startsWith(prefix)) << line.toStdString();
+    const QString path = line.mid(prefix.size());
+    EXPECT_EQ(QFileInfo(path).dir().path(), home.file(QStringLiteral("Ov Velmo Beta/Backups")));
+    EXPECT_EQ(backupFiles(), 1);
+    EXPECT_EQ(defaults->dateValue(key), transferTime) << "the automatic schedule is kept";
+
+    TestSupport::TestStore restored;
+    const auto restoredDefaults = Platform::UserDefaults::makeInMemory();
+    LocalDataActions into(restored.context(), *restoredDefaults);
+    const auto text = LocalDataFiles::readImport(path);
+    ASSERT_TRUE(text.ok());
+    EXPECT_TRUE(
+        into.importLocalJSON(text.value(), transferTime).startsWith(u"Importação concluída"));
+    ASSERT_EQ(restored.context().fetchCount<IssueTask>(), 1);
+    EXPECT_EQ(restored.context().fetch<IssueTask>().first()->title(), QStringLiteral("Relatório"));
+
+    ASSERT_TRUE(QDir(home.file(QStringLiteral("Ov Velmo Beta/Backups"))).removeRecursively());
+    ASSERT_TRUE(TestSupport::writeFile(home.file(QStringLiteral("Ov Velmo Beta/Backups")), "x"));
+    EXPECT_TRUE(actions.backUpNow(transferTime)
+                    .startsWith(QStringLiteral("Não foi possível criar backup local: ")));
 }
 
 TEST_F(LocalDataActionsTest, exportsGoToTheChosenFileAndImportsReadFromOne)
