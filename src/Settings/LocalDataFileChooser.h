@@ -17,4 +17,6 @@ public:
     virtual void chooseExportFile(ImportFormat format, const QString& defaultFileName,
                                   Answer chosen) = 0;
     virtual void chooseImportFile(ImportFormat format, Answer chosen) = 0;
+    // A JSON backup, the dialog opening in `folder`, where the backups are.
+    virtual void chooseBackupFile(const QString& folder, Answer chosen) = 0;
 };

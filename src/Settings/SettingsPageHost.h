@@ -32,6 +32,8 @@ public:
     // window refused the import and said why itself.
     virtual QString importJSON(const QString& text) = 0;
     virtual QString importCSV(const QString& text) = 0;
+    // The line to show: where the backup went, or why none was written.
+    virtual QString backUpNow() = 0;
     virtual void seedDemoData() = 0;
     virtual void resetSettings() = 0;
     virtual void deleteAccount() = 0;

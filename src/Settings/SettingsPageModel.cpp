@@ -7,7 +7,9 @@
 #include "Settings/LocalDataFileChooser.h"
 #include "Settings/NotificationSettingsModel.h"
 #include "Settings/SettingsPageHost.h"
+#include "Sync/LocalDataBackup.h"
 #include "Sync/LocalDataFiles.h"
+#include "Sync/TaskCSV.h"
 
 #include <QPointer>
 
@@ -70,7 +72,10 @@ void SettingsPageModel::beginExport(ImportFormat format)
         setTransferMessage(text.error());
         return;
     }
-    setTransferMessage(std::nullopt);
+    // A CSV cannot carry everything: the line says what stays behind while its file is chosen.
+    setTransferMessage(format == ImportFormat::csv
+                           ? std::optional(LocalDataTransfer::csvLeavesOutText())
+                           : std::nullopt);
     QPointer<SettingsPageModel> self(this);
     const QByteArray document = text.value();
     m_files.chooseExportFile(format, ImportFormats::defaultExportFileName(format),
@@ -130,6 +135,28 @@ void SettingsPageModel::finishImport(const std::optional<QString>& path, ImportF
                                                      : m_host.importJSON(text.value());
     if (!line.isEmpty())
         setTransferMessage(line);
+}
+
+void SettingsPageModel::backUpNow()
+{
+    setTransferMessage(m_host.backUpNow());
+}
+
+void SettingsPageModel::restoreFromBackup()
+{
+    const auto folder = LocalDataBackup::defaultBackupDirectory();
+    if (!folder.ok()) {
+        setTransferMessage(QStringLiteral("Não foi possível abrir os backups: ") +
+                           folder.error().message);
+        return;
+    }
+    m_selectedImportFormat = ImportFormat::json;
+    emit changed();
+    QPointer<SettingsPageModel> self(this);
+    m_files.chooseBackupFile(folder.value(), [self](const std::optional<QString>& path) {
+        if (self)
+            self->finishImport(path, ImportFormat::json);
+    });
 }
 
 void SettingsPageModel::seedDemoData()

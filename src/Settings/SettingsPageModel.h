@@ -60,6 +60,11 @@ public:
     // The confirmation's "Escolher JSON"/"Escolher CSV": the chooser opens for that format.
     void confirmImport();
     void dismissImport();
+    // "Fazer backup agora": the line says where the backup went.
+    void backUpNow();
+    // "Restaurar de um backup…": the chooser opens in the backups' folder and the chosen file
+    // is imported as a JSON export is.
+    void restoreFromBackup();
     void seedDemoData();
 
     bool isRestorePresented() const { return m_isRestorePresented; }

@@ -18,6 +18,7 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Platform/Store/ModelContext.h"
 #include "Routines/LocalTaskNotificationScheduler.h"
+#include "ScopedEnvironment.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Settings/LocalDataFileChooser.h"
 #include "Settings/SettingsPageModel.h"
@@ -59,6 +60,7 @@ public:
         chosen(path);
     }
     void chooseImportFile(ImportFormat, Answer chosen) override { chosen(path); }
+    void chooseBackupFile(const QString&, Answer chosen) override { chosen(path); }
 
     std::optional<QString> path;
     QStringList offeredNames;
@@ -242,6 +244,51 @@ TEST_F(SettingsWindowTest, TheDataEntryExportsImportsRestoresAndDeletesThroughTh
     EXPECT_TRUE(transferMessage(view).startsWith(QStringLiteral("Importação concluída: ")))
         << transferMessage(view).toStdString();
     EXPECT_EQ(taskCount(), sampleTasks);
+}
+
+TEST_F(SettingsWindowTest, ABackupNowSaysWhereItWentAndARestoreBringsBackWhatWasLost)
+{
+    TestSupport::ScopedEnvironment dataHome{"XDG_DATA_HOME", folder.path().toUtf8()};
+    SettingsView* view = open(SettingsSection::data);
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(buttonTitled(view, QStringLiteral("Criar dados de exemplo")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (auto* alert = window->findChild<QMessageBox*>())
+        alert->accept();
+    const qsizetype sampleTasks = taskCount();
+    IssueTask* started = nullptr;
+    for (IssueTask* task : window->state().queries().tasks()) {
+        if (task->executionStatus() == ExecutionStatus::doing)
+            started = task;
+    }
+    ASSERT_NE(started, nullptr) << "the sample has a task in progress";
+    const QString startedTitle = started->title();
+
+    view = open(SettingsSection::data);
+    QTest::mouseClick(buttonTitled(view, QStringLiteral("Fazer backup agora")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QString prefix = QStringLiteral("Backup local criado: ");
+    ASSERT_TRUE(transferMessage(view).startsWith(prefix)) << transferMessage(view).toStdString();
+    const QString backup = transferMessage(view).mid(prefix.size());
+    EXPECT_TRUE(backup.startsWith(folder.file("Ov Velmo Beta/Backups/orv-velmo-auto-")))
+        << backup.toStdString();
+    EXPECT_TRUE(TestSupport::contentsOf(backup).contains(startedTitle.toUtf8()));
+
+    store.context().remove(started);
+    ASSERT_TRUE(store.context().save().ok());
+    ASSERT_EQ(taskCount(), sampleTasks - 1);
+
+    files.path = backup;
+    triggerMenu(view, QStringLiteral("Importar"), QStringLiteral("Restaurar de um backup…"));
+    EXPECT_TRUE(transferMessage(view).startsWith(QStringLiteral("Importação concluída: ")))
+        << transferMessage(view).toStdString();
+    EXPECT_EQ(taskCount(), sampleTasks);
+    bool restored = false;
+    for (IssueTask* task : window->state().queries().tasks()) {
+        if (task->title() == startedTitle)
+            restored = task->executionStatus() == ExecutionStatus::doing;
+    }
+    EXPECT_TRUE(restored) << "the task comes back in progress";
 }
 
 TEST_F(SettingsWindowTest, EverySectionIsDrawnInBothAppearancesAtBothWidths)

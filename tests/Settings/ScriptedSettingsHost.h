@@ -64,6 +64,11 @@ public:
         calls << "importCSV:" + text;
         return QStringLiteral("Importação concluída: CSV");
     }
+    QString backUpNow() override
+    {
+        calls << "backUpNow";
+        return QStringLiteral("Backup local criado: /backups/orv-velmo-auto.json");
+    }
     void seedDemoData() override { calls << "seed"; }
     void resetSettings() override { calls << "reset"; }
     void deleteAccount() override { calls << "delete"; }
@@ -103,6 +108,11 @@ public:
     void chooseImportFile(ImportFormat format, Answer chosen) override
     {
         asked << QStringLiteral("import ") + ImportFormats::rawValue(format);
+        chosen(answer);
+    }
+    void chooseBackupFile(const QString& folder, Answer chosen) override
+    {
+        asked << QStringLiteral("backup ") + folder;
         chosen(answer);
     }
 

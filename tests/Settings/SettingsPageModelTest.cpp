@@ -6,6 +6,8 @@
 #include "Model/Settings/AppSettings.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "ScopedEnvironment.h"
+#include "Sync/TaskCSV.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -87,6 +89,34 @@ TEST_F(SettingsPageModelTest, ExportsPrepareTheTextThenWriteTheChosenFile)
     EXPECT_EQ(page().transferMessage(), QStringLiteral("Arquivo exportado: saída.csv"));
     EXPECT_EQ(TestSupport::contentsOf(*files.answer), "title\nRelatório\n");
     EXPECT_EQ(TestSupport::permissionsOf(*files.answer), mode_t(0600));
+}
+
+TEST_F(SettingsPageModelTest, ACSVSaysWhatItLeavesOutBeforeItsFileIsChosen)
+{
+    page().beginExport(ImportFormat::csv);
+    EXPECT_EQ(files.asked.last(), QStringLiteral("export CSV orv-velmo-export.csv"));
+    EXPECT_EQ(page().transferMessage(), LocalDataTransfer::csvLeavesOutText())
+        << "a cancelled save leaves the line";
+    EXPECT_TRUE(page().transferMessage()->contains(u"exporte em JSON"));
+    page().beginExport(ImportFormat::json);
+    EXPECT_EQ(page().transferMessage(), std::nullopt);
+}
+
+TEST_F(SettingsPageModelTest, ABackupNowSaysWhereItWentAndARestoreOpensTheBackups)
+{
+    page().backUpNow();
+    EXPECT_EQ(host.calls, QStringList{"backUpNow"});
+    EXPECT_EQ(page().transferMessage(),
+              QStringLiteral("Backup local criado: /backups/orv-velmo-auto.json"));
+
+    TestSupport::ScopedEnvironment dataHome{"XDG_DATA_HOME", folder.path().toUtf8()};
+    files.answer = folder.file("orv-velmo-auto-20260303-081500.json");
+    ASSERT_TRUE(TestSupport::writeFile(*files.answer, "{\"version\":7}"));
+    page().restoreFromBackup();
+    EXPECT_EQ(files.asked, QStringList{"backup " + folder.file("Ov Velmo Beta/Backups")});
+    EXPECT_EQ(host.calls.last(), QStringLiteral("importJSON:{\"version\":7}"));
+    EXPECT_EQ(page().transferMessage(), QStringLiteral("Importação concluída: JSON"));
+    EXPECT_EQ(page().selectedImportFormat(), ImportFormat::json);
 }
 
 TEST_F(SettingsPageModelTest, AnImportWaitsForItsConfirmationAndReadsTheChosenFile)

@@ -57,6 +57,13 @@ QString SettingsPageActions::importCSV(const QString& text)
         .importLocalCSV(text, m_environment.clock.now());
 }
 
+QString SettingsPageActions::backUpNow()
+{
+    // Named in local time, as the automatic backups are.
+    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
+        .backUpNow(m_environment.clock.now().toLocalTime());
+}
+
 void SettingsPageActions::seedDemoData()
 {
     MainWindowState& state = m_environment.state;

@@ -49,6 +49,7 @@ public:
     Platform::Result<QByteArray, QString> exportCSV() override;
     QString importJSON(const QString& text) override;
     QString importCSV(const QString& text) override;
+    QString backUpNow() override;
     void seedDemoData() override;
     void resetSettings() override;
     void deleteAccount() override;

@@ -36,6 +36,9 @@ public:
                               [this] { this->page().requestImport(ImportFormat::json); });
         importMenu->addAction(QStringLiteral("CSV"), this,
                               [this] { this->page().requestImport(ImportFormat::csv); });
+        importMenu->addSeparator();
+        importMenu->addAction(QStringLiteral("Restaurar de um backup…"), this,
+                              [this] { this->page().restoreFromBackup(); });
         m_export = menuButton(QStringLiteral("Exportar"), QStringLiteral("square.and.arrow.up"),
                               exportMenu);
         m_import = menuButton(QStringLiteral("Importar"), QStringLiteral("square.and.arrow.down"),
@@ -44,6 +47,9 @@ public:
         row->setSpacing(10);
         row->addWidget(m_export);
         row->addWidget(m_import);
+        row->addWidget(button(QStringLiteral("Fazer backup agora"), QStringLiteral("externaldrive"),
+                              AppActionButtonVariant::secondary,
+                              [this] { this->page().backUpNow(); }));
         row->addStretch(1);
         addRowLayout(row);
         addCaption(QStringLiteral(

@@ -51,9 +51,20 @@ void DesktopFileChooser::chooseExportFile(ImportFormat format, const QString& de
 
 void DesktopFileChooser::chooseImportFile(ImportFormat format, Answer chosen)
 {
-    auto* dialog =
-        new QFileDialog(window(), QStringLiteral("Importar ") + ImportFormats::rawValue(format),
-                        documentsFolder(), ImportFormats::fileFilter(format));
+    openFile(QStringLiteral("Importar ") + ImportFormats::rawValue(format), documentsFolder(),
+             ImportFormats::fileFilter(format), std::move(chosen));
+}
+
+void DesktopFileChooser::chooseBackupFile(const QString& folder, Answer chosen)
+{
+    openFile(QStringLiteral("Restaurar de um backup"), folder,
+             ImportFormats::fileFilter(ImportFormat::json), std::move(chosen));
+}
+
+void DesktopFileChooser::openFile(const QString& title, const QString& folder,
+                                  const QString& filter, Answer chosen)
+{
+    auto* dialog = new QFileDialog(window(), title, folder, filter);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     present(dialog, std::move(chosen));

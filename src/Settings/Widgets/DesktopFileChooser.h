@@ -17,9 +17,12 @@ public:
     void chooseExportFile(ImportFormat format, const QString& defaultFileName,
                           Answer chosen) override;
     void chooseImportFile(ImportFormat format, Answer chosen) override;
+    void chooseBackupFile(const QString& folder, Answer chosen) override;
 
 private:
     QWidget* window() const;
+    void openFile(const QString& title, const QString& folder, const QString& filter,
+                  Answer chosen);
 
     std::function<QWidget*()> m_parent;
 };
