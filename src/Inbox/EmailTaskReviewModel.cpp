@@ -64,12 +64,15 @@ TaskSchedule EmailTaskReviewModel::schedule() const
         QDateTime(local.date(), QTime(time.hour(), time.minute()), m_timeZone));
 }
 
-std::optional<EmailTaskDraft> EmailTaskReviewModel::draft() const
+std::optional<TaskDraft> EmailTaskReviewModel::draft() const
 {
     if (!canCreate())
         return std::nullopt;
-    return EmailTaskDraft{m_message.webURL, m_title.trimmed(), m_detail.trimmed(), m_priority,
-                          schedule()};
+    return TaskDraft{.title = m_title.trimmed(),
+                     .priority = m_priority,
+                     .schedule = schedule(),
+                     .detail = m_detail.trimmed(),
+                     .origin = TaskOrigin::email(m_message.webURL)};
 }
 
 void EmailTaskReviewModel::setTitle(const QString& title)

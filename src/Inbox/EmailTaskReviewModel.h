@@ -9,7 +9,7 @@
 
 #include "Assistant/VelmoSkillContext.h"
 #include "Inbox/EmailTriage.h"
-#include "Model/Tasks/EmailTaskDraft.h"
+#include "Model/Tasks/TaskDraft.h"
 #include "Platform/Async/CancellationSource.h"
 
 #include <QObject>
@@ -48,7 +48,7 @@ public:
     QString suggestionDisabledReason() const;
     TaskSchedule schedule() const;
     // What "Criar tarefa" hands on; none while the title is blank.
-    std::optional<EmailTaskDraft> draft() const;
+    std::optional<TaskDraft> draft() const;
 
     void setTitle(const QString& title);
     void setDetail(const QString& detail);

@@ -101,14 +101,14 @@ TEST_F(EmailTaskReviewModelTest, TheSwitchesMakeTheScheduleAndTheDraftCarriesTri
     model->setHasScheduledDate(false);
     EXPECT_FALSE(model->hasScheduledTime());
 
-    const std::optional<EmailTaskDraft> draft = model->draft();
+    const std::optional<TaskDraft> draft = model->draft();
     ASSERT_TRUE(draft);
     EXPECT_EQ(draft->title, QStringLiteral("Aprovar orçamento"));
     EXPECT_EQ(draft->detail, QStringLiteral("De: Carla <carla@obra.com.br>\n\nSegue o orçamento"));
     EXPECT_EQ(draft->priority, TaskPriority::high);
     EXPECT_EQ(draft->schedule.kind(), TaskSchedule::Kind::none);
-    EXPECT_EQ(draft->messageWebURL, reviewedMessage("").webURL);
-    ASSERT_TRUE(draft->messageWebURL);
+    EXPECT_EQ(draft->origin, TaskOrigin::email(reviewedMessage("").webURL));
+    ASSERT_TRUE(reviewedMessage("").webURL);
 
     const auto isolated = review("x", ProcessFlags{false, true, false});
     isolated->loadBody();

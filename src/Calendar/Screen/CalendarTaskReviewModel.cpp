@@ -65,14 +65,14 @@ std::optional<QDateTime> CalendarTaskReviewModel::resolvedDueAt() const
     return start->addSecs(m_event.start->secsTo(*m_event.end));
 }
 
-CalendarTaskDraft CalendarTaskReviewModel::draft() const
+TaskDraft CalendarTaskReviewModel::draft() const
 {
-    return {.event = m_event,
-            .title = title.trimmed(),
-            .detail = detail.trimmed(),
+    return {.title = title.trimmed(),
             .priority = priority,
             .schedule = schedule(),
-            .dueAt = resolvedDueAt()};
+            .detail = detail.trimmed(),
+            .dueAt = resolvedDueAt(),
+            .origin = TaskOrigin::meeting(m_event.eventLink, m_event.meetLink)};
 }
 
 QString CalendarTaskReviewModel::scheduleExplanation() const

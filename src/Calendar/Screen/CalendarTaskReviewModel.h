@@ -4,7 +4,8 @@
 #pragma once
 
 #include "Assistant/EmailTaskSuggestionResult.h"
-#include "Calendar/Screen/CalendarTaskDraft.h"
+#include "Model/Tasks/TaskDraft.h"
+#include "Timeline/CalendarEventSummary.h"
 
 #include <QTimeZone>
 #include <QUuid>
@@ -56,7 +57,7 @@ public:
     TaskSchedule schedule() const;
     std::optional<QDateTime> resolvedDueAt() const;
     // The texts trimmed of whitespace and newlines.
-    CalendarTaskDraft draft() const;
+    TaskDraft draft() const;
     // The line under the schedule toggles.
     QString scheduleExplanation() const;
 

@@ -101,7 +101,7 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
         host, CalendarEventDetailProvider::Services{
                   {*m_googleAuth, *m_credentials, *m_transport, {}, m_isIsolated},
                   m_details.skills,
-                  m_details.createTask,
+                  m_details.taskCreator,
                   [&clock] { return clock.now(); },
                   calendar.timeZone(),
                   m_isIsolated});

@@ -2,6 +2,7 @@
 
 #include "Assistant/EmailAISuggester.h"
 #include "Assistant/VelmoSkillControl.h"
+#include "Commands/TaskCreator.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
@@ -48,12 +49,11 @@ QList<std::pair<QVariant, QString>> priorityOptions()
 } // namespace
 
 CalendarTaskReviewSheet::CalendarTaskReviewSheet(const CalendarEventSummary& event,
-                                                 CreateTask createTask,
+                                                 TaskCreator& taskCreator,
                                                  Assistant::VelmoSkillContext skills,
                                                  const QDateTime& now, const QTimeZone& zone,
                                                  QWidget* parent)
-    : QDialog(parent), m_model(event, now, zone), m_createTask(std::move(createTask)),
-      m_skills(skills)
+    : QDialog(parent), m_model(event, now, zone), m_taskCreator(taskCreator), m_skills(skills)
 {
     setWindowModality(Qt::WindowModal);
     setWindowTitle(CalendarTaskReviewModel::heading);
@@ -232,7 +232,7 @@ void CalendarTaskReviewSheet::create()
     readFields();
     if (!m_model.canCreate())
         return;
-    if (m_createTask(m_model.draft()))
+    if (m_taskCreator.createTask(m_model.draft()))
         accept();
 }
 

@@ -9,13 +9,13 @@
 #include "Platform/Async/CancellationSource.h"
 
 #include <QDialog>
-#include <functional>
 
 class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTimeEdit;
+class TaskCreator;
 namespace DesignSystem {
 class AppActionButton;
 class AppSegmentedTabs;
@@ -26,9 +26,7 @@ class StyledButton;
 class CalendarTaskReviewSheet : public QDialog {
     Q_OBJECT
 public:
-    using CreateTask = std::function<bool(const CalendarTaskDraft&)>;
-
-    CalendarTaskReviewSheet(const CalendarEventSummary& event, CreateTask createTask,
+    CalendarTaskReviewSheet(const CalendarEventSummary& event, TaskCreator& taskCreator,
                             Assistant::VelmoSkillContext skills, const QDateTime& now,
                             const QTimeZone& zone, QWidget* parent = nullptr);
     ~CalendarTaskReviewSheet() override;
@@ -58,7 +56,7 @@ private:
     void outlineDetail();
 
     CalendarTaskReviewModel m_model;
-    CreateTask m_createTask;
+    TaskCreator& m_taskCreator;
     Assistant::VelmoSkillContext m_skills;
     std::optional<Platform::CancellationSource> m_suggestion;
     QLineEdit* m_title;

@@ -1,5 +1,6 @@
 #include "Inbox/Widgets/EmailTaskReviewSheet.h"
 
+#include "Commands/TaskCreator.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppSwitch.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
@@ -41,9 +42,9 @@ std::optional<QString> reasonOf(const QString& reason)
 
 } // namespace
 
-EmailTaskReviewSheet::EmailTaskReviewSheet(EmailTaskReviewModel& model, CreateTask createTask,
+EmailTaskReviewSheet::EmailTaskReviewSheet(EmailTaskReviewModel& model, TaskCreator& taskCreator,
                                            QWidget* parent)
-    : QDialog(parent), m_model(model), m_createTask(std::move(createTask))
+    : QDialog(parent), m_model(model), m_taskCreator(taskCreator)
 {
     setWindowTitle(QStringLiteral("Criar tarefa do e-mail"));
     setAccessibleName(QStringLiteral("Criar tarefa do e-mail"));
@@ -207,7 +208,7 @@ void EmailTaskReviewSheet::refresh()
 
 void EmailTaskReviewSheet::create()
 {
-    const std::optional<EmailTaskDraft> draft = m_model.draft();
-    if (draft && m_createTask(*draft))
+    const std::optional<TaskDraft> draft = m_model.draft();
+    if (draft && m_taskCreator.createTask(*draft))
         accept();
 }

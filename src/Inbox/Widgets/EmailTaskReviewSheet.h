@@ -3,10 +3,7 @@
 // the window and closes only when the task was made.
 #pragma once
 
-#include "Model/Tasks/EmailTaskDraft.h"
-
 #include <QDialog>
-#include <functional>
 
 class EmailTaskReviewModel;
 class QComboBox;
@@ -15,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTimeEdit;
+class TaskCreator;
 namespace DesignSystem {
 class AppActionButton;
 class AppSwitch;
@@ -23,9 +21,7 @@ class AppSwitch;
 class EmailTaskReviewSheet final : public QDialog {
     Q_OBJECT
 public:
-    using CreateTask = std::function<bool(const EmailTaskDraft&)>;
-
-    EmailTaskReviewSheet(EmailTaskReviewModel& model, CreateTask createTask,
+    EmailTaskReviewSheet(EmailTaskReviewModel& model, TaskCreator& taskCreator,
                          QWidget* parent = nullptr);
 
     EmailTaskReviewModel& model() const { return m_model; }
@@ -35,7 +31,7 @@ private:
     void create();
 
     EmailTaskReviewModel& m_model;
-    CreateTask m_createTask;
+    TaskCreator& m_taskCreator;
     QLineEdit* m_title;
     QComboBox* m_priority;
     DesignSystem::AppSwitch* m_hasDate;

@@ -46,10 +46,9 @@ struct InboxMailEndpoints {
 class InboxScreenProvider final : public QObject, public ScreenProvider {
     Q_OBJECT
 public:
-    // `createTask` makes the task of a reviewed e-mail; true when it was made and saved.
+    // `taskCreator` makes the task of a reviewed e-mail.
     InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags, Platform::Keychain& keychain,
-                        Platform::UserDefaults& defaults,
-                        EmailTaskReviewSheet::CreateTask createTask,
+                        Platform::UserDefaults& defaults, TaskCreator& taskCreator,
                         std::optional<Assistant::VelmoSkillContext> assistant = std::nullopt,
                         InboxMailEndpoints endpoints = {}, QObject* parent = nullptr);
     ~InboxScreenProvider() override;
@@ -89,7 +88,7 @@ private:
     const ProcessFlags& m_flags;
     Platform::Keychain& m_keychain;
     Platform::UserDefaults& m_defaults;
-    EmailTaskReviewSheet::CreateTask m_createTask;
+    TaskCreator& m_taskCreator;
     std::optional<Assistant::VelmoSkillContext> m_assistant;
     InboxMailEndpoints m_endpoints;
     std::unique_ptr<Platform::NetworkHttpTransport> m_transport;

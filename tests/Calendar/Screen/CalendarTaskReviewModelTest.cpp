@@ -115,8 +115,8 @@ TEST(CalendarTaskReviewModelTest, DraftScheduleAndDeadline)
         model.title = QStringLiteral("  Preparar demo \n");
         model.detail = QStringLiteral(" \n\t ");
         model.priority = TaskPriority::high;
-        const CalendarTaskDraft draft = model.draft();
-        EXPECT_EQ(draft.event, c.event);
+        const TaskDraft draft = model.draft();
+        EXPECT_EQ(draft.origin, TaskOrigin::meeting(c.event.eventLink, c.event.meetLink));
         EXPECT_EQ(draft.title, QStringLiteral("Preparar demo"));
         EXPECT_EQ(draft.detail, QString());
         EXPECT_EQ(draft.priority, TaskPriority::high);
