@@ -199,7 +199,7 @@ TEST_F(CalendarEventSheetsTest, SuggestionFillsTheDraftUnlessTheUserTypedMeanwhi
                   typesMeanwhile ? QStringLiteral("Meu título") : QStringLiteral("Enviar a ata"));
         EXPECT_EQ(sheet.model().priority,
                   typesMeanwhile ? TaskPriority::medium : TaskPriority::high);
-        EXPECT_EQ(sheet.model().suggestMessage().has_value(), !typesMeanwhile);
+        EXPECT_EQ(sheet.model().status().has_value(), !typesMeanwhile);
         EXPECT_TRUE(sheet.suggestButton()->isEnabled());
     }
 }
