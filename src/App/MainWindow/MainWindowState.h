@@ -11,7 +11,7 @@
 // `infoMessage`.
 #pragma once
 
-#include "App/Account/AccountMenuContent.h"
+#include "App/MainWindow/AccountMenuContent.h"
 #include "Commands/WriteGate.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
