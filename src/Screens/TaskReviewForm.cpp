@@ -1,7 +1,6 @@
 #include "Screens/TaskReviewForm.h"
 
 #include "Model/Account/LocalAccountLifecycle.h"
-#include "Model/Tasks/TaskScheduleDay.h"
 
 TaskReviewForm::TaskReviewForm(QString title, QString detail, QDateTime scheduledDate,
                                QTimeZone zone, Texts texts)
@@ -10,35 +9,16 @@ TaskReviewForm::TaskReviewForm(QString title, QString detail, QDateTime schedule
 {
 }
 
-void TaskReviewForm::setHasScheduledDate(bool on)
-{
-    m_hasScheduledDate = on;
-    if (!on)
-        m_hasScheduledTime = false;
-}
-
 QString TaskReviewForm::createDisabledReason() const
 {
     return canCreate() ? QString() : m_texts.missingTitleReason;
 }
 
-TaskSchedule TaskReviewForm::schedule() const
-{
-    if (!m_hasScheduledDate)
-        return TaskSchedule::none();
-    if (!m_hasScheduledTime)
-        return TaskSchedule::dateOnly(TaskScheduleDay(scheduledDate, m_zone));
-    const QDateTime local = scheduledDate.toTimeZone(m_zone);
-    const QDateTime minute(local.date(), QTime(local.time().hour(), local.time().minute()), m_zone);
-    // A minute the zone skips (a clock change) keeps the instant chosen.
-    return TaskSchedule::timed(minute.isValid() ? minute : scheduledDate);
-}
-
 QString TaskReviewForm::scheduleExplanation() const
 {
-    if (!m_hasScheduledDate)
+    if (!hasScheduledDate())
         return undatedExplanation;
-    return m_hasScheduledTime ? m_texts.timedExplanation : m_texts.dateOnlyExplanation;
+    return hasScheduledTime() ? m_texts.timedExplanation : m_texts.dateOnlyExplanation;
 }
 
 TaskDraft TaskReviewForm::draft() const

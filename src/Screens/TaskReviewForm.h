@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Model/Tasks/TaskDraft.h"
+#include "Model/Tasks/TaskScheduleChoice.h"
 
 #include <QDateTime>
 #include <QString>
@@ -40,17 +41,17 @@ public:
     QDateTime scheduledDate;
 
     const QTimeZone& zone() const { return m_zone; }
-    bool hasScheduledDate() const { return m_hasScheduledDate; }
+    bool hasScheduledDate() const { return m_scheduleChoice.hasDate(); }
     // Turning the date off turns the time off too.
-    void setHasScheduledDate(bool on);
-    bool hasScheduledTime() const { return m_hasScheduledTime; }
-    void setHasScheduledTime(bool on) { m_hasScheduledTime = on && m_hasScheduledDate; }
+    void setHasScheduledDate(bool on) { m_scheduleChoice.setHasDate(on); }
+    bool hasScheduledTime() const { return m_scheduleChoice.hasTime(); }
+    void setHasScheduledTime(bool on) { m_scheduleChoice.setHasTime(on); }
 
     bool canCreate() const { return !title.trimmed().isEmpty(); }
     // Empty while the task can be made.
     QString createDisabledReason() const;
     // None, the chosen day, or the chosen minute (seconds dropped).
-    TaskSchedule schedule() const;
+    TaskSchedule schedule() const { return m_scheduleChoice.schedule(scheduledDate, m_zone); }
     // The line under the schedule switches.
     QString scheduleExplanation() const;
     // The title and detail trimmed of whitespace and newlines, the priority and the schedule.
@@ -88,8 +89,7 @@ public:
 private:
     QTimeZone m_zone;
     Texts m_texts;
-    bool m_hasScheduledDate = false;
-    bool m_hasScheduledTime = false;
+    TaskScheduleChoice m_scheduleChoice;
     bool m_isSuggesting = false;
     QUuid m_suggestionRequestID = QUuid::createUuid();
     std::optional<QString> m_status;

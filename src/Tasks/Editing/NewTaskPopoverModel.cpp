@@ -85,15 +85,13 @@ void NewTaskPopoverModel::selectProject(const QString& id)
 
 void NewTaskPopoverModel::setHasScheduledDate(bool on)
 {
-    m_hasScheduledDate = on;
-    if (!on)
-        m_hasScheduledTime = false;
+    m_scheduleChoice.setHasDate(on);
     emit changed();
 }
 
 void NewTaskPopoverModel::setHasScheduledTime(bool on)
 {
-    m_hasScheduledTime = on && m_hasScheduledDate;
+    m_scheduleChoice.setHasTime(on);
     emit changed();
 }
 
@@ -130,14 +128,7 @@ void NewTaskPopoverModel::setTitleFocused(bool focused)
 
 TaskSchedule NewTaskPopoverModel::schedule() const
 {
-    if (!m_hasScheduledDate)
-        return TaskSchedule::none();
-    if (!m_hasScheduledTime)
-        return TaskSchedule::dateOnly(TaskScheduleDay(m_scheduledDate, m_services.timeZone));
-    const QTime clock = m_scheduledDate.time();
-    const QDateTime start(m_scheduledDate.date(), QTime(clock.hour(), clock.minute()),
-                          m_services.timeZone);
-    return TaskSchedule::timed(start.isValid() ? start : m_scheduledDate);
+    return m_scheduleChoice.schedule(m_scheduledDate, m_services.timeZone);
 }
 
 QString NewTaskPopoverModel::scheduleHelpText() const

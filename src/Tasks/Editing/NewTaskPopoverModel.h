@@ -8,6 +8,7 @@
 #include "DesignSystem/Rules/TaskMenuEntry.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "Model/Tasks/TaskSchedule.h"
+#include "Model/Tasks/TaskScheduleChoice.h"
 #include "Platform/Core/Clock.h"
 
 #include <QDateTime>
@@ -62,9 +63,9 @@ public:
     QList<DesignSystem::AppTaskMenuEntry> projectEntries() const;
     // The empty id or a project's; any other id changes nothing.
     void selectProject(const QString& id);
-    bool hasScheduledDate() const { return m_hasScheduledDate; }
+    bool hasScheduledDate() const { return m_scheduleChoice.hasDate(); }
     void setHasScheduledDate(bool on);
-    bool hasScheduledTime() const { return m_hasScheduledTime; }
+    bool hasScheduledTime() const { return m_scheduleChoice.hasTime(); }
     void setHasScheduledTime(bool on);
     QDateTime scheduledDate() const { return m_scheduledDate; }
     void setScheduledDate(const QDateTime& date);
@@ -100,8 +101,7 @@ private:
     QString m_detail;
     TaskPriority m_priority = TaskPriority::medium;
     QString m_projectID;
-    bool m_hasScheduledDate = true;
-    bool m_hasScheduledTime = false;
+    TaskScheduleChoice m_scheduleChoice{true};
     QDateTime m_scheduledDate;
     bool m_hasDueDate = false;
     QDateTime m_dueAt;
