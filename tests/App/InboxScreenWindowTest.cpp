@@ -14,6 +14,7 @@
 #include "Inbox/Widgets/InboxView.h"
 #include "Integrations/Google/GoogleToken.h"
 #include "Integrations/OAuth/OAuthTokenStore.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "LocalHttpServer.h"
 #include "Model/Notices/AppNotification.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -74,15 +75,22 @@ protected:
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     ProcessFlags flags;
+    ConnectedServices services{{*defaults,
+                                store.context().clock(),
+                                &keychain,
+                                nullptr,
+                                nullptr,
+                                {},
+                                MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}}};
     TestSupport::RecordingTaskCreator creator;
     InboxScreenProvider provider{
         state,
         flags,
-        keychain,
+        services,
         *defaults,
         creator,
         std::nullopt,
-        InboxMailEndpoints{server.baseUrl(), {}, {server.baseUrl(), server.baseUrl()}}};
+        InboxMailEndpoints{server.baseUrl(), {server.baseUrl(), server.baseUrl()}}};
     std::unique_ptr<QWidget> page;
 };
 
@@ -208,8 +216,8 @@ TEST_F(InboxScreenWindowTest, ANewDigestLeavesItsNoticeInTheWindowsStore)
     model.enqueueReply(Platform::JsonValue(QStringLiteral("- Novidade")));
     model.enqueueReply(Platform::JsonValue(QStringLiteral("Dia calmo.")));
     InboxScreenProvider assisted(
-        state, flags, keychain, *defaults, creator, Assistant::VelmoSkillContext{model, control},
-        InboxMailEndpoints{server.baseUrl(), {}, {server.baseUrl(), server.baseUrl()}});
+        state, flags, services, *defaults, creator, Assistant::VelmoSkillContext{model, control},
+        InboxMailEndpoints{server.baseUrl(), {server.baseUrl(), server.baseUrl()}});
     std::unique_ptr<QWidget> page(assisted.makePage(TaskFilter::Kind::inbox));
     page->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return assisted.model()->digest().has_value(); },
