@@ -5,7 +5,8 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "Commands/TaskCreator.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
-#include "Platform/Store/ModelContext.h"
+#include "Platform/Core/Clock.h"
+#include "Screens/ScreenContext.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/Widgets/AskVelmoTaskForm.h"
 #include "Tasks/Widgets/Editing/NewTaskPopover.h"
@@ -23,10 +24,10 @@ NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreator& taskCreator,
                                 state.quickCreateInitialMode() == QuickCreateInitialMode::askVelmo
                                     ? NewTaskPopoverModel::TaskMode::askVelmo
                                     : NewTaskPopoverModel::TaskMode::manual,
-                                taskCreator, {.clock = state.modelContext().clock()}, this);
+                                taskCreator, {.clock = state.screenContext().clock()}, this);
     auto makeCaptureForm =
         [this, projects, &taskCreator, &languageModel,
-         &clock = state.modelContext().clock()](std::function<void()> back) -> QWidget* {
+         &clock = state.screenContext().clock()](std::function<void()> back) -> QWidget* {
         m_captureModel = new AskVelmoTaskFormModel(
             projects,
             [this, &taskCreator](const NLTaskParsing::ParsedTask& parsed) {

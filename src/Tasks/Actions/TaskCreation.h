@@ -15,6 +15,9 @@
 
 class IssueTask;
 class ScreenHost;
+namespace Store {
+class ModelContext;
+}
 
 class TaskCreation final : public TaskCreator {
 public:
@@ -48,6 +51,9 @@ public:
     void openRequestedTask(const QString& stableID);
 
 private:
+    // The capture's edits, inside the write gate's change.
+    bool addTaskFromNLCapture(Store::ModelContext& context,
+                              const NLTaskParsing::ParsedTask& parsed);
     void synchronizeReminders(const QList<IssueTask*>& tasks);
     void selectCreatedTask(IssueTask* task, const TaskFilter& list);
 
