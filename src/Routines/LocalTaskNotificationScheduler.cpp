@@ -19,7 +19,6 @@ using NotificationScheduling::ResetGuard;
 using Outcome = SchedulingResult<TaskNotificationStatus>;
 
 const QString snoozeMark = QStringLiteral(".snooze.");
-const QString completedStatus = QStringLiteral("Concluidos");
 
 // What a synchronisation needs of the tasks, taken before its first wait: the plan, and when
 // each open task last changed, for the snoozed copies.
@@ -39,7 +38,7 @@ TaskSnapshot snapshotOf(const QList<IssueTask*>& tasks, const QDateTime& now,
     if (!remindersEnabled(defaults))
         return snapshot;
     for (const IssueTask* task : tasks) {
-        if (task->statusRawValue() != completedStatus)
+        if (task->isOpen())
             snapshot.openTaskChanges.insert(task->stableID(), task->updatedAt());
     }
     return snapshot;
@@ -163,7 +162,7 @@ QList<TaskNotificationPlan> plannedNotifications(const QList<IssueTask*>& tasks,
     QList<TaskNotificationPlan> plans;
     plans.reserve(2 * tasks.size());
     for (const IssueTask* task : tasks) {
-        if (task->statusRawValue() == completedStatus)
+        if (task->isCompleted())
             continue;
         if (const auto start = task->taskSchedule().start(); ahead(start))
             plans.append(plan(*task, TaskNotificationKind::scheduled, *start));
