@@ -5,6 +5,7 @@
 #include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Layout/ClearScrollArea.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Completed/CompletedTasksPageModel.h"
@@ -24,18 +25,6 @@ using namespace DesignSystem;
 namespace {
 
 constexpr int completedMargin = 20;
-
-QScrollArea* completedScroll(QWidget* content, bool sideways)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(!sideways);
-    scroll->setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return scroll;
-}
 
 } // namespace
 
@@ -100,14 +89,14 @@ CompletedTasksView::CompletedTasksView(CompletedTasksPageModel& model, const Pla
     m_listColumn->setContentsMargins(completedMargin, 0, completedMargin, completedMargin);
     m_listColumn->setSpacing(18);
     m_listColumn->addStretch(1);
-    m_pages->addWidget(completedScroll(m_list, false));
+    m_pages->addWidget(clearScrollArea(m_list, ScrollDirections::vertical));
     auto* calendar = new QWidget;
     auto* calendarColumn = new QVBoxLayout(calendar);
     calendarColumn->setContentsMargins(completedMargin, 0, completedMargin, completedMargin);
     calendarColumn->setSizeConstraint(QLayout::SetFixedSize);
     m_grid = new CompletedCalendarGrid(m_model, calendar);
     calendarColumn->addWidget(m_grid);
-    m_pages->addWidget(completedScroll(calendar, true));
+    m_pages->addWidget(clearScrollArea(calendar, ScrollDirections::both));
     column->addWidget(m_pages, 1);
 
     connect(m_tabs, &AppHeaderTabs::selectionChanged, this, [this](const QVariant& mode) {

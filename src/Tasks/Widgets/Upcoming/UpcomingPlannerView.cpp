@@ -6,6 +6,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Layout/ClearScrollArea.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -30,18 +31,6 @@ using namespace DesignSystem;
 namespace {
 
 constexpr int plannerMargin = 20;
-
-QScrollArea* plannerScroll(QWidget* content, bool sideways)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(!sideways);
-    scroll->setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return scroll;
-}
 
 } // namespace
 
@@ -138,7 +127,7 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
     }
     sections->addStretch(1);
     list->setAccessibleName(QStringLiteral("Lista de próximas tarefas"));
-    m_pages->addWidget(plannerScroll(list, false));
+    m_pages->addWidget(clearScrollArea(list, ScrollDirections::vertical));
 
     auto* calendar = new QWidget;
     auto* calendarColumn = new QVBoxLayout(calendar);
@@ -148,7 +137,7 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
     m_monthGrid = new UpcomingMonthGrid(m_model, calendar);
     calendarColumn->addWidget(m_dayColumns);
     calendarColumn->addWidget(m_monthGrid);
-    m_calendarScroll = plannerScroll(calendar, true);
+    m_calendarScroll = clearScrollArea(calendar, ScrollDirections::both);
     m_pages->addWidget(m_calendarScroll);
     column->addWidget(m_pages, 1);
 
