@@ -209,14 +209,14 @@ QFuture<Outcome> synchronizeIfAllowed(const NotificationSchedulingContext& conte
 {
     const ResetGuard guard(context);
     if (!context.defaults)
-        return QtFuture::makeReadyFuture<Outcome>(
-            Platform::failure(NotificationSchedulingError::cancelled()));
+        return NotificationScheduling::readyFailure<TaskNotificationStatus>(
+            NotificationSchedulingError::cancelled());
     const TaskSnapshot snapshot = snapshotOf(tasks, now, *context.defaults);
     return NotificationScheduling::authorizationStatus(context)
         .then([context, snapshot, now, guard](RitualNotificationAuthorizationStatus status) {
             if (guard.isInterrupted())
-                return QtFuture::makeReadyFuture<Outcome>(
-                    Platform::failure(NotificationSchedulingError::cancelled()));
+                return NotificationScheduling::readyFailure<TaskNotificationStatus>(
+                    NotificationSchedulingError::cancelled());
             if (!isAllowed(status))
                 return QtFuture::makeReadyFuture<Outcome>(TaskNotificationStatus{
                     status, pendingCount(context), int(snapshot.plans.size())});
@@ -231,20 +231,13 @@ QFuture<Outcome> requestAuthorizationAndSynchronize(const NotificationScheduling
 {
     const ResetGuard guard(context);
     if (!context.defaults)
-        return QtFuture::makeReadyFuture<Outcome>(
-            Platform::failure(NotificationSchedulingError::cancelled()));
+        return NotificationScheduling::readyFailure<TaskNotificationStatus>(
+            NotificationSchedulingError::cancelled());
     const TaskSnapshot snapshot = snapshotOf(tasks, now, *context.defaults);
-    return NotificationScheduling::requestAuthorization(context)
-        .then([context, snapshot, now, guard](bool granted) {
-            if (guard.isInterrupted())
-                return QtFuture::makeReadyFuture<Outcome>(
-                    Platform::failure(NotificationSchedulingError::cancelled()));
-            if (!granted)
-                return QtFuture::makeReadyFuture<Outcome>(
-                    Platform::failure(NotificationSchedulingError::denied()));
+    return NotificationScheduling::scheduleOnceGranted<TaskNotificationStatus>(
+        context, guard, [context, snapshot, now, guard] {
             return replaceAndReport(context, snapshot, now, guard);
-        })
-        .unwrap();
+        });
 }
 
 QFuture<TaskNotificationStatus> status(const NotificationSchedulingContext& context,
@@ -262,27 +255,21 @@ QFuture<TaskNotificationStatus> status(const NotificationSchedulingContext& cont
 
 QFuture<SchedulingResult<void>> sendTestTaskReminder(const NotificationSchedulingContext& context)
 {
-    using TestOutcome = SchedulingResult<void>;
     const ResetGuard guard(context);
-    return NotificationScheduling::authorizationAskedOnce(context, guard)
-        .then([context, guard](RitualNotificationAuthorizationStatus status) -> TestOutcome {
-            if (guard.isInterrupted())
-                return Platform::failure(NotificationSchedulingError::cancelled());
-            if (!isAllowed(status))
-                return Platform::failure(NotificationSchedulingError::denied());
-            const QString category = rawValue(VelmoNotificationCategory::task);
-            Platform::NotificationContent content;
-            content.title = QStringLiteral("Tarefa planejada");
-            content.body = QStringLiteral("Teste de lembrete do Orv-Velmo.");
-            content.sound = Platform::NotificationSound::Default;
-            content.threadIdentifier = category;
-            content.categoryIdentifier = category;
-            content.userInfo = {{NotificationActionContract::categoryKey, category},
-                                {NotificationActionContract::taskIDKey, QStringLiteral("test")}};
-            return NotificationScheduling::addGuarded(
-                context, guard,
-                {testIdentifier, content, Platform::NotificationTrigger::timeInterval(5, false)});
-        });
+    return NotificationScheduling::sendOnceAllowed(context, guard, [context, guard] {
+        const QString category = rawValue(VelmoNotificationCategory::task);
+        Platform::NotificationContent content;
+        content.title = QStringLiteral("Tarefa planejada");
+        content.body = QStringLiteral("Teste de lembrete do Orv-Velmo.");
+        content.sound = Platform::NotificationSound::Default;
+        content.threadIdentifier = category;
+        content.categoryIdentifier = category;
+        content.userInfo = {{NotificationActionContract::categoryKey, category},
+                            {NotificationActionContract::taskIDKey, QStringLiteral("test")}};
+        return NotificationScheduling::addGuarded(
+            context, guard,
+            {testIdentifier, content, Platform::NotificationTrigger::timeInterval(5, false)});
+    });
 }
 
 } // namespace LocalTaskNotificationScheduler
