@@ -1,13 +1,10 @@
 #include "Tasks/Widgets/Completed/CompletedTasksView.h"
 
 #include "DesignSystem/Controls/AppHeaderTabs.h"
-#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
+#include "DesignSystem/Controls/PeriodStepper.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
-#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
-#include "DesignSystem/Theme/TextStyle.h"
-#include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Completed/CompletedTasksPageModel.h"
 #include "Tasks/List/CompletedTaskSection.h"
 #include "Tasks/List/TaskListModel.h"
@@ -50,22 +47,7 @@ CompletedTasksView::CompletedTasksView(CompletedTasksPageModel& model, const Pla
         int(m_model.periodSelection()));
     top->addWidget(new ScreenHeader(QStringLiteral("Concluídas"), std::nullopt, std::nullopt,
                                     std::nullopt, m_tabs));
-    m_periodControls = new QWidget;
-    auto* period = new QHBoxLayout(m_periodControls);
-    period->setContentsMargins(0, 0, 0, 0);
-    period->setSpacing(8);
-    AppIconButtonOptions step;
-    step.hitTarget = 32;
-    step.glyphSize = 12;
-    period->addWidget(new AppIconButton(QStringLiteral("Período anterior"),
-                                        QStringLiteral("chevron.left"), step,
-                                        [this] { m_model.move(-1); }));
-    m_period = new TintedLabel(QString(), textFont(TextStyle::callout, QFont::DemiBold),
-                               SystemColor::primaryLabel());
-    period->addWidget(m_period);
-    m_next = new AppIconButton(QStringLiteral("Próximo período"), QStringLiteral("chevron.right"),
-                               step, [this] { m_model.move(1); });
-    period->addWidget(m_next);
+    m_periodControls = new PeriodStepper([this](int step) { m_model.move(step); });
     auto* controls = new QHBoxLayout;
     controls->setSpacing(10);
     controls->addWidget(m_periodControls);
@@ -130,16 +112,10 @@ void CompletedTasksView::refresh()
     const bool isCalendar = m_model.isCalendar();
     m_display->setSelection(isCalendar ? TaskViewMode::board : TaskViewMode::list);
     m_periodControls->setVisible(isCalendar);
-    m_period->setText(m_model.periodTitle());
     // On one line, never cut, from the first frame that shows it.
-    if (const int width = m_period->sizeHint().width(); width != m_period->minimumWidth()) {
-        m_period->setMinimumWidth(width);
-        m_periodControls->layout()->activate();
+    if (m_periodControls->setTitle(m_model.periodTitle()))
         layout()->activate();
-    }
-    AppIconButtonOptions next = m_next->options();
-    next.isEnabled = m_model.canMoveForward();
-    m_next->setOptions(next);
+    m_periodControls->setCanMoveForward(m_model.canMoveForward());
     if (isCalendar) {
         m_pages->setCurrentIndex(2);
         return;
