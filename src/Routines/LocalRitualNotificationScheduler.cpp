@@ -222,16 +222,12 @@ scheduleDailyRitualsIfAllowed(const NotificationSchedulingContext& context)
         return NotificationScheduling::readyFailure<RitualNotificationStatus>(
             NotificationSchedulingError::cancelled());
     const Schedule schedule = currentSchedule(*context.defaults);
-    return NotificationScheduling::authorizationStatus(context)
-        .then([context, schedule, guard](RitualNotificationAuthorizationStatus status) {
-            if (guard.isInterrupted())
-                return NotificationScheduling::readyFailure<RitualNotificationStatus>(
-                    NotificationSchedulingError::cancelled());
-            if (!isAllowed(status))
-                return QtFuture::makeReadyFuture<Outcome>(statusWith(context, status));
-            return scheduleAndReport(context, schedule, guard);
-        })
-        .unwrap();
+    return NotificationScheduling::scheduleIfAllowed<RitualNotificationStatus>(
+        context, guard,
+        [context](RitualNotificationAuthorizationStatus status) {
+            return Outcome(statusWith(context, status));
+        },
+        [context, schedule, guard] { return scheduleAndReport(context, schedule, guard); });
 }
 
 QFuture<SchedulingResult<RitualNotificationStatus>>

@@ -212,17 +212,15 @@ QFuture<Outcome> synchronizeIfAllowed(const NotificationSchedulingContext& conte
         return NotificationScheduling::readyFailure<TaskNotificationStatus>(
             NotificationSchedulingError::cancelled());
     const TaskSnapshot snapshot = snapshotOf(tasks, now, *context.defaults);
-    return NotificationScheduling::authorizationStatus(context)
-        .then([context, snapshot, now, guard](RitualNotificationAuthorizationStatus status) {
-            if (guard.isInterrupted())
-                return NotificationScheduling::readyFailure<TaskNotificationStatus>(
-                    NotificationSchedulingError::cancelled());
-            if (!isAllowed(status))
-                return QtFuture::makeReadyFuture<Outcome>(TaskNotificationStatus{
-                    status, pendingCount(context), int(snapshot.plans.size())});
+    return NotificationScheduling::scheduleIfAllowed<TaskNotificationStatus>(
+        context, guard,
+        [context,
+         planned = int(snapshot.plans.size())](RitualNotificationAuthorizationStatus status) {
+            return Outcome(TaskNotificationStatus{status, pendingCount(context), planned});
+        },
+        [context, snapshot, now, guard] {
             return replaceAndReport(context, snapshot, now, guard);
-        })
-        .unwrap();
+        });
 }
 
 QFuture<Outcome> requestAuthorizationAndSynchronize(const NotificationSchedulingContext& context,

@@ -80,6 +80,25 @@ QFuture<SchedulingResult<T>> scheduleOnceGranted(const NotificationSchedulingCon
         .unwrap();
 }
 
+// Reads the permission, then gives what `schedule` gives while alerts are allowed and what
+// `withheld` makes of the permission otherwise; cancelled once the guard is interrupted.
+template <class T, class Withheld, class Schedule>
+QFuture<SchedulingResult<T>> scheduleIfAllowed(const NotificationSchedulingContext& context,
+                                               const ResetGuard& guard, Withheld withheld,
+                                               Schedule schedule)
+{
+    return authorizationStatus(context)
+        .then([guard, withheld = std::move(withheld),
+               schedule = std::move(schedule)](RitualNotificationAuthorizationStatus status) {
+            if (guard.isInterrupted())
+                return readyFailure<T>(NotificationSchedulingError::cancelled());
+            if (!isAllowed(status))
+                return QtFuture::makeReadyFuture<SchedulingResult<T>>(withheld(status));
+            return schedule();
+        })
+        .unwrap();
+}
+
 // With the permission asked for once, gives what `send` gives while alerts are allowed;
 // cancelled once the guard is interrupted, denied otherwise.
 template <class Send>
