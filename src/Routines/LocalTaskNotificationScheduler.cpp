@@ -2,6 +2,7 @@
 
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Routines/CategorizedNotificationContent.h"
 #include "Routines/NotificationActionContract.h"
 #include "Routines/NotificationPreferences.h"
 #include "Routines/TaskNotificationPreferences.h"
@@ -190,17 +191,11 @@ QList<TaskNotificationPlan> plannedNotifications(const QList<IssueTask*>& tasks,
 Platform::NotificationRequest request(const TaskNotificationPlan& plan,
                                       Platform::NotificationSound sound, const QDateTime& now)
 {
-    const QString category = rawValue(VelmoNotificationCategory::task);
-    Platform::NotificationContent content;
-    content.title = plan.title;
-    content.body = plan.body;
-    content.sound = sound;
-    content.threadIdentifier = category;
-    content.categoryIdentifier = category;
-    content.userInfo = {{NotificationActionContract::categoryKey, category},
-                        {NotificationActionContract::taskIDKey, plan.taskStableID},
-                        {NotificationActionContract::scheduledAtKey,
-                         double(plan.fireDate.toMSecsSinceEpoch()) / 1000.0}};
+    Platform::NotificationContent content =
+        categorizedContent(VelmoNotificationCategory::task, plan.title, plan.body, sound);
+    content.userInfo.insert({{NotificationActionContract::taskIDKey, plan.taskStableID},
+                             {NotificationActionContract::scheduledAtKey,
+                              double(plan.fireDate.toMSecsSinceEpoch()) / 1000.0}});
     return {plan.identifier, content, NotificationScheduling::oneShotTrigger(plan.fireDate, now)};
 }
 
@@ -255,15 +250,11 @@ QFuture<SchedulingResult<void>> sendTestTaskReminder(const NotificationSchedulin
 {
     const ResetGuard guard(context);
     return NotificationScheduling::sendOnceAllowed(context, guard, [context, guard] {
-        const QString category = rawValue(VelmoNotificationCategory::task);
-        Platform::NotificationContent content;
-        content.title = QStringLiteral("Tarefa planejada");
-        content.body = QStringLiteral("Teste de lembrete do Orv-Velmo.");
-        content.sound = Platform::NotificationSound::Default;
-        content.threadIdentifier = category;
-        content.categoryIdentifier = category;
-        content.userInfo = {{NotificationActionContract::categoryKey, category},
-                            {NotificationActionContract::taskIDKey, QStringLiteral("test")}};
+        Platform::NotificationContent content =
+            categorizedContent(VelmoNotificationCategory::task, QStringLiteral("Tarefa planejada"),
+                               QStringLiteral("Teste de lembrete do Orv-Velmo."),
+                               Platform::NotificationSound::Default);
+        content.userInfo.insert(NotificationActionContract::taskIDKey, QStringLiteral("test"));
         return NotificationScheduling::addGuarded(
             context, guard,
             {testIdentifier, content, Platform::NotificationTrigger::timeInterval(5, false)});
