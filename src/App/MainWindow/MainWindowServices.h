@@ -5,6 +5,7 @@
 
 class AppNavigator;
 class AppRuntimeServices;
+class ConnectedServices;
 class LocalDataFileChooser;
 class TimelineMeetingSubmission;
 struct ProcessFlags;
@@ -20,6 +21,8 @@ struct MainWindowServices {
     Store::ModelContext& modelContext;
     AppNavigator& navigator;
     AppRuntimeServices& runtimeServices;
+    // The one transport, keyring worker and set of sign-ins every screen reaches services with.
+    ConnectedServices& connectedServices;
     Platform::UserNotificationCenter& notificationCenter;
     Platform::LanguageModel& languageModel;
     const ProcessFlags& flags;

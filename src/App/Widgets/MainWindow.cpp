@@ -55,7 +55,6 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Keychain/Keychain.h"
 #include "Platform/Store/ModelContext.h"
 #include "Routines/Widgets/RoutineScreenProvider.h"
 #include "Screens/ContentRoute.h"
@@ -138,8 +137,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
                                                     m_notificationPlanning->taskReminderSync())),
       m_meetingCalendars(services.flags.isIsolated()
                              ? nullptr
-                             : std::make_unique<WindowMeetingCalendars>(
-                                   services.modelContext.clock(), services.flags)),
+                             : std::make_unique<WindowMeetingCalendars>(services.connectedServices,
+                                                                        services.flags)),
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
           services.flags.isIsolated(), m_notificationPlanning->taskReminderSync(),
@@ -376,7 +375,8 @@ void MainWindow::addScreens()
         &m_services.languageModel,
         calendarDays};
     m_taskScreens = m_screens.add(std::make_unique<TaskScreenProvider>(
-        *m_state, taskActions, Platform::UserDefaults::standard(), m_services.flags));
+        *m_state, taskActions, Platform::UserDefaults::standard(), m_services.flags,
+        m_services.connectedServices));
     AppRuntimeServices& runtime = m_services.runtimeServices;
     m_activityScreens = m_screens.add(std::make_unique<ActivityScreenProvider>(
         *m_state, m_services.notificationCenter, Platform::UserDefaults::standard(),
@@ -394,16 +394,17 @@ void MainWindow::addScreens()
         calendarDays));
     m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(
         *m_state, m_actions->tasks(), Platform::UserDefaults::standard()));
-    m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(*m_state, m_services.flags));
+    m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(m_services.flags,
+                                                                m_services.connectedServices));
     m_screens.add(std::make_unique<InboxScreenProvider>(
-        *m_state, m_services.flags, Platform::Keychain::standard(),
+        *m_state, m_services.flags, m_services.connectedServices,
         Platform::UserDefaults::standard(),
         [this](const EmailTaskDraft& draft) { return m_taskCreation->createTaskFromEmail(draft); },
         Assistant::VelmoSkillContext{m_services.languageModel,
                                      Assistant::VelmoSkillControl::shared()}));
     TaskCreation& creation = *m_taskCreation;
     m_calendarScreens = m_screens.add(std::make_unique<CalendarScreenProvider>(
-        *m_state, m_services.flags,
+        *m_state, m_services.flags, m_services.connectedServices,
         CalendarScreenProvider::Details{
             {m_services.languageModel, Assistant::VelmoSkillControl::shared()},
             [&creation](const CalendarTaskDraft& draft) {
