@@ -1,5 +1,6 @@
 #include "Settings/NotificationSettingsModel.h"
 
+#include "Commands/WriteGate.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Settings/AppSettings.h"
 #include "Platform/Core/Clock.h"
@@ -198,9 +199,11 @@ void NotificationSettingsModel::setMomentTime(RitualNotificationMoment moment, i
 void NotificationSettingsModel::updatePreference(const RitualPreference& preference,
                                                  RitualNotificationMoment moment)
 {
+    if (context().defaults && !m_page.host().writeGate().run([&] {
+            RitualPreferencesStore::setPreference(preference, moment, *context().defaults);
+        }))
+        return;
     m_ritualPreferences.insert(moment, preference);
-    if (context().defaults)
-        RitualPreferencesStore::setPreference(preference, moment, *context().defaults);
     m_page.refresh();
     if (!ritualsSwitchedOn())
         return;
@@ -222,9 +225,10 @@ bool NotificationSettingsModel::remindersEnabled() const
 
 void NotificationSettingsModel::setRemindersEnabled(bool enabled)
 {
-    if (!context().defaults)
+    if (!context().defaults || !m_page.host().writeGate().run([&] {
+            context().defaults->setBool(TaskNotificationPreferences::remindersEnabledKey, enabled);
+        }))
         return;
-    context().defaults->setBool(TaskNotificationPreferences::remindersEnabledKey, enabled);
     m_page.refresh();
     if (enabled) {
         synchronizeText().then(this, [this](const QString& text) {
