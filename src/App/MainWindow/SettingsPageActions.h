@@ -1,5 +1,8 @@
 // The main window's side of the settings page: the first settings record and the window's write
-// gate, and the window's actions on the local data. Exports and imports answer with the line
+// gate, and the window's actions on the local data. Those run on the window's store, which the
+// window hands over here: export, import, the sample data and the deletion read and write every
+// kind of record and save (or roll back) as one, so they are services over the store, asked
+// through the gate's refusal first, not changes of a page. Exports and imports answer with the line
 // the page shows; the sample data, restoring the defaults and deleting the local account report
 // in the window (its information line and the "Dados de exemplo" alert) and move its selection.
 // The notification controls schedule through the window's replanner, over the window's tasks.
@@ -18,11 +21,16 @@ class Clock;
 class UserDefaults;
 class UserNotificationCenter;
 } // namespace Platform
+namespace Store {
+class ModelContext;
+}
 
 class SettingsPageActions final : public SettingsPageHost {
 public:
     struct Environment {
         MainWindowState& state;
+        // The store the window's state reads.
+        Store::ModelContext& store;
         Platform::UserDefaults& defaults;
         Platform::UserNotificationCenter& notificationCenter;
         // The window's replanning of its local notifications, which the notification controls
