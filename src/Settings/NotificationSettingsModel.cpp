@@ -4,6 +4,7 @@
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Settings/AppSettings.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Notifications/UserNotificationCenter.h"
 #include "Routines/LocalNotificationReplanner.h"
 #include "Routines/LocalRitualNotificationScheduler.h"
 #include "Routines/LocalRoutineNotificationScheduler.h"
@@ -60,6 +61,32 @@ void NotificationSettingsModel::load()
     m_page.refresh();
     refreshRitualStatus();
     refreshTaskStatus();
+    refreshDesktopSupport();
+}
+
+void NotificationSettingsModel::refreshDesktopSupport()
+{
+    if (!context().center)
+        return;
+    context().center->desktopSupport().then(this,
+                                            [this](Platform::NotificationDesktopSupport support) {
+                                                m_desktopSupport = support;
+                                                m_page.refresh();
+                                            });
+}
+
+std::optional<QString> NotificationSettingsModel::desktopSupportText() const
+{
+    switch (m_desktopSupport) {
+    case Platform::NotificationDesktopSupport::withoutButtons:
+        return noButtonsText;
+    case Platform::NotificationDesktopSupport::none:
+        return noServiceText;
+    case Platform::NotificationDesktopSupport::unknown:
+    case Platform::NotificationDesktopSupport::full:
+        break;
+    }
+    return std::nullopt;
 }
 
 void NotificationSettingsModel::refreshRitualStatus()
