@@ -1,11 +1,10 @@
 // The main window's side of the settings page: the first settings record and the window's write
-// gate, and the window's actions on the local data. Those run on the window's store, which the
-// window hands over here: export, import, the sample data and the deletion read and write every
-// kind of record and save (or roll back) as one, so they are services over the store, asked
-// through the gate's refusal first, not changes of a page. Exports and imports answer with the line
-// the page shows; the sample data, restoring the defaults and deleting the local account report
-// in the window (its information line and the "Dados de exemplo" alert) and move its selection.
-// The notification controls schedule through the window's replanner, over the window's tasks.
+// gate, and the window's actions on the local data. Those are services over the window's store,
+// handed over here: each reads or writes every kind of record and saves or rolls back as one,
+// after the gate's refusal. Exports and imports answer with the line the page shows; the sample
+// data, restoring the defaults and deleting the local account report in the window (its information
+// line and the "Dados de exemplo" alert) and move its selection. The notification controls schedule
+// through the window's replanner, over the window's tasks.
 #pragma once
 
 #include "App/LocalAccount/AccountActionWindow.h"

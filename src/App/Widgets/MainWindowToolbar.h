@@ -9,11 +9,11 @@
 #include <QWidget>
 
 class MainWindowState;
+class NavigationTrackingControls;
+class QLabel;
 namespace Store {
 class ModelContext;
 }
-class NavigationTrackingControls;
-class QLabel;
 namespace DesignSystem {
 class AppIconButton;
 class AppSearchField;
