@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
 
 #include "Model/Tasks/IssueTask.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Tasks/Actions/TaskActions.h"
