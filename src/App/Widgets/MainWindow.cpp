@@ -403,6 +403,9 @@ void MainWindow::addScreens()
         Assistant::VelmoSkillContext{m_services.languageModel,
                                      Assistant::VelmoSkillControl::shared()}));
     TaskCreation& creation = *m_taskCreation;
+    CalendarScreenSources calendarSources = m_services.calendarSources;
+    if (m_meetingCalendars)
+        calendarSources.desktopCalendar = &m_meetingCalendars->desktopCalendar();
     m_calendarScreens = m_screens.add(std::make_unique<CalendarScreenProvider>(
         *m_state, m_services.flags, m_services.connectedServices,
         CalendarScreenProvider::Details{
@@ -410,7 +413,7 @@ void MainWindow::addScreens()
             [&creation](const CalendarTaskDraft& draft) {
                 return creation.createTaskFromEvent(draft);
             }},
-        m_services.calendarSources));
+        calendarSources));
     addSettingsScreen();
 }
 
