@@ -62,7 +62,9 @@ public:
     const QList<CalendarEventSummary>& events() const { return m_events; }
     bool isLoading() const { return m_isLoading; }
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
-    bool isConnected() const { return m_isConnected; }
+    // A calendar account is connected (as last read: the keyring is read on construction and by
+    // every load), or the desktop's calendar is.
+    bool isConnected() const;
     const std::optional<QString>& displayedScope() const { return m_displayedScope; }
 
     // The screen is shown: fresh cached events of the same accounts, or a load. Finishes when
@@ -120,7 +122,8 @@ private:
     QList<CalendarEventSummary> m_events;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;
-    bool m_isConnected = false;
+    bool m_hasAccounts = false;
+    bool m_hasStartedRequest = false;
     std::optional<QString> m_displayedScope;
     QUuid m_loadRequestID = QUuid::createUuid();
     bool m_isShown = false;
