@@ -424,11 +424,6 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
 
 TEST_F(TimelineMeetingCalendarsTest, TheDayIsKeptForTheLocalDateNotTheUniversalOne)
 {
-    // 20:59:30 and 21:00:30 in São Paulo: one local day across midnight UTC.
-    const QDateTime before(QDate(2026, 3, 10), QTime(23, 59, 30), Qt::UTC);
-    const QDateTime after = before.addSecs(60);
-    const bool oneLocalDay = before.toLocalTime().date() == after.toLocalTime().date();
-    clock.set(before);
     connect({googleToken(QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar,
                          QStringList{googleEvents})},
             {});
@@ -438,6 +433,11 @@ TEST_F(TimelineMeetingCalendarsTest, TheDayIsKeptForTheLocalDateNotTheUniversalO
                    R"({"items":[{"id":"e1","summary":"Planejamento",
                        "start":{"dateTime":"2026-03-10T23:00:00Z"},
                        "end":{"dateTime":"2026-03-10T23:30:00Z"}}]})");
+    // 20:59:30 and 21:00:30 in São Paulo: one local day across midnight UTC.
+    const QDateTime before(QDate(2026, 3, 10), QTime(23, 59, 30), Qt::UTC);
+    const QDateTime after = before.addSecs(60);
+    const bool oneLocalDay = before.toLocalTime().date() == after.toLocalTime().date();
+    clock.set(before);
     FeedCalendarDaySource days(calendars.feed(), nullptr, clock);
     bool read = false;
     days.whenRead(&days, [&read] { read = true; });
@@ -445,7 +445,9 @@ TEST_F(TimelineMeetingCalendarsTest, TheDayIsKeptForTheLocalDateNotTheUniversalO
     ASSERT_TRUE(QTest::qWaitFor([&] { return read; }));
     ASSERT_EQ(days.todaySnapshot(before).events.size(), 1);
 
+    const qsizetype reads = server.requests().size();
     clock.set(after);
-    EXPECT_EQ(days.todaySnapshot(after).events.size(), oneLocalDay ? 1 : 0)
+    EXPECT_EQ(days.todaySnapshot(after).events.size(), oneLocalDay ? 1 : 0);
+    EXPECT_EQ(server.requests().size() == reads, oneLocalDay)
         << "within the same local day the kept read answers";
 }

@@ -43,11 +43,6 @@ ConnectedAppConnectionKey calendarKey(ConnectedAppID provider, const QString& em
     return ConnectedAppConnectionKey::of(provider, email.trimmed().toLower(), calendarFeature);
 }
 
-bool hasAccounts(const CalendarCredentialSnapshot& accounts)
-{
-    return accounts.googleAccountEmail || !accounts.microsoftAccountEmails.isEmpty();
-}
-
 void sortByStart(QList<CalendarEventSummary>& events)
 {
     std::stable_sort(events.begin(), events.end(),
@@ -80,13 +75,6 @@ CalendarScreenLoading::CalendarScreenLoading(Services services, QObject* parent)
         if (m_isShown)
             accountsMayHaveChanged();
     });
-    m_services.credentialAccess.load().then(this,
-                                            [this](const CalendarCredentialSnapshot& accounts) {
-                                                if (m_hasStartedRequest)
-                                                    return;
-                                                m_hasAccounts = hasAccounts(accounts);
-                                                emit changed();
-                                            });
     if (m_services.desktopCalendar)
         m_services.desktopCalendar->whenEventsChanged(this, [this] {
             if (m_isShown && m_showsDesktopCalendar) {
@@ -170,10 +158,10 @@ void CalendarScreenLoading::prepareForRequest(const CalendarLoadRequest& request
 bool CalendarScreenLoading::startRequest(const CalendarLoadRequest& request)
 {
     prepareForRequest(request);
-    m_hasStartedRequest = true;
-    m_hasAccounts = request.googleAccountEmail || !request.microsoftAccountEmails.isEmpty();
     m_showsDesktopCalendar = desktopCalendarIsConnected();
-    if (m_hasAccounts || m_showsDesktopCalendar)
+    m_isConnected = request.googleAccountEmail || !request.microsoftAccountEmails.isEmpty() ||
+                    m_showsDesktopCalendar;
+    if (m_isConnected)
         return true;
     m_accountEvents.clear();
     m_events.clear();
@@ -223,11 +211,6 @@ QFuture<void> CalendarScreenLoading::load(const CalendarLoadRequest& request)
                   return readGoogle(run);
               })
         .unwrap();
-}
-
-bool CalendarScreenLoading::isConnected() const
-{
-    return m_hasAccounts || desktopCalendarIsConnected();
 }
 
 bool CalendarScreenLoading::desktopCalendarIsConnected() const

@@ -62,9 +62,7 @@ public:
     const QList<CalendarEventSummary>& events() const { return m_events; }
     bool isLoading() const { return m_isLoading; }
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
-    // A calendar account is connected (as last read: the keyring is read on construction and by
-    // every load), or the desktop's calendar is.
-    bool isConnected() const;
+    bool isConnected() const { return m_isConnected; }
     const std::optional<QString>& displayedScope() const { return m_displayedScope; }
 
     // The screen is shown: fresh cached events of the same accounts, or a load. Finishes when
@@ -122,8 +120,7 @@ private:
     QList<CalendarEventSummary> m_events;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;
-    bool m_hasAccounts = false;
-    bool m_hasStartedRequest = false;
+    bool m_isConnected = false;
     std::optional<QString> m_displayedScope;
     QUuid m_loadRequestID = QUuid::createUuid();
     bool m_isShown = false;

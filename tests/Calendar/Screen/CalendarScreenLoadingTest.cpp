@@ -311,18 +311,6 @@ TEST_F(CalendarScreenLoadingTest, AnAccountWhoseTokenCannotBeReadLeavesTheLoadIn
     EXPECT_TRUE(sawTheMissingToken);
 }
 
-TEST_F(CalendarScreenLoadingTest, TheConnectedStateComesFromTheAccountsBeforeAnyLoad)
-{
-    connectMicrosoft();
-    auto loading = screen();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return loading->isConnected(); }, TestSupport::patienceMs));
-    EXPECT_TRUE(server.requests().isEmpty()) << "nothing is read before the screen is shown";
-
-    desktopConnection.available = true;
-    EventKitClient desktop(desktopStore, desktopConnection, *defaults, ProcessFlags{});
-    EXPECT_TRUE(screen(&desktop)->isConnected()) << "the desktop calendar is known at once";
-}
-
 TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsReadOnEveryShow)
 {
     desktopStore.calendarList = {{QStringLiteral("personal"), QStringLiteral("Pessoal"), true}};
