@@ -136,7 +136,8 @@ QList<CalendarEventSummary> EventKitClient::eventSummaries(const QDateTime& from
         summary.start = event.start;
         summary.end = event.end;
         summary.location = event.location;
-        summary.eventLink = event.url.value_or(QString());
+        // The desktop keeps a meeting's link in the event's address, as the timeline writes it.
+        summary.meetLink = event.url.value_or(QString());
         summary.calendarName = calendarNames.value(event.calendarIdentifier);
         summary.isAllDay = event.isAllDay;
         summary.provider = CalendarEventProvider::apple;

@@ -128,13 +128,15 @@ protected:
             server.baseUrl(), MicrosoftEndpoints{server.baseUrl(), server.baseUrl()},
             desktopCalendar});
     }
-    void writeDesktopEvent(const QString& title, const char* start, const char* end)
+    void writeDesktopEvent(const QString& title, const char* start, const char* end,
+                           std::optional<QString> url = std::nullopt)
     {
         SystemCalendarEvent event;
         event.calendarIdentifier = QStringLiteral("personal");
         event.title = title;
         event.start = QDateTime::fromString(QString::fromLatin1(start), Qt::ISODate);
         event.end = QDateTime::fromString(QString::fromLatin1(end), Qt::ISODate);
+        event.url = std::move(url);
         ASSERT_EQ(desktopStore.save(event), std::nullopt);
     }
     static void wait(const QFuture<void>& future)
@@ -314,7 +316,8 @@ TEST_F(CalendarScreenLoadingTest, AnAccountWhoseTokenCannotBeReadLeavesTheLoadIn
 TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsReadOnEveryShow)
 {
     desktopStore.calendarList = {{QStringLiteral("personal"), QStringLiteral("Pessoal"), true}};
-    writeDesktopEvent(QStringLiteral("Dentista"), "2026-12-15T11:00:00Z", "2026-12-15T11:30:00Z");
+    writeDesktopEvent(QStringLiteral("Dentista"), "2026-12-15T11:00:00Z", "2026-12-15T11:30:00Z",
+                      QStringLiteral("https://meet.example.com/dentista"));
     EventKitClient desktop(desktopStore, desktopConnection, *defaults, ProcessFlags{});
     auto loading = screen(&desktop);
     wait(loading->show());
@@ -329,6 +332,7 @@ TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsR
     const CalendarEventSummary& shown = loading->events().constFirst();
     EXPECT_EQ(shown.provider, CalendarEventProvider::apple);
     EXPECT_EQ(shown.calendarName, QStringLiteral("Pessoal"));
+    EXPECT_EQ(shown.meetLink, QStringLiteral("https://meet.example.com/dentista"));
     EXPECT_TRUE(server.requests().isEmpty());
 
     // Another program writes to the desktop calendar: the shown screen has it at once, with the
