@@ -2,7 +2,7 @@
 // control's reasons, the chips and their counts, the grid or the empty state and its title,
 // and the period's title and steps, which never load.
 #include "Calendar/Screen/CalendarPageModel.h"
-#include "../../Integrations/ConnectedApps/FakeDesktopCalendar.h"
+#include "../DesktopCalendarOnDefaults.h"
 #include "Calendar/Apple/EventKitClient.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
@@ -130,8 +130,7 @@ TEST_F(CalendarPageModelTest, TheDesktopCalendarAloneFillsTheGridAndMayBeRefresh
     dentist.start = clock.now().addSecs(3600);
     dentist.end = clock.now().addSecs(5400);
     ASSERT_EQ(desktopStore.save(dentist), std::nullopt);
-    FakeDesktopCalendar connection;
-    connection.available = true;
+    DesktopCalendarOnDefaults connection(*defaults);
     EventKitClient desktop(desktopStore, connection, *defaults, ProcessFlags{});
     Model& model = page(&desktop);
     show();

@@ -3,7 +3,7 @@
 // shown with its message and not kept, no account read without a connection, and a load the
 // screen left behind publishing nothing, and the desktop's calendar merged in as it is now.
 #include "Calendar/Screen/CalendarScreenLoading.h"
-#include "../../Integrations/ConnectedApps/FakeDesktopCalendar.h"
+#include "../DesktopCalendarOnDefaults.h"
 #include "Calendar/Apple/EventKitClient.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
@@ -162,7 +162,7 @@ protected:
     GoogleAuth googleAuth{{transport, browser, credentials, *defaults, clock}};
     MicrosoftAuth microsoftAuth{{transport, browser, credentials, *defaults, clock}};
     InMemorySystemCalendarStore desktopStore;
-    FakeDesktopCalendar desktopConnection;
+    DesktopCalendarOnDefaults desktopConnection{*defaults};
 };
 
 TEST_F(CalendarScreenLoadingTest, MergesBothProvidersByStartAndKeepsACompleteLoadForTwoMinutes)
@@ -313,22 +313,24 @@ TEST_F(CalendarScreenLoadingTest, AnAccountWhoseTokenCannotBeReadLeavesTheLoadIn
     EXPECT_TRUE(sawTheMissingToken);
 }
 
-TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsReadOnEveryShow)
+TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsReadWhenItChanges)
 {
     desktopStore.calendarList = {{QStringLiteral("personal"), QStringLiteral("Pessoal"), true}};
     writeDesktopEvent(QStringLiteral("Dentista"), "2026-12-15T11:00:00Z", "2026-12-15T11:30:00Z",
                       QStringLiteral("https://meet.example.com/dentista"));
+    desktopConnection.available = false;
     EventKitClient desktop(desktopStore, desktopConnection, *defaults, ProcessFlags{});
     auto loading = screen(&desktop);
     wait(loading->show());
     EXPECT_FALSE(loading->isConnected()) << "a desktop calendar that cannot be read is not shown";
     EXPECT_TRUE(loading->events().isEmpty());
 
+    // Connecting it on its card loads the shown screen.
     desktopConnection.available = true;
     ASSERT_TRUE(desktop.requestEventsAccess());
-    wait(loading->startManualLoad());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return titles(*loading) == QStringList{"Dentista"}; },
+                                TestSupport::patienceMs));
     EXPECT_TRUE(loading->isConnected());
-    EXPECT_EQ(titles(*loading), QStringList({"Dentista"}));
     const CalendarEventSummary& shown = loading->events().constFirst();
     EXPECT_EQ(shown.provider, CalendarEventProvider::apple);
     EXPECT_EQ(shown.calendarName, QStringLiteral("Pessoal"));
@@ -353,8 +355,11 @@ TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsR
     EXPECT_EQ(server.requests().size(), read) << "the accounts came from the cache";
 
     ASSERT_TRUE(desktop.disconnect());
-    wait(again->startManualLoad());
-    EXPECT_EQ(titles(*again), QStringList({"m1", "g1"}));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return titles(*again) == QStringList({"m1", "g1"});
+        },
+        TestSupport::patienceMs));
 }
 
 } // namespace screenloading
