@@ -3,9 +3,13 @@
 
 #include "Calendar/Screen/CalendarScreenSources.h"
 
+#include <functional>
+
 class AppNavigator;
 class AppRuntimeServices;
 class LocalDataFileChooser;
+class ScreenAreas;
+class ScreenHost;
 class TimelineMeetingSubmission;
 struct ProcessFlags;
 namespace Platform {
@@ -29,4 +33,6 @@ struct MainWindowServices {
     LocalDataFileChooser* localDataFiles = nullptr;
     // Where the calendar screen reads its accounts and events.
     CalendarScreenSources calendarSources{};
+    // Screens beyond the areas' own, registered after them (a test's); none: only those.
+    std::function<void(ScreenAreas&, ScreenHost&)> addMoreScreens;
 };

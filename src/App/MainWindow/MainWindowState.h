@@ -74,7 +74,7 @@ public:
     // The detail selection; its typed face is the host's.
     const DetailSelection& detailSelection() const override { return m_detail; }
     void selectDetail(const DetailSelection::Item& item) override;
-    void clearDetail(DetailContent kind) override;
+    void clearDetail(const DetailKind& kind) override;
     qreal detailIdealWidth() const;
     // Empties every detail selection; the destination stays.
     void clearDetailSelection() override;

@@ -20,6 +20,7 @@
 #include "Screens/ContentRoute.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
+#include "Screens/WorkspaceDetailKinds.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/List/TaskListContents.h"
@@ -177,12 +178,12 @@ void TaskScreenProvider::connectList()
         [&tasks](IssueTask* task, ExecutionStatus status) { tasks.setTaskStatus(task, status); });
 }
 
-QList<DetailContent> TaskScreenProvider::detailKinds() const
+QList<DetailKind> TaskScreenProvider::detailKinds() const
 {
-    return {DetailContent::task};
+    return {WorkspaceDetailKinds::task};
 }
 
-QWidget* TaskScreenProvider::detail(DetailContent)
+QWidget* TaskScreenProvider::detail(const DetailKind&)
 {
     IssueTask* task = m_host.selectedTask();
     if (!task || task->isDeleted()) {

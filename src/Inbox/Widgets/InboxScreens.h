@@ -1,0 +1,27 @@
+// The inbox's part in a window: its page, and the detail kinds of a summary and a message with
+// their headers.
+#pragma once
+
+#include "Assistant/VelmoSkillContext.h"
+#include "Inbox/Widgets/EmailTaskReviewSheet.h"
+
+#include <optional>
+
+class ScreenAreas;
+class ScreenHost;
+struct ProcessFlags;
+namespace Platform {
+class Keychain;
+class UserDefaults;
+} // namespace Platform
+
+struct InboxScreenInputs {
+    ScreenHost& host;
+    const ProcessFlags& flags;
+    Platform::Keychain& keychain;
+    Platform::UserDefaults& defaults;
+    EmailTaskReviewSheet::CreateTask createTask;
+    std::optional<Assistant::VelmoSkillContext> assistant;
+};
+
+void addInboxScreens(ScreenAreas& areas, const InboxScreenInputs& inputs);
