@@ -4,11 +4,11 @@
 // the loop skips the call.
 #pragma once
 
+#include "Model/Account/AccountSessionController.h"
 #include "Platform/Async/CancellationToken.h"
 
 #include <QFuture>
 
-class AccountSessionController;
 namespace Store {
 class ModelContext;
 }

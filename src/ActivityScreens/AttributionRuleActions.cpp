@@ -29,8 +29,9 @@ void AttributionRuleActions::deleteAttributionRule(AttributionRule* rule)
 
 void AttributionRuleActions::setRuleEnabled(AttributionRule& rule, bool enabled)
 {
-    m_state.writeGate().run(
-        [&rule, enabled](Store::ModelContext&) { rule.switchEnabled(enabled); });
+    m_state.writeGate().run(WriteGate::saveFailedText, [&rule, enabled](Store::ModelContext&) {
+        rule.switchEnabled(enabled);
+    });
 }
 
 int AttributionRuleActions::applyAttributionRules()

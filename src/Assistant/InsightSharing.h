@@ -3,11 +3,10 @@
 // the call.
 #pragma once
 
+#include "Model/Account/AccountSessionController.h"
 #include "Platform/Async/CancellationToken.h"
 
 #include <QFuture>
-
-class AccountSessionController;
 
 class InsightSharing {
 public:

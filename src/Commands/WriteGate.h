@@ -1,9 +1,19 @@
-// The one way a screen changes the store. A change asks the gate first: it is refused while the
-// local data are being deleted and, for the window's global actions, while a meeting drawn on
-// the timeline is being saved; the user is told why. Once the change has run, the gate saves
-// once. During a deletion it rolls back instead; a failed save is reported once, under the
-// change's failure text, and its changes stay pending for the store's automatic save to retry.
-// Screens never call `save()` or read the reset flag themselves.
+// The one way a screen changes the store or the user defaults. A change asks the gate first: it
+// is refused while the local data are being deleted and, for the window's global actions, while
+// a meeting drawn on the timeline is being saved; the user is told why. Once the change has run,
+// the gate saves once. During a deletion it rolls back instead; a failed save is reported once,
+// under the change's failure text, and its changes stay pending for the store's automatic save
+// to retry.
+//
+//     gate.run(failedText, [&](Store::ModelContext& store) { store.remove(task); });
+//     gate.run([&] { defaults.setValue(key, value); }); // refused as store writes are
+//     if (const auto reason = gate.runReportingInline([&](Store::ModelContext&) { edit(); }))
+//         showBeside(field, *reason);
+//
+// The change receives the store context only inside the run; screens never call `save()` on it
+// or read the reset flag themselves. `runReportingInline` is for a screen that shows a failure
+// beside the field it concerns: it answers the reason (the reset's, or the store's) and reports
+// nothing, and the changes stay pending so the screen can undo its own edit alone.
 #pragma once
 
 #include <QString>
@@ -25,6 +35,7 @@ public:
 
     virtual ~WriteGate() = default;
 
+    // Being removed: changes receive the context inside `run`.
     virtual Store::ModelContext& modelContext() = 0;
     // True when a change may start now; otherwise the user has been told why.
     virtual bool permit(Guard guard = Guard::store) = 0;
@@ -41,12 +52,28 @@ public:
     virtual void reportFailure(const QString& message) = 0;
 
     // Permits, runs `change` and saves: true when the change ran and was saved.
-    bool run(const std::function<void(Store::ModelContext&)>& change,
-             const QString& failureText = saveFailedText, Guard guard = Guard::store)
+    bool run(const QString& failureText, const std::function<void(Store::ModelContext&)>& change,
+             Guard guard = Guard::store)
     {
         if (!permit(guard))
             return false;
         change(modelContext());
         return save(failureText);
+    }
+    // A change of the user defaults, which need no save: true when it was permitted and ran.
+    bool run(const std::function<void()>& change, Guard guard = Guard::store)
+    {
+        if (!permit(guard))
+            return false;
+        change();
+        return true;
+    }
+    // Runs `change` and saves it for a screen that shows the failure itself: the reason when
+    // the change was refused or could not be saved, reported nowhere else.
+    std::optional<QString>
+    runReportingInline(const std::function<void(Store::ModelContext&)>& change)
+    {
+        change(modelContext());
+        return saveReportingInline();
     }
 };

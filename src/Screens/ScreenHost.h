@@ -1,4 +1,5 @@
-// What a screen sees of the window that hosts it: the write gate, the shared queries, the
+// What a screen sees of the window that hosts it: the screen context its page models read and
+// write the store through (live queries, the clock, the shared queries, the write gate), the
 // sidebar destination, the detail selection and the search and chips every task screen shares.
 // Screens and their actions are handed a host instead of the window's own state, so they live
 // in their areas and the window stays generic. `changed` follows every change of the window's
@@ -21,6 +22,7 @@ class AttributionRule;
 class IssueTask;
 class Project;
 class TagDefinition;
+class ScreenContext;
 class WorkspaceQueries;
 class WriteGate;
 namespace Store {
@@ -32,9 +34,11 @@ class ScreenHost : public QObject {
 public:
     using QObject::QObject;
 
+    virtual ScreenContext& screenContext() const = 0;
     virtual WriteGate& writeGate() const = 0;
-    virtual Store::ModelContext& modelContext() const = 0;
     virtual WorkspaceQueries& queries() const = 0;
+    // Being removed: page models read through screenContext() and write inside the gate's run.
+    virtual Store::ModelContext& modelContext() const = 0;
 
     // The sidebar destination; none reads as Today.
     virtual const std::optional<TaskFilter>& selectedFilter() const = 0;

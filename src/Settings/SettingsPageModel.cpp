@@ -43,7 +43,7 @@ void SettingsPageModel::write(const std::function<void(AppSettings&)>& change)
     AppSettings* record = settings();
     if (!record)
         return;
-    m_host.writeGate().run([&](Store::ModelContext&) {
+    m_host.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext&) {
         change(*record);
         record->setUpdatedAt(m_clock.now());
     });

@@ -1,63 +1,11 @@
-// Shared by the account action tests: a keychain that fails for chosen services, a window
-// whose info messages are kept, and a folder laid out like the application's.
+// Shared by the account action tests: a window whose info messages are kept.
 #pragma once
 
-#include "App/Account/AccountActionWindow.h"
-#include "Platform/Keychain/InMemoryKeychain.h"
+#include "App/LocalAccount/AccountActionWindow.h"
 
-#include <QSet>
 #include <QStringList>
 
 namespace AccountTestSupport {
-
-// Real items in memory; the services named fail as the Secret Service would, or keep their
-// items while reporting their removal.
-class ScriptedKeychain final : public Platform::Keychain {
-public:
-    QSet<QString> failingRemovals;
-    QSet<QString> failingReads;
-    QSet<QString> ignoredRemovals;
-
-    Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
-    read(const QString& service, const QString& account) override
-    {
-        return m_items.read(service, account);
-    }
-    Platform::Result<void, Platform::KeychainError>
-    write(const QString& service, const QString& account, const QByteArray& data) override
-    {
-        return m_items.write(service, account, data);
-    }
-    Platform::Result<void, Platform::KeychainError> remove(const QString& service,
-                                                           const QString& account) override
-    {
-        return m_items.remove(service, account);
-    }
-    Platform::Result<void, Platform::KeychainError> removeAll(const QString& service) override
-    {
-        if (failingRemovals.contains(service))
-            return Platform::failure(Platform::KeychainError{QStringLiteral("chaveiro bloqueado")});
-        if (ignoredRemovals.contains(service))
-            return {};
-        return m_items.removeAll(service);
-    }
-    Platform::Result<QList<QByteArray>, Platform::KeychainError>
-    readAll(const QString& service) override
-    {
-        if (failingReads.contains(service))
-            return Platform::failure(Platform::KeychainError{QStringLiteral("chaveiro bloqueado")});
-        return m_items.readAll(service);
-    }
-
-    qsizetype itemCount(const QString& service)
-    {
-        auto found = m_items.readAll(service);
-        return found.ok() ? found.value().size() : -1;
-    }
-
-private:
-    Platform::InMemoryKeychain m_items;
-};
 
 // The window's side: its messages, in order, and the answers of its own guards.
 struct RecordingWindow {

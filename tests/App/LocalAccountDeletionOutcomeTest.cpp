@@ -1,4 +1,5 @@
-#include "App/Account/LocalAccountDeletionOutcome.h"
+#include "App/LocalAccount/LocalAccountDeletionOutcome.h"
+#include "Integrations/ExternalTasks/ExternalTaskLocalAccountDeletion.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,15 @@ const QString outcomeUsagePending = QStringLiteral(
     " A exclusao dos totais de uso remotos sera repetida no proximo login da mesma conta.");
 const QString outcomeInsightPending =
     QStringLiteral(" A exclusao das ideias remotas sera repetida no proximo login da mesma conta.");
+const QString notesDraftsRemain =
+    QStringLiteral(" Não foi possível remover todos os rascunhos locais de Anotações.");
+const QString feedbackQueueRemains =
+    QStringLiteral(" Não foi possível remover a fila local de melhorias do Velmo.");
+
+LocalDataErasure externalTasksFailed(ExternalTaskLocalAccountDeletionFailure failure)
+{
+    return ExternalTaskLocalAccountDeletionReport{{failure}}.erasure();
+}
 
 } // namespace
 
@@ -28,29 +38,31 @@ TEST(LocalAccountDeletionOutcome, ComposesTheBaseTextAndTheSentencesInOrder)
         {"only the backups failed", [](auto& o) { o.backupsRemoved = false; },
          QStringLiteral("Conta local e integrações excluídas; não foi possível confirmar a "
                         "remoção dos backups automáticos.")},
-        {"calendar not disconnected", [](auto& o) { o.calendarDisconnected = false; },
+        {"an area's connection not confirmed as ended",
+         [](auto& o) {
+             o.add({false, QString()});
+         },
          outcomeIntegrationsUnconfirmed},
         {"only the schedules failed",
          [](auto& o) {
-             o.externalTasks.failures = {
-                 ExternalTaskLocalAccountDeletionFailure::planningOverlays()};
+             o.add(
+                 externalTasksFailed(ExternalTaskLocalAccountDeletionFailure::planningOverlays()));
          },
          outcomeIntegrationsUnconfirmed +
              " Não foi possível confirmar a remoção de agendamentos locais de Jira e Asana."},
         {"both remote deletions pending",
          [](auto& o) {
-             o.remoteUsageDeletionPending = true;
-             o.remoteInsightDeletionPending = true;
+             o.remainders = {outcomeUsagePending, outcomeInsightPending};
          },
          outcomeAllCleared + outcomeUsagePending + outcomeInsightPending},
         {"every local leftover",
          [](auto& o) {
              o.integrationsCleared = false;
              o.backupsRemoved = false;
-             o.externalTasks.failures = {
-                 ExternalTaskLocalAccountDeletionFailure::credentials(ExternalTaskProvider::asana)};
-             o.notesDraftsRemoved = false;
-             o.feedbackQueueRemoved = false;
+             o.add(externalTasksFailed(ExternalTaskLocalAccountDeletionFailure::credentials(
+                 ExternalTaskProvider::asana)));
+             o.add({true, notesDraftsRemain});
+             o.add({true, feedbackQueueRemains});
              o.meetingFileRemoved = false;
          },
          QStringLiteral("Dados locais excluídos, mas ainda é preciso revisar integrações e backups "

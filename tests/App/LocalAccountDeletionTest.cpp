@@ -1,5 +1,5 @@
-#include "App/Account/LocalAccountDeletion.h"
-#include "App/Account/LocalAccountServices.h"
+#include "App/LocalAccount/LocalAccountDeletion.h"
+#include "Integrations/ExternalTasks/ExternalTaskLocalDataHook.h"
 
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
@@ -10,6 +10,7 @@
 
 #include "AccountTestSupport.h"
 #include "FileContents.h"
+#include "ScriptedKeychain.h"
 #include "TempFolder.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -30,50 +31,79 @@ const QString messagingService =
     QStringLiteral("com.ovvelmo.messaging.connections.v1.tessera-beta");
 const QString forumProvisionalService =
     QStringLiteral("Brindle.Ov-Velmo.forum-provisional.tessera-beta");
+const QString jiraSessionService =
+    QStringLiteral("Brindle.Ov-Velmo.external-task-oauth.tessera-beta.jira");
 
-// Remote answers the test gives when it wants, and what the deletion asked of the rest.
-class ScriptedAccountServices final : public LocalAccountServices {
+const QString usagePendingRemainder = QStringLiteral(
+    " A exclusao dos totais de uso remotos sera repetida no proximo login da mesma conta.");
+
+// An area with a remote side, whose answer the test gives when it wants.
+class RemoteHook final : public LocalDataHook {
 public:
-    bool holdUsage = false;
-    QPromise<bool> usageAnswer;
-    QStringList calls;
+    RemoteHook(QStringList& calls, QString name, QString pendingRemainder = {})
+        : m_calls(calls), m_name(std::move(name)), m_pendingRemainder(std::move(pendingRemainder))
+    {
+    }
 
-    QFuture<bool> prepareUsageSharingForReset() override
+    bool hold = false;
+    QPromise<bool> answer;
+
+    QFuture<bool> settleRemote() override
     {
-        calls << "uso";
-        if (!holdUsage)
+        m_calls << m_name;
+        if (!hold)
             return QtFuture::makeReadyFuture(false);
-        usageAnswer.start();
-        return usageAnswer.future();
+        answer.start();
+        return answer.future();
     }
-    QFuture<void> signOutOfForum() override
+    QString remoteDeletionPendingRemainder() const override { return m_pendingRemainder; }
+
+private:
+    QStringList& m_calls;
+    QString m_name;
+    QString m_pendingRemainder;
+};
+
+// An area that only removes local data.
+class LocalHook final : public LocalDataHook {
+public:
+    LocalHook(QStringList& calls, QString name) : m_calls(calls), m_name(std::move(name)) {}
+
+    LocalDataErasure eraseLocal() override
     {
-        calls << "fórum";
-        return QtFuture::makeReadyFuture();
+        m_calls << m_name;
+        return {};
     }
-    void clearGoogleEventsCache() override { calls << "google"; }
-    bool resetNotesEditor() override
-    {
-        calls << "anotações";
-        return true;
-    }
+
+private:
+    QStringList& m_calls;
+    QString m_name;
 };
 
 class LocalAccountDeletionTest : public ::testing::Test {
 protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 2, 12, 0)};
-    AccountTestSupport::ScriptedKeychain keychain;
+    TestSupport::ScriptedKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::RecordingNotificationCenter notifications;
     TestSupport::TempFolder applicationFolder;
-    ScriptedAccountServices services;
+    // What the deletion asked of the areas, in order.
+    QStringList calls;
+    std::shared_ptr<RemoteHook> usage =
+        std::make_shared<RemoteHook>(calls, QStringLiteral("uso"), usagePendingRemainder);
+    LocalDataHooks hooks;
     AccountTestSupport::RecordingWindow window;
     QStringList lifecycle;
     QMetaObject::Connection listening;
 
     void SetUp() override
     {
+        hooks.add(usage);
+        hooks.add(std::make_shared<RemoteHook>(calls, QStringLiteral("fórum")));
+        hooks.add(std::make_shared<ExternalTaskLocalDataHook>(keychain, applicationFolder.path()));
+        hooks.add(std::make_shared<LocalHook>(calls, QStringLiteral("google")));
+        hooks.add(std::make_shared<LocalHook>(calls, QStringLiteral("anotações")));
         listening = QObject::connect(&Platform::NotificationCenter::defaultCenter(),
                                      &Platform::NotificationCenter::posted,
                                      [this](const QString& name) { lifecycle << name; });
@@ -89,6 +119,7 @@ protected:
         // Messaging connections of the current owner and of another one.
         ASSERT_TRUE(keychain.write(messagingService, "OUTRO-DONO", "segredo").ok());
         ASSERT_TRUE(keychain.write(forumProvisionalService, "conta", "fica").ok());
+        ASSERT_TRUE(keychain.write(jiraSessionService, "conta", "segredo").ok());
 
         defaults->setString("todayViewMode", "board");
         ASSERT_TRUE(
@@ -113,7 +144,7 @@ protected:
 
     LocalAccountDeletionEnvironment environment()
     {
-        return {keychain, *defaults, notifications, applicationFolder.path(), services};
+        return {keychain, *defaults, notifications, applicationFolder.path(), hooks};
     }
     bool start()
     {
@@ -141,7 +172,7 @@ TEST_F(LocalAccountDeletionTest, ErasesEverythingAndLeavesAFreshSettingsRecord)
               (QStringList{LocalAccountDeletion::signingOutMessage, allClearedMessage}));
     EXPECT_EQ(lifecycle, (QStringList{LocalAccountLifecycle::willResetNotification,
                                       LocalAccountLifecycle::didResetNotification}));
-    EXPECT_EQ(services.calls, (QStringList{"uso", "fórum", "google", "anotações"}));
+    EXPECT_EQ(calls, (QStringList{"uso", "fórum", "google", "anotações"}));
 
     Store::ModelContext& reopened = store.context();
     EXPECT_EQ(reopened.fetchCount<IssueTask>(), 0);
@@ -154,6 +185,7 @@ TEST_F(LocalAccountDeletionTest, ErasesEverythingAndLeavesAFreshSettingsRecord)
     for (const QString& service : LocalAccountDeletion::integrationKeychainServices())
         EXPECT_EQ(keychain.itemCount(service), 0) << service.toStdString();
     EXPECT_EQ(keychain.itemCount(forumProvisionalService), 1);
+    EXPECT_EQ(keychain.itemCount(jiraSessionService), 0);
 
     EXPECT_FALSE(QFile::exists(applicationFolder.file("Backups/orv-velmo-auto-2026-03-01.json")));
     EXPECT_FALSE(QFile::exists(applicationFolder.file("Backups/tallybook-auto-old.json")));
@@ -186,7 +218,7 @@ TEST_F(LocalAccountDeletionTest, AReceiptOtherThanTheNumberOneRefusesBeforeAnyth
         EXPECT_FALSE(LocalAccountLifecycle::isResetting());
     }
     EXPECT_TRUE(lifecycle.isEmpty());
-    EXPECT_TRUE(services.calls.isEmpty());
+    EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(store.context().fetchCount<IssueTask>(), 1);
     EXPECT_EQ(keychain.itemCount(messagingService), 2);
 }
@@ -213,22 +245,18 @@ TEST_F(LocalAccountDeletionTest, AnOpenTimelineDraftOrAMeetingSaveRefuses)
 
 TEST_F(LocalAccountDeletionTest, ASecondPressWhileOneRunsIsRefused)
 {
-    services.holdUsage = true;
+    usage->hold = true;
     ASSERT_TRUE(start());
     EXPECT_FALSE(start());
     EXPECT_EQ(window.messages, (QStringList{LocalAccountDeletion::signingOutMessage,
                                             LocalAccountLifecycle::resetInProgressMessage}));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !services.calls.isEmpty(); }, TestSupport::patienceMs));
-    EXPECT_EQ(services.calls, QStringList{"uso"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !calls.isEmpty(); }, TestSupport::patienceMs));
+    EXPECT_EQ(calls, QStringList{"uso"});
 
-    services.usageAnswer.addResult(true);
-    services.usageAnswer.finish();
+    usage->answer.addResult(true);
+    usage->answer.finish();
     ASSERT_TRUE(finished());
-    EXPECT_EQ(
-        window.messages.last(),
-        allClearedMessage +
-            " A exclusao dos totais de uso remotos sera repetida no proximo login da mesma conta.");
+    EXPECT_EQ(window.messages.last(), allClearedMessage + usagePendingRemainder);
     EXPECT_EQ(lifecycle.count(LocalAccountLifecycle::willResetNotification), 1);
 }
 
@@ -281,17 +309,38 @@ TEST_F(LocalAccountDeletionTest, ALaterFailureIsNamedAndTheOtherStepsStillRun)
 
 TEST_F(LocalAccountDeletionTest, AWindowClosedMeanwhileStillEndsTheReset)
 {
-    services.holdUsage = true;
+    usage->hold = true;
     auto closing = std::make_unique<TestSupport::TestStore>();
     ASSERT_TRUE(
         LocalAccountDeletion::deleteLocalAccount(window.window(closing->context()), environment()));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !services.calls.isEmpty(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.isEmpty(); }, TestSupport::patienceMs));
     closing.reset();
 
-    services.usageAnswer.addResult(false);
-    services.usageAnswer.finish();
+    usage->answer.addResult(false);
+    usage->answer.finish();
     ASSERT_TRUE(finished());
     EXPECT_EQ(window.messages, QStringList{LocalAccountDeletion::signingOutMessage});
     EXPECT_EQ(keychain.itemCount(messagingService), 2);
+}
+
+// The deletion keeps its own share of the hooks: the window that handed them in may close
+// while the remote side is settled, and the later hooks are still asked.
+TEST_F(LocalAccountDeletionTest, TheHooksOutliveTheWindowThatHandedThemIn)
+{
+    usage->hold = true;
+    auto closing = std::make_unique<TestSupport::TestStore>();
+    ASSERT_TRUE(
+        LocalAccountDeletion::deleteLocalAccount(window.window(closing->context()), environment()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.isEmpty(); }, TestSupport::patienceMs));
+    closing.reset();
+    RemoteHook& held = *usage;
+    const std::weak_ptr<RemoteHook> watched = usage;
+    usage.reset();
+    hooks = {};
+    ASSERT_FALSE(watched.expired());
+
+    held.answer.addResult(false);
+    held.answer.finish();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(calls, (QStringList{"uso", "fórum"}));
 }

@@ -1,4 +1,4 @@
-#include "App/Account/SettingsReset.h"
+#include "App/LocalAccount/SettingsReset.h"
 
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Routines/RoutineStore.h"

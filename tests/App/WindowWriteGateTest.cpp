@@ -49,12 +49,13 @@ TEST_F(WindowWriteGateTest, RefusesWithTheReasonAndNeverRunsARefusedChange)
             lease = LocalAccountLifecycle::beginReset();
         bool ran = false;
         const bool saved = gate.run(
+            WriteGate::saveFailedText,
             [&](Store::ModelContext& context) {
                 ran = true;
                 context.insert(std::make_unique<IssueTask>(
                     IssueTask::Fields{.title = QStringLiteral("Pagar o aluguel")}));
             },
-            WriteGate::saveFailedText, c.guard);
+            c.guard);
         if (lease)
             LocalAccountLifecycle::finishReset(*lease);
         EXPECT_EQ(ran, c.runs);
@@ -70,12 +71,10 @@ TEST_F(WindowWriteGateTest, AFailedSaveIsReportedOnceUnderItsTextAndKeepsTheChan
 {
     const QString createFailed = QStringLiteral("Não foi possível criar a tarefa: ");
     store.context().failNextSave(QStringLiteral("disco cheio"));
-    const bool saved = gate.run(
-        [](Store::ModelContext& context) {
-            context.insert(std::make_unique<IssueTask>(
-                IssueTask::Fields{.title = QStringLiteral("Pagar o aluguel")}));
-        },
-        createFailed);
+    const bool saved = gate.run(createFailed, [](Store::ModelContext& context) {
+        context.insert(std::make_unique<IssueTask>(
+            IssueTask::Fields{.title = QStringLiteral("Pagar o aluguel")}));
+    });
     EXPECT_FALSE(saved);
     ASSERT_TRUE(state.saveErrorMessage());
     EXPECT_TRUE(state.saveErrorMessage()->startsWith(createFailed));
@@ -130,4 +129,27 @@ TEST_F(WindowWriteGateTest, AnInlineSaveDuringADeletionRollsBackAndAnswersWhy)
     EXPECT_EQ(failure, LocalAccountLifecycle::resetInProgressMessage);
     EXPECT_FALSE(store.context().hasChanges());
     EXPECT_EQ(storedTasks(), 0);
+}
+
+// A change of the user defaults is refused during a deletion as a store change is, and a screen
+// that shows its own failure gets the reset's reason from its run.
+TEST_F(WindowWriteGateTest, DefaultsChangesAndInlineRunsWaitForADeletion)
+{
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    bool defaultsWritten = false;
+    const bool ran = gate.run([&] { defaultsWritten = true; });
+    const std::optional<QString> inlineFailure =
+        gate.runReportingInline([](Store::ModelContext& context) {
+            context.insert(
+                std::make_unique<IssueTask>(IssueTask::Fields{.title = QStringLiteral("Pagar")}));
+        });
+    LocalAccountLifecycle::finishReset(*lease);
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(defaultsWritten);
+    EXPECT_EQ(inlineFailure, LocalAccountLifecycle::resetInProgressMessage);
+    EXPECT_FALSE(store.context().hasChanges());
+
+    EXPECT_TRUE(gate.run([&] { defaultsWritten = true; }));
+    EXPECT_TRUE(defaultsWritten);
 }

@@ -29,7 +29,8 @@ MainWindowState::MainWindowState(Store::ModelContext& modelContext,
                                  TimelineMeetingSubmission* meetingSubmission, QObject* parent)
     : ScreenHost(parent), m_modelContext(modelContext), m_meetingSubmission(meetingSubmission),
       m_queries(std::make_unique<WorkspaceQueries>(modelContext)),
-      m_writeGate(std::make_unique<WindowWriteGate>(modelContext, *this))
+      m_writeGate(std::make_unique<WindowWriteGate>(modelContext, *this)),
+      m_screenContext(std::make_unique<ScreenContext>(modelContext, *m_queries, *m_writeGate))
 {
     connect(m_queries.get(), &WorkspaceQueries::changed, this, &MainWindowState::changed);
     connect(m_queries.get(), &WorkspaceQueries::tasksChanged, this, &MainWindowState::tasksChanged);

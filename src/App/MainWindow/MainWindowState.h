@@ -11,11 +11,12 @@
 // `infoMessage`.
 #pragma once
 
-#include "App/Account/AccountMenuContent.h"
+#include "App/MainWindow/AccountMenuContent.h"
 #include "Commands/WriteGate.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskFilterChip.h"
 #include "Platform/Store/LiveQuery.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Timeline/Creation/TimelineMeetingSubmission.h"
@@ -58,6 +59,7 @@ public:
     Store::ModelContext& modelContext() const override { return m_modelContext; }
     WorkspaceQueries& queries() const override { return *m_queries; }
     WriteGate& writeGate() const override;
+    ScreenContext& screenContext() const override { return *m_screenContext; }
 
     // The derived lists, on the current calendar and time.
     QList<Project*> pinnedProjects() const;
@@ -207,4 +209,5 @@ private:
     std::optional<QString> m_infoMessage;
     bool m_localAccountResetInProgress = false;
     std::unique_ptr<WindowWriteGate> m_writeGate;
+    std::unique_ptr<ScreenContext> m_screenContext;
 };

@@ -1,9 +1,10 @@
 #include "App/MainWindow/SettingsPageActions.h"
 
 #include "Activity/ActivityTracking.h"
-#include "App/Account/LocalAccountDeletion.h"
-#include "App/Account/SettingsReset.h"
 #include "App/Demo/DemoDataSeeding.h"
+#include "App/LocalAccount/LocalAccountDeletion.h"
+#include "App/LocalAccount/SettingsReset.h"
+#include "App/LocalAccount/WindowLocalDataHooks.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
 #include "Commands/WriteGate.h"
@@ -13,8 +14,7 @@
 #include <QPointer>
 
 SettingsPageActions::SettingsPageActions(Environment environment)
-    : m_environment(std::move(environment)),
-      m_accountServices(Assistant::VelmoFeedbackCaptureService::shared())
+    : m_environment(std::move(environment))
 {
 }
 
@@ -102,9 +102,11 @@ void SettingsPageActions::resetSettings()
 
 void SettingsPageActions::deleteAccount()
 {
-    LocalAccountDeletion::deleteLocalAccount(
-        accountWindow(), LocalAccountDeletion::standardEnvironment(m_environment.notificationCenter,
-                                                                   m_accountServices));
+    LocalAccountDeletionEnvironment environment =
+        LocalAccountDeletion::standardEnvironment(m_environment.notificationCenter);
+    environment.hooks = windowLocalDataHooks(environment.keychain, environment.applicationFolder,
+                                             Assistant::VelmoFeedbackCaptureService::shared());
+    LocalAccountDeletion::deleteLocalAccount(accountWindow(), environment);
 }
 
 bool SettingsPageActions::accessibilityTrusted() const

@@ -5,8 +5,7 @@
 // The notification controls schedule through the window's replanner, over the window's tasks.
 #pragma once
 
-#include "App/Account/AccountActionWindow.h"
-#include "App/Account/WindowLocalAccountServices.h"
+#include "App/LocalAccount/AccountActionWindow.h"
 #include "Settings/SettingsPageHost.h"
 
 #include <QList>
@@ -63,6 +62,4 @@ private:
     AccountActionWindow accountWindow() const;
 
     Environment m_environment;
-    // Nothing of the remote side exists yet to settle before the local data go.
-    WindowLocalAccountServices m_accountServices;
 };

@@ -57,9 +57,10 @@ QFuture<void> WindowNotificationPlanning::restoreRituals()
             if (settings.isEmpty())
                 return;
             AppSettings* record = settings.first();
-            state->writeGate().run([record](Store::ModelContext& context) {
-                record->setLastRitualNotificationSyncAt(context.clock().now());
-            });
+            state->writeGate().run(
+                WriteGate::saveFailedText, [record](Store::ModelContext& context) {
+                    record->setLastRitualNotificationSyncAt(context.clock().now());
+                });
         });
 }
 

@@ -3,7 +3,7 @@
 // window acts on it.
 #pragma once
 
-#include "App/Account/AccountMenuContent.h"
+#include "App/MainWindow/AccountMenuContent.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "App/Account/ExternalTaskLocalAccountDeletion.h"
+#include "Integrations/ExternalTasks/ExternalTaskLocalAccountDeletion.h"
 
-#include "App/Account/ExternalTaskOAuthSessionStoring.h"
-#include "App/Account/ExternalTaskScheduleOverlayStoring.h"
+#include "Integrations/ExternalTasks/ExternalTaskOAuthSessionStoring.h"
+#include "Integrations/ExternalTasks/ExternalTaskScheduleOverlayStoring.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -21,6 +21,14 @@ QString ExternalTaskLocalAccountDeletionReport::failedComponentsDescription() co
                                          : QStringLiteral("agendamentos locais de Jira e Asana"));
     }
     return parts.join(QStringLiteral(", "));
+}
+
+LocalDataErasure ExternalTaskLocalAccountDeletionReport::erasure() const
+{
+    if (failures.isEmpty())
+        return {};
+    return {false, QStringLiteral(" Não foi possível confirmar a remoção de ") +
+                       failedComponentsDescription() + QLatin1Char('.')};
 }
 
 namespace ExternalTaskLocalAccountDeletion {

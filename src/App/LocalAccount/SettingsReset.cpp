@@ -1,4 +1,4 @@
-#include "App/Account/SettingsReset.h"
+#include "App/LocalAccount/SettingsReset.h"
 
 #include "Commands/SettingsCommands.h"
 #include "Model/Routines/RoutineResponseStore.h"

@@ -2,7 +2,7 @@
 // session of a provider and reading back what is left.
 #pragma once
 
-#include "App/Account/ExternalTaskProvider.h"
+#include "Integrations/ExternalTasks/ExternalTaskProvider.h"
 #include "Platform/Core/Result.h"
 #include "Platform/Keychain/KeychainError.h"
 

@@ -4,7 +4,8 @@
 // what could not be confirmed.
 #pragma once
 
-#include "App/Account/ExternalTaskProvider.h"
+#include "Integrations/ExternalTasks/ExternalTaskProvider.h"
+#include "Model/Account/LocalDataErasure.h"
 
 #include <QList>
 #include <QString>
@@ -34,6 +35,8 @@ struct ExternalTaskLocalAccountDeletionReport {
     bool hasCredentialsFailure() const;
     // The failures in Portuguese, joined by ", ".
     QString failedComponentsDescription() const;
+    // Any failure leaves the integrations unconfirmed, and is named.
+    LocalDataErasure erasure() const;
 };
 
 namespace ExternalTaskLocalAccountDeletion {

@@ -1,4 +1,4 @@
-#include "App/Account/FileExternalTaskScheduleOverlayStore.h"
+#include "Integrations/ExternalTasks/FileExternalTaskScheduleOverlayStore.h"
 
 #include <QDir>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "App/Account/AccountActionWindow.h"
+#include "App/LocalAccount/AccountActionWindow.h"
 
 #include "Model/Account/LocalAccountLifecycle.h"
 

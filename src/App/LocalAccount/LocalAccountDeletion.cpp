@@ -1,11 +1,7 @@
-#include "App/Account/LocalAccountDeletion.h"
+#include "App/LocalAccount/LocalAccountDeletion.h"
 
-#include "App/Account/ExternalTaskLocalAccountDeletion.h"
-#include "App/Account/ExternalTaskOAuthKeychainStore.h"
-#include "App/Account/FileExternalTaskScheduleOverlayStore.h"
-#include "App/Account/LocalAccountDeletionOutcome.h"
-#include "App/Account/LocalAccountFiles.h"
-#include "App/Account/LocalAccountServices.h"
+#include "App/LocalAccount/LocalAccountDeletionOutcome.h"
+#include "App/LocalAccount/LocalAccountFiles.h"
 #include "Model/Account/AppIdentityMigration.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Activity/ActivityAppUsageAggregate.h"
@@ -99,20 +95,13 @@ Store::Result<void, Store::StoreError> eraseLocalStore(Store::ModelContext& cont
     return context.save();
 }
 
-// Every integration's Keychain items and the Jira and Asana data; true when all are gone.
-bool clearIntegrations(const LocalAccountDeletionEnvironment& environment,
-                       LocalAccountDeletionOutcome& outcome)
+// Every integration's Keychain items; true when all are gone.
+bool clearIntegrationKeychainItems(Platform::Keychain& keychain)
 {
     bool cleared = true;
     for (const QString& service : integrationKeychainServices())
-        cleared = environment.keychain.removeAll(service).ok() && cleared;
-    ExternalTaskOAuthKeychainStore sessionStore(
-        environment.keychain, ExternalTaskOAuthKeychainStore::defaultServicePrefix);
-    auto overlayStore =
-        FileExternalTaskScheduleOverlayStore::inApplicationFolder(environment.applicationFolder);
-    outcome.externalTasks = ExternalTaskLocalAccountDeletion::perform(sessionStore, overlayStore);
-    environment.services.resetExternalTaskSurface();
-    return cleared && !outcome.externalTasks.hasCredentialsFailure();
+        cleared = keychain.removeAll(service).ok() && cleared;
+    return cleared;
 }
 
 // Whether the preferences hold a completed identity migration, to keep across the wipe.
@@ -141,8 +130,7 @@ struct DeletionRun {
     std::function<void(const QString&)> showInfoMessage;
     QVariantMap preservedPreferences;
     LocalAccountLifecycle::ResetLease lease;
-    bool usageDeletionPending = false;
-    bool insightDeletionPending = false;
+    QStringList remoteRemainders;
 };
 using SharedDeletionRun = std::shared_ptr<DeletionRun>;
 
@@ -153,31 +141,24 @@ void eraseLocalData(const SharedDeletionRun& run)
         return;
     }
     performLocalAccountDeletion(*run->context, run->environment, run->preservedPreferences,
-                                run->lease, run->usageDeletionPending, run->insightDeletionPending,
-                                run->showInfoMessage);
+                                run->lease, run->remoteRemainders, run->showInfoMessage);
 }
 
-void signOutOfForum(const SharedDeletionRun& run)
+// Settles the remote side of the hook at `index` and of every later one, then erases.
+void settleRemote(const SharedDeletionRun& run, qsizetype index)
 {
-    run->environment.services.signOutOfForum().then(QCoreApplication::instance(),
-                                                    [run](QFuture<void>) { eraseLocalData(run); });
-}
-
-void prepareInsightSharing(const SharedDeletionRun& run)
-{
-    run->environment.services.prepareInsightSharingForReset().then(
-        QCoreApplication::instance(), [run](QFuture<bool> answer) {
-            run->insightDeletionPending = remoteDeletionPending(answer);
-            signOutOfForum(run);
-        });
-}
-
-void prepareUsageSharing(const SharedDeletionRun& run)
-{
-    run->environment.services.prepareUsageSharingForReset().then(
-        QCoreApplication::instance(), [run](QFuture<bool> answer) {
-            run->usageDeletionPending = remoteDeletionPending(answer);
-            prepareInsightSharing(run);
+    const auto& hooks = run->environment.hooks.all();
+    if (index == hooks.size()) {
+        eraseLocalData(run);
+        return;
+    }
+    hooks[index]->settleRemote().then(
+        QCoreApplication::instance(), [run, index](QFuture<bool> answer) {
+            if (remoteDeletionPending(answer)) {
+                const auto& hook = run->environment.hooks.all()[index];
+                run->remoteRemainders.append(hook->remoteDeletionPendingRemainder());
+            }
+            settleRemote(run, index + 1);
         });
 }
 
@@ -192,12 +173,14 @@ const QStringList& integrationKeychainServices()
 }
 
 LocalAccountDeletionEnvironment
-standardEnvironment(Platform::UserNotificationCenter& notificationCenter,
-                    LocalAccountServices& services)
+standardEnvironment(Platform::UserNotificationCenter& notificationCenter)
 {
     const auto folder = Platform::AppPaths::applicationSupportFolder();
-    return {Platform::Keychain::standard(), Platform::UserDefaults::standard(), notificationCenter,
-            folder ? folder.value() : QString(), services};
+    return {Platform::Keychain::standard(),
+            Platform::UserDefaults::standard(),
+            notificationCenter,
+            folder ? folder.value() : QString(),
+            {}};
 }
 
 bool deleteLocalAccount(const AccountActionWindow& window,
@@ -223,7 +206,7 @@ bool deleteLocalAccount(const AccountActionWindow& window,
         &window.modelContext, environment, window.showInfoMessage, preserved.value(), *lease});
     // The caller returns first; the run goes on in later turns of the event loop.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [run] { prepareUsageSharing(run); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [run] { settleRemote(run, 0); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -231,7 +214,7 @@ void performLocalAccountDeletion(Store::ModelContext& modelContext,
                                  const LocalAccountDeletionEnvironment& environment,
                                  const QVariantMap& preservedPreferences,
                                  const LocalAccountLifecycle::ResetLease& resetLease,
-                                 bool remoteUsageDeletionPending, bool remoteInsightDeletionPending,
+                                 const QStringList& remoteRemainders,
                                  const std::function<void(const QString&)>& showInfoMessage)
 {
     if (auto erased = eraseLocalStore(modelContext); !erased) {
@@ -242,27 +225,20 @@ void performLocalAccountDeletion(Store::ModelContext& modelContext,
     }
 
     LocalAccountDeletionOutcome outcome;
-    outcome.remoteUsageDeletionPending = remoteUsageDeletionPending;
-    outcome.remoteInsightDeletionPending = remoteInsightDeletionPending;
-    outcome.integrationsCleared = clearIntegrations(environment, outcome);
-
-    LocalAccountServices& services = environment.services;
-    services.clearGoogleEventsCache();
-    services.clearInboxDigest();
-    outcome.feedbackQueueRemoved = services.removeFeedbackQueue();
+    outcome.remainders = remoteRemainders;
+    outcome.integrationsCleared = clearIntegrationKeychainItems(environment.keychain);
+    for (const auto& hook : environment.hooks.all())
+        outcome.add(hook->eraseLocal());
     outcome.meetingFileRemoved =
         LocalAccountFiles::removePendingMeetingSubmission(environment.applicationFolder).ok();
     outcome.backupsRemoved =
         LocalAccountFiles::removeAutomaticBackups(environment.applicationFolder).ok();
-    services.forgetNotesConnection();
-    outcome.notesDraftsRemoved = services.resetNotesEditor();
 
     environment.notificationCenter.removeAllPendingRequests();
     environment.notificationCenter.removeAllDeliveredNotifications();
     // The sharing receipts and every other preference go with the rest of the domain.
     environment.defaults.replaceAll(preservedPreferences);
 
-    outcome.calendarDisconnected = services.disconnectCalendar();
     showInfoMessage(outcome.message());
     LocalAccountLifecycle::finishReset(resetLease);
 }

@@ -1,4 +1,4 @@
-#include "App/Account/WindowLocalAccountServices.h"
+#include "Assistant/Feedback/VelmoFeedbackLocalDataHook.h"
 
 #include "Assistant/Feedback/FileVelmoFeedbackQueueStore.h"
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
@@ -14,7 +14,7 @@ using namespace Assistant;
 
 namespace {
 
-TEST(WindowLocalAccountServicesTest, DeletingTheLocalAccountEmptiesTheReviewQueueAndItsConsent)
+TEST(VelmoFeedbackLocalDataHookTest, DeletingTheLocalAccountEmptiesTheReviewQueueAndItsConsent)
 {
     TestSupport::TempFolder temp;
     const QString folder = temp.file("review");
@@ -36,8 +36,10 @@ TEST(WindowLocalAccountServicesTest, DeletingTheLocalAccountEmptiesTheReviewQueu
     ASSERT_EQ(feedback.candidates().size(), 1);
     ASSERT_TRUE(feedback.isCaptureEnabled());
 
-    WindowLocalAccountServices services(feedback);
-    EXPECT_TRUE(services.removeFeedbackQueue());
+    VelmoFeedbackLocalDataHook hook(feedback);
+    const LocalDataErasure erasure = hook.eraseLocal();
+    EXPECT_TRUE(erasure.integrationsCleared);
+    EXPECT_EQ(erasure.remainder, QString());
     EXPECT_TRUE(feedback.candidates().isEmpty());
     EXPECT_FALSE(feedback.isCaptureEnabled());
     EXPECT_FALSE(QFileInfo::exists(folder));

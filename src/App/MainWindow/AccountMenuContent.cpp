@@ -1,4 +1,4 @@
-#include "App/Account/AccountMenuContent.h"
+#include "App/MainWindow/AccountMenuContent.h"
 
 #include "Timeline/Creation/MeetingSaveLock.h"
 

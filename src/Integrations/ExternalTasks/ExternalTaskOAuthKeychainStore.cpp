@@ -1,4 +1,4 @@
-#include "App/Account/ExternalTaskOAuthKeychainStore.h"
+#include "Integrations/ExternalTasks/ExternalTaskOAuthKeychainStore.h"
 
 const QString ExternalTaskOAuthKeychainStore::defaultServicePrefix =
     QStringLiteral("Brindle.Ov-Velmo.external-task-oauth.tessera-beta");

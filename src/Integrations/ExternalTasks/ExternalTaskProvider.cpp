@@ -1,4 +1,4 @@
-#include "App/Account/ExternalTaskProvider.h"
+#include "Integrations/ExternalTasks/ExternalTaskProvider.h"
 
 namespace ExternalTaskProviders {
 

@@ -1,4 +1,4 @@
-#include "App/Account/LocalAccountFiles.h"
+#include "App/LocalAccount/LocalAccountFiles.h"
 
 #include <QDir>
 #include <QFile>

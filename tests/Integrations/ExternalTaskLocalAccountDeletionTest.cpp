@@ -1,9 +1,9 @@
-#include "App/Account/ExternalTaskLocalAccountDeletion.h"
-#include "App/Account/ExternalTaskOAuthKeychainStore.h"
-#include "App/Account/FileExternalTaskScheduleOverlayStore.h"
+#include "Integrations/ExternalTasks/ExternalTaskLocalAccountDeletion.h"
+#include "Integrations/ExternalTasks/ExternalTaskOAuthKeychainStore.h"
+#include "Integrations/ExternalTasks/FileExternalTaskScheduleOverlayStore.h"
 
-#include "AccountTestSupport.h"
 #include "FileContents.h"
+#include "ScriptedKeychain.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@ const QString asanaSessionService =
 
 class ExternalTaskDeletionTest : public ::testing::Test {
 protected:
-    AccountTestSupport::ScriptedKeychain keychain;
+    TestSupport::ScriptedKeychain keychain;
     ExternalTaskOAuthKeychainStore sessions{keychain,
                                             ExternalTaskOAuthKeychainStore::defaultServicePrefix};
     TestSupport::TempFolder applicationFolder;
@@ -70,7 +70,7 @@ TEST_F(ExternalTaskDeletionTest, EachFailureIsReportedAndTheOtherPartsStillGo)
 {
     struct Case {
         const char* name;
-        std::function<void(AccountTestSupport::ScriptedKeychain&)> script;
+        std::function<void(TestSupport::ScriptedKeychain&)> script;
         QList<DeletionFailure> failures;
     };
     const QList<Case> cases{
@@ -86,7 +86,7 @@ TEST_F(ExternalTaskDeletionTest, EachFailureIsReportedAndTheOtherPartsStillGo)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        AccountTestSupport::ScriptedKeychain scripted;
+        TestSupport::ScriptedKeychain scripted;
         each.script(scripted);
         ExternalTaskOAuthKeychainStore store(scripted,
                                              ExternalTaskOAuthKeychainStore::defaultServicePrefix);

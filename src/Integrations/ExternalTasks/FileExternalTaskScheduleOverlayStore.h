@@ -3,7 +3,7 @@
 // a symbolic link, and the file is removed without following a link.
 #pragma once
 
-#include "App/Account/ExternalTaskScheduleOverlayStoring.h"
+#include "Integrations/ExternalTasks/ExternalTaskScheduleOverlayStoring.h"
 
 #include <QString>
 

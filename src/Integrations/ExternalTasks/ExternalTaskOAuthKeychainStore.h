@@ -2,7 +2,7 @@
 // under the service `servicePrefix` + "." + the provider's raw value.
 #pragma once
 
-#include "App/Account/ExternalTaskOAuthSessionStoring.h"
+#include "Integrations/ExternalTasks/ExternalTaskOAuthSessionStoring.h"
 #include "Platform/Keychain/Keychain.h"
 
 class ExternalTaskOAuthKeychainStore final : public ExternalTaskOAuthSessionStoring {

@@ -5,7 +5,7 @@
 // notifications are planned again, in the background.
 #pragma once
 
-#include "App/Account/AccountActionWindow.h"
+#include "App/LocalAccount/AccountActionWindow.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QDateTime>

@@ -1,0 +1,57 @@
+// What a page model reads and writes the store through. A page model owns its data: it asks
+// the context for the live queries it needs (`liveQuery`, fed by the window's saved changes),
+// reads the shared ones (`queries()`), the instant (`clock()`), and changes records only inside
+// `writeGate().run(failureText, change)`, the one place the store context is handed out:
+//
+//     m_tasks = context.liveQuery<IssueTask>({.sortBy = {{"createdAt", false}}});
+//     connect(m_tasks.get(), &Store::LiveQueryBase::changed, this, &TaskListPageModel::reload);
+//     context.writeGate().run(failedText, [&](Store::ModelContext& store) { store.remove(t); });
+//
+// A page model never holds the raw store context, so nothing it does can skip the gate's
+// refusal during a local-data deletion or its single report of a failed save. `saved` follows
+// every successful save, with the rows it wrote, for a model that redraws only those.
+#pragma once
+
+#include "Platform/Store/FetchDescriptor.h"
+#include "Platform/Store/LiveQuery.h"
+
+#include <QObject>
+#include <memory>
+
+class WorkspaceQueries;
+class WriteGate;
+namespace Platform {
+class Clock;
+}
+namespace Store {
+class ModelContext;
+class SavedChanges;
+} // namespace Store
+
+class ScreenContext final : public QObject {
+    Q_OBJECT
+public:
+    // The records belong to `store`; the context and every query it made must not outlive it.
+    ScreenContext(Store::ModelContext& store, WorkspaceQueries& queries, WriteGate& gate,
+                  QObject* parent = nullptr);
+
+    // A new query over the window's store, current after every save that touches T.
+    template <class T>
+    std::unique_ptr<Store::LiveQuery<T>> liveQuery(Store::FetchDescriptor<T> descriptor = {}) const
+    {
+        return std::make_unique<Store::LiveQuery<T>>(m_store, std::move(descriptor));
+    }
+
+    const Platform::Clock& clock() const;
+    WorkspaceQueries& queries() const { return m_queries; }
+    WriteGate& writeGate() const { return m_gate; }
+
+signals:
+    // After every successful save: the rows it wrote, by model type.
+    void saved(const Store::SavedChanges& changes);
+
+private:
+    Store::ModelContext& m_store;
+    WorkspaceQueries& m_queries;
+    WriteGate& m_gate;
+};
