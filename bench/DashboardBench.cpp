@@ -1,4 +1,4 @@
-// links: ActivityScreensWidgets ActivityScreens Calendar Model PlatformCore Qt6::Widgets
+// links: ActivityScreensWidgets ActivityScreens Model PlatformCore Qt6::Widgets
 // The dashboard's metrics for the last 30 days over 100,000 automatic segments of 40 apps,
 // 500 tasks and 50 projects, a tenth of them overlapping their neighbour and a tenth not
 // attributed: one calculation as the screen runs it off the GUI thread for each new minute.

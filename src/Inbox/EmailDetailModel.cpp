@@ -1,8 +1,8 @@
 #include "Inbox/EmailDetailModel.h"
 
-#include "Calendar/Google/GmailClient.h"
-#include "Calendar/Google/SettledFuture.h"
 #include "Inbox/InboxPresentation.h"
+#include "Integrations/Google/GmailClient.h"
+#include "Integrations/Google/SettledFuture.h"
 
 EmailDetailModel::EmailDetailModel(InboxMessage message, Services services, QObject* parent)
     : QObject(parent), m_message(std::move(message)), m_services(std::move(services))

@@ -1,8 +1,8 @@
 #include "Inbox/EmailTriage.h"
 
-#include "Calendar/Google/GmailClient.h"
-#include "Calendar/Google/SettledFuture.h"
-#include "Calendar/Microsoft/MicrosoftGraphClient.h"
+#include "Integrations/Google/GmailClient.h"
+#include "Integrations/Google/SettledFuture.h"
+#include "Integrations/Microsoft/OutlookMailClient.h"
 
 namespace EmailTriage {
 
@@ -15,7 +15,7 @@ using GraphFailure = ServiceFailure<MicrosoftError>;
 // from a fresh token of the message's account.
 template <class T> struct ProviderWork {
     std::function<QFuture<Platform::Result<T, GoogleError>>(const GmailClient&)> gmail;
-    std::function<QFuture<Platform::Result<T, GraphFailure>>(const MicrosoftGraphClient&)> graph;
+    std::function<QFuture<Platform::Result<T, GraphFailure>>(const OutlookMailClient&)> graph;
 };
 
 template <class T, class E>
@@ -57,9 +57,8 @@ Outcome<T> run(const InboxMessage& message, const Context& context, ProviderWork
                       if (!token)
                           return settledFuture(Platform::Result<T, InboxMailError>(
                               Platform::failure(InboxMailError(token.error()))));
-                      const MicrosoftGraphClient client(token->accessToken, token->email,
-                                                        access->transport(),
-                                                        access->microsoftEndpoints());
+                      const OutlookMailClient client(token->accessToken, access->transport(),
+                                                     access->microsoftEndpoints());
                       return work.graph(client).then(QtFuture::Launch::Sync,
                                                      lifted<T, GraphFailure>);
                   })
@@ -88,7 +87,7 @@ Outcome<void> relabelOrMove(const InboxMessage& message, const Context& context,
     const QString id = message.providerMessageID;
     return run<void>(message, context,
                      {[=](const GmailClient& gmail) { return gmail.modify(id, add, remove); },
-                      [=](const MicrosoftGraphClient& graph) { return graph.move(id, folder); }});
+                      [=](const OutlookMailClient& graph) { return graph.move(id, folder); }});
 }
 
 } // namespace
@@ -116,7 +115,7 @@ Outcome<void> setRead(const InboxMessage& message, bool read, const Context& con
                      {[=](const GmailClient& gmail) {
                           return read ? gmail.modify(id, {}, unread) : gmail.modify(id, unread, {});
                       },
-                      [=](const MicrosoftGraphClient& graph) { return graph.setRead(id, read); }});
+                      [=](const OutlookMailClient& graph) { return graph.setRead(id, read); }});
 }
 
 Outcome<QString> body(const InboxMessage& message, const Context& context)
@@ -124,7 +123,7 @@ Outcome<QString> body(const InboxMessage& message, const Context& context)
     const QString id = message.providerMessageID;
     return run<QString>(message, context,
                         {[=](const GmailClient& gmail) { return gmail.messageBody(id); },
-                         [=](const MicrosoftGraphClient& graph) { return graph.messageBody(id); }});
+                         [=](const OutlookMailClient& graph) { return graph.messageBody(id); }});
 }
 
 } // namespace EmailTriage

@@ -1,8 +1,8 @@
 #include "Inbox/InboxAccountFetch.h"
 
-#include "Calendar/Google/GmailClient.h"
-#include "Calendar/Google/SettledFuture.h"
-#include "Calendar/Microsoft/MicrosoftGraphClient.h"
+#include "Integrations/Google/GmailClient.h"
+#include "Integrations/Google/SettledFuture.h"
+#include "Integrations/Microsoft/OutlookMailClient.h"
 
 namespace InboxAccountFetch {
 
@@ -67,8 +67,8 @@ Outcome outlook(const QString& account, InboxMailAccess& access)
             [mail, account](const Platform::Result<MailAccessToken, Failure>& token) {
                 if (!token)
                     return refused(token.error());
-                const MicrosoftGraphClient client(token->accessToken, account, mail->transport(),
-                                                  mail->microsoftEndpoints());
+                const OutlookMailClient client(token->accessToken, mail->transport(),
+                                               mail->microsoftEndpoints());
                 return client.listInbox(messageLimit)
                     .then(
                         QtFuture::Launch::Sync,

@@ -4,11 +4,11 @@
 // hashing use that alone, so a message whose read state changed is still the same message.
 #pragma once
 
-#include "Calendar/Google/GmailMessageSummary.h"
-#include "Calendar/Microsoft/OutlookMessageSummary.h"
 #include "Inbox/EmailCategory.h"
 #include "Inbox/InboxProvider.h"
 #include "Inbox/UnsubscribePlan.h"
+#include "Integrations/Google/GmailMessageSummary.h"
+#include "Integrations/Microsoft/OutlookMessageSummary.h"
 
 #include <QDateTime>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "Inbox/MailDates.h"
 
-#include "Calendar/Microsoft/BlankTrimmed.h"
+#include "Integrations/Microsoft/BlankTrimmed.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

@@ -1,6 +1,6 @@
 #include "Inbox/UnsubscribeActionRunner.h"
 
-#include "Calendar/Google/SettledFuture.h"
+#include "Integrations/Google/SettledFuture.h"
 
 namespace UnsubscribeActionRunner {
 

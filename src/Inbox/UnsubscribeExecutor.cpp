@@ -1,8 +1,8 @@
 #include "Inbox/UnsubscribeExecutor.h"
 
-#include "Calendar/Google/SettledFuture.h"
 #include "Inbox/PublicAddress.h"
 #include "Inbox/UnsubscribeRequestFactory.h"
+#include "Integrations/Google/SettledFuture.h"
 #include "Platform/Http/HttpRequest.h"
 #include "Platform/Http/HttpTransport.h"
 

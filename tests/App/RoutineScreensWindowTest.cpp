@@ -12,6 +12,7 @@
 #include "FakeMeetingSubmission.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
@@ -67,6 +68,8 @@ protected:
     RoutineScreensWindowTest()
         : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
     {
+        // Midday, so that the history's morning occurrences of today have already happened.
+        store.context().setClock(clock);
         Platform::UserDefaults::useInMemoryStandardSuite();
         AppRuntimeServices::Parts parts;
         parts.quickCaptureHotkey = std::make_unique<SilentCaptureHotkey>();
@@ -139,6 +142,7 @@ protected:
         EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(file))) << file.toStdString();
     }
 
+    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 4), QTime(12, 0))};
     TestSupport::TestStore store;
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;

@@ -9,12 +9,6 @@
 
 #include <gtest/gtest.h>
 
-// The text the user would see for a failed call; empty for a cancellation.
-template <class R> std::string failureText(const R& result)
-{
-    return result.ok() ? std::string("(succeeded)") : result.error().description().toStdString();
-}
-
 class GraphClientFixture : public ::testing::Test {
 protected:
     MicrosoftGraphClient client() const

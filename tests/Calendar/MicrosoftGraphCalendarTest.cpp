@@ -329,6 +329,56 @@ TEST_F(MicrosoftGraphCalendarTest, EndsAsCancelledWhenTheConnectionChangesBetwee
     EXPECT_TRUE(dropped.error().isCancellation());
 }
 
+TEST_F(MicrosoftGraphCalendarTest, DropsAnAnswerWhoseSnapshotWentStaleInFlight)
+{
+    const auto whileHeld = [&](const MicrosoftGraphClient::RequestScope& scope,
+                               const std::function<void()>& change) {
+        server.reply({200, R"({"value":[]})", {}, true});
+        const qsizetype sent = server.requests().size() + 1;
+        const auto pending = client().upcomingEvents(100, 1000, 10, QDateTime::currentDateTimeUtc(),
+                                                     QDateTime::currentDateTimeUtc(), scope);
+        EXPECT_TRUE(server.waitForRequests(sent));
+        change();
+        server.release();
+        return resultOf(pending);
+    };
+
+    const auto reset = whileHeld(currentScope(), [] {
+        const auto lease = LocalAccountLifecycle::beginReset();
+        ASSERT_TRUE(lease);
+        LocalAccountLifecycle::finishReset(*lease);
+    });
+    ASSERT_FALSE(reset.ok());
+    EXPECT_TRUE(reset.error().isCancellation());
+
+    const auto reconnected =
+        whileHeld(currentScope(), [&] { ConnectedAppLifecycle::shared().didConnect(calendarKey); });
+    ASSERT_FALSE(reconnected.ok());
+    EXPECT_TRUE(reconnected.error().isCancellation());
+
+    // A call that took no snapshots is stopped by its cancellation only.
+    const auto unscoped = whileHeld({}, [&] {
+        ConnectedAppLifecycle::shared().didConnect(calendarKey);
+        const auto lease = LocalAccountLifecycle::beginReset();
+        ASSERT_TRUE(lease);
+        LocalAccountLifecycle::finishReset(*lease);
+    });
+    EXPECT_TRUE(unscoped.ok()) << failureText(unscoped);
+
+    // A reset still running refuses before anything is sent.
+    const auto snapshot = LocalAccountLifecycle::snapshot();
+    const auto lease = LocalAccountLifecycle::beginReset();
+    ASSERT_TRUE(lease);
+    const qsizetype sent = server.requests().size();
+    const auto refused = resultOf(
+        client().upcomingEvents(100, 1000, 10, QDateTime::currentDateTimeUtc(),
+                                QDateTime::currentDateTimeUtc(), {{}, snapshot, std::nullopt}));
+    LocalAccountLifecycle::finishReset(*lease);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().isCancellation());
+    EXPECT_EQ(server.requests().size(), sent);
+}
+
 TEST(MicrosoftGraphEventPage, KeepsTheDaysOfAnAllDayEventInTheLocalZone)
 {
     const QByteArray page = R"({"value":[{"id":"d","isAllDay":true,

@@ -2,6 +2,7 @@
 // scripted browser, a keychain, in-memory preferences and a clock that stands still.
 #pragma once
 
+#include "FutureResult.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "LocalHttpServer.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -12,12 +13,6 @@
 
 #include <QUrlQuery>
 #include <gtest/gtest.h>
-
-template <class T> T resultOf(const QFuture<T>& future)
-{
-    EXPECT_TRUE(TestSupport::waitUntilFinished(future));
-    return future.result();
-}
 
 // The decoded fields of a form body, in order.
 inline QList<std::pair<QString, QString>> formFields(const QByteArray& body)

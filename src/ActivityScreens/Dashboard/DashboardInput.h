@@ -4,7 +4,7 @@
 // records are equal, which is how the screen knows a redraw needs no new calculation.
 #pragma once
 
-#include "Calendar/DateRanges/AppDateRange.h"
+#include "Model/DateRanges/AppDateRange.h"
 #include "Model/Tasks/TaskCalendar.h"
 
 #include <QDateTime>

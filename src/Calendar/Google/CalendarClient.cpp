@@ -3,9 +3,9 @@
 #include "Calendar/Google/GoogleCalendarEventRead.h"
 #include "Calendar/Google/GoogleCalendarPath.h"
 #include "Calendar/Google/GoogleCalendarWire.h"
-#include "Integrations/Google/GoogleHttpStatus.h"
 #include "Calendar/Google/GoogleMeetingInsert.h"
-#include "Calendar/Google/SettledFuture.h"
+#include "Integrations/Google/GoogleHttpStatus.h"
+#include "Integrations/Google/SettledFuture.h"
 #include "Platform/Http/HttpTransport.h"
 
 using Platform::failure;

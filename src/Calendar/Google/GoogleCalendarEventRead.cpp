@@ -3,9 +3,9 @@
 #include "Calendar/Google/GoogleCalendarEventConversion.h"
 #include "Calendar/Google/GoogleCalendarPath.h"
 #include "Calendar/Google/GoogleCalendarWire.h"
-#include "Integrations/Google/GoogleHttpStatus.h"
 #include "Calendar/Google/GoogleWireTime.h"
-#include "Calendar/Google/SettledFuture.h"
+#include "Integrations/Google/GoogleHttpStatus.h"
+#include "Integrations/Google/SettledFuture.h"
 
 #include <QPromise>
 #include <QSet>

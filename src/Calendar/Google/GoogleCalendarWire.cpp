@@ -1,6 +1,6 @@
 #include "Calendar/Google/GoogleCalendarWire.h"
 
-#include "Calendar/Google/GoogleJsonReading.h"
+#include "Integrations/Google/GoogleJsonReading.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "Calendar/Microsoft/MicrosoftGraphDates.h"
 
-#include "Calendar/Microsoft/BlankTrimmed.h"
+#include "Integrations/Microsoft/BlankTrimmed.h"
 #include "Platform/Json/JsonForms.h"
 
 #include <QRegularExpression>

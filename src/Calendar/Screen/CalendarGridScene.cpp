@@ -1,8 +1,8 @@
 #include "Calendar/Screen/CalendarGridScene.h"
 
-#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Screen/CalendarGridLayout.h"
+#include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 

@@ -1,8 +1,8 @@
 #include "Calendar/Screen/CalendarScreenState.h"
 
-#include "Calendar/DateRanges/CalendarDays.h"
-#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "Calendar/Screen/CalendarTaskPlacementLogic.h"
+#include "Model/DateRanges/CalendarDays.h"
+#include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QCollator>

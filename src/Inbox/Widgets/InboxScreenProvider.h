@@ -5,8 +5,8 @@
 #pragma once
 
 #include "Assistant/VelmoSkillContext.h"
-#include "Calendar/Google/GmailClient.h"
 #include "Inbox/Widgets/EmailTaskReviewSheet.h"
+#include "Integrations/Google/GmailClient.h"
 #include "Integrations/Google/GoogleConfig.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Screens/Widgets/ScreenProvider.h"

@@ -1,8 +1,8 @@
 #include "Tasks/Completed/CompletedTasksPageModel.h"
 
-#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "DesignSystem/Rules/TaskCardRules.h"
 #include "Model/Common/DateFormatting.h"
+#include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskPriority.h"

@@ -1,6 +1,6 @@
 #include "Tasks/Upcoming/UpcomingCalendarLogic.h"
 
-#include "Calendar/DateRanges/RollingCalendarLogic.h"
+#include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Tasks/Planning/TaskDurations.h"

@@ -1,6 +1,6 @@
 #include "Tasks/Upcoming/UpcomingOverviewLogic.h"
 
-#include "Calendar/DateRanges/RollingCalendarLogic.h"
+#include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/TaskCalendar.h"
 
 #include <algorithm>

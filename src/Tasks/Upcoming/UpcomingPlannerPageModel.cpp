@@ -1,9 +1,9 @@
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
 
-#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Common/DateFormatting.h"
+#include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/Clock.h"

@@ -1,6 +1,6 @@
 #include "Tasks/Upcoming/UpcomingTimelineScale.h"
 
-#include "Calendar/DateRanges/RollingCalendarLogic.h"
+#include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Timeline/TodayAgendaLane.h"
 

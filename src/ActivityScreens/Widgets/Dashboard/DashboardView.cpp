@@ -9,8 +9,8 @@
 #include "ActivityScreens/Widgets/Dashboard/DashboardMethodologyButton.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardStatusCard.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardTrendCard.h"
-#include "Calendar/Widgets/AppDateRangePicker.h"
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppDateRangePicker.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 

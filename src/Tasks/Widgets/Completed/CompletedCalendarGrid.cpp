@@ -1,12 +1,12 @@
 #include "Tasks/Widgets/Completed/CompletedCalendarGrid.h"
 
-#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Rules/TaskCardRules.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "DesignSystem/Tokens/SystemColor.h"
+#include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/Completed/CompletedTasksPageModel.h"
 #include "Tasks/List/TaskRowContent.h"

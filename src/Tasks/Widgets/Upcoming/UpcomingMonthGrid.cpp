@@ -1,11 +1,11 @@
 #include "Tasks/Widgets/Upcoming/UpcomingMonthGrid.h"
 
-#include "Calendar/DateRanges/RollingCalendarLogic.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Common/DateFormatting.h"
+#include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
 #include "Tasks/Upcoming/UpcomingPlanningCardTexts.h"
 #include "Tasks/Widgets/Upcoming/PlanningCardPainter.h"

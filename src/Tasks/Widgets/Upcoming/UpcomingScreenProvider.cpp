@@ -1,7 +1,7 @@
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 
 #include "Assistant/VelmoSkillControl.h"
-#include "Calendar/DateRanges/RollingCalendarLogic.h"
+#include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Store/ModelContext.h"
