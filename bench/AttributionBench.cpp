@@ -1,4 +1,4 @@
-// links: Commands
+// links: Commands Model PlatformDesktop PlatformCore
 // One run of 50 automation rules (text, time-window and duration triggers, all and any
 // logic, assigning and side rules) over 10,000 unassigned segments of a real store file,
 // with the segments, counters, history entries and audit rows it writes going out in one

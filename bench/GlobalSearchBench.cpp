@@ -1,4 +1,4 @@
-// links: App
+// links: App Screens Model PlatformCore
 // One keystroke in the global search over 10,000 tasks and 200 projects: the query folded and
 // ranked against every item's folded title, subtitle and keywords, the best 18 kept; and the
 // cost of building the list again when the records change. Queries alternate between words

@@ -1,4 +1,4 @@
-// links: AppWidgets
+// links: AppWidgets Activity Model PlatformDesktop PlatformCore
 // The app with tracking on and nothing happening, on a store file of 100,000 segments (the
 // last 540 of them today): the tracker's heartbeat with the two status labels the app keeps
 // (the tray's and the sidebar's) following its save, one second's tick of both labels, and ten

@@ -1,4 +1,4 @@
-// links: AppWidgets
+// links: AppWidgets Sync Model PlatformCore
 // From the start of the process to the first painted frame of the main window, on a store of
 // 10,000 tasks and 100,000 activity segments, and the resident memory then. Each iteration
 // starts this program again as a child ("--first-frame") that starts the application as its

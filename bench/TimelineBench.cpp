@@ -1,4 +1,4 @@
-// links: TasksWidgets Model PlatformCore Qt6::Widgets
+// links: TasksWidgets Timeline Model PlatformCore Qt6::Widgets
 // The Today timeline on a crowded day of 200 cards: the scale and the lane layout of the day,
 // and one full paint of the day ruler (hours, guides, cards, the masked current-time line):
 // repainted as scrolling and the clock do, right after a change, and one frame's viewport, as

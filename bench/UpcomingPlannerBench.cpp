@@ -1,4 +1,4 @@
-// links: Tasks Model PlatformCore
+// links: Tasks Timeline Model PlatformCore
 // The upcoming planner over 30 days with 2,000 tasks, 50 daily routines and 300 meetings: its
 // entries (open tasks ahead, every routine occurrence of the days, the meetings), the shared
 // day-column scale and each day's clipped entries with their overlap ranks and lanes; and the

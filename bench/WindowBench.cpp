@@ -1,4 +1,5 @@
-// links: AppWidgets Qt6::Test
+// links: AppWidgets TasksWidgets Tasks DesignSystemWidgets Model PlatformDesktop PlatformCore
+// links: Qt6::Test
 // A real main window on a store file of 10,000 tasks, shown offscreen at 1,200 × 800 on the
 // Today list: what one keystroke in the list's search field, one filter chip and one sidebar
 // destination change cost until the list is painted, and what one saved title edit costs with

@@ -66,12 +66,27 @@ function(orv_check_layers)
                     "before it in ORV_PACKAGES and ORV_AREAS (top CMakeLists.txt).")
             endif()
         endforeach()
-        # One line per target: name, folder, include path, its links of ours and its sources
-        # (read now, before moc adds its generated ones).
+        # One line per target: name, folder, area, kind, include path, its links of ours and its
+        # sources (read now, before moc adds its generated ones). A test suite is on its area's
+        # side (tests/Calendar on Calendar's); anything else is in the area of its folder.
         get_property(dir TARGET ${target} PROPERTY SOURCE_DIR)
         get_property(sources TARGET ${target} PROPERTY SOURCES)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+        if(rank EQUAL -1 AND folder MATCHES "^tests/([^/]+)")
+            set(area ${CMAKE_MATCH_1})
+        elseif(rank EQUAL -1)
+            string(REGEX REPLACE "/.*" "" area "${folder}")
+        endif()
+        set(kind other)
+        if(rank GREATER -1 AND type MATCHES "_LIBRARY$")
+            set(kind logic)
+            if(target MATCHES "Widgets$")
+                set(kind widgets)
+            endif()
+        endif()
         set(roots $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
-        string(APPEND map "${target}\t${dir}\t${roots}\t${own_links}\t${sources}\n")
+        string(APPEND map
+            "${target}\t${dir}\t${area}\t${kind}\t${roots}\t${own_links}\t${sources}\n")
     endforeach()
     file(GENERATE OUTPUT ${ORV_TARGET_MAP} CONTENT "${map}")
 endfunction()

@@ -19,6 +19,7 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -78,9 +79,9 @@ protected:
         parts.tracker = std::move(owned);
         runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
         flags.isRunningForTests = true;
-        window = std::make_unique<MainWindow>(MainWindowServices{store.context(), navigator,
-                                                                 *runtimeServices, notifications,
-                                                                 languageModel, flags, &meeting});
+        window = std::make_unique<MainWindow>(
+            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
+                               notifications, languageModel, flags, &meeting});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1280, 880);
         window->show();
@@ -110,6 +111,8 @@ protected:
     }
 
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
     FakeMeetingSubmission meeting;

@@ -21,6 +21,7 @@
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Google/GoogleDataCache.h"
 #include "Integrations/Google/GoogleTokenStore.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "LocalHttpServer.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -113,9 +114,10 @@ protected:
         EXPECT_TRUE(GoogleTokenStore(keychain, GoogleToken::keychainService())
                         .save(token, ConnectedAppFeature::calendar, true));
         EXPECT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
-        MainWindowServices services{store.context(), navigator, *runtimeServices, notifications,
-                                    languageModel,   flags,     &meeting};
-        services.calendarSources = {&keychain, server.baseUrl(),
+        MainWindowServices services{
+            store.context(), navigator, *runtimeServices, connectedServices, notifications,
+            languageModel,   flags,     &meeting};
+        services.calendarSources = {server.baseUrl(),
                                     MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}};
         window = std::make_unique<MainWindow>(services);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -150,6 +152,13 @@ protected:
     ProcessFlags flags;
     TestSupport::LocalHttpServer server;
     Platform::InMemoryKeychain keychain;
+    ConnectedServices connectedServices{{Platform::UserDefaults::standard(),
+                                         store.context().clock(),
+                                         &keychain,
+                                         nullptr,
+                                         nullptr,
+                                         {},
+                                         MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}}};
     std::unique_ptr<MainWindow> window;
 };
 

@@ -32,6 +32,7 @@
 #include "DesignSystem/Fields/AppTaskFieldControls.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -65,9 +66,9 @@ protected:
         parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
         runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
         flags.isRunningForTests = true;
-        window = std::make_unique<MainWindow>(MainWindowServices{store.context(), navigator,
-                                                                 *runtimeServices, notifications,
-                                                                 languageModel, flags, &meeting});
+        window = std::make_unique<MainWindow>(
+            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
+                               notifications, languageModel, flags, &meeting});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1280, 880);
         window->show();
@@ -116,6 +117,8 @@ protected:
     }
 
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
     FakeMeetingSubmission meeting;

@@ -15,6 +15,7 @@
 #include "Inbox/Widgets/InboxView.h"
 #include "Integrations/Google/GoogleToken.h"
 #include "Integrations/OAuth/OAuthTokenStore.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "LocalHttpServer.h"
 #include "Model/Notices/AppNotification.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -74,18 +75,25 @@ protected:
     Platform::InMemoryKeychain keychain;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     ProcessFlags flags;
+    ConnectedServices services{{*defaults,
+                                store.context().clock(),
+                                &keychain,
+                                nullptr,
+                                nullptr,
+                                {},
+                                MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}}};
     QList<EmailTaskDraft> drafts;
     InboxScreenProvider provider{
         state,
         flags,
-        keychain,
+        services,
         *defaults,
         [this](const EmailTaskDraft& draft) {
             drafts.push_back(draft);
             return true;
         },
         std::nullopt,
-        InboxMailEndpoints{server.baseUrl(), {}, {server.baseUrl(), server.baseUrl()}}};
+        InboxMailEndpoints{server.baseUrl(), {server.baseUrl(), server.baseUrl()}}};
     std::unique_ptr<QWidget> page;
 };
 
@@ -211,9 +219,9 @@ TEST_F(InboxScreenWindowTest, ANewDigestLeavesItsNoticeInTheWindowsStore)
     model.enqueueReply(Platform::JsonValue(QStringLiteral("- Novidade")));
     model.enqueueReply(Platform::JsonValue(QStringLiteral("Dia calmo.")));
     InboxScreenProvider assisted(
-        state, flags, keychain, *defaults, [](const EmailTaskDraft&) { return true; },
+        state, flags, services, *defaults, [](const EmailTaskDraft&) { return true; },
         Assistant::VelmoSkillContext{model, control},
-        InboxMailEndpoints{server.baseUrl(), {}, {server.baseUrl(), server.baseUrl()}});
+        InboxMailEndpoints{server.baseUrl(), {server.baseUrl(), server.baseUrl()}});
     std::unique_ptr<QWidget> page(assisted.makePage(TaskFilter::Kind::inbox));
     page->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return assisted.model()->digest().has_value(); },

@@ -1,12 +1,12 @@
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "Activity/TrackerPreferences.h"
 #include "App/MainWindow/MainWindowState.h"
-#include "Tasks/Actions/TaskCreation.h"
 #include "App/MainWindow/PeriodicDayOrganizer.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Navigation/MainWindowNavigation.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
@@ -15,6 +15,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Tasks/Actions/TaskCreation.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 
@@ -67,8 +68,9 @@ protected:
             : flags(flags), state(test.store.context(), &test.meeting),
               creation(state, flags.isIsolated(), {}),
               lifecycle(MainWindowServices{test.store.context(), test.navigator,
-                                           *test.runtimeServices, test.notifications,
-                                           test.languageModel, this->flags, &test.meeting},
+                                           *test.runtimeServices, test.connectedServices,
+                                           test.notifications, test.languageModel, this->flags,
+                                           &test.meeting},
                         state, creation, test.work())
         {
         }
@@ -106,6 +108,8 @@ protected:
     }
 
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     AppNavigator navigator{*defaults, [] {}};
     FakeMeetingSubmission meeting;

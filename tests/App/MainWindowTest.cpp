@@ -22,6 +22,7 @@
 #include "Inbox/InboxResourceIsolationError.h"
 #include "Inbox/Widgets/InboxView.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
 #include "Model/Notices/AppNotification.h"
@@ -88,8 +89,8 @@ protected:
     {
         m_flags = flags;
         auto window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, *runtimeServices, notifications,
-                               languageModel, m_flags, &meeting});
+            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
+                               notifications, languageModel, m_flags, &meeting});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         return window;
     }
@@ -112,6 +113,8 @@ protected:
     }
 
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
     TestSupport::TestRecords records{store, QDateTime::currentDateTime()};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;

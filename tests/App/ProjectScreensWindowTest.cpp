@@ -9,6 +9,7 @@
 #include "DesignSystem/Layout/CatalogCreationCard.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectRepository.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -52,9 +53,9 @@ protected:
         parts.quickCaptureHotkey = std::make_unique<QuietCaptureHotkey>();
         runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
         flags.isRunningForTests = true;
-        window = std::make_unique<MainWindow>(MainWindowServices{store.context(), navigator,
-                                                                 *runtimeServices, notifications,
-                                                                 languageModel, flags, &meeting});
+        window = std::make_unique<MainWindow>(
+            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
+                               notifications, languageModel, flags, &meeting});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1280, 860);
         window->show();
@@ -87,6 +88,8 @@ protected:
     }
 
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
     FakeMeetingSubmission meeting;

@@ -10,6 +10,7 @@
 #include "DesignSystem/Fields/AppTaskTextField.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Platform/Core/Clock.h"
@@ -86,9 +87,9 @@ protected:
         RoutineStore::upsert(
             userRoutine(QStringLiteral("Revisão semanal"), ExtraDailyFrequency::weekday, 17),
             standard);
-        window = std::make_unique<MainWindow>(MainWindowServices{store.context(), navigator,
-                                                                 *runtimeServices, notifications,
-                                                                 languageModel, flags, &meeting});
+        window = std::make_unique<MainWindow>(
+            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
+                               notifications, languageModel, flags, &meeting});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1280, 860);
         window->show();
@@ -144,6 +145,8 @@ protected:
 
     Platform::ManualClock clock{QDateTime(QDate(2026, 3, 4), QTime(12, 0))};
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
     FakeMeetingSubmission meeting;

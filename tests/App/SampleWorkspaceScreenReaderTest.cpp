@@ -11,6 +11,7 @@
 #include "ChildProcess.h"
 #include "DesignSystem/Controls/AccessiblePopovers.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
@@ -39,6 +40,8 @@ int showSampleWorkspace(const QStringList&)
     DesignSystem::AccessiblePopovers::install();
     Platform::UserDefaults::useInMemoryStandardSuite();
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
     if (DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage)
         return 3;
     const auto defaults = Platform::UserDefaults::makeInMemory();
@@ -49,8 +52,8 @@ int showSampleWorkspace(const QStringList&)
     Platform::UnavailableLanguageModel languageModel;
     ProcessFlags flags;
     flags.isRunningForTests = true;
-    MainWindow window(MainWindowServices{store.context(), navigator, services, notifications,
-                                         languageModel, flags, &meeting});
+    MainWindow window(MainWindowServices{store.context(), navigator, services, connectedServices,
+                                         notifications, languageModel, flags, &meeting});
     window.resize(1280, 800);
     window.show();
     window.activateWindow();

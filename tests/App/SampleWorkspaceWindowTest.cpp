@@ -16,6 +16,7 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
@@ -126,8 +127,9 @@ protected:
 
     std::unique_ptr<MainWindow> showWindow(QSize size = QSize(1280, 800))
     {
-        auto window = std::make_unique<MainWindow>(MainWindowServices{
-            store.context(), navigator, services, notifications, languageModel, flags, &meeting});
+        auto window = std::make_unique<MainWindow>(
+            MainWindowServices{store.context(), navigator, services, connectedServices,
+                               notifications, languageModel, flags, &meeting});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(size);
         window->show();
@@ -137,6 +139,8 @@ protected:
     }
 
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
     FakeMeetingSubmission meeting;

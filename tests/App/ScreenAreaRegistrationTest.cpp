@@ -5,6 +5,7 @@
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/PlaceholderPage.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -75,8 +76,9 @@ protected:
 
     std::unique_ptr<MainWindow> makeWindow(std::function<void(ScreenAreas&, ScreenHost&)> more)
     {
-        MainWindowServices services{store.context(), navigator, *runtimeServices, notifications,
-                                    languageModel,   flags,     &meeting};
+        MainWindowServices services{
+            store.context(), navigator, *runtimeServices, connectedServices, notifications,
+            languageModel,   flags,     &meeting};
         services.addMoreScreens = std::move(more);
         auto window = std::make_unique<MainWindow>(services);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -85,6 +87,8 @@ protected:
     }
 
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
     TestSupport::TestRecords records{store, QDateTime::currentDateTime()};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;

@@ -8,6 +8,7 @@
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
 #include "FileContents.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
@@ -82,8 +83,9 @@ protected:
         parts.quickCaptureHotkey = std::make_unique<SettingsWindowHotkey>();
         runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
         flags.isRunningForTests = true;
-        MainWindowServices services{store.context(), navigator, *runtimeServices, notifications,
-                                    languageModel,   flags,     &meeting};
+        MainWindowServices services{
+            store.context(), navigator, *runtimeServices, connectedServices, notifications,
+            languageModel,   flags,     &meeting};
         services.localDataFiles = &files;
         window = std::make_unique<MainWindow>(services);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -156,6 +158,8 @@ protected:
     }
 
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
     FakeMeetingSubmission meeting;

@@ -15,6 +15,7 @@
 #include "DesignSystem/Layout/CatalogCreationCard.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeMeetingSubmission.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/ProcessFlags.h"
@@ -58,9 +59,9 @@ protected:
         parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
         runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
         flags.isRunningForTests = true;
-        window = std::make_unique<MainWindow>(MainWindowServices{store.context(), navigator,
-                                                                 *runtimeServices, notifications,
-                                                                 languageModel, flags, &meeting});
+        window = std::make_unique<MainWindow>(
+            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
+                               notifications, languageModel, flags, &meeting});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1280, 880);
         window->show();
@@ -94,6 +95,8 @@ protected:
     }
 
     TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
     FakeMeetingSubmission meeting;

@@ -118,11 +118,14 @@ protected:
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{at(9)};
     ConnectedAppCredentials credentials{keychain, *defaults, clock};
+    GoogleAuth google{{transport, browser, credentials, *defaults, clock,
+                       GoogleEndpoints{server.baseUrl(), server.baseUrl(), server.baseUrl(),
+                                       server.baseUrl(), server.baseUrl()}}};
+    MicrosoftAuth microsoft{{transport, browser, credentials, *defaults, clock,
+                             MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}}};
     ConnectedMeetingCalendars calendars{ConnectedMeetingCalendars::Services{
-        credentials, transport, browser, *defaults, clock,
-        GoogleEndpoints{server.baseUrl(), server.baseUrl(), server.baseUrl(), server.baseUrl(),
-                        server.baseUrl()},
-        server.baseUrl(), MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}}};
+        credentials, transport, google, microsoft, server.baseUrl(),
+        MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}}};
     TestSupport::TestStore store;
     MainWindowState state{store.context(), nullptr};
     TaskCreation creation{state, true, {}};
@@ -308,7 +311,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheDesktopCalendarComesFirstTakesTheMeeting
     DesktopCalendarAllowed connection;
     EventKitClient apple(desktop, connection, *defaults, ProcessFlags{});
     ConnectedMeetingCalendars withApple{ConnectedMeetingCalendars::Services{
-        credentials, transport, browser, *defaults, clock, {}, server.baseUrl(), {}, &apple}};
+        credentials, transport, google, microsoft, server.baseUrl(), {}, &apple}};
     MainWindowActions appleActions{state, creation, *defaults, true, {}, {}, {}, &withApple};
     const TimelineMeetingActions& meetings = appleActions.timelineMeetings();
     EXPECT_TRUE(TestSupport::waitUntilFinished(withApple.reload()));

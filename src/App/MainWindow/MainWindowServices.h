@@ -7,6 +7,7 @@
 
 class AppNavigator;
 class AppRuntimeServices;
+class ConnectedServices;
 class LocalDataFileChooser;
 class ScreenAreas;
 class ScreenHost;
@@ -24,6 +25,8 @@ struct MainWindowServices {
     Store::ModelContext& modelContext;
     AppNavigator& navigator;
     AppRuntimeServices& runtimeServices;
+    // The one transport, keyring worker and set of sign-ins every screen reaches services with.
+    ConnectedServices& connectedServices;
     Platform::UserNotificationCenter& notificationCenter;
     Platform::LanguageModel& languageModel;
     const ProcessFlags& flags;

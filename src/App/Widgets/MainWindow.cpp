@@ -54,7 +54,6 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Keychain/Keychain.h"
 #include "Platform/Store/ModelContext.h"
 #include "Routines/Widgets/RoutinesScreens.h"
 #include "Screens/ContentRoute.h"
@@ -95,8 +94,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
                                                     m_notificationPlanning->taskReminderSync())),
       m_meetingCalendars(services.flags.isIsolated()
                              ? nullptr
-                             : std::make_unique<WindowMeetingCalendars>(
-                                   services.modelContext.clock(), services.flags)),
+                             : std::make_unique<WindowMeetingCalendars>(services.connectedServices,
+                                                                        services.flags)),
       m_actions(std::make_unique<MainWindowActions>(
           *m_state, *m_taskCreation, Platform::UserDefaults::standard(),
           services.flags.isIsolated(), m_notificationPlanning->taskReminderSync(),
@@ -333,21 +332,21 @@ void MainWindow::addScreens()
         m_lifecycle->registrationID(),
         &m_services.languageModel,
         m_meetingCalendars ? &m_meetingCalendars->days() : nullptr};
-    addTasksScreens(m_screens,
-                    {*m_state, taskActions, defaults, m_services.flags, m_services.languageModel});
+    addTasksScreens(m_screens, {*m_state, taskActions, defaults, m_services.flags,
+                                m_services.connectedServices, m_services.languageModel});
     addActivityScreens(m_screens, {*m_state, m_services.notificationCenter, defaults,
                                    [&runtime] { return runtime.tracker(); }});
     addRoutinesScreens(m_screens, {*m_state, defaults, m_services.modelContext.clock(),
                                    m_notificationPlanning->routineSync()});
-    addIntegrationsScreens(m_screens, *m_state, m_services.flags);
+    addIntegrationsScreens(m_screens, m_services.flags, m_services.connectedServices);
     addInboxScreens(
         m_screens,
-        {*m_state, m_services.flags, Platform::Keychain::standard(), defaults,
+        {*m_state, m_services.flags, m_services.connectedServices, defaults,
          [&creation](const EmailTaskDraft& draft) { return creation.createTaskFromEmail(draft); },
          Assistant::VelmoSkillContext{m_services.languageModel,
                                       Assistant::VelmoSkillControl::shared()}});
     addCalendarScreens(m_screens,
-                       {*m_state, m_services.flags,
+                       {*m_state, m_services.flags, m_services.connectedServices,
                         CalendarScreenProvider::Details{
                             {m_services.languageModel, Assistant::VelmoSkillControl::shared()},
                             [&creation](const CalendarTaskDraft& draft) {

@@ -13,6 +13,7 @@
 #include "DesignSystem/Theme/DesktopColorSchemePortal.h"
 #include "DesignSystem/Theme/ThemeController.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Schema/StoreSchema.h"
 #include "Platform/Core/NotificationCenter.h"
@@ -73,11 +74,13 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
     });
     m_runtimeServices = std::make_unique<AppRuntimeServices>(
         AppRuntimeServices::applicationParts(flags.isIsolated()));
+    m_connectedServices = std::make_unique<ConnectedServices>(ConnectedServices::Parts{
+        Platform::UserDefaults::standard(), m_container->mainContext().clock()});
     m_meetingSubmission = std::make_unique<TimelineMeetingSubmissionCoordinator>(
         TimelineMeetingSubmissionCoordinator::defaultStore(flags));
     m_mainWindowScene = std::make_unique<MainWindowScene>(MainWindowServices{
-        m_container->mainContext(), *m_navigator, *m_runtimeServices, *m_notificationCenter,
-        *m_languageModel, m_flags, m_meetingSubmission.get()});
+        m_container->mainContext(), *m_navigator, *m_runtimeServices, *m_connectedServices,
+        *m_notificationCenter, *m_languageModel, m_flags, m_meetingSubmission.get()});
 }
 
 Orv_VelmoApp::~Orv_VelmoApp()
@@ -85,6 +88,7 @@ Orv_VelmoApp::~Orv_VelmoApp()
     // Windows and the status item go before the services they use.
     m_menuBarExtra.reset();
     m_mainWindowScene.reset();
+    m_connectedServices.reset();
     m_runtimeServices.reset();
     if (m_notificationCenter)
         m_notificationCenter->setDelegate(nullptr);

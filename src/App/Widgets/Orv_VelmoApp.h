@@ -2,7 +2,7 @@
 // the shared store first (a store it cannot open ends the start before anything else exists),
 // then registers the brand fonts, follows the appearance theme, installs the handling of the
 // application's notifications with their categories, and creates the navigator, the runtime
-// services and the scenes: the main windows and the status item.
+// services, the connected services and the scenes: the main windows and the status item.
 //
 // Services of areas that do not exist yet (account session, personal cloud, Notes, external
 // tasks, the consent gate) are absent: the main window shows its content directly.
@@ -19,6 +19,7 @@ class AppNotificationActions;
 class AppNotificationDelegate;
 class NotificationServiceNotice;
 class AppRuntimeServices;
+class ConnectedServices;
 class MainWindowScene;
 class MenuBarExtra;
 class TimelineMeetingSubmissionCoordinator;
@@ -77,6 +78,8 @@ private:
     std::unique_ptr<Platform::LanguageModel> m_languageModel;
     std::unique_ptr<AppNavigator> m_navigator;
     std::unique_ptr<AppRuntimeServices> m_runtimeServices;
+    // The one set of connected services every window's screens reach services with.
+    std::unique_ptr<ConnectedServices> m_connectedServices;
     // The one coordinator of meetings saved from the timeline, shared by every window.
     std::unique_ptr<TimelineMeetingSubmissionCoordinator> m_meetingSubmission;
     std::unique_ptr<MainWindowScene> m_mainWindowScene;

@@ -24,14 +24,9 @@ connectedAccounts(const QList<Token>& tokens,
 
 ConnectedMeetingCalendars::ConnectedMeetingCalendars(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)),
-      m_google(GoogleAuth::Services{m_services.transport, m_services.browser,
-                                    m_services.credentials, m_services.defaults, m_services.clock,
-                                    m_services.googleEndpoints}),
-      m_microsoft(MicrosoftAuth::Services{m_services.transport, m_services.browser,
-                                          m_services.credentials, m_services.defaults,
-                                          m_services.clock, m_services.microsoftEndpoints}),
-      m_sources({m_services.credentials, m_google, m_microsoft, m_services.transport,
-                 m_services.googleCalendarBase, m_services.microsoftEndpoints}),
+      m_sources({m_services.credentials, m_services.google, m_services.microsoft,
+                 m_services.transport, m_services.googleCalendarBase,
+                 m_services.microsoftEndpoints}),
       m_feed(m_sources, m_services.flags)
 {
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
@@ -85,10 +80,12 @@ ConnectedMeetingCalendars::writer(const TimelineMeetingDestination& destination)
     switch (destination.provider) {
     case TimelineMeetingDestinationProvider::google:
         return std::make_unique<GoogleMeetingCalendarWriter>(
-            m_google, m_services.transport, *destination.account, m_services.googleCalendarBase);
+            m_services.google, m_services.transport, *destination.account,
+            m_services.googleCalendarBase);
     case TimelineMeetingDestinationProvider::microsoft:
         return std::make_unique<MicrosoftMeetingCalendarWriter>(
-            m_microsoft, m_services.transport, *destination.account, m_services.microsoftEndpoints);
+            m_services.microsoft, m_services.transport, *destination.account,
+            m_services.microsoftEndpoints);
     case TimelineMeetingDestinationProvider::apple:
         break;
     }

@@ -25,10 +25,8 @@ public:
     struct Services {
         ConnectedAppCredentials& credentials;
         Platform::HttpTransport& transport;
-        Platform::WebAuthBrowser& browser;
-        Platform::UserDefaults& defaults;
-        const Platform::Clock& clock;
-        GoogleEndpoints googleEndpoints{};
+        GoogleAuth& google;
+        MicrosoftAuth& microsoft;
         QUrl googleCalendarBase = CalendarClient::defaultApiBase();
         MicrosoftEndpoints microsoftEndpoints{};
         // None where the desktop has no calendar.
@@ -56,8 +54,6 @@ public:
 
 private:
     Services m_services;
-    GoogleAuth m_google;
-    MicrosoftAuth m_microsoft;
     ConnectedCalendarSourceCatalog m_sources;
     ExternalCalendarFeed m_feed;
     QList<TimelineMeetingConnectedAccount> m_googleAccounts;

@@ -5,14 +5,10 @@
 #include "Calendar/Widgets/CalendarEventDetailProvider.h"
 #include "Calendar/Widgets/CalendarView.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
-#include "Integrations/Google/GoogleAuth.h"
-#include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Http/NetworkHttpTransport.h"
-#include "Platform/Keychain/Keychain.h"
 #include "Platform/Store/ModelContext.h"
-#include "Platform/WebAuth/DesktopWebAuthBrowser.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 
@@ -41,17 +37,17 @@ private:
 } // namespace
 
 CalendarScreenProvider::CalendarScreenProvider(ScreenHost& host, const ProcessFlags& flags,
-                                               Details details, CalendarScreenSources sources,
-                                               QObject* parent)
+                                               ConnectedServices& services, Details details,
+                                               CalendarScreenSources sources, QObject* parent)
     : QObject(parent), m_host(host), m_flags(flags), m_isIsolated(flags.isIsolated()),
-      m_details(std::move(details)), m_sources(std::move(sources))
+      m_details(std::move(details)), m_sources(std::move(sources)), m_services(services)
 {
-    // A keyring of its own is the caller's choice of accounts, read whatever the process is.
-    if (m_sources.keychain)
+    // A keyring the caller chose is its choice of accounts, read whatever the process is.
+    if (!m_services.readsProcessKeychain())
         m_flags = ProcessFlags{};
 }
 
-// The page goes before the services it uses.
+// The page goes before the loading it uses.
 CalendarScreenProvider::~CalendarScreenProvider()
 {
     delete m_view.data();
@@ -76,20 +72,12 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
         return m_view;
     Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
     const Platform::Clock& clock = m_host.modelContext().clock();
-    Platform::Keychain& keychain =
-        m_sources.keychain ? *m_sources.keychain : Platform::Keychain::standard();
-    m_transport = std::make_unique<Platform::NetworkHttpTransport>();
-    m_browser = std::make_unique<Platform::DesktopWebAuthBrowser>();
-    m_credentials = std::make_unique<ConnectedAppCredentials>(keychain, defaults, clock);
-    m_googleAuth = std::make_unique<GoogleAuth>(
-        GoogleAuth::Services{*m_transport, *m_browser, *m_credentials, defaults, clock});
-    m_microsoftAuth = std::make_unique<MicrosoftAuth>(MicrosoftAuth::Services{
-        *m_transport, *m_browser, *m_credentials, defaults, clock, m_sources.microsoftEndpoints});
+    ConnectedServices& services = m_services;
     const TaskCalendar calendar = TaskCalendar::current();
     m_loading = std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
-        CalendarCredentialAccess(*m_credentials, defaults, m_flags), defaults, *m_credentials,
-        *m_googleAuth, *m_microsoftAuth, *m_transport, clock, calendar, m_sources.googleApiBase,
-        m_sources.microsoftEndpoints});
+        CalendarCredentialAccess(services.credentials(), defaults, m_flags), defaults,
+        services.credentials(), services.google(), services.microsoft(), services.transport(),
+        clock, calendar, m_sources.googleApiBase, m_sources.microsoftEndpoints});
     ScreenHost& host = m_host;
     m_model = std::make_unique<CalendarPageModel>(
         CalendarPageModel::Services{*m_loading, defaults, clock, calendar, [&host] {
@@ -99,13 +87,14 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
                                         return tasks;
                                     }});
     m_detail = std::make_unique<CalendarEventDetailProvider>(
-        host, CalendarEventDetailProvider::Services{
-                  {*m_googleAuth, *m_credentials, *m_transport, {}, m_isIsolated},
-                  m_details.skills,
-                  m_details.createTask,
-                  [&clock] { return clock.now(); },
-                  calendar.timeZone(),
-                  m_isIsolated});
+        host,
+        CalendarEventDetailProvider::Services{
+            {services.google(), services.credentials(), services.transport(), {}, m_isIsolated},
+            m_details.skills,
+            m_details.createTask,
+            [&clock] { return clock.now(); },
+            calendar.timeZone(),
+            m_isIsolated});
     connect(m_model.get(), &CalendarPageModel::selectedEventChanged, this,
             [this] { m_detail->showEvent(m_model->selectedEvent()); });
     m_view = new CalendarView(*m_model, m_isIsolated);

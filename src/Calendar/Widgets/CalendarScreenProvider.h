@@ -1,7 +1,7 @@
-// The "Reuniões e Eventos" screen of a window: its page, with the keyring worker, the HTTP
-// transport and the sign-ins its loading needs, made once per window on first use. The page
-// loads when it comes on screen and stops being current when another destination is shown.
-// The event a card's "Mais detalhes" selects is shown in the detail column.
+// The "Reuniões e Eventos" screen of a window: its page, which loads through the process's
+// connected services (the keyring worker, the HTTP transport, the sign-ins), made on first use. The
+// page loads when it comes on screen and stops being current when another destination is shown. The
+// event a card's "Mais detalhes" selects is shown in the detail column.
 #pragma once
 
 #include "Assistant/VelmoSkillContext.h"
@@ -18,14 +18,8 @@ class CalendarEventDetailProvider;
 class CalendarPageModel;
 class CalendarScreenLoading;
 class CalendarView;
-class ConnectedAppCredentials;
-class GoogleAuth;
-class MicrosoftAuth;
+class ConnectedServices;
 class ScreenHost;
-namespace Platform {
-class NetworkHttpTransport;
-class WebAuthBrowser;
-} // namespace Platform
 
 class CalendarScreenProvider final : public QObject, public ScreenProvider {
     Q_OBJECT
@@ -36,8 +30,9 @@ public:
         CalendarTaskReviewSheet::CreateTask createTask;
     };
 
-    CalendarScreenProvider(ScreenHost& host, const ProcessFlags& flags, Details details,
-                           CalendarScreenSources sources = {}, QObject* parent = nullptr);
+    CalendarScreenProvider(ScreenHost& host, const ProcessFlags& flags, ConnectedServices& services,
+                           Details details, CalendarScreenSources sources = {},
+                           QObject* parent = nullptr);
     ~CalendarScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
@@ -59,11 +54,7 @@ private:
     bool m_isIsolated;
     Details m_details;
     CalendarScreenSources m_sources;
-    std::unique_ptr<Platform::NetworkHttpTransport> m_transport;
-    std::unique_ptr<Platform::WebAuthBrowser> m_browser;
-    std::unique_ptr<ConnectedAppCredentials> m_credentials;
-    std::unique_ptr<GoogleAuth> m_googleAuth;
-    std::unique_ptr<MicrosoftAuth> m_microsoftAuth;
+    ConnectedServices& m_services;
     std::unique_ptr<CalendarScreenLoading> m_loading;
     std::unique_ptr<CalendarPageModel> m_model;
     std::unique_ptr<CalendarEventDetailProvider> m_detail;

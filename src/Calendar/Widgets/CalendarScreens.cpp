@@ -5,8 +5,8 @@
 
 void addCalendarScreens(ScreenAreas& areas, const CalendarScreenInputs& inputs)
 {
-    areas.add(std::make_unique<CalendarScreenProvider>(inputs.host, inputs.flags, inputs.details,
-                                                       inputs.sources));
+    areas.add(std::make_unique<CalendarScreenProvider>(inputs.host, inputs.flags, inputs.services,
+                                                       inputs.details, inputs.sources));
     areas.addDetailKind(CalendarDetailKinds::event, [](const ScreenHost&) {
         return DetailTitle{QStringLiteral("Reuniões e Eventos"), QStringLiteral("Evento")};
     });

@@ -9,6 +9,7 @@ class ScreenAreas;
 struct CalendarScreenInputs {
     ScreenHost& host;
     const ProcessFlags& flags;
+    ConnectedServices& services;
     CalendarScreenProvider::Details details;
     CalendarScreenSources sources;
 };

@@ -9,15 +9,11 @@
 #include "Inbox/Widgets/InboxBriefingSheet.h"
 #include "Inbox/Widgets/InboxSummaryDetailView.h"
 #include "Inbox/Widgets/InboxView.h"
-#include "Integrations/Connections/ConnectedAppCredentials.h"
-#include "Integrations/Google/GoogleAuth.h"
-#include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Store/ModelContext.h"
-#include "Platform/WebAuth/DesktopWebAuthBrowser.h"
 #include "Screens/ScreenHost.h"
 
 #include <QDesktopServices>
@@ -32,18 +28,18 @@ bool openOnDesktop(const QUrl& url)
 } // namespace
 
 InboxScreenProvider::InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags,
-                                         Platform::Keychain& keychain,
+                                         ConnectedServices& services,
                                          Platform::UserDefaults& defaults,
                                          EmailTaskReviewSheet::CreateTask createTask,
                                          std::optional<Assistant::VelmoSkillContext> assistant,
                                          InboxMailEndpoints endpoints, QObject* parent)
-    : QObject(parent), m_host(host), m_flags(flags), m_keychain(keychain), m_defaults(defaults),
+    : QObject(parent), m_host(host), m_flags(flags), m_services(services), m_defaults(defaults),
       m_createTask(std::move(createTask)), m_assistant(std::move(assistant)),
       m_endpoints(std::move(endpoints))
 {
 }
 
-// The views go before the models, and the models before the services they use.
+// The views go before the models, and the models before the mail access they use.
 InboxScreenProvider::~InboxScreenProvider()
 {
     delete m_briefingSheet.data();
@@ -76,20 +72,13 @@ QWidget* InboxScreenProvider::makePage(TaskFilter::Kind)
     if (m_view)
         return m_view;
     const Platform::Clock& clock = m_host.modelContext().clock();
-    m_transport = std::make_unique<Platform::NetworkHttpTransport>();
-    m_browser = std::make_unique<Platform::DesktopWebAuthBrowser>();
-    m_credentials = std::make_unique<ConnectedAppCredentials>(m_keychain, m_defaults, clock);
-    m_google = std::make_unique<GoogleAuth>(GoogleAuth::Services{
-        *m_transport, *m_browser, *m_credentials, m_defaults, clock, m_endpoints.google});
-    m_microsoft = std::make_unique<MicrosoftAuth>(MicrosoftAuth::Services{
-        *m_transport, *m_browser, *m_credentials, m_defaults, clock, m_endpoints.microsoft});
-    m_access = std::make_unique<AccountMailAccess>(*m_google, *m_microsoft, *m_credentials,
-                                                   *m_transport, m_defaults,
-                                                   m_endpoints.gmailApiBase, m_endpoints.microsoft);
+    m_access = std::make_unique<AccountMailAccess>(
+        m_services.google(), m_services.microsoft(), m_services.credentials(),
+        m_services.transport(), m_defaults, m_endpoints.gmailApiBase, m_endpoints.microsoft);
     m_model = std::make_unique<InboxPageModel>(
         InboxPageModel::Services{*m_access,
                                  m_defaults,
-                                 {m_transport.get(), Platform::lookUpHost, m_flags},
+                                 {&m_services.transport(), Platform::lookUpHost, m_flags},
                                  openOnDesktop,
                                  m_flags,
                                  m_assistant,
@@ -151,8 +140,10 @@ QWidget* InboxScreenProvider::messageDetail()
     delete m_detailView.data();
     m_detailModel = std::make_unique<EmailDetailModel>(
         *selected,
-        EmailDetailModel::Services{
-            *m_access, {m_transport.get(), Platform::lookUpHost, m_flags}, openOnDesktop, m_flags});
+        EmailDetailModel::Services{*m_access,
+                                   {&m_services.transport(), Platform::lookUpHost, m_flags},
+                                   openOnDesktop,
+                                   m_flags});
     m_detailView = new EmailDetailView(*m_detailModel,
                                        [this, message = *selected] { openTaskReview(message); });
     if (m_view)

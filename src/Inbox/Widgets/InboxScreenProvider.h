@@ -1,13 +1,11 @@
 // The inbox of a window: the page for its Inbox destination and the detail of the message
-// selected in it, with the mail services the page reaches them through (the keyring through
-// the credentials' worker, the sign-in coordinators for fresh tokens, the HTTP transport),
-// made here once per window.
+// selected in it. The page reaches the mail services through the process's connected services
+// (the keyring through the credentials' worker, the sign-ins for fresh tokens, the transport).
 #pragma once
 
 #include "Assistant/VelmoSkillContext.h"
 #include "Inbox/Widgets/EmailTaskReviewSheet.h"
 #include "Integrations/Google/GmailClient.h"
-#include "Integrations/Google/GoogleConfig.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
@@ -16,30 +14,24 @@
 #include <memory>
 
 class AccountMailAccess;
-class ConnectedAppCredentials;
+class ConnectedServices;
 class EmailDetailModel;
 class EmailDetailView;
 class InboxSummaryDetailView;
 class EmailTaskReviewModel;
-class GoogleAuth;
 class InboxBriefingSheet;
 class InboxMessage;
 class InboxPageModel;
 class InboxView;
-class MicrosoftAuth;
 class ScreenHost;
 struct ProcessFlags;
 namespace Platform {
-class Keychain;
-class NetworkHttpTransport;
 class UserDefaults;
-class WebAuthBrowser;
-} // namespace Platform
+}
 
 // Where the mail services answer; the real ones unless a test points them elsewhere.
 struct InboxMailEndpoints {
     QUrl gmailApiBase = GmailClient::defaultApiBase();
-    GoogleEndpoints google{};
     MicrosoftEndpoints microsoft{};
 };
 
@@ -47,7 +39,7 @@ class InboxScreenProvider final : public QObject, public ScreenProvider {
     Q_OBJECT
 public:
     // `createTask` makes the task of a reviewed e-mail; true when it was made and saved.
-    InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags, Platform::Keychain& keychain,
+    InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags, ConnectedServices& services,
                         Platform::UserDefaults& defaults,
                         EmailTaskReviewSheet::CreateTask createTask,
                         std::optional<Assistant::VelmoSkillContext> assistant = std::nullopt,
@@ -87,16 +79,11 @@ private:
 
     ScreenHost& m_host;
     const ProcessFlags& m_flags;
-    Platform::Keychain& m_keychain;
+    ConnectedServices& m_services;
     Platform::UserDefaults& m_defaults;
     EmailTaskReviewSheet::CreateTask m_createTask;
     std::optional<Assistant::VelmoSkillContext> m_assistant;
     InboxMailEndpoints m_endpoints;
-    std::unique_ptr<Platform::NetworkHttpTransport> m_transport;
-    std::unique_ptr<Platform::WebAuthBrowser> m_browser;
-    std::unique_ptr<ConnectedAppCredentials> m_credentials;
-    std::unique_ptr<GoogleAuth> m_google;
-    std::unique_ptr<MicrosoftAuth> m_microsoft;
     std::unique_ptr<AccountMailAccess> m_access;
     std::unique_ptr<InboxPageModel> m_model;
     QPointer<InboxView> m_view;

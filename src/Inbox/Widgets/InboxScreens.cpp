@@ -6,7 +6,7 @@
 
 void addInboxScreens(ScreenAreas& areas, const InboxScreenInputs& inputs)
 {
-    areas.add(std::make_unique<InboxScreenProvider>(inputs.host, inputs.flags, inputs.keychain,
+    areas.add(std::make_unique<InboxScreenProvider>(inputs.host, inputs.flags, inputs.services,
                                                     inputs.defaults, inputs.createTask,
                                                     inputs.assistant));
     areas.addDetailKind(InboxDetailKinds::summary, [](const ScreenHost&) {

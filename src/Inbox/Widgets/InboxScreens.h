@@ -7,18 +7,18 @@
 
 #include <optional>
 
+class ConnectedServices;
 class ScreenAreas;
 class ScreenHost;
 struct ProcessFlags;
 namespace Platform {
-class Keychain;
 class UserDefaults;
-} // namespace Platform
+}
 
 struct InboxScreenInputs {
     ScreenHost& host;
     const ProcessFlags& flags;
-    Platform::Keychain& keychain;
+    ConnectedServices& services;
     Platform::UserDefaults& defaults;
     EmailTaskReviewSheet::CreateTask createTask;
     std::optional<Assistant::VelmoSkillContext> assistant;

@@ -1,8 +1,13 @@
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 
+#include "Integrations/ConnectedApps/BitbucketCardBuilder.h"
 #include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
+#include "Integrations/ConnectedApps/DesktopCalendarCardBuilder.h"
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
+#include "Integrations/ConnectedApps/GitHubCardBuilder.h"
+#include "Integrations/ConnectedApps/GoogleCardBuilder.h"
+#include "Integrations/ConnectedApps/MicrosoftCardBuilder.h"
 #include "Integrations/Connections/ConnectedAppPreferences.h"
 #include "Integrations/GitHub/GitHubOAuthDeviceFlow.h"
 #include "Integrations/Google/GoogleDataCache.h"
@@ -41,12 +46,6 @@ using DeviceCodeReply = Platform::Result<GitHubDeviceCode, GitHubOAuthDeviceFlow
 using DeviceTokenReply = Platform::Result<QString, GitHubOAuthDeviceFlow::Failure>;
 
 constexpr std::array<Feature, 2> features{Feature::email, Feature::calendar};
-
-QString featureTitle(Feature feature)
-{
-    return feature == Feature::email ? QStringLiteral("E-mail")
-                                     : QStringLiteral("Reuniões e Eventos");
-}
 
 ConnectedAppConnectionKey repositoryKey(ConnectedAppID app)
 {
@@ -157,14 +156,14 @@ struct ConnectedAppsPageModel::FlowStart {
 };
 
 ConnectedAppsPageModel::ConnectedAppsPageModel(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)),
-      m_google(std::make_unique<GoogleAuth>(
-          GoogleAuth::Services{m_services.transport, m_services.browser, m_services.credentials,
-                               m_services.defaults, m_services.clock, m_services.googleEndpoints})),
-      m_microsoft(std::make_unique<MicrosoftAuth>(MicrosoftAuth::Services{
-          m_services.transport, m_services.browser, m_services.credentials, m_services.defaults,
-          m_services.clock, m_services.microsoftEndpoints}))
+    : QObject(parent), m_services(std::move(services))
 {
+    // The page's order: Google, Microsoft, the desktop calendar, GitHub, Bitbucket.
+    m_cardBuilders.push_back(std::make_unique<GoogleCardBuilder>(*this, m_services.defaults));
+    m_cardBuilders.push_back(std::make_unique<MicrosoftCardBuilder>(*this, m_services.defaults));
+    m_cardBuilders.push_back(std::make_unique<DesktopCalendarCardBuilder>(*this));
+    m_cardBuilders.push_back(std::make_unique<GitHubCardBuilder>(*this, m_services.defaults));
+    m_cardBuilders.push_back(std::make_unique<BitbucketCardBuilder>(*this, m_services.defaults));
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
             this, [this](const QString& name) {
                 if (name == ConnectedAppLifecycle::didChangeNotification)
@@ -349,161 +348,51 @@ std::optional<QString> ConnectedAppsPageModel::selectedGoogleAccount(Feature fea
 
 // Cards and menus
 
-ConnectedAppCard ConnectedAppsPageModel::googleCard(const GoogleToken& token, Feature feature,
-                                                    bool inAgenda)
-{
-    const QString email = token.email;
-    const auto selected = selectedGoogleAccount(feature);
-    const bool chosen = selected && sameEmail(*selected, email);
-    ConnectedAppCard card;
-    card.provider = Provider::google;
-    card.title = inAgenda ? QStringLiteral("Google Calendar") : QStringLiteral("Google Gmail");
-    card.detail = chosen ? email + QStringLiteral(" - usado nesta funcionalidade") : email;
-    card.connectedAt =
-        ConnectedAppMetadata::connectedAt(m_services.defaults, ConnectedAppID::google, email);
-    card.isConnected = true;
-    card.connectionIssue = connectionIssue(Provider::google, email, feature);
-    card.connectAction = [this, feature] { connectGoogle(feature); };
-    card.disconnectAction = [this, email, feature] {
-        requestDisconnect(Provider::google, email, feature);
-    };
-    card.secondaryActionTitle = chosen     ? QStringLiteral("Em uso")
-                                : inAgenda ? QStringLiteral("Usar em Reuniões e Eventos")
-                                           : QStringLiteral("Usar no ") + featureTitle(feature);
-    card.secondaryActionSystemImage =
-        chosen ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("arrow.turn.down.right");
-    card.secondaryAction = [this, email, feature] { selectGoogleAccount(email, feature); };
-    card.isSecondaryActionEnabled = !chosen;
-    return card;
-}
-
-ConnectedAppCard ConnectedAppsPageModel::microsoftCard(const MicrosoftToken& token, Feature feature,
-                                                       bool inAgenda)
-{
-    const QString email = token.email;
-    ConnectedAppCard card;
-    card.provider = Provider::outlook;
-    card.title = inAgenda || feature == Feature::calendar ? QStringLiteral("Microsoft Calendar")
-                                                          : QStringLiteral("Outlook");
-    card.detail = email;
-    card.connectedAt =
-        ConnectedAppMetadata::connectedAt(m_services.defaults, ConnectedAppID::microsoft, email);
-    card.isConnected = true;
-    card.connectionIssue = connectionIssue(Provider::outlook, email, feature);
-    card.connectAction = [this, feature] { connectMicrosoft(feature); };
-    card.disconnectAction = [this, email, feature] {
-        requestDisconnect(Provider::outlook, email, feature);
-    };
-    return card;
-}
-
-ConnectedAppCard ConnectedAppsPageModel::appleCard()
-{
-    ConnectedAppCard card;
-    card.provider = Provider::apple;
-    card.title = QStringLiteral("Apple Calendar");
-    card.detail =
-        m_appleConnected
-            ? QStringLiteral("Leitura local; cria reunião confirmada sem enviar convites.")
-            : QStringLiteral("A permissão para ler os calendários deste Mac foi removida.");
-    card.isConnected = true;
-    if (!m_appleConnected)
-        card.connectionIssue = QStringLiteral("Permita o acesso ao Calendário para reconectar.");
-    card.connectAction = [this] { connectApple(); };
-    card.disconnectAction = [this] {
-        requestDisconnect(Provider::apple, std::nullopt, std::nullopt);
-    };
-    return card;
-}
-
-QList<ConnectedAppCard> ConnectedAppsPageModel::emailCards()
+QList<ConnectedAppCard> ConnectedAppsPageModel::cards(ConnectedAppsSection section) const
 {
     QList<ConnectedAppCard> cards;
-    for (const GoogleToken& token : m_googleEmail)
-        cards << googleCard(token, Feature::email, false);
-    for (const MicrosoftToken& token : m_microsoftEmail)
-        cards << microsoftCard(token, Feature::email, false);
+    for (const auto& builder : m_cardBuilders)
+        cards << builder->cards(section);
     return cards;
 }
 
-QList<ConnectedAppCard> ConnectedAppsPageModel::agendaCards()
+QList<ConnectedAppsPageModel::MenuEntry>
+ConnectedAppsPageModel::menu(ConnectedAppsSection section) const
 {
-    QList<ConnectedAppCard> cards;
-    for (const GoogleToken& token : m_googleCalendar)
-        cards << googleCard(token, Feature::calendar, true);
-    for (const MicrosoftToken& token : m_microsoftCalendar)
-        cards << microsoftCard(token, Feature::calendar, true);
-    if (m_showApple)
-        cards << appleCard();
-    return cards;
+    QList<MenuEntry> entries;
+    for (const auto& builder : m_cardBuilders)
+        entries << builder->menu(section);
+    return entries;
 }
 
-QList<ConnectedAppCard> ConnectedAppsPageModel::repositoryCards()
+QList<ConnectedAppCard> ConnectedAppsPageModel::emailCards() const
 {
-    QList<ConnectedAppCard> cards;
-    if (m_hasGitHubToken) {
-        ConnectedAppCard card;
-        card.provider = Provider::github;
-        card.title = QStringLiteral("GitHub");
-        card.detail = QStringLiteral("Conectado via GitHub. Nenhuma senha fica no app.");
-        card.connectedAt =
-            ConnectedAppMetadata::connectedAt(m_services.defaults, ConnectedAppID::github);
-        card.isConnected = true;
-        card.connectionIssue = repositoryIssue(Provider::github);
-        card.connectTitle = GitHubOAuthConfig::isConfigured(m_services.defaults)
-                                ? QStringLiteral("Conectar")
-                                : QStringLiteral("Configurar OAuth");
-        card.connectAction = [this] { requestGitHubConnection(); };
-        card.disconnectAction = [this] {
-            requestDisconnect(Provider::github, std::nullopt, std::nullopt);
-        };
-        card.secondaryActionSystemImage = QStringLiteral("key");
-        cards << card;
-    }
-    if (m_hasBitbucketToken) {
-        ConnectedAppCard card;
-        card.provider = Provider::bitbucket;
-        card.title = QStringLiteral("Bitbucket");
-        card.detail = QStringLiteral("Conectado via Access Token somente leitura no Keychain.");
-        card.connectedAt =
-            ConnectedAppMetadata::connectedAt(m_services.defaults, ConnectedAppID::bitbucket);
-        card.isConnected = true;
-        card.connectionIssue = repositoryIssue(Provider::bitbucket);
-        card.connectTitle = QStringLiteral("Colar Access Token");
-        card.connectAction = [this] { requestRepositoryTokenPaste(ConnectedAppID::bitbucket); };
-        card.disconnectAction = [this] {
-            requestDisconnect(Provider::bitbucket, std::nullopt, std::nullopt);
-        };
-        cards << card;
-    }
-    return cards;
+    return cards(ConnectedAppsSection::email);
 }
 
-QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::emailMenu()
+QList<ConnectedAppCard> ConnectedAppsPageModel::agendaCards() const
 {
-    const bool configured = !MicrosoftOAuthConfig::clientID(m_services.defaults).isEmpty();
-    return {{QStringLiteral("Google Gmail"), [this] { connectGoogle(Feature::email); }},
-            {configured ? QStringLiteral("Outlook") : QStringLiteral("Outlook (configurar)"),
-             [this] { connectMicrosoft(Feature::email); }}};
+    return cards(ConnectedAppsSection::agenda);
 }
 
-QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::calendarMenu()
+QList<ConnectedAppCard> ConnectedAppsPageModel::repositoryCards() const
 {
-    const bool configured = !MicrosoftOAuthConfig::clientID(m_services.defaults).isEmpty();
-    return {{QStringLiteral("Google Calendar"), [this] { connectGoogle(Feature::calendar); }},
-            {configured ? QStringLiteral("Microsoft Calendar")
-                        : QStringLiteral("Microsoft Calendar (configurar)"),
-             [this] { connectMicrosoft(Feature::calendar); }},
-            {QStringLiteral("Apple Calendar"), [this] { connectApple(); }}};
+    return cards(ConnectedAppsSection::repositories);
 }
 
-QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::repositoryMenu()
+QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::emailMenu() const
 {
-    return {{QStringLiteral("GitHub"), [this] { requestGitHubConnection(); }},
-            {QStringLiteral("GitHub — colar token"),
-             [this] { requestRepositoryTokenPaste(ConnectedAppID::github); }},
-            {QStringLiteral("Bitbucket — colar Access Token"),
-             [this] { requestRepositoryTokenPaste(ConnectedAppID::bitbucket); }}};
+    return menu(ConnectedAppsSection::email);
+}
+
+QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::calendarMenu() const
+{
+    return menu(ConnectedAppsSection::agenda);
+}
+
+QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::repositoryMenu() const
+{
+    return menu(ConnectedAppsSection::repositories);
 }
 
 // Health
@@ -531,7 +420,7 @@ QList<ConnectedAppsHealthValidator::Check> ConnectedAppsPageModel::healthChecks(
                 checks.push_back(
                     {token.connectionIdentity(),
                      [this, email = token.email, feature](auto local, auto snap) {
-                         return m_google->validateConnection(email, feature, local, snap)
+                         return m_services.google.validateConnection(email, feature, local, snap)
                              .then(this, [](const GoogleValidation& result) {
                                  return result ? Outcome::healthy() : checkOutcome(result.error());
                              });
@@ -541,7 +430,7 @@ QList<ConnectedAppsHealthValidator::Check> ConnectedAppsPageModel::healthChecks(
                 checks.push_back(
                     {token.connectionIdentity(),
                      [this, email = token.email, feature](auto local, auto snap) {
-                         return m_microsoft->validateConnection(email, feature, local, snap)
+                         return m_services.microsoft.validateConnection(email, feature, local, snap)
                              .then(this, [](const MicrosoftValidation& result) {
                                  return result ? Outcome::healthy() : checkOutcome(result.error());
                              });
@@ -598,7 +487,8 @@ QFuture<void> ConnectedAppsPageModel::connectGoogle(Feature feature)
     }
     setMessage(StatusLine::google, QStringLiteral("Abrindo o consentimento do Google para ") +
                                        featureTitle(feature) + QStringLiteral("..."));
-    return m_google->connect(feature).then(this, [this, feature](const GoogleSignIn& signedIn) {
+    return m_services.google.connect(feature).then(this, [this,
+                                                          feature](const GoogleSignIn& signedIn) {
         if (!signedIn) {
             const QString description = signedIn.error().description();
             setMessage(StatusLine::google, description.isEmpty()
@@ -654,8 +544,8 @@ QFuture<void> ConnectedAppsPageModel::connectMicrosoft(Feature feature)
     }
     setMessage(StatusLine::microsoft, QStringLiteral("Abrindo o consentimento da Microsoft para ") +
                                           featureTitle(feature) + QStringLiteral("..."));
-    return m_microsoft->connect(feature).then(this, [this,
-                                                     feature](const MicrosoftSignIn& signedIn) {
+    return m_services.microsoft.connect(feature).then(this, [this, feature](
+                                                                const MicrosoftSignIn& signedIn) {
         if (!signedIn) {
             const QString description = signedIn.error().description();
             setMessage(StatusLine::microsoft,
@@ -776,22 +666,22 @@ void ConnectedAppsPageModel::finishGitHubFlow(const FlowStart& start)
     reload();
     const FlowStart stored{start.local, ConnectedAppLifecycle::shared().snapshot(
                                             repositoryKey(ConnectedAppID::github))};
-    m_services.credentials.gitHubToken().then(this, [this,
-                                                     stored](const std::optional<QString>& token) {
-        if (!token) {
-            if (stored.isCurrent())
-                setMessage(StatusLine::github, QStringLiteral("GitHub conectado."));
-            return;
-        }
-        GitHubClient(*token, m_services.transport, m_services.gitHubApiBase)
-            .currentUser()
-            .then(this, [this, stored](const GitHubUserReply& user) {
-                if (!stored.isCurrent())
-                    return;
-                setMessage(StatusLine::github, user ? gitHubConnectedText(user->login)
-                                                    : QStringLiteral("GitHub conectado."));
-            });
-    });
+    m_services.credentials.gitHubToken().then(
+        this, [this, stored](const std::optional<QString>& token) {
+            if (!token) {
+                if (stored.isCurrent())
+                    setMessage(StatusLine::github, QStringLiteral("GitHub conectado."));
+                return;
+            }
+            GitHubClient(*token, m_services.transport, m_services.gitHubApiBase)
+                .currentUser()
+                .then(this, [this, stored](const GitHubUserReply& user) {
+                    if (!stored.isCurrent())
+                        return;
+                    setMessage(StatusLine::github, user ? gitHubConnectedText(user->login)
+                                                        : QStringLiteral("GitHub conectado."));
+                });
+        });
 }
 
 void ConnectedAppsPageModel::clearPendingGitHub()

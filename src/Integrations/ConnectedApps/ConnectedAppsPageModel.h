@@ -1,10 +1,11 @@
 // The state and the flows of the "Apps conectados" page: the connected Google and Microsoft
-// accounts of each feature, the desktop calendar, GitHub and Bitbucket; their cards, menus and
-// status lines; the sign-ins (it owns the Google and Microsoft coordinators and each GitHub
-// device flow), the pasted tokens, the health check run when the page is shown, and the
-// confirmed disconnects with their outcome. Every keyring call goes through the credentials'
-// worker; results land on the main thread and are dropped when the page's appearance, the
-// local account or the connection changed meanwhile.
+// accounts of each feature, the desktop calendar, GitHub and Bitbucket, and their status
+// lines; the sign-ins (through the process's Google and Microsoft coordinators, and each GitHub
+// device flow, which it owns), the pasted tokens, the health check run when the page is shown,
+// and the confirmed disconnects with their outcome. Each provider's cards and menu entries come
+// from its `ConnectedAppCardBuilder`. Every keyring call goes through the credentials' worker;
+// results land on the main thread and are dropped when the page's appearance, the local
+// account or the connection changed meanwhile.
 //
 // Isolated (previews, tests, UI automation), the page starts with nothing, reads no keyring
 // item, opens no browser, sends nothing, and every action refuses with the isolation text.
@@ -12,7 +13,9 @@
 
 #include "Integrations/Bitbucket/BitbucketClient.h"
 #include "Integrations/ConnectedApps/ConnectedAppCard.h"
+#include "Integrations/ConnectedApps/ConnectedAppMenuEntry.h"
 #include "Integrations/ConnectedApps/ConnectedAppsHealthValidator.h"
+#include "Integrations/ConnectedApps/ConnectedAppsSection.h"
 #include "Integrations/ConnectedApps/DisconnectOutcome.h"
 #include "Integrations/ConnectedApps/DisconnectRequest.h"
 #include "Integrations/GitHub/GitHubClient.h"
@@ -26,7 +29,9 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class ConnectedAppCardBuilder;
 class DesktopCalendarConnection;
 class GitHubOAuthDeviceFlow;
 namespace Platform {
@@ -45,17 +50,14 @@ public:
         const Platform::Clock& clock;
         Platform::SuspendAwareClock& deviceFlowClock;
         DesktopCalendarConnection& calendar;
-        GoogleEndpoints googleEndpoints{};
-        MicrosoftEndpoints microsoftEndpoints{};
+        GoogleAuth& google;
+        MicrosoftAuth& microsoft;
         QUrl gitHubWebBase = GitHubOAuthConfig::defaultWebBase();
         QUrl gitHubApiBase = GitHubClient::defaultApiBase();
         QUrl bitbucketApiBase = BitbucketClient::defaultApiBase();
     };
     enum class StatusLine { google, github, microsoft, bitbucket, apple };
-    struct MenuEntry {
-        QString title;
-        std::function<void()> action;
-    };
+    using MenuEntry = ConnectedAppMenuEntry;
     // How a pasted token's check ended: accepted, refused with the text to show, or
     // cancelled (refused with no text).
     struct TokenCheck {
@@ -95,12 +97,15 @@ public:
     bool appleConnected() const { return m_appleConnected; }
     std::optional<QString> selectedGoogleAccount(ConnectedAppFeature feature) const;
 
-    QList<ConnectedAppCard> emailCards();
-    QList<ConnectedAppCard> agendaCards();
-    QList<ConnectedAppCard> repositoryCards();
-    QList<MenuEntry> emailMenu();
-    QList<MenuEntry> calendarMenu();
-    QList<MenuEntry> repositoryMenu();
+    // Every provider's cards and menu entries of the section, in the page's order.
+    QList<ConnectedAppCard> cards(ConnectedAppsSection section) const;
+    QList<MenuEntry> menu(ConnectedAppsSection section) const;
+    QList<ConnectedAppCard> emailCards() const;
+    QList<ConnectedAppCard> agendaCards() const;
+    QList<ConnectedAppCard> repositoryCards() const;
+    QList<MenuEntry> emailMenu() const;
+    QList<MenuEntry> calendarMenu() const;
+    QList<MenuEntry> repositoryMenu() const;
 
     QFuture<void> connectGoogle(ConnectedAppFeature feature);
     void selectGoogleAccount(const QString& email, ConnectedAppFeature feature);
@@ -158,11 +163,6 @@ private:
     QFuture<void> validateConnectionHealth(quint64 appearance);
     QList<ConnectedAppsHealthValidator::Check> healthChecks();
     void normalizeGoogleFeatureSelection(ConnectedAppFeature feature);
-    ConnectedAppCard googleCard(const GoogleToken& token, ConnectedAppFeature feature,
-                                bool inAgenda);
-    ConnectedAppCard microsoftCard(const MicrosoftToken& token, ConnectedAppFeature feature,
-                                   bool inAgenda);
-    ConnectedAppCard appleCard();
 
     void failGitHubFlow(const QString& description, bool isCancellation, const FlowStart& start);
     void finishGitHubFlow(const FlowStart& start);
@@ -181,8 +181,7 @@ private:
     void deliverOutcome(const DisconnectOutcome& outcome);
 
     Services m_services;
-    std::unique_ptr<GoogleAuth> m_google;
-    std::unique_ptr<MicrosoftAuth> m_microsoft;
+    std::vector<std::unique_ptr<ConnectedAppCardBuilder>> m_cardBuilders;
     std::unique_ptr<GitHubOAuthDeviceFlow> m_deviceFlow;
 
     QList<GoogleToken> m_googleEmail;

@@ -13,6 +13,7 @@
 #include "Integrations/Google/GoogleTokenStore.h"
 #include "Integrations/Microsoft/MicrosoftTokenStore.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/LiveInstances.h"
 
 #include <QFuture>
 #include <QObject>
@@ -23,7 +24,8 @@ namespace Platform {
 class UserDefaults;
 }
 
-class ConnectedAppCredentials final : public QObject {
+class ConnectedAppCredentials final : public QObject,
+                                      public Platform::LiveInstances<ConnectedAppCredentials> {
 public:
     ConnectedAppCredentials(Platform::Keychain& keychain, Platform::UserDefaults& defaults,
                             const Platform::Clock& clock, QObject* parent = nullptr);

@@ -14,3 +14,9 @@ std::optional<ConnectedAppFeature> connectedAppFeatureFromRaw(const QString& raw
         return ConnectedAppFeature::calendar;
     return std::nullopt;
 }
+
+QString featureTitle(ConnectedAppFeature feature)
+{
+    return feature == ConnectedAppFeature::email ? QStringLiteral("E-mail")
+                                                 : QStringLiteral("Reuniões e Eventos");
+}

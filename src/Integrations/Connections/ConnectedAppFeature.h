@@ -10,3 +10,5 @@ enum class ConnectedAppFeature { email, calendar };
 QString rawValue(ConnectedAppFeature feature);
 // None for any text but "email" and "calendar".
 std::optional<ConnectedAppFeature> connectedAppFeatureFromRaw(const QString& raw);
+// The feature's name on the "Apps conectados" page.
+QString featureTitle(ConnectedAppFeature feature);

@@ -17,6 +17,7 @@
 #include "Integrations/OAuth/OAuthTokenResponse.h"
 #include "Integrations/OAuth/ServiceFailure.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Core/LiveInstances.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Http/FormBody.h"
 #include "Platform/Http/HttpTransport.h"
@@ -28,7 +29,9 @@
 #include <QUuid>
 #include <memory>
 
-template <class Provider> class OAuthBrowserSignIn : public QObject {
+template <class Provider>
+class OAuthBrowserSignIn : public QObject,
+                           public Platform::LiveInstances<OAuthBrowserSignIn<Provider>> {
 public:
     using Token = typename Provider::Token;
     using Error = typename Provider::Error;

@@ -3,7 +3,8 @@
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsScreenProvider.h"
 #include "Screens/Widgets/ScreenAreas.h"
 
-void addIntegrationsScreens(ScreenAreas& areas, ScreenHost& host, const ProcessFlags& flags)
+void addIntegrationsScreens(ScreenAreas& areas, const ProcessFlags& flags,
+                            ConnectedServices& services)
 {
-    areas.add(std::make_unique<ConnectedAppsScreenProvider>(host, flags));
+    areas.add(std::make_unique<ConnectedAppsScreenProvider>(flags, services));
 }

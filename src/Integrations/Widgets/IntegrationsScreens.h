@@ -1,8 +1,9 @@
 // The connected services' part in a window: the "Apps conectados" page.
 #pragma once
 
+class ConnectedServices;
 class ScreenAreas;
-class ScreenHost;
 struct ProcessFlags;
 
-void addIntegrationsScreens(ScreenAreas& areas, ScreenHost& host, const ProcessFlags& flags);
+void addIntegrationsScreens(ScreenAreas& areas, const ProcessFlags& flags,
+                            ConnectedServices& services);

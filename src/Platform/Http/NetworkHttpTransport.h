@@ -5,6 +5,7 @@
 // Everything runs on the thread that made the transport, without a nested event loop.
 #pragma once
 
+#include "Platform/Core/LiveInstances.h"
 #include "Platform/Http/HttpTransport.h"
 
 #include <memory>
@@ -13,7 +14,8 @@ class QNetworkAccessManager;
 
 namespace Platform {
 
-class NetworkHttpTransport final : public HttpTransport {
+class NetworkHttpTransport final : public HttpTransport,
+                                   public LiveInstances<NetworkHttpTransport> {
 public:
     NetworkHttpTransport();
     // Requests still running stop; their futures are cancelled, so no continuation runs.

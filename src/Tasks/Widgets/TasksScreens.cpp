@@ -16,8 +16,8 @@ void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
 {
     ScreenHost& host = inputs.host;
     TaskActions& tasks = inputs.actions.tasks;
-    areas.add(
-        std::make_unique<TaskScreenProvider>(host, inputs.actions, inputs.defaults, inputs.flags));
+    areas.add(std::make_unique<TaskScreenProvider>(host, inputs.actions, inputs.defaults,
+                                                   inputs.flags, inputs.services));
     areas.add(std::make_unique<TagScreenProvider>(host, tasks));
     areas.add(std::make_unique<ProjectScreenProvider>(host, tasks));
     areas.add(std::make_unique<UpcomingScreenProvider>(

@@ -12,6 +12,7 @@ struct TasksScreenInputs {
     TaskScreenProvider::Actions actions;
     Platform::UserDefaults& defaults;
     const ProcessFlags& flags;
+    ConnectedServices& services;
     Platform::LanguageModel& languageModel;
 };
 

@@ -22,11 +22,9 @@ protected:
 
     std::unique_ptr<ConnectedAppsPageModel> makeModel(ProcessFlags flags = {})
     {
-        const QUrl base = server.baseUrl();
         return std::make_unique<ConnectedAppsPageModel>(ConnectedAppsPageModel::Services{
-            flags, credentials, transport, browser, *defaults, clock, stepped, calendar,
-            GoogleEndpoints{base, base, base, base, base}, MicrosoftEndpoints{base, base}, base,
-            base, base});
+            flags, credentials, transport, browser, *defaults, clock, stepped, calendar, google,
+            microsoft, base, base, base});
     }
     // Confirms the request the card opened and closes the sheet, as the view does.
     std::optional<DisconnectOutcome> confirmAndClose(ConnectedAppsPageModel& model)
@@ -48,4 +46,8 @@ protected:
 
     SteppedClock stepped;
     FakeDesktopCalendar calendar;
+    const QUrl base = server.baseUrl();
+    GoogleAuth google{
+        {transport, browser, credentials, *defaults, clock, {base, base, base, base, base}}};
+    MicrosoftAuth microsoft{{transport, browser, credentials, *defaults, clock, {base, base}}};
 };

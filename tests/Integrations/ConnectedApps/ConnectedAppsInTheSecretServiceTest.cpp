@@ -66,9 +66,11 @@ protected:
     SteppedClock stepped;
     FakeDesktopCalendar calendar;
     const QUrl base = server.baseUrl();
+    GoogleAuth google{
+        {transport, browser, credentials, *defaults, clock, {base, base, base, base, base}}};
+    MicrosoftAuth microsoft{{transport, browser, credentials, *defaults, clock, {base, base}}};
     ConnectedAppsPageModel model{{ProcessFlags{}, credentials, transport, browser, *defaults, clock,
-                                  stepped, calendar, GoogleEndpoints{base, base, base, base, base},
-                                  MicrosoftEndpoints{base, base}, base, base, base}};
+                                  stepped, calendar, google, microsoft, base, base, base}};
 };
 
 TEST_F(ConnectedAppsInTheSecretServiceTest, TheKeyringHoldsExactlyTheConnectedAccounts)

@@ -1,23 +1,17 @@
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsScreenProvider.h"
 
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
-#include "Integrations/ConnectedApps/SessionBusCalendarConnection.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
 #include "Platform/Async/SuspendAwareClock.h"
-#include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Http/NetworkHttpTransport.h"
-#include "Platform/Keychain/Keychain.h"
-#include "Platform/Store/ModelContext.h"
-#include "Platform/WebAuth/DesktopWebAuthBrowser.h"
-#include "Screens/ScreenHost.h"
 
-ConnectedAppsScreenProvider::ConnectedAppsScreenProvider(ScreenHost& host,
-                                                         const ProcessFlags& flags, QObject* parent)
-    : QObject(parent), m_host(host), m_flags(flags)
+ConnectedAppsScreenProvider::ConnectedAppsScreenProvider(const ProcessFlags& flags,
+                                                         ConnectedServices& services,
+                                                         QObject* parent)
+    : QObject(parent), m_flags(flags), m_services(services)
 {
 }
 
-// The page goes before the services it uses.
 ConnectedAppsScreenProvider::~ConnectedAppsScreenProvider()
 {
     delete m_view.data();
@@ -38,17 +32,12 @@ QWidget* ConnectedAppsScreenProvider::makePage(TaskFilter::Kind)
 {
     if (m_view)
         return m_view;
-    Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
-    const Platform::Clock& clock = m_host.modelContext().clock();
-    m_transport = std::make_unique<Platform::NetworkHttpTransport>();
-    m_browser = std::make_unique<Platform::DesktopWebAuthBrowser>();
-    m_credentials =
-        std::make_unique<ConnectedAppCredentials>(Platform::Keychain::standard(), defaults, clock);
-    m_calendar = std::make_unique<SessionBusCalendarConnection>(defaults);
+    ConnectedServices& services = m_services;
     m_model = std::make_unique<ConnectedAppsPageModel>(ConnectedAppsPageModel::Services{
-        m_flags, *m_credentials, *m_transport, *m_browser, defaults, clock,
-        Platform::SuspendAwareClock::system(), *m_calendar});
-    m_view = new ConnectedAppsView(*m_model, defaults);
+        m_flags, services.credentials(), services.transport(), services.browser(),
+        services.defaults(), services.clock(), Platform::SuspendAwareClock::system(),
+        services.desktopCalendar(), services.google(), services.microsoft()});
+    m_view = new ConnectedAppsView(*m_model, services.defaults());
     return m_view;
 }
 

@@ -1,6 +1,6 @@
-// The "Apps conectados" screen of a window: the page for its sidebar destination, with what
-// the page needs to reach the services (the keyring through the credentials' worker, the HTTP
-// transport, the user's browser, the desktop calendar) made here, once per window.
+// The "Apps conectados" screen of a window: the page for its sidebar destination, which
+// reaches the services (the keyring through the credentials' worker, the HTTP transport, the
+// sign-ins, the user's browser, the desktop calendar) through the process's connected services.
 #pragma once
 
 #include "Screens/Widgets/ScreenProvider.h"
@@ -9,21 +9,15 @@
 #include <QPointer>
 #include <memory>
 
-class ConnectedAppCredentials;
 class ConnectedAppsPageModel;
 class ConnectedAppsView;
-class DesktopCalendarConnection;
-class ScreenHost;
+class ConnectedServices;
 struct ProcessFlags;
-namespace Platform {
-class NetworkHttpTransport;
-class WebAuthBrowser;
-} // namespace Platform
 
 class ConnectedAppsScreenProvider final : public QObject, public ScreenProvider {
     Q_OBJECT
 public:
-    ConnectedAppsScreenProvider(ScreenHost& host, const ProcessFlags& flags,
+    ConnectedAppsScreenProvider(const ProcessFlags& flags, ConnectedServices& services,
                                 QObject* parent = nullptr);
     ~ConnectedAppsScreenProvider() override;
 
@@ -36,12 +30,8 @@ public:
     ConnectedAppsPageModel* model() const { return m_model.get(); }
 
 private:
-    ScreenHost& m_host;
     const ProcessFlags& m_flags;
-    std::unique_ptr<Platform::NetworkHttpTransport> m_transport;
-    std::unique_ptr<Platform::WebAuthBrowser> m_browser;
-    std::unique_ptr<ConnectedAppCredentials> m_credentials;
-    std::unique_ptr<DesktopCalendarConnection> m_calendar;
+    ConnectedServices& m_services;
     std::unique_ptr<ConnectedAppsPageModel> m_model;
     QPointer<ConnectedAppsView> m_view;
 };

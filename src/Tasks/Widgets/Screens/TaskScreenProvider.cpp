@@ -4,7 +4,8 @@
 #include "Assistant/CoreAITaskAssistant.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Commands/WriteGate.h"
-#include "Integrations/GitHub/GitHubTokenStore.h"
+#include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Common/WindowQueryOrders.h"
 #include "Model/Projects/Project.h"
@@ -13,8 +14,6 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
-#include "Platform/Http/NetworkHttpTransport.h"
-#include "Platform/Keychain/Keychain.h"
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/SavedChanges.h"
 #include "Screens/ContentRoute.h"
@@ -32,13 +31,11 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
 TaskScreenProvider::TaskScreenProvider(ScreenHost& host, Actions actions,
                                        Platform::UserDefaults& defaults, const ProcessFlags& flags,
-                                       QObject* parent)
+                                       ConnectedServices& services, QObject* parent)
     : QObject(parent), m_host(host), m_actions(actions), m_defaults(defaults), m_flags(flags),
-      m_transport(std::make_unique<Platform::NetworkHttpTransport>())
+      m_services(services)
 {
     // A search keystroke or a chip refilters the list; it does not redraw the window.
     connect(&host, &ScreenHost::searchChanged, this, [this] {
@@ -204,12 +201,9 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
     TaskDetailModel::Services services;
     services.flags = m_flags;
     services.repositorySync.flags = m_flags;
-    services.repositorySync.readToken = [] {
-        return QtConcurrent::run(
-            [] { return GitHubTokenStore::token(Platform::Keychain::standard()); });
-    };
+    services.repositorySync.readToken = [this] { return m_services.credentials().gitHubToken(); };
     services.repositorySync.makeClient = [this](const QString& token) {
-        return GitHubClient(token, *m_transport);
+        return GitHubClient(token, m_services.transport());
     };
     // Without a usable model the skill reads as unavailable and nothing is asked.
     services.assistant.skills = &Assistant::VelmoSkillControl::shared();

@@ -19,12 +19,12 @@ class TaskActions;
 class TaskDetailView;
 class TaskListView;
 class CalendarDaySource;
+class ConnectedServices;
 class TimelineMeetingActions;
 class TimelineMeetingSubmissionCoordinator;
 class TimelinePlacementActions;
 struct ProcessFlags;
 namespace Platform {
-class HttpTransport;
 class LanguageModel;
 class UserDefaults;
 } // namespace Platform
@@ -48,8 +48,10 @@ public:
         const CalendarDaySource* calendarDays = nullptr;
     };
 
+    // The inspector reads the GitHub token and asks GitHub through `services`.
     TaskScreenProvider(ScreenHost& host, Actions actions, Platform::UserDefaults& defaults,
-                       const ProcessFlags& flags, QObject* parent = nullptr);
+                       const ProcessFlags& flags, ConnectedServices& services,
+                       QObject* parent = nullptr);
     ~TaskScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
@@ -76,7 +78,7 @@ private:
     Actions m_actions;
     Platform::UserDefaults& m_defaults;
     const ProcessFlags& m_flags;
-    std::unique_ptr<Platform::HttpTransport> m_transport;
+    ConnectedServices& m_services;
     QPointer<TaskListView> m_list;
     bool m_allowsBoardView = false;
     QPointer<TaskDetailView> m_inspector;

@@ -1,0 +1,5 @@
+// The three sections of the "Apps conectados" page, each with its cards and its "Conectar"
+// menu.
+#pragma once
+
+enum class ConnectedAppsSection { email, agenda, repositories };

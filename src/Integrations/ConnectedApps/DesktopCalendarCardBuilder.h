@@ -1,0 +1,18 @@
+// The desktop calendar ("Apple Calendar") on the "Apps conectados" page: one agenda card while
+// the page shows the connection, saying whether the calendars can still be read.
+#pragma once
+
+#include "Integrations/ConnectedApps/ConnectedAppCardBuilder.h"
+
+class ConnectedAppsPageModel;
+
+class DesktopCalendarCardBuilder final : public ConnectedAppCardBuilder {
+public:
+    explicit DesktopCalendarCardBuilder(ConnectedAppsPageModel& model) : m_model(model) {}
+
+    QList<ConnectedAppCard> cards(ConnectedAppsSection section) const override;
+    QList<ConnectedAppMenuEntry> menu(ConnectedAppsSection section) const override;
+
+private:
+    ConnectedAppsPageModel& m_model;
+};

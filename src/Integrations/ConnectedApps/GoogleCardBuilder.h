@@ -1,0 +1,29 @@
+// Google on the "Apps conectados" page: a card per connected account in E-mail (Gmail) and in
+// the agenda (Calendar), each offering to become the account the feature uses.
+#pragma once
+
+#include "Integrations/ConnectedApps/ConnectedAppCardBuilder.h"
+#include "Integrations/Connections/ConnectedAppFeature.h"
+
+class ConnectedAppsPageModel;
+struct GoogleToken;
+namespace Platform {
+class UserDefaults;
+}
+
+class GoogleCardBuilder final : public ConnectedAppCardBuilder {
+public:
+    GoogleCardBuilder(ConnectedAppsPageModel& model, Platform::UserDefaults& defaults)
+        : m_model(model), m_defaults(defaults)
+    {
+    }
+
+    QList<ConnectedAppCard> cards(ConnectedAppsSection section) const override;
+    QList<ConnectedAppMenuEntry> menu(ConnectedAppsSection section) const override;
+
+private:
+    ConnectedAppCard card(const GoogleToken& token, ConnectedAppFeature feature) const;
+
+    ConnectedAppsPageModel& m_model;
+    Platform::UserDefaults& m_defaults;
+};

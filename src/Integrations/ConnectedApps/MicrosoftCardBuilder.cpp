@@ -1,0 +1,52 @@
+#include "Integrations/ConnectedApps/MicrosoftCardBuilder.h"
+
+#include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
+#include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
+
+QList<ConnectedAppCard> MicrosoftCardBuilder::cards(ConnectedAppsSection section) const
+{
+    using Provider = ConnectedAppProvider;
+    if (section == ConnectedAppsSection::repositories)
+        return {};
+    const ConnectedAppFeature feature = section == ConnectedAppsSection::email
+                                            ? ConnectedAppFeature::email
+                                            : ConnectedAppFeature::calendar;
+    ConnectedAppsPageModel& model = m_model;
+    QList<ConnectedAppCard> cards;
+    for (const MicrosoftToken& token : model.microsoftAccounts(feature)) {
+        const QString email = token.email;
+        ConnectedAppCard card;
+        card.provider = Provider::outlook;
+        card.title = feature == ConnectedAppFeature::calendar ? QStringLiteral("Microsoft Calendar")
+                                                              : QStringLiteral("Outlook");
+        card.detail = email;
+        card.connectedAt =
+            ConnectedAppMetadata::connectedAt(m_defaults, ConnectedAppID::microsoft, email);
+        card.isConnected = true;
+        card.connectionIssue = model.connectionIssue(Provider::outlook, email, feature);
+        card.connectAction = [&model, feature] { model.connectMicrosoft(feature); };
+        card.disconnectAction = [&model, email, feature] {
+            model.requestDisconnect(Provider::outlook, email, feature);
+        };
+        cards << card;
+    }
+    return cards;
+}
+
+QList<ConnectedAppMenuEntry> MicrosoftCardBuilder::menu(ConnectedAppsSection section) const
+{
+    ConnectedAppsPageModel& model = m_model;
+    const bool configured = !MicrosoftOAuthConfig::clientID(m_defaults).isEmpty();
+    switch (section) {
+    case ConnectedAppsSection::email:
+        return {{configured ? QStringLiteral("Outlook") : QStringLiteral("Outlook (configurar)"),
+                 [&model] { model.connectMicrosoft(ConnectedAppFeature::email); }}};
+    case ConnectedAppsSection::agenda:
+        return {{configured ? QStringLiteral("Microsoft Calendar")
+                            : QStringLiteral("Microsoft Calendar (configurar)"),
+                 [&model] { model.connectMicrosoft(ConnectedAppFeature::calendar); }}};
+    case ConnectedAppsSection::repositories:
+        break;
+    }
+    return {};
+}

@@ -1,0 +1,46 @@
+#include "Integrations/Services/ConnectedServices.h"
+
+#include "Integrations/ConnectedApps/SessionBusCalendarConnection.h"
+#include "Integrations/Connections/ConnectedAppCredentials.h"
+#include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/Keychain/Keychain.h"
+#include "Platform/WebAuth/DesktopWebAuthBrowser.h"
+
+namespace {
+
+template <class Interface, class Default, class... Args>
+Interface& givenOrOwn(Interface* given, std::unique_ptr<Interface>& own, Args&... args)
+{
+    if (given)
+        return *given;
+    own = std::make_unique<Default>(args...);
+    return *own;
+}
+
+} // namespace
+
+ConnectedServices::ConnectedServices(Parts parts)
+    : m_defaults(parts.defaults), m_clock(parts.clock), m_readsProcessKeychain(!parts.keychain),
+      m_browser(givenOrOwn<Platform::WebAuthBrowser, Platform::DesktopWebAuthBrowser>(
+          parts.browser, m_ownBrowser)),
+      m_desktopCalendar(givenOrOwn<DesktopCalendarConnection, SessionBusCalendarConnection>(
+          parts.desktopCalendar, m_ownDesktopCalendar, parts.defaults)),
+      m_transport(std::make_unique<Platform::NetworkHttpTransport>()),
+      m_credentials(std::make_unique<ConnectedAppCredentials>(
+          parts.keychain ? *parts.keychain : Platform::Keychain::standard(), m_defaults, m_clock)),
+      m_google(std::make_unique<GoogleAuth>(GoogleAuth::Services{
+          *m_transport, m_browser, *m_credentials, m_defaults, m_clock, parts.googleEndpoints})),
+      m_microsoft(std::make_unique<MicrosoftAuth>(MicrosoftAuth::Services{
+          *m_transport, m_browser, *m_credentials, m_defaults, m_clock, parts.microsoftEndpoints}))
+{
+}
+
+// The sign-ins go first, then the worker, then the transport they use.
+ConnectedServices::~ConnectedServices() = default;
+
+Platform::HttpTransport& ConnectedServices::transport() const
+{
+    return *m_transport;
+}
