@@ -1,6 +1,8 @@
 #include "Inbox/PublicAddress.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <initializer_list>
 
 namespace PublicAddress {
 
@@ -71,6 +73,30 @@ std::optional<quint32> shorthandIPv4(const QString& host)
     return quint32(address);
 }
 
+quint32 ipv4At(const Q_IPV6ADDR& bytes, int offset)
+{
+    return quint32(bytes.c[offset]) << 24 | quint32(bytes.c[offset + 1]) << 16 |
+           quint32(bytes.c[offset + 2]) << 8 | quint32(bytes.c[offset + 3]);
+}
+
+bool startsWith(const Q_IPV6ADDR& bytes, std::initializer_list<quint8> prefix)
+{
+    return std::equal(prefix.begin(), prefix.end(), bytes.c);
+}
+
+// The IPv4 address that a translated or tunnelled IPv6 address reaches: NAT64's well-known
+// prefix (64:ff9b::/96) carries it in its last four bytes, 6to4 (2002::/16) in the two words
+// after the prefix. A DNS64 resolver answers public names with the first, so those stand or
+// fall with the address inside.
+std::optional<quint32> embeddedIPv4(const Q_IPV6ADDR& bytes)
+{
+    if (startsWith(bytes, {0x00, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0}))
+        return ipv4At(bytes, 12);
+    if (startsWith(bytes, {0x20, 0x02}))
+        return ipv4At(bytes, 2);
+    return std::nullopt;
+}
+
 } // namespace
 
 bool isPublic(const QHostAddress& address)
@@ -84,6 +110,11 @@ bool isPublic(const QHostAddress& address)
     if (isIPv4) // IPv4-mapped
         return false;
     const Q_IPV6ADDR bytes = address.toIPv6Address();
+    if (const auto reached = embeddedIPv4(bytes))
+        return isPublicIPv4(*reached);
+    // NAT64's local-use prefix (64:ff9b:1::/48) translates into the site's own networks.
+    if (startsWith(bytes, {0x00, 0x64, 0xff, 0x9b, 0x00, 0x01}))
+        return false;
     const bool compatible = std::all_of(bytes.c, bytes.c + 12, [](quint8 b) { return b == 0; });
     return !(compatible // ::, ::1 and the deprecated IPv4-compatible form
              || address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() ||

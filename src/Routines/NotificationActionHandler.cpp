@@ -99,13 +99,18 @@ NotificationActionOutcome handle(const Platform::NotificationResponse& response,
         fromRaw<VelmoNotificationCategory>(response.request.content.categoryIdentifier);
     if (!category || *category == VelmoNotificationCategory::biblePassage)
         return {};
-    NotificationDecisionStore::append({QUuid::createUuid(), response.request.identifier,
-                                       rawValue(*category), response.actionIdentifier, now},
-                                      defaults);
-    if (*category == VelmoNotificationCategory::routine) {
-        handleRoutine(response, center, now, calendar, defaults);
+    const bool isRoutine = *category == VelmoNotificationCategory::routine;
+    // The decision and the routine's answer are one change of the preferences: a process that
+    // ends between the two never keeps one without the other.
+    defaults.batch([&] {
+        NotificationDecisionStore::append({QUuid::createUuid(), response.request.identifier,
+                                           rawValue(*category), response.actionIdentifier, now},
+                                          defaults);
+        if (isRoutine)
+            handleRoutine(response, center, now, calendar, defaults);
+    });
+    if (isRoutine)
         return {};
-    }
     const auto action = fromRaw<Action>(response.actionIdentifier);
     if (!action)
         return {};

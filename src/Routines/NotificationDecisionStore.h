@@ -1,7 +1,9 @@
 // The history of the user's answers to notifications, oldest first and at most 2000 (the
 // oldest go first), kept as the data of one JSON array under
-// "notification.decision-history.v1". Unreadable data reads as empty and the next append
-// replaces it; a list that cannot be encoded is not written. The action handler is its only
+// "notification.decision-history.v1". A record that does not read is left out and the others
+// are kept; before the next append writes the readable ones back, the damaged document is
+// kept beside the preferences (as the routines' documents are). A list that cannot be encoded
+// is not written. The action handler is its only
 // writer, on the main thread; the settings reset removes it.
 #pragma once
 

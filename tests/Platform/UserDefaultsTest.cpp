@@ -307,6 +307,46 @@ TEST(UserDefaults, SignalsOnlyRealChanges)
     }
 }
 
+TEST(UserDefaults, ABatchWritesItsChangesOnceAtItsEnd)
+{
+    TestSupport::TempFolder folder;
+    const QString path = folder.file("suite.json");
+    auto defaults = UserDefaults::makeAtPath(path);
+    defaults->setString("before", "x");
+    const QByteArray written = contentsOf(path);
+    QSignalSpy changes(defaults.get(), &UserDefaults::valueChanged);
+    defaults->batch([&] {
+        defaults->setInteger("a", 1);
+        defaults->batch([&] { defaults->setString("b", "dois"); });
+        EXPECT_EQ(defaults->integerValue("a"), 1);
+        EXPECT_EQ(contentsOf(path), written) << "nothing is written before the batch ends";
+    });
+    EXPECT_EQ(changes.count(), 2);
+    auto reread = UserDefaults::makeAtPath(path);
+    EXPECT_EQ(reread->integerValue("a"), 1);
+    EXPECT_EQ(reread->stringValue("b"), QStringLiteral("dois"));
+}
+
+TEST(UserDefaults, AWritesTemporaryFileThatAKillLeftIsRemovedWhenTheSuiteOpens)
+{
+    TestSupport::TempFolder folder;
+    const QString stray = folder.file("suite.json.aB3xY9");
+    const QString underWay = folder.file("suite.json.Qw12Er");
+    const QString other = folder.file("suite.json.notes1x");
+    for (const QString& path : {stray, underWay, other})
+        ASSERT_TRUE(writeFile(path, "{"));
+    for (const QString& path : {stray, other}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-1),
+                                     QFileDevice::FileModificationTime));
+    }
+    auto defaults = UserDefaults::makeAtPath(folder.file("suite.json"));
+    EXPECT_FALSE(QFile::exists(stray));
+    EXPECT_TRUE(QFile::exists(underWay)) << "a write of another process may still be under way";
+    EXPECT_TRUE(QFile::exists(other));
+}
+
 TEST(UserDefaults, ReloadPicksUpAnotherWriter)
 {
     TestSupport::TempFolder temp;

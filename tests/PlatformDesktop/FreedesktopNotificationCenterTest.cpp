@@ -248,11 +248,10 @@ TEST_F(FreedesktopNotificationCenterTest, RepeatedIdentifierReplacesPendingAndSh
     EXPECT_EQ(server.closeRequests(), QList<uint>{first});
 }
 
+// A daily request planned within the minute it names (as a settings change or a start plans
+// the rituals again) was delivered in that minute already, so it waits for the next day.
 TEST_F(FreedesktopNotificationCenterTest, DueRequestsFireWhileRunningAndRepeatingOnesStay)
 {
-    // The daily trigger is for the minute now running; not one about to end.
-    if (QTime::currentTime().second() >= 55)
-        QTest::qWait(6000);
     auto center = makeCenter();
     const QDateTime now = QDateTime::currentDateTime();
     const CalendarMatch thisMinute{std::nullopt, std::nullopt, std::nullopt, now.time().hour(),
@@ -267,17 +266,15 @@ TEST_F(FreedesktopNotificationCenterTest, DueRequestsFireWhileRunningAndRepeatin
                                       NotificationTrigger::calendar(thisMinute, true),
                                       QStringLiteral("Todo dia")))
                     .ok());
-    ASSERT_TRUE(waitForShown(1));
-    EXPECT_EQ(server.shown().front().summary, QStringLiteral("Todo dia"));
     EXPECT_EQ(center->pendingRequests().size(), 2);
 
-    ASSERT_TRUE(waitForShown(2));
+    ASSERT_TRUE(waitForShown(1));
     EXPECT_EQ(server.shown().back().summary, QStringLiteral("Em breve"));
     EXPECT_GE(now.msecsTo(QDateTime::currentDateTime()), 400);
     ASSERT_EQ(center->pendingRequests().size(), 1);
     EXPECT_EQ(center->pendingRequests().front().identifier, QStringLiteral("daily"));
     settle();
-    EXPECT_EQ(server.shown().size(), 2) << "a daily request fires once a day";
+    EXPECT_EQ(server.shown().size(), 1) << "the daily request waits for its next day";
 }
 
 TEST_F(FreedesktopNotificationCenterTest, ScheduleSurvivesARestartAndFiresLateWhatFellDue)

@@ -14,6 +14,8 @@ QDateTime local(int year, int month, int day, int hour, int minute, int second =
 
 } // namespace
 
+// A one-shot trigger added within its minute fires at once; a repeating one comes next after
+// the moment it was added, so planning it again never delivers the same minute twice.
 TEST(NotificationTriggerTest, CalendarTriggersFireAtTheStartOfTheirMinute)
 {
     const auto oneShot = NotificationTrigger::calendar({2026, 1, 5, 8, 0}, false);
@@ -33,6 +35,10 @@ TEST(NotificationTriggerTest, CalendarTriggersFireAtTheStartOfTheirMinute)
          QDateTime()},
         {"daily later today", daily, local(2026, 3, 10, 7, 59, 30), local(2026, 3, 10, 8, 0)},
         {"daily already past today", daily, local(2026, 3, 10, 8, 1), local(2026, 3, 11, 8, 0)},
+        {"daily planned again within its own minute waits a day", daily,
+         local(2026, 3, 10, 8, 0, 20), local(2026, 3, 11, 8, 0)},
+        {"daily planned at the very start of its minute waits a day", daily,
+         local(2026, 3, 10, 8, 0), local(2026, 3, 11, 8, 0)},
         {"yearly on a leap day", leapDay, local(2026, 3, 1, 0, 0), local(2028, 2, 29, 9, 30)},
     };
     for (const auto& c : cases) {

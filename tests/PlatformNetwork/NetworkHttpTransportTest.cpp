@@ -1,8 +1,11 @@
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "LocalHttpServer.h"
+#include "ManualTimers.h"
 #include "Platform/Async/CancellationSource.h"
 #include "TestWait.h"
 
+#include <QBuffer>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 
 using Platform::HttpError;
@@ -258,6 +261,84 @@ TEST_F(NetworkHttpTransportTest, ARequestToACheckedAddressCarriesItsNameAsTheHos
     ASSERT_TRUE(finished(transport.send(request)).ok());
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests()[0].headers.value("host"), "news.example.com");
+}
+
+// The body is bounded whether its length is announced or only read, into the response or into
+// a download's sink; an answer of exactly the limit is whole.
+TEST_F(NetworkHttpTransportTest, AnAnswerPastItsBodyLimitEndsBeforeAnythingIsKept)
+{
+    const QByteArray large(64 * 1024, 'x');
+    const QByteArray atTheLimit(1024, 'y');
+    const struct {
+        const char* name;
+        QByteArray body;
+        bool declaresLength;
+        bool toSink;
+        bool refused;
+    } cases[] = {
+        {"declared past the limit", large, true, false, true},
+        {"read past the limit", large, false, false, true},
+        {"read past the limit into a sink", large, false, true, true},
+        {"exactly the limit", atTheLimit, true, false, false},
+        {"exactly the limit, unannounced, into a sink", atTheLimit, false, true, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ScriptedReply reply{200, row.body};
+        reply.declaresLength = row.declaresLength;
+        server.reply(reply);
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        HttpRequest request = requestTo(QStringLiteral("/large"));
+        request.bodyLimit = 1024;
+        if (row.toSink)
+            request.bodySink = &sink;
+
+        const HttpResult result = finished(transport.send(request));
+        if (row.refused) {
+            expectError(result, HttpError::Kind::bodyTooLarge);
+            EXPECT_LE(sink.data().size(), 1024);
+            continue;
+        }
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(row.toSink ? sink.data() : result.value().body, row.body);
+        EXPECT_EQ(row.toSink ? result.value().body : sink.data(), QByteArray());
+    }
+}
+
+// The deadline runs on the transport's timers from the moment of sending, whatever the time
+// limit between bytes; the server here has read the request and answers nothing.
+TEST_F(NetworkHttpTransportTest, AnExchangeEndsAtItsDeadlineHoweverLongItsTimeLimit)
+{
+    TestSupport::ManualTimers timers;
+    Platform::NetworkHttpTransport timed(timers);
+    server.reply({200, "never sent", {}, true});
+    HttpRequest request = requestTo(QStringLiteral("/held"));
+    request.timeLimit = TestSupport::noLimit;
+    request.deadline = std::chrono::seconds(90);
+
+    const QFuture<HttpResult> future = timed.send(request);
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_EQ(timers.pending(), 1);
+    EXPECT_EQ(timers.firstInterval(), std::chrono::seconds(90));
+    EXPECT_FALSE(future.isFinished());
+    timers.elapseAll();
+    expectError(finished(future), HttpError::Kind::timedOut);
+}
+
+TEST_F(NetworkHttpTransportTest, AConnectionFailureIsToldInPortuguese)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    HttpRequest request;
+    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port));
+
+    const HttpResult result = finished(transport.send(request));
+    expectError(result, HttpError::Kind::networkFailure);
+    EXPECT_EQ(result.error().description(),
+              QStringLiteral("Falha de rede: o servidor recusou a conexão."));
 }
 
 } // namespace

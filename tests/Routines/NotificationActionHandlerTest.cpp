@@ -1,5 +1,9 @@
 #include "Routines/NotificationActionHandler.h"
+#include "FileContents.h"
 #include "SchedulingFixture.h"
+#include "TempFolder.h"
+
+#include <QDir>
 
 #include "Platform/Json/JsonValue.h"
 #include "Platform/Json/JsonWriter.h"
@@ -67,6 +71,58 @@ TEST_F(NotificationAnswerTest, FeitoAdiarAndDismissalsSetTheOccurrenceOutcome)
     EXPECT_EQ(NotificationDecisionStore::all(*defaults).size(), 4);
     EXPECT_EQ(NotificationDecisionStore::all(*defaults).last().actionIdentifier,
               QStringLiteral("default"));
+}
+
+// The decision and the routine's answer reach the preferences file in one write: at every
+// change either both are on disk or neither is, so a kill can never leave one alone.
+TEST_F(NotificationAnswerTest, TheDecisionAndTheAnswerAreWrittenAsOneChange)
+{
+    TempFolder folder;
+    const QString path = folder.file("standard.json");
+    defaults = Platform::UserDefaults::makeAtPath(path);
+    const QByteArray decisionKey = NotificationDecisionStore::storageKey.toUtf8();
+    const QByteArray answerKey = RoutineResponseStore::storageKey;
+    QList<std::pair<bool, bool>> onDisk;
+    QObject::connect(defaults.get(), &Platform::UserDefaults::valueChanged, [&] {
+        const QByteArray file = contentsOf(path);
+        onDisk.push_back({file.contains(decisionKey), file.contains(answerKey)});
+    });
+    answer(routineRequest(QStringLiteral("ovvelmo.routine.configured.pray.2"), std::nullopt), done,
+           inSaoPauloMarch2026(10, 7, 0, 30));
+
+    ASSERT_FALSE(onDisk.isEmpty());
+    for (const auto& [decision, answered] : onDisk)
+        EXPECT_EQ(decision, answered);
+    const QByteArray written = contentsOf(path);
+    EXPECT_TRUE(written.contains(decisionKey));
+    EXPECT_TRUE(written.contains(answerKey));
+}
+
+// One damaged record costs only itself: the others stay, and the damaged document is kept
+// beside the preferences before the next answer writes the readable ones back.
+TEST_F(NotificationAnswerTest, ADamagedDecisionLeavesTheOthersAndIsKeptBeside)
+{
+    TempFolder folder;
+    defaults = Platform::UserDefaults::makeAtPath(folder.file("standard.json"));
+    const QDateTime at = inSaoPauloMarch2026(10, 7, 0, 30);
+    answer(routineRequest(QStringLiteral("ovvelmo.routine.configured.pray.3"), std::nullopt), done,
+           at);
+    QByteArray damaged = *defaults->dataValue(NotificationDecisionStore::storageKey);
+    damaged.replace("[{", R"([{"id":"sem-uuid"},{)");
+    defaults->setData(NotificationDecisionStore::storageKey, damaged);
+    ASSERT_EQ(NotificationDecisionStore::all(*defaults).size(), 1);
+
+    answer(routineRequest(QStringLiteral("ovvelmo.routine.configured.pray.4"), std::nullopt), done,
+           at);
+    const QList<NotificationDecisionRecord> kept = NotificationDecisionStore::all(*defaults);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept.first().notificationID, QStringLiteral("ovvelmo.routine.configured.pray.3"));
+    const QStringList copies = QDir(folder.path())
+                                   .entryList({QStringLiteral("standard.json.%1.damaged-*")
+                                                   .arg(NotificationDecisionStore::storageKey)},
+                                              QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(contentsOf(folder.file(copies.front())), damaged);
 }
 
 TEST_F(NotificationAnswerTest, AdiarRepostsTheNotificationFifteenMinutesLater)

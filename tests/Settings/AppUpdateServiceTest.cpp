@@ -261,6 +261,21 @@ TEST_F(AppUpdateServiceTest, AStoredReleaseThatNoLongerHoldsIsForgottenAtStartUp
     }
 }
 
+TEST_F(AppUpdateServiceTest, APartialDownloadThatAnEarlierRunLeftIsRemovedAtTheNextCheck)
+{
+    ASSERT_TRUE(QDir().mkpath(downloads.file("Downloads")));
+    const QStringList kept = {QStringLiteral(".orv-velmo-update-notes.txt"),
+                              QStringLiteral("Orv-Velmo-1.1.0.deb")};
+    for (const QString& name : QStringList{QStringLiteral(".orv-velmo-update-a1B2c3")} + kept)
+        ASSERT_TRUE(TestSupport::writeFile(downloads.file("Downloads/" + name), "x"));
+    auto service = makeService();
+    server.replyTo("/v1/app/latest", 404, {});
+    check(*service);
+    QStringList left = downloadedFiles();
+    left.sort();
+    EXPECT_EQ(left, kept);
+}
+
 TEST_F(AppUpdateServiceTest, TheVerifiedInstallerIsSavedUnderAFreeNameAndOpened)
 {
     auto service = makeService();

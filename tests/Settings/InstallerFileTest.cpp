@@ -16,7 +16,10 @@ TEST(InstallerFileTest, ReducesTheAddressToAPlainNameInsideTheFolder)
         {"https://h/a/..%2F..%2F.bashrc.deb", "bashrc.deb"},
         {"https://h/a/%2e%2e%2fetc%2fpasswd.deb", "passwd.deb"},
         {"https://h/a/x%5C..%5Cevil.AppImage", "evil.AppImage"},
-        {"https://h/a/...deb", "deb"},
+        {"https://h/a/...deb", "Orv-Velmo.deb"},
+        {"https://h/a/.AppImage", "Orv-Velmo.AppImage"},
+        {"https://h/a/.Orv-Velmo.AppImage", "Orv-Velmo.AppImage"},
+        {"https://h/a/Orv%E2%80%8B-Velmo%E2%80%AEbed.AppImage", "Orv-Velmobed.AppImage"},
         {"https://h/a/%0Anova%09linha.deb", "novalinha.deb"},
         {"https://h/", "Orv-Velmo.deb"},
     };

@@ -185,6 +185,7 @@ TEST_F(TaskCSVTest, rowsAreMatchedByStableIDAndByTitleOnlyWithoutOne)
                                                         ",EXISTENTE\r\n"
                                                         ",Nova\r\n"
                                                         "\r\n"
+                                                        ",\r\n"
                                                         ",nova\r\n"
                                                         "ID-2,Nova\r\n"
                                                         "ID-3,\r\n"

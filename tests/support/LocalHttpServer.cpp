@@ -133,8 +133,9 @@ void LocalHttpServer::answer(QTcpSocket& socket, const RecordedRequest& request,
     }
     if (!namesType)
         head += "Content-Type: application/json\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) +
-            "\r\nConnection: close\r\n\r\n";
+    if (reply.declaresLength)
+        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
     // A HEAD answer announces its body's length without sending it.
     socket.write(request.method == "HEAD" ? head : head + reply.body);
     socket.disconnectFromHost();

@@ -33,6 +33,8 @@ struct ScriptedReply {
     QList<std::pair<QByteArray, QByteArray>> headers;
     // Answered only on release(); a request that goes away first gets no answer.
     bool held = false;
+    // Without Content-Length the body runs until the connection closes.
+    bool declaresLength = true;
 };
 
 class LocalHttpServer {

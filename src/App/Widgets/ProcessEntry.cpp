@@ -8,6 +8,7 @@
 #include "DesignSystem/Icons/BrandImage.h"
 #include "Platform/Core/AppLocale.h"
 #include "Platform/Core/ApplicationIdentity.h"
+#include "Platform/Core/CoreDumps.h"
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Instance/ApplicationActivation.h"
@@ -18,6 +19,7 @@ namespace ProcessEntry {
 
 int run(int argc, char* argv[], const std::function<void(QApplication&)>& beforeStart)
 {
+    Platform::CoreDumps::disable();
     Platform::LocalTimeZone::readOnce();
     // The file dialogs go through the desktop portal where one runs; without one this theme
     // keeps the desktop's own dialogs. Unless the user chose a theme, or the process isolates

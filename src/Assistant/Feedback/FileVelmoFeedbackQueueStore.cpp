@@ -184,13 +184,17 @@ StoreResult<void> FileVelmoFeedbackQueueStore::save(const QList<VelmoFeedbackCan
     auto directory = requireDirectory();
     if (!directory)
         return Platform::failure(directory.error());
+    if (QFileInfo(directory.value()).isSymLink())
+        return Platform::failure(Error::fileSystem(
+            QStringLiteral("a pasta da fila é um link simbólico e não foi seguida")));
     if (auto made = makeFolder(directory.value()); !made)
         return made;
     // Also tightens a folder that existed with wider permissions.
     if (auto secured = setMode(directory.value(), 0700); !secured)
         return secured;
     const QString path = directory.value() + QLatin1Char('/') + fileName;
-    if (const QString failed = Platform::OwnerOnlyFile::write(path, bytes); !failed.isEmpty())
+    if (const QString failed = Platform::OwnerOnlyFile::writeRefusingLink(path, bytes);
+        !failed.isEmpty())
         return Platform::failure(Error::fileSystem(failed));
     return {};
 }

@@ -3,11 +3,17 @@
 // removals, moves and insertions, then dataChanged for the rows that stayed and changed) and
 // resets only when the difference is not worth signalling. Between two signals `rows()` is
 // always what the view was last told.
+//
+// A change is never applied inside another: a view's selection moves while rows go, and what
+// it does then (a window refreshing its lists) may set the rows again. Such a call waits until
+// the change under way is told whole, then the latest rows asked for are applied.
 #pragma once
 
 #include "Platform/Core/ListDifference.h"
 
 #include <QAbstractListModel>
+#include <functional>
+#include <optional>
 
 namespace Platform {
 
@@ -25,6 +31,43 @@ public:
 protected:
     // `contentChanged` says which of the rows that stay show something new; empty: none.
     void setRows(const QList<Row>& rows, const std::function<bool(const Row&)>& contentChanged = {})
+    {
+        if (m_applying) {
+            m_waiting = Waiting{rows, contentChanged};
+            return;
+        }
+        m_applying = true;
+        apply(rows, contentChanged);
+        while (m_waiting) {
+            const Waiting next = *std::exchange(m_waiting, std::nullopt);
+            apply(next.rows, next.contentChanged);
+        }
+        m_applying = false;
+    }
+
+    // The rows that stayed in place but show something new.
+    void notifyChanged(const QList<ListDifference::Range>& ranges)
+    {
+        for (const ListDifference::Range& range : ranges)
+            emit dataChanged(index(range.first), index(range.last));
+    }
+
+    // Every row whose `changed` holds.
+    void notifyChanged(const std::function<bool(const Row&)>& changed)
+    {
+        QList<bool> marked(m_rows.size(), false);
+        for (int i = 0; i < int(m_rows.size()); ++i)
+            marked[i] = changed(m_rows[i]);
+        notifyChanged(ListDifference::runs(marked));
+    }
+
+private:
+    struct Waiting {
+        QList<Row> rows;
+        std::function<bool(const Row&)> contentChanged;
+    };
+
+    void apply(const QList<Row>& rows, const std::function<bool(const Row&)>& contentChanged)
     {
         const ListDifference difference = ListDifference::between(m_rows, rows, contentChanged);
         if (difference.resets) {
@@ -59,24 +102,9 @@ protected:
         notifyChanged(difference.changed);
     }
 
-    // The rows that stayed in place but show something new.
-    void notifyChanged(const QList<ListDifference::Range>& ranges)
-    {
-        for (const ListDifference::Range& range : ranges)
-            emit dataChanged(index(range.first), index(range.last));
-    }
-
-    // Every row whose `changed` holds.
-    void notifyChanged(const std::function<bool(const Row&)>& changed)
-    {
-        QList<bool> marked(m_rows.size(), false);
-        for (int i = 0; i < int(m_rows.size()); ++i)
-            marked[i] = changed(m_rows[i]);
-        notifyChanged(ListDifference::runs(marked));
-    }
-
-private:
     QList<Row> m_rows;
+    bool m_applying = false;
+    std::optional<Waiting> m_waiting;
 };
 
 } // namespace Platform

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace Platform {
 
@@ -50,9 +51,28 @@ QString unreadable(const QString& path, const QString& reason)
         .arg(path, reason);
 }
 
+// The atomic writes go through "<name>.XXXXXX" beside the file; one that a killed process
+// left is older than any write under way, which takes milliseconds, by far.
+void removeStrayTemporaries(const QString& path)
+{
+    const QFileInfo original(path);
+    const QRegularExpression temporary(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                           .arg(QRegularExpression::escape(original.fileName())));
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
+    const QFileInfoList candidates = original.dir().entryInfoList(
+        {original.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& candidate : candidates)
+        if (!candidate.isSymLink() && temporary.match(candidate.fileName()).hasMatch() &&
+            candidate.lastModified().toUTC() < stale)
+            QFile::remove(candidate.filePath());
+}
+
 } // namespace
 
-DefaultsFile::DefaultsFile(QString path) : m_path(std::move(path)) {}
+DefaultsFile::DefaultsFile(QString path) : m_path(std::move(path))
+{
+    removeStrayTemporaries(m_path);
+}
 
 QVariantMap DefaultsFile::read()
 {

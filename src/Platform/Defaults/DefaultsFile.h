@@ -2,7 +2,8 @@
 // not read cleanly is kept beside, as "<name>.damaged-<UTC time>", before it is first written
 // over, so nothing it held is lost; a file that could not be read at all (above
 // `maximumBytes`, or not readable) is never written over. Writes replace the file atomically,
-// owner-only (0600), in an owner-only folder (0700).
+// owner-only (0600), in an owner-only folder (0700); the temporary file of a write that a
+// killed process left beside it is removed when the file is next opened.
 #pragma once
 
 #include <QByteArray>

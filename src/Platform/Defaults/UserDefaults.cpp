@@ -296,13 +296,28 @@ void UserDefaults::store(QVariantMap values, bool write)
     if (changed.isEmpty())
         return;
     m_storage->values = std::move(values);
-    if (write) {
-        const QString problem = m_storage->write();
-        if (!problem.isEmpty())
-            emit writeFailed(problem);
-    }
+    if (write && m_batchDepth > 0)
+        m_writePending = true;
+    else if (write)
+        this->write();
     for (const QString& key : changed)
         emit valueChanged(key);
+}
+
+void UserDefaults::write()
+{
+    m_writePending = false;
+    const QString problem = m_storage->write();
+    if (!problem.isEmpty())
+        emit writeFailed(problem);
+}
+
+void UserDefaults::batch(const std::function<void()>& changes)
+{
+    ++m_batchDepth;
+    changes();
+    if (--m_batchDepth == 0 && m_writePending)
+        write();
 }
 
 } // namespace Platform

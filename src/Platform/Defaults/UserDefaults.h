@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -89,6 +90,10 @@ public:
     // Reads the file again (another process may have written it).
     void reload();
 
+    // Runs `changes` and writes what they changed once, at the end: a process killed meanwhile
+    // leaves all of them or none on disk. Each key still signals its change as it happens.
+    void batch(const std::function<void()>& changes);
+
 signals:
     // Once per key whose stored value or type changed; setting the same value again is no
     // change and writes nothing.
@@ -103,7 +108,10 @@ private:
     // Takes the values, writes them when asked to and signals each key that changed; nothing
     // happens when no key changed.
     void store(QVariantMap values, bool write);
+    void write();
     std::unique_ptr<Storage> m_storage;
+    int m_batchDepth = 0;
+    bool m_writePending = false;
 };
 
 } // namespace Platform

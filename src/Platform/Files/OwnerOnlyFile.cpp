@@ -1,5 +1,6 @@
 #include "Platform/Files/OwnerOnlyFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace Platform::OwnerOnlyFile {
@@ -11,6 +12,13 @@ QString write(const QString& path, const QByteArray& bytes)
                          file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
                          file.write(bytes) >= 0 && file.commit();
     return written ? QString() : file.errorString();
+}
+
+QString writeRefusingLink(const QString& path, const QByteArray& bytes)
+{
+    if (QFileInfo(path).isSymLink())
+        return QStringLiteral("o caminho é um link simbólico e não foi seguido");
+    return write(path, bytes);
 }
 
 } // namespace Platform::OwnerOnlyFile

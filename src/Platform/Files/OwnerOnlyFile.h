@@ -11,4 +11,8 @@ namespace Platform::OwnerOnlyFile {
 // Why the file could not be written, in the system's words; empty when it was.
 QString write(const QString& path, const QByteArray& bytes);
 
+// As write(), refused when `path` names a symbolic link, dangling or not: the save would land
+// outside its folder, wherever a planted link points.
+QString writeRefusingLink(const QString& path, const QByteArray& bytes);
+
 } // namespace Platform::OwnerOnlyFile

@@ -19,6 +19,8 @@ QString HttpError::reason() const
         return detail;
     case Kind::redirectRefused:
         return QStringLiteral("redirecionamento recusado");
+    case Kind::bodyTooLarge:
+        return QStringLiteral("resposta grande demais");
     }
     return detail;
 }
@@ -40,6 +42,8 @@ QString HttpError::description() const
         return QStringLiteral("Falha de rede: %1.").arg(detail);
     case Kind::redirectRefused:
         return QStringLiteral("Redirecionamento recusado.");
+    case Kind::bodyTooLarge:
+        return QStringLiteral("A resposta do servidor excede o tamanho permitido.");
     }
     return {};
 }

@@ -9,16 +9,17 @@ namespace Platform {
 struct HttpError {
     enum class Kind {
         cancelled,       // the request's token was cancelled
-        timedOut,        // the transfer went past its time limit
+        timedOut,        // the transfer stalled past its time limit, or the exchange its deadline
         tlsRequired,     // plain http to a host other than this machine; nothing was sent
         invalidUrl,      // not an absolute http or https address; nothing was sent
         invalidHeader,   // a header name or value that would break the request; nothing was sent
         networkFailure,  // the connection or the exchange failed (`detail` says how)
         redirectRefused, // a redirect that the request did not allow, or one less safe
+        bodyTooLarge,    // the answer's body is longer than the request's limit
     };
 
     Kind kind = Kind::networkFailure;
-    // The network layer's own text, for `networkFailure`.
+    // How the connection failed, in Portuguese, for `networkFailure`.
     QString detail;
 
     static HttpError of(Kind kind) { return {kind, {}}; }

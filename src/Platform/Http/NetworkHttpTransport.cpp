@@ -1,6 +1,7 @@
 #include "Platform/Http/NetworkHttpTransport.h"
 
 #include "Platform/Http/HttpDestination.h"
+#include "Platform/Http/NetworkErrorText.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
@@ -81,26 +82,39 @@ QNetworkReply* started(QNetworkAccessManager& network, const HttpRequest& reques
     return network.sendCustomRequest(built, verb(request.method), request.body);
 }
 
-// One request on the wire, owned by its reply, so that it goes when the reply goes. It settles
-// its promise once, when the reply finishes, telling apart what ended the exchange: the
-// token, a redirect it refused, the time limit, the network, or the service's answer.
+// One request on the wire, owned by its reply, so that it goes when the reply goes. It reads
+// the body as it arrives, into the response or the request's sink, and never past the body
+// limit. It settles its promise once, when the reply finishes, telling apart what ended the
+// exchange: the token, a redirect it refused, the body limit, the time limit or the deadline,
+// the network, or the service's answer.
 class HttpExchange final : public QObject {
 public:
-    HttpExchange(QNetworkReply* reply, const HttpRequest& request)
+    HttpExchange(QNetworkReply* reply, const HttpRequest& request, Timers& timers)
         : QObject(reply), m_reply(reply), m_origin(request.url), m_current(request.url),
-          m_carriesCredentials(carriesCredentials(request))
+          m_carriesCredentials(carriesCredentials(request)), m_bodyLimit(request.bodyLimit),
+          m_sink(request.bodySink), m_readsBody(request.method != HttpMethod::head)
     {
         m_promise.start();
+        connect(reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::checkDeclaredLength);
+        connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::readBody);
         connect(reply, &QNetworkReply::finished, this, &HttpExchange::settle);
         if (request.followRedirects)
             connect(reply, &QNetworkReply::redirected, this, &HttpExchange::verifyRedirect);
         request.cancellation.onCancelled(this, [this] { end(Ending::cancelled); });
+        timers.after(request.deadline, this, [this] { end(Ending::deadlinePassed); });
     }
 
     QFuture<HttpResult> future() { return m_promise.future(); }
 
 private:
-    enum class Ending { byReply, cancelled, redirectRefused };
+    enum class Ending {
+        byReply,
+        cancelled,
+        redirectRefused,
+        bodyTooLarge,
+        deadlinePassed,
+        sinkFailed
+    };
 
     void end(Ending ending)
     {
@@ -120,19 +134,54 @@ private:
         emit m_reply->redirectAllowed();
     }
 
+    void checkDeclaredLength()
+    {
+        const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (m_readsBody && declared.isValid() && declared.toLongLong() > m_bodyLimit)
+            end(Ending::bodyTooLarge);
+    }
+
+    void readBody()
+    {
+        if (m_ending != Ending::byReply)
+            return;
+        const QByteArray chunk = m_reply->readAll();
+        m_bodyRead += chunk.size();
+        if (m_bodyRead > m_bodyLimit)
+            return end(Ending::bodyTooLarge);
+        if (!m_sink) {
+            m_body += chunk;
+            return;
+        }
+        if (m_sink->write(chunk) != chunk.size())
+            end(Ending::sinkFailed);
+    }
+
     void settle()
     {
+        readBody();
         m_promise.addResult(outcome());
         m_promise.finish();
         m_reply->deleteLater();
     }
 
-    HttpResult outcome() const
+    HttpResult outcome()
     {
-        if (m_ending == Ending::cancelled)
+        switch (m_ending) {
+        case Ending::cancelled:
             return failure(HttpError::of(HttpError::Kind::cancelled));
-        if (m_ending == Ending::redirectRefused)
+        case Ending::redirectRefused:
             return failure(HttpError::of(HttpError::Kind::redirectRefused));
+        case Ending::bodyTooLarge:
+            return failure(HttpError::of(HttpError::Kind::bodyTooLarge));
+        case Ending::deadlinePassed:
+            return failure(HttpError::of(HttpError::Kind::timedOut));
+        case Ending::sinkFailed:
+            return failure(HttpError::networkFailure(
+                QStringLiteral("não foi possível gravar a resposta recebida")));
+        case Ending::byReply:
+            break;
+        }
         const QNetworkReply::NetworkError error = m_reply->error();
         switch (error) {
         case QNetworkReply::OperationCanceledError: // what Qt's transfer timeout reports
@@ -152,12 +201,12 @@ private:
         if (connectionFailed || !status.isValid())
             return failure(HttpError::networkFailure(
                 error == QNetworkReply::NoError ? QStringLiteral("resposta sem status HTTP")
-                                                : m_reply->errorString()));
+                                                : networkErrorText(error)));
         HttpResponse response;
         response.statusCode = status.toInt();
         for (const auto& [name, value] : m_reply->rawHeaderPairs())
             response.headers.push_back({name, value});
-        response.body = m_reply->readAll();
+        response.body = std::move(m_body);
         return response;
     }
 
@@ -165,13 +214,19 @@ private:
     const QUrl m_origin;
     QUrl m_current;
     const bool m_carriesCredentials;
+    const qint64 m_bodyLimit;
+    QIODevice* const m_sink;
+    const bool m_readsBody;
+    qint64 m_bodyRead = 0;
+    QByteArray m_body;
     Ending m_ending = Ending::byReply;
     QPromise<HttpResult> m_promise;
 };
 
 } // namespace
 
-NetworkHttpTransport::NetworkHttpTransport() : m_network(std::make_unique<QNetworkAccessManager>())
+NetworkHttpTransport::NetworkHttpTransport(Timers& timers)
+    : m_network(std::make_unique<QNetworkAccessManager>()), m_timers(timers)
 {
     // The manager owns the jar. It has no cache either: none is ever set.
     m_network->setCookieJar(new RefusingCookieJar(m_network.get()));
@@ -189,7 +244,7 @@ QFuture<HttpResult> NetworkHttpTransport::send(HttpRequest request)
     if (request.cancellation.isCancelled())
         return settledAtOnce(HttpError::of(HttpError::Kind::cancelled));
     QNetworkReply* const reply = started(*m_network, request);
-    return (new HttpExchange(reply, request))->future();
+    return (new HttpExchange(reply, request, m_timers))->future();
 }
 
 } // namespace Platform

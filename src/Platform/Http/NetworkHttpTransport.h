@@ -1,10 +1,13 @@
 // The live transport, on QNetworkAccessManager. It keeps nothing between requests: no cookie
 // is stored and nothing is cached. A request goes out only to an address that
 // HttpDestination allows, and a redirect is followed only when the request asks, never to a
-// less safe address, and never to another origin while the request carries credentials.
-// Everything runs on the thread that made the transport, without a nested event loop.
+// less safe address, and never to another origin while the request carries credentials. No
+// answer is read past the request's body limit, and none outlasts its deadline, which the
+// transport's timers measure. Everything runs on the thread that made the transport, without a
+// nested event loop.
 #pragma once
 
+#include "Platform/Async/Timers.h"
 #include "Platform/Core/LiveInstances.h"
 #include "Platform/Http/HttpTransport.h"
 
@@ -17,7 +20,7 @@ namespace Platform {
 class NetworkHttpTransport final : public HttpTransport,
                                    public LiveInstances<NetworkHttpTransport> {
 public:
-    NetworkHttpTransport();
+    explicit NetworkHttpTransport(Timers& timers = Timers::system());
     // Requests still running stop; their futures are cancelled, so no continuation runs.
     ~NetworkHttpTransport() override;
 
@@ -25,6 +28,7 @@ public:
 
 private:
     std::unique_ptr<QNetworkAccessManager> m_network;
+    Timers& m_timers;
 };
 
 } // namespace Platform

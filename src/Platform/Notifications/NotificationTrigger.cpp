@@ -83,7 +83,11 @@ QDateTime NotificationTrigger::firstFireDate(const QDateTime& addedAt) const
 {
     if (m_kind == Kind::TimeInterval)
         return addedAt.addMSecs(qint64(std::llround(m_seconds * 1000)));
-    return calendarMatchFrom(startOfMinute(addedAt));
+    // A one-shot trigger added within its minute fires at once. A repeating one is searched
+    // from after the moment it was added: planned again within the minute it matched (a switch
+    // or time changed in settings, a start), it was delivered then and waits for its next match.
+    const QDateTime minute = startOfMinute(addedAt);
+    return calendarMatchFrom(m_repeats ? minute.addSecs(60) : minute);
 }
 
 QDateTime NotificationTrigger::fireDateAfter(const QDateTime& fired, const QDateTime& now) const

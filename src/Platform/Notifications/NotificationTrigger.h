@@ -2,9 +2,10 @@
 // that matches the given date fields), or after an interval, once or repeating.
 //
 // Calendar triggers fire at second 0 of their minute, in the time zone in force when the fire
-// date is worked out. The search for a match starts at the beginning of the current minute,
-// so a trigger for the minute now running fires at once, and one for a minute that is over
-// (with nothing later matching) never fires.
+// date is worked out. For a one-shot trigger the search for a match starts at the beginning
+// of the current minute, so a trigger for the minute now running fires at once, and one for a
+// minute that is over (with nothing later matching) never fires. A repeating one is searched
+// from the next minute on, so that planning it again never repeats a delivery.
 #pragma once
 
 #include "Platform/Notifications/NotificationError.h"

@@ -31,6 +31,10 @@ QUrl latestReleaseURL(QUrl base)
     return base;
 }
 
+// An installer is large and may come slowly, but neither without end.
+constexpr qint64 installerBodyLimit = qint64(4) * 1024 * 1024 * 1024;
+constexpr std::chrono::hours installerDeadline{1};
+
 QFuture<void> finished()
 {
     return QtFuture::makeReadyFuture();
@@ -138,6 +142,8 @@ QFuture<void> AppUpdateService::checkForUpdates()
         return finished();
     }
     setCheckState({CheckState::Kind::checking, {}});
+    if (m_downloadState.kind != DownloadState::Kind::downloading)
+        InstallerFile::removePartialDownloads(m_environment.downloadsFolder());
     Platform::HttpRequest request;
     request.url = latestReleaseURL(*base);
     request.headers = {{"Accept", "application/json"}};
@@ -245,16 +251,21 @@ QFuture<void> AppUpdateService::downloadAndOpenInstaller()
     if (m_environment.isAutomation())
         return finished();
     setDownloadState({DownloadState::Kind::downloading, {}});
+    const std::shared_ptr<QTemporaryFile> temporary = openDownload();
+    if (!temporary)
+        return finished();
     Platform::HttpRequest request;
     request.url = *release.downloadURL;
     request.followRedirects = true;
+    request.bodySink = temporary.get();
+    request.bodyLimit = installerBodyLimit;
+    request.deadline = installerDeadline;
     // Finished once the download has ended whichever way; cancelled with the service.
     auto done = std::make_shared<QPromise<void>>();
     done->start();
     m_environment.transport.send(std::move(request))
-        .then(this, [this, release, done](const Platform::HttpResult& result) {
-            const std::shared_ptr<QTemporaryFile> temporary = keepDownload(result);
-            if (!temporary) {
+        .then(this, [this, release, temporary, done](const Platform::HttpResult& result) {
+            if (!keepDownload(result, *temporary)) {
                 done->finish();
                 return;
             }
@@ -270,36 +281,45 @@ QFuture<void> AppUpdateService::downloadAndOpenInstaller()
     return done->future();
 }
 
-std::shared_ptr<QTemporaryFile> AppUpdateService::keepDownload(const Platform::HttpResult& result)
+std::shared_ptr<QTemporaryFile> AppUpdateService::openDownload()
 {
-    if (!result.ok()) {
-        setDownloadState(DownloadState::failed(result.error().description()));
-        return nullptr;
-    }
-    const Platform::HttpResponse& response = result.value();
-    if (response.statusCode < 200 || response.statusCode > 299) {
-        setDownloadState(
-            DownloadState::failed(AppUpdateError::server(response.statusCode).description()));
-        return nullptr;
-    }
-    // Written in the downloads folder itself, hidden and owner-only, so that placing it is a
-    // rename within one file system: a temporary folder on a tmpfs cannot be renamed from.
+    // In the downloads folder itself, hidden and owner-only, so that placing it is a rename
+    // within one file system: a temporary folder on a tmpfs cannot be renamed from.
     const QString folder = m_environment.downloadsFolder();
     if (const auto made = InstallerFile::makeFolder(folder); !made.ok()) {
         setDownloadState(DownloadState::failed(made.error()));
         return nullptr;
     }
     auto temporary = std::make_shared<QTemporaryFile>(
-        QDir(folder).filePath(QStringLiteral(".orv-velmo-update-XXXXXX")));
-    if (!temporary->open() || temporary->write(response.body) != response.body.size() ||
-        !temporary->flush()) {
+        QDir(folder).filePath(InstallerFile::partialDownloadPattern));
+    if (!temporary->open()) {
         setDownloadState(DownloadState::failed(
             QStringLiteral("Não foi possível guardar o instalador baixado: ") +
             temporary->errorString()));
         return nullptr;
     }
-    temporary->close();
     return temporary;
+}
+
+bool AppUpdateService::keepDownload(const Platform::HttpResult& result, QTemporaryFile& temporary)
+{
+    if (!result.ok()) {
+        setDownloadState(DownloadState::failed(result.error().description()));
+        return false;
+    }
+    const int status = result.value().statusCode;
+    if (status < 200 || status > 299) {
+        setDownloadState(DownloadState::failed(AppUpdateError::server(status).description()));
+        return false;
+    }
+    if (!temporary.flush()) {
+        setDownloadState(DownloadState::failed(
+            QStringLiteral("Não foi possível guardar o instalador baixado: ") +
+            temporary.errorString()));
+        return false;
+    }
+    temporary.close();
+    return true;
 }
 
 void AppUpdateService::placeInstaller(const AppReleaseInfo& release, QTemporaryFile& temporary,

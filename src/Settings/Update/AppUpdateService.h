@@ -115,7 +115,9 @@ private:
     void completeCheck();
     using DigestResult = Platform::Result<QString, QString>;
     // The transfer's body in a temporary file; none, with the failure shown, otherwise.
-    std::shared_ptr<QTemporaryFile> keepDownload(const Platform::HttpResult& result);
+    // The hidden file in the downloads folder that the installer is written to as it arrives.
+    std::shared_ptr<QTemporaryFile> openDownload();
+    bool keepDownload(const Platform::HttpResult& result, QTemporaryFile& temporary);
     void placeInstaller(const AppReleaseInfo& release, QTemporaryFile& temporary,
                         const DigestResult& digest);
     void setCheckState(const CheckState& state);

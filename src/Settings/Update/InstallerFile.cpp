@@ -9,7 +9,8 @@ namespace InstallerFile {
 
 namespace {
 
-const QString fallbackName = QStringLiteral("Orv-Velmo.deb");
+const QString fallbackBase = QStringLiteral("Orv-Velmo");
+const QString fallbackName = fallbackBase + QStringLiteral(".deb");
 // The longest name most Linux file systems take, in bytes, less room for " 999".
 constexpr qsizetype longestName = 240;
 
@@ -24,12 +25,20 @@ QString safeFileName(const QUrl& downloadURL)
     QString name = QUrl::fromPercentEncoding(lastSegment.toUtf8());
     name = name.mid(
         std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
-    name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    // Control characters and invisible formatting (a right-to-left override, a zero-width
+    // space) never reach a name the user reads.
+    name.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    });
     name = name.trimmed();
+    const bool hidden = name.startsWith(QLatin1Char('.'));
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
     if (name.isEmpty())
         return fallbackName;
+    // Only an extension behind the dots (".AppImage") names a kind of file, not the file.
+    if (hidden && !name.contains(QLatin1Char('.')))
+        return fallbackBase + QLatin1Char('.') + name;
     // A name too long loses the end of its base, never its extension.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot > 0 ? name.mid(dot) : QString();
@@ -61,6 +70,17 @@ Platform::Result<QString, QString> destination(const QString& folder, const QStr
         candidate = dir.filePath(base + QLatin1Char(' ') + QString::number(n) + QLatin1Char('.') +
                                  extension);
     return candidate;
+}
+
+void removePartialDownloads(const QString& folder)
+{
+    const QString prefix = partialDownloadPattern.left(partialDownloadPattern.indexOf('X'));
+    const QDir dir(folder);
+    const QFileInfoList leftovers =
+        dir.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& leftover : leftovers)
+        if (!leftover.isSymLink() && leftover.fileName().size() == partialDownloadPattern.size())
+            QFile::remove(leftover.filePath());
 }
 
 Platform::Result<QString, QString> sha256(const QString& path)

@@ -24,6 +24,13 @@ Platform::Result<void, QString> makeFolder(const QString& folder);
 // Nothing is created in the folder but the folder itself.
 Platform::Result<QString, QString> destination(const QString& folder, const QString& fileName);
 
+// The hidden file a download is written to until it is verified and placed.
+inline const QString partialDownloadPattern = QStringLiteral(".orv-velmo-update-XXXXXX");
+
+// Removes the partial downloads in `folder` that a run ended before placing (a crash, a kill);
+// only while no download of this process is under way, as the single instance owns them all.
+void removePartialDownloads(const QString& folder);
+
 // The SHA-256 of the file in 64 lower-case hexadecimal digits, read 1 MiB at a time.
 Platform::Result<QString, QString> sha256(const QString& path);
 

@@ -189,4 +189,41 @@ TEST_F(FileVelmoFeedbackQueueStoreTest,
     EXPECT_TRUE(store.removeAll());
 }
 
+// A link planted at the queue's file or folder, dangling or not, is never written through.
+TEST_F(FileVelmoFeedbackQueueStoreTest, SavingRefusesALinkAtTheFileOrTheFolder)
+{
+    const QString outside = temp.file("outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const struct {
+        const char* name;
+        QString link;
+        QString target;
+    } cases[] = {
+        {"file to a file", file(), outside + "/victim.json"},
+        {"dangling file", file(), outside + "/missing.json"},
+        {"folder", folder(), outside},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        QDir(folder()).removeRecursively();
+        QFile::remove(folder());
+        QFile::remove(outside + "/victim.json");
+        if (row.link == file()) {
+            ASSERT_TRUE(QDir().mkpath(folder()));
+            if (row.target.endsWith("victim.json"))
+                ASSERT_TRUE(TestSupport::writeFile(row.target, "intacto"));
+        }
+        ASSERT_TRUE(QFile::link(row.target, row.link));
+
+        const auto saved = store.save({candidate(1)});
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error().kind(), VelmoFeedbackCaptureError::Kind::fileSystem);
+        EXPECT_TRUE(QFileInfo(row.link).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(outside + "/missing.json"));
+        EXPECT_FALSE(QFileInfo::exists(outside + "/queue.json"));
+        if (QFileInfo::exists(outside + "/victim.json"))
+            EXPECT_EQ(TestSupport::contentsOf(outside + "/victim.json"), "intacto");
+    }
+}
+
 } // namespace

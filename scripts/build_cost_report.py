@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Reads a finished build folder and prints what scripts/build-cost reports."""
+import pathlib
+import subprocess
+import sys
+
+
+def lines_of_code(root):
+    total = 0
+    for folder in ("src", "packages", "tests"):
+        for path in (root / folder).rglob("*"):
+            if path.suffix in (".cpp", ".h") and path.is_file():
+                with open(path, "rb") as file:
+                    total += sum(1 for _ in file)
+    return total
+
+
+def ninja_steps(tree):
+    """(seconds, target) for each step of the last build, from .ninja_log."""
+    steps = {}
+    for line in (tree / ".ninja_log").read_text().splitlines()[1:]:
+        start, end, _, target, _ = line.split("\t")
+        steps[target] = (int(end) - int(start)) / 1000
+    return sorted(((seconds, target) for target, seconds in steps.items()), reverse=True)
+
+
+def header_reach(root, tree):
+    """How many objects each header of ours is a dependency of, and how many objects there are."""
+    output = subprocess.run(["ninja", "-C", str(tree), "-t", "deps"], capture_output=True,
+                            text=True, check=True).stdout
+    reach, objects, current = {}, 0, None
+    for line in output.splitlines():
+        if line and not line.startswith(" "):
+            current = line.split(":")[0]
+            objects += current.endswith(".o")
+        elif current and current.endswith(".o") and line.strip().endswith(".h"):
+            path = (tree / line.strip()).resolve()
+            if path.is_relative_to(root / "src") or path.is_relative_to(root / "packages"):
+                key = str(path.relative_to(root))
+                reach[key] = reach.get(key, 0) + 1
+    return reach, objects
+
+
+def main():
+    root, tree = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2]).resolve()
+    wall, user, system = (float(value) for value in sys.argv[3:6])
+    lines = lines_of_code(root)
+    cpu = user + system
+    print(f"lines of .cpp and .h in src, packages and tests: {lines}")
+    print(f"clean build: {wall / 60:.1f} min wall, {cpu / 60:.1f} CPU-min, "
+          f"{cpu / lines * 1000:.1f} CPU-s per 1,000 lines")
+    steps = ninja_steps(tree)
+    print("the ten slowest steps:")
+    for seconds, target in steps[:10]:
+        print(f"  {seconds:7.1f} s  {target}")
+    total = sum(seconds for seconds, _ in steps)
+    moc = sum(seconds for seconds, target in steps if "_autogen" in target)
+    print(f"moc and its objects: {moc / total:.0%} of the build's step time")
+    reach, objects = header_reach(root, tree)
+    print(f"the five most included headers of ours, of {objects} objects:")
+    for header, count in sorted(reach.items(), key=lambda item: -item[1])[:5]:
+        print(f"  {count / objects:4.0%}  {header}")
+
+
+main()

@@ -1,0 +1,41 @@
+// Timers that wait until the test says their time has come, for tests that must not sleep.
+#pragma once
+
+#include "Platform/Async/Timers.h"
+
+#include <QList>
+#include <QPointer>
+
+namespace TestSupport {
+
+class ManualTimers final : public Platform::Timers {
+public:
+    void after(std::chrono::milliseconds interval, QObject* context,
+               std::function<void()> due) override
+    {
+        m_pending.push_back({interval, context, std::move(due)});
+    }
+
+    // How many waits were started and not yet run.
+    qsizetype pending() const { return m_pending.size(); }
+    // The interval the first waiting timer was started with.
+    std::chrono::milliseconds firstInterval() const { return m_pending.front().interval; }
+    // Runs every waiting timer whose context is still there, as if its time had passed.
+    void elapseAll()
+    {
+        const QList<Pending> due = std::exchange(m_pending, {});
+        for (const Pending& timer : due)
+            if (timer.context)
+                timer.due();
+    }
+
+private:
+    struct Pending {
+        std::chrono::milliseconds interval;
+        QPointer<QObject> context;
+        std::function<void()> due;
+    };
+    QList<Pending> m_pending;
+};
+
+} // namespace TestSupport
