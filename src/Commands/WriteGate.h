@@ -39,8 +39,6 @@ public:
 
     virtual ~WriteGate() = default;
 
-    // Being removed: changes receive the context inside `run`.
-    virtual Store::ModelContext& modelContext() = 0;
     // True when a change may start now; otherwise the user has been told why.
     virtual bool permit(Guard guard = Guard::store) = 0;
     // Saves what is pending; false, reported under `failureText` and the store's reason, when
@@ -73,4 +71,8 @@ public:
     // Permits and runs a change that a screen's own debounced saving saves later, through
     // saveReportingInline (the inspector's edits): true when it ran.
     bool stage(const Change& change, Guard guard = Guard::store);
+
+protected:
+    // The context a change receives; only the runs above hand it out.
+    virtual Store::ModelContext& modelContext() = 0;
 };
