@@ -48,7 +48,6 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionRule.h"
-#include "Model/Tasks/EmailTaskDraft.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -339,20 +338,16 @@ void MainWindow::addScreens()
     addRoutinesScreens(m_screens, {*m_state, defaults, m_services.modelContext.clock(),
                                    m_notificationPlanning->routineSync()});
     addIntegrationsScreens(m_screens, m_services.flags, m_services.connectedServices);
-    addInboxScreens(
+    addInboxScreens(m_screens,
+                    {*m_state, m_services.flags, m_services.connectedServices, defaults, creation,
+                     Assistant::VelmoSkillContext{m_services.languageModel,
+                                                  Assistant::VelmoSkillControl::shared()}});
+    addCalendarScreens(
         m_screens,
-        {*m_state, m_services.flags, m_services.connectedServices, defaults,
-         [&creation](const EmailTaskDraft& draft) { return creation.createTaskFromEmail(draft); },
-         Assistant::VelmoSkillContext{m_services.languageModel,
-                                      Assistant::VelmoSkillControl::shared()}});
-    addCalendarScreens(m_screens,
-                       {*m_state, m_services.flags, m_services.connectedServices,
-                        CalendarScreenProvider::Details{
-                            {m_services.languageModel, Assistant::VelmoSkillControl::shared()},
-                            [&creation](const CalendarTaskDraft& draft) {
-                                return creation.createTaskFromEvent(draft);
-                            }},
-                        m_services.calendarSources});
+        {*m_state, m_services.flags, m_services.connectedServices,
+         CalendarScreenProvider::Details{
+             {m_services.languageModel, Assistant::VelmoSkillControl::shared()}, creation},
+         m_services.calendarSources});
     addSettingsScreen();
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);

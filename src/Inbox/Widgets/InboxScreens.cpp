@@ -7,7 +7,7 @@
 void addInboxScreens(ScreenAreas& areas, const InboxScreenInputs& inputs)
 {
     areas.add(std::make_unique<InboxScreenProvider>(inputs.host, inputs.flags, inputs.services,
-                                                    inputs.defaults, inputs.createTask,
+                                                    inputs.defaults, inputs.taskCreator,
                                                     inputs.assistant));
     areas.addDetailKind(InboxDetailKinds::summary, [](const ScreenHost&) {
         return DetailTitle{QStringLiteral("Resumo"), QStringLiteral("Inbox")};

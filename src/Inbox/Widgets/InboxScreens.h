@@ -3,12 +3,12 @@
 #pragma once
 
 #include "Assistant/VelmoSkillContext.h"
-#include "Inbox/Widgets/EmailTaskReviewSheet.h"
 
 #include <optional>
 
 class ConnectedServices;
 class ScreenAreas;
+class TaskCreator;
 class ScreenHost;
 struct ProcessFlags;
 namespace Platform {
@@ -20,7 +20,7 @@ struct InboxScreenInputs {
     const ProcessFlags& flags;
     ConnectedServices& services;
     Platform::UserDefaults& defaults;
-    EmailTaskReviewSheet::CreateTask createTask;
+    TaskCreator& taskCreator;
     std::optional<Assistant::VelmoSkillContext> assistant;
 };
 
