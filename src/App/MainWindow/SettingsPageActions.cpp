@@ -59,7 +59,7 @@ QString SettingsPageActions::importCSV(const QString& text)
 QString SettingsPageActions::backUpNow()
 {
     // Named in local time, as the automatic backups are.
-    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
+    return LocalDataActions(m_environment.store, m_environment.defaults)
         .backUpNow(m_environment.clock.now().toLocalTime());
 }
 
