@@ -12,15 +12,22 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class ScreenHost;
+namespace Store {
+class ModelContext;
+template <class T> class LiveQuery;
+} // namespace Store
 
 class ActivitySegmentActions final : public ActivitySegmentWriter, public ActivityAppDetailHost {
 public:
     static inline const QString segmentDeletionRefusedMessage =
         QStringLiteral("Não foi possível remover a sessão sem arriscar as correções locais.");
 
-    explicit ActivitySegmentActions(ScreenHost& state) : m_state(state) {}
+    explicit ActivitySegmentActions(ScreenHost& state);
+    ~ActivitySegmentActions() override;
 
     // A task gets a history entry.
     void assignSegment(ActivitySegment* segment, IssueTask* task, Project* project,
@@ -46,5 +53,10 @@ public:
     void openSegment(ActivitySegment* segment) override;
 
 private:
+    // Permits, runs and saves `change` through the window's gate: true when it was saved.
+    bool run(const std::function<void(Store::ModelContext&)>& change);
+
     ScreenHost& m_state;
+    // Every segment by start, for the merge candidate.
+    std::unique_ptr<Store::LiveQuery<ActivitySegment>> m_byStart;
 };

@@ -20,11 +20,11 @@ void AttributionRuleActions::selectRule(AttributionRule* rule)
 
 void AttributionRuleActions::deleteAttributionRule(AttributionRule* rule)
 {
-    if (!m_state.writeGate().permit())
-        return;
-    if (m_state.selectedRule() == rule)
-        m_state.setSelectedRule(nullptr);
-    m_state.modelContext().remove(rule);
+    m_state.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        if (m_state.selectedRule() == rule)
+            m_state.setSelectedRule(nullptr);
+        store.remove(rule);
+    });
 }
 
 void AttributionRuleActions::setRuleEnabled(AttributionRule& rule, bool enabled)
@@ -36,42 +36,44 @@ void AttributionRuleActions::setRuleEnabled(AttributionRule& rule, bool enabled)
 
 int AttributionRuleActions::applyAttributionRules()
 {
-    if (!m_state.writeGate().permit())
-        return 0;
-    return IssueCommands::runAttributionRules(m_state.modelContext(), m_notifications,
-                                              m_state.modelContext().clock().now());
+    int applied = 0;
+    m_state.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        applied = IssueCommands::runAttributionRules(store, m_notifications, store.clock().now());
+    });
+    return applied;
 }
 
 bool AttributionRuleActions::addAttributionRule(const QString& name, RuleLogic logic,
                                                 const QList<RuleTriggerDraft>& triggerDrafts,
                                                 const QList<RuleActionDraft>& actionDrafts)
 {
-    if (!m_state.writeGate().permit())
-        return false;
-    const AttributionRule* made = IssueCommands::insertAttributionRule(
-        name, logic, triggerDrafts, actionDrafts, rulesByName(m_state.modelContext()),
-        m_state.modelContext(), m_state.modelContext().clock().now());
-    if (!made)
-        return false;
-    m_state.writeGate().save(); // a failed save is the window's notice; the rule stays pending
-    return true;
+    bool made = false;
+    // A failed save is the window's notice; the rule stays pending.
+    m_state.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        made = IssueCommands::insertAttributionRule(name, logic, triggerDrafts, actionDrafts,
+                                                    rulesByName(store), store,
+                                                    store.clock().now()) != nullptr;
+    });
+    return made;
 }
 
 bool AttributionRuleActions::acceptAttributionRuleSuggestion(
     const AttributionRuleSuggestion& suggestion)
 {
-    if (!m_state.writeGate().permit())
-        return false;
-    if (IssueCommands::isSuggestionCovered(suggestion, rulesByName(m_state.modelContext())))
-        return false;
-    std::optional<IssueCommands::AttributionRuleRecords> made = IssueCommands::makeAttributionRule(
-        suggestion.name(), suggestion.field, suggestion.matchText, 9, 18, suggestion.task,
-        suggestion.project, suggestion.confidence, m_state.modelContext().clock().now());
-    if (!made)
-        return false;
-    std::move(*made).insertInto(m_state.modelContext());
-    m_state.writeGate().save();
-    return true;
+    bool made = false;
+    m_state.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        if (IssueCommands::isSuggestionCovered(suggestion, rulesByName(store)))
+            return;
+        std::optional<IssueCommands::AttributionRuleRecords> records =
+            IssueCommands::makeAttributionRule(
+                suggestion.name(), suggestion.field, suggestion.matchText, 9, 18, suggestion.task,
+                suggestion.project, suggestion.confidence, store.clock().now());
+        if (!records)
+            return;
+        std::move(*records).insertInto(store);
+        made = true;
+    });
+    return made;
 }
 
 QList<AttributionRule*> AttributionRuleActions::rulesByName(Store::ModelContext& modelContext)

@@ -1,8 +1,7 @@
 // The window's actions on the automation rules: showing a rule in the detail column, deleting
 // one, running every rule over the tracked segments on the user's "Aplicar regras", and making
-// a rule from the new-rule form or from an accepted suggestion. Every change refuses during a
-// local-account reset, saying why; the deletion and the run are left to the automatic save,
-// a new rule is saved at once.
+// a rule from the new-rule form or from an accepted suggestion. Every change runs through the
+// window's write gate: refused during a local-account reset, saying why, and saved at once.
 #pragma once
 
 #include "ActivityScreens/AttributionRuleWriter.h"

@@ -13,11 +13,15 @@ namespace QuickRuleCreation {
 bool createRuleFromPopover(ScreenHost& state, const QString& name, AttributionRuleField field,
                            const QString& matchText)
 {
-    if (!state.writeGate().permit(WriteGate::Guard::globalAction))
-        return false;
-    Store::ModelContext& context = state.modelContext();
-    if (!IssueCommands::insertQuickRule(name, field, matchText, context.fetch<AttributionRule>(),
-                                        context, context.clock().now()))
+    bool made = false;
+    state.writeGate().run(
+        WriteGate::saveFailedText,
+        [&](Store::ModelContext& store) {
+            made = IssueCommands::insertQuickRule(
+                name, field, matchText, store.fetch<AttributionRule>(), store, store.clock().now());
+        },
+        WriteGate::Guard::globalAction);
+    if (!made)
         return false;
     state.batch([&] {
         state.setSelectedFilter(TaskFilter(TaskFilter::Kind::attributionRules));

@@ -1,6 +1,7 @@
 #include "ActivityScreens/RuleDetailModel.h"
 
 #include "ActivityScreens/RuleReading.h"
+#include "Commands/WriteGate.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleAction.h"
@@ -22,8 +23,8 @@ template <class T> qint64 nextPosition(const QList<T*>& items)
 
 } // namespace
 
-RuleDetailModel::RuleDetailModel(AttributionRule& rule, Store::ModelContext& modelContext)
-    : m_rule(rule), m_modelContext(modelContext)
+RuleDetailModel::RuleDetailModel(AttributionRule& rule, WriteGate& gate)
+    : m_rule(rule), m_gate(gate)
 {
 }
 
@@ -66,34 +67,44 @@ bool RuleDetailModel::canRemoveActions() const
 
 RuleTrigger* RuleDetailModel::addTrigger()
 {
-    RuleTrigger::Fields fields;
-    fields.sortOrder = nextPosition(m_rule.triggers());
-    auto* trigger = m_modelContext.insert(std::make_unique<RuleTrigger>(fields));
-    trigger->setRule(&m_rule);
-    m_rule.setUpdatedAt(m_modelContext.clock().now());
+    RuleTrigger* trigger = nullptr;
+    m_gate.run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        RuleTrigger::Fields fields;
+        fields.sortOrder = nextPosition(m_rule.triggers());
+        trigger = store.insert(std::make_unique<RuleTrigger>(fields));
+        trigger->setRule(&m_rule);
+        m_rule.setUpdatedAt(store.clock().now());
+    });
     return trigger;
 }
 
 RuleAction* RuleDetailModel::addAction()
 {
-    RuleAction::Fields fields;
-    fields.sortOrder = nextPosition(m_rule.actions());
-    auto* action = m_modelContext.insert(std::make_unique<RuleAction>(fields));
-    action->setRule(&m_rule);
-    m_rule.setUpdatedAt(m_modelContext.clock().now());
+    RuleAction* action = nullptr;
+    m_gate.run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        RuleAction::Fields fields;
+        fields.sortOrder = nextPosition(m_rule.actions());
+        action = store.insert(std::make_unique<RuleAction>(fields));
+        action->setRule(&m_rule);
+        m_rule.setUpdatedAt(store.clock().now());
+    });
     return action;
 }
 
 void RuleDetailModel::removeTrigger(RuleTrigger* trigger)
 {
-    m_modelContext.remove(trigger);
-    m_rule.setUpdatedAt(m_modelContext.clock().now());
+    m_gate.run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        store.remove(trigger);
+        m_rule.setUpdatedAt(store.clock().now());
+    });
 }
 
 void RuleDetailModel::removeAction(RuleAction* action)
 {
-    m_modelContext.remove(action);
-    m_rule.setUpdatedAt(m_modelContext.clock().now());
+    m_gate.run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        store.remove(action);
+        m_rule.setUpdatedAt(store.clock().now());
+    });
 }
 
 int RuleDetailModel::executionErrorCount() const

@@ -15,14 +15,13 @@ class AttributionRule;
 class RuleAction;
 class RuleExecutionEvent;
 class RuleTrigger;
-namespace Store {
-class ModelContext;
-}
+class WriteGate;
 
 class RuleDetailModel {
 public:
-    // Edits stamp the rule by the clock of `modelContext`.
-    RuleDetailModel(AttributionRule& rule, Store::ModelContext& modelContext);
+    // Triggers and actions are added and removed through `gate`, stamping the rule by the
+    // store's clock.
+    RuleDetailModel(AttributionRule& rule, WriteGate& gate);
 
     AttributionRule& rule() const { return m_rule; }
     // The steps whose rule is this one; the host filters them.
@@ -41,7 +40,8 @@ public:
     bool canRemoveTriggers() const;
     bool canRemoveActions() const;
 
-    // Each appends at one past the highest position (0 for the first) and stamps the rule.
+    // Each appends at one past the highest position (0 for the first) and stamps the rule;
+    // null when the gate refused.
     RuleTrigger* addTrigger();
     RuleAction* addAction();
     // Deleted from the context; the other positions stay as they are.
@@ -57,7 +57,7 @@ public:
 
 private:
     AttributionRule& m_rule;
-    Store::ModelContext& m_modelContext;
+    WriteGate& m_gate;
     QList<RuleExecutionEvent*> m_events;
     bool m_showsHistory = false;
 };

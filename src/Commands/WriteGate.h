@@ -7,13 +7,15 @@
 //
 //     gate.run(failedText, [&](Store::ModelContext& store) { store.remove(task); });
 //     gate.run([&] { defaults.setValue(key, value); }); // refused as store writes are
-//     if (const auto reason = gate.runReportingInline([&](Store::ModelContext&) { edit(); }))
+//     if (const auto reason = gate.runReportingInline(edit, undoEdit))
 //         showBeside(field, *reason);
 //
 // The change receives the store context only inside the run; screens never call `save()` on it
 // or read the reset flag themselves. `runReportingInline` is for a screen that shows a failure
 // beside the field it concerns: it answers the reason (the reset's, or the store's) and reports
-// nothing, and the changes stay pending so the screen can undo its own edit alone.
+// nothing, and the changes stay pending but the screen's own edit, which its `undo` takes back.
+// A screen that saves on its own rhythm (the inspector's debounced save) `stage`s a change and
+// later calls `saveReportingInline()`.
 #pragma once
 
 #include <QString>
@@ -31,12 +33,12 @@ public:
         globalAction, // also refused while a timeline meeting is saved
     };
 
+    using Change = std::function<void(Store::ModelContext&)>;
+
     static inline const QString saveFailedText = QStringLiteral("Não foi possível salvar: ");
 
     virtual ~WriteGate() = default;
 
-    // Being removed: changes receive the context inside `run`.
-    virtual Store::ModelContext& modelContext() = 0;
     // True when a change may start now; otherwise the user has been told why.
     virtual bool permit(Guard guard = Guard::store) = 0;
     // Saves what is pending; false, reported under `failureText` and the store's reason, when
@@ -52,28 +54,25 @@ public:
     virtual void reportFailure(const QString& message) = 0;
 
     // Permits, runs `change` and saves: true when the change ran and was saved.
-    bool run(const QString& failureText, const std::function<void(Store::ModelContext&)>& change,
-             Guard guard = Guard::store)
-    {
-        if (!permit(guard))
-            return false;
-        change(modelContext());
-        return save(failureText);
-    }
+    bool run(const QString& failureText, const Change& change, Guard guard = Guard::store);
+    // Like run, for a change whose failed save must not stay pending (a board drop, so the board
+    // shows what is stored): what was pending is saved first, and a failed save of the change
+    // rolls it back.
+    bool runAlone(const QString& failureText, const Change& change, Guard guard = Guard::store);
     // A change of the user defaults, which need no save: true when it was permitted and ran.
-    bool run(const std::function<void()>& change, Guard guard = Guard::store)
-    {
-        if (!permit(guard))
-            return false;
-        change();
-        return true;
-    }
+    bool run(const std::function<void()>& change, Guard guard = Guard::store);
     // Runs `change` and saves it for a screen that shows the failure itself: the reason when
-    // the change was refused or could not be saved, reported nowhere else.
-    std::optional<QString>
-    runReportingInline(const std::function<void(Store::ModelContext&)>& change)
-    {
-        change(modelContext());
-        return saveReportingInline();
-    }
+    // the change could not be saved, reported nowhere else. On a failed save `undo` takes back
+    // the screen's own edit; the other pending changes stay (during a deletion the gate has
+    // rolled them all back, and there is nothing to undo).
+    std::optional<QString> runReportingInline(const Change& change, const Change& undo = {});
+    // saveReportingInline for an edit the screen staged: on a failed save `undo` takes it back.
+    std::optional<QString> saveReportingInline(const Change& undo);
+    // Permits and runs a change that a screen's own debounced saving saves later, through
+    // saveReportingInline (the inspector's edits): true when it ran.
+    bool stage(const Change& change, Guard guard = Guard::store);
+
+protected:
+    // The context a change receives; only the runs above hand it out.
+    virtual Store::ModelContext& modelContext() = 0;
 };

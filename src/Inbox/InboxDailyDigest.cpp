@@ -159,8 +159,9 @@ void InboxDailyDigest::recordNotice()
     WriteGate* const gate = m_services.notices;
     if (!gate || !gate->permit())
         return;
-    gate->modelContext().insert(std::make_unique<AppNotification>(
-        noticeTitle, noticeBody, AppNotificationSource::velmo, m_services.clock.now(), false));
     // A notice that could not be saved now stays pending for the store's own next save.
-    (void)gate->saveReportingInline();
+    (void)gate->runReportingInline([this](Store::ModelContext& store) {
+        store.insert(std::make_unique<AppNotification>(
+            noticeTitle, noticeBody, AppNotificationSource::velmo, m_services.clock.now(), false));
+    });
 }

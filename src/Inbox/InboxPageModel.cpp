@@ -1,5 +1,6 @@
 #include "Inbox/InboxPageModel.h"
 
+#include "Commands/WriteGate.h"
 #include "Inbox/InboxAccountFetch.h"
 #include "Inbox/InboxConnectedAccounts.h"
 #include "Inbox/InboxFilter.h"
@@ -39,7 +40,7 @@ struct InboxPageModel::LoadRun {
 
 InboxPageModel::InboxPageModel(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)),
-      m_digest({m_services.access, m_services.defaults, m_services.assistant, m_services.notices,
+      m_digest({m_services.access, m_services.defaults, m_services.assistant, m_services.gate,
                 m_services.clock, m_services.flags})
 {
     if (!isIsolated())
@@ -510,7 +511,14 @@ void InboxPageModel::assignNewsletter(const InboxMessage& message)
             QStringLiteral("Este e-mail não informa um endereço de remetente válido."));
     if (isIsolated())
         return setActionMessage(InboxPresentation::isolationText());
-    const bool added = NewsletterSenderStore::assign(*address, m_services.defaults);
+    bool added = false;
+    const auto assign = [&] {
+        added = NewsletterSenderStore::assign(*address, m_services.defaults);
+    };
+    if (!m_services.gate)
+        assign();
+    else if (!m_services.gate->run(assign))
+        return;
     m_newsletterSenders = NewsletterSenderStore::all(m_services.defaults);
     if (m_selectedMessage && *m_selectedMessage == message) {
         m_selectedMessage = message.snapshottingResolvedCategory(m_newsletterSenders);

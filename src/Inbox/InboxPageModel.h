@@ -37,8 +37,10 @@ public:
         ProcessFlags flags = ProcessFlags::current();
         // The digest skill; without one the board shows no digest.
         std::optional<Assistant::VelmoSkillContext> assistant = std::nullopt;
-        // Where a new digest's notice is recorded; none records nothing.
-        WriteGate* notices = nullptr;
+        // The window's write gate: a new digest's notice is recorded through it and the
+        // newsletter senders are written under it. None records no notice and writes the
+        // senders at once.
+        WriteGate* gate = nullptr;
         const Platform::Clock& clock = Platform::Clock::system();
     };
 

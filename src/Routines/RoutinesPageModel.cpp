@@ -1,8 +1,11 @@
 #include "Routines/RoutinesPageModel.h"
 
+#include "Commands/WriteGate.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Routines/SystemRoutineKind.h"
 #include "Model/Tasks/TaskCalendar.h"
+
+#include <utility>
 
 namespace {
 
@@ -26,10 +29,11 @@ QString recurrenceLabel(ExtraDailyFrequency frequency)
 } // namespace
 
 RoutinesPageModel::RoutinesPageModel(RoutineEditorSession& session,
-                                     Platform::UserDefaults& defaults, const Platform::Clock& clock,
+                                     Platform::UserDefaults& defaults, WriteGate& gate,
+                                     const Platform::Clock& clock,
                                      std::function<void(const QList<Routine>&)> synchronizeRoutines,
                                      QObject* parent)
-    : QObject(parent), m_session(session), m_defaults(defaults), m_clock(clock),
+    : QObject(parent), m_session(session), m_defaults(defaults), m_gate(gate), m_clock(clock),
       m_synchronizeRoutines(std::move(synchronizeRoutines))
 {
     connect(&m_session, &RoutineEditorSession::changed, this, &RoutinesPageModel::changed);
@@ -105,7 +109,8 @@ void RoutinesPageModel::continueEditing()
 
 void RoutinesPageModel::save(const Routine& routine)
 {
-    RoutineStore::upsert(routine, m_defaults);
+    if (!m_gate.run([&] { RoutineStore::upsert(routine, m_defaults); }))
+        return;
     reload();
     m_session.close();
     synchronizeNotifications();
@@ -128,11 +133,12 @@ void RoutinesPageModel::confirmDeletion()
 {
     if (!m_pendingDeletion || isSystemRoutine(*m_pendingDeletion))
         return;
-    const QString id = m_pendingDeletion->id;
-    RoutineStore::remove(id, m_defaults);
+    const QString id = std::exchange(m_pendingDeletion, std::nullopt)->id;
+    // Refused: the question goes and the routine stays, as the gate has said.
+    if (!m_gate.run([&] { RoutineStore::remove(id, m_defaults); }))
+        return emit changed();
     if (m_session.selected() && m_session.selected()->id == id)
         m_session.close();
-    m_pendingDeletion.reset();
     reload();
     synchronizeNotifications();
 }

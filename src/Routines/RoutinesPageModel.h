@@ -1,6 +1,7 @@
 // The routines page: every routine in the store's order, the one way to open, switch or close
 // the editor (asking before unsaved changes are dropped), saving and deleting through the
-// routine store, and the history sheet. After each save and delete, and at no other time, the
+// routine store under the window's write gate (refused, saying why, while the local data are
+// deleted), and the history sheet. After each save and delete, and at no other time, the
 // routine notifications are replanned through `synchronizeRoutines`, which the window leaves
 // empty in an isolated process (and which obeys the "Rituais locais" switch).
 //
@@ -17,6 +18,7 @@
 #include <functional>
 
 class TaskCalendar;
+class WriteGate;
 
 class RoutinesPageModel : public QObject {
     Q_OBJECT
@@ -34,7 +36,7 @@ public:
         QStringLiteral("Não é possível excluir rotinas do sistema.");
 
     RoutinesPageModel(RoutineEditorSession& session, Platform::UserDefaults& defaults,
-                      const Platform::Clock& clock,
+                      WriteGate& gate, const Platform::Clock& clock,
                       std::function<void(const QList<Routine>&)> synchronizeRoutines,
                       QObject* parent = nullptr);
 
@@ -80,6 +82,7 @@ private:
 
     RoutineEditorSession& m_session;
     Platform::UserDefaults& m_defaults;
+    WriteGate& m_gate;
     const Platform::Clock& m_clock;
     std::function<void(const QList<Routine>&)> m_synchronizeRoutines;
     QList<Routine> m_routines;

@@ -1,12 +1,30 @@
 #include "Screens/ScreenContext.h"
 
 #include "Platform/Store/ModelContext.h"
+#include "Platform/Store/SavedChanges.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 ScreenContext::ScreenContext(Store::ModelContext& store, WorkspaceQueries& queries, WriteGate& gate,
                              QObject* parent)
     : QObject(parent), m_store(store), m_queries(queries), m_gate(gate)
 {
-    connect(&store, &Store::ModelContext::savedChanges, this, &ScreenContext::saved);
+    // `saved` waits for `didSave`, which follows `savedChanges`, so every live query made here
+    // has taken the save in before a page model that hears `saved` reads it.
+    auto pending = std::make_shared<std::optional<Store::SavedChanges>>();
+    connect(&store, &Store::ModelContext::savedChanges, this,
+            [pending](const Store::SavedChanges& changes) { *pending = changes; });
+    connect(&store, &Store::ModelContext::didSave, this, [this, pending] {
+        if (const std::optional<Store::SavedChanges> changes = std::exchange(*pending, {}))
+            emit saved(*changes);
+    });
+}
+
+bool ScreenContext::hasPendingChanges() const
+{
+    return m_store.hasChanges();
 }
 
 const Platform::Clock& ScreenContext::clock() const

@@ -42,6 +42,14 @@ public:
         return std::make_unique<Store::LiveQuery<T>>(m_store, std::move(descriptor));
     }
 
+    // One read, for a lookup (a record by its stable id); a list the page shows is a live query.
+    template <class T> QList<T*> fetch(const Store::FetchDescriptor<T>& descriptor = {}) const
+    {
+        return m_store.fetch(descriptor);
+    }
+    // Whether edits made in place on records wait for a save.
+    bool hasPendingChanges() const;
+
     const Platform::Clock& clock() const;
     WorkspaceQueries& queries() const { return m_queries; }
     WriteGate& writeGate() const { return m_gate; }

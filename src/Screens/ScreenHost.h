@@ -25,9 +25,6 @@ class TagDefinition;
 class ScreenContext;
 class WorkspaceQueries;
 class WriteGate;
-namespace Store {
-class ModelContext;
-}
 
 class ScreenHost : public QObject {
     Q_OBJECT
@@ -37,8 +34,6 @@ public:
     virtual ScreenContext& screenContext() const = 0;
     virtual WriteGate& writeGate() const = 0;
     virtual WorkspaceQueries& queries() const = 0;
-    // Being removed: page models read through screenContext() and write inside the gate's run.
-    virtual Store::ModelContext& modelContext() const = 0;
 
     // The sidebar destination; none reads as Today.
     virtual const std::optional<TaskFilter>& selectedFilter() const = 0;

@@ -1,8 +1,10 @@
 #include "Settings/NotificationSettingsModel.h"
 
+#include "Commands/WriteGate.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Settings/AppSettings.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Notifications/UserNotificationCenter.h"
 #include "Routines/LocalNotificationReplanner.h"
 #include "Routines/LocalRitualNotificationScheduler.h"
 #include "Routines/LocalRoutineNotificationScheduler.h"
@@ -59,6 +61,32 @@ void NotificationSettingsModel::load()
     m_page.refresh();
     refreshRitualStatus();
     refreshTaskStatus();
+    refreshDesktopSupport();
+}
+
+void NotificationSettingsModel::refreshDesktopSupport()
+{
+    if (!context().center)
+        return;
+    context().center->desktopSupport().then(this,
+                                            [this](Platform::NotificationDesktopSupport support) {
+                                                m_desktopSupport = support;
+                                                m_page.refresh();
+                                            });
+}
+
+std::optional<QString> NotificationSettingsModel::desktopSupportText() const
+{
+    switch (m_desktopSupport) {
+    case Platform::NotificationDesktopSupport::withoutButtons:
+        return noButtonsText;
+    case Platform::NotificationDesktopSupport::none:
+        return noServiceText;
+    case Platform::NotificationDesktopSupport::unknown:
+    case Platform::NotificationDesktopSupport::full:
+        break;
+    }
+    return std::nullopt;
 }
 
 void NotificationSettingsModel::refreshRitualStatus()
@@ -198,9 +226,11 @@ void NotificationSettingsModel::setMomentTime(RitualNotificationMoment moment, i
 void NotificationSettingsModel::updatePreference(const RitualPreference& preference,
                                                  RitualNotificationMoment moment)
 {
+    if (context().defaults && !m_page.host().writeGate().run([&] {
+            RitualPreferencesStore::setPreference(preference, moment, *context().defaults);
+        }))
+        return;
     m_ritualPreferences.insert(moment, preference);
-    if (context().defaults)
-        RitualPreferencesStore::setPreference(preference, moment, *context().defaults);
     m_page.refresh();
     if (!ritualsSwitchedOn())
         return;
@@ -222,9 +252,10 @@ bool NotificationSettingsModel::remindersEnabled() const
 
 void NotificationSettingsModel::setRemindersEnabled(bool enabled)
 {
-    if (!context().defaults)
+    if (!context().defaults || !m_page.host().writeGate().run([&] {
+            context().defaults->setBool(TaskNotificationPreferences::remindersEnabledKey, enabled);
+        }))
         return;
-    context().defaults->setBool(TaskNotificationPreferences::remindersEnabledKey, enabled);
     m_page.refresh();
     if (enabled) {
         synchronizeText().then(this, [this](const QString& text) {

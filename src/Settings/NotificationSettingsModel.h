@@ -16,6 +16,8 @@
 #include "Routines/RitualPreference.h"
 #include "Routines/TaskNotificationStatus.h"
 
+#include "Platform/Notifications/NotificationDesktopSupport.h"
+
 #include <QHash>
 #include <QObject>
 #include <optional>
@@ -30,6 +32,10 @@ public:
         QStringLiteral("Teste agendado para daqui a 5 segundos.");
     static inline const QString remindersOffText =
         QStringLiteral("Lembretes de tarefas desativados.");
+    static inline const QString noButtonsText = QStringLiteral(
+        "A área de trabalho mostra as notificações sem botões: as escolhas ficam no aviso e no sino do Orv-Velmo.");
+    static inline const QString noServiceText =
+        QStringLiteral("Nenhum serviço de notificações nesta sessão");
 
     explicit NotificationSettingsModel(SettingsPageModel& page, QObject* parent = nullptr);
 
@@ -37,6 +43,8 @@ public:
     const std::optional<QString>& ritualMessage() const { return m_ritualMessage; }
     const TaskNotificationStatus& taskStatus() const { return m_taskStatus; }
     const std::optional<QString>& taskMessage() const { return m_taskMessage; }
+    // What the desktop cannot show of the notifications; none when it shows them whole.
+    std::optional<QString> desktopSupportText() const;
 
     // Each time the page is shown: the ritual preferences, then both statuses.
     void load();
@@ -76,6 +84,7 @@ private:
     void updatePreference(const RitualPreference& preference, RitualNotificationMoment moment);
     void refreshRitualStatus();
     void refreshTaskStatus();
+    void refreshDesktopSupport();
     void setRitualMessage(const QString& message);
     void setTaskMessage(const QString& message);
     void finishRitualFailure(const NotificationSchedulingError& error);
@@ -86,4 +95,6 @@ private:
     QHash<RitualNotificationMoment, RitualPreference> m_ritualPreferences;
     TaskNotificationStatus m_taskStatus{RitualNotificationAuthorizationStatus::unknown, 0, 0};
     std::optional<QString> m_taskMessage;
+    Platform::NotificationDesktopSupport m_desktopSupport =
+        Platform::NotificationDesktopSupport::unknown;
 };

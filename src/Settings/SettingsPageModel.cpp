@@ -57,7 +57,8 @@ bool SettingsPageModel::preference(const QString& key, bool defaultValue) const
 
 void SettingsPageModel::setPreference(const QString& key, bool value)
 {
-    m_defaults.setBool(key, value);
+    if (!m_host.writeGate().run([&] { m_defaults.setBool(key, value); }))
+        return;
     emit changed();
 }
 

@@ -45,7 +45,8 @@ public:
 
     // Sets fields of the record, stamps `updatedAt` and saves through the write gate.
     void write(const std::function<void(AppSettings&)>& change);
-    // The three switches kept in the preferences rather than the record.
+    // The three switches kept in the preferences rather than the record; written under the
+    // write gate, as the record is.
     bool preference(const QString& key, bool defaultValue) const;
     void setPreference(const QString& key, bool value);
 

@@ -19,6 +19,7 @@
 #include "Model/Rules/RuleTrigger.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "StoreWriteGate.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -246,7 +247,8 @@ TEST(RuleDetailViewTest, TheEditorsRowsWriteIntoTheStoredTriggerAndAction)
         .insert<RuleAction>(RuleAction::Fields{.kindRawValue = rawValue(RuleActionKind::addTag),
                                                .tagValue = "docs"})
         ->setRule(rule);
-    RuleDetailView view(std::make_unique<RuleDetailModel>(*rule, store.context()));
+    StoreWriteGate gate(store.context());
+    RuleDetailView view(std::make_unique<RuleDetailModel>(*rule, gate));
     RuleTrigger* trigger = rule->triggers().first();
     RuleAction* action = rule->actions().first();
 

@@ -3,6 +3,7 @@
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleExecutionEvent.h"
 #include "Model/Rules/RuleTrigger.h"
+#include "StoreWriteGate.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
@@ -15,7 +16,8 @@ const QDateTime ruleEditStamp = TestSupport::utc(2026, 3, 2, 12);
 
 class RuleDetailModelTest : public ::testing::Test {
 protected:
-    RuleDetailModelTest() : rule(store.insert<AttributionRule>()), model(*rule, store.context())
+    RuleDetailModelTest()
+        : rule(store.insert<AttributionRule>()), gate(store.context()), model(*rule, gate)
     {
         store.context().setClock(clock);
         rule->setUpdatedAt(TestSupport::utc(2026, 1, 1, 0));
@@ -35,6 +37,7 @@ protected:
     const Platform::ManualClock clock{ruleEditStamp};
     TestSupport::TestStore store;
     AttributionRule* rule;
+    StoreWriteGate gate;
     RuleDetailModel model;
 };
 

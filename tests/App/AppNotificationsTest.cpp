@@ -146,15 +146,22 @@ TEST_F(AppNotificationsTest, ClosingThePopoverChangesNothingDuringAReset)
 }
 
 // With no notification service answering, the bell says so once a run, however many
-// notifications fail; the notice is stored.
-TEST_F(AppNotificationsTest, AMissingNotificationServiceIsToldOnce)
+// notifications fail, and keeps each of them; the notices are stored.
+TEST_F(AppNotificationsTest, AMissingNotificationServiceIsToldOnceAndEachReminderKept)
 {
     NotificationServiceNotice notice(store.context());
-    notice.deliveryFailed();
-    notice.deliveryFailed();
+    notice.deliveryFailed(QStringLiteral("Revisar contrato"), QStringLiteral("Às 09:00"));
+    notice.deliveryFailed(QStringLiteral("Alongar"), QStringLiteral("Pausa de 5 minutos"));
     const QList<AppNotification*> notices = stored();
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices.front()->title(), NotificationServiceNotice::title);
-    EXPECT_FALSE(notices.front()->read());
+    QStringList titles;
+    for (const AppNotification* each : notices) {
+        titles << each->title();
+        EXPECT_FALSE(each->read());
+    }
+    titles.sort();
+    QStringList expected{QStringLiteral("Alongar"), QStringLiteral("Revisar contrato"),
+                         NotificationServiceNotice::title};
+    expected.sort();
+    EXPECT_EQ(titles, expected);
     EXPECT_FALSE(store.context().hasChanges()) << "saved";
 }

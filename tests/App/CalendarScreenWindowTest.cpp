@@ -246,7 +246,7 @@ TEST_F(CalendarScreenWindowTest, DaysAndWeeksOpenOnTheirOpeningHourUntilTheUserS
         page.setDisplayMode(mode);
         settled();
         ASSERT_TRUE(view->grid()->scene().openingHour().has_value());
-        const int now = page.now().time().hour();
+        const int now = page.now().toLocalTime().time().hour();
         EXPECT_EQ(*view->grid()->scene().openingHour(), std::max(now - 1, 0))
             << "today is shown: the hour before now";
         atOpeningHour("opened on today");

@@ -31,6 +31,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
@@ -79,6 +80,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
     {
+        store.context().setClock(clock);
         Platform::UserDefaults::useInMemoryStandardSuite();
         AppRuntimeServices::Parts parts;
         parts.quickCaptureHotkey = std::make_unique<StartCountingHotkey>(hotkeyStarts);
@@ -112,10 +114,12 @@ protected:
         return flags;
     }
 
+    // A Tuesday morning: the sample's tasks of today, due an hour after it is made, stay on
+    // today's board whatever the hour the suite runs at.
+    Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(10, 0))};
     TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    TestSupport::TestRecords records{store, QDateTime::currentDateTime()};
+    ConnectedServices connectedServices{{Platform::UserDefaults::standard(), clock}};
+    TestSupport::TestRecords records{store, clock.now()};
     std::unique_ptr<Platform::UserDefaults> defaults;
     AppNavigator navigator;
     FakeMeetingSubmission meeting;
@@ -126,9 +130,9 @@ protected:
     ProcessFlags m_flags;
 };
 
-QString todayKey()
+QString todayKey(const Platform::Clock& clock)
 {
-    return TaskCalendar::current().day(QDateTime::currentDateTime()).rawValue();
+    return TaskCalendar::current().day(clock.now()).rawValue();
 }
 
 } // namespace
@@ -462,13 +466,13 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
     app->setIsPinned(true);
     app->setColorName(QStringLiteral("green"));
     IssueTask::Fields fields = records.taskFields(QStringLiteral("Comprar cimento"), site);
-    fields.scheduledDayKey = todayKey();
+    fields.scheduledDayKey = todayKey(clock);
     fields.tagsText = QStringLiteral("urgente");
     IssueTask* shown = records.task(fields);
     records.task(QStringLiteral("Revisar contrato"));
     IssueTask::Fields done = records.taskFields(QStringLiteral("Enviar relatório"), app);
     done.statusRawValue = QStringLiteral("Concluidos");
-    done.completedAt = QDateTime::currentDateTime();
+    done.completedAt = clock.now();
     records.task(done);
     records.settings(QStringLiteral("urgente"));
     records.tag(QStringLiteral("urgente"), QStringLiteral("red"));
@@ -519,7 +523,7 @@ TEST_F(MainWindowTest, RendersTheWindowWithASmallStore)
 TEST_F(MainWindowTest, TheTaskListDestinationsShowTheTaskListScreen)
 {
     IssueTask::Fields fields = records.taskFields(QStringLiteral("Revisar orçamento"));
-    fields.scheduledDayKey = todayKey();
+    fields.scheduledDayKey = todayKey(clock);
     IssueTask* today = records.task(fields);
     records.task(QStringLiteral("Sem data"));
     ASSERT_TRUE(store.context().save().ok());
@@ -656,7 +660,7 @@ TEST_F(MainWindowTest, RendersTheBoardOfTheDemonstrationWorkspaceWithADragAndARe
     ASSERT_NE(planning, nullptr);
     IssueTask::Fields waiting = records.taskFields(QStringLiteral("Publicar notas da versão"));
     waiting.statusRawValue = rawValue(TaskStatus::today);
-    waiting.scheduledDayKey = todayKey();
+    waiting.scheduledDayKey = todayKey(clock);
     waiting.blockedBy = planning;
     IssueTask* blocked = records.task(waiting);
     ASSERT_TRUE(store.context().save().ok());
@@ -788,7 +792,7 @@ TEST_F(MainWindowTest, AGlobalSearchTabWritesItsViewBeforeItsPageOpens)
 TEST_F(MainWindowTest, AGlobalSearchTaskOpensInTheListOfItsSchedule)
 {
     IssueTask::Fields fields = records.taskFields(QStringLiteral("Comprar cimento"));
-    fields.scheduledDayKey = todayKey();
+    fields.scheduledDayKey = todayKey(clock);
     IssueTask* task = records.task(fields);
     ASSERT_TRUE(store.context().save());
     auto window = showKeyWindow();
@@ -833,7 +837,7 @@ TEST_F(MainWindowTest, RendersTheGlobalSearchAndThePalette)
     Project* site = records.project(QStringLiteral("Reforma da casa"));
     records.project(QStringLiteral("Hoje à noite: pintura"), site);
     IssueTask::Fields fields = records.taskFields(QStringLiteral("Revisar planejamento de hoje"));
-    fields.scheduledDayKey = todayKey();
+    fields.scheduledDayKey = todayKey(clock);
     records.task(fields);
     ASSERT_TRUE(store.context().save());
     const QString folder = QStringLiteral(ORV_RENDER_DIR);

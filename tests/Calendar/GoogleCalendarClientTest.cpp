@@ -172,8 +172,10 @@ TEST_F(GoogleCalendarClientTest,
     calendars(R"({"items":[{"id":"bad","primary":true},{"id":"good","selected":true}]})");
     const QByteArray good = "/calendar/v3/calendars/good/events";
     const QByteArray bad = "/calendar/v3/calendars/bad/events";
+    // Two days after the timed ones, so that its local midnight comes after them in every zone
+    // (UTC-12 to UTC+14) and the order by start holds.
     const QByteArray allDay =
-        R"({"id":"d","start":{"date":"2026-03-11"},"end":{"date":"2026-03-12"}})";
+        R"({"id":"d","start":{"date":"2026-03-12"},"end":{"date":"2026-03-13"}})";
     const QByteArray zeroLength =
         googleTimedEvent("z", "2026-03-10T12:00:00Z", "2026-03-10T12:00:00Z");
     const QByteArray kept = googleTimedEvent("k", "2026-03-10T12:00:00Z", "2026-03-10T12:30:00Z");
@@ -203,8 +205,8 @@ TEST_F(GoogleCalendarClientTest,
         EXPECT_EQ(fetched->events[0].sourceCalendarID, QStringLiteral("good"));
         const CalendarEventSummary& day = fetched->events[1];
         EXPECT_TRUE(day.isAllDay);
-        EXPECT_EQ(day.start, QDate(2026, 3, 11).startOfDay(QTimeZone::systemTimeZone()));
-        EXPECT_EQ(day.end, QDate(2026, 3, 12).startOfDay(QTimeZone::systemTimeZone()));
+        EXPECT_EQ(day.start, QDate(2026, 3, 12).startOfDay(QTimeZone::systemTimeZone()));
+        EXPECT_EQ(day.end, QDate(2026, 3, 13).startOfDay(QTimeZone::systemTimeZone()));
     }
 }
 

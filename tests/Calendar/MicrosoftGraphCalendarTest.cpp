@@ -190,7 +190,7 @@ TEST_F(MicrosoftGraphCalendarTest, TurnsAWireEventIntoAProviderNeutralEvent)
             "webLink":"https://outlook/e","responseStatus":{"response":"organizer"},
             "isCancelled":false,"extra":[1,2]})",
                                  R"({"id":"b","subject":null,"isAllDay":true,
-            "start":{"dateTime":"2026-03-02T00:00:00.0000000"},"end":{"dateTime":"2026-03-03T00:00:00.0000000"},
+            "start":{"dateTime":"2026-03-03T00:00:00.0000000"},"end":{"dateTime":"2026-03-04T00:00:00.0000000"},
             "location":{},"onlineMeeting":null})",
                                  R"({"id":"c","subject":"","isAllDay":false,
             "start":{"dateTime":"2026-03-01T14:30:00Z"},"end":{"dateTime":"2026-03-01T15:00:00Z"}})"})});
@@ -221,15 +221,16 @@ TEST_F(MicrosoftGraphCalendarTest, TurnsAWireEventIntoAProviderNeutralEvent)
         .sourceCalendarID = QStringLiteral("primary"),
         .participationStatus = CalendarParticipationStatus::accepted,
     };
-    // Sorted by start; equal starts keep the page's order.
+    // Sorted by start; equal starts keep the page's order. The all-day event is two days on,
+    // after the others in every zone.
     EXPECT_EQ(fetched.value().events[0], expected);
     EXPECT_EQ(fetched.value().events[1].sourceID, QStringLiteral("c"));
     EXPECT_EQ(fetched.value().events[1].title, QString());
     const CalendarEventSummary& allDay = fetched.value().events[2];
     EXPECT_EQ(allDay.title, QStringLiteral("(sem título)"));
     EXPECT_TRUE(allDay.isAllDay);
-    EXPECT_EQ(allDay.start, QDate(2026, 3, 2).startOfDay());
-    EXPECT_EQ(allDay.end, QDate(2026, 3, 3).startOfDay());
+    EXPECT_EQ(allDay.start, QDate(2026, 3, 3).startOfDay());
+    EXPECT_EQ(allDay.end, QDate(2026, 3, 4).startOfDay());
     EXPECT_EQ(allDay.location, QString());
     EXPECT_EQ(allDay.meetLink, QString());
 }

@@ -2,47 +2,77 @@
 #include "DesignSystem/Feedback/ToastMessage.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace DesignSystem;
+
+namespace {
+
+// The host's time on show, which the tests end themselves instead of waiting for it.
+QTimer* shownTime(ToastHost* host)
+{
+    return host->findChild<QTimer*>(QLatin1String(ToastHost::shownTimeTimerName));
+}
+
+void endShownTime(ToastHost* host)
+{
+    QTimer* timer = shownTime(host);
+    ASSERT_TRUE(timer->isActive());
+    timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout");
+}
+
+} // namespace
 
 TEST(ToastHostTest, OnlyTheFirstSourceWithAMessageShowsAndTheNextFollowsWithItsFullTime)
 {
     QWidget screen;
     ToastMessage error;
     ToastMessage info;
-    ToastHost* host = toastStack(&screen, {{"save-error", &error, AppToastTone::error, 80},
+    ToastHost* host = toastStack(&screen, {{"save-error", &error, AppToastTone::error, 5000},
                                            {"info", &info, AppToastTone::info, 80}});
+    ASSERT_NE(shownTime(host), nullptr);
     EXPECT_EQ(host->activeSource(), std::nullopt);
     info.setMessage(QStringLiteral(""));
     EXPECT_EQ(host->activeSource(), std::nullopt);
     EXPECT_EQ(info.message(), QString()); // an empty message is left alone
+    EXPECT_FALSE(shownTime(host)->isActive());
 
     error.setMessage(QStringLiteral("Falha ao salvar"));
     info.setMessage(QStringLiteral("Salvo"));
     EXPECT_EQ(host->shownMessage(), QStringLiteral("Falha ao salvar"));
-    QTest::qWait(120);
+    EXPECT_EQ(shownTime(host)->interval(), 5000);
+    endShownTime(host);
     EXPECT_EQ(error.message(), std::nullopt);
     EXPECT_EQ(host->shownMessage(), QStringLiteral("Salvo"));
-    QTest::qWait(40);
+    EXPECT_TRUE(shownTime(host)->isActive());
+    EXPECT_EQ(shownTime(host)->interval(), 80) << "the next one's own full time";
     EXPECT_EQ(info.message(), QStringLiteral("Salvo"));
-    QTest::qWait(80);
+    endShownTime(host);
     EXPECT_EQ(info.message(), std::nullopt);
+    EXPECT_EQ(host->shownMessage(), std::nullopt);
 }
 
 TEST(ToastHostTest, ANewTextRestartsTheTimeAndTheSameTextDoesNot)
 {
     QWidget screen;
     ToastMessage message;
-    toast(&screen, &message, AppToastTone::success, 100);
+    ToastHost* host = toast(&screen, &message, AppToastTone::success, 100);
     message.setMessage(QStringLiteral("Primeiro"));
-    QTest::qWait(60);
+    QTimer* timer = shownTime(host);
+    ASSERT_TRUE(timer->isActive());
+    // Stopped here, a timer the host starts again is one it restarted.
+    timer->stop();
     message.setMessage(QStringLiteral("Segundo"));
-    QTest::qWait(60);
-    EXPECT_EQ(message.message(), QStringLiteral("Segundo"));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 100);
+    timer->stop();
     message.setMessage(QStringLiteral("Segundo"));
-    QTest::qWait(70);
+    EXPECT_FALSE(timer->isActive()) << "the same text keeps its time";
+    timer->start();
+    endShownTime(host);
     EXPECT_EQ(message.message(), std::nullopt);
 }
 
@@ -73,6 +103,6 @@ TEST(ToastHostTest, AZeroDurationClearsRightAfterShowing)
     ToastMessage message;
     toast(&screen, &message, AppToastTone::warning, 0);
     message.setMessage(QStringLiteral("Atenção"));
-    QTest::qWait(10);
-    EXPECT_EQ(message.message(), std::nullopt);
+    EXPECT_EQ(message.message(), QStringLiteral("Atenção")) << "shown first";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !message.message().has_value(); }));
 }

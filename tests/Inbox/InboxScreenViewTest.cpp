@@ -36,6 +36,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -314,6 +315,36 @@ TEST_F(InboxScreenViewTest, TheStoredAccountsLoadIntoNamedRowsAndAMessageOpensIt
     EXPECT_EQ(titles, (QStringList{"Abrir no Gmail", "Cancelar assinatura", "Criar evento",
                                    "Buscar corpo", "Enviar resposta", "Criar tarefa"}));
     render(QStringLiteral("message"));
+}
+
+// Archiving takes out the archived row alone: the list is not reset, so the current row and
+// the scroll position stay.
+TEST_F(InboxScreenViewTest, ArchivingOneMessageRemovesItsRowAlone)
+{
+    scriptSampleAccounts();
+    server.replyTo("POST", gmailMessagesPath + "/g1/modify", {200, "{}"});
+    makeScreen();
+    ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 5; }));
+    view->list()->setCurrentIndex(view->rows()->index(3));
+    const QString current = view->rows()->rowAt(3)->message.id();
+    const int archivedRow = view->rows()->rowOf(QStringLiteral("google:ana.souza@example.com:g1"));
+    ASSERT_GE(archivedRow, 0);
+    QSignalSpy resets(view->rows(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(view->rows(), &QAbstractItemModel::rowsRemoved);
+
+    for (const InboxMessage& message : model->messages())
+        if (message.providerMessageID == QLatin1String("g1")) {
+            model->archive(message);
+            break;
+        }
+    ASSERT_TRUE(
+        waitFor([&] { return !server.requestsTo(gmailMessagesPath + "/g1/modify").isEmpty(); }));
+    EXPECT_EQ(view->rows()->rowCount(), 4);
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed.front().at(1).toInt(), archivedRow);
+    EXPECT_EQ(removed.front().at(2).toInt(), archivedRow);
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(view->rows()->rowAt(view->list()->currentIndex().row())->message.id(), current);
 }
 
 TEST_F(InboxScreenViewTest, TheTaskReviewHandsItsDraftOnAndClosesOnlyWhenTheTaskWasMade)

@@ -91,6 +91,12 @@ TEST_F(FreedesktopNotificationCenterTest, ShowsTheCategoryButtonsAndTheSound)
     EXPECT_TRUE(silent.hints.value("suppress-sound").toBool());
     for (const auto& shown : server.shown())
         EXPECT_EQ(shown.hints.value("desktop-entry").toString(), "com.ovvelmo.OrvVelmo");
+    // The desktop's category in the vendor form, and urgency for the time-sensitive one only.
+    EXPECT_EQ(task.hints.value("category").toString(), QStringLiteral("x-ovvelmo.task"));
+    EXPECT_EQ(task.hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
+    EXPECT_EQ(task.hints.value("urgency").value<uchar>(), 2);
+    EXPECT_EQ(silent.hints.value("category").toString(), QStringLiteral("x-ovvelmo.bible-passage"));
+    EXPECT_FALSE(silent.hints.contains("urgency"));
     EXPECT_TRUE(center->pendingRequests().isEmpty());
 }
 
@@ -314,9 +320,10 @@ TEST_F(FreedesktopNotificationCenterTest, WhatFellDueAMinuteAgoOrMoreIsMarkedLat
     ASSERT_TRUE(
         NotificationScheduleFile::write(
             folder.file(QLatin1String(NotificationScheduleFile::fileName)),
-            {{taskRequest(QStringLiteral("hours"), once), twoHoursAgo, twoHoursAgo},
-             {taskRequest(QStringLiteral("day"), once), yesterday, yesterday},
-             {taskRequest(QStringLiteral("seconds"), once), now.addSecs(-10), now.addSecs(-10)}})
+            {{{taskRequest(QStringLiteral("hours"), once), twoHoursAgo, twoHoursAgo},
+              {taskRequest(QStringLiteral("day"), once), yesterday, yesterday},
+              {taskRequest(QStringLiteral("seconds"), once), now.addSecs(-10), now.addSecs(-10)}},
+             {}})
             .ok());
 
     auto center = makeCenter();
@@ -416,38 +423,153 @@ TEST_F(FreedesktopNotificationCenterTest, RemovingEverythingClearsTheScheduleAnd
     EXPECT_EQ(closed, shown);
 }
 
-TEST_F(FreedesktopNotificationCenterTest, AuthorisedWhileAServiceWithButtonsCanBeReached)
+// The desktop asks for no permission; what it can show is told apart for the settings page.
+TEST_F(FreedesktopNotificationCenterTest, PermissionIsGrantedAndTheDesktopSupportFollowsTheService)
 {
-    auto center = makeCenter();
-    auto status = center->authorizationStatus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return status.isFinished(); }, patienceMs));
-    EXPECT_EQ(status.result(), NotificationAuthorizationStatus::Authorized);
-
-    server.disown();
-    status = center->authorizationStatus();
-    auto request = center->requestAuthorization();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return status.isFinished() && request.isFinished(); }, patienceMs));
-    EXPECT_EQ(status.result(), NotificationAuthorizationStatus::NotDetermined);
-    EXPECT_FALSE(request.result());
-
-    // A service that shows no buttons could never bring an answer back.
     FakeNotificationServer bareServer(bus.connect(QStringLiteral("bare-server")), {});
-    ASSERT_TRUE(bareServer.own());
-    status = center->authorizationStatus();
-    request = center->requestAuthorization();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return status.isFinished() && request.isFinished(); }, patienceMs));
-    EXPECT_EQ(status.result(), NotificationAuthorizationStatus::NotDetermined);
-    EXPECT_FALSE(request.result());
-    bareServer.disown();
+    const struct {
+        const char* name;
+        FakeNotificationServer* owner; // none: no service on the bus
+        NotificationDesktopSupport support;
+    } cases[] = {
+        {"service with buttons", &server, NotificationDesktopSupport::full},
+        {"service without buttons", &bareServer, NotificationDesktopSupport::withoutButtons},
+        {"no service", nullptr, NotificationDesktopSupport::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.disown();
+        if (c.owner)
+            ASSERT_TRUE(c.owner->own());
+        auto center = makeCenter();
+        auto status = center->authorizationStatus();
+        auto granted = center->requestAuthorization();
+        auto support = center->desktopSupport();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return status.isFinished() && granted.isFinished() && support.isFinished(); },
+            patienceMs));
+        EXPECT_EQ(status.result(), NotificationAuthorizationStatus::Authorized);
+        EXPECT_TRUE(granted.result());
+        EXPECT_EQ(support.result(), c.support);
+        if (c.owner)
+            c.owner->disown();
+    }
 
-    // A service the bus would start counts as reachable.
+    // A service the bus would start counts as one with buttons, and is not started to ask.
     PrivateSessionBus activating({QStringLiteral("org.freedesktop.Notifications")});
     ASSERT_TRUE(activating.isRunning());
     FreedesktopNotificationCenter startable(folder.path(),
                                             activating.connect(QStringLiteral("startable")));
-    auto granted = startable.requestAuthorization();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return granted.isFinished(); }, patienceMs));
-    EXPECT_TRUE(granted.result());
+    auto support = startable.desktopSupport();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return support.isFinished(); }, patienceMs));
+    EXPECT_EQ(support.result(), NotificationDesktopSupport::full);
+}
+
+// Without a service the request is still accepted, and what falls due is handed back to the
+// application, whole, to keep in its own bell.
+TEST_F(FreedesktopNotificationCenterTest, WithoutAServiceWhatFallsDueIsReportedUndelivered)
+{
+    server.disown();
+    auto center = makeCenter();
+    QSignalSpy failed(center.get(), &FreedesktopNotificationCenter::deliveryFailed);
+    NotificationRequest request = taskRequest(QStringLiteral("nobody"));
+    ASSERT_TRUE(center->add(request).ok());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 1; }, patienceMs));
+    EXPECT_EQ(failed.front().at(0).value<NotificationRequest>(), request);
+    EXPECT_FALSE(failed.front().at(1).toString().isEmpty());
+}
+
+// The capabilities are asked once of each service as it starts, not before each notification.
+TEST_F(FreedesktopNotificationCenterTest, CapabilitiesAreAskedOnceOfEachService)
+{
+    auto center = makeCenter();
+    for (const char* identifier : {"one", "two", "three"})
+        ASSERT_TRUE(center->add(taskRequest(QString::fromLatin1(identifier))).ok());
+    ASSERT_TRUE(waitForShown(3));
+    auto support = center->desktopSupport();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return support.isFinished(); }, patienceMs));
+    EXPECT_EQ(server.capabilityRequests(), 1);
+
+    FakeNotificationServer restarted(bus.connect(QStringLiteral("restarted")), {});
+    server.disown();
+    ASSERT_TRUE(restarted.own());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.capabilityRequests() == 1; }, patienceMs));
+    for (const char* identifier : {"four", "five"})
+        ASSERT_TRUE(center->add(taskRequest(QString::fromLatin1(identifier))).ok());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.shown().size() == 2; }, patienceMs));
+    EXPECT_EQ(restarted.capabilityRequests(), 1);
+    EXPECT_TRUE(restarted.shown().back().actions.isEmpty()) << "its new capabilities hold";
+}
+
+// A notification left on the desktop by the last run would answer that run's bus name: the
+// next run takes it off and shows it again, and its answer reaches the new run.
+TEST_F(FreedesktopNotificationCenterTest, WhatTheLastRunLeftShownIsShownAgainAndAnswersThisRun)
+{
+    NotificationRequest answered = taskRequest(QStringLiteral("answered"));
+    NotificationRequest left = taskRequest(QStringLiteral("left"), {}, QStringLiteral("Pendente"));
+    NotificationRequest withdrawn = taskRequest(QStringLiteral("withdrawn"));
+    uint leftID = 0;
+    uint withdrawnID = 0;
+    {
+        auto center = makeCenter();
+        for (const NotificationRequest& request : {answered, left, withdrawn})
+            ASSERT_TRUE(center->add(request).ok());
+        ASSERT_TRUE(waitForShown(3));
+        server.sendActionInvoked(server.shown().at(0).id, snoozeAction);
+        ASSERT_TRUE(waitForResponses(1));
+        leftID = server.shown().at(1).id;
+        withdrawnID = server.shown().at(2).id;
+    }
+    delegate.responses.clear();
+
+    auto restarted = makeCenter();
+    // Withdrawn as the application starts, before anything was shown again.
+    restarted->removeDeliveredNotifications({withdrawn.identifier});
+    ASSERT_TRUE(waitForShown(4));
+    settle();
+    ASSERT_EQ(server.shown().size(), 4) << "only the one still pending is shown again";
+    QList<uint> closed = server.closeRequests();
+    std::sort(closed.begin(), closed.end());
+    EXPECT_EQ(closed, (QList<uint>{leftID, withdrawnID}));
+    const auto& again = server.shown().back();
+    EXPECT_EQ(again.summary, QStringLiteral("Pendente"));
+    EXPECT_EQ(again.replacesId, 0u);
+    EXPECT_EQ(again.actions,
+              (QStringList{"default", "Abrir", openAction, "Abrir tarefa", snoozeAction, "Adiar"}));
+    server.sendActionInvoked(again.id, openAction);
+    ASSERT_TRUE(waitForResponses(1));
+    EXPECT_EQ(delegate.responses.front().request, left);
+    EXPECT_EQ(delegate.responses.front().actionIdentifier, openAction);
+
+    // Answered now, it is not shown by the run after.
+    restarted.reset();
+    auto third = makeCenter();
+    settle();
+    EXPECT_EQ(server.shown().size(), 4);
+}
+
+// The ids of a service that has since been replaced name other notifications: none is closed,
+// but what was left is shown again on the new one.
+TEST_F(FreedesktopNotificationCenterTest, WhatAnotherServiceShowedIsNotClosedButShownAgain)
+{
+    {
+        auto center = makeCenter();
+        ASSERT_TRUE(center->add(taskRequest(QStringLiteral("left"))).ok());
+        // Until the service's id comes back there is nothing to write down.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return contentsOf(center->scheduleFilePath()).contains("notificationID"); },
+            patienceMs));
+    }
+    FakeNotificationServer successor(bus.connect(QStringLiteral("successor")),
+                                     {QStringLiteral("actions")}, 100);
+    server.disown();
+    ASSERT_TRUE(successor.own());
+    auto restarted = makeCenter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !successor.shown().isEmpty(); }, patienceMs));
+    settle();
+    EXPECT_TRUE(successor.closeRequests().isEmpty());
+    EXPECT_EQ(successor.shown().size(), 1);
+    successor.sendActionInvoked(successor.shown().front().id, QStringLiteral("default"));
+    ASSERT_TRUE(waitForResponses(1));
+    EXPECT_EQ(delegate.responses.front().request.identifier, QStringLiteral("left"));
 }

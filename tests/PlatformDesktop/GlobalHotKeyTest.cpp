@@ -1,6 +1,6 @@
 #include "Platform/HotKey/GlobalHotKey.h"
-#include "Platform/Desktop/X11WindowActivation.h"
 #include "DisplayTurn.h"
+#include "Platform/Desktop/X11WindowActivation.h"
 #include "ScopedEnvironment.h"
 
 #include <QDeadlineTimer>
@@ -136,8 +136,8 @@ public:
                           XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, XCB_CW_EVENT_MASK,
                           &ownEvents);
         static constexpr char name[] = "_NET_ACTIVE_WINDOW";
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            m_xcb, xcb_intern_atom(m_xcb, 0, sizeof name - 1, name), nullptr);
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(m_xcb, xcb_intern_atom(m_xcb, 0, sizeof name - 1, name), nullptr);
         m_activeWindow = atom ? atom->atom : XCB_ATOM_NONE;
         std::free(atom);
     }

@@ -4,7 +4,9 @@
 #include "Model/Routines/SystemRoutineKind.h"
 #include "Routines/RoutineEditorForm.h"
 
+#include "StoreWriteGate.h"
 #include "TestCalendar.h"
+#include "TestStore.h"
 #include <gtest/gtest.h>
 
 using namespace TestSupport;
@@ -15,9 +17,11 @@ class RoutinesPageTest : public ::testing::Test {
 protected:
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Platform::ManualClock clock{inSaoPauloMarch2026(10, 8, 0)};
+    TestSupport::TestStore store;
+    StoreWriteGate gate{store.context()};
     RoutineEditorSession session;
     QList<QList<Routine>> replans;
-    RoutinesPageModel page{session, *defaults, clock,
+    RoutinesPageModel page{session, *defaults, gate, clock,
                            [this](const QList<Routine>& routines) { replans.append(routines); }};
 };
 
@@ -99,6 +103,35 @@ TEST_F(RoutinesPageTest, SavingAndDeletingStoreCloseAndReplan)
     EXPECT_FALSE(page.confirmsDiscard());
     EXPECT_EQ(page.routines().size(), 10);
     EXPECT_EQ(replans.size(), 2);
+}
+
+// While the local data are deleted the gate refuses: nothing is stored or replanned, the editor
+// stays open with its draft and the deletion's question goes.
+TEST_F(RoutinesPageTest, ARefusedSaveOrDeletionStoresNothing)
+{
+    page.appear();
+    page.beginNewRoutine();
+    Routine made = *session.draft();
+    made.name = QStringLiteral("Caminhar");
+    session.setDraft(made);
+    gate.refuses = true;
+    page.save(made);
+    EXPECT_EQ(session.draft(), made);
+    EXPECT_EQ(RoutineStore::all(*defaults).size(), 10);
+
+    const Routine first = page.routines().first();
+    Routine deletable = first;
+    deletable.isSystem = false;
+    deletable.id = QStringLiteral("user-routine");
+    gate.refuses = false;
+    page.save(deletable);
+    ASSERT_EQ(RoutineStore::all(*defaults).size(), 11);
+    gate.refuses = true;
+    page.requestDeletion(deletable);
+    page.confirmDeletion();
+    EXPECT_FALSE(page.pendingDeletion());
+    EXPECT_EQ(RoutineStore::all(*defaults).size(), 11);
+    EXPECT_EQ(replans.size(), 1) << "only the permitted save replanned";
 }
 
 TEST(RoutineEditorForm, KeepsTheDraftWithinTheFormsChoices)

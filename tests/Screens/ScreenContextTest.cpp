@@ -28,14 +28,17 @@ IssueTask* insertTask(Store::ModelContext& store, const QString& title)
 } // namespace
 
 // A page model's own query follows the changes saved through the gate, and `saved` names the
-// rows each save wrote; a refused change writes nothing and announces nothing.
+// rows each save wrote once every query has taken the save in; a refused change writes nothing
+// and announces nothing.
 TEST_F(ScreenContextTest, ItsQueriesFollowWhatTheGateSaves)
 {
     const auto tasks = context.liveQuery<IssueTask>({.sortBy = {{"title", true}}});
     EXPECT_TRUE(tasks->results().isEmpty());
     QList<qint64> savedRows;
+    qsizetype shownOnSave = -1;
     QObject::connect(&context, &ScreenContext::saved, [&](const Store::SavedChanges& changes) {
         savedRows += changes.of<IssueTask>().inserted.values();
+        shownOnSave = tasks->results().size();
     });
 
     IssueTask* made = nullptr;
@@ -45,6 +48,7 @@ TEST_F(ScreenContextTest, ItsQueriesFollowWhatTheGateSaves)
     ASSERT_EQ(tasks->results().size(), 1);
     EXPECT_EQ(tasks->results().front(), made);
     EXPECT_EQ(savedRows, QList<qint64>{made->rowId()});
+    EXPECT_EQ(shownOnSave, 1) << "the query had the save before `saved` was heard";
 
     gate.refuses = true;
     bool ran = false;

@@ -245,3 +245,25 @@ TEST(NotificationSettingsTextsTest, TheSynchronisationLineSaysWhatHappened)
         EXPECT_EQ(NotificationSettingsModel::synchronizationText(c.outcome),
                   QString::fromUtf8(c.text));
 }
+
+// What the desktop cannot show is said on the page; a desktop that shows everything adds no line.
+TEST_F(NotificationSettingsModelTest, ThePageSaysWhatTheDesktopCannotShow)
+{
+    const struct {
+        const char* name;
+        Platform::NotificationDesktopSupport support;
+        std::optional<QString> text;
+    } cases[] = {
+        {"no buttons", Platform::NotificationDesktopSupport::withoutButtons,
+         NotificationSettingsModel::noButtonsText},
+        {"no service", Platform::NotificationDesktopSupport::none,
+         QStringLiteral("Nenhum serviço de notificações nesta sessão")},
+        {"buttons again", Platform::NotificationDesktopSupport::full, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        center().setDesktopSupport(c.support);
+        model().load();
+        EXPECT_TRUE(settle([&] { return model().desktopSupportText() == c.text; }));
+    }
+}

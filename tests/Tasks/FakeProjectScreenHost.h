@@ -13,9 +13,12 @@
 
 class FakeProjectScreenHost final : public ProjectScreenHost {
 public:
-    explicit FakeProjectScreenHost(Store::ModelContext& context) : gate(context) {}
+    explicit FakeProjectScreenHost(Store::ModelContext& context) : gate(context), m_store(context)
+    {
+    }
 
     WriteGate& writeGate() override { return gate; }
+    const Platform::Clock& clock() const override { return m_store.clock(); }
     Project* selectedProject() const override { return selected; }
     void selectProject(Project* project) override { selected = project; }
     void beginProjectCreation() override { ++creationsBegun; }
@@ -31,4 +34,7 @@ public:
     QList<ProjectCreationDraft> created;
     QList<Project*> deletedProjects;
     QList<IssueTask*> deletedTasks;
+
+private:
+    Store::ModelContext& m_store;
 };

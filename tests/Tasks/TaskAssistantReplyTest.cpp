@@ -3,6 +3,7 @@
 #include "Model/Tasks/TaskComment.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestRecords.h"
+#include "TestScreenContext.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
@@ -30,7 +31,7 @@ protected:
                 return promise->future();
             };
         };
-        reply = std::make_unique<TaskAssistantReply>(store.context(), services);
+        reply = std::make_unique<TaskAssistantReply>(screen.context, services);
     }
 
     void answer(qsizetype index, const QString& text)
@@ -51,6 +52,7 @@ protected:
     }
 
     TestSupport::TestStore store;
+    TestSupport::TestScreenContext screen{store.context()};
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 9, 0)};
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     Assistant::VelmoSkillControl skills{*defaults, [] { return true; }};
@@ -118,7 +120,7 @@ TEST_F(TaskAssistantReplyTest, ANewerCommentOvertakesTheFirstAndKeepsTheIndicato
 
 TEST_F(TaskAssistantReplyTest, WithoutAModelNoRequestStarts)
 {
-    TaskAssistantReply unavailable(store.context(), {&skills, {}});
+    TaskAssistantReply unavailable(screen.context, {&skills, {}});
     EXPECT_FALSE(unavailable.canReply());
     unavailable.request(*task, QStringLiteral("oi"), [] { return true; });
     EXPECT_FALSE(unavailable.isThinking());

@@ -9,6 +9,7 @@
 #include "SteppingClock.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
 #include "TestRecords.h"
+#include "TestScreenContext.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
@@ -25,21 +26,21 @@ protected:
         store.context().setClock(editClock);
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
-        auto model = std::make_unique<TaskDetailModel>(store.context(), shown, host, services);
+        services.automaticTracking = [this] { return automaticTracking; };
+        auto model = std::make_unique<TaskDetailModel>(screen.context, shown, host, services);
         QObject::connect(model.get(), &TaskDetailModel::saveFailed,
                          [this](const QString& message) { reported.push_back(message); });
-        TaskDetailModel::Inputs inputs;
-        inputs.allTasks = store.context().fetch<IssueTask>();
-        model->setInputs(inputs);
         return model;
     }
 
     TestSupport::TestStore store;
+    TestSupport::TestScreenContext screen{store.context()};
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 9, 0)};
     TestSupport::FakeDebounceClock clock;
     TestSupport::SteppingClock editClock{TestSupport::utc(2026, 3, 10, 10, 0)};
     TestSupport::FakeTaskDetailHost host{store.context(), [this] { return editClock.last(); }};
     QStringList reported;
+    bool automaticTracking = true;
 };
 
 TEST_F(TaskDetailModelTest, OpeningSavesAtOnceAndEditsSaveAfterThePause)
@@ -193,9 +194,7 @@ TEST_F(TaskDetailModelTest, TrackedTimeIsWrittenOnlyWhenTheRulesAllow)
               QStringLiteral("Desative o rastreador automático nas configurações para informar o "
                              "tempo manualmente."));
     EXPECT_TRUE(model->actualChoices().isDisabled()) << "a blocked menu offers no clearing";
-    TaskDetailModel::Inputs manual = model->inputs();
-    manual.automaticTracking = false;
-    model->setInputs(manual);
+    automaticTracking = false;
     model->setActualSeconds(100);
     EXPECT_EQ(task->actualSeconds(), 0);
     EXPECT_FALSE(model->actualChoices().isDisabled());
@@ -270,7 +269,7 @@ TEST_F(TaskDetailModelTest, AChecklistItemIsDeletedOnlyAfterConfirmation)
         IssueCommands::insertChecklistItem(QStringLiteral("Revisar"), task, {}, store.context());
     TaskDetailModel::Services services;
     services.waitForDebounce = clock.wait();
-    TaskDetailModel model(store.context(), *task, host, services);
+    TaskDetailModel model(screen.context, *task, host, services);
     model.requestChecklistItemDeletion(*item);
     EXPECT_EQ(model.checklistItemPendingDeletion(), item);
     EXPECT_TRUE(host.deleted.isEmpty());

@@ -1,6 +1,7 @@
 #include "Tasks/Detail/TaskDetailSaveAction.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "TestRecords.h"
+#include "TestScreenContext.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
@@ -20,6 +21,7 @@ protected:
     }
 
     TestSupport::TestStore store;
+    TestSupport::TestScreenContext screen{store.context()};
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 9, 0)};
     int reminderRuns = 0;
     qsizetype lastTaskCount = 0;
@@ -29,7 +31,7 @@ TEST_F(TaskDetailSaveActionTest, SavesPendingChangesAndThenRefreshesTheReminders
 {
     records.task(QStringLiteral("um"));
     records.task(QStringLiteral("dois"));
-    auto save = makeTaskDetailSaveAction(store.context(), ProcessFlags{}, countingSync());
+    auto save = makeTaskDetailSaveAction(screen.context, ProcessFlags{}, countingSync());
     EXPECT_TRUE(save().ok());
     EXPECT_FALSE(store.context().hasChanges());
     EXPECT_EQ(reminderRuns, 0); // on a later turn of the event loop
@@ -45,7 +47,7 @@ TEST_F(TaskDetailSaveActionTest, IsolatedProcessesSaveButNeverRefreshReminders)
          {ProcessFlags{true, false, false}, ProcessFlags{false, true, false},
           ProcessFlags{false, false, true}}) {
         records.task();
-        auto save = makeTaskDetailSaveAction(store.context(), flags, countingSync());
+        auto save = makeTaskDetailSaveAction(screen.context, flags, countingSync());
         EXPECT_TRUE(save().ok());
         EXPECT_FALSE(store.context().hasChanges());
     }
@@ -57,7 +59,7 @@ TEST_F(TaskDetailSaveActionTest, AFailedSaveIsReportedAndRefreshesNothing)
 {
     records.task();
     store.context().failNextSave(QStringLiteral("disco cheio"));
-    auto save = makeTaskDetailSaveAction(store.context(), ProcessFlags{}, countingSync());
+    auto save = makeTaskDetailSaveAction(screen.context, ProcessFlags{}, countingSync());
     const auto outcome = save();
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.error(), QStringLiteral("disco cheio"));
@@ -68,7 +70,7 @@ TEST_F(TaskDetailSaveActionTest, AFailedSaveIsReportedAndRefreshesNothing)
 
 TEST_F(TaskDetailSaveActionTest, AResetBegunAfterTheSaveSkipsTheRefresh)
 {
-    auto save = makeTaskDetailSaveAction(store.context(), ProcessFlags{}, countingSync());
+    auto save = makeTaskDetailSaveAction(screen.context, ProcessFlags{}, countingSync());
     EXPECT_TRUE(save().ok());
     const auto lease = LocalAccountLifecycle::beginReset();
     ASSERT_TRUE(lease);

@@ -13,6 +13,7 @@
 #include "Tasks/Widgets/List/TaskDetailSection.h"
 #include "Tasks/Widgets/List/TaskStateBanner.h"
 #include "TestRecords.h"
+#include "TestScreenContext.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
@@ -66,10 +67,7 @@ protected:
     {
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
-        auto model = std::make_unique<TaskDetailModel>(store.context(), shown, host, services);
-        TaskDetailModel::Inputs inputs;
-        inputs.allTasks = store.context().fetch<IssueTask>();
-        model->setInputs(inputs);
+        auto model = std::make_unique<TaskDetailModel>(screen.context, shown, host, services);
         auto view = std::make_unique<TaskDetailView>(std::move(model));
         view->setPalette(DesignSystem::appPalette(scheme));
         view->resize(440, 1900);
@@ -92,6 +90,7 @@ protected:
     }
 
     TestSupport::TestStore store;
+    TestSupport::TestScreenContext screen{store.context()};
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 12, 0)};
     TestSupport::FakeDebounceClock clock;
     TestSupport::FakeTaskDetailHost host{store.context(), [this] { return records.stamp(); }};
@@ -169,7 +168,7 @@ TEST_F(TaskDetailViewTest, ReturnInTheChecklistFieldAddsThroughTheHost)
 {
     TaskDetailModel::Services services;
     services.waitForDebounce = clock.wait();
-    TaskDetailView view(std::make_unique<TaskDetailModel>(store.context(), *task, host, services));
+    TaskDetailView view(std::make_unique<TaskDetailModel>(screen.context, *task, host, services));
     view.show();
     QTest::keyClicks(view.contents()->newChecklistField(), QStringLiteral("  Avisar o suporte "));
     QTest::keyClick(view.contents()->newChecklistField(), Qt::Key_Return);

@@ -40,6 +40,7 @@
 #include "Tasks/Widgets/Editing/TaskScheduleField.h"
 #include "Tasks/Widgets/Editing/TaskTagPicker.h"
 #include "Tasks/Widgets/Editing/TaskTagPickerPopover.h"
+#include "TestScreenContext.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
@@ -107,11 +108,7 @@ protected:
         TaskDetailModel::Services services;
         services.waitForDebounce = clock.wait();
         auto model =
-            std::make_unique<TaskDetailModel>(store.context(), shown, inspectorHost, services);
-        TaskDetailModel::Inputs inputs;
-        inputs.allTasks = tasks;
-        inputs.projects = projects;
-        model->setInputs(inputs);
+            std::make_unique<TaskDetailModel>(screen.context, shown, inspectorHost, services);
         auto view = std::make_unique<TaskDetailView>(std::move(model));
         view->resize(440, 1500);
         return view;
@@ -135,6 +132,7 @@ protected:
     const Platform::ManualClock pickerClock{editingDemoNow};
     const Platform::ManualClock quickCreateClock{TestSupport::inSaoPaulo(2026, 3, 10, 11, 30)};
     TestSupport::TestStore store;
+    TestSupport::TestScreenContext screen{store.context()};
     TestSupport::FakeDebounceClock clock;
     TestSupport::FakeTaskDetailHost inspectorHost{store.context(), [] { return editingDemoNow; }};
     QList<IssueTask*> tasks;
@@ -363,8 +361,8 @@ TEST_F(TaskEditingWidgetsTest, RendersTheFieldEditorsAndTheQuickCreatePopover)
         dependency->setSelection(blocker->stableID(), {blocker});
         column->addWidget(
             new TaskDetailFieldRow(QStringLiteral("Bloqueada por"), true, dependency));
-        column->addWidget(new TaskDetailFieldRow(
-            QStringLiteral("Etiquetas"), true, new TaskTagPicker(store.context(), *task, noSave)));
+        column->addWidget(new TaskDetailFieldRow(QStringLiteral("Etiquetas"), true,
+                                                 new TaskTagPicker(screen.context, *task, noSave)));
         auto* repository = new TaskRepositoryPicker([](const QString&) {});
         repository->setSelection(
             repositories.isEmpty() ? QString() : repositories.first()->stableID(), repositories);
@@ -400,7 +398,7 @@ TEST_F(TaskEditingWidgetsTest, RendersTheFieldEditorsAndTheQuickCreatePopover)
         fields.show();
         saveEditingRender(fields, QStringLiteral("task-editing-fields"), scheme);
 
-        TaskTagPickerModel tagModel(store.context(), *task);
+        TaskTagPickerModel tagModel(screen.context, *task);
         tagModel.startAdding();
         tagModel.setNewName(QStringLiteral("Sprint 12"));
         TaskTagPickerPopover tagPopover(tagModel);

@@ -4,6 +4,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Store/ModelContext.h"
+#include "TestScreenContext.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
@@ -47,7 +48,7 @@ protected:
             return GitHubClient(value, transport, server.baseUrl());
         };
         store.context().setClock(syncClock);
-        return std::make_unique<TaskRepositorySync>(store.context(), task->stableID(), services);
+        return std::make_unique<TaskRepositorySync>(screen.context, task->stableID(), services);
     }
 
     void waitForSync(TaskRepositorySync& sync)
@@ -56,6 +57,7 @@ protected:
     }
 
     TestSupport::TestStore store;
+    TestSupport::TestScreenContext screen{store.context()};
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 12, 0)};
     TestSupport::LocalHttpServer server;
     Platform::NetworkHttpTransport transport;

@@ -5,6 +5,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "TempFolder.h"
+#include "TestScreenContext.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
@@ -22,12 +23,13 @@ protected:
         task = records.task();
         task->setTagsText(tagsText);
         store.context().setClock(laterClock);
-        picker = std::make_unique<TaskTagPickerModel>(store.context(), *task);
+        picker = std::make_unique<TaskTagPickerModel>(screen.context, *task);
         return *picker;
     }
 
     TestSupport::TempFolder folder;
     TestSupport::TestStore store{folder.file(QStringLiteral("tags.sqlite"))};
+    TestSupport::TestScreenContext screen{store.context()};
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 10, 12)};
     const QDateTime later = TestSupport::utc(2026, 3, 11, 9);
     const Platform::ManualClock laterClock{later};

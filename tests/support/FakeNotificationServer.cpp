@@ -13,8 +13,10 @@ const QString interfaceName = QStringLiteral("org.freedesktop.Notifications");
 
 } // namespace
 
-FakeNotificationServer::FakeNotificationServer(QDBusConnection connection, QStringList capabilities)
-    : m_connection(std::move(connection)), m_capabilities(std::move(capabilities))
+FakeNotificationServer::FakeNotificationServer(QDBusConnection connection, QStringList capabilities,
+                                               uint firstId)
+    : m_connection(std::move(connection)), m_capabilities(std::move(capabilities)),
+      m_lastId(firstId - 1)
 {
     m_connection.registerObject(objectPath, this, QDBusConnection::ExportAllSlots);
 }
@@ -56,6 +58,7 @@ void FakeNotificationServer::sendNotificationClosed(uint id, uint reason)
 
 QStringList FakeNotificationServer::GetCapabilities()
 {
+    ++m_capabilityRequests;
     return m_capabilities;
 }
 

@@ -25,9 +25,11 @@ public:
         QVariantMap hints;
     };
 
-    // `capabilities` is what GetCapabilities answers.
+    // `capabilities` is what GetCapabilities answers. Ids count on from `firstId`, so that a
+    // test can tell two servers' notifications apart.
     explicit FakeNotificationServer(QDBusConnection connection,
-                                    QStringList capabilities = {QStringLiteral("actions")});
+                                    QStringList capabilities = {QStringLiteral("actions")},
+                                    uint firstId = 1);
     ~FakeNotificationServer() override;
 
     // Takes the service's name; false when someone else has it.
@@ -36,6 +38,7 @@ public:
 
     const QList<Shown>& shown() const { return m_shown; }
     const QList<uint>& closeRequests() const { return m_closeRequests; }
+    int capabilityRequests() const { return m_capabilityRequests; }
 
     void sendActionInvoked(uint id, const QString& actionKey);
     void sendNotificationClosed(uint id, uint reason);
@@ -53,6 +56,7 @@ private:
     QList<Shown> m_shown;
     QList<uint> m_closeRequests;
     uint m_lastId = 0;
+    int m_capabilityRequests = 0;
 };
 
 } // namespace TestSupport

@@ -3,6 +3,7 @@
 #include "ActivityScreens/ActivityAppDetailModel.h"
 #include "ActivityScreens/SessionTexts.h"
 #include "ActivityScreens/Widgets/ActivitySessionGroupDelegate.h"
+#include "ActivityScreens/Widgets/ItemRowListModel.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppLogoView.h"
 #include "DesignSystem/Feedback/ToastHost.h"
@@ -21,7 +22,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,7 +89,7 @@ QWidget* metricSection(const ActivityAppDetailModel::MetricSection& section)
 
 ActivityAppDetailView::ActivityAppDetailView(std::unique_ptr<ActivityAppDetailModel> detail,
                                              QWidget* parent)
-    : QWidget(parent), m_detail(std::move(detail)), m_rows(new QStandardItemModel(this))
+    : QWidget(parent), m_detail(std::move(detail)), m_rows(new ItemRowListModel(this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 0);
@@ -239,17 +239,17 @@ void ActivityAppDetailView::refresh()
                              canUnify ? std::nullopt
                                       : std::optional(ActivityAppDetailModel::unifyDisabledReason));
     m_groups = m_detail->sessionGroups();
-    m_rows->clear();
+    QList<ItemRow> rows;
+    rows.reserve(m_groups.size());
     for (const ActivitySessionDisplayGroup& group : m_groups) {
-        auto* item = new QStandardItem;
-        item->setData(group.id, Qt::UserRole);
         QStringList sessions;
         for (const ActivitySegment* segment : group.segments)
             sessions << QStringLiteral("Selecionar sessão de ") + SessionTexts::timeRange(*segment);
-        item->setData(sessions.join(QStringLiteral("; ")), Qt::AccessibleTextRole);
-        item->setEditable(false);
-        m_rows->appendRow(item);
+        rows.push_back({group.id,
+                        {{Qt::UserRole, group.id},
+                         {Qt::AccessibleTextRole, sessions.join(QStringLiteral("; "))}}});
     }
+    m_rows->setItems(rows);
     m_noSessions->setVisible(m_groups.isEmpty());
     m_sessions->setVisible(!m_groups.isEmpty());
     m_toast->setMessage(m_detail->operationMessage());

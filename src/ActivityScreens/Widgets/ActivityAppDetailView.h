@@ -13,7 +13,7 @@ class ActivitySegment;
 class QLabel;
 class QListView;
 class QMenu;
-class QStandardItemModel;
+class ItemRowListModel;
 class QVBoxLayout;
 namespace DesignSystem {
 class AppActionButton;
@@ -52,7 +52,7 @@ private:
     QMenu* m_organiseMenu;
     QLabel* m_noSessions;
     QListView* m_sessions;
-    QStandardItemModel* m_rows;
+    ItemRowListModel* m_rows;
     DesignSystem::ToastMessage* m_toast;
     QString m_logoKey;
 };

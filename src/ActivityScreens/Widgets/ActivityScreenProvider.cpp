@@ -22,27 +22,10 @@
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Store/ModelContext.h"
+#include "Platform/Store/LiveQuery.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
-
-namespace {
-
-QList<ActivitySegment*> segmentsNewestFirst(Store::ModelContext& context)
-{
-    Store::FetchDescriptor<ActivitySegment> newestFirst;
-    newestFirst.sortBy = {{QStringLiteral("startedAt"), false}};
-    return context.fetch(newestFirst);
-}
-
-QList<AttributionCorrection*> correctionsNewestFirst(Store::ModelContext& context)
-{
-    Store::FetchDescriptor<AttributionCorrection> newestFirst;
-    newestFirst.sortBy = {{QStringLiteral("createdAt"), false}};
-    return context.fetch(newestFirst);
-}
-
-} // namespace
 
 ActivityScreenProvider::ActivityScreenProvider(ScreenHost& host,
                                                Platform::UserNotificationCenter& notificationCenter,
@@ -52,10 +35,18 @@ ActivityScreenProvider::ActivityScreenProvider(ScreenHost& host,
     : QObject(parent), m_host(host), m_defaults(defaults), m_tracker(std::move(tracker)),
       m_notifications(notificationCenter, defaults),
       m_ruleActions(std::make_unique<AttributionRuleActions>(host, m_notifications)),
-      m_segmentActions(std::make_unique<ActivitySegmentActions>(host))
+      m_segmentActions(std::make_unique<ActivitySegmentActions>(host)),
+      m_segments(host.screenContext().liveQuery<ActivitySegment>(
+          {.sortBy = {{QStringLiteral("startedAt"), false}}})),
+      m_corrections(host.screenContext().liveQuery<AttributionCorrection>(
+          {.sortBy = {{QStringLiteral("createdAt"), false}}})),
+      m_rules(host.screenContext().liveQuery<AttributionRule>(
+          {.sortBy = {{QStringLiteral("name"), true}}})),
+      m_appTotals(host.screenContext().liveQuery<ActivityAppUsageAggregate>()),
+      m_executionEvents(host.screenContext().liveQuery<RuleExecutionEvent>())
 {
     // A saved change (an action, the editor's automatic save) redraws what is on screen.
-    connect(&host.modelContext(), &Store::ModelContext::didSave, this, [this] {
+    connect(&host.screenContext(), &ScreenContext::saved, this, [this] {
         if (m_rulesView && m_rulesView->isVisible())
             refreshRulesPage();
         if (m_activityView && m_activityView->isVisible())
@@ -80,7 +71,7 @@ QWidget* ActivityScreenProvider::makePage(TaskFilter::Kind kind)
         return m_rulesView;
     }
     m_activityPage =
-        new ActivityTimelinePageModel(m_defaults, *this, m_host.modelContext().clock(), this);
+        new ActivityTimelinePageModel(m_defaults, *this, m_host.screenContext().clock(), this);
     m_activityView = new ActivityTimelineView(*m_activityPage);
     return m_activityView;
 }
@@ -112,12 +103,11 @@ void ActivityScreenProvider::refreshRulesPage()
 {
     if (!m_rulesPage)
         return;
-    Store::ModelContext& context = m_host.modelContext();
-    const QList<AttributionRule*> rules = AttributionRuleActions::rulesByName(context);
+    const QList<AttributionRule*>& rules = m_rules->results();
     AttributionRulesPageModel::Inputs inputs;
     inputs.rules = rules;
-    inputs.suggestions = IssueCommands::suggestAttributionRules(correctionsNewestFirst(context),
-                                                                rules, 2, 7, context.clock().now());
+    inputs.suggestions = IssueCommands::suggestAttributionRules(
+        m_corrections->results(), rules, 2, 7, m_host.screenContext().clock().now());
     inputs.tasks = m_host.queries().tasks();
     inputs.projects = m_host.queries().projects();
     if (const AttributionRule* selected = m_host.selectedRule())
@@ -130,7 +120,7 @@ void ActivityScreenProvider::refreshActivityPage()
     if (!m_activityPage)
         return;
     ActivityTimelinePageModel::Inputs inputs;
-    inputs.activitySegments = segmentsNewestFirst(m_host.modelContext());
+    inputs.activitySegments = m_segments->results();
     // What the tracker saw at its last heartbeat.
     if (const ActivityTracking* tracker = m_tracker()) {
         inputs.liveStatus = tracker->liveStatus();
@@ -179,20 +169,18 @@ QString ActivityScreenProvider::detailKey() const
 QWidget* ActivityScreenProvider::ruleDetail()
 {
     AttributionRule* rule = m_host.selectedRule();
-    Store::ModelContext& context = m_host.modelContext();
     const QString key = detailKey();
     if (key != m_detailKey || !m_detail) {
         dropDetail();
-        m_detail = new RuleDetailView(std::make_unique<RuleDetailModel>(*rule, context));
+        m_detail = new RuleDetailView(std::make_unique<RuleDetailModel>(*rule, m_host.writeGate()));
         m_detailKey = key;
     }
     auto* view = static_cast<RuleDetailView*>(m_detail.data());
     const QString stableID = rule->stableID();
-    Store::FetchDescriptor<RuleExecutionEvent> steps;
-    steps.predicate = [stableID](const RuleExecutionEvent& step) {
-        return step.ruleStableID() == stableID;
-    };
-    view->model().setExecutionEvents(context.fetch(steps));
+    QList<RuleExecutionEvent*> steps = m_executionEvents->results();
+    steps.removeIf(
+        [&stableID](const RuleExecutionEvent* step) { return step->ruleStableID() != stableID; });
+    view->model().setExecutionEvents(std::move(steps));
     view->setLists(m_host.queries().tasks(), m_host.queries().projects());
     view->refresh();
     return view;
@@ -205,14 +193,12 @@ QWidget* ActivityScreenProvider::appDetail()
     if (key != m_detailKey || !m_detail) {
         dropDetail();
         m_detail = new ActivityAppDetailView(std::make_unique<ActivityAppDetailModel>(
-            identity, m_defaults, *m_segmentActions, m_host.modelContext().clock()));
+            identity, m_defaults, *m_segmentActions, m_host.screenContext().clock()));
         m_detailKey = key;
     }
     auto* view = static_cast<ActivityAppDetailView*>(m_detail.data());
-    Store::ModelContext& context = m_host.modelContext();
-    view->detail().setInputs(
-        {segmentsNewestFirst(context), context.fetch<ActivityAppUsageAggregate>(),
-         AttributionRuleActions::rulesByName(context), m_host.queries().tasks()});
+    view->detail().setInputs({m_segments->results(), m_appTotals->results(), m_rules->results(),
+                              m_host.queries().tasks()});
     return view;
 }
 
@@ -231,7 +217,7 @@ QWidget* ActivityScreenProvider::segmentDetail()
     inputs.segment = segment;
     inputs.tasks = m_host.queries().tasks();
     inputs.projects = m_host.queries().projects();
-    for (AttributionCorrection* correction : correctionsNewestFirst(m_host.modelContext()))
+    for (AttributionCorrection* correction : m_corrections->results())
         if (correction->segment() == segment)
             inputs.corrections << correction;
     inputs.mergeCandidate = m_segmentActions->mergeCandidate(*segment);

@@ -13,6 +13,11 @@
 #include <memory>
 
 class ActivityAppDetailView;
+class ActivityAppUsageAggregate;
+class ActivitySegment;
+class AttributionCorrection;
+class AttributionRule;
+class RuleExecutionEvent;
 class ActivitySegmentActions;
 class ActivitySegmentDetailView;
 class ActivityTimelinePageModel;
@@ -24,6 +29,9 @@ class ActivityTracking;
 class QWidget;
 class RuleDetailView;
 class ScreenHost;
+namespace Store {
+template <class T> class LiveQuery;
+}
 namespace Platform {
 class UserDefaults;
 class UserNotificationCenter;
@@ -76,6 +84,12 @@ private:
     RuleNotificationScheduler m_notifications;
     std::unique_ptr<AttributionRuleActions> m_ruleActions;
     std::unique_ptr<ActivitySegmentActions> m_segmentActions;
+    // What the pages and details show, current after every save.
+    std::unique_ptr<Store::LiveQuery<ActivitySegment>> m_segments;          // newest first
+    std::unique_ptr<Store::LiveQuery<AttributionCorrection>> m_corrections; // newest first
+    std::unique_ptr<Store::LiveQuery<AttributionRule>> m_rules;             // by name
+    std::unique_ptr<Store::LiveQuery<ActivityAppUsageAggregate>> m_appTotals;
+    std::unique_ptr<Store::LiveQuery<RuleExecutionEvent>> m_executionEvents;
     AttributionRulesPageModel* m_rulesPage = nullptr;
     // The content column owns the pages and may delete them first when the window goes.
     QPointer<AttributionRulesView> m_rulesView;

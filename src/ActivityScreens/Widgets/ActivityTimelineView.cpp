@@ -4,6 +4,7 @@
 #include "ActivityScreens/ActivityWindow.h"
 #include "ActivityScreens/SessionTexts.h"
 #include "ActivityScreens/Widgets/ActivityAppCardDelegate.h"
+#include "ActivityScreens/Widgets/ItemRowListModel.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Controls/TrackingStatusWidgets.h"
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -46,7 +46,7 @@ QWidget* promptRow(const QString& text, const QString& button, std::function<voi
 } // namespace
 
 ActivityTimelineView::ActivityTimelineView(ActivityTimelinePageModel& page, QWidget* parent)
-    : QWidget(parent), m_page(page), m_rows(new QStandardItemModel(this))
+    : QWidget(parent), m_page(page), m_rows(new ItemRowListModel(this))
 {
     auto* actions = new QWidget;
     auto* actionRow = new QHBoxLayout(actions);
@@ -162,23 +162,23 @@ void ActivityTimelineView::refresh()
     m_automationPrompt->setVisible(m_page.showsBrowserAutomationPrompt());
 
     const QList<ActivityAppGroup> groups = m_page.groupedByApp();
-    m_rows->clear();
+    QList<ItemRow> cards;
+    cards.reserve(groups.size());
     for (const ActivityAppGroup& group : groups) {
-        auto* item = new QStandardItem;
         QStringList metrics;
         for (const auto& [value, label] : SessionTexts::cardMetrics(group))
             metrics << value << label;
-        item->setData(group.identity, ActivityAppCardDelegate::IdentityRole);
-        item->setData(group.appName, ActivityAppCardDelegate::NameRole);
-        item->setData(group.bundleId, ActivityAppCardDelegate::BundleRole);
-        item->setData(metrics, ActivityAppCardDelegate::MetricsRole);
-        item->setData(m_page.isSelected(group), ActivityAppCardDelegate::SelectedRole);
-        item->setData(SessionTexts::cardAccessibilityLabel(group), Qt::AccessibleTextRole);
-        item->setData(QStringLiteral("Abre os detalhes do aplicativo"),
-                      Qt::AccessibleDescriptionRole);
-        item->setEditable(false);
-        m_rows->appendRow(item);
+        cards.push_back(
+            {group.identity,
+             {{ActivityAppCardDelegate::IdentityRole, group.identity},
+              {ActivityAppCardDelegate::NameRole, group.appName},
+              {ActivityAppCardDelegate::BundleRole, group.bundleId},
+              {ActivityAppCardDelegate::MetricsRole, metrics},
+              {ActivityAppCardDelegate::SelectedRole, m_page.isSelected(group)},
+              {Qt::AccessibleTextRole, SessionTexts::cardAccessibilityLabel(group)},
+              {Qt::AccessibleDescriptionRole, QStringLiteral("Abre os detalhes do aplicativo")}}});
     }
+    m_rows->setItems(cards);
     m_cards->parentWidget()->setVisible(!groups.isEmpty());
     m_empty->setVisible(groups.isEmpty());
     m_emptyText->setText(m_page.emptyDescription());

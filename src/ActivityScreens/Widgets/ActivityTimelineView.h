@@ -11,7 +11,7 @@
 class ActivityTimelinePageModel;
 class QLabel;
 class QListView;
-class QStandardItemModel;
+class ItemRowListModel;
 class QAbstractButton;
 class QMenu;
 namespace DesignSystem {
@@ -41,7 +41,7 @@ private:
     void layoutGrid();
 
     ActivityTimelinePageModel& m_page;
-    QStandardItemModel* m_rows;
+    ItemRowListModel* m_rows;
     QListView* m_cards;
     QAbstractButton* m_windowMenu;
     QMenu* m_windowChoices;

@@ -1,5 +1,6 @@
 #include "ActivityScreens/Widgets/RuleDetailView.h"
 
+#include "ActivityScreens/Widgets/ItemRowListModel.h"
 #include "ActivityScreens/Widgets/RuleRowFrame.h"
 
 #include "ActivityScreens/Widgets/RuleLogicPicker.h"
@@ -26,7 +27,6 @@
 #include <QListView>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -52,7 +52,7 @@ QScrollArea* scrolling(QWidget* content)
 } // namespace
 
 RuleDetailView::RuleDetailView(std::unique_ptr<RuleDetailModel> model, QWidget* parent)
-    : QWidget(parent), m_model(std::move(model)), m_historyRows(new QStandardItemModel(this))
+    : QWidget(parent), m_model(std::move(model)), m_historyRows(new ItemRowListModel(this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -310,18 +310,21 @@ void RuleDetailView::refresh()
 void RuleDetailView::refreshHistory()
 {
     m_groups = m_model->historyGroups();
-    m_historyRows->clear();
+    // A row carries its group's place in m_groups, which is made anew each time, so every row
+    // that stays is drawn again.
+    QList<ItemRow> rows;
+    rows.reserve(m_groups.size());
     for (const RuleExecutionGroup& group : m_groups) {
-        auto* item = new QStandardItem;
-        item->setData(QVariant::fromValue(static_cast<const void*>(&group)), Qt::UserRole);
+        ItemRow row{group.id,
+                    {{Qt::UserRole, QVariant::fromValue(static_cast<const void*>(&group))}}};
         if (!group.events.isEmpty())
-            item->setData(group.events.first()->appName() + QStringLiteral(", ") +
-                              formattedPTBR(group.events.first()->occurredAt(),
-                                            DateStyle::abbreviated, TimeStyle::standard),
-                          Qt::AccessibleTextRole);
-        item->setEditable(false);
-        m_historyRows->appendRow(item);
+            row.values.insert(Qt::AccessibleTextRole,
+                              group.events.first()->appName() + QStringLiteral(", ") +
+                                  formattedPTBR(group.events.first()->occurredAt(),
+                                                DateStyle::abbreviated, TimeStyle::standard));
+        rows.push_back(std::move(row));
     }
+    m_historyRows->setItems(rows);
     m_historyEmpty->setVisible(m_groups.isEmpty());
     m_history->setVisible(!m_groups.isEmpty());
     if (auto* name = findChild<QLabel*>(QStringLiteral("historyRuleName")))

@@ -14,7 +14,7 @@ class RuleAction;
 class RuleTrigger;
 class QListView;
 class QStackedWidget;
-class QStandardItemModel;
+class ItemRowListModel;
 class QVBoxLayout;
 namespace DesignSystem {
 class AppIconButton;
@@ -56,7 +56,7 @@ private:
     QVBoxLayout* m_editorColumn;
     QWidget* m_historyEmpty;
     QListView* m_history;
-    QStandardItemModel* m_historyRows;
+    ItemRowListModel* m_historyRows;
     QList<RuleExecutionGroup> m_groups;
     QWidget* m_figures = nullptr;
 };

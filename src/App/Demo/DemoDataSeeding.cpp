@@ -43,6 +43,8 @@ DemoSeedingOutcome demoStoreUnreadable(const Store::StoreError& error)
 DemoDataSeeding::DemoDataSeeding(Store::ModelContext& modelContext, std::function<QDateTime()> now)
     : m_modelContext(modelContext), m_now(std::move(now))
 {
+    if (!m_now)
+        m_now = [&modelContext] { return modelContext.clock().now(); };
 }
 
 DemoSeedingOutcome DemoDataSeeding::seedDemoData()

@@ -49,9 +49,9 @@ public:
     static inline const QStringList baselineWindowTitles = {QStringLiteral("Orv-Velmo - Dashboard"),
                                                             QStringLiteral("Ov Velmo - Dashboard")};
 
-    explicit DemoDataSeeding(
-        Store::ModelContext& modelContext,
-        std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); });
+    // Without `now`, the sample is stamped with the context's clock.
+    explicit DemoDataSeeding(Store::ModelContext& modelContext,
+                             std::function<QDateTime()> now = {});
 
     DemoSeedingOutcome seedDemoData();
 

@@ -16,6 +16,7 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
@@ -113,7 +114,7 @@ void MainWindowLifecycle::windowShown(bool isKey)
             NoActiveTaskNotificationScheduler::schedule(
                 NoActiveTaskNotificationTrigger::launch, m_state.queries().tasks(),
                 m_services.notificationCenter, Platform::UserDefaults::standard(), false,
-                TaskCalendar::current(), m_state.modelContext().clock().now().toLocalTime());
+                TaskCalendar::current(), m_state.screenContext().clock().now().toLocalTime());
         }
         startStartupTask();
         runIfPresent(m_work.checkForAppUpdate);
@@ -273,7 +274,7 @@ void MainWindowLifecycle::followTrackingSwitches()
             NoActiveTaskNotificationTrigger::recorderResume, m_state.queries().tasks(),
             m_services.notificationCenter, Platform::UserDefaults::standard(),
             m_services.flags.isIsolated(), TaskCalendar::current(),
-            m_state.modelContext().clock().now().toLocalTime());
+            m_state.screenContext().clock().now().toLocalTime());
     if (tracker && before.privateModeEnabled != now.privateModeEnabled)
         tracker->pulse();
 }

@@ -56,7 +56,9 @@ public:
     TimelineMeetingSubmissionPhase meetingPhase() const;
     TimelineMeetingSubmission* meetingSubmission() const { return m_meetingSubmission; }
 
-    Store::ModelContext& modelContext() const override { return m_modelContext; }
+    // The window's own store context, for what the window itself runs (its toolbar, the
+    // local-data actions); screens read and write through screenContext().
+    Store::ModelContext& modelContext() const { return m_modelContext; }
     WorkspaceQueries& queries() const override { return *m_queries; }
     WriteGate& writeGate() const override;
     ScreenContext& screenContext() const override { return *m_screenContext; }

@@ -42,11 +42,12 @@ std::optional<QString> ToolbarPopoverActions::createTag(const TagEditorDraft& dr
 
 void ToolbarPopoverActions::changeTagColorFromToolbar(TagDefinition& tag, const QString& colorName)
 {
-    if (!m_state.writeGate().permit() || !ProjectPalette::isPaletteName(colorName))
+    if (!ProjectPalette::isPaletteName(colorName))
         return;
-    tag.setColorName(colorName);
-    tag.setUpdatedAt(m_state.modelContext().clock().now());
-    m_state.writeGate().save();
+    m_state.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        tag.setColorName(colorName);
+        tag.setUpdatedAt(store.clock().now());
+    });
 }
 
 void ToolbarPopoverActions::selectTagFromToolbar(const TagDefinition& tag)

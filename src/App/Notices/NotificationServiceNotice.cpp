@@ -4,11 +4,13 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 
-void NotificationServiceNotice::deliveryFailed()
+void NotificationServiceNotice::deliveryFailed(const QString& title, const QString& body)
 {
-    if (m_told)
-        return;
-    m_told = true;
-    AppNotifications::record(title, body, AppNotificationSource::system, m_context.clock().now(),
-                             m_context);
+    const QDateTime now = m_context.clock().now();
+    if (!m_told) {
+        m_told = true;
+        AppNotifications::record(NotificationServiceNotice::title, NotificationServiceNotice::body,
+                                 AppNotificationSource::system, now, m_context);
+    }
+    AppNotifications::record(title, body, AppNotificationSource::system, now, m_context);
 }

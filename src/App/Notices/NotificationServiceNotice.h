@@ -1,6 +1,6 @@
 // Tells the user, once a run, that the desktop showed none of the app's notifications because
-// no notification service answered: a notice in the window's bell, where they can still be
-// read. Later failures of the same run add nothing.
+// no notification service answered: a notice in the window's bell, where each notification
+// that could not be shown is kept too.
 #pragma once
 
 #include <QString>
@@ -18,8 +18,8 @@ public:
 
     explicit NotificationServiceNotice(Store::ModelContext& context) : m_context(context) {}
 
-    // A notification could not be shown.
-    void deliveryFailed();
+    // A notification with this title and body could not be shown.
+    void deliveryFailed(const QString& title, const QString& body);
 
 private:
     Store::ModelContext& m_context;

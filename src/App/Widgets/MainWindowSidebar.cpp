@@ -3,6 +3,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/SidebarItems.h"
 #include "App/Widgets/SidebarDestinationRow.h"
+#include "Commands/WriteGate.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/SidebarRow.h"
@@ -207,9 +208,15 @@ void MainWindowSidebar::rebuildProjectRows()
         auto* pin = new DesignSystem::AppIconButton(
             pinned ? QStringLiteral("Desafixar da sidebar") : QStringLiteral("Fixar na sidebar"),
             pinned ? QStringLiteral("pin.fill") : QStringLiteral("pin"), options,
+            // Later: the save redraws these rows, this button's among them.
             [this, project] {
-                project->setIsPinned(!project->isPinned());
-                project->setUpdatedAt(m_state.modelContext().clock().now());
+                m_state.later([this, project] {
+                    m_state.writeGate().run(WriteGate::saveFailedText,
+                                            [project](Store::ModelContext& store) {
+                                                project->setIsPinned(!project->isPinned());
+                                                project->setUpdatedAt(store.clock().now());
+                                            });
+                });
             },
             line);
         pin->setAccessibleName(

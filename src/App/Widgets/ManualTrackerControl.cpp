@@ -19,6 +19,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -70,7 +71,8 @@ QWidget* symbolAndText(const QString& systemImage, TintedLabel* text, const Adap
 ManualTrackerControl::ManualTrackerControl(MainWindowState& state, Platform::UserDefaults& defaults,
                                            QWidget* parent)
     : QWidget(parent), m_state(state), m_defaults(defaults),
-      m_sessions(state.modelContext(), {.sortBy = {{QStringLiteral("startedAt"), true}}})
+      m_sessions(state.screenContext().liveQuery<ActiveTaskSession>(
+          {.sortBy = {{QStringLiteral("startedAt"), true}}}))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -133,7 +135,7 @@ ManualTrackerControl::ManualTrackerControl(MainWindowState& state, Platform::Use
         refresh();
     });
     connect(&m_state, &MainWindowState::changed, this, &ManualTrackerControl::refresh);
-    connect(&m_sessions, &Store::LiveQueryBase::changed, this, &ManualTrackerControl::refresh);
+    connect(m_sessions.get(), &Store::LiveQueryBase::changed, this, &ManualTrackerControl::refresh);
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key == TrackerPreferences::pausedTaskStableIDKey)
             refresh();
@@ -146,7 +148,7 @@ ManualTrackerControl::~ManualTrackerControl() = default;
 const QList<IssueTask*>& ManualTrackerControl::todayTasks()
 {
     const TaskCalendar calendar = TaskCalendar::current();
-    const QDateTime now = m_state.modelContext().clock().now().toLocalTime();
+    const QDateTime now = m_state.screenContext().clock().now().toLocalTime();
     if (m_todayTasksDay && m_todayTasksDay->contains(now) &&
         m_todayTasksZone == calendar.timeZone())
         return m_todayTasks;
@@ -160,7 +162,7 @@ const QList<IssueTask*>& ManualTrackerControl::todayTasks()
 
 void ManualTrackerControl::refresh()
 {
-    m_shown = ManualTrackerControlState::make(m_sessions.results(), m_state.queries().tasks(),
+    m_shown = ManualTrackerControlState::make(m_sessions->results(), m_state.queries().tasks(),
                                               TrackerPreferences::pausedTaskStableID(m_defaults),
                                               todayTasks());
     using Kind = ManualTrackerControlState::Kind;
@@ -219,7 +221,7 @@ void ManualTrackerControl::showElapsed()
 {
     if (m_shown.kind != ManualTrackerControlState::Kind::running)
         return;
-    const QDateTime now = m_state.modelContext().clock().now();
+    const QDateTime now = m_state.screenContext().clock().now();
     m_elapsed->setText(ManualTrackerControlState::elapsedText(*m_shown.session, now));
     const qint64 intoSecond = std::max<qint64>(m_shown.session->startedAt().msecsTo(now), 0) % 1000;
     m_tick.start(int(1000 - intoSecond));
@@ -233,8 +235,8 @@ bool ManualTrackerControl::trackingEnabled() const
 
 QList<ActiveTaskSession*> ManualTrackerControl::currentSessions()
 {
-    m_sessions.refresh();
-    return m_sessions.results();
+    m_sessions->refresh();
+    return m_sessions->results();
 }
 
 void ManualTrackerControl::pause()
@@ -257,7 +259,7 @@ void ManualTrackerControl::stop()
     if (sessions.isEmpty())
         return;
     ManualTimerController::stop(*sessions.first(), m_state.modelContext(), trackingEnabled(),
-                                m_state.modelContext().clock().now(), m_defaults);
+                                m_state.screenContext().clock().now(), m_defaults);
     written();
 }
 
@@ -268,7 +270,7 @@ void ManualTrackerControl::start(IssueTask* task)
         !m_state.writeGate().permit())
         return;
     ManualTimerController::start(*task, currentSessions(), m_state.modelContext(),
-                                 trackingEnabled(), m_state.modelContext().clock().now(),
+                                 trackingEnabled(), m_state.screenContext().clock().now(),
                                  m_defaults);
     written();
 }
@@ -283,7 +285,7 @@ void ManualTrackerControl::clearPausedTask()
 // picked again, so they show at once.
 void ManualTrackerControl::written()
 {
-    m_sessions.refresh();
+    m_sessions->refresh();
     m_todayTasksDay.reset();
     refresh();
 }

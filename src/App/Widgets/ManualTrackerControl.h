@@ -12,6 +12,8 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Store/LiveQuery.h"
 
+#include <memory>
+
 #include <QTimer>
 #include <QWidget>
 
@@ -65,7 +67,7 @@ private:
 
     MainWindowState& m_state;
     Platform::UserDefaults& m_defaults;
-    Store::LiveQuery<ActiveTaskSession> m_sessions;
+    std::unique_ptr<Store::LiveQuery<ActiveTaskSession>> m_sessions;
     ManualTrackerControlState m_shown;
     QList<IssueTask*> m_todayTasks;
     // The day and zone today's tasks were picked for; none until picked, and after a change.

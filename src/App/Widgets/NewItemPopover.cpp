@@ -4,7 +4,8 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
-#include "Platform/Store/ModelContext.h"
+#include "Platform/Core/Clock.h"
+#include "Screens/ScreenContext.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/Widgets/AskVelmoTaskForm.h"
@@ -26,10 +27,10 @@ NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreation& taskCreatio
         [&taskCreation](const QuickTaskRequest& request) {
             return taskCreation.createTaskFromPopover(request);
         },
-        {.clock = state.modelContext().clock()}, this);
+        {.clock = state.screenContext().clock()}, this);
     auto makeCaptureForm =
         [this, projects, &taskCreation, &languageModel,
-         &clock = state.modelContext().clock()](std::function<void()> back) -> QWidget* {
+         &clock = state.screenContext().clock()](std::function<void()> back) -> QWidget* {
         m_captureModel = new AskVelmoTaskFormModel(
             projects,
             [this, &taskCreation](const NLTaskParsing::ParsedTask& parsed) {

@@ -127,7 +127,9 @@ void Orv_VelmoApp::installNotificationHandling()
             qobject_cast<Platform::FreedesktopNotificationCenter*>(m_notificationCenter.get())) {
         m_serviceNotice = std::make_unique<NotificationServiceNotice>(m_container->mainContext());
         connect(desktop, &Platform::FreedesktopNotificationCenter::deliveryFailed, this,
-                [this] { m_serviceNotice->deliveryFailed(); });
+                [this](const Platform::NotificationRequest& request) {
+                    m_serviceNotice->deliveryFailed(request.content.title, request.content.body);
+                });
     }
 }
 

@@ -6,8 +6,9 @@
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 
@@ -70,7 +71,7 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
     if (m_view)
         return m_view;
     Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
-    const Platform::Clock& clock = m_host.modelContext().clock();
+    const Platform::Clock& clock = m_host.screenContext().clock();
     ConnectedServices& services = m_services;
     const TaskCalendar calendar = TaskCalendar::current();
     m_loading = std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{

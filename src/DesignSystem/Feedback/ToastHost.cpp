@@ -20,12 +20,14 @@ static constexpr int bottomMargin = 16;
 static constexpr int shadowRoom = 10;
 
 ToastHost::ToastHost(QWidget* host, QList<AppToastSource> sources)
-    : QWidget(host), m_sources(std::move(sources)), m_presence(new AnimatedValue(0, 300, this))
+    : QWidget(host), m_sources(std::move(sources)), m_timer(new QTimer(this)),
+      m_presence(new AnimatedValue(0, 300, this))
 {
+    m_timer->setObjectName(QLatin1String(shownTimeTimerName));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(textFont(TextStyle::callout));
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &ToastHost::timerEnded);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &ToastHost::timerEnded);
     connect(m_presence, &AnimatedValue::changed, this, qOverload<>(&QWidget::update));
     for (const AppToastSource& source : m_sources) {
         if (source.message)
@@ -72,13 +74,13 @@ void ToastHost::refresh()
         clearShown();
     m_shownIndex = active;
     if (!active) {
-        m_timer.stop();
+        m_timer->stop();
         m_presence->animateTo(0);
         hide();
         return;
     }
     m_shownText = *text;
-    m_timer.start(std::max(0, m_sources[*active].durationMs));
+    m_timer->start(std::max(0, m_sources[*active].durationMs));
     setAccessibleName(m_shownText);
     layoutOverHost();
     show();
@@ -100,7 +102,7 @@ void ToastHost::clearShown()
     const AppToastSource& source = m_sources[*m_shownIndex];
     const QString text = m_shownText;
     m_shownIndex.reset();
-    m_timer.stop();
+    m_timer->stop();
     if (source.message && source.message->message() == text)
         source.message->setMessage(std::nullopt);
 }

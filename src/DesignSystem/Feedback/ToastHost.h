@@ -2,6 +2,7 @@
 // that has one. A toast stays for its source's duration and then clears that source's message;
 // a new text restarts the time, and a source earlier in the list that gets a message takes over
 // at once, dropping the one on show. When the host goes away, the message on show is cleared.
+// The time on show is a child timer named `shownTimeTimerName`, which a test can end at will.
 #pragma once
 
 #include "DesignSystem/Feedback/AppToast.h"
@@ -17,6 +18,8 @@ class AnimatedValue;
 class ToastHost : public QWidget {
     Q_OBJECT
 public:
+    static constexpr const char* shownTimeTimerName = "toastShownTime";
+
     ToastHost(QWidget* host, QList<AppToastSource> sources);
     ~ToastHost() override;
 
@@ -39,7 +42,7 @@ private:
     QList<AppToastSource> m_sources;
     std::optional<int> m_shownIndex;
     QString m_shownText;
-    QTimer m_timer;
+    QTimer* m_timer;
     AnimatedValue* m_presence;
     bool m_isRefreshing = false;
 };

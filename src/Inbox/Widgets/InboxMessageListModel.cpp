@@ -2,40 +2,55 @@
 
 #include "Inbox/InboxPresentation.h"
 
-void InboxMessageListModel::setRows(QList<InboxPageModel::Row> rows)
+namespace {
+
+// What a row draws or reads aloud; a row whose values are the same needs no repaint.
+bool drawsTheSame(const InboxPageModel::Row& a, const InboxPageModel::Row& b)
 {
-    // Same messages in the same order: the rows change in place and the view keeps its current
-    // item and scroll position.
-    const bool sameMessages =
-        std::equal(rows.begin(), rows.end(), m_rows.begin(), m_rows.end(),
-                   [](const auto& a, const auto& b) { return a.message.id() == b.message.id(); });
-    if (sameMessages) {
-        m_rows = std::move(rows);
-        if (!m_rows.isEmpty())
-            emit dataChanged(index(0), index(int(m_rows.size()) - 1));
-        return;
+    const InboxMessage& x = a.message;
+    const InboxMessage& y = b.message;
+    return x.from == y.from && x.subject == y.subject && x.snippet == y.snippet &&
+           x.date == y.date && x.sortDate == y.sortDate && x.unread == y.unread &&
+           x.provider == y.provider && x.unsubscribePlan == y.unsubscribePlan &&
+           a.category == b.category && a.isNewsletterAssigned == b.isNewsletterAssigned &&
+           a.hasSenderAddress == b.hasSenderAddress && a.isUnsubscribing == b.isUnsubscribing &&
+           a.remoteActionsDisabled == b.remoteActionsDisabled;
+}
+
+} // namespace
+
+void InboxMessageListModel::setRows(const QList<InboxPageModel::Row>& rows)
+{
+    QList<QString> ids;
+    ids.reserve(rows.size());
+    QHash<QString, InboxPageModel::Row> incoming;
+    incoming.reserve(rows.size());
+    for (const InboxPageModel::Row& row : rows) {
+        ids.push_back(row.message.id());
+        incoming.insert(ids.back(), row);
     }
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
+    const QHash<QString, InboxPageModel::Row> shown = m_content;
+    // The leaving rows stay readable until their removal is signalled.
+    for (auto it = incoming.cbegin(); it != incoming.cend(); ++it)
+        m_content.insert(it.key(), it.value());
+    Platform::RowListModel<QString>::setRows(ids, [&](const QString& id) {
+        const auto before = shown.constFind(id);
+        return before == shown.cend() || !drawsTheSame(*before, incoming.value(id));
+    });
+    m_content = std::move(incoming);
 }
 
 const InboxPageModel::Row* InboxMessageListModel::rowAt(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
+    if (row < 0 || row >= rows().size())
+        return nullptr;
+    const auto found = m_content.constFind(rows()[row]);
+    return found == m_content.cend() ? nullptr : &*found;
 }
 
 int InboxMessageListModel::rowOf(const QString& messageID) const
 {
-    for (int row = 0; row < m_rows.size(); ++row)
-        if (m_rows[row].message.id() == messageID)
-            return row;
-    return -1;
-}
-
-int InboxMessageListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return int(rows().indexOf(messageID));
 }
 
 QVariant InboxMessageListModel::data(const QModelIndex& index, int role) const

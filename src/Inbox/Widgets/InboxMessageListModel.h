@@ -1,26 +1,29 @@
 // The inbox list's rows for the view: one item per visible message, named for screen readers
-// by its sender, subject, read state, provider and category.
+// by its sender, subject, read state, provider and category. Rows are the messages by identity,
+// so archiving one message removes its row alone and the view keeps its current item and scroll
+// position; a row whose drawn values changed is signalled as changed in place.
 #pragma once
 
 #include "Inbox/InboxPageModel.h"
+#include "Platform/Core/RowListModel.h"
 
-#include <QAbstractListModel>
+#include <QHash>
 
-class InboxMessageListModel final : public QAbstractListModel {
+class InboxMessageListModel final : public Platform::RowListModel<QString> {
     Q_OBJECT
 public:
     enum Role { MessageIDRole = Qt::UserRole + 1 };
 
-    using QAbstractListModel::QAbstractListModel;
+    using Platform::RowListModel<QString>::RowListModel;
 
-    void setRows(QList<InboxPageModel::Row> rows);
+    void setRows(const QList<InboxPageModel::Row>& rows);
     const InboxPageModel::Row* rowAt(int row) const;
     // The row of the message, or -1.
     int rowOf(const QString& messageID) const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QList<InboxPageModel::Row> m_rows;
+    // Every row shown, by message id; during a change also those leaving.
+    QHash<QString, InboxPageModel::Row> m_content;
 };

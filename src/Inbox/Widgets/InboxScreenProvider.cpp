@@ -10,9 +10,10 @@
 #include "Inbox/Widgets/InboxView.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 
 #include <QDesktopServices>
@@ -70,7 +71,7 @@ QWidget* InboxScreenProvider::makePage(TaskFilter::Kind)
 {
     if (m_view)
         return m_view;
-    const Platform::Clock& clock = m_host.modelContext().clock();
+    const Platform::Clock& clock = m_host.screenContext().clock();
     m_access = std::make_unique<AccountMailAccess>(
         m_services.google(), m_services.microsoft(), m_services.credentials(),
         m_services.transport(), m_defaults, m_endpoints.gmailApiBase, m_endpoints.microsoft);
@@ -202,7 +203,7 @@ void InboxScreenProvider::openTaskReview(const InboxMessage& message)
 {
     delete m_reviewSheet.data();
     m_reviewModel = std::make_unique<EmailTaskReviewModel>(message, *m_access,
-                                                           m_host.modelContext().clock().now(),
+                                                           m_host.screenContext().clock().now(),
                                                            QTimeZone::systemTimeZone(), m_flags);
     m_reviewSheet = new EmailTaskReviewSheet(*m_reviewModel, m_createTask, m_view);
     m_reviewSheet->setAttribute(Qt::WA_DeleteOnClose);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace Platform {
 
@@ -21,6 +22,9 @@ constexpr qint64 longestWaitMs = 60 * 1000;
 // The protocol's key for a click on the notification itself, which is also our
 // default-action identifier.
 constexpr const char* defaultActionKey = UserNotificationCenter::defaultActionIdentifier;
+
+// The protocol's highest urgency, a byte: shown until the user closes it.
+constexpr uchar criticalUrgency = 2;
 
 FreedesktopNotification shownForm(const NotificationRequest& request,
                                   const NotificationCategory* category, uint replacesId)
@@ -36,6 +40,11 @@ FreedesktopNotification shownForm(const NotificationRequest& request,
     }
     // Ties the notification to the desktop entry: its icon, name and the user's settings for it.
     shown.hints.insert(QStringLiteral("desktop-entry"), QLatin1String(ApplicationIdentity::id));
+    if (category) {
+        shown.hints.insert(QStringLiteral("category"), QStringLiteral("x-") + category->identifier);
+        if (category->timeSensitive)
+            shown.hints.insert(QStringLiteral("urgency"), QVariant::fromValue(criticalUrgency));
+    }
     if (request.content.sound == NotificationSound::Default)
         shown.hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
     else
@@ -51,9 +60,11 @@ NotificationRequest deliveredForm(const ScheduledNotification& entry, const QDat
     NotificationRequest request = entry.request;
     if (entry.fireDate.secsTo(now) < lateAfterSeconds)
         return request;
-    const QString time = entry.fireDate.date() == now.date()
-                             ? entry.fireDate.toString(QStringLiteral("HH:mm"))
-                             : entry.fireDate.toString(QStringLiteral("dd/MM, HH:mm"));
+    // Read back from the file the date is in UTC; the user reads the time of their zone.
+    const QDateTime fireDate = entry.fireDate.toLocalTime();
+    const QString time = fireDate.date() == now.toLocalTime().date()
+                             ? fireDate.toString(QStringLiteral("HH:mm"))
+                             : fireDate.toString(QStringLiteral("dd/MM, HH:mm"));
     const QString mark = QStringLiteral("Com atraso — o horário era %1.").arg(time);
     request.content.body =
         request.content.body.isEmpty() ? mark : request.content.body + QLatin1Char('\n') + mark;
@@ -77,11 +88,15 @@ FreedesktopNotificationCenter::FreedesktopNotificationCenter(const QString& sche
     connect(m_service, &FreedesktopNotificationService::ownerChanged, this, [this] {
         m_shown.clear();
         m_shownIds.clear();
+        saveOrReport();
     });
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &FreedesktopNotificationCenter::fireDue);
     loadSchedule();
     armTimer();
+    // After the caller has set the categories, whose buttons they show.
+    QMetaObject::invokeMethod(this, &FreedesktopNotificationCenter::showAgainWhatTheLastRunLeft,
+                              Qt::QueuedConnection);
 }
 
 FreedesktopNotificationCenter::~FreedesktopNotificationCenter() = default;
@@ -90,7 +105,9 @@ void FreedesktopNotificationCenter::loadSchedule()
 {
     auto read = NotificationScheduleFile::read(m_schedulePath);
     if (read.ok()) {
-        m_schedule = NotificationSchedule(std::move(read).value());
+        NotificationScheduleDocument document = std::move(read).value();
+        m_schedule = NotificationSchedule(std::move(document.pending));
+        m_leftByLastRun = std::move(document.shown);
         return;
     }
     // Kept aside (in place of one kept so before) rather than overwritten by the next change.
@@ -100,17 +117,36 @@ void FreedesktopNotificationCenter::loadSchedule()
     QFile::rename(m_schedulePath, aside);
 }
 
+// Their buttons would answer the last run's bus name: each is taken off and shown anew, as
+// it was, with its first delivery time.
+void FreedesktopNotificationCenter::showAgainWhatTheLastRunLeft()
+{
+    QList<ShownNotification> left = std::exchange(m_leftByLastRun, {});
+    if (left.isEmpty())
+        return;
+    // Written without them at once: one that cannot be shown now is not shown twice later.
+    saveOrReport();
+    std::stable_sort(left.begin(), left.end(),
+                     [](const auto& a, const auto& b) { return a.deliveredAt < b.deliveredAt; });
+    for (const ShownNotification& shown : left) {
+        m_service->closeIfShownBy(shown.server, shown.notificationID);
+        deliver(shown.request, shown.deliveredAt);
+    }
+}
+
 QFuture<NotificationAuthorizationStatus> FreedesktopNotificationCenter::authorizationStatus()
 {
-    return m_service->answersActions().then([](bool answers) {
-        return answers ? NotificationAuthorizationStatus::Authorized
-                       : NotificationAuthorizationStatus::NotDetermined;
-    });
+    return QtFuture::makeReadyFuture(NotificationAuthorizationStatus::Authorized);
 }
 
 QFuture<bool> FreedesktopNotificationCenter::requestAuthorization()
 {
-    return m_service->answersActions();
+    return QtFuture::makeReadyFuture(true);
+}
+
+QFuture<NotificationDesktopSupport> FreedesktopNotificationCenter::desktopSupport()
+{
+    return m_service->support();
 }
 
 Result<void, NotificationError>
@@ -150,6 +186,17 @@ void FreedesktopNotificationCenter::removePendingRequests(const QStringList& ide
 
 void FreedesktopNotificationCenter::removeDeliveredNotifications(const QStringList& identifiers)
 {
+    // Ones the last run left, not shown again yet, are only taken off.
+    const auto withdrawn = std::stable_partition(
+        m_leftByLastRun.begin(), m_leftByLastRun.end(), [&](const ShownNotification& left) {
+            return !identifiers.contains(left.request.identifier);
+        });
+    if (withdrawn != m_leftByLastRun.end()) {
+        for (auto it = withdrawn; it != m_leftByLastRun.end(); ++it)
+            m_service->closeIfShownBy(it->server, it->notificationID);
+        m_leftByLastRun.erase(withdrawn, m_leftByLastRun.end());
+        saveOrReport();
+    }
     for (const QString& identifier : identifiers) {
         const uint shownID = m_shownIds.value(identifier, 0);
         // One still on its way is closed as soon as its id arrives, unless that is the id
@@ -167,13 +214,23 @@ void FreedesktopNotificationCenter::removeDeliveredNotifications(const QStringLi
 
 void FreedesktopNotificationCenter::removeAllDeliveredNotifications()
 {
-    removeDeliveredNotifications(m_shownIds.keys() + m_sending.values());
+    QStringList identifiers = m_shownIds.keys() + m_sending.values();
+    for (const ShownNotification& left : std::as_const(m_leftByLastRun))
+        identifiers << left.request.identifier;
+    removeDeliveredNotifications(identifiers);
 }
 
 Result<void, NotificationError>
 FreedesktopNotificationCenter::save(const NotificationSchedule& schedule)
 {
-    return NotificationScheduleFile::write(m_schedulePath, schedule.entries());
+    NotificationScheduleDocument document{schedule.entries(), m_shown.values()};
+    // The ones the last run left until they are shown again, so that a write before then
+    // keeps them.
+    document.shown << m_leftByLastRun;
+    std::stable_sort(
+        document.shown.begin(), document.shown.end(),
+        [](const auto& a, const auto& b) { return a.notificationID < b.notificationID; });
+    return NotificationScheduleFile::write(m_schedulePath, document);
 }
 
 void FreedesktopNotificationCenter::saveOrReport()
@@ -204,7 +261,8 @@ void FreedesktopNotificationCenter::fireDue()
         deliver(deliveredForm(entry, now));
 }
 
-void FreedesktopNotificationCenter::deliver(const NotificationRequest& request)
+void FreedesktopNotificationCenter::deliver(const NotificationRequest& request,
+                                            const QDateTime& deliveredAt)
 {
     // The service's id of a notification comes with its reply; until then a newer request
     // with the same identifier waits, so that it replaces the first instead of joining it.
@@ -215,7 +273,7 @@ void FreedesktopNotificationCenter::deliver(const NotificationRequest& request)
     m_sending.insert(request.identifier);
     const uint replaces = m_shownIds.value(request.identifier, 0);
     const auto shown = shownForm(request, category(request.content.categoryIdentifier), replaces);
-    m_service->notify(shown, [this, request](Result<uint, NotificationError> result) {
+    m_service->notify(shown, [this, request, deliveredAt](Result<uint, NotificationError> result) {
         m_sending.remove(request.identifier);
         const bool removedMeanwhile = m_closeOnArrival.contains(request.identifier);
         const uint closedMeanwhile = m_closeOnArrival.take(request.identifier);
@@ -226,10 +284,13 @@ void FreedesktopNotificationCenter::deliver(const NotificationRequest& request)
             const uint id = result.value();
             if (const uint previous = m_shownIds.value(request.identifier, 0); previous != id)
                 m_shown.remove(previous);
-            m_shown.insert(id, {request, QDateTime::currentDateTime()});
+            m_shown.insert(id, {request,
+                                deliveredAt.isValid() ? deliveredAt : QDateTime::currentDateTime(),
+                                id, m_service->owner()});
             m_shownIds.insert(request.identifier, id);
+            saveOrReport();
         } else {
-            emit deliveryFailed(request.identifier, result.error().message);
+            emit deliveryFailed(request, result.error().message);
         }
         if (m_waiting.contains(request.identifier))
             deliver(m_waiting.take(request.identifier));
@@ -242,7 +303,7 @@ void FreedesktopNotificationCenter::onActionInvoked(uint id, const QString& acti
     if (found == m_shown.constEnd())
         return;
     // An answered notification is done with: the closing that usually follows is no dismissal.
-    const Shown answered = *found;
+    const ShownNotification answered = *found;
     forget(id);
     respond(answered.request, actionKey, answered.deliveredAt);
 }
@@ -252,7 +313,7 @@ void FreedesktopNotificationCenter::onNotificationClosed(uint id, uint reason)
     const auto found = m_shown.constFind(id);
     if (found == m_shown.constEnd())
         return;
-    const Shown closed = *found;
+    const ShownNotification closed = *found;
     forget(id);
     if (reason != FreedesktopNotificationService::closedByUser)
         return;
@@ -268,6 +329,7 @@ void FreedesktopNotificationCenter::forget(uint id)
         return;
     m_shownIds.remove(found->request.identifier);
     m_shown.erase(found);
+    saveOrReport();
 }
 
 } // namespace Platform

@@ -14,18 +14,26 @@
 // - A click on a notification reaches the delegate with `defaultActionIdentifier`, a button
 //   with its action identifier, and a notification the user closes with
 //   `dismissActionIdentifier` when its category asks for dismissals. Answers to
-//   notifications shown by an earlier run, or by a service that has since gone, are lost.
-// - The permission is the service's presence: Authorized while a notification service runs on
-//   the session bus or can be started by it, NotDetermined otherwise. Nothing is stored.
+//   notifications shown by a service that has since gone are lost.
+// - The notifications still shown are written down with the schedule: the next run closes
+//   them and shows them again, since their buttons answer the bus name of the run that showed
+//   them.
+// - A service without buttons shows the text only; with no service at all the request fails
+//   (`deliveryFailed`). The permission is always granted: the desktop asks for none, and what
+//   it cannot show the application carries itself. `desktopSupport` says which case holds.
+// - A category marked time-sensitive is shown with critical urgency; each carries its
+//   identifier in the freedesktop "category" hint, in the vendor form "x-ovvelmo.task".
 //
 // The schedule file belongs to one process; the single-instance lock keeps it so.
 #pragma once
 
 #include "Platform/Notifications/NotificationSchedule.h"
+#include "Platform/Notifications/ShownNotification.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 
 #include <QDBusConnection>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QTimer>
 
@@ -48,10 +56,9 @@ public:
     // then kept beside the new one with the suffix ".unreadable", and the centre starts empty.
     QString scheduleProblem() const { return m_scheduleProblem; }
 
-    // Authorised while a notification service that shows buttons runs, or the bus can start
-    // one; not determined otherwise.
     QFuture<NotificationAuthorizationStatus> authorizationStatus() override;
     QFuture<bool> requestAuthorization() override;
+    QFuture<NotificationDesktopSupport> desktopSupport() override;
     Result<void, NotificationError> add(const NotificationRequest& request) override;
     QList<NotificationRequest> pendingRequests() const override;
     void removePendingRequests(const QStringList& identifiers) override;
@@ -60,23 +67,20 @@ public:
 
 signals:
     // A due request could not be shown; it has left the schedule all the same.
-    void deliveryFailed(const QString& identifier, const QString& message);
+    void deliveryFailed(const Platform::NotificationRequest& request, const QString& message);
     // A removal or a firing could not be written; the schedule in memory is right, and the
     // file is written again with the next change.
     void scheduleWriteFailed(const QString& message);
 
 private:
-    struct Shown {
-        NotificationRequest request;
-        QDateTime deliveredAt;
-    };
-
     void loadSchedule();
+    void showAgainWhatTheLastRunLeft();
     Result<void, NotificationError> save(const NotificationSchedule& schedule);
     void saveOrReport();
     void armTimer();
     void fireDue();
-    void deliver(const NotificationRequest& request);
+    // `deliveredAt` is kept by a notification shown again; invalid for a new one.
+    void deliver(const NotificationRequest& request, const QDateTime& deliveredAt = {});
     void onActionInvoked(uint id, const QString& actionKey);
     void onNotificationClosed(uint id, uint reason);
     void forget(uint id);
@@ -86,9 +90,10 @@ private:
     NotificationSchedule m_schedule;
     QTimer m_timer;
     FreedesktopNotificationService* m_service;
-    QHash<uint, Shown> m_shown;      // by the service's id
-    QHash<QString, uint> m_shownIds; // the service's id of each shown request identifier
-    QSet<QString> m_sending;         // identifiers whose notification awaits its id
+    QList<ShownNotification> m_leftByLastRun;
+    QHash<uint, ShownNotification> m_shown; // by the service's id
+    QHash<QString, uint> m_shownIds;        // the service's id of each shown request identifier
+    QSet<QString> m_sending;                // identifiers whose notification awaits its id
     QHash<QString, NotificationRequest> m_waiting; // the newest request behind each of those
     // Of those, the ones removed before their id came, with the id already closed then (or 0).
     QHash<QString, uint> m_closeOnArrival;

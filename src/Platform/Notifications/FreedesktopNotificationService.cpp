@@ -8,6 +8,7 @@
 #include <QPromise>
 
 #include <memory>
+#include <utility>
 
 namespace Platform {
 
@@ -51,52 +52,40 @@ FreedesktopNotificationService::FreedesktopNotificationService(QDBusConnection c
 
     call(busCall("GetNameOwner", {QLatin1String(serviceName)}), [this](const QDBusMessage& reply) {
         // An owner already reported by NameOwnerChanged is newer than this answer.
-        if (reply.type() == QDBusMessage::ReplyMessage && m_owner.isEmpty())
-            setOwner(reply.arguments().value(0).toString());
+        if (!m_ownerKnown)
+            setOwner(reply.type() == QDBusMessage::ReplyMessage
+                         ? reply.arguments().value(0).toString()
+                         : QString());
     });
 }
 
-QFuture<bool> FreedesktopNotificationService::isAvailable()
+QFuture<NotificationDesktopSupport> FreedesktopNotificationService::support()
 {
-    auto promise = std::make_shared<QPromise<bool>>();
+    auto promise = std::make_shared<QPromise<NotificationDesktopSupport>>();
     promise->start();
-    auto finish = [promise](bool available) {
-        promise->addResult(available);
+    auto finish = [promise](NotificationDesktopSupport support) {
+        promise->addResult(support);
         promise->finish();
     };
-    call(busCall("NameHasOwner", {QLatin1String(serviceName)}),
-         [this, finish](const QDBusMessage& reply) {
-             if (reply.arguments().value(0).toBool())
-                 return finish(true);
-             call(busCall("ListActivatableNames", {}), [finish](const QDBusMessage& names) {
-                 const QStringList activatable = names.arguments().value(0).toStringList();
-                 finish(activatable.contains(QLatin1String(serviceName)));
-             });
-         });
-    return promise->future();
-}
-
-QFuture<bool> FreedesktopNotificationService::answersActions()
-{
-    auto promise = std::make_shared<QPromise<bool>>();
-    promise->start();
-    auto finish = [promise](bool answers) {
-        promise->addResult(answers);
-        promise->finish();
-    };
-    call(busCall("NameHasOwner", {QLatin1String(serviceName)}),
-         [this, finish](const QDBusMessage& reply) {
-             if (!reply.arguments().value(0).toBool()) {
-                 // Starting the service only to ask it would be the first notification's work.
-                 isAvailable().then(this, finish);
-                 return;
-             }
-             call(serviceCall("GetCapabilities", {}), [finish](const QDBusMessage& capabilities) {
-                 finish(capabilities.type() == QDBusMessage::ReplyMessage &&
-                        capabilities.arguments().value(0).toStringList().contains(
-                            QLatin1String("actions")));
-             });
-         });
+    whenOwnerKnown([this, finish] {
+        if (!m_owner.isEmpty()) {
+            withCapabilities([finish](const Result<QStringList, NotificationError>& capabilities) {
+                if (!capabilities.ok())
+                    return finish(NotificationDesktopSupport::none);
+                finish(capabilities.value().contains(QLatin1String("actions"))
+                           ? NotificationDesktopSupport::full
+                           : NotificationDesktopSupport::withoutButtons);
+            });
+            return;
+        }
+        // Starting the service only to ask it would be the first notification's work.
+        call(busCall("ListActivatableNames", {}), [finish](const QDBusMessage& names) {
+            const QStringList activatable = names.arguments().value(0).toStringList();
+            finish(activatable.contains(QLatin1String(serviceName))
+                       ? NotificationDesktopSupport::full
+                       : NotificationDesktopSupport::none);
+        });
+    });
     return promise->future();
 }
 
@@ -104,17 +93,50 @@ void FreedesktopNotificationService::notify(
     const FreedesktopNotification& notification,
     std::function<void(Result<uint, NotificationError>)> done)
 {
-    call(serviceCall("GetCapabilities", {}),
-         [this, notification, done = std::move(done)](const QDBusMessage& reply) {
-             if (reply.type() != QDBusMessage::ReplyMessage)
-                 return done(failure(replyError(reply)));
-             const QStringList capabilities = reply.arguments().value(0).toStringList();
-             FreedesktopNotification shown = notification;
-             // A service without actions would show the buttons' keys as text, or nothing.
-             if (!capabilities.contains(QLatin1String("actions")))
-                 shown.actions.clear();
-             sendNotify(shown, capabilities.contains(QLatin1String("body-markup")), done);
-         });
+    withCapabilities([this, notification, done = std::move(done)](
+                         const Result<QStringList, NotificationError>& capabilities) {
+        if (!capabilities.ok())
+            return done(failure(capabilities.error()));
+        FreedesktopNotification shown = notification;
+        // A service without actions would show the buttons' keys as text, or nothing.
+        if (!capabilities.value().contains(QLatin1String("actions")))
+            shown.actions.clear();
+        sendNotify(shown, capabilities.value().contains(QLatin1String("body-markup")), done);
+    });
+}
+
+void FreedesktopNotificationService::withCapabilities(
+    std::function<void(Result<QStringList, NotificationError>)> then)
+{
+    if (m_capabilities)
+        return then(*m_capabilities);
+    m_awaitingCapabilities.push_back(std::move(then));
+    if (!m_askingCapabilities)
+        askCapabilities();
+}
+
+// With no service running, the call starts one the bus can start, or fails at once.
+void FreedesktopNotificationService::askCapabilities()
+{
+    m_askingCapabilities = true;
+    call(serviceCall("GetCapabilities", {}), [this](const QDBusMessage& reply) {
+        m_askingCapabilities = false;
+        Result<QStringList, NotificationError> answer = failure(replyError(reply));
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            m_capabilities = reply.arguments().value(0).toStringList();
+            m_capabilitiesOwner = reply.service();
+            answer = *m_capabilities;
+        }
+        for (const auto& then : std::exchange(m_awaitingCapabilities, {}))
+            then(answer);
+    });
+}
+
+void FreedesktopNotificationService::whenOwnerKnown(std::function<void()> then)
+{
+    if (m_ownerKnown)
+        return then();
+    m_awaitingOwner.push_back(std::move(then));
 }
 
 void FreedesktopNotificationService::sendNotify(
@@ -141,6 +163,14 @@ void FreedesktopNotificationService::sendNotify(
 void FreedesktopNotificationService::close(uint id)
 {
     call(serviceCall("CloseNotification", {id}), [](const QDBusMessage&) {});
+}
+
+void FreedesktopNotificationService::closeIfShownBy(const QString& owner, uint id)
+{
+    whenOwnerKnown([this, owner, id] {
+        if (!owner.isEmpty() && owner == m_owner)
+            close(id);
+    });
 }
 
 QDBusMessage FreedesktopNotificationService::busCall(const char* method,
@@ -180,11 +210,18 @@ bool FreedesktopNotificationService::isFromOwner(const QDBusMessage& message) co
 
 void FreedesktopNotificationService::setOwner(const QString& owner)
 {
-    if (owner == m_owner)
-        return;
     const bool hadOwner = !m_owner.isEmpty();
+    const bool changed = owner != m_owner;
     m_owner = owner;
-    if (hadOwner)
+    if (owner != m_capabilitiesOwner)
+        m_capabilities.reset();
+    // Asked once of each service as it starts; one started by a notification has answered.
+    if (!owner.isEmpty() && !m_capabilities && !m_askingCapabilities)
+        askCapabilities();
+    m_ownerKnown = true;
+    for (const auto& then : std::exchange(m_awaitingOwner, {}))
+        then();
+    if (changed && hadOwner)
         emit ownerChanged();
 }
 

@@ -5,10 +5,12 @@
 // Anyone on the bus can send a signal that looks like the service's, so the answers are
 // taken only from the connection that owns the service's name now (followed through the
 // bus's NameOwnerChanged). When the owner changes, the notifications of the old one can no
-// longer be answered and `ownerChanged` says so.
+// longer be answered and `ownerChanged` says so. The capabilities are asked once of each
+// owner, when it appears or when the first notification starts it.
 #pragma once
 
 #include "Platform/Core/Result.h"
+#include "Platform/Notifications/NotificationDesktopSupport.h"
 #include "Platform/Notifications/NotificationError.h"
 
 #include <QDBusConnection>
@@ -17,6 +19,8 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QDBusMessage;
 
@@ -42,16 +46,20 @@ public:
 
     explicit FreedesktopNotificationService(QDBusConnection connection, QObject* parent = nullptr);
 
-    // True when the service runs, or the bus can start it.
-    QFuture<bool> isAvailable();
-    // True when the running service offers buttons, or the bus can start one: a service that
-    // cannot show buttons cannot bring the user's answers back.
-    QFuture<bool> answersActions();
-    // Shows the notification; `done` gets the id the service gave it, or why it failed.
-    // `done` is not called once this object is gone.
+    // What the running service shows; `full` also when none runs but the bus can start one.
+    QFuture<NotificationDesktopSupport> support();
+    // Shows the notification, without its buttons on a service that shows none; `done` gets
+    // the id the service gave it, or why it failed. `done` is not called once this object is
+    // gone.
     void notify(const FreedesktopNotification& notification,
                 std::function<void(Result<uint, NotificationError>)> done);
     void close(uint id);
+    // Closes a notification shown by the service with the unique bus name `owner`, only if
+    // that service still owns the name: the ids of another one name other notifications.
+    void closeIfShownBy(const QString& owner, uint id);
+    // The unique bus name of the service now running; empty when none runs or it is not known
+    // yet.
+    QString owner() const { return m_owner; }
 
 signals:
     void actionInvoked(uint id, const QString& actionKey);
@@ -70,9 +78,20 @@ private:
     void call(const QDBusMessage& message, std::function<void(const QDBusMessage& reply)> done);
     void sendNotify(const FreedesktopNotification& notification, bool markup,
                     std::function<void(Result<uint, NotificationError>)> done);
+    void askCapabilities();
+    // Runs `then` with the capabilities of the service now running, or the reason no service
+    // answered, asking for them only when they are not known.
+    void withCapabilities(std::function<void(Result<QStringList, NotificationError>)> then);
+    void whenOwnerKnown(std::function<void()> then);
 
     QDBusConnection m_connection;
     QString m_owner;
+    bool m_ownerKnown = false;
+    std::vector<std::function<void()>> m_awaitingOwner;
+    std::optional<QStringList> m_capabilities;
+    QString m_capabilitiesOwner; // who answered them
+    bool m_askingCapabilities = false;
+    std::vector<std::function<void(Result<QStringList, NotificationError>)>> m_awaitingCapabilities;
 };
 
 } // namespace Platform

@@ -1,7 +1,7 @@
 // Whether the application may post notifications. The desktop asks no permission: the live
-// centre reports `Authorized` while a notification service is on the session bus (running, or
-// started by the bus on the first notification) and `NotDetermined` otherwise. `Provisional`
-// and `Ephemeral` never come from the desktop; the recording centre can be set to them.
+// centre always reports `Authorized`, and what the desktop cannot show it reports apart
+// (NotificationDesktopSupport). The other cases never come from the desktop; the recording
+// centre can be set to them.
 #pragma once
 
 namespace Platform {

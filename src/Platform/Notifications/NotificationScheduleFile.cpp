@@ -57,21 +57,36 @@ JsonValue encodeTrigger(const NotificationTrigger& trigger)
     return JsonForms::enumCase(QStringLiteral("calendar"), std::move(fields));
 }
 
-JsonValue encodeEntry(const ScheduledNotification& entry)
+JsonValue::Object encodeRequest(const NotificationRequest& request)
 {
-    const NotificationContent& content = entry.request.content;
-    return JsonValue::Object{
-        {"identifier", entry.request.identifier},
+    const NotificationContent& content = request.content;
+    return {
+        {"identifier", request.identifier},
         {"title", content.title},
         {"body", content.body},
         {"sound", soundName(content.sound)},
         {"threadIdentifier", content.threadIdentifier},
         {"categoryIdentifier", content.categoryIdentifier},
         {"userInfo", encodeUserInfo(content.userInfo)},
-        {"trigger", encodeTrigger(*entry.request.trigger)},
-        {"addedAt", JsonForms::referenceSeconds(entry.addedAt)},
-        {"fireDate", JsonForms::referenceSeconds(entry.fireDate)},
     };
+}
+
+JsonValue encodeEntry(const ScheduledNotification& entry)
+{
+    JsonValue::Object fields = encodeRequest(entry.request);
+    fields.emplace_back("trigger", encodeTrigger(*entry.request.trigger));
+    fields.emplace_back("addedAt", JsonForms::referenceSeconds(entry.addedAt));
+    fields.emplace_back("fireDate", JsonForms::referenceSeconds(entry.fireDate));
+    return fields;
+}
+
+JsonValue encodeShown(const ShownNotification& shown)
+{
+    JsonValue::Object fields = encodeRequest(shown.request);
+    fields.emplace_back("deliveredAt", JsonForms::referenceSeconds(shown.deliveredAt));
+    fields.emplace_back("notificationID", qint64(shown.notificationID));
+    fields.emplace_back("server", shown.server);
+    return fields;
 }
 
 // Out-of-range values stay out of range (and are refused), never wrapped into range.
@@ -125,17 +140,24 @@ NotificationSound decodeSound(const JsonDecoder& in)
     return NotificationSound::None;
 }
 
-ScheduledNotification decodeEntry(const JsonDecoder& in)
+NotificationRequest decodeRequest(const JsonDecoder& in)
 {
-    ScheduledNotification entry;
-    entry.request.identifier = in.member(u"identifier").string();
-    NotificationContent& content = entry.request.content;
+    NotificationRequest request;
+    request.identifier = in.member(u"identifier").string();
+    NotificationContent& content = request.content;
     content.title = in.member(u"title").string();
     content.body = in.member(u"body").string();
     content.sound = decodeSound(in.member(u"sound"));
     content.threadIdentifier = in.member(u"threadIdentifier").string();
     content.categoryIdentifier = in.member(u"categoryIdentifier").string();
     content.userInfo = decodeUserInfo(in.member(u"userInfo"));
+    return request;
+}
+
+ScheduledNotification decodeEntry(const JsonDecoder& in)
+{
+    ScheduledNotification entry;
+    entry.request = decodeRequest(in);
     const JsonDecoder trigger = in.member(u"trigger");
     entry.request.trigger = decodeTrigger(trigger);
     if (in.ok()) {
@@ -147,20 +169,41 @@ ScheduledNotification decodeEntry(const JsonDecoder& in)
     return entry;
 }
 
+ShownNotification decodeShown(const JsonDecoder& in)
+{
+    ShownNotification shown;
+    shown.request = decodeRequest(in);
+    if (in.ok()) {
+        if (const auto error = shown.request.validationError())
+            in.fail(error->message);
+    }
+    shown.deliveredAt = in.member(u"deliveredAt").referenceDate();
+    const JsonDecoder id = in.member(u"notificationID");
+    if (id.integer() < 0 || id.integer() > std::numeric_limits<uint>::max())
+        id.fail(QStringLiteral("fora do intervalo"));
+    shown.notificationID = uint(id.integer());
+    shown.server = in.member(u"server").string();
+    return shown;
+}
+
 } // namespace
 
-QByteArray encode(const QList<ScheduledNotification>& entries)
+QByteArray encode(const NotificationScheduleDocument& contents)
 {
     JsonValue::Array requests;
-    for (const ScheduledNotification& entry : entries)
+    for (const ScheduledNotification& entry : contents.pending)
         requests.push_back(encodeEntry(entry));
-    const JsonValue document =
-        JsonValue::Object{{"requests", std::move(requests)}, {"version", documentVersion}};
+    JsonValue::Array shown;
+    for (const ShownNotification& notification : contents.shown)
+        shown.push_back(encodeShown(notification));
+    const JsonValue document = JsonValue::Object{{"requests", std::move(requests)},
+                                                 {"shown", std::move(shown)},
+                                                 {"version", documentVersion}};
     // Entries come from validated requests, whose numbers are all finite.
     return writeJson(document, {.prettyPrinted = true}).value();
 }
 
-Result<QList<ScheduledNotification>, NotificationError> decode(QByteArrayView document)
+Result<NotificationScheduleDocument, NotificationError> decode(QByteArrayView document)
 {
     const auto parsed = parseJson(document);
     if (!parsed.ok())
@@ -169,20 +212,24 @@ Result<QList<ScheduledNotification>, NotificationError> decode(QByteArrayView do
     const JsonDecoder version = root.member(u"version");
     if (version.integer() != documentVersion && root.ok())
         version.fail(QStringLiteral("versão %1 desconhecida").arg(version.integer()));
-    QList<ScheduledNotification> entries;
+    NotificationScheduleDocument contents;
     const JsonDecoder requests = root.member(u"requests");
     for (qsizetype i = 0; i < requests.count(); ++i)
-        entries.append(decodeEntry(requests.element(i)));
+        contents.pending.append(decodeEntry(requests.element(i)));
+    if (const auto shown = root.optionalMember(u"shown")) {
+        for (qsizetype i = 0; i < shown->count(); ++i)
+            contents.shown.append(decodeShown(shown->element(i)));
+    }
     if (!root.ok())
         return failure(NotificationError{root.error().message});
-    return entries;
+    return contents;
 }
 
-Result<QList<ScheduledNotification>, NotificationError> read(const QString& path)
+Result<NotificationScheduleDocument, NotificationError> read(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
-        return QList<ScheduledNotification>();
+        return NotificationScheduleDocument();
     if (!file.open(QIODevice::ReadOnly)) {
         return failure(NotificationError{
             QStringLiteral("Não foi possível ler %1: %2").arg(path, file.errorString())});
@@ -196,12 +243,12 @@ Result<QList<ScheduledNotification>, NotificationError> read(const QString& path
 }
 
 Result<void, NotificationError> write(const QString& path,
-                                      const QList<ScheduledNotification>& entries)
+                                      const NotificationScheduleDocument& contents)
 {
     const auto folder = AppPaths::ensurePrivateFolder(QFileInfo(path).absolutePath());
     if (!folder.ok())
         return failure(NotificationError{folder.error().message});
-    if (const QString problem = OwnerOnlyFile::write(path, encode(entries)); !problem.isEmpty()) {
+    if (const QString problem = OwnerOnlyFile::write(path, encode(contents)); !problem.isEmpty()) {
         return failure(
             NotificationError{QStringLiteral("Não foi possível gravar %1: %2").arg(path, problem)});
     }

@@ -6,15 +6,17 @@
 //       "trigger":{"calendar":{"year":2026,"month":1,"day":5,"hour":8,"minute":0,
 //                              "repeats":false}}  or  {"timeInterval":{"seconds":900,
 //                              "repeats":false}},
-//       "addedAt":<seconds since 2001-01-01T00:00:00Z>,"fireDate":<the same>}],"version":1}
+//       "addedAt":<seconds since 2001-01-01T00:00:00Z>,"fireDate":<the same>}],
+//      "shown":[{"identifier":"...", ... the request's fields without "trigger" ...,
+//       "deliveredAt":<seconds>,"notificationID":7,"server":":1.42"}],"version":1}
 //
-// Absent year, month and day fields match any value. A document that does not fit this form
-// is refused whole, naming where.
+// Absent year, month and day fields match any value; an absent "shown" is an empty list. A document
+// that does not fit this form is refused whole, naming where.
 #pragma once
 
 #include "Platform/Core/Result.h"
 #include "Platform/Notifications/NotificationError.h"
-#include "Platform/Notifications/ScheduledNotification.h"
+#include "Platform/Notifications/NotificationScheduleDocument.h"
 
 #include <QList>
 #include <QString>
@@ -23,13 +25,13 @@ namespace Platform::NotificationScheduleFile {
 
 inline constexpr const char* fileName = "notification-schedule.json";
 
-QByteArray encode(const QList<ScheduledNotification>& entries);
-Result<QList<ScheduledNotification>, NotificationError> decode(QByteArrayView document);
+QByteArray encode(const NotificationScheduleDocument& document);
+Result<NotificationScheduleDocument, NotificationError> decode(QByteArrayView document);
 
 // A missing file is an empty schedule.
-Result<QList<ScheduledNotification>, NotificationError> read(const QString& path);
+Result<NotificationScheduleDocument, NotificationError> read(const QString& path);
 // Creates the folder owner-only (0700) when missing; the file is written 0600.
 Result<void, NotificationError> write(const QString& path,
-                                      const QList<ScheduledNotification>& entries);
+                                      const NotificationScheduleDocument& document);
 
 } // namespace Platform::NotificationScheduleFile

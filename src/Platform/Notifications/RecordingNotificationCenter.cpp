@@ -20,6 +20,11 @@ QFuture<bool> RecordingNotificationCenter::requestAuthorization()
     return QtFuture::makeReadyFuture(allowed);
 }
 
+QFuture<NotificationDesktopSupport> RecordingNotificationCenter::desktopSupport()
+{
+    return QtFuture::makeReadyFuture(m_desktopSupport);
+}
+
 Result<void, NotificationError> RecordingNotificationCenter::add(const NotificationRequest& request)
 {
     if (auto error = request.validationError())

@@ -18,11 +18,14 @@ public:
     // `setGrantsAuthorization(false)` came first. A decided status stays as it is.
     void setAuthorizationStatus(NotificationAuthorizationStatus status) { m_status = status; }
     void setGrantsAuthorization(bool grants) { m_grants = grants; }
+    // What `desktopSupport` answers; `full` until set.
+    void setDesktopSupport(NotificationDesktopSupport support) { m_desktopSupport = support; }
     // Refuses every later add with this error (an empty message accepts again).
     void setAddFailure(const QString& message) { m_addFailure = message; }
 
     QFuture<NotificationAuthorizationStatus> authorizationStatus() override;
     QFuture<bool> requestAuthorization() override;
+    QFuture<NotificationDesktopSupport> desktopSupport() override;
     Result<void, NotificationError> add(const NotificationRequest& request) override;
     QList<NotificationRequest> pendingRequests() const override;
     void removePendingRequests(const QStringList& identifiers) override;
@@ -44,6 +47,7 @@ public:
 private:
     NotificationAuthorizationStatus m_status = NotificationAuthorizationStatus::NotDetermined;
     bool m_grants = true;
+    NotificationDesktopSupport m_desktopSupport = NotificationDesktopSupport::full;
     QString m_addFailure;
     int m_authorizationRequests = 0;
     QList<NotificationRequest> m_pending;

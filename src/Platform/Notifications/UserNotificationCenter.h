@@ -10,6 +10,7 @@
 #include "Platform/Core/Result.h"
 #include "Platform/Notifications/NotificationAuthorizationStatus.h"
 #include "Platform/Notifications/NotificationCategory.h"
+#include "Platform/Notifications/NotificationDesktopSupport.h"
 #include "Platform/Notifications/NotificationError.h"
 #include "Platform/Notifications/NotificationRequest.h"
 
@@ -45,6 +46,8 @@ public:
     virtual QFuture<NotificationAuthorizationStatus> authorizationStatus() = 0;
     // For alerts with sound, the only kind posted. Gives true when posting is allowed.
     virtual QFuture<bool> requestAuthorization() = 0;
+    // What the desktop shows of the notifications.
+    virtual QFuture<NotificationDesktopSupport> desktopSupport() = 0;
 
     // Schedules the request, replacing a pending one with the same identifier; without a
     // trigger it is shown at once. A request `validationError` refuses is refused with that

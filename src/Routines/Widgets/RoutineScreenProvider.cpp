@@ -1,5 +1,6 @@
 #include "Routines/Widgets/RoutineScreenProvider.h"
 
+#include "Commands/WriteGate.h"
 #include "Routines/RoutinesPageModel.h"
 #include "Routines/Widgets/RoutinesView.h"
 #include "Screens/ScreenHost.h"
@@ -8,7 +9,7 @@ RoutineScreenProvider::RoutineScreenProvider(
     ScreenHost& host, Platform::UserDefaults& defaults, const Platform::Clock& clock,
     std::function<void(const QList<Routine>&)> synchronizeRoutines, QObject* parent)
     : QObject(parent), m_host(host),
-      m_page(std::make_unique<RoutinesPageModel>(m_session, defaults, clock,
+      m_page(std::make_unique<RoutinesPageModel>(m_session, defaults, host.writeGate(), clock,
                                                  std::move(synchronizeRoutines)))
 {
     connect(&m_host, &ScreenHost::changed, this, [this] {

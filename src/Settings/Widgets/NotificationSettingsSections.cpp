@@ -91,6 +91,7 @@ public:
         m_switch = addSwitch(QStringLiteral("Rituais locais"),
                              [&model](bool on) { model.setRitualsSwitchedOn(on); });
         addValueRow(QStringLiteral("Permissão"), &m_permission);
+        m_desktopSupport = addCaption(QString());
         addValueRow(QStringLiteral("Agendadas"), &m_scheduled);
         auto* moments = new QWidget;
         auto* column = new QVBoxLayout(moments);
@@ -115,6 +116,8 @@ protected:
         setCheckedQuietly(m_switch, model.ritualsSwitchedOn());
         const RitualNotificationStatus& status = model.ritualStatus();
         m_permission->setText(NotificationSettingsModel::authorizationText(status.authorization));
+        setRowVisible(m_desktopSupport, model.desktopSupportText().has_value());
+        showMessage(m_desktopSupport, model.desktopSupportText());
         m_scheduled->setText(countText(status.pendingCount, 4));
         for (const MomentRow& row : m_moments) {
             const bool enabled = model.isMomentEnabled(row.moment);
@@ -155,6 +158,7 @@ private:
 
     QCheckBox* m_switch;
     QLabel* m_permission = nullptr;
+    QLabel* m_desktopSupport;
     QLabel* m_scheduled = nullptr;
     QList<MomentRow> m_moments;
     AppActionButton* m_test;

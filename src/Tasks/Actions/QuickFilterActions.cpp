@@ -21,11 +21,13 @@ void QuickFilterActions::deselectQuickFilter()
 
 void QuickFilterActions::saveQuickFilter(const QString& name)
 {
-    if (!m_state.writeGate().permit())
+    const SavedTaskFilter* made = nullptr;
+    if (!m_state.writeGate().stage([&](Store::ModelContext& store) {
+            made = IssueCommands::insertQuickFilter(name, m_state.activeChips(),
+                                                    m_state.queries().savedTaskFilters(), store);
+        }))
         return;
-    if (const SavedTaskFilter* made = IssueCommands::insertQuickFilter(
-            name, m_state.activeChips(), m_state.queries().savedTaskFilters(),
-            m_state.modelContext()))
+    if (made)
         m_state.setSelectedQuickFilterName(made->name());
     else
         m_state.writeGate().inform(saveRefusedMessage);
@@ -33,9 +35,9 @@ void QuickFilterActions::saveQuickFilter(const QString& name)
 
 void QuickFilterActions::deleteQuickFilter(SavedTaskFilter* filter)
 {
-    if (!m_state.writeGate().permit())
-        return;
-    if (m_state.selectedQuickFilterName() == filter->name())
-        deselectQuickFilter();
-    m_state.modelContext().remove(filter);
+    m_state.writeGate().stage([&](Store::ModelContext& store) {
+        if (m_state.selectedQuickFilterName() == filter->name())
+            deselectQuickFilter();
+        store.remove(filter);
+    });
 }

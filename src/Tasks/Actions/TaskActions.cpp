@@ -15,6 +15,7 @@
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/ProjectCreationDraft.h"
@@ -44,7 +45,7 @@ TaskActions::TaskActions(ScreenHost& state,
 
 QDateTime TaskActions::now() const
 {
-    return m_state.modelContext().clock().now().toLocalTime();
+    return m_state.screenContext().clock().now().toLocalTime();
 }
 
 void TaskActions::synchronizeReminders(const QList<IssueTask*>& tasks)
@@ -56,8 +57,11 @@ void TaskActions::synchronizeReminders(const QList<IssueTask*>& tasks)
 
 void TaskActions::deleteTasks(const QList<IssueTask*>& tasks)
 {
-    if (!m_state.writeGate().permit())
-        return;
+    m_state.writeGate().stage([&](Store::ModelContext& store) { deleteTasksIn(store, tasks); });
+}
+
+void TaskActions::deleteTasksIn(Store::ModelContext& store, const QList<IssueTask*>& tasks)
+{
     QSet<QString> deletedIDs;
     for (const IssueTask* task : tasks)
         deletedIDs.insert(task->stableID());
@@ -70,7 +74,7 @@ void TaskActions::deleteTasks(const QList<IssueTask*>& tasks)
     for (IssueTask* task : tasks) {
         const QString title = task->title();
         const bool wasSelected = m_state.selectedTask() == task;
-        if (IssueCommands::deleteTask(*task, m_state.modelContext(), now)) {
+        if (IssueCommands::deleteTask(*task, store, now)) {
             if (wasSelected)
                 m_state.setSelectedTask(nullptr);
         } else {
@@ -88,7 +92,12 @@ void TaskActions::deleteTaskFromProjectDetail(IssueTask* task)
     remaining.removeAll(task);
     if (m_state.selectedTask() == task)
         m_state.setSelectedTask(nullptr);
-    if (IssueCommands::deleteTask(*task, m_state.modelContext(), now()))
+    bool deleted = false;
+    if (!m_state.writeGate().stage([&](Store::ModelContext& store) {
+            deleted = IssueCommands::deleteTask(*task, store, now());
+        }))
+        return;
+    if (deleted)
         synchronizeReminders(remaining);
     else
         m_state.writeGate().inform(taskDeletionRefusedMessage);
@@ -103,20 +112,21 @@ bool TaskActions::applyTaskExecutionStatus(IssueTask* task, ExecutionStatus stat
     if (IssueCommands::isOperationallyBlocked(*task) && status != ExecutionStatus::blocked &&
         status != ExecutionStatus::done)
         return false;
-    if (!changeExecutionStatus(task, status, now()))
-        return false;
-    m_state.writeGate().save();
-    return true;
+    bool changed = false;
+    m_state.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        changed = changeExecutionStatus(store, task, status, now());
+    });
+    return changed;
 }
 
-bool TaskActions::changeExecutionStatus(IssueTask* task, ExecutionStatus status,
-                                        const QDateTime& now)
+bool TaskActions::changeExecutionStatus(Store::ModelContext& store, IssueTask* task,
+                                        ExecutionStatus status, const QDateTime& now)
 {
     if (!IssueCommands::setExecutionStatus(*task, status, now))
         return false;
-    m_state.modelContext().insert(
-        std::make_unique<IssueEventLog>(IssueLogKind::statusChanged, LogActor::user,
-                                        QStringLiteral("Moveu para ") + title(status), now, task));
+    store.insert(std::make_unique<IssueEventLog>(IssueLogKind::statusChanged, LogActor::user,
+                                                 QStringLiteral("Moveu para ") + title(status), now,
+                                                 task));
     return true;
 }
 
@@ -125,13 +135,21 @@ bool TaskActions::reorderBoard(IssueTask* task, ExecutionStatus status,
                                const QList<TimelineInterval>& timelineBusy,
                                const std::optional<QDateTime>& minimumStart)
 {
-    if (!m_state.writeGate().permit())
-        return false;
     // A drop whose save fails is rolled back, so that the board shows what is stored. The
     // edits pending before it are saved first, so the rollback takes nothing else with it.
-    Store::ModelContext& context = m_state.modelContext();
-    if (context.hasChanges() && !m_state.writeGate().save())
-        return false;
+    bool applied = false;
+    const bool saved =
+        m_state.writeGate().runAlone(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+            applied = reorderBoardIn(store, task, status, ordered, timelineBusy, minimumStart);
+        });
+    return saved && applied;
+}
+
+bool TaskActions::reorderBoardIn(Store::ModelContext& store, IssueTask* task,
+                                 ExecutionStatus status, const QList<IssueTask*>& ordered,
+                                 const QList<TimelineInterval>& timelineBusy,
+                                 const std::optional<QDateTime>& minimumStart)
+{
     const QDateTime now = this->now();
     const TaskCalendar calendar = TaskCalendar::current();
     const bool touchesQueue = TodayQueueOrdering::touchesTodoQueue(task->executionStatus(), status);
@@ -142,7 +160,7 @@ bool TaskActions::reorderBoard(IssueTask* task, ExecutionStatus status,
                     : TodayQueueOrdering::projectedTodoQueue(m_state.queries().tasks(), task,
                                                              status, calendar, now);
     const QDateTime queueStart = TodayQueueOrdering::queueStart(queue, calendar, now);
-    if (task->executionStatus() != status && !changeExecutionStatus(task, status, now))
+    if (task->executionStatus() != status && !changeExecutionStatus(store, task, status, now))
         return false;
     TodayQueueOrdering::normalizeBoardOrder(ordered, now);
     if (touchesQueue) {
@@ -154,10 +172,7 @@ bool TaskActions::reorderBoard(IssueTask* task, ExecutionStatus status,
         TodayQueueOrdering::compactTodoQueue(m_state.queries().tasks(), queue, queueStart,
                                              timelineBusy, calendar, now, notBefore);
     }
-    if (m_state.writeGate().save())
-        return true;
-    context.rollback();
-    return false;
+    return true;
 }
 
 bool TaskActions::dropOnBoard(IssueTask* task, ExecutionStatus status,
@@ -202,9 +217,9 @@ void TaskActions::toggleTask(IssueTask* task)
 
 void TaskActions::addChecklistItem(const QString& title, IssueTask* task)
 {
-    if (m_state.writeGate().permit())
-        IssueCommands::insertChecklistItem(title, task, task->checklistItems(),
-                                           m_state.modelContext());
+    m_state.writeGate().stage([&](Store::ModelContext& store) {
+        IssueCommands::insertChecklistItem(title, task, task->checklistItems(), store);
+    });
 }
 
 void TaskActions::toggleChecklistItem(TaskChecklistItem* item)
@@ -215,8 +230,9 @@ void TaskActions::toggleChecklistItem(TaskChecklistItem* item)
 
 void TaskActions::deleteChecklistItem(TaskChecklistItem* item)
 {
-    if (m_state.writeGate().permit())
-        IssueCommands::deleteChecklistItem(*item, m_state.modelContext(), now());
+    m_state.writeGate().stage([&](Store::ModelContext& store) {
+        IssueCommands::deleteChecklistItem(*item, store, now());
+    });
 }
 
 void TaskActions::setDependency(IssueTask* task, IssueTask* blockedBy)
@@ -236,21 +252,21 @@ void TaskActions::createProject(const ProjectCreationDraft& draft)
         m_state.writeGate().inform(projectNameRefusedMessage);
         return;
     }
-    Store::ModelContext& context = m_state.modelContext();
-    Project* project = context.insert(std::move(made));
-    if (!project->repositoryURL().isEmpty())
-        ProjectStructureCommands::insertRepository(
-            QString(), project->repositoryURL(), *project, {}, context,
-            QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), now());
-    m_state.batch([&] {
-        m_state.setSelectedProject(project);
-        m_state.setCreatingProject(false);
-        m_state.setSelectedTask(nullptr);
-        m_state.setSelectedActivitySegment(nullptr);
-        m_state.setSelectedFilter(TaskFilter::project(
-            project->stableID(), ProjectStructurePolicy::displayPath(*project)));
+    m_state.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        Project* project = store.insert(std::move(made));
+        if (!project->repositoryURL().isEmpty())
+            ProjectStructureCommands::insertRepository(
+                QString(), project->repositoryURL(), *project, {}, store,
+                QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), now());
+        m_state.batch([&] {
+            m_state.setSelectedProject(project);
+            m_state.setCreatingProject(false);
+            m_state.setSelectedTask(nullptr);
+            m_state.setSelectedActivitySegment(nullptr);
+            m_state.setSelectedFilter(TaskFilter::project(
+                project->stableID(), ProjectStructurePolicy::displayPath(*project)));
+        });
     });
-    m_state.writeGate().save();
 }
 
 void TaskActions::deleteProject(Project* project)
@@ -262,8 +278,11 @@ void TaskActions::deleteProject(Project* project)
     const std::optional<TaskFilter>& shown = m_state.selectedFilter();
     if (shown && shown->id() == QStringLiteral("project:") + project->stableID())
         m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::projectsOverview));
-    if (!IssueCommands::deleteProject(*project, m_state.queries().tasks(), m_state.modelContext(),
-                                      now())) {
+    bool deleted = false;
+    m_state.writeGate().stage([&](Store::ModelContext& store) {
+        deleted = IssueCommands::deleteProject(*project, m_state.queries().tasks(), store, now());
+    });
+    if (!deleted) {
         m_state.writeGate().inform(projectDeletionRefusedMessage);
         return;
     }
@@ -283,13 +302,14 @@ void TaskActions::createTag(const TagEditorDraft& draft)
         m_state.writeGate().inform(tagNameRefusedMessage);
         return;
     }
-    TagDefinition* tag = m_state.modelContext().insert(std::move(made));
-    m_state.batch([&] {
-        m_state.setSelectedTag(tag);
-        m_state.setCreatingTag(false);
-        m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::tagsOverview));
+    m_state.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        TagDefinition* tag = store.insert(std::move(made));
+        m_state.batch([&] {
+            m_state.setSelectedTag(tag);
+            m_state.setCreatingTag(false);
+            m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::tagsOverview));
+        });
     });
-    m_state.writeGate().save();
 }
 
 void TaskActions::deleteTag(TagDefinition* tag)
@@ -297,18 +317,19 @@ void TaskActions::deleteTag(TagDefinition* tag)
     if (!m_state.writeGate().permit())
         return;
     const QString name = tag->name();
-    m_state.batch([&] {
-        if (m_state.selectedTag() == tag)
-            m_state.setSelectedTag(nullptr);
-        if (isTagPage(m_state.selectedFilter(), name))
-            m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
-        const QList<AppSettings*>& settings = m_state.queries().appSettings();
-        IssueCommands::deleteTag(
-            *tag, m_state.queries().tasks(), settings.isEmpty() ? nullptr : settings.first(),
-            m_state.queries().savedTaskFilters(), m_state.modelContext(), now());
-        m_state.setActiveChips(IssueCommands::removingTag(name, m_state.activeChips()));
+    m_state.writeGate().run(WriteGate::saveFailedText, [&](Store::ModelContext& store) {
+        m_state.batch([&] {
+            if (m_state.selectedTag() == tag)
+                m_state.setSelectedTag(nullptr);
+            if (isTagPage(m_state.selectedFilter(), name))
+                m_state.setSelectedFilter(TaskFilter(TaskFilter::Kind::today));
+            const QList<AppSettings*>& settings = m_state.queries().appSettings();
+            IssueCommands::deleteTag(*tag, m_state.queries().tasks(),
+                                     settings.isEmpty() ? nullptr : settings.first(),
+                                     m_state.queries().savedTaskFilters(), store, now());
+            m_state.setActiveChips(IssueCommands::removingTag(name, m_state.activeChips()));
+        });
     });
-    m_state.writeGate().save();
 }
 
 void TaskActions::updateTag(TagDefinition* tag, const TagEditorDraft& draft)

@@ -22,6 +22,9 @@ class ScreenHost;
 class Project;
 class TagDefinition;
 class TaskChecklistItem;
+namespace Store {
+class ModelContext;
+}
 struct ProjectCreationDraft;
 struct TagEditorDraft;
 
@@ -94,7 +97,14 @@ private:
     QDateTime now() const;
     void synchronizeReminders(const QList<IssueTask*>& tasks);
     // The status set with its history entry; nothing saved.
-    bool changeExecutionStatus(IssueTask* task, ExecutionStatus status, const QDateTime& now);
+    bool changeExecutionStatus(Store::ModelContext& store, IssueTask* task, ExecutionStatus status,
+                               const QDateTime& now);
+    // The edits of deleteTasks and reorderBoard, inside the write gate's change.
+    void deleteTasksIn(Store::ModelContext& store, const QList<IssueTask*>& tasks);
+    bool reorderBoardIn(Store::ModelContext& store, IssueTask* task, ExecutionStatus status,
+                        const QList<IssueTask*>& ordered,
+                        const QList<TimelineInterval>& timelineBusy,
+                        const std::optional<QDateTime>& minimumStart);
 
     ScreenHost& m_state;
     std::function<void(const QList<IssueTask*>&)> m_synchronizeTaskReminders;

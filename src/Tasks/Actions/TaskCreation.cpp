@@ -15,6 +15,7 @@
 #include "NLTaskParsing/ParsedTask.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Editing/QuickTaskRequest.h"
@@ -66,13 +67,15 @@ bool TaskCreation::createTask(const TaskDraft& draft)
 {
     if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
         return false;
-    const QDateTime now = m_state.modelContext().clock().now().toLocalTime();
+    const QDateTime now = m_state.screenContext().clock().now().toLocalTime();
     const QList<Project*>& projects = m_state.queries().projects();
     std::unique_ptr<IssueTask> made =
         IssueCommands::makeTask(draft.title, draft.priority, draft.destination, projects);
     if (!made)
         return false;
-    IssueTask* task = m_state.modelContext().insert(std::move(made));
+    IssueTask* task = nullptr;
+    m_state.writeGate().stage(
+        [&](Store::ModelContext& store) { task = store.insert(std::move(made)); });
     IssueCommands::setSchedule(draft.schedule, std::nullopt, *task, now);
     task->setDetail(draft.detail);
     if (draft.projectID) {
@@ -147,9 +150,16 @@ bool TaskCreation::createTaskFromEvent(const CalendarTaskDraft& draft)
 
 bool TaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed)
 {
-    if (!m_state.writeGate().permit(WriteGate::Guard::globalAction))
-        return false;
-    Store::ModelContext& context = m_state.modelContext();
+    bool created = false;
+    m_state.writeGate().stage(
+        [&](Store::ModelContext& store) { created = addTaskFromNLCapture(store, parsed); },
+        WriteGate::Guard::globalAction);
+    return created;
+}
+
+bool TaskCreation::addTaskFromNLCapture(Store::ModelContext& context,
+                                        const NLTaskParsing::ParsedTask& parsed)
+{
     QList<Project*> projects = m_state.queries().projects();
 
     Project* madeProject = nullptr;
@@ -184,7 +194,7 @@ bool TaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed)
 bool TaskCreation::persistCreatedTask(IssueTask* task, const std::function<void()>& compensate)
 {
     if (!m_state.writeGate().save(createFailedPrefix)) {
-        m_state.modelContext().remove(task);
+        m_state.writeGate().stage([task](Store::ModelContext& store) { store.remove(task); });
         if (compensate)
             compensate();
         return false;
@@ -239,7 +249,7 @@ void TaskCreation::openRequestedTask(const QString& stableID)
     m_state.batch([&] {
         m_state.clearDetailSelection();
         m_state.setSelectedFilter(
-            listFor(**found, m_state.modelContext().clock().now().toLocalTime()));
+            listFor(**found, m_state.screenContext().clock().now().toLocalTime()));
         m_state.setSelectedTask(*found);
     });
 }

@@ -21,6 +21,9 @@ class IssueTask;
 class QDateTime;
 class TaskSchedule;
 class ScreenHost;
+namespace Store {
+class ModelContext;
+}
 namespace NLTaskParsing {
 struct ParsedTask;
 }
@@ -64,6 +67,9 @@ public:
     void openRequestedTask(const QString& stableID);
 
 private:
+    // The capture's edits, inside the write gate's change.
+    bool addTaskFromNLCapture(Store::ModelContext& context,
+                              const NLTaskParsing::ParsedTask& parsed);
     void synchronizeReminders(const QList<IssueTask*>& tasks);
     void selectCreatedTask(IssueTask* task, const TaskFilter& list);
 

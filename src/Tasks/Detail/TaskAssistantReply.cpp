@@ -1,10 +1,13 @@
 #include "Tasks/Detail/TaskAssistantReply.h"
 
+#include "Commands/WriteGate.h"
 #include "Model/Notices/AppNotification.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskComment.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
+#include "Tasks/Detail/LiveTaskLookup.h"
 
 #include <chrono>
 
@@ -14,23 +17,10 @@ namespace {
 
 constexpr std::chrono::seconds assistantReplyLimit{25};
 
-IssueTask* assistantLiveTask(Store::ModelContext* context, const QString& stableID)
-{
-    if (!context)
-        return nullptr;
-    Store::FetchDescriptor<IssueTask> descriptor;
-    descriptor.predicate = [&stableID](const IssueTask& task) {
-        return task.stableID() == stableID;
-    };
-    const auto found = context->fetch(descriptor);
-    return found.isEmpty() || found.front()->isDeleted() ? nullptr : found.front();
-}
-
 } // namespace
 
-TaskAssistantReply::TaskAssistantReply(Store::ModelContext& modelContext, Services services,
-                                       QObject* parent)
-    : QObject(parent), m_context(&modelContext), m_services(std::move(services))
+TaskAssistantReply::TaskAssistantReply(ScreenContext& context, Services services, QObject* parent)
+    : QObject(parent), m_context(&context), m_services(std::move(services))
 {
     if (m_services.skills)
         connect(m_services.skills, &Assistant::VelmoSkillControl::skillChanged, this,
@@ -73,7 +63,7 @@ void TaskAssistantReply::request(IssueTask& task, const QString& comment,
                        m_services.generate(question), token)
         .then(this, [this, token, requestID, epoch, stableID, question, generation,
                      stillPresented](const std::optional<QString>& reply) {
-            IssueTask* current = assistantLiveTask(m_context, stableID);
+            IssueTask* current = liveTaskWithStableID(m_context, stableID);
             const bool usable =
                 !token.isCancelled() && stillPresented() && m_requestID == requestID && current &&
                 current->title() == question.title && current->detail() == question.detail &&
@@ -85,15 +75,16 @@ void TaskAssistantReply::request(IssueTask& task, const QString& comment,
             if (usable && reply) {
                 const QDateTime now = m_context->clock().now();
                 const QString text = reply->trimmed();
-                if (!text.isEmpty())
-                    m_context->insert(
-                        std::make_unique<TaskComment>(text, LogActor::assistant, now, current));
                 const QString title = (QStringLiteral("O Velmo respondeu em \"") +
                                        current->title() + QLatin1Char('"'))
                                           .trimmed();
-                m_context->insert(std::make_unique<AppNotification>(
-                    title, text, AppNotificationSource::velmo, now, false));
-                (void)m_context->save();
+                (void)m_context->writeGate().runReportingInline([&](Store::ModelContext& store) {
+                    if (!text.isEmpty())
+                        store.insert(
+                            std::make_unique<TaskComment>(text, LogActor::assistant, now, current));
+                    store.insert(std::make_unique<AppNotification>(
+                        title, text, AppNotificationSource::velmo, now, false));
+                });
             }
             if (m_requestID == requestID) {
                 m_thinking = false;

@@ -6,14 +6,12 @@
 
 #include "Assistant/VelmoSkillControl.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Screens/ScreenContext.h"
 
 #include <QObject>
 #include <QPointer>
 
 class IssueTask;
-namespace Store {
-class ModelContext;
-}
 
 class TaskAssistantReply final : public QObject {
     Q_OBJECT
@@ -30,8 +28,9 @@ public:
         std::function<Assistant::VelmoSkillOperation<QString>(const Question&)> generate;
     };
 
-    TaskAssistantReply(Store::ModelContext& modelContext, Services services,
-                       QObject* parent = nullptr);
+    // The reply and its notice are saved through the context's write gate, silently: a failure
+    // stays pending for the store's automatic save.
+    TaskAssistantReply(ScreenContext& context, Services services, QObject* parent = nullptr);
 
     bool isThinking() const { return m_thinking; }
     // Whether a comment would be answered: the skill is on and a model can run it.
@@ -48,7 +47,7 @@ signals:
     void changed();
 
 private:
-    QPointer<Store::ModelContext> m_context;
+    QPointer<ScreenContext> m_context;
     Services m_services;
     bool m_thinking = false;
     QUuid m_requestID = QUuid::createUuid();

@@ -4,6 +4,7 @@
 #include "Commands/TaskCommands.h"
 #include "Commands/TaskEstimateCommands.h"
 #include "Commands/TaskScheduleCommands.h"
+#include "Commands/WriteGate.h"
 #include "Model/Activity/ActiveTaskSession.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
@@ -14,6 +15,7 @@
 #include "Model/Tasks/TaskDurationOptions.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Tasks/Detail/TaskDetailTexts.h"
 #include "Tasks/Editing/TaskOrganizationChoices.h"
 
@@ -28,12 +30,13 @@ bool hasText(const QString& text)
 
 } // namespace
 
-TaskDetailModel::TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task,
-                                 TaskDetailHost& host, Services services, QObject* parent)
-    : QObject(parent), m_context(&modelContext), m_clock(modelContext.clock()), m_task(&task),
-      m_host(host), m_services(std::move(services)), m_saveState(m_services.waitForDebounce),
-      m_repositorySync(modelContext, task.stableID(), m_services.repositorySync),
-      m_assistant(modelContext, m_services.assistant),
+TaskDetailModel::TaskDetailModel(ScreenContext& context, IssueTask& task, TaskDetailHost& host,
+                                 Services services, QObject* parent)
+    : QObject(parent), m_context(&context), m_clock(context.clock()), m_task(&task), m_host(host),
+      m_services(std::move(services)), m_saveState(m_services.waitForDebounce),
+      m_repositorySync(context, task.stableID(), m_services.repositorySync),
+      m_assistant(context, m_services.assistant), m_allTasks(context.liveQuery<IssueTask>()),
+      m_projects(context.liveQuery<Project>()), m_sessions(context.liveQuery<ActiveTaskSession>()),
       m_seenUpdatedAt(task.updatedAt()), m_expandedSections{
                                              SectionID::organization, SectionID::planning,
                                              SectionID::checklist,    SectionID::reference,
@@ -45,14 +48,24 @@ TaskDetailModel::TaskDetailModel(Store::ModelContext& modelContext, IssueTask& t
         emit changed();
     });
     connect(&m_assistant, &TaskAssistantReply::changed, this, &TaskDetailModel::changed);
+    for (Store::LiveQueryBase* query : {static_cast<Store::LiveQueryBase*>(m_allTasks.get()),
+                                        static_cast<Store::LiveQueryBase*>(m_projects.get()),
+                                        static_cast<Store::LiveQueryBase*>(m_sessions.get())})
+        connect(query, &Store::LiveQueryBase::changed, this, &TaskDetailModel::changed);
 }
 
 TaskDetailModel::~TaskDetailModel() = default;
 
-void TaskDetailModel::setInputs(Inputs inputs)
+TaskDetailModel::Inputs TaskDetailModel::inputs() const
 {
-    m_inputs = std::move(inputs);
-    emit changed();
+    Inputs inputs;
+    inputs.automaticTracking = !m_services.automaticTracking || m_services.automaticTracking();
+    inputs.allTasks = m_allTasks->results();
+    inputs.projects = m_projects->results();
+    for (ActiveTaskSession* session : m_sessions->results())
+        if (session->task() == m_task)
+            inputs.activeSession = session;
+    return inputs;
 }
 
 void TaskDetailModel::appear()
@@ -68,7 +81,7 @@ void TaskDetailModel::disappear()
     m_isPresented = false;
     resetAssistantReply();
     m_repositorySync.cancelAutomaticSync();
-    if (m_context && m_context->hasChanges() && !m_saveState.hasUnsavedChanges())
+    if (m_context && m_context->hasPendingChanges() && !m_saveState.hasUnsavedChanges())
         m_saveState.markChanged(makeTaskDetailSaveAction(*m_context, m_services.flags,
                                                          m_services.synchronizeReminders));
     if (m_saveState.flush())
@@ -138,8 +151,8 @@ void TaskDetailModel::updateExecutionStatus(ExecutionStatus status)
 QString TaskDetailModel::dedicatedTimeText(const QDateTime& now) const
 {
     qint64 seconds = m_task->actualSeconds();
-    if (m_inputs.activeSession)
-        seconds += std::max<qint64>(0, m_inputs.activeSession->startedAt().secsTo(now));
+    if (const ActiveTaskSession* session = inputs().activeSession)
+        seconds += std::max<qint64>(0, session->startedAt().secsTo(now));
     return TaskLogic::formatDuration(seconds);
 }
 
@@ -193,7 +206,7 @@ void TaskDetailModel::setPriorityRaw(const QString& priorityRawValue)
 
 void TaskDetailModel::chooseProject(const QString& id)
 {
-    TaskOrganizationChoices::chooseProject(id, *m_task, m_inputs.projects, now());
+    TaskOrganizationChoices::chooseProject(id, *m_task, inputs().projects, now());
     noticeTaskChanged();
     emit changed();
 }
@@ -215,7 +228,7 @@ void TaskDetailModel::setSchedule(const TaskSchedule& schedule)
 QList<IssueTask*> TaskDetailModel::dependencyCandidates() const
 {
     QList<IssueTask*> candidates;
-    for (IssueTask* other : m_inputs.allTasks) {
+    for (IssueTask* other : m_allTasks->results()) {
         const bool current = other == m_task->blockedBy();
         const bool open = other->isOpen() && IssueCommands::canAssignDependency(*m_task, other);
         if (current || open)
@@ -302,10 +315,11 @@ bool TaskDetailModel::isEstimateEnabled() const
 
 std::optional<QString> TaskDetailModel::actualBlockedReason() const
 {
-    if (m_inputs.automaticTracking)
+    const Inputs current = inputs();
+    if (current.automaticTracking)
         return QStringLiteral(
             "Desative o rastreador automático nas configurações para informar o tempo manualmente.");
-    if (m_inputs.activeSession)
+    if (current.activeSession)
         return QStringLiteral("Pare o timer desta tarefa antes de ajustar o tempo realizado.");
     return std::nullopt;
 }
@@ -317,7 +331,8 @@ TaskDurationChoices TaskDetailModel::actualChoices() const
 
 bool TaskDetailModel::isActualEnabled() const
 {
-    return !m_inputs.activeSession && !m_inputs.automaticTracking;
+    const Inputs current = inputs();
+    return !current.activeSession && !current.automaticTracking;
 }
 
 void TaskDetailModel::setActualSeconds(qint64 seconds)
@@ -409,7 +424,12 @@ void TaskDetailModel::addCommentFromField()
     const QString text = typed.trimmed();
     if (text.isEmpty() || !m_context)
         return;
-    m_context->insert(std::make_unique<TaskComment>(text, LogActor::user, now(), m_task));
+    // Saved with the inspector's other edits, after the pause.
+    const bool staged = m_context->writeGate().stage([&](Store::ModelContext& store) {
+        store.insert(std::make_unique<TaskComment>(text, LogActor::user, now(), m_task));
+    });
+    if (!staged)
+        return;
     m_newComment.clear();
     persistEdits();
     m_assistant.request(*m_task, typed, [this] { return m_isPresented; });

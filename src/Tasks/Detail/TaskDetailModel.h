@@ -3,7 +3,9 @@
 // refused-status notice, the checklist and comment fields, the sections' expansion and the
 // invalid date drafts, and lists the task's comments and history. It never writes checklist
 // items, dependencies or statuses itself: its host does. A save that fails while nothing shows
-// the inspector's save state is announced by `saveFailed`.
+// the inspector's save state is announced by `saveFailed`. What it reads besides its task (every
+// task and project, the task's running manual timer) are its own live queries, so it follows
+// saves made anywhere and announces them with `changed`.
 #pragma once
 
 #include "Model/Tasks/ExecutionStatus.h"
@@ -11,7 +13,7 @@
 #include "Model/Tasks/TaskPriority.h"
 #include "Model/Tasks/TaskSchedule.h"
 #include "Platform/Core/ProcessFlags.h"
-#include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Tasks/Detail/TaskAssistantReply.h"
 #include "Tasks/Detail/TaskDetailHost.h"
 #include "Tasks/Detail/TaskDetailSaveAction.h"
@@ -38,6 +40,7 @@ public:
     enum class DetailTab { comments, history };
     enum class DateDraftField { deadline, execution };
 
+    // What the inspector reads besides its task, as the store has it now.
     struct Inputs {
         bool automaticTracking = true;
         QList<Project*> projects;
@@ -46,6 +49,8 @@ public:
     };
     struct Services {
         ProcessFlags flags;
+        // Whether automatic tracking is on, read when asked; none reads as on.
+        std::function<bool()> automaticTracking;
         DebounceWait waitForDebounce = defaultDebounceWait();
         TaskReminderSync synchronizeReminders;
         TaskRepositorySync::Services repositorySync;
@@ -63,13 +68,14 @@ public:
     static inline const QString resolveDependencyMessage =
         QStringLiteral("Resolva a dependência antes de mover a tarefa para este status.");
 
-    TaskDetailModel(Store::ModelContext& modelContext, IssueTask& task, TaskDetailHost& host,
+    TaskDetailModel(ScreenContext& context, IssueTask& task, TaskDetailHost& host,
                     Services services, QObject* parent = nullptr);
     ~TaskDetailModel() override;
 
     IssueTask& task() const { return *m_task; }
-    const Inputs& inputs() const { return m_inputs; }
-    void setInputs(Inputs inputs);
+    Inputs inputs() const;
+    // The window changed: the tracking switch, kept outside the store, is read again.
+    void noticeWindowChanged() { emit changed(); }
     TaskDetailSaveState& saveState() { return m_saveState; }
     TaskRepositorySync& repositorySync() { return m_repositorySync; }
     TaskAssistantReply& assistant() { return m_assistant; }
@@ -81,7 +87,8 @@ public:
     bool isPresented() const { return m_isPresented; }
     // The store's clock, which every edit is stamped with.
     QDateTime now() const { return m_clock.now(); }
-    Store::ModelContext* modelContext() const { return m_context; }
+    // What the inspector's own fields (the tag picker) read and write through.
+    ScreenContext& screenContext() const { return *m_context; }
 
     // Summary.
     void setTitle(const QString& title);
@@ -163,15 +170,17 @@ private:
     void persistEdits();
     void resetAssistantReply();
 
-    QPointer<Store::ModelContext> m_context;
+    QPointer<ScreenContext> m_context;
     const Platform::Clock& m_clock;
     IssueTask* m_task;
     TaskDetailHost& m_host;
     Services m_services;
-    Inputs m_inputs;
     TaskDetailSaveState m_saveState;
     TaskRepositorySync m_repositorySync;
     TaskAssistantReply m_assistant;
+    std::unique_ptr<Store::LiveQuery<IssueTask>> m_allTasks;
+    std::unique_ptr<Store::LiveQuery<Project>> m_projects;
+    std::unique_ptr<Store::LiveQuery<ActiveTaskSession>> m_sessions;
     QDateTime m_seenUpdatedAt;
     bool m_isPresented = false;
     std::optional<QString> m_statusMessage;

@@ -3,7 +3,8 @@
 #include "Integrations/GitHub/GitHubPRRef.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
+#include "Tasks/Detail/LiveTaskLookup.h"
 
 using GitHubResult = Platform::Result<GitHubPullRequest, GitHubError>;
 using GitHubStatusResult = Platform::Result<GitHubCombinedStatus, GitHubError>;
@@ -18,30 +19,12 @@ QString TaskRepositorySync::unrecognisedAddressMessage()
            QStringLiteral("/owner/repo/pull/N).");
 }
 
-TaskRepositorySync::TaskRepositorySync(Store::ModelContext& modelContext, QString taskStableID,
+TaskRepositorySync::TaskRepositorySync(ScreenContext& context, QString taskStableID,
                                        Services services, QObject* parent)
-    : QObject(parent), m_context(&modelContext), m_clock(modelContext.clock()),
+    : QObject(parent), m_context(&context), m_clock(context.clock()),
       m_taskStableID(std::move(taskStableID)), m_services(std::move(services))
 {
 }
-
-namespace {
-
-IssueTask* liveTaskWithStableID(Store::ModelContext* context, const QString& stableID)
-{
-    if (!context)
-        return nullptr;
-    Store::FetchDescriptor<IssueTask> descriptor;
-    descriptor.predicate = [&stableID](const IssueTask& task) {
-        return task.stableID() == stableID;
-    };
-    for (IssueTask* task : context->fetch(descriptor))
-        if (!task->isDeleted())
-            return task;
-    return nullptr;
-}
-
-} // namespace
 
 IssueTask* TaskRepositorySync::currentTask() const
 {

@@ -7,6 +7,7 @@
 
 #include "Integrations/GitHub/GitHubClient.h"
 #include "Platform/Core/ProcessFlags.h"
+#include "Screens/ScreenContext.h"
 
 #include <QFuture>
 #include <QObject>
@@ -16,9 +17,6 @@
 class IssueTask;
 namespace Platform {
 class Clock;
-}
-namespace Store {
-class ModelContext;
 }
 
 class TaskRepositorySync final : public QObject {
@@ -42,7 +40,7 @@ public:
         QStringLiteral("Conecte o GitHub em Apps conectados.");
     static inline const QString syncedMessage = QStringLiteral("Sincronizado.");
 
-    TaskRepositorySync(Store::ModelContext& modelContext, QString taskStableID, Services services,
+    TaskRepositorySync(ScreenContext& context, QString taskStableID, Services services,
                        QObject* parent = nullptr);
 
     // True from the moment the token is asked of the keychain until the sync ends.
@@ -78,7 +76,7 @@ private:
     void run(const Start& start, bool automatic);
     void finish(std::optional<QString> message);
 
-    QPointer<Store::ModelContext> m_context;
+    QPointer<ScreenContext> m_context;
     // The store's clock, which stamps the sync.
     const Platform::Clock& m_clock;
     QString m_taskStableID;

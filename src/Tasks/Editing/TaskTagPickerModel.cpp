@@ -1,26 +1,30 @@
 #include "Tasks/Editing/TaskTagPickerModel.h"
 
 #include "Commands/TagCommands.h"
+#include "Commands/WriteGate.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskLogic.h"
-#include "Platform/Store/ModelContext.h"
+#include "Platform/Store/LiveQuery.h"
+#include "Screens/ScreenContext.h"
 #include "Tasks/Editing/LocalizedNameOrder.h"
 
 #include <algorithm>
 
-TaskTagPickerModel::TaskTagPickerModel(Store::ModelContext& modelContext, IssueTask& task,
-                                       QObject* parent)
-    : QObject(parent), m_context(&modelContext), m_task(&task), m_clock(modelContext.clock())
+TaskTagPickerModel::TaskTagPickerModel(ScreenContext& context, IssueTask& task, QObject* parent)
+    : QObject(parent), m_context(&context), m_definitions(context.liveQuery<TagDefinition>()),
+      m_task(&task), m_clock(context.clock())
 {
 }
+
+TaskTagPickerModel::~TaskTagPickerModel() = default;
 
 QList<TagDefinition*> TaskTagPickerModel::definitions() const
 {
     if (!m_context)
         return {};
-    QList<TagDefinition*> found = m_context->fetch<TagDefinition>();
+    QList<TagDefinition*> found = m_definitions->results();
     std::stable_sort(found.begin(), found.end(),
                      [](auto* a, auto* b) { return a->name() < b->name(); });
     return found;
@@ -108,9 +112,11 @@ void TaskTagPickerModel::create()
         emit changed();
         return;
     }
-    TagDefinition* definition = m_context->insert(std::move(made));
-    if (!m_context->save().ok()) {
-        m_context->remove(definition);
+    TagDefinition* definition = nullptr;
+    const auto failure = m_context->writeGate().runReportingInline(
+        [&](Store::ModelContext& store) { definition = store.insert(std::move(made)); },
+        [&](Store::ModelContext& store) { store.remove(definition); });
+    if (failure) {
         m_error = saveFailedMessage;
         emit changed();
         return;

@@ -1,16 +1,19 @@
 // The inspector's tag field for one task: the names it offers (every definition and the task's
 // own tags, in name order), which of them the task carries, toggling one on the task, and a
 // new definition made inline. Toggling only rewrites the task's tags and stamps updatedAt (the
-// inspector saves); creating a definition saves the context at once, and takes the definition
-// back out when that save fails.
+// inspector saves); creating a definition saves it at once through the write gate, and takes
+// it back out when that save fails. The definitions are the model's own live query.
 #pragma once
 
 #include "DesignSystem/Tokens/AdaptiveColor.h"
+#include "Screens/ScreenContext.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <optional>
+
+#include <memory>
 
 class IssueTask;
 class TagDefinition;
@@ -18,7 +21,7 @@ namespace Platform {
 class Clock;
 }
 namespace Store {
-class ModelContext;
+template <class T> class LiveQuery;
 }
 
 class TaskTagPickerModel final : public QObject {
@@ -30,8 +33,8 @@ public:
         QStringLiteral("Não foi possível salvar. Tente novamente.");
 
     // Toggling stamps updatedAt with the store's clock.
-    TaskTagPickerModel(Store::ModelContext& modelContext, IssueTask& task,
-                       QObject* parent = nullptr);
+    TaskTagPickerModel(ScreenContext& context, IssueTask& task, QObject* parent = nullptr);
+    ~TaskTagPickerModel() override;
 
     // Every definition, by name.
     QList<TagDefinition*> definitions() const;
@@ -62,7 +65,8 @@ signals:
     void taskEdited();
 
 private:
-    QPointer<Store::ModelContext> m_context;
+    QPointer<ScreenContext> m_context;
+    std::unique_ptr<Store::LiveQuery<TagDefinition>> m_definitions;
     IssueTask* m_task;
     const Platform::Clock& m_clock;
     bool m_isPresented = false;

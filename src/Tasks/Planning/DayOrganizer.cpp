@@ -14,6 +14,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Planning/DayPlanner.h"
@@ -120,7 +121,7 @@ DayOrganizer::~DayOrganizer() = default;
 
 QDateTime DayOrganizer::now() const
 {
-    return m_state.modelContext().clock().now().toLocalTime();
+    return m_state.screenContext().clock().now().toLocalTime();
 }
 
 QString DayOrganizer::dayStamp(const QDateTime& now)
@@ -241,7 +242,8 @@ void DayOrganizer::planAndApply(const std::shared_ptr<Run>& run,
         order.tasks, run->busy, run->workdayStart, run->workdayEnd, run->now, order.preserveOrder);
     if (planned.isEmpty()) {
         if (run->automaticDayStamp)
-            m_defaults.setString(lastAutoDayKey, *run->automaticDayStamp);
+            m_state.writeGate().run(
+                [&] { m_defaults.setString(lastAutoDayKey, *run->automaticDayStamp); });
         m_state.writeGate().inform(nothingFitsMessage);
         return;
     }
@@ -270,12 +272,14 @@ void DayOrganizer::planAndApply(const std::shared_ptr<Run>& run,
         const QString tasksPhrase =
             count == 1 ? QStringLiteral("1 tarefa recebeu horário")
                        : QString::number(count) + QStringLiteral(" tarefas receberam horário");
-        m_state.modelContext().insert(std::make_unique<AppNotification>(
-            QStringLiteral("O Velmo organizou seu dia"),
-            tasksPhrase + (order.preserveOrder ? QStringLiteral(" (pesadas cedo)") : QString()) +
-                QStringLiteral(", contornando reuniões e refeições."),
-            AppNotificationSource::planner, now(), false));
-        m_state.writeGate().save(saveFailedPrefix);
+        m_state.writeGate().run(saveFailedPrefix, [&](Store::ModelContext& store) {
+            store.insert(std::make_unique<AppNotification>(
+                QStringLiteral("O Velmo organizou seu dia"),
+                tasksPhrase +
+                    (order.preserveOrder ? QStringLiteral(" (pesadas cedo)") : QString()) +
+                    QStringLiteral(", contornando reuniões e refeições."),
+                AppNotificationSource::planner, now(), false));
+        });
     }
     m_state.writeGate().inform(
         order.preserveOrder

@@ -13,6 +13,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Model/Tasks/TaskStatus.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Tasks/Projects/ProjectEditUndo.h"
 #include "Tasks/Projects/ProjectScreenHost.h"
@@ -50,7 +51,7 @@ WriteGate& ProjectDetailPageModel::writeGate() const
 
 QDateTime ProjectDetailPageModel::now() const
 {
-    return writeGate().modelContext().clock().now();
+    return m_host.clock().now();
 }
 
 void ProjectDetailPageModel::setInputs(const Inputs& inputs)
@@ -248,10 +249,6 @@ void ProjectDetailPageModel::createSubproject()
         setStructureMessage(ProjectStructurePolicy::depthLimitMessage);
         return;
     }
-    WriteGate& gate = writeGate();
-    if (!gate.permit())
-        return;
-    Store::ModelContext& context = gate.modelContext();
     const QDateTime stamp = now();
     Project::Fields fields;
     fields.stableID = newStableID();
@@ -262,13 +259,16 @@ void ProjectDetailPageModel::createSubproject()
     fields.parent = &m_project;
     fields.createdAt = stamp;
     fields.updatedAt = stamp;
-    Project* made = context.insert(std::make_unique<Project>(fields));
     ProjectEditUndo undo;
-    undo.removeInserted(context, made);
     const QString url = m_newSubprojectRepositoryURL.trimmed();
-    if (!url.isEmpty())
-        ProjectStructureCommands::insertRepository(QString(), url, *made, m_inputs.allRepositories,
-                                                   context, newStableID(), stamp);
+    if (!writeGate().stage([&](Store::ModelContext& store) {
+            Project* made = store.insert(std::make_unique<Project>(fields));
+            undo.removeInserted(made);
+            if (!url.isEmpty())
+                ProjectStructureCommands::insertRepository(
+                    QString(), url, *made, m_inputs.allRepositories, store, newStableID(), stamp);
+        }))
+        return;
     saveStructure(undo);
     cancelSubprojectCreation();
 }
@@ -316,19 +316,22 @@ bool ProjectDetailPageModel::canAddRepository() const
 
 void ProjectDetailPageModel::addRepository()
 {
-    WriteGate& gate = writeGate();
-    if (!canAddRepository() || !gate.permit())
+    if (!canAddRepository())
         return;
     ProjectEditUndo undo;
     undo.keepProject(m_project);
-    ProjectRepository* added = ProjectStructureCommands::insertRepository(
-        m_newRepositoryName, m_newRepositoryURL, m_project, m_inputs.allRepositories,
-        gate.modelContext(), newStableID(), now());
+    ProjectRepository* added = nullptr;
+    if (!writeGate().stage([&](Store::ModelContext& store) {
+            added = ProjectStructureCommands::insertRepository(
+                m_newRepositoryName, m_newRepositoryURL, m_project, m_inputs.allRepositories, store,
+                newStableID(), now());
+        }))
+        return;
     if (!added) {
         setStructureMessage(repositoryRefusedMessage);
         return;
     }
-    undo.removeInserted(gate.modelContext(), added);
+    undo.removeInserted(added);
     m_newRepositoryName.clear();
     m_newRepositoryURL.clear();
     saveStructure(undo);
@@ -350,8 +353,8 @@ void ProjectDetailPageModel::moveRepository(ProjectRepository* repository, int d
 
 bool ProjectDetailPageModel::saveStructure(const ProjectEditUndo& undo)
 {
-    if (const std::optional<QString> failure = writeGate().saveReportingInline()) {
-        undo();
+    if (const std::optional<QString> failure =
+            writeGate().saveReportingInline([&undo](Store::ModelContext& store) { undo(store); })) {
         setStructureMessage(structureSaveFailedPrefix + *failure);
         return false;
     }
@@ -407,11 +410,13 @@ void ProjectDetailPageModel::confirmRepositoryRemoval()
 // A deletion is not undone when its save fails: it stays pending for the automatic save.
 void ProjectDetailPageModel::removeRepository(ProjectRepository& repository)
 {
-    WriteGate& gate = writeGate();
-    if (!gate.permit())
+    bool deleted = false;
+    if (!writeGate().stage([&](Store::ModelContext& store) {
+            deleted = ProjectStructureCommands::deleteRepository(
+                repository, m_inputs.allRepositories, store, now());
+        }))
         return;
-    if (!ProjectStructureCommands::deleteRepository(repository, m_inputs.allRepositories,
-                                                    gate.modelContext(), now())) {
+    if (!deleted) {
         setStructureMessage(repositoryRemovalRefusedMessage);
         return;
     }
@@ -436,9 +441,12 @@ QString ProjectDetailPageModel::subprojectDeletionMessage() const
 void ProjectDetailPageModel::confirmSubprojectDeletion()
 {
     Project* subproject = std::exchange(m_subprojectPendingDeletion, nullptr);
-    WriteGate& gate = writeGate();
-    if (subproject && !subproject->isDeleted() && gate.permit()) {
-        if (IssueCommands::deleteProject(*subproject, m_tasks, gate.modelContext(), now()))
+    bool deleted = false;
+    if (subproject && !subproject->isDeleted() &&
+        writeGate().stage([&](Store::ModelContext& store) {
+            deleted = IssueCommands::deleteProject(*subproject, m_tasks, store, now());
+        })) {
+        if (deleted)
             saveStructure({});
         else
             setStructureMessage(subprojectDeletionRefusedMessage);

@@ -62,6 +62,8 @@ public:
 
     Project& project() const { return m_project; }
     WriteGate& writeGate() const;
+    // The window's clock, which every edit is stamped with.
+    QDateTime now() const;
     void setInputs(const Inputs& inputs);
     const Inputs& inputs() const { return m_inputs; }
     // The tasks of the project and of its descendants.
@@ -135,7 +137,6 @@ signals:
     void changed();
 
 private:
-    QDateTime now() const;
     void setStructureMessage(const QString& message);
     void removeRepository(ProjectRepository& repository);
     void dropStaleCards();

@@ -11,7 +11,8 @@ void ProjectEditUndo::keepProject(Project& project)
 {
     m_steps.append([&project, name = project.name(), color = project.colorName(),
                     order = project.sortOrder(), parent = project.parent(),
-                    url = project.repositoryURL(), updated = project.updatedAt()] {
+                    url = project.repositoryURL(),
+                    updated = project.updatedAt()](Store::ModelContext&) {
         if (project.isDeleted())
             return;
         project.setName(name);
@@ -26,19 +27,20 @@ void ProjectEditUndo::keepProject(Project& project)
 void ProjectEditUndo::keepRepositories(const QList<ProjectRepository*>& repositories)
 {
     for (ProjectRepository* repository : repositories)
-        m_steps.append(
-            [repository, order = repository->sortOrder(), updated = repository->updatedAt()] {
-                if (repository->isDeleted())
-                    return;
-                repository->setSortOrder(order);
-                repository->setUpdatedAt(updated);
-            });
+        m_steps.append([repository, order = repository->sortOrder(),
+                        updated = repository->updatedAt()](Store::ModelContext&) {
+            if (repository->isDeleted())
+                return;
+            repository->setSortOrder(order);
+            repository->setUpdatedAt(updated);
+        });
 }
 
 void ProjectEditUndo::keepTasks(const QList<IssueTask*>& tasks)
 {
     for (IssueTask* task : tasks)
-        m_steps.append([task, repository = task->repository(), updated = task->updatedAt()] {
+        m_steps.append([task, repository = task->repository(),
+                        updated = task->updatedAt()](Store::ModelContext&) {
             if (task->isDeleted())
                 return;
             task->setRepository(repository && !repository->isDeleted() ? repository : nullptr);
@@ -46,20 +48,20 @@ void ProjectEditUndo::keepTasks(const QList<IssueTask*>& tasks)
         });
 }
 
-void ProjectEditUndo::removeInserted(Store::ModelContext& context, Project* project)
+void ProjectEditUndo::removeInserted(Project* project)
 {
     if (project)
-        m_steps.append([&context, project] { context.remove(project); });
+        m_steps.append([project](Store::ModelContext& store) { store.remove(project); });
 }
 
-void ProjectEditUndo::removeInserted(Store::ModelContext& context, ProjectRepository* repository)
+void ProjectEditUndo::removeInserted(ProjectRepository* repository)
 {
     if (repository)
-        m_steps.append([&context, repository] { context.remove(repository); });
+        m_steps.append([repository](Store::ModelContext& store) { store.remove(repository); });
 }
 
-void ProjectEditUndo::operator()() const
+void ProjectEditUndo::operator()(Store::ModelContext& store) const
 {
     for (const auto& step : m_steps | std::views::reverse)
-        step();
+        step(store);
 }

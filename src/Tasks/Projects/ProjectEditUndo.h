@@ -24,11 +24,12 @@ public:
     // Each task's repository link and change time.
     void keepTasks(const QList<IssueTask*>& tasks);
     // A record the edit inserted, removed again (its pending insert never reaches the file).
-    void removeInserted(Store::ModelContext& context, Project* project);
-    void removeInserted(Store::ModelContext& context, ProjectRepository* repository);
+    void removeInserted(Project* project);
+    void removeInserted(ProjectRepository* repository);
 
-    void operator()() const;
+    // Run by the write gate when the edit's save failed.
+    void operator()(Store::ModelContext& store) const;
 
 private:
-    QList<std::function<void()>> m_steps;
+    QList<std::function<void(Store::ModelContext&)>> m_steps;
 };

@@ -6,6 +6,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Model/Tasks/TaskStatus.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Tasks/Projects/ProjectScreenHost.h"
 
@@ -73,7 +74,7 @@ void ProjectListPageModel::togglePin(Project* project)
     if (!gate.permit())
         return;
     project->setIsPinned(!project->isPinned());
-    project->setUpdatedAt(gate.modelContext().clock().now());
+    project->setUpdatedAt(m_host.clock().now());
     emit changed();
 }
 

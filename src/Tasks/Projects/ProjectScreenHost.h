@@ -1,18 +1,22 @@
-// What the projects screens ask of the window that shows them: its write gate, its selected
-// project, and the window's own project and task actions (creation, deletion), which select,
-// save and report themselves. The screens change records only after the gate permits it.
+// What the projects screens ask of the window that shows them: its write gate and clock, its
+// selected project, and the window's own project and task actions (creation, deletion), which
+// select, save and report themselves. The screens change records only after the gate permits it.
 #pragma once
 
 class IssueTask;
 class Project;
 class WriteGate;
 struct ProjectCreationDraft;
+namespace Platform {
+class Clock;
+}
 
 class ProjectScreenHost {
 public:
     virtual ~ProjectScreenHost() = default;
 
     virtual WriteGate& writeGate() = 0;
+    virtual const Platform::Clock& clock() const = 0;
 
     virtual Project* selectedProject() const = 0;
     // Selecting the selected project again keeps it selected.

@@ -18,7 +18,7 @@ namespace {
 
 QDateTime nowOf(const ProjectDetailPageModel& page)
 {
-    return page.writeGate().modelContext().clock().now();
+    return page.now();
 }
 
 // The tasks whose repository link a move of the subproject may clear.
@@ -130,17 +130,19 @@ bool SubprojectEditorModel::canAddRepository() const
 
 void SubprojectEditorModel::addRepository()
 {
-    WriteGate& gate = m_page.writeGate();
-    if (!canAddRepository() || !gate.permit())
+    if (!canAddRepository())
         return;
     ProjectEditUndo undo;
     undo.keepProject(m_subproject);
-    ProjectRepository* added = ProjectStructureCommands::insertRepository(
-        QString(), m_newRepositoryURL, m_subproject, m_page.inputs().allRepositories,
-        gate.modelContext(), newStableID(), nowOf(m_page));
+    ProjectRepository* added = nullptr;
+    m_page.writeGate().stage([&](Store::ModelContext& store) {
+        added = ProjectStructureCommands::insertRepository(
+            QString(), m_newRepositoryURL, m_subproject, m_page.inputs().allRepositories, store,
+            newStableID(), nowOf(m_page));
+    });
     if (!added)
         return;
-    undo.removeInserted(gate.modelContext(), added);
+    undo.removeInserted(added);
     m_newRepositoryURL.clear();
     m_page.saveStructure(undo);
 }
@@ -154,10 +156,13 @@ void SubprojectEditorModel::requestRepositoryRemoval(ProjectRepository* reposito
 void SubprojectEditorModel::confirmRepositoryRemoval()
 {
     ProjectRepository* repository = std::exchange(m_repositoryPendingDeletion, nullptr);
-    WriteGate& gate = m_page.writeGate();
-    if (repository && !repository->isDeleted() && gate.permit() &&
-        ProjectStructureCommands::deleteRepository(*repository, m_page.inputs().allRepositories,
-                                                   gate.modelContext(), nowOf(m_page)))
+    bool deleted = false;
+    if (repository && !repository->isDeleted())
+        m_page.writeGate().stage([&](Store::ModelContext& store) {
+            deleted = ProjectStructureCommands::deleteRepository(
+                *repository, m_page.inputs().allRepositories, store, nowOf(m_page));
+        });
+    if (deleted)
         m_page.saveStructure({});
     emit m_page.changed();
 }

@@ -12,6 +12,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskCreation.h"
@@ -82,9 +83,13 @@ bool TimelinePlacementActions::createTimelineTask(const QString& title,
     const QString trimmed = title.trimmed();
     if (trimmed.isEmpty() || !hasPositiveLength(interval))
         return false;
-    const QDateTime now = m_state.modelContext().clock().now().toLocalTime();
-    IssueTask* task = m_state.modelContext().insert(std::make_unique<IssueTask>(
-        IssueTask::Fields{.title = trimmed, .createdAt = now, .updatedAt = now}));
+    const QDateTime now = m_state.screenContext().clock().now().toLocalTime();
+    IssueTask* task = nullptr;
+    if (!m_state.writeGate().stage([&](Store::ModelContext& store) {
+            task = store.insert(std::make_unique<IssueTask>(
+                IssueTask::Fields{.title = trimmed, .createdAt = now, .updatedAt = now}));
+        }))
+        return false;
     IssueCommands::setSchedule(TaskSchedule::timed(interval.start), blockSeconds(interval), *task,
                                now);
     QList<IssueTask*> tasks = m_state.queries().tasks();
@@ -92,8 +97,9 @@ bool TimelinePlacementActions::createTimelineTask(const QString& title,
             return listed->stableID() == task->stableID();
         }))
         tasks.append(task);
-    if (!m_taskCreation.persistTimelineTasks(tasks,
-                                             [this, task] { m_state.modelContext().remove(task); }))
+    if (!m_taskCreation.persistTimelineTasks(tasks, [this, task] {
+            m_state.writeGate().stage([task](Store::ModelContext& store) { store.remove(task); });
+        }))
         return false;
     m_state.setSelectedTask(task);
     return true;
@@ -115,7 +121,7 @@ bool TimelinePlacementActions::assignTimelineTask(const QString& taskID,
         return false;
     const TimelineTaskScheduleSnapshot before(*task);
     IssueCommands::setSchedule(TaskSchedule::timed(interval.start), blockSeconds(interval), *task,
-                               m_state.modelContext().clock().now().toLocalTime());
+                               m_state.screenContext().clock().now().toLocalTime());
     if (!m_taskCreation.persistTimelineTasks(m_state.queries().tasks(),
                                              [&before, task] { before.restore(*task); }))
         return false;
@@ -139,7 +145,8 @@ bool TimelinePlacementActions::createTimelineRoutine(const QString& name,
     routine.durationMinutes = blockMinutes(interval);
     routine.recurrenceStartDayKey = TaskCalendar::current().day(interval.start).rawValue();
     routine.extraDaily = ExtraDailyFrequency::everyDay;
-    RoutineStore::upsert(routine, m_defaults);
+    if (!m_state.writeGate().run([&] { RoutineStore::upsert(routine, m_defaults); }))
+        return false;
     synchronizeTimelineRoutines();
     return true;
 }
@@ -168,7 +175,8 @@ bool TimelinePlacementActions::placeTimelineRoutine(const QString& routineID,
                 std::clamp<qint64>(start.isValid() ? start.minute() : routine.startMinute, 0, 59),
             .durationMinutes = blockMinutes(interval)};
         routine.replaceTiming(timing, interval.start, calendar);
-        RoutineStore::upsert(routine, m_defaults);
+        if (!m_state.writeGate().run([&] { RoutineStore::upsert(routine, m_defaults); }))
+            return false;
         synchronizeTimelineRoutines();
         return true;
     }
@@ -179,7 +187,7 @@ bool TimelinePlacementActions::placeTimelineRoutine(const QString& routineID,
     if (placements.isEmpty())
         return false;
     bool recorded = false;
-    {
+    m_state.writeGate().run([&] {
         const std::lock_guard lock(RoutineResponseStore::storageLock());
         RoutineResponseArchive archive = RoutineResponseStore::archiveUnlocked(m_defaults);
         recorded = archive
@@ -187,7 +195,7 @@ bool TimelinePlacementActions::placeTimelineRoutine(const QString& routineID,
                                              blockMinutes(interval), calendar)
                        .has_value();
         RoutineResponseStore::saveUnlocked(archive, m_defaults);
-    }
+    });
     if (recorded)
         synchronizeTimelineRoutines();
     return recorded;

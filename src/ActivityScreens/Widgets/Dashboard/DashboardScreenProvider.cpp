@@ -6,7 +6,8 @@
 #include "Model/Activity/ActivitySegment.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Store/ModelContext.h"
+#include "Platform/Store/LiveQuery.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 
@@ -18,11 +19,13 @@ constexpr int minuteMs = 60'000;
 
 DashboardScreenProvider::DashboardScreenProvider(ScreenHost& host, Platform::UserDefaults& defaults,
                                                  QObject* parent)
-    : QObject(parent), m_host(host), m_defaults(defaults)
+    : QObject(parent), m_host(host), m_defaults(defaults),
+      m_segments(host.screenContext().liveQuery<ActivitySegment>(
+          {.sortBy = {{QStringLiteral("startedAt"), false}}}))
 {
     m_minute.setInterval(minuteMs);
     connect(&m_minute, &QTimer::timeout, this, &DashboardScreenProvider::refreshIfShown);
-    connect(&host.modelContext(), &Store::ModelContext::didSave, this,
+    connect(&host.screenContext(), &ScreenContext::saved, this,
             &DashboardScreenProvider::refreshIfShown);
     connect(&defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key == DashboardPageModel::rangeKey)
@@ -72,9 +75,6 @@ void DashboardScreenProvider::refreshIfShown()
 
 void DashboardScreenProvider::refresh()
 {
-    Store::ModelContext& context = m_host.modelContext();
-    const Store::FetchDescriptor<ActivitySegment> newestFirst{
-        .sortBy = {{QStringLiteral("startedAt"), false}}};
-    m_page->update(context.fetch<ActivitySegment>(newestFirst), m_host.queries().tasks(),
-                   context.clock().now());
+    m_page->update(m_segments->results(), m_host.queries().tasks(),
+                   m_host.screenContext().clock().now());
 }

@@ -10,11 +10,15 @@
 #include <QTimer>
 #include <memory>
 
+class ActivitySegment;
 class DashboardPageModel;
 class DashboardView;
 class ScreenHost;
 namespace Platform {
 class UserDefaults;
+}
+namespace Store {
+template <class T> class LiveQuery;
 }
 
 class DashboardScreenProvider final : public QObject, public ScreenProvider {
@@ -39,6 +43,7 @@ private:
 
     ScreenHost& m_host;
     Platform::UserDefaults& m_defaults;
+    std::unique_ptr<Store::LiveQuery<ActivitySegment>> m_segments; // newest first
     std::unique_ptr<DashboardPageModel> m_page;
     QPointer<DashboardView> m_view;
     QTimer m_minute;

@@ -4,6 +4,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
@@ -46,8 +47,8 @@ QWidget* CompletedScreenProvider::makePage(TaskFilter::Kind)
 {
     if (m_view)
         return m_view;
-    m_model = new CompletedTasksPageModel(m_defaults, m_host.modelContext().clock());
-    m_view = new CompletedTasksView(*m_model, m_host.modelContext().clock());
+    m_model = new CompletedTasksPageModel(m_defaults, m_host.screenContext().clock());
+    m_view = new CompletedTasksView(*m_model, m_host.screenContext().clock());
     m_model->setParent(m_view);
     FreeSpaceClicks::watch(m_view, m_host);
     ScreenFilterBar::connect(*m_view->filterBar(), m_host);

@@ -150,7 +150,7 @@ void TaskDetailSectionContents::buildOrganization()
             model->selectDependency(stableID);
     });
     rows->addWidget(fieldRow(QStringLiteral("Bloqueada por"), m_dependency));
-    m_tags = new TaskTagPicker(*m_model.modelContext(), m_model.task(), [model] {
+    m_tags = new TaskTagPicker(m_model.screenContext(), m_model.task(), [model] {
         if (model)
             model->noticeTaskChanged();
     });

@@ -94,9 +94,9 @@ private:
 
 } // namespace
 
-TaskTagPicker::TaskTagPicker(Store::ModelContext& modelContext, IssueTask& task,
+TaskTagPicker::TaskTagPicker(ScreenContext& context, IssueTask& task,
                              std::function<void()> onEdited, QWidget* parent)
-    : QWidget(parent), m_model(modelContext, task), m_flow(new FlowLayout(6, this)),
+    : QWidget(parent), m_model(context, task), m_flow(new FlowLayout(6, this)),
       m_add(new TagAddButton)
 {
     setMinimumWidth(104);

@@ -18,8 +18,8 @@ class TaskTagPicker final : public QWidget {
     Q_OBJECT
 public:
     // `onEdited` runs after each change of the task's tags, for the host's save.
-    TaskTagPicker(Store::ModelContext& modelContext, IssueTask& task,
-                  std::function<void()> onEdited, QWidget* parent = nullptr);
+    TaskTagPicker(ScreenContext& context, IssueTask& task, std::function<void()> onEdited,
+                  QWidget* parent = nullptr);
 
     TaskTagPickerModel& model() { return m_model; }
     QList<DesignSystem::StyledButton*> chips() const { return m_chips; }

@@ -3,6 +3,7 @@
 #include "Commands/WriteGate.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
@@ -122,6 +123,11 @@ void ProjectScreenProvider::dropDetail()
     m_detailPage.reset();
     delete std::exchange(m_creation, nullptr).data();
     m_creationForm.reset();
+}
+
+const Platform::Clock& ProjectScreenProvider::clock() const
+{
+    return m_host.screenContext().clock();
 }
 
 WriteGate& ProjectScreenProvider::writeGate()

@@ -37,6 +37,7 @@ public:
     void dropDetail() override;
 
     WriteGate& writeGate() override;
+    const Platform::Clock& clock() const override;
     Project* selectedProject() const override;
     void selectProject(Project* project) override;
     void beginProjectCreation() override;

@@ -17,6 +17,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Platform/Store/SavedChanges.h"
 #include "Screens/ContentRoute.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
@@ -42,15 +43,13 @@ TaskScreenProvider::TaskScreenProvider(ScreenHost& host, Actions actions,
             refilter();
     });
     // A saved edit redraws the rows of the tasks it changed, and only those.
-    connect(&host.modelContext(), &Store::ModelContext::savedChanges, this,
+    connect(&host.screenContext(), &ScreenContext::saved, this,
             [this](const Store::SavedChanges& changes) {
                 if (m_list)
                     m_list->listModel().tasksChanged(changes.of<IssueTask>().changed);
+                if (m_inspector)
+                    m_inspector->model().noticeTaskChanged();
             });
-    connect(&host.modelContext(), &Store::ModelContext::didSave, this, [this] {
-        if (m_inspector)
-            m_inspector->model().noticeTaskChanged();
-    });
 }
 
 // Going away, the inspector saves what is pending; a failure then reports to no one (it stays
@@ -85,7 +84,7 @@ QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
                                                          m_actions.meetingSubmission,
                                                          m_actions.meetingPresenterID, m_defaults);
         m_list = new TaskListView(m_defaults, m_actions.tasks, *timelineHost,
-                                  m_host.modelContext().clock());
+                                  m_host.screenContext().clock());
         // Owned by the list, it stays as long as the timeline that reads through it.
         timelineHost->setParent(m_list);
         if (const CalendarDaySource* calendars = m_actions.calendarDays) {
@@ -104,10 +103,10 @@ void TaskScreenProvider::showPage(const TaskFilter& destination)
 {
     const ContentRoute route = ContentRoute::forDestination(destination);
     m_allowsBoardView = route.allowsBoardView;
-    Store::ModelContext& context = m_host.modelContext();
     const WorkspaceQueries& queries = m_host.queries();
     const AppSettings* settings = queries.settings();
-    const QList<ActiveTaskSession*> timers = context.fetch(WindowQueryOrders::activeSessions());
+    const QList<ActiveTaskSession*> timers =
+        m_host.screenContext().fetch(WindowQueryOrders::activeSessions());
     m_list->configure(route.title, route.allowsBoardView, route.allowsProjectFilter);
     m_list->setAppearance(settings ? settings->cardAppearance() : TaskCardAppearance{});
     m_list->setTagColorNames(TaskListContents::tagColorNames(queries.tagDefinitions()));
@@ -130,11 +129,12 @@ void TaskScreenProvider::showPage(const TaskFilter& destination)
 // the day's report asks: the list alone needs one pass over the tasks.
 void TaskScreenProvider::refreshDayTasks()
 {
-    m_list->setBoardTasks(m_allowsBoardView ? TaskListContents::todayPageTasks(
-                                                  m_host.queries().tasks(), m_host.taskSearchText(),
-                                                  m_host.activeChips(), TaskCalendar::current(),
-                                                  m_host.modelContext().clock().now().toLocalTime())
-                                            : QList<IssueTask*>{});
+    m_list->setBoardTasks(
+        m_allowsBoardView
+            ? TaskListContents::todayPageTasks(m_host.queries().tasks(), m_host.taskSearchText(),
+                                               m_host.activeChips(), TaskCalendar::current(),
+                                               m_host.screenContext().clock().now().toLocalTime())
+            : QList<IssueTask*>{});
 }
 
 void TaskScreenProvider::refilter()
@@ -146,7 +146,7 @@ void TaskScreenProvider::refilter()
     m_list->setTasks(TaskListContents::visibleTasks(
         m_host.queries().tasks(), m_host.selectedFilter(), m_host.taskSearchText(),
         m_host.activeChips(), TaskCalendar::current(),
-        m_host.modelContext().clock().now().toLocalTime()));
+        m_host.screenContext().clock().now().toLocalTime()));
 }
 
 // The list's intents, answered by the window's task actions and host.
@@ -187,7 +187,7 @@ QWidget* TaskScreenProvider::detail(DetailContent)
         return nullptr;
     }
     if (m_inspector && task->stableID() == m_inspectedStableID) {
-        refreshInspectorInputs();
+        m_inspector->model().noticeWindowChanged();
         return m_inspector;
     }
     dropDetail();
@@ -199,6 +199,7 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
 {
     TaskDetailModel::Services services;
     services.flags = m_flags;
+    services.automaticTracking = [] { return TrackerPreferences::automaticTrackingEnabled(); };
     services.repositorySync.flags = m_flags;
     services.repositorySync.readToken = [this] { return m_services.credentials().gitHubToken(); };
     services.repositorySync.makeClient = [this](const QString& token) {
@@ -220,28 +221,11 @@ void TaskScreenProvider::presentInspector(IssueTask& task)
                                                     const QDateTime&) { reminders(tasks); };
 
     auto model =
-        std::make_unique<TaskDetailModel>(m_host.modelContext(), task, m_actions.tasks, services);
+        std::make_unique<TaskDetailModel>(m_host.screenContext(), task, m_actions.tasks, services);
     connect(model.get(), &TaskDetailModel::saveFailed, this,
             [this](const QString& message) { m_host.writeGate().reportFailure(message); });
     m_inspectedStableID = task.stableID();
     m_inspector = new TaskDetailView(std::move(model));
-    refreshInspectorInputs();
-}
-
-// What the inspector reads besides its task: every task and project, the tracking switch and
-// the task's running manual timer.
-void TaskScreenProvider::refreshInspectorInputs()
-{
-    Store::ModelContext& context = m_host.modelContext();
-    const IssueTask& task = m_inspector->model().task();
-    TaskDetailModel::Inputs inputs;
-    inputs.automaticTracking = TrackerPreferences::automaticTrackingEnabled();
-    inputs.allTasks = context.fetch<IssueTask>();
-    inputs.projects = context.fetch<Project>();
-    for (ActiveTaskSession* session : context.fetch<ActiveTaskSession>())
-        if (session->task() == &task)
-            inputs.activeSession = session;
-    m_inspector->model().setInputs(inputs);
 }
 
 // At once: going away, the inspector saves what is pending.

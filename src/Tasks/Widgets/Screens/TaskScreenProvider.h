@@ -72,7 +72,6 @@ private:
     void refilter();
     void refreshDayTasks();
     void presentInspector(IssueTask& task);
-    void refreshInspectorInputs();
 
     ScreenHost& m_host;
     Actions m_actions;

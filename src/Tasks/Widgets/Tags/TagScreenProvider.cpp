@@ -8,6 +8,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskActions.h"
@@ -60,7 +61,9 @@ QWidget* TagScreenProvider::makePage(TaskFilter::Kind kind)
 {
     if (kind == TaskFilter::Kind::tag) {
         if (!m_overview) {
-            m_overview = new TagOverviewView(m_host.modelContext().clock());
+            m_overview = new TagOverviewView(m_host.screenContext().clock());
+            m_segments = m_host.screenContext().liveQuery<ActivitySegment>();
+            m_sessions = m_host.screenContext().liveQuery<ActiveTaskSession>();
             connectOverview();
         }
         return m_overview;
@@ -80,11 +83,10 @@ void TagScreenProvider::showPage(const TaskFilter& destination)
                         m_host.selectedTag());
         return;
     }
-    Store::ModelContext& context = m_host.modelContext();
     TagOverviewPageModel page;
-    page.refresh(destination.tagName(), queries.tasks(), context.fetch<ActivitySegment>(),
-                 context.clock().now());
-    const QList<ActiveTaskSession*> timers = context.fetch<ActiveTaskSession>();
+    page.refresh(destination.tagName(), queries.tasks(), m_segments->results(),
+                 m_host.screenContext().clock().now());
+    const QList<ActiveTaskSession*>& timers = m_sessions->results();
     const AppSettings* settings = queries.settings();
     m_overview->present(page, settings ? settings->cardAppearance() : TaskCardAppearance{},
                         timers.isEmpty() ? nullptr : timers.first()->task(), m_host.selectedTask());

@@ -5,11 +5,15 @@
 // another tag (or the creation) is selected, so a draft never passes to another tag.
 #pragma once
 
+#include "Platform/Store/LiveQuery.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
+class ActiveTaskSession;
+class ActivitySegment;
 class ScreenHost;
 class TagDetailView;
 class TagListView;
@@ -43,6 +47,9 @@ private:
     TaskActions& m_actions;
     QPointer<TagListView> m_list;
     QPointer<TagOverviewView> m_overview;
+    // What the tag's page reads besides the shared queries, while it exists.
+    std::unique_ptr<Store::LiveQuery<ActivitySegment>> m_segments;
+    std::unique_ptr<Store::LiveQuery<ActiveTaskSession>> m_sessions;
     QPointer<TagDetailView> m_editor;
     // Which selection the editor shows: the tag's identity, or "new-tag".
     QString m_editorIdentity;

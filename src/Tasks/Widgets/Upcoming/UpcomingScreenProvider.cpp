@@ -5,6 +5,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
@@ -54,7 +55,7 @@ UpcomingScreenProvider::UpcomingScreenProvider(ScreenHost& host,
 void UpcomingScreenProvider::waitForTheNextDay()
 {
     const TaskCalendar& calendar = m_model->calendar();
-    const QDateTime now = m_host.modelContext().clock().now();
+    const QDateTime now = m_host.screenContext().clock().now();
     const QDateTime midnight = RollingCalendarLogic::addingDays(
         RollingCalendarLogic::startOfDay(now, calendar), 1, calendar);
     if (!midnight.isValid())
@@ -87,13 +88,13 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
                                                  m_actions.meetingSubmission,
                                                  m_actions.meetingPresenterID, m_defaults);
     TodayTimelineWindowHost& timeline = *m_timelineHost;
-    m_model = new UpcomingPlannerPageModel({m_defaults, m_host.modelContext().clock(),
+    m_model = new UpcomingPlannerPageModel({m_defaults, m_host.screenContext().clock(),
                                             [&timeline] { return timeline.routines(); },
                                             m_languageModel, Assistant::VelmoSkillControl::shared(),
                                             m_meetings, m_actions.meetingSubmission});
     if (m_meetings)
         m_meetings->whenRead(m_model, [model = m_model] { model->reloadMeetings(); });
-    m_view = new UpcomingPlannerView(*m_model, m_host.modelContext().clock(), [this, &timeline] {
+    m_view = new UpcomingPlannerView(*m_model, m_host.screenContext().clock(), [this, &timeline] {
         TimelineCreationInputs inputs = timeline.creationInputs();
         const TaskCalendar& calendar = m_model->calendar();
         inputs.timeZone = calendar.timeZone();
