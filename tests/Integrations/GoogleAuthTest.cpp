@@ -105,7 +105,7 @@ TEST_F(GoogleAuthTest, SignsInThroughTheBrowserAndStoresTheToken)
     EXPECT_FALSE(auth.isSigningIn());
 }
 
-TEST_F(GoogleAuthTest, AStateThatDiffersSendsNoTokenRequest)
+TEST_F(GoogleAuthTest, AStateThatDiffersIsRefusedAndTheSignInGoesOn)
 {
     const std::function<QString(const QString&)> changes[] = {
         [](const QString&) { return QStringLiteral("forged"); },
@@ -121,13 +121,15 @@ TEST_F(GoogleAuthTest, AStateThatDiffersSendsNoTokenRequest)
     for (const auto& change : changes) {
         browser.rewriteState = change;
         browser.redirectStatus = 0;
-        const auto signedIn = resultOf(auth.connect(ConnectedAppFeature::email));
-        ASSERT_FALSE(signedIn.ok());
-        EXPECT_EQ(signedIn.error().description(),
-                  QStringLiteral("Falha de rede: state inválido no callback."));
+        const auto signedIn = auth.connect(ConnectedAppFeature::email);
         ASSERT_TRUE(QTest::qWaitFor([&] { return browser.redirectStatus != 0; }));
         EXPECT_EQ(browser.redirectStatus, 400);
         EXPECT_TRUE(browser.redirectPage.contains("Não foi possível concluir a conexão"));
+        // The forged redirect ends nothing: the real one may still come.
+        EXPECT_TRUE(auth.isSigningIn());
+        EXPECT_FALSE(signedIn.isFinished());
+        auth.cancelSignIn();
+        EXPECT_TRUE(resultOf(signedIn).error().isCancellation());
     }
     browser.rewriteState = nullptr;
     browser.code.reset();
@@ -137,6 +139,29 @@ TEST_F(GoogleAuthTest, AStateThatDiffersSendsNoTokenRequest)
               QStringLiteral("Falha de rede: código de autorização ausente."));
     EXPECT_TRUE(requestsTo("/token").isEmpty());
     EXPECT_TRUE(resultOf(credentials.tokens<GoogleToken>(ConnectedAppFeature::email)).isEmpty());
+}
+
+TEST_F(GoogleAuthTest, ARefusedConsentSaysSoInTheBrowserAndInTheApp)
+{
+    const std::pair<QString, QString> refusals[] = {
+        {QStringLiteral("access_denied"), QStringLiteral("Acesso recusado no navegador.")},
+        {QStringLiteral("invalid_scope"),
+         QStringLiteral("A autorização foi recusada no navegador (invalid_scope).")},
+    };
+    for (const auto& [providerError, text] : refusals) {
+        browser.code.reset();
+        browser.providerError = providerError;
+        browser.redirectStatus = 0;
+        const auto refused = resultOf(auth.connect(ConnectedAppFeature::email));
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error().description(), text);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return browser.redirectStatus != 0; }));
+        EXPECT_EQ(browser.redirectStatus, 200);
+        EXPECT_TRUE(browser.redirectPage.contains("Autorização recusada"));
+        EXPECT_FALSE(browser.redirectPage.contains("Conexão recebida"));
+        EXPECT_FALSE(auth.isSigningIn());
+    }
+    EXPECT_TRUE(requestsTo("/token").isEmpty());
 }
 
 TEST_F(GoogleAuthTest, ASignInWithoutARefreshTokenStoresTheEmptyText)
@@ -149,23 +174,28 @@ TEST_F(GoogleAuthTest, ASignInWithoutARefreshTokenStoresTheEmptyText)
     EXPECT_EQ(signedIn.value().feature, ConnectedAppFeature::email);
 }
 
-TEST_F(GoogleAuthTest, OneSignInAtATimeEndedByCancelTheTimeLimitOrAReset)
+TEST_F(GoogleAuthTest, OneSignInAtATimeEndedByANewOneCancelTheTimeLimitOrAReset)
 {
     browser.finishes = false;
     const auto first = auth.connect(ConnectedAppFeature::email);
     EXPECT_TRUE(auth.isSigningIn());
     EXPECT_EQ(auth.redirectURIInUse().host(), QStringLiteral("127.0.0.1"));
-    const auto second = resultOf(auth.connect(ConnectedAppFeature::calendar));
-    ASSERT_FALSE(second.ok());
-    EXPECT_EQ(second.error().description(),
-              QStringLiteral("Falha de rede: outra autorização Google já está em andamento."));
-    EXPECT_FALSE(first.isFinished());
+    const QUrl firstRedirect = auth.redirectURIInUse();
+    // A tab closed without answering never blocks the next connect: it replaces the open one.
+    const auto second = auth.connect(ConnectedAppFeature::calendar);
+    const auto replaced = resultOf(first);
+    ASSERT_FALSE(replaced.ok());
+    EXPECT_TRUE(replaced.error().isCancellation());
+    EXPECT_TRUE(auth.isSigningIn());
+    EXPECT_NE(auth.redirectURIInUse(), firstRedirect);
+    EXPECT_EQ(browser.openedPages.size(), 2);
 
     auth.cancelSignIn();
-    const auto cancelled = resultOf(first);
+    const auto cancelled = resultOf(second);
     ASSERT_FALSE(cancelled.ok());
     EXPECT_TRUE(cancelled.error().isCancellation());
     EXPECT_EQ(cancelled.error().description(), QString());
+    EXPECT_FALSE(auth.isSigningIn());
 
     const auto third = auth.connect(ConnectedAppFeature::email);
     ASSERT_TRUE(auth.isSigningIn());

@@ -78,11 +78,18 @@ TEST_F(MicrosoftAuthTest, SignsInThroughTheBrowserAndStoresTheToken)
 TEST_F(MicrosoftAuthTest, AStateThatDiffersSendsNoTokenRequest)
 {
     browser.rewriteState = [](const QString&) { return QStringLiteral("STATE"); };
-    const auto signedIn = resultOf(auth.connect(ConnectedAppFeature::calendar));
-    ASSERT_FALSE(signedIn.ok());
-    EXPECT_EQ(signedIn.error().description(),
-              QStringLiteral("Falha de rede: state inválido no callback."));
+    const auto signedIn = auth.connect(ConnectedAppFeature::calendar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.redirectStatus != 0; }));
+    EXPECT_EQ(browser.redirectStatus, 400);
+    EXPECT_TRUE(auth.isSigningIn()) << "a forged redirect ends nothing";
+    auth.cancelSignIn();
+    EXPECT_TRUE(resultOf(signedIn).error().isCancellation());
     browser.rewriteState = nullptr;
+    browser.providerError = QStringLiteral("access_denied");
+    const auto refused = resultOf(auth.connect(ConnectedAppFeature::calendar));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().description(), QStringLiteral("Acesso recusado no navegador."));
+    browser.providerError.reset();
     browser.code.reset();
     const auto noCode = resultOf(auth.connect(ConnectedAppFeature::calendar));
     ASSERT_FALSE(noCode.ok());

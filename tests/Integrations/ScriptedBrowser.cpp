@@ -16,6 +16,9 @@ bool ScriptedBrowser::open(const QUrl& url)
         if (code)
             answer.addQueryItem(QStringLiteral("code"),
                                 QString::fromLatin1(QUrl::toPercentEncoding(*code)));
+        if (providerError)
+            answer.addQueryItem(QStringLiteral("error"),
+                                QString::fromLatin1(QUrl::toPercentEncoding(*providerError)));
         QString state = asked.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
         if (rewriteState)
             state = rewriteState(state);

@@ -19,6 +19,8 @@ public:
 
     // What the provider hands back in the redirect; none sends no "code" item at all.
     std::optional<QString> code = QStringLiteral("4/code-ção");
+    // The "error" item the provider sends back instead, as when the user refuses consent.
+    std::optional<QString> providerError;
     // Makes the state sent back from the page's own (a test's forged or altered state).
     std::function<QString(const QString&)> rewriteState;
     // False: the page opens and the user never finishes (the browser is closed).

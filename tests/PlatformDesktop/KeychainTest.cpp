@@ -81,6 +81,7 @@ int useKeychain(const QStringList&)
     report(keychain.remove("com.ovvelmo.test.unreachable", "pat"));
     report(keychain.removeAll("com.ovvelmo.test.unreachable"));
     report(keychain.readAll("com.ovvelmo.test.unreachable"));
+    report(keychain.unlock());
     return failed;
 }
 ORV_CHILD_ENTRY(useKeychain, useKeychain);
@@ -189,6 +190,14 @@ TEST(SecretServiceKeychain, ItemsAreFoundByTheApplicationsSchemaAndAttributes)
     EXPECT_EQ(unlocked.size(), 1);
 }
 
+TEST(SecretServiceKeychain, AnOpenKeyringUnlocksWithoutAPrompt)
+{
+    Platform::SecretServiceKeychain keychain;
+    const auto open = keychain.unlock();
+    ASSERT_TRUE(succeeded(open));
+    EXPECT_TRUE(open.value());
+}
+
 TEST(SecretServiceKeychain, WithoutTheServiceEveryCallFails)
 {
     QProcess child;
@@ -197,7 +206,7 @@ TEST(SecretServiceKeychain, WithoutTheServiceEveryCallFails)
     child.setProcessEnvironment(environment);
     TestSupport::startChild(child, "useKeychain", {});
     ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 5);
+    EXPECT_EQ(child.exitCode(), 6);
     const QString errors = QString::fromUtf8(child.readAllStandardError());
     EXPECT_TRUE(errors.contains("Não foi possível gravar o item no chaveiro do sistema"))
         << errors.toStdString();

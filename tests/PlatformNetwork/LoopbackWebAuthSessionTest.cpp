@@ -75,15 +75,37 @@ TEST_F(LoopbackWebAuthSessionTest, HandsBackTheRedirectAndTellsTheBrowserToClose
     EXPECT_EQ(received.value().query(QUrl::FullyEncoded), QStringLiteral("code=4%2Fabc&state=s1"));
 }
 
-TEST_F(LoopbackWebAuthSessionTest, AnotherStateStillEndsTheWaitWithAFailurePage)
+TEST_F(LoopbackWebAuthSessionTest, AnotherStateGetsAFailurePageAndTheWaitGoesOn)
 {
     ASSERT_TRUE(session.listen());
     const auto callback = session.start(QUrl("https://a.example/"), QStringLiteral("s1"), browser);
-    const auto answer = visit(QStringLiteral("/cb?code=x&state=S1"));
+    for (const QString& forged : {QStringLiteral("/cb?code=x&state=S1"),
+                                  QStringLiteral("/cb?error=access_denied&state=other")}) {
+        const auto answer = visit(forged);
+        ASSERT_TRUE(answer.ok());
+        EXPECT_EQ(answer->statusCode, 400);
+        EXPECT_TRUE(QString::fromUtf8(answer->body).contains(QStringLiteral("Não foi possível")));
+        EXPECT_FALSE(callback.isFinished()) << forged.toStdString();
+    }
+    const auto real = visit(QStringLiteral("/cb?code=x&state=s1"));
+    ASSERT_TRUE(real.ok());
+    EXPECT_EQ(real->statusCode, 200);
+    ASSERT_TRUE(settled(callback).ok());
+}
+
+TEST_F(LoopbackWebAuthSessionTest, ARefusalEndsTheWaitWithAPageThatSaysSo)
+{
+    ASSERT_TRUE(session.listen());
+    const auto callback = session.start(QUrl("https://a.example/"), QStringLiteral("s1"), browser);
+    const auto answer = visit(QStringLiteral("/cb?error=access_denied&state=s1"));
     ASSERT_TRUE(answer.ok());
-    EXPECT_EQ(answer->statusCode, 400);
-    EXPECT_TRUE(QString::fromUtf8(answer->body).contains(QStringLiteral("Não foi possível")));
-    ASSERT_TRUE(settled(callback).ok()); // the coordinator reads the state and refuses
+    const QString page = QString::fromUtf8(answer->body);
+    EXPECT_TRUE(page.contains(QStringLiteral("Autorização recusada")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Conexão recebida")));
+    const auto refused = settled(callback);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(),
+              (WebAuthError{WebAuthError::Kind::refused, QStringLiteral("access_denied")}));
 }
 
 TEST_F(LoopbackWebAuthSessionTest, EndsOnCancelTheTimeLimitOrABrowserThatWillNotOpen)

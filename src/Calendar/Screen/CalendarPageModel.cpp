@@ -1,5 +1,6 @@
 #include "Calendar/Screen/CalendarPageModel.h"
 
+#include "Calendar/Screen/CalendarCredentialSnapshot.h"
 #include "Platform/Core/Clock.h"
 
 #include <QLocale>
@@ -43,6 +44,14 @@ CalendarPageModel::CalendarPageModel(Services services, QObject* parent)
         selectEvent(std::nullopt);
         m_state.setSelectedCalendarName(std::nullopt);
     });
+}
+
+std::optional<bool> CalendarPageModel::isConnected() const
+{
+    const std::optional<QString>& scope = m_services.loading.displayedScope();
+    if (!scope)
+        return std::nullopt;
+    return *scope != CalendarCredentialSnapshot::isolated().cacheScope();
 }
 
 QDateTime CalendarPageModel::now() const
@@ -93,7 +102,7 @@ std::optional<QString> CalendarPageModel::refreshDisabledReason() const
 {
     if (m_services.loading.isLoading())
         return QStringLiteral("Aguarde a atualização terminar");
-    if (!m_services.loading.isConnected())
+    if (isConnected() == false)
         return QStringLiteral("Conecte um calendário para atualizar");
     return std::nullopt;
 }
@@ -107,7 +116,7 @@ QFuture<void> CalendarPageModel::refresh()
 
 CalendarPageModel::Banner CalendarPageModel::banner() const
 {
-    if (!m_services.loading.isConnected())
+    if (isConnected() == false)
         return {BannerKind::connectHint, connectHint};
     if (const auto& message = m_services.loading.errorMessage())
         return {BannerKind::message, *message};

@@ -88,6 +88,10 @@ signals:
     void selectedEventChanged();
 
 private:
+    // From the accounts the last load read; none before any was read, when the screen neither
+    // asks to connect nor holds the refresh back.
+    std::optional<bool> isConnected() const;
+
     Services m_services;
     CalendarScreenState m_state;
     std::optional<CalendarEventSummary> m_selectedEvent;

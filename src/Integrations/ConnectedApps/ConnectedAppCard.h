@@ -19,6 +19,7 @@ struct ConnectedAppCard {
     // A lost connection, or why connecting is not possible.
     std::optional<QString> connectionIssue;
     QString connectTitle = QStringLiteral("Conectar");
+    QString connectSystemImage = QStringLiteral("arrow.up.right.square");
     std::function<void()> connectAction;
     std::function<void()> disconnectAction;
     bool isConnectEnabled = true;

@@ -63,8 +63,8 @@ ConnectedAppCardLook ConnectedAppCardLook::of(const ConnectedAppCard& card, bool
                                isIsolated, false, {});
         break;
     case State::notConnected:
-        look.buttons << button(Button::Role::connect, card.connectTitle, open, isIsolated,
-                               !card.isConnectEnabled,
+        look.buttons << button(Button::Role::connect, card.connectTitle, card.connectSystemImage,
+                               isIsolated, !card.isConnectEnabled,
                                card.connectionIssue.value_or(incompleteReason));
         break;
     }

@@ -1,5 +1,6 @@
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 
+#include "Assistant/VelmoDigestStore.h"
 #include "Integrations/ConnectedApps/BitbucketCardBuilder.h"
 #include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
@@ -10,6 +11,7 @@
 #include "Integrations/ConnectedApps/MicrosoftCardBuilder.h"
 #include "Integrations/Connections/ConnectedAppPreferences.h"
 #include "Integrations/GitHub/GitHubOAuthDeviceFlow.h"
+#include "Integrations/Google/GoogleConfig.h"
 #include "Integrations/Google/GoogleDataCache.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Platform/Core/NotificationCenter.h"
@@ -141,6 +143,8 @@ struct ConnectedAppsPageModel::StoredConnections {
     QList<MicrosoftToken> microsoftCalendar;
     bool hasGitHubToken = false;
     bool hasBitbucketToken = false;
+    // The user refused to unlock: nothing above was read.
+    bool locked = false;
 };
 
 // What a GitHub flow captured when it started.
@@ -190,8 +194,11 @@ QFuture<void> ConnectedAppsPageModel::appear()
     const LocalAccountLifecycle::Snapshot local = LocalAccountLifecycle::snapshot();
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
+    m_keyringLocked = false;
     reload().then(this, [this, promise, appearance, local] {
-        if (appearance != m_appearance || !LocalAccountLifecycle::isCurrent(local))
+        // A locked keyring is asked nothing more this visit, the checks' reads included.
+        if (appearance != m_appearance || !LocalAccountLifecycle::isCurrent(local) ||
+            m_keyringLocked)
             return settle(promise);
         validateConnectionHealth(appearance).then(this, [promise] { settle(promise); });
     });
@@ -203,15 +210,27 @@ void ConnectedAppsPageModel::disappear()
     ++m_appearance;
 }
 
+QFuture<void> ConnectedAppsPageModel::retryKeyring()
+{
+    return appear();
+}
+
 QFuture<void> ConnectedAppsPageModel::reload()
 {
     refreshApple();
-    if (isIsolated())
+    if (isIsolated() || m_keyringLocked)
         return done();
     const quint64 reload = ++m_reloads;
     return m_services.credentials
         .onKeychain([](Platform::Keychain& keychain) {
             StoredConnections stored;
+            // One unlock prompt for every item; a keyring that cannot say stays as before,
+            // each read reporting what it finds.
+            const auto open = keychain.unlock();
+            if (open && !open.value()) {
+                stored.locked = true;
+                return stored;
+            }
             stored.googleEmail = storedTokens<GoogleToken>(keychain, Feature::email);
             stored.googleCalendar = storedTokens<GoogleToken>(keychain, Feature::calendar);
             stored.microsoftEmail = storedTokens<MicrosoftToken>(keychain, Feature::email);
@@ -226,8 +245,18 @@ QFuture<void> ConnectedAppsPageModel::reload()
         });
 }
 
+// A token was just stored, so the keyring is open whatever this visit was refused earlier.
+void ConnectedAppsPageModel::reloadAfterStore()
+{
+    m_keyringLocked = false;
+    reload();
+}
+
 void ConnectedAppsPageModel::apply(const StoredConnections& stored)
 {
+    m_keyringLocked = stored.locked;
+    if (stored.locked)
+        return emit changed();
     m_googleEmail = stored.googleEmail;
     m_googleCalendar = stored.googleCalendar;
     m_microsoftEmail = stored.microsoftEmail;
@@ -350,6 +379,9 @@ std::optional<QString> ConnectedAppsPageModel::selectedGoogleAccount(Feature fea
 
 QList<ConnectedAppCard> ConnectedAppsPageModel::cards(ConnectedAppsSection section) const
 {
+    // Cards of an earlier visit are not what a locked keyring holds now.
+    if (m_keyringLocked)
+        return {};
     QList<ConnectedAppCard> cards;
     for (const auto& builder : m_cardBuilders)
         cards << builder->cards(section);
@@ -485,10 +517,20 @@ QFuture<void> ConnectedAppsPageModel::connectGoogle(Feature feature)
         setMessage(StatusLine::google, ConnectedAppsIsolationError::text);
         return done();
     }
+    if (GoogleConfig::clientID(m_services.defaults).isEmpty()) {
+        m_clientIDSheet = ConnectedAppID::google;
+        setMessage(StatusLine::google,
+                   QStringLiteral("Configure o Client ID do Google antes de conectar."));
+        return done();
+    }
+    const quint64 number = beginSignIn(m_pendingGoogle, feature);
     setMessage(StatusLine::google, QStringLiteral("Abrindo o consentimento do Google para ") +
                                        featureTitle(feature) + QStringLiteral("..."));
-    return m_services.google.connect(feature).then(this, [this,
-                                                          feature](const GoogleSignIn& signedIn) {
+    return m_services.google.connect(feature).then(this, [this, feature,
+                                                          number](const GoogleSignIn& signedIn) {
+        // A replaced sign-in leaves the status line to the one that replaced it.
+        if (!endSignIn(m_pendingGoogle, number))
+            return;
         if (!signedIn) {
             const QString description = signedIn.error().description();
             setMessage(StatusLine::google, description.isEmpty()
@@ -500,7 +542,7 @@ QFuture<void> ConnectedAppsPageModel::connectGoogle(Feature feature)
         if (!ConnectedAppPreferences::googleAccountEmail(m_services.defaults, feature))
             ConnectedAppPreferences::setGoogleAccountEmail(m_services.defaults, email, feature);
         m_issues.remove(ConnectedAppConnectionKey::of(ConnectedAppID::google, email, feature));
-        reload();
+        reloadAfterStore();
         setMessage(StatusLine::google, QStringLiteral("Google conectado a ") +
                                            featureTitle(feature) + QStringLiteral(": ") + email +
                                            QLatin1Char('.'));
@@ -542,10 +584,13 @@ QFuture<void> ConnectedAppsPageModel::connectMicrosoft(Feature feature)
                    QStringLiteral("Configure o Client ID da Microsoft antes de conectar."));
         return done();
     }
+    const quint64 number = beginSignIn(m_pendingMicrosoft, feature);
     setMessage(StatusLine::microsoft, QStringLiteral("Abrindo o consentimento da Microsoft para ") +
                                           featureTitle(feature) + QStringLiteral("..."));
-    return m_services.microsoft.connect(feature).then(this, [this, feature](
+    return m_services.microsoft.connect(feature).then(this, [this, feature, number](
                                                                 const MicrosoftSignIn& signedIn) {
+        if (!endSignIn(m_pendingMicrosoft, number))
+            return;
         if (!signedIn) {
             const QString description = signedIn.error().description();
             setMessage(StatusLine::microsoft,
@@ -556,11 +601,43 @@ QFuture<void> ConnectedAppsPageModel::connectMicrosoft(Feature feature)
         }
         const QString email = signedIn->email;
         m_issues.remove(ConnectedAppConnectionKey::of(ConnectedAppID::microsoft, email, feature));
-        reload();
+        reloadAfterStore();
         setMessage(StatusLine::microsoft, QStringLiteral("Microsoft conectada a ") +
                                               featureTitle(feature) + QStringLiteral(": ") + email +
                                               QLatin1Char('.'));
     });
+}
+
+quint64 ConnectedAppsPageModel::beginSignIn(std::optional<PendingSignIn>& pending, Feature feature)
+{
+    pending = PendingSignIn{feature, ++m_signIns};
+    return pending->number;
+}
+
+bool ConnectedAppsPageModel::endSignIn(std::optional<PendingSignIn>& pending, quint64 number)
+{
+    if (!pending || pending->number != number)
+        return false;
+    pending.reset();
+    emit changed();
+    return true;
+}
+
+std::optional<Feature> ConnectedAppsPageModel::pendingSignIn(Provider provider) const
+{
+    const std::optional<PendingSignIn>& pending =
+        provider == Provider::google ? m_pendingGoogle : m_pendingMicrosoft;
+    if (!pending || (provider != Provider::google && provider != Provider::outlook))
+        return std::nullopt;
+    return pending->feature;
+}
+
+void ConnectedAppsPageModel::cancelSignIn(Provider provider)
+{
+    if (provider == Provider::google)
+        m_services.google.cancelSignIn();
+    else if (provider == Provider::outlook)
+        m_services.microsoft.cancelSignIn();
 }
 
 // The desktop calendar
@@ -663,7 +740,7 @@ void ConnectedAppsPageModel::finishGitHubFlow(const FlowStart& start)
 {
     clearPendingGitHub();
     m_issues.remove(repositoryKey(ConnectedAppID::github));
-    reload();
+    reloadAfterStore();
     const FlowStart stored{start.local, ConnectedAppLifecycle::shared().snapshot(
                                             repositoryKey(ConnectedAppID::github))};
     m_services.credentials.gitHubToken().then(
@@ -753,7 +830,7 @@ QFuture<TokenCheck> ConnectedAppsPageModel::connectPastedToken(ConnectedAppID ap
                              promise](const TokenCheck& stored) {
                     if (stored.accepted) {
                         m_issues.remove(repositoryKey(app));
-                        reload();
+                        reloadAfterStore();
                         setMessage(repositoryLine(app), text);
                     }
                     settle(promise, stored);
@@ -815,7 +892,10 @@ void ConnectedAppsPageModel::dismissClientIDSheet()
 
 void ConnectedAppsPageModel::clientIDSaved(ConnectedAppID app, const QString& message)
 {
-    setMessage(app == ConnectedAppID::github ? StatusLine::github : StatusLine::microsoft, message);
+    setMessage(app == ConnectedAppID::github   ? StatusLine::github
+               : app == ConnectedAppID::google ? StatusLine::google
+                                               : StatusLine::microsoft,
+               message);
 }
 
 // Disconnecting
@@ -917,6 +997,9 @@ QFuture<bool> ConnectedAppsPageModel::disconnectGoogle(const QString& email, Fea
             // The calendar's cached events may be this account's: the next load asks again.
             if (feature == Feature::calendar)
                 GoogleDataCache<CalendarEventSummary>::shared().events.reset();
+            else
+                Assistant::VelmoDigestStore::clear({QStringLiteral("google:") + email},
+                                                   m_services.defaults);
             const auto chosen =
                 ConnectedAppPreferences::googleAccountEmail(m_services.defaults, feature);
             if (chosen && sameEmail(*chosen, email))
@@ -939,6 +1022,9 @@ QFuture<bool> ConnectedAppsPageModel::disconnectMicrosoft(const QString& email, 
                 setMessage(StatusLine::microsoft, microsoftNotRemovedText);
                 return false;
             }
+            if (feature == Feature::email)
+                Assistant::VelmoDigestStore::clear({QStringLiteral("microsoft:") + email},
+                                                   m_services.defaults);
             reload();
             setMessage(StatusLine::microsoft,
                        QStringLiteral("Microsoft desconectada de ") + featureTitle(feature) +

@@ -67,6 +67,7 @@ public:
     using Issues = ConnectedAppsHealthValidator::Issues;
 
     // clang-format off
+    static inline const QString keyringLockedText = QStringLiteral("O chaveiro está bloqueado. Desbloqueie para ver as contas.");
     static inline const QString headerText = QStringLiteral("Contas externas integram serviços ao Orv-Velmo; não são contas de login. Os tokens ficam no Keychain deste Mac.");
     // clang-format on
 
@@ -77,7 +78,14 @@ public:
     QFuture<void> appear();
     // The page went away: a check under way is dropped.
     void disappear();
+    // Reads what the keyring holds, asking to unlock it once a visit: after a refusal the
+    // visit reads nothing more until "Tentar novamente".
     QFuture<void> reload();
+    // The user refused to unlock the keyring this visit: nothing was read, which says nothing
+    // about what is connected.
+    bool isKeyringLocked() const { return m_keyringLocked; }
+    // "Tentar novamente": asks to unlock again, then reads and checks as on appearing.
+    QFuture<void> retryKeyring();
 
     bool isIsolated() const { return m_services.flags.isIsolated(); }
     QString headerStatus() const;
@@ -107,9 +115,14 @@ public:
     QList<MenuEntry> calendarMenu() const;
     QList<MenuEntry> repositoryMenu() const;
 
+    // A connect replaces this page's sign-in of the same provider still waiting on the browser.
     QFuture<void> connectGoogle(ConnectedAppFeature feature);
     void selectGoogleAccount(const QString& email, ConnectedAppFeature feature);
     QFuture<void> connectMicrosoft(ConnectedAppFeature feature);
+    // The feature of the provider's browser sign-in this page opened and still waits on.
+    std::optional<ConnectedAppFeature> pendingSignIn(ConnectedAppProvider provider) const;
+    // "Cancelar" on the pending sign-in's card.
+    void cancelSignIn(ConnectedAppProvider provider);
     void connectApple();
     // After the desktop session became active again.
     void refreshApple();
@@ -132,7 +145,7 @@ public:
     QFuture<TokenCheck> connectPastedToken(ConnectedAppID app, const QString& token,
                                            std::function<bool()> wanted);
 
-    // The client ID sheet shown, if any (github or microsoft).
+    // The client ID sheet shown, if any (github, google or microsoft).
     const std::optional<ConnectedAppID>& clientIDSheet() const { return m_clientIDSheet; }
     void dismissClientIDSheet();
     void clientIDSaved(ConnectedAppID app, const QString& message);
@@ -156,8 +169,18 @@ signals:
 private:
     struct StoredConnections;
     struct FlowStart;
+    struct PendingSignIn {
+        ConnectedAppFeature feature = ConnectedAppFeature::email;
+        quint64 number = 0;
+    };
+
+    // Starts waiting on the provider's new sign-in; answers its number.
+    quint64 beginSignIn(std::optional<PendingSignIn>& pending, ConnectedAppFeature feature);
+    // Whether the sign-in numbered `number` is still the one waited on; it is no longer.
+    bool endSignIn(std::optional<PendingSignIn>& pending, quint64 number);
 
     void apply(const StoredConnections& stored);
+    void reloadAfterStore();
     void setMessage(StatusLine line, const QString& text);
     void connectionsChanged();
     QFuture<void> validateConnectionHealth(quint64 appearance);
@@ -192,10 +215,14 @@ private:
     bool m_hasBitbucketToken = false;
     bool m_showApple = false;
     bool m_appleConnected = false;
+    std::optional<PendingSignIn> m_pendingGoogle;
+    std::optional<PendingSignIn> m_pendingMicrosoft;
+    quint64 m_signIns = 0;
     QHash<StatusLine, QString> m_messages;
     Issues m_issues;
     quint64 m_reloads = 0;
     quint64 m_appearance = 0;
+    bool m_keyringLocked = false;
 
     std::optional<GitHubDeviceCode> m_pendingDeviceCode;
     std::optional<LocalAccountLifecycle::Snapshot> m_pendingLocal;

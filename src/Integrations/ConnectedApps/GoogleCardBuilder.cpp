@@ -1,6 +1,8 @@
 #include "Integrations/ConnectedApps/GoogleCardBuilder.h"
 
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
+#include "Integrations/ConnectedApps/PendingSignInCard.h"
+#include "Integrations/Google/GoogleConfig.h"
 
 QList<ConnectedAppCard> GoogleCardBuilder::cards(ConnectedAppsSection section) const
 {
@@ -12,6 +14,14 @@ QList<ConnectedAppCard> GoogleCardBuilder::cards(ConnectedAppsSection section) c
     QList<ConnectedAppCard> cards;
     for (const GoogleToken& token : m_model.googleAccounts(feature))
         cards << card(token, feature);
+    if (m_model.pendingSignIn(ConnectedAppProvider::google) == feature) {
+        ConnectedAppsPageModel& model = m_model;
+        cards << PendingSignInCard::make(
+            ConnectedAppProvider::google,
+            feature == ConnectedAppFeature::calendar ? QStringLiteral("Google Calendar")
+                                                     : QStringLiteral("Google Gmail"),
+            [&model] { model.cancelSignIn(ConnectedAppProvider::google); });
+    }
     return cards;
 }
 
@@ -48,12 +58,14 @@ ConnectedAppCard GoogleCardBuilder::card(const GoogleToken& token,
 QList<ConnectedAppMenuEntry> GoogleCardBuilder::menu(ConnectedAppsSection section) const
 {
     ConnectedAppsPageModel& model = m_model;
+    const QString unconfigured =
+        GoogleConfig::clientID(m_defaults).isEmpty() ? QStringLiteral(" (configurar)") : QString();
     switch (section) {
     case ConnectedAppsSection::email:
-        return {{QStringLiteral("Google Gmail"),
+        return {{QStringLiteral("Google Gmail") + unconfigured,
                  [&model] { model.connectGoogle(ConnectedAppFeature::email); }}};
     case ConnectedAppsSection::agenda:
-        return {{QStringLiteral("Google Calendar"),
+        return {{QStringLiteral("Google Calendar") + unconfigured,
                  [&model] { model.connectGoogle(ConnectedAppFeature::calendar); }}};
     case ConnectedAppsSection::repositories:
         break;

@@ -1,5 +1,6 @@
 // Google on the "Apps conectados" page: a card per connected account in E-mail (Gmail) and in
-// the agenda (Calendar), each offering to become the account the feature uses.
+// the agenda (Calendar), each offering to become the account the feature uses, and the card of
+// a sign-in waiting on the browser; the menus say "(configurar)" while no client id is set.
 #pragma once
 
 #include "Integrations/ConnectedApps/ConnectedAppCardBuilder.h"

@@ -1,6 +1,7 @@
 #include "Integrations/ConnectedApps/MicrosoftCardBuilder.h"
 
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
+#include "Integrations/ConnectedApps/PendingSignInCard.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 
 QList<ConnectedAppCard> MicrosoftCardBuilder::cards(ConnectedAppsSection section) const
@@ -30,6 +31,12 @@ QList<ConnectedAppCard> MicrosoftCardBuilder::cards(ConnectedAppsSection section
         };
         cards << card;
     }
+    if (model.pendingSignIn(Provider::outlook) == feature)
+        cards << PendingSignInCard::make(Provider::outlook,
+                                         feature == ConnectedAppFeature::calendar
+                                             ? QStringLiteral("Microsoft Calendar")
+                                             : QStringLiteral("Outlook"),
+                                         [&model] { model.cancelSignIn(Provider::outlook); });
     return cards;
 }
 

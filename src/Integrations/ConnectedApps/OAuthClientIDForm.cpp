@@ -1,6 +1,7 @@
 #include "Integrations/ConnectedApps/OAuthClientIDForm.h"
 
 #include "Integrations/GitHub/GitHubOAuthConfig.h"
+#include "Integrations/Google/GoogleConfig.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Platform/Defaults/UserDefaults.h"
 
@@ -18,6 +19,16 @@ OAuthClientIDForm::Texts textsOf(ConnectedAppID app)
             // clang-format on
             QString(), QStringLiteral("Informe o Client ID do GitHub"),
             QStringLiteral("GitHub OAuth configurado. Agora você pode conectar pelo Device Flow.")};
+    if (app == ConnectedAppID::google)
+        return {
+            QStringLiteral("Configurar Google OAuth"), QStringLiteral("Client ID"),
+            QStringLiteral("Google OAuth Client ID"),
+            // clang-format off
+            QStringLiteral("Crie no Google Cloud um ID do cliente OAuth do tipo \"App para computador\"; o Google aceita o redirect abaixo em qualquer porta. O Client ID não é segredo; o token fica no Keychain."),
+            // clang-format on
+            QStringLiteral("http://127.0.0.1") + GoogleConfig::redirectPath,
+            QStringLiteral("Informe o Client ID do Google"),
+            QStringLiteral("Google OAuth configurado. Agora você pode conectar a conta.")};
     return {
         QStringLiteral("Configurar Microsoft OAuth"), QStringLiteral("Client ID (Application ID)"),
         QStringLiteral("Azure Application (client) ID"),
@@ -30,8 +41,26 @@ OAuthClientIDForm::Texts textsOf(ConnectedAppID app)
 
 QString keyOf(ConnectedAppID app)
 {
-    return app == ConnectedAppID::github ? GitHubOAuthConfig::clientIDKey
-                                         : MicrosoftOAuthConfig::clientIDKey;
+    switch (app) {
+    case ConnectedAppID::github:
+        return GitHubOAuthConfig::clientIDKey;
+    case ConnectedAppID::google:
+        return GoogleConfig::clientIDKey;
+    default:
+        return MicrosoftOAuthConfig::clientIDKey;
+    }
+}
+
+QString clientIDOf(ConnectedAppID app, const Platform::UserDefaults& defaults)
+{
+    switch (app) {
+    case ConnectedAppID::github:
+        return GitHubOAuthConfig::clientID(defaults);
+    case ConnectedAppID::google:
+        return GoogleConfig::clientID(defaults);
+    default:
+        return MicrosoftOAuthConfig::clientID(defaults);
+    }
 }
 
 } // namespace oAuthClientIDFormParts
@@ -39,9 +68,7 @@ using namespace oAuthClientIDFormParts;
 } // namespace
 
 OAuthClientIDForm::OAuthClientIDForm(ConnectedAppID app, Platform::UserDefaults& defaults)
-    : m_app(app), m_defaults(defaults), m_texts(textsOf(app)),
-      m_clientID(app == ConnectedAppID::github ? GitHubOAuthConfig::clientID(defaults)
-                                               : MicrosoftOAuthConfig::clientID(defaults))
+    : m_app(app), m_defaults(defaults), m_texts(textsOf(app)), m_clientID(clientIDOf(app, defaults))
 {
 }
 
@@ -68,8 +95,12 @@ void OAuthClientIDForm::remove()
 
 void OAuthClientIDForm::store(const QString& clientID)
 {
-    if (m_app == ConnectedAppID::github)
-        GitHubOAuthConfig::saveClientID(m_defaults, clientID);
-    else
-        MicrosoftOAuthConfig::saveClientID(m_defaults, clientID);
+    switch (m_app) {
+    case ConnectedAppID::github:
+        return GitHubOAuthConfig::saveClientID(m_defaults, clientID);
+    case ConnectedAppID::google:
+        return GoogleConfig::saveClientID(m_defaults, clientID);
+    default:
+        return MicrosoftOAuthConfig::saveClientID(m_defaults, clientID);
+    }
 }

@@ -1,4 +1,4 @@
-// The form of the GitHub or Microsoft OAuth client ID sheet: its texts, the id being edited
+// The form of the GitHub, Google or Microsoft OAuth client ID sheet: its texts, the id being edited
 // (opened with the id in use, the build's default when none is saved), and when "Salvar" and
 // "Remover" may be pressed. The id is configuration, never a secret: it lives in the defaults.
 #pragma once
@@ -25,7 +25,7 @@ public:
     static inline const QString removeReason =
         QStringLiteral("Nenhum Client ID está salvo para remover");
 
-    // `app` is github or microsoft.
+    // `app` is github, google or microsoft.
     OAuthClientIDForm(ConnectedAppID app, Platform::UserDefaults& defaults);
 
     ConnectedAppID app() const { return m_app; }

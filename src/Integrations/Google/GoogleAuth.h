@@ -18,8 +18,6 @@ struct GoogleSignInProvider {
 
     static constexpr ConnectedAppID provider = ConnectedAppID::google;
     static inline const QString callbackPath = GoogleConfig::redirectPath;
-    static inline const QString inProgressMessage =
-        QStringLiteral("outra autorização Google já está em andamento");
     static inline const QString couldNotOpenMessage =
         QStringLiteral("não foi possível abrir a autorização Google");
 

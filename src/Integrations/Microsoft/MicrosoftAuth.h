@@ -19,8 +19,6 @@ struct MicrosoftSignInProvider {
 
     static constexpr ConnectedAppID provider = ConnectedAppID::microsoft;
     static inline const QString callbackPath = MicrosoftOAuthConfig::redirectPath;
-    static inline const QString inProgressMessage =
-        QStringLiteral("outra autorização Microsoft já está em andamento");
     static inline const QString couldNotOpenMessage =
         QStringLiteral("não foi possível abrir a autorização Microsoft");
 

@@ -8,7 +8,8 @@
 // Every step re-checks, after each wait, that the local account was not reset and that the
 // connection did not change since the work began; when either happened the work ends as
 // cancelled and nothing it obtained is stored or returned. One browser sign-in is open at a
-// time; "Cancelar" (`cancelSignIn`), the time limit and a local-account reset end it. Tokens
+// time, and a new one replaces it; "Cancelar" (`cancelSignIn`), the time limit and a
+// local-account reset end it. Tokens
 // travel only in request bodies and headers and in the Keychain, never in a log.
 #pragma once
 
@@ -87,8 +88,12 @@ public:
         run->clientID = Provider::clientID(m_services.defaults);
         if (run->clientID.isEmpty())
             return fail(run, Failure::of(Error::of(Error::Kind::notConfigured))), outcome;
-        if (m_webSession)
-            return fail(run, Failure::of(Error::network(Provider::inProgressMessage))), outcome;
+        // A new sign-in replaces the open one, whose browser tab may be long gone: that one
+        // ends as cancelled.
+        if (m_webSession) {
+            m_webSession->cancel();
+            endWebSession(m_webSessionID);
+        }
         run->pkce = Platform::Pkce::Values::make();
         const QUuid sessionID = QUuid::createUuid();
         m_webSessionID = sessionID;
@@ -240,6 +245,8 @@ private:
             case Platform::WebAuthError::Kind::couldNotListen:
             case Platform::WebAuthError::Kind::couldNotOpenPage:
                 return fail(run, Failure::of(Error::network(Provider::couldNotOpenMessage)));
+            case Platform::WebAuthError::Kind::refused:
+                return fail(run, Failure::of(Error::refused(callback.error().providerError)));
             }
         }
         if (!LocalAccountLifecycle::isCurrent(run->local))

@@ -14,12 +14,13 @@ template <class Texts> struct OAuthProviderError {
         noToken,
         unauthorized,
         insufficientScope,
-        forbidden
+        forbidden,
+        refusedInBrowser // the provider's consent page sent an "error" back
     };
 
     Kind kind = Kind::network;
     int statusCode = 0; // for http
-    QString message;    // for network
+    QString message;    // for network; the provider's code for refusedInBrowser
 
     static OAuthProviderError http(int statusCode) { return {Kind::http, statusCode, {}}; }
     static OAuthProviderError network(const QString& message)
@@ -27,6 +28,10 @@ template <class Texts> struct OAuthProviderError {
         return {Kind::network, 0, message};
     }
     static OAuthProviderError of(Kind kind) { return {kind, 0, {}}; }
+    static OAuthProviderError refused(const QString& providerError)
+    {
+        return {Kind::refusedInBrowser, 0, providerError};
+    }
 
     QString errorDescription() const
     {
@@ -45,6 +50,12 @@ template <class Texts> struct OAuthProviderError {
             return Texts::insufficientScope;
         case Kind::forbidden:
             return Texts::forbidden;
+        case Kind::refusedInBrowser:
+            // "access_denied" is the user's own no; any other code is the provider's.
+            if (message == QLatin1String("access_denied"))
+                return QStringLiteral("Acesso recusado no navegador.");
+            return QStringLiteral("A autorização foi recusada no navegador (") + message +
+                   QStringLiteral(").");
         }
         return {};
     }

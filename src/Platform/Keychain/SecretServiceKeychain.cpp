@@ -35,7 +35,12 @@ struct ValueUnref {
 struct ItemListFree {
     void operator()(GList* items) const { g_list_free_full(items, g_object_unref); }
 };
+struct ObjectUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
 using OwnedError = std::unique_ptr<GError, ErrorFree>;
+using OwnedService = std::unique_ptr<SecretService, ObjectUnref>;
+using OwnedCollection = std::unique_ptr<SecretCollection, ObjectUnref>;
 using OwnedValue = std::unique_ptr<SecretValue, ValueUnref>;
 using OwnedItems = std::unique_ptr<GList, ItemListFree>;
 
@@ -133,6 +138,34 @@ Result<QList<QByteArray>, KeychainError> SecretServiceKeychain::readAll(const QS
             found.push_back(bytes(value.get()));
     }
     return found;
+}
+
+Result<bool, KeychainError> SecretServiceKeychain::unlock()
+{
+    GError* rawError = nullptr;
+    const OwnedService service(secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &rawError));
+    OwnedError error(rawError);
+    if (error)
+        return failure(failed("abrir o chaveiro", error.get()));
+    rawError = nullptr;
+    const OwnedCollection collection(secret_collection_for_alias_sync(
+        service.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &rawError));
+    error.reset(rawError);
+    if (error)
+        return failure(failed("abrir o chaveiro", error.get()));
+    // No default collection yet: nothing is locked, and the first write creates one.
+    if (!collection || !secret_collection_get_locked(collection.get()))
+        return true;
+    GList objects{collection.get(), nullptr, nullptr};
+    GList* unlocked = nullptr;
+    rawError = nullptr;
+    const gint count =
+        secret_service_unlock_sync(service.get(), &objects, nullptr, &unlocked, &rawError);
+    const OwnedItems unlockedItems(unlocked);
+    error.reset(rawError);
+    if (error)
+        return failure(failed("desbloquear o chaveiro", error.get()));
+    return count > 0;
 }
 
 } // namespace Platform

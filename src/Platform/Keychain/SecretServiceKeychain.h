@@ -22,6 +22,8 @@ public:
     Result<void, KeychainError> remove(const QString& service, const QString& account) override;
     Result<void, KeychainError> removeAll(const QString& service) override;
     Result<QList<QByteArray>, KeychainError> readAll(const QString& service) override;
+    // Unlocks the default collection when it is locked (the one prompt); true when it is open.
+    Result<bool, KeychainError> unlock() override;
 };
 
 } // namespace Platform

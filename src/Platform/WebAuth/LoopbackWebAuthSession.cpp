@@ -111,16 +111,23 @@ void LoopbackWebAuthSession::readFrom(QTcpSocket& socket, QByteArray& buffer)
     const std::optional<QUrl> callback = callbackFor(requestLine, socket);
     if (!callback)
         return;
-    const bool stateMatches = QUrlQuery(*callback).queryItemValue(
-                                  QStringLiteral("state"), QUrl::FullyDecoded) == m_expectedState;
-    if (stateMatches)
+    const QUrlQuery query(*callback);
+    // A redirect with another state is not this sign-in's: it is refused and the wait goes on.
+    if (query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != m_expectedState)
+        return answer(socket, 400, "Bad Request",
+                      page(QStringLiteral("Não foi possível concluir a conexão"),
+                           QStringLiteral("Feche esta janela e tente de novo no Orv-Velmo.")));
+    const QString providerError = query.queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
+    if (!providerError.isEmpty()) {
         answer(socket, 200, "OK",
-               page(QStringLiteral("Conexão recebida"),
-                    QStringLiteral("Você já pode fechar esta janela e voltar ao Orv-Velmo.")));
-    else
-        answer(socket, 400, "Bad Request",
-               page(QStringLiteral("Não foi possível concluir a conexão"),
-                    QStringLiteral("Feche esta janela e tente de novo no Orv-Velmo.")));
+               page(QStringLiteral("Autorização recusada"),
+                    QStringLiteral("O Orv-Velmo não recebeu acesso à conta. Feche esta janela; "
+                                   "para conectar, tente de novo no Orv-Velmo.")));
+        return settle(failure(WebAuthError{WebAuthError::Kind::refused, providerError}));
+    }
+    answer(socket, 200, "OK",
+           page(QStringLiteral("Conexão recebida"),
+                QStringLiteral("Você já pode fechar esta janela e voltar ao Orv-Velmo.")));
     settle(*callback);
 }
 

@@ -1,10 +1,11 @@
 // One browser sign-in with a loopback redirect (RFC 8252, 7.3): it listens on 127.0.0.1 on a
 // port the system picks, opens the authorisation page in the browser, and hands back the
 // address the browser was redirected to on the callback path. The browser gets a short page
-// saying the window can be closed (or, when the state is not the one sent, that the
-// connection failed). Requests to any other path get 404 and change nothing. The app cannot
-// see the browser close, so the wait ends at a time limit, on `cancel()` or when the session
-// goes, each as an error; it settles once and stops listening then.
+// saying the window can be closed, or that the authorisation was refused when the provider
+// sent an "error" back (the wait then ends refused). A redirect whose state is not the one
+// sent gets a failure page and leaves the wait open, as do requests to any other path (404). The
+// app cannot see the browser close, so the wait ends at a time limit, on `cancel()` or when the
+// session goes, each as an error; it settles once and stops listening then.
 #pragma once
 
 #include "Platform/Core/Result.h"

@@ -116,6 +116,17 @@ TEST_F(CalendarPageModelTest, WithoutACalendarTheHintStaysAboveTheTasksAndRefres
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+TEST_F(CalendarPageModelTest, BeforeTheAccountsAreReadNeitherTheHintNorAWaitingRefreshShows)
+{
+    connectGoogle();
+    Model& model = page();
+    EXPECT_EQ(model.banner(), Model::Banner{}) << "not known to be unconnected yet";
+    EXPECT_EQ(model.refreshDisabledReason(), std::nullopt);
+    show();
+    EXPECT_EQ(model.banner(), Model::Banner{});
+    EXPECT_EQ(model.refreshDisabledReason(), std::nullopt);
+}
+
 TEST_F(CalendarPageModelTest, LoadedEventsFillTheGridAndTheChipsCountThemAll)
 {
     connectGoogle();

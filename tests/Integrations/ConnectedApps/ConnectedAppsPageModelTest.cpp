@@ -1,9 +1,11 @@
 // The connected-apps page's flows end to end against a local server: sign-ins from the menus
 // and cards, the GitHub device flow, pasted tokens, the health check and the confirmed
 // disconnects, with the connection dates, revisions and keyring items each leaves behind.
+#include "Assistant/VelmoDigestStore.h"
 #include "ConnectedAppsFixture.h"
 #include "Integrations/ConnectedApps/ConnectedAppCardLook.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
+#include "Integrations/ConnectedApps/PendingSignInCard.h"
 #include "Integrations/Connections/ConnectedAppPreferences.h"
 #include "Integrations/Google/GoogleDataCache.h"
 #include "Timeline/CalendarEventSummary.h"
@@ -35,7 +37,9 @@ TEST_F(ConnectedAppsPageModelTest, GoogleAndMicrosoftConnectFromTheMenusAndLoseO
     const quint64 googleBefore = revision(googleKey);
 
     model->calendarMenu().at(0).action();
-    ASSERT_TRUE(eventually([&] { return model->agendaCards().size() == 1; }));
+    ASSERT_TRUE(eventually([&] {
+        return model->agendaCards().size() == 1 && model->agendaCards().front().isConnected;
+    }));
     EXPECT_EQ(browser.openedPages.size(), 1);
     EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::google),
               QStringLiteral("Google conectado a Reuniões e Eventos: Ana@Example.com."));
@@ -54,7 +58,9 @@ TEST_F(ConnectedAppsPageModelTest, GoogleAndMicrosoftConnectFromTheMenusAndLoseO
     clock.advance(3600);
     EXPECT_EQ(model->emailMenu().at(1).title, QStringLiteral("Outlook"));
     model->emailMenu().at(1).action();
-    ASSERT_TRUE(eventually([&] { return model->emailCards().size() == 1; }));
+    ASSERT_TRUE(eventually([&] {
+        return model->emailCards().size() == 1 && model->emailCards().front().isConnected;
+    }));
     EXPECT_EQ(model->emailCards().front().title, QStringLiteral("Outlook"));
     EXPECT_EQ(model->emailCards().front().detail, QStringLiteral("bia@contoso.com"));
     EXPECT_EQ(model->emailCards().front().connectedAt, clock.now());
@@ -93,18 +99,157 @@ TEST_F(ConnectedAppsPageModelTest, GoogleAndMicrosoftConnectFromTheMenusAndLoseO
                     .tokens.isEmpty());
 }
 
-TEST_F(ConnectedAppsPageModelTest, WithoutAMicrosoftClientIDTheSheetOpensAndNoBrowser)
+TEST_F(ConnectedAppsPageModelTest, WithoutAClientIDTheSheetOpensAndNoBrowser)
 {
-    MicrosoftOAuthConfig::saveClientID(*defaults, QString());
+    using Line = ConnectedAppsPageModel::StatusLine;
+    struct Case {
+        ConnectedAppID app;
+        std::function<void()> forget;
+        std::function<QString()> clientID;
+        int entry;
+        QString title;
+        Line line;
+        QString message;
+    };
+    const Case cases[] = {
+        {ConnectedAppID::google, [&] { GoogleConfig::saveClientID(*defaults, QString()); },
+         [&] { return GoogleConfig::clientID(*defaults); }, 0,
+         QStringLiteral("Google Gmail (configurar)"), Line::google,
+         QStringLiteral("Configure o Client ID do Google antes de conectar.")},
+        {ConnectedAppID::microsoft,
+         [&] { MicrosoftOAuthConfig::saveClientID(*defaults, QString()); },
+         [&] { return MicrosoftOAuthConfig::clientID(*defaults); }, 1,
+         QStringLiteral("Outlook (configurar)"), Line::microsoft,
+         QStringLiteral("Configure o Client ID da Microsoft antes de conectar.")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.title.toStdString());
+        test.forget();
+        if (!test.clientID().isEmpty())
+            continue; // this build has a default client ID
+        auto model = makeModel();
+        EXPECT_EQ(model->emailMenu().at(test.entry).title, test.title);
+        model->emailMenu().at(test.entry).action();
+        EXPECT_EQ(model->clientIDSheet(), test.app);
+        EXPECT_EQ(model->message(test.line), test.message);
+        EXPECT_TRUE(model->emailCards().isEmpty()) << "no sign-in waits";
+        EXPECT_TRUE(browser.openedPages.isEmpty());
+    }
+}
+
+TEST_F(ConnectedAppsPageModelTest, AWaitingSignInShowsOnItsCardUntilCancelledOrReplaced)
+{
+    using Line = ConnectedAppsPageModel::StatusLine;
+    browser.finishes = false;
     auto model = makeModel();
-    if (!MicrosoftOAuthConfig::clientID(*defaults).isEmpty())
-        GTEST_SKIP() << "this build has a default Microsoft client ID";
-    EXPECT_EQ(model->emailMenu().at(1).title, QStringLiteral("Outlook (configurar)"));
-    model->emailMenu().at(1).action();
-    EXPECT_EQ(model->clientIDSheet(), ConnectedAppID::microsoft);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(model->appear()));
+
+    const auto first = model->connectGoogle(Feature::email);
+    ASSERT_EQ(model->emailCards().size(), 1);
+    const ConnectedAppCard waiting = model->emailCards().front();
+    EXPECT_EQ(waiting.title, QStringLiteral("Google Gmail"));
+    EXPECT_EQ(waiting.detail, PendingSignInCard::waitingText);
+    EXPECT_FALSE(waiting.isConnected);
+    const ConnectedAppCardLook look = ConnectedAppCardLook::of(waiting, false);
+    ASSERT_EQ(look.buttons.size(), 1);
+    EXPECT_EQ(look.buttons.front().title, QStringLiteral("Cancelar"));
+    EXPECT_TRUE(look.buttons.front().isEnabled);
+
+    // The tab was closed without an answer: connecting again replaces the sign-in at once.
+    const auto second = model->connectGoogle(Feature::calendar);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(first));
+    EXPECT_EQ(browser.openedPages.size(), 2);
+    EXPECT_TRUE(model->emailCards().isEmpty());
+    ASSERT_EQ(model->agendaCards().size(), 1);
+    EXPECT_EQ(model->agendaCards().front().title, QStringLiteral("Google Calendar"));
+    EXPECT_EQ(model->message(Line::google),
+              QStringLiteral("Abrindo o consentimento do Google para Reuniões e Eventos..."))
+        << "the replaced sign-in says nothing";
+
+    model->agendaCards().front().connectAction();
+    ASSERT_TRUE(TestSupport::waitUntilFinished(second));
+    EXPECT_TRUE(model->agendaCards().isEmpty());
+    EXPECT_FALSE(google.isSigningIn());
+
+    const auto outlook = model->connectMicrosoft(Feature::email);
+    ASSERT_EQ(model->emailCards().size(), 1);
+    EXPECT_EQ(model->emailCards().front().title, QStringLiteral("Outlook"));
+    model->emailCards().front().connectAction();
+    ASSERT_TRUE(TestSupport::waitUntilFinished(outlook));
+    EXPECT_TRUE(model->emailCards().isEmpty());
+    EXPECT_FALSE(microsoft.isSigningIn());
+    EXPECT_TRUE(requestsTo("/token").isEmpty());
+}
+
+TEST_F(ConnectedAppsPageModelTest, AConsentRefusedInTheBrowserSaysSo)
+{
+    browser.code.reset();
+    browser.providerError = QStringLiteral("access_denied");
+    auto model = makeModel();
+    ASSERT_TRUE(TestSupport::waitUntilFinished(model->connectGoogle(Feature::email)));
+    EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::google),
+              QStringLiteral("Acesso recusado no navegador."));
+    ASSERT_TRUE(TestSupport::waitUntilFinished(model->connectMicrosoft(Feature::calendar)));
     EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::microsoft),
-              QStringLiteral("Configure o Client ID da Microsoft antes de conectar."));
-    EXPECT_TRUE(browser.openedPages.isEmpty());
+              QStringLiteral("Acesso recusado no navegador."));
+    EXPECT_TRUE(model->emailCards().isEmpty());
+    EXPECT_TRUE(model->agendaCards().isEmpty());
+}
+
+TEST_F(ConnectedAppsPageModelTest, DisconnectingAMailAccountDropsTheDigestThatCoversIt)
+{
+    const QString ana = QStringLiteral("ana@example.com");
+    const QString bia = QStringLiteral("bia@contoso.com");
+    struct Case {
+        Provider provider;
+        QString account;
+        Feature feature;
+        QStringList covered;
+        bool kept;
+    };
+    const Case cases[] = {
+        {Provider::google,
+         ana,
+         Feature::calendar,
+         {QStringLiteral("google:ana@example.com")},
+         true},
+        {Provider::google,
+         ana,
+         Feature::email,
+         {QStringLiteral("microsoft:bia@contoso.com")},
+         true},
+        {Provider::google, ana, Feature::email, {QStringLiteral("google:ana@example.com")}, false},
+        {Provider::outlook,
+         bia,
+         Feature::email,
+         {QStringLiteral("google:ana@example.com"), QStringLiteral("microsoft:bia@contoso.com")},
+         false},
+    };
+    auto model = makeModel();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.covered.join(' ').toStdString());
+        const QDateTime later = clock.now().addSecs(3600);
+        OAuthTokenStore<GoogleToken> googleStore(keychain, GoogleToken::keychainService());
+        for (const Feature feature : {Feature::email, Feature::calendar})
+            ASSERT_TRUE(googleStore.save({QStringLiteral("ya29.a"), QStringLiteral("1//r"), ana,
+                                          later, feature, std::nullopt},
+                                         feature, true));
+        ASSERT_TRUE(OAuthTokenStore<MicrosoftToken>(keychain, MicrosoftToken::keychainService())
+                        .save({QStringLiteral("eyJ.m"), QStringLiteral("M.r"), bia,
+                               QStringLiteral("Bia"), later, Feature::email, std::nullopt},
+                              Feature::email, true));
+        Assistant::VelmoDigestStore::save(
+            {QStringLiteral("Notícias"), QStringLiteral("Resumo"), clock.now()},
+            Assistant::VelmoDigestCacheScope(test.covered, QStringLiteral("f")), clock.now(),
+            *defaults, ProcessFlags{});
+        ASSERT_TRUE(defaults->contains(Assistant::VelmoDigestStore::digestKey));
+        ASSERT_TRUE(TestSupport::waitUntilFinished(model->reload()));
+        model->requestDisconnect(test.provider, test.account, test.feature);
+        EXPECT_EQ(confirmAndClose(*model)->kind, OutcomeKind::success);
+        model->clearDisconnectOutcome();
+        EXPECT_EQ(defaults->contains(Assistant::VelmoDigestStore::digestKey), test.kept);
+        EXPECT_EQ(defaults->contains(Assistant::VelmoDigestStore::dayKey), test.kept);
+    }
 }
 
 TEST_F(ConnectedAppsPageModelTest, TheDeviceFlowOpensGitHubOnlyOnThePressAndStoresTheGrant)

@@ -11,7 +11,9 @@
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppNotice.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
 #include "Integrations/Widgets/ConnectedApps/GitHubDeviceCodeSheet.h"
+#include "Integrations/Widgets/ConnectedApps/OAuthClientIDSheet.h"
 #include "Integrations/Widgets/ConnectedApps/TokenPasteSheet.h"
+#include "LockedKeychain.h"
 
 #include <QDir>
 #include <QLabel>
@@ -201,6 +203,120 @@ TEST_F(ConnectedAppsViewTest, TheOutcomeAlertFollowsOnlyOnceTheConfirmationHasCl
     settle();
     EXPECT_FALSE(model->disconnectOutcome());
     ASSERT_TRUE(eventually([&] { return card(QStringLiteral("GitHub")) == nullptr; }));
+}
+
+TEST_F(ConnectedAppsViewTest, GoogleConnectsThroughItsClientIDSheet)
+{
+    GoogleConfig::saveClientID(*defaults, QString());
+    if (!GoogleConfig::clientID(*defaults).isEmpty())
+        GTEST_SKIP() << "this build has a default Google client ID";
+    server.replyTo("/token", 200,
+                   R"({"access_token":"ya29.a","refresh_token":"1//r","expires_in":3600})");
+    server.replyTo("/v1/userinfo", 200, R"({"email":"ana@example.com"})");
+    show();
+    const auto entry = [&] { return model->emailMenu().at(0); };
+    EXPECT_EQ(entry().title, QStringLiteral("Google Gmail (configurar)"));
+    entry().action();
+    ASSERT_TRUE(eventually([&] { return view->presentedSheet() != nullptr; }));
+    auto* sheet = qobject_cast<OAuthClientIDSheet*>(view->presentedSheet());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Configurar Google OAuth"));
+    EXPECT_TRUE(sheet->field()->text().isEmpty());
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    EXPECT_EQ(sheet->saveButton()->disabledText(), QStringLiteral("Informe o Client ID do Google"));
+    render(QStringLiteral("google-client-id"));
+    sheet->field()->setText(QStringLiteral("  123-abc.apps.googleusercontent.com\n"));
+    sheet->saveButton()->click();
+    ASSERT_TRUE(eventually([&] { return view->presentedSheet() == nullptr; }));
+    EXPECT_EQ(GoogleConfig::clientID(*defaults),
+              QStringLiteral("123-abc.apps.googleusercontent.com"));
+    EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::google),
+              QStringLiteral("Google OAuth configurado. Agora você pode conectar a conta."));
+
+    EXPECT_EQ(entry().title, QStringLiteral("Google Gmail"));
+    entry().action();
+    ASSERT_TRUE(eventually([&] {
+        return card(QStringLiteral("Google Gmail")) != nullptr &&
+               card(QStringLiteral("Google Gmail"))->look().state ==
+                   ConnectedAppCardLook::State::connected;
+    }));
+    EXPECT_EQ(browser.lastQuery().queryItemValue(QStringLiteral("client_id")),
+              QStringLiteral("123-abc.apps.googleusercontent.com"));
+}
+
+TEST_F(ConnectedAppsViewTest, AWaitingSignInsCardCancelsIt)
+{
+    browser.finishes = false;
+    show();
+    model->emailMenu().at(0).action();
+    ASSERT_TRUE(eventually([&] { return card(QStringLiteral("Google Gmail")) != nullptr; }));
+    ConnectedAppCardView* waiting = card(QStringLiteral("Google Gmail"));
+    EXPECT_EQ(waiting->look().state, ConnectedAppCardLook::State::notConnected);
+    DesignSystem::AppActionButton* cancel = waiting->button(ButtonRole::connect);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancelar"));
+    render(QStringLiteral("waiting-sign-in"));
+    cancel->click();
+    ASSERT_TRUE(eventually([&] { return cards().isEmpty() && !google.isSigningIn(); }));
+}
+
+TEST_F(ConnectedAppsViewTest, ARefusedUnlockIsAskedOnceAVisitAndNeverShownAsNoAccounts)
+{
+    LockedKeychain locked;
+    ASSERT_TRUE(GitHubTokenStore::save(locked.items, QStringLiteral("gho_a")));
+    ConnectedAppCredentials lockedCredentials{locked, *defaults, clock};
+    model =
+        std::make_unique<ConnectedAppsPageModel>(ConnectedAppsPageModel::Services{{},
+                                                                                  lockedCredentials,
+                                                                                  transport,
+                                                                                  browser,
+                                                                                  *defaults,
+                                                                                  clock,
+                                                                                  stepped,
+                                                                                  calendar,
+                                                                                  google,
+                                                                                  microsoft,
+                                                                                  base,
+                                                                                  base,
+                                                                                  base});
+    frame = std::make_unique<QWidget>();
+    view = new ConnectedAppsView(*model, *defaults, frame.get());
+    frame->resize(1024, 900);
+    view->resize(frame->size());
+    frame->show();
+    ASSERT_TRUE(eventually([&] { return model->isKeyringLocked(); }));
+    settle();
+    // Whatever else asks meanwhile, this visit reads nothing more.
+    ConnectedAppLifecycle::shared().didConnect({ConnectedAppID::github, QString(), std::nullopt});
+    ASSERT_TRUE(TestSupport::waitUntilFinished(model->reload()));
+    settle();
+    EXPECT_EQ(locked.prompts, 1);
+    EXPECT_EQ(locked.reads, 0);
+    ASSERT_NE(view->retryKeyringButton(), nullptr);
+    EXPECT_TRUE(view->retryKeyringButton()->isVisible());
+    ASSERT_EQ(view->findChildren<ConnectedAppNotice*>().size(), 1) << "no section says it is empty";
+    EXPECT_EQ(view->findChildren<ConnectedAppNotice*>().front()->text(),
+              ConnectedAppsPageModel::keyringLockedText);
+    EXPECT_TRUE(cards().isEmpty());
+    EXPECT_TRUE(server.requests().isEmpty()) << "no health check without the tokens";
+    render(QStringLiteral("keyring-locked"));
+
+    // The next visit asks once more.
+    frame->hide();
+    frame->show();
+    ASSERT_TRUE(eventually([&] { return locked.prompts == 2; }));
+    settle();
+    EXPECT_EQ(locked.reads, 0);
+
+    locked.unlocks = true;
+    server.replyTo("/user", 200, R"({"login":"octo"})");
+    view->retryKeyringButton()->click();
+    ASSERT_TRUE(eventually([&] { return card(QStringLiteral("GitHub")) != nullptr; }));
+    EXPECT_EQ(locked.prompts, 3);
+    EXPECT_FALSE(model->isKeyringLocked());
+    EXPECT_EQ(view->retryKeyringButton(), nullptr);
+    model.reset();
+    frame.reset();
 }
 
 TEST_F(ConnectedAppsViewTest, IsolatedEveryMenuIsDisabledWithTheRefusal)

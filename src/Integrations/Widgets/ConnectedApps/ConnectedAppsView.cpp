@@ -15,6 +15,7 @@
 #include "Integrations/Widgets/ConnectedApps/OAuthClientIDSheet.h"
 #include "Integrations/Widgets/ConnectedApps/TokenPasteSheet.h"
 
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QVBoxLayout>
@@ -49,6 +50,11 @@ ConnectedAppsView::ConnectedAppsView(ConnectedAppsPageModel& model,
     m_header = new ScreenHeader(QStringLiteral("Apps conectados"), std::nullopt, std::nullopt,
                                 m_model.headerStatus());
     column->addWidget(m_header);
+    m_keyringLocked = new QWidget;
+    auto* lockedRow = new QHBoxLayout(m_keyringLocked);
+    lockedRow->setContentsMargins(0, 0, 0, 0);
+    lockedRow->setSpacing(12);
+    column->addWidget(m_keyringLocked);
     m_email =
         new ConnectedAppSection(QStringLiteral("E-mail"),
                                 QStringLiteral("Caixas que alimentam Inbox, tarefas e respostas."),
@@ -80,6 +86,28 @@ ConnectedAppsView::ConnectedAppsView(ConnectedAppsPageModel& model,
     refresh();
 }
 
+// The refused unlock, said once above the sections with the way to ask again, only while the
+// keyring stays locked.
+void ConnectedAppsView::showKeyringLocked(bool locked)
+{
+    if (locked == (m_retryKeyring != nullptr))
+        return;
+    while (QLayoutItem* item = m_keyringLocked->layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_retryKeyring = nullptr;
+    if (!locked)
+        return;
+    m_keyringLocked->layout()->addWidget(new ConnectedAppNotice(
+        ConnectedAppNotice::Kind::statusMessage, ConnectedAppsPageModel::keyringLockedText));
+    m_retryKeyring =
+        new AppActionButton(QStringLiteral("Tentar novamente"), QStringLiteral("lock"),
+                            AppActionButtonVariant::secondary, true, ControlSize::regular,
+                            std::nullopt, std::nullopt, [this] { m_model.retryKeyring(); });
+    m_keyringLocked->layout()->addWidget(m_retryKeyring);
+}
+
 AppActionButton* ConnectedAppsView::makeMenu(const QString& title, int which)
 {
     auto* button =
@@ -104,6 +132,9 @@ AppActionButton* ConnectedAppsView::makeMenu(const QString& title, int which)
 QWidget* ConnectedAppsView::cardGrid(const QList<ConnectedAppCard>& cards,
                                      const QString& emptyNotice)
 {
+    // What a locked keyring holds is unknown: no section says it is empty.
+    if (cards.isEmpty() && m_model.isKeyringLocked())
+        return new QWidget;
     if (cards.isEmpty())
         return new ConnectedAppNotice(ConnectedAppNotice::Kind::emptySection, emptyNotice);
     const bool isolated = m_model.isIsolated();
@@ -121,6 +152,7 @@ QWidget* ConnectedAppsView::cardGrid(const QList<ConnectedAppCard>& cards,
 void ConnectedAppsView::refresh()
 {
     m_header->setStatus(m_model.headerStatus());
+    showKeyringLocked(m_model.isKeyringLocked());
     m_email->setContent(
         cardGrid(m_model.emailCards(), QStringLiteral("Nenhuma conta de e-mail conectada.")));
     m_agenda->setContent(cardGrid(

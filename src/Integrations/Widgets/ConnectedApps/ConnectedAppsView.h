@@ -33,6 +33,8 @@ public:
     ConnectedAppSection* agendaSection() const { return m_agenda; }
     ConnectedAppSection* repositorySection() const { return m_repositories; }
     QDialog* presentedSheet() const { return m_sheet; }
+    // "Tentar novamente", there only while the keyring stays locked.
+    DesignSystem::AppActionButton* retryKeyringButton() const { return m_retryKeyring; }
     QMessageBox* outcomeAlert() const { return m_alert; }
 
 protected:
@@ -42,6 +44,7 @@ protected:
 private:
     enum class Sheet { none, disconnect, tokenPaste, deviceCode, clientID };
 
+    void showKeyringLocked(bool locked);
     DesignSystem::AppActionButton* makeMenu(const QString& title, int which);
     QWidget* cardGrid(const QList<ConnectedAppCard>& cards, const QString& emptyNotice);
     void presentSheets();
@@ -55,6 +58,8 @@ private:
     ConnectedAppSection* m_agenda;
     ConnectedAppSection* m_repositories;
     QVBoxLayout* m_statusLines;
+    QWidget* m_keyringLocked = nullptr;
+    DesignSystem::AppActionButton* m_retryKeyring = nullptr;
     QList<DesignSystem::AppActionButton*> m_menus;
     Sheet m_sheetKind = Sheet::none;
     QPointer<QDialog> m_sheet;
