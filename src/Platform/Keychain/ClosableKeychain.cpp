@@ -51,6 +51,13 @@ Result<QList<QByteArray>, KeychainError> ClosableKeychain::readAll(const QString
     return m_open.readAll(service);
 }
 
+Result<bool, KeychainError> ClosableKeychain::unlock()
+{
+    if (m_closed)
+        return failure(closed());
+    return m_open.unlock();
+}
+
 void ClosableKeychain::close()
 {
     m_closed = true;

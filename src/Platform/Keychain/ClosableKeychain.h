@@ -20,6 +20,7 @@ public:
     Result<void, KeychainError> remove(const QString& service, const QString& account) override;
     Result<void, KeychainError> removeAll(const QString& service) override;
     Result<QList<QByteArray>, KeychainError> readAll(const QString& service) override;
+    Result<bool, KeychainError> unlock() override;
 
     void close();
 
