@@ -3,17 +3,15 @@
 // create a task, and a status change from the board, as one action with its save, with the
 // fsyncs that save costs.
 #include "App/MainWindow/MainWindowState.h"
+#include "App/MainWindow/WindowCommandPaletteHost.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
-#include "Calendar/Screen/CalendarTaskDraft.h"
 #include "Model/Projects/Project.h"
-#include "Model/Tasks/EmailTaskDraft.h"
 #include "Model/Tasks/IssueTask.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "SyncCountingVfs.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/Actions/TaskCreation.h"
-#include "Tasks/Editing/QuickTaskRequest.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -73,6 +71,7 @@ struct ActionsBenchWindow {
     std::unique_ptr<Store::ModelContainer> container;
     MainWindowState state{container->mainContext(), nullptr};
     TaskCreation creation{state, true, {}};
+    WindowCommandPaletteHost palette{state, creation};
     TaskActions actions{state, {}};
     // Tasks the status change cycles through, taken once so that no iteration reads the list.
     QList<IssueTask*> firstTasks;
@@ -97,9 +96,8 @@ void measureActions(benchmark::State& benchState, const char* name, Action actio
 void BM_CreateFromCommandPalette(benchmark::State& benchState)
 {
     measureActions(benchState, "palette", [](ActionsBenchWindow& window, int round) {
-        return window.creation.createTaskFromCommandPalette(
-            QStringLiteral("Ligar para o cliente %1").arg(round), TaskPriority::high,
-            TaskSchedule::none());
+        return window.palette.createTask(QStringLiteral("Ligar para o cliente %1").arg(round),
+                                         TaskPriority::high, TaskSchedule::none());
     });
 }
 BENCHMARK(BM_CreateFromCommandPalette)->Unit(benchmark::kMillisecond);
@@ -108,11 +106,12 @@ void BM_CreateFromPopover(benchmark::State& benchState)
 {
     measureActions(benchState, "popover", [](ActionsBenchWindow& window, int round) {
         const QString projectID = window.state.queries().projects().first()->stableID();
-        return window.creation.createTaskFromPopover(
-            QuickTaskRequest{.title = QStringLiteral("Revisar contrato %1").arg(round),
-                             .detail = QStringLiteral("Cláusulas de prazo"),
-                             .schedule = TaskSchedule::timed(QDateTime::currentDateTime()),
-                             .projectID = projectID});
+        return window.creation.createTask(
+            {.title = QStringLiteral("Revisar contrato %1").arg(round),
+             .schedule = TaskSchedule::timed(QDateTime::currentDateTime()),
+             .detail = QStringLiteral("Cláusulas de prazo"),
+             .projectID = projectID,
+             .shownList = TaskDraft::ShownList::byPlannedDate});
     });
 }
 BENCHMARK(BM_CreateFromPopover)->Unit(benchmark::kMillisecond);
@@ -120,29 +119,23 @@ BENCHMARK(BM_CreateFromPopover)->Unit(benchmark::kMillisecond);
 void BM_CreateFromEmail(benchmark::State& benchState)
 {
     measureActions(benchState, "email", [](ActionsBenchWindow& window, int round) {
-        return window.creation.createTaskFromEmail(EmailTaskDraft{
-            .messageWebURL =
-                QUrl(QStringLiteral("https://mail.google.com/mail/u/0/#inbox/%1").arg(round)),
-            .title = QStringLiteral("Responder orçamento %1").arg(round),
-            .detail = QStringLiteral("Enviar os valores revistos")});
+        return window.creation.createTask(
+            {.title = QStringLiteral("Responder orçamento %1").arg(round),
+             .detail = QStringLiteral("Enviar os valores revistos"),
+             .origin = TaskOrigin::email(
+                 QUrl(QStringLiteral("https://mail.google.com/mail/u/0/#inbox/%1").arg(round)))});
     });
 }
 BENCHMARK(BM_CreateFromEmail)->Unit(benchmark::kMillisecond);
 
-CalendarEventSummary meetingWithALink()
-{
-    CalendarEventSummary event;
-    event.meetLink = QStringLiteral("https://meet.google.com/abc-defg-hij");
-    return event;
-}
-
 void BM_CreateFromEvent(benchmark::State& benchState)
 {
     measureActions(benchState, "event", [](ActionsBenchWindow& window, int round) {
-        return window.creation.createTaskFromEvent(
-            CalendarTaskDraft{.event = meetingWithALink(),
-                              .title = QStringLiteral("Preparar pauta %1").arg(round),
-                              .dueAt = QDateTime::currentDateTime().addDays(1)});
+        return window.creation.createTask(
+            {.title = QStringLiteral("Preparar pauta %1").arg(round),
+             .dueAt = QDateTime::currentDateTime().addDays(1),
+             .origin =
+                 TaskOrigin::meeting({}, QStringLiteral("https://meet.google.com/abc-defg-hij"))});
     });
 }
 BENCHMARK(BM_CreateFromEvent)->Unit(benchmark::kMillisecond);

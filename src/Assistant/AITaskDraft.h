@@ -1,5 +1,7 @@
 // The structured draft of one task that the model generates from a typed sentence, before
-// it is checked and merged into the rule-based proposal.
+// it is checked and merged into the rule-based proposal. It stays apart from `TaskDraft`: it is
+// the model's wire form (its schema's six fields, free-text priority and project name), and
+// `CoreAITaskParser::merge` is the one place that turns it into the capture's proposal.
 #pragma once
 
 #include "Assistant/AITaskPriority.h"

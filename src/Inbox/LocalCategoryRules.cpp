@@ -1,6 +1,7 @@
 #include "Inbox/LocalCategoryRules.h"
 
 #include "Model/Common/SearchFolding.h"
+#include "Platform/Core/WordCharacter.h"
 
 #include <algorithm>
 #include <array>
@@ -15,29 +16,6 @@ namespace {
 QString foldedLower(const QString& text)
 {
     return SearchFolding::folded(text).toLower();
-}
-
-bool isWordCharacter(char32_t scalar)
-{
-    if (scalar < 0x80)
-        return (scalar >= 'a' && scalar <= 'z') || (scalar >= 'A' && scalar <= 'Z') ||
-               (scalar >= '0' && scalar <= '9');
-    switch (QChar::category(scalar)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-    case QChar::Number_DecimalDigit:
-    case QChar::Number_Letter:
-    case QChar::Number_Other:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // The scalar at `index` and how many UTF-16 units it takes.
@@ -64,7 +42,7 @@ template <class Visit> void forEachWord(QStringView text, Visit&& visit)
     qsizetype start = -1;
     for (qsizetype index = 0; index < text.size();) {
         const auto [scalar, length] = scalarAt(text, index);
-        if (isWordCharacter(scalar)) {
+        if (Platform::isWordCharacter(scalar)) {
             if (start < 0)
                 start = index;
         } else if (start >= 0) {
@@ -109,8 +87,9 @@ bool hasWholeOccurrence(QStringView text, QStringView phrase)
 {
     for (qsizetype at = text.indexOf(phrase); at >= 0; at = text.indexOf(phrase, at + 1)) {
         const qsizetype end = at + phrase.size();
-        const bool before = at == 0 || !isWordCharacter(scalarBefore(text, at));
-        const bool after = end == text.size() || !isWordCharacter(scalarAt(text, end).first);
+        const bool before = at == 0 || !Platform::isWordCharacter(scalarBefore(text, at));
+        const bool after =
+            end == text.size() || !Platform::isWordCharacter(scalarAt(text, end).first);
         if (before && after)
             return true;
     }

@@ -219,55 +219,35 @@ scheduleDailyRitualsIfAllowed(const NotificationSchedulingContext& context)
     using Outcome = SchedulingResult<RitualNotificationStatus>;
     const ResetGuard guard(context);
     if (!context.defaults)
-        return QtFuture::makeReadyFuture<Outcome>(
-            Platform::failure(NotificationSchedulingError::cancelled()));
+        return NotificationScheduling::readyFailure<RitualNotificationStatus>(
+            NotificationSchedulingError::cancelled());
     const Schedule schedule = currentSchedule(*context.defaults);
-    return NotificationScheduling::authorizationStatus(context)
-        .then([context, schedule, guard](RitualNotificationAuthorizationStatus status) {
-            if (guard.isInterrupted())
-                return QtFuture::makeReadyFuture<Outcome>(
-                    Platform::failure(NotificationSchedulingError::cancelled()));
-            if (!isAllowed(status))
-                return QtFuture::makeReadyFuture<Outcome>(statusWith(context, status));
-            return scheduleAndReport(context, schedule, guard);
-        })
-        .unwrap();
+    return NotificationScheduling::scheduleIfAllowed<RitualNotificationStatus>(
+        context, guard,
+        [context](RitualNotificationAuthorizationStatus status) {
+            return Outcome(statusWith(context, status));
+        },
+        [context, schedule, guard] { return scheduleAndReport(context, schedule, guard); });
 }
 
 QFuture<SchedulingResult<RitualNotificationStatus>>
 requestAuthorizationAndSchedule(const NotificationSchedulingContext& context)
 {
-    using Outcome = SchedulingResult<RitualNotificationStatus>;
     const ResetGuard guard(context);
     if (!context.defaults)
-        return QtFuture::makeReadyFuture<Outcome>(
-            Platform::failure(NotificationSchedulingError::cancelled()));
+        return NotificationScheduling::readyFailure<RitualNotificationStatus>(
+            NotificationSchedulingError::cancelled());
     const Schedule schedule = currentSchedule(*context.defaults);
-    return NotificationScheduling::requestAuthorization(context)
-        .then([context, schedule, guard](bool granted) {
-            if (guard.isInterrupted())
-                return QtFuture::makeReadyFuture<Outcome>(
-                    Platform::failure(NotificationSchedulingError::cancelled()));
-            if (!granted)
-                return QtFuture::makeReadyFuture<Outcome>(
-                    Platform::failure(NotificationSchedulingError::denied()));
-            return scheduleAndReport(context, schedule, guard);
-        })
-        .unwrap();
+    return NotificationScheduling::scheduleOnceGranted<RitualNotificationStatus>(
+        context, guard,
+        [context, schedule, guard] { return scheduleAndReport(context, schedule, guard); });
 }
 
 QFuture<SchedulingResult<void>> sendTestRitual(const NotificationSchedulingContext& context)
 {
-    using Outcome = SchedulingResult<void>;
     const ResetGuard guard(context);
-    return NotificationScheduling::authorizationAskedOnce(context, guard)
-        .then([context, guard](RitualNotificationAuthorizationStatus status) -> Outcome {
-            if (guard.isInterrupted())
-                return Platform::failure(NotificationSchedulingError::cancelled());
-            if (!isAllowed(status))
-                return Platform::failure(NotificationSchedulingError::denied());
-            return addTestRitual(context, guard);
-        });
+    return NotificationScheduling::sendOnceAllowed(
+        context, guard, [context, guard] { return addTestRitual(context, guard); });
 }
 
 } // namespace LocalRitualNotificationScheduler

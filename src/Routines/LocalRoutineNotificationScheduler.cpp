@@ -1,6 +1,7 @@
 #include "Routines/LocalRoutineNotificationScheduler.h"
 
 #include "Model/Routines/RoutineResponseStore.h"
+#include "Routines/CategorizedNotificationContent.h"
 #include "Routines/NotificationActionContract.h"
 #include "Routines/NotificationPreferences.h"
 #include "Routines/VelmoNotificationCategory.h"
@@ -210,21 +211,15 @@ QList<RoutineNotificationPlan> plannedNotifications(const QList<Routine>& routin
 Platform::NotificationRequest request(const RoutineNotificationPlan& plan,
                                       Platform::NotificationSound sound, const QDateTime& now)
 {
-    const QString category = rawValue(VelmoNotificationCategory::routine);
-    Platform::NotificationContent content;
-    content.title = plan.routineName;
-    content.body = body;
-    content.sound = sound;
-    content.threadIdentifier = category;
-    content.categoryIdentifier = category;
-    content.userInfo = {
-        {NotificationActionContract::categoryKey, category},
+    Platform::NotificationContent content =
+        categorizedContent(VelmoNotificationCategory::routine, plan.routineName, body, sound);
+    content.userInfo.insert({
         {NotificationActionContract::routineIDKey, plan.routineID},
         {NotificationActionContract::routineNameKey, plan.routineName},
         {NotificationActionContract::routineOccurrenceIDKey, plan.occurrenceID},
         {NotificationActionContract::scheduledAtKey,
          double(plan.originalScheduledAt.toMSecsSinceEpoch()) / 1000.0},
-    };
+    });
     return {plan.identifier, content, NotificationScheduling::oneShotTrigger(plan.fireDate, now)};
 }
 

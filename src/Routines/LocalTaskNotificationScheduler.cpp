@@ -2,6 +2,7 @@
 
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Routines/CategorizedNotificationContent.h"
 #include "Routines/NotificationActionContract.h"
 #include "Routines/NotificationPreferences.h"
 #include "Routines/TaskNotificationPreferences.h"
@@ -19,7 +20,6 @@ using NotificationScheduling::ResetGuard;
 using Outcome = SchedulingResult<TaskNotificationStatus>;
 
 const QString snoozeMark = QStringLiteral(".snooze.");
-const QString completedStatus = QStringLiteral("Concluidos");
 
 // What a synchronisation needs of the tasks, taken before its first wait: the plan, and when
 // each open task last changed, for the snoozed copies.
@@ -39,7 +39,7 @@ TaskSnapshot snapshotOf(const QList<IssueTask*>& tasks, const QDateTime& now,
     if (!remindersEnabled(defaults))
         return snapshot;
     for (const IssueTask* task : tasks) {
-        if (task->statusRawValue() != completedStatus)
+        if (task->isOpen())
             snapshot.openTaskChanges.insert(task->stableID(), task->updatedAt());
     }
     return snapshot;
@@ -163,7 +163,7 @@ QList<TaskNotificationPlan> plannedNotifications(const QList<IssueTask*>& tasks,
     QList<TaskNotificationPlan> plans;
     plans.reserve(2 * tasks.size());
     for (const IssueTask* task : tasks) {
-        if (task->statusRawValue() == completedStatus)
+        if (task->isCompleted())
             continue;
         if (const auto start = task->taskSchedule().start(); ahead(start))
             plans.append(plan(*task, TaskNotificationKind::scheduled, *start));
@@ -191,17 +191,11 @@ QList<TaskNotificationPlan> plannedNotifications(const QList<IssueTask*>& tasks,
 Platform::NotificationRequest request(const TaskNotificationPlan& plan,
                                       Platform::NotificationSound sound, const QDateTime& now)
 {
-    const QString category = rawValue(VelmoNotificationCategory::task);
-    Platform::NotificationContent content;
-    content.title = plan.title;
-    content.body = plan.body;
-    content.sound = sound;
-    content.threadIdentifier = category;
-    content.categoryIdentifier = category;
-    content.userInfo = {{NotificationActionContract::categoryKey, category},
-                        {NotificationActionContract::taskIDKey, plan.taskStableID},
-                        {NotificationActionContract::scheduledAtKey,
-                         double(plan.fireDate.toMSecsSinceEpoch()) / 1000.0}};
+    Platform::NotificationContent content =
+        categorizedContent(VelmoNotificationCategory::task, plan.title, plan.body, sound);
+    content.userInfo.insert({{NotificationActionContract::taskIDKey, plan.taskStableID},
+                             {NotificationActionContract::scheduledAtKey,
+                              double(plan.fireDate.toMSecsSinceEpoch()) / 1000.0}});
     return {plan.identifier, content, NotificationScheduling::oneShotTrigger(plan.fireDate, now)};
 }
 
@@ -210,20 +204,18 @@ QFuture<Outcome> synchronizeIfAllowed(const NotificationSchedulingContext& conte
 {
     const ResetGuard guard(context);
     if (!context.defaults)
-        return QtFuture::makeReadyFuture<Outcome>(
-            Platform::failure(NotificationSchedulingError::cancelled()));
+        return NotificationScheduling::readyFailure<TaskNotificationStatus>(
+            NotificationSchedulingError::cancelled());
     const TaskSnapshot snapshot = snapshotOf(tasks, now, *context.defaults);
-    return NotificationScheduling::authorizationStatus(context)
-        .then([context, snapshot, now, guard](RitualNotificationAuthorizationStatus status) {
-            if (guard.isInterrupted())
-                return QtFuture::makeReadyFuture<Outcome>(
-                    Platform::failure(NotificationSchedulingError::cancelled()));
-            if (!isAllowed(status))
-                return QtFuture::makeReadyFuture<Outcome>(TaskNotificationStatus{
-                    status, pendingCount(context), int(snapshot.plans.size())});
+    return NotificationScheduling::scheduleIfAllowed<TaskNotificationStatus>(
+        context, guard,
+        [context,
+         planned = int(snapshot.plans.size())](RitualNotificationAuthorizationStatus status) {
+            return Outcome(TaskNotificationStatus{status, pendingCount(context), planned});
+        },
+        [context, snapshot, now, guard] {
             return replaceAndReport(context, snapshot, now, guard);
-        })
-        .unwrap();
+        });
 }
 
 QFuture<Outcome> requestAuthorizationAndSynchronize(const NotificationSchedulingContext& context,
@@ -232,20 +224,13 @@ QFuture<Outcome> requestAuthorizationAndSynchronize(const NotificationScheduling
 {
     const ResetGuard guard(context);
     if (!context.defaults)
-        return QtFuture::makeReadyFuture<Outcome>(
-            Platform::failure(NotificationSchedulingError::cancelled()));
+        return NotificationScheduling::readyFailure<TaskNotificationStatus>(
+            NotificationSchedulingError::cancelled());
     const TaskSnapshot snapshot = snapshotOf(tasks, now, *context.defaults);
-    return NotificationScheduling::requestAuthorization(context)
-        .then([context, snapshot, now, guard](bool granted) {
-            if (guard.isInterrupted())
-                return QtFuture::makeReadyFuture<Outcome>(
-                    Platform::failure(NotificationSchedulingError::cancelled()));
-            if (!granted)
-                return QtFuture::makeReadyFuture<Outcome>(
-                    Platform::failure(NotificationSchedulingError::denied()));
+    return NotificationScheduling::scheduleOnceGranted<TaskNotificationStatus>(
+        context, guard, [context, snapshot, now, guard] {
             return replaceAndReport(context, snapshot, now, guard);
-        })
-        .unwrap();
+        });
 }
 
 QFuture<TaskNotificationStatus> status(const NotificationSchedulingContext& context,
@@ -263,27 +248,17 @@ QFuture<TaskNotificationStatus> status(const NotificationSchedulingContext& cont
 
 QFuture<SchedulingResult<void>> sendTestTaskReminder(const NotificationSchedulingContext& context)
 {
-    using TestOutcome = SchedulingResult<void>;
     const ResetGuard guard(context);
-    return NotificationScheduling::authorizationAskedOnce(context, guard)
-        .then([context, guard](RitualNotificationAuthorizationStatus status) -> TestOutcome {
-            if (guard.isInterrupted())
-                return Platform::failure(NotificationSchedulingError::cancelled());
-            if (!isAllowed(status))
-                return Platform::failure(NotificationSchedulingError::denied());
-            const QString category = rawValue(VelmoNotificationCategory::task);
-            Platform::NotificationContent content;
-            content.title = QStringLiteral("Tarefa planejada");
-            content.body = QStringLiteral("Teste de lembrete do Orv-Velmo.");
-            content.sound = Platform::NotificationSound::Default;
-            content.threadIdentifier = category;
-            content.categoryIdentifier = category;
-            content.userInfo = {{NotificationActionContract::categoryKey, category},
-                                {NotificationActionContract::taskIDKey, QStringLiteral("test")}};
-            return NotificationScheduling::addGuarded(
-                context, guard,
-                {testIdentifier, content, Platform::NotificationTrigger::timeInterval(5, false)});
-        });
+    return NotificationScheduling::sendOnceAllowed(context, guard, [context, guard] {
+        Platform::NotificationContent content =
+            categorizedContent(VelmoNotificationCategory::task, QStringLiteral("Tarefa planejada"),
+                               QStringLiteral("Teste de lembrete do Orv-Velmo."),
+                               Platform::NotificationSound::Default);
+        content.userInfo.insert(NotificationActionContract::taskIDKey, QStringLiteral("test"));
+        return NotificationScheduling::addGuarded(
+            context, guard,
+            {testIdentifier, content, Platform::NotificationTrigger::timeInterval(5, false)});
+    });
 }
 
 } // namespace LocalTaskNotificationScheduler

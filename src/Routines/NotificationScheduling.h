@@ -58,6 +58,64 @@ SchedulingResult<void> addGuarded(const NotificationSchedulingContext& context,
                                   const ResetGuard& guard,
                                   const Platform::NotificationRequest& request);
 
+template <class T> QFuture<SchedulingResult<T>> readyFailure(NotificationSchedulingError error)
+{
+    return QtFuture::makeReadyFuture<SchedulingResult<T>>(Platform::failure(std::move(error)));
+}
+
+// Asks for permission, then gives what `schedule` gives; cancelled once the guard is
+// interrupted, denied when refused.
+template <class T, class Schedule>
+QFuture<SchedulingResult<T>> scheduleOnceGranted(const NotificationSchedulingContext& context,
+                                                 const ResetGuard& guard, Schedule schedule)
+{
+    return requestAuthorization(context)
+        .then([guard, schedule = std::move(schedule)](bool granted) {
+            if (guard.isInterrupted())
+                return readyFailure<T>(NotificationSchedulingError::cancelled());
+            if (!granted)
+                return readyFailure<T>(NotificationSchedulingError::denied());
+            return schedule();
+        })
+        .unwrap();
+}
+
+// Reads the permission, then gives what `schedule` gives while alerts are allowed and what
+// `withheld` makes of the permission otherwise; cancelled once the guard is interrupted.
+template <class T, class Withheld, class Schedule>
+QFuture<SchedulingResult<T>> scheduleIfAllowed(const NotificationSchedulingContext& context,
+                                               const ResetGuard& guard, Withheld withheld,
+                                               Schedule schedule)
+{
+    return authorizationStatus(context)
+        .then([guard, withheld = std::move(withheld),
+               schedule = std::move(schedule)](RitualNotificationAuthorizationStatus status) {
+            if (guard.isInterrupted())
+                return readyFailure<T>(NotificationSchedulingError::cancelled());
+            if (!isAllowed(status))
+                return QtFuture::makeReadyFuture<SchedulingResult<T>>(withheld(status));
+            return schedule();
+        })
+        .unwrap();
+}
+
+// With the permission asked for once, gives what `send` gives while alerts are allowed;
+// cancelled once the guard is interrupted, denied otherwise.
+template <class Send>
+QFuture<SchedulingResult<void>> sendOnceAllowed(const NotificationSchedulingContext& context,
+                                                const ResetGuard& guard, Send send)
+{
+    return authorizationAskedOnce(context, guard)
+        .then([guard, send = std::move(send)](
+                  RitualNotificationAuthorizationStatus status) -> SchedulingResult<void> {
+            if (guard.isInterrupted())
+                return Platform::failure(NotificationSchedulingError::cancelled());
+            if (!isAllowed(status))
+                return Platform::failure(NotificationSchedulingError::denied());
+            return send();
+        });
+}
+
 // The identifiers of the pending requests that begin with `prefix`.
 QStringList pendingIdentifiers(const Platform::UserNotificationCenter& center,
                                const QString& prefix);

@@ -1,5 +1,6 @@
 #include "Routines/RoutineEditorForm.h"
 
+#include "Model/Routines/ExtraDailyFrequency.h"
 #include "Model/Routines/RoutineEditorPolicy.h"
 #include "Model/Tasks/TaskDurationOptions.h"
 #include "Routines/RoutinesPageModel.h"
@@ -94,11 +95,10 @@ QString weekdaySelectionLabel(const Routine& routine)
 
 QList<DesignSystem::AppTaskMenuEntry> recurrenceEntries()
 {
-    return {entry(QStringLiteral("everyDay"), QStringLiteral("Todo dia")),
-            entry(QStringLiteral("alternateDays"), QStringLiteral("Dia sim, dia não")),
-            entry(QStringLiteral("weekday"), QStringLiteral("Dia da semana")),
-            entry(QStringLiteral("dayOfMonth"), QStringLiteral("Dia do mês")),
-            entry(QStringLiteral("dayOfYear"), QStringLiteral("Dia do ano"))};
+    QList<DesignSystem::AppTaskMenuEntry> entries;
+    for (const ExtraDailyFrequency frequency : allCases<ExtraDailyFrequency>())
+        entries.append(entry(rawValue(frequency), title(frequency)));
+    return entries;
 }
 
 QList<DesignSystem::AppTaskMenuEntry> frequencyEntries()

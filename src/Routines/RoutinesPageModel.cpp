@@ -1,32 +1,12 @@
 #include "Routines/RoutinesPageModel.h"
 
 #include "Commands/WriteGate.h"
+#include "Model/Routines/ExtraDailyFrequency.h"
 #include "Model/Routines/RoutineStore.h"
 #include "Model/Routines/SystemRoutineKind.h"
 #include "Model/Tasks/TaskCalendar.h"
 
 #include <utility>
-
-namespace {
-
-QString recurrenceLabel(ExtraDailyFrequency frequency)
-{
-    switch (frequency) {
-    case ExtraDailyFrequency::everyDay:
-        return QStringLiteral("Todo dia");
-    case ExtraDailyFrequency::alternateDays:
-        return QStringLiteral("Dia sim, dia não");
-    case ExtraDailyFrequency::weekday:
-        return QStringLiteral("Dia da semana");
-    case ExtraDailyFrequency::dayOfMonth:
-        return QStringLiteral("Dia do mês");
-    case ExtraDailyFrequency::dayOfYear:
-        return QStringLiteral("Dia do ano");
-    }
-    return {};
-}
-
-} // namespace
 
 RoutinesPageModel::RoutinesPageModel(RoutineEditorSession& session,
                                      Platform::UserDefaults& defaults, WriteGate& gate,
@@ -48,7 +28,7 @@ QString RoutinesPageModel::summary(const Routine& routine, const QDateTime& now,
                                    const TaskCalendar& calendar)
 {
     const RoutineTiming timing = routine.timing(calendar.day(now));
-    QStringList parts{recurrenceLabel(routine.extraDaily)};
+    QStringList parts{::title(routine.extraDaily)};
     if (routine.intraDaily != IntraDailyFrequency::once)
         parts.append(::title(routine.intraDaily));
     parts.append(QString::asprintf("%02d:%02d", int(timing.startHour), int(timing.startMinute)));

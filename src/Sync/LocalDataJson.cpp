@@ -7,11 +7,128 @@
 #include "Platform/Json/JsonStreamWriter.h"
 #include "Platform/Json/JsonValue.h"
 
+#include <QUuid>
+#include <concepts>
+#include <type_traits>
+
 using Platform::JsonDecoder;
 
 namespace LocalDataTransfer {
 
 namespace {
+
+// Each record's members, named once for both directions, in the order of their keys' bytes.
+
+template <class Self, class Field>
+requires std::same_as<std::remove_const_t<Self>, ProjectSnapshot>
+void fields(Self& p, Field&& field)
+{
+    field(u"colorName", p.colorName);
+    field(u"createdAt", p.createdAt);
+    field(u"detail", p.detail);
+    field(u"name", p.name);
+    field(u"parentStableID", p.parentStableID);
+    field(u"repositoryInheritanceRawValue", p.repositoryInheritanceRawValue);
+    field(u"repositoryURL", p.repositoryURL);
+    field(u"sortOrder", p.sortOrder);
+    field(u"stableID", p.stableID);
+    field(u"updatedAt", p.updatedAt);
+}
+
+template <class Self, class Field>
+requires std::same_as<std::remove_const_t<Self>, ProjectRepositorySnapshot>
+void fields(Self& r, Field&& field)
+{
+    field(u"createdAt", r.createdAt);
+    field(u"name", r.name);
+    field(u"projectStableID", r.projectStableID);
+    field(u"remoteURL", r.remoteURL);
+    field(u"sortOrder", r.sortOrder);
+    field(u"stableID", r.stableID);
+    field(u"updatedAt", r.updatedAt);
+}
+
+template <class Self, class Field>
+requires std::same_as<std::remove_const_t<Self>, TagSnapshot>
+void fields(Self& t, Field&& field)
+{
+    field(u"colorName", t.colorName);
+    field(u"createdAt", t.createdAt);
+    field(u"name", t.name);
+    field(u"stableID", t.stableID);
+    field(u"updatedAt", t.updatedAt);
+}
+
+template <class Self, class Field>
+requires std::same_as<std::remove_const_t<Self>, TaskSnapshot>
+void fields(Self& t, Field&& field)
+{
+    field(u"actualSeconds", t.actualSeconds);
+    field(u"blockedByStableID", t.blockedByStableID);
+    field(u"blockedByTitle", t.blockedByTitle);
+    field(u"branchName", t.branchName);
+    field(u"checksState", t.checksState);
+    field(u"commitHash", t.commitHash);
+    field(u"completedAt", t.completedAt);
+    field(u"createdAt", t.createdAt);
+    field(u"detail", t.detail);
+    field(u"dueAt", t.dueAt);
+    field(u"lastSyncedAt", t.lastSyncedAt);
+    field(u"originalEstimateSeconds", t.originalEstimateSeconds);
+    field(u"plannedDurationSeconds", t.plannedDurationSeconds);
+    field(u"priorityRawValue", t.priorityRawValue);
+    field(u"projectName", t.projectName);
+    field(u"projectStableID", t.projectStableID);
+    field(u"pullRequestState", t.pullRequestState);
+    field(u"pullRequestURL", t.pullRequestURL);
+    field(u"repositoryStableID", t.repositoryStableID);
+    field(u"scheduledAt", t.scheduledAt);
+    field(u"scheduledDayKey", t.scheduledDayKey);
+    field(u"sourceLink", t.sourceLink);
+    field(u"stableID", t.stableID);
+    field(u"statusRawValue", t.statusRawValue);
+    field(u"tagsText", t.tagsText);
+    field(u"title", t.title);
+    field(u"updatedAt", t.updatedAt);
+}
+
+template <class Self, class Field>
+requires std::same_as<std::remove_const_t<Self>, ChecklistSnapshot>
+void fields(Self& c, Field&& field)
+{
+    field(u"completedAt", c.completedAt);
+    field(u"createdAt", c.createdAt);
+    field(u"isCompleted", c.isCompleted);
+    field(u"originalEstimateSeconds", c.originalEstimateSeconds);
+    field(u"sortOrder", c.sortOrder);
+    field(u"taskStableID", c.taskStableID);
+    field(u"taskTitle", c.taskTitle);
+    field(u"title", c.title);
+    field(u"updatedAt", c.updatedAt);
+}
+
+template <class Self, class Field>
+requires std::same_as<std::remove_const_t<Self>, BibleStudyNoteSnapshot>
+void fields(Self& n, Field&& field)
+{
+    field(u"authorRawValue", n.authorRawValue);
+    field(u"body", n.body);
+    field(u"createdAt", n.createdAt);
+    field(u"highlightRawValue", n.highlightRawValue);
+    field(u"id", n.id);
+    field(u"referenceIDs", n.referenceIDs);
+    field(u"updatedAt", n.updatedAt);
+    field(u"velmoAnalysis", n.velmoAnalysis);
+}
+
+template <class Self, class Field>
+requires std::same_as<std::remove_const_t<Self>, BibleVerseHighlightSnapshot>
+void fields(Self& h, Field&& field)
+{
+    field(u"colorRawValue", h.colorRawValue);
+    field(u"referenceID", h.referenceID);
+    field(u"updatedAt", h.updatedAt);
+}
 
 // Writing, straight from the snapshots. The writer sorts nothing here: each record's members
 // are written in the order of their keys' bytes, which it checks.
@@ -46,6 +163,10 @@ void member(JsonStreamWriter& w, QStringView key, const QStringList& texts)
         w.string(text);
     w.endArray();
 }
+void member(JsonStreamWriter& w, QStringView key, const QUuid& id)
+{
+    member(w, key, Platform::JsonForms::uuidText(id));
+}
 // An absent value leaves its member out.
 template <class T> void member(JsonStreamWriter& w, QStringView key, const std::optional<T>& value)
 {
@@ -71,114 +192,10 @@ void member(JsonStreamWriter& w, QStringView key, const std::optional<QList<T>>&
         member(w, key, *records, write);
 }
 
-void writeProject(JsonStreamWriter& w, const ProjectSnapshot& p)
+template <class Record> void writeRecord(JsonStreamWriter& w, const Record& record)
 {
     w.beginObject();
-    member(w, u"colorName", p.colorName);
-    member(w, u"createdAt", p.createdAt);
-    member(w, u"detail", p.detail);
-    member(w, u"name", p.name);
-    member(w, u"parentStableID", p.parentStableID);
-    member(w, u"repositoryInheritanceRawValue", p.repositoryInheritanceRawValue);
-    member(w, u"repositoryURL", p.repositoryURL);
-    member(w, u"sortOrder", p.sortOrder);
-    member(w, u"stableID", p.stableID);
-    member(w, u"updatedAt", p.updatedAt);
-    w.endObject();
-}
-
-void writeRepository(JsonStreamWriter& w, const ProjectRepositorySnapshot& r)
-{
-    w.beginObject();
-    member(w, u"createdAt", r.createdAt);
-    member(w, u"name", r.name);
-    member(w, u"projectStableID", r.projectStableID);
-    member(w, u"remoteURL", r.remoteURL);
-    member(w, u"sortOrder", r.sortOrder);
-    member(w, u"stableID", r.stableID);
-    member(w, u"updatedAt", r.updatedAt);
-    w.endObject();
-}
-
-void writeTag(JsonStreamWriter& w, const TagSnapshot& t)
-{
-    w.beginObject();
-    member(w, u"colorName", t.colorName);
-    member(w, u"createdAt", t.createdAt);
-    member(w, u"name", t.name);
-    member(w, u"stableID", t.stableID);
-    member(w, u"updatedAt", t.updatedAt);
-    w.endObject();
-}
-
-void writeTask(JsonStreamWriter& w, const TaskSnapshot& t)
-{
-    w.beginObject();
-    member(w, u"actualSeconds", t.actualSeconds);
-    member(w, u"blockedByStableID", t.blockedByStableID);
-    member(w, u"blockedByTitle", t.blockedByTitle);
-    member(w, u"branchName", t.branchName);
-    member(w, u"checksState", t.checksState);
-    member(w, u"commitHash", t.commitHash);
-    member(w, u"completedAt", t.completedAt);
-    member(w, u"createdAt", t.createdAt);
-    member(w, u"detail", t.detail);
-    member(w, u"dueAt", t.dueAt);
-    member(w, u"lastSyncedAt", t.lastSyncedAt);
-    member(w, u"originalEstimateSeconds", t.originalEstimateSeconds);
-    member(w, u"plannedDurationSeconds", t.plannedDurationSeconds);
-    member(w, u"priorityRawValue", t.priorityRawValue);
-    member(w, u"projectName", t.projectName);
-    member(w, u"projectStableID", t.projectStableID);
-    member(w, u"pullRequestState", t.pullRequestState);
-    member(w, u"pullRequestURL", t.pullRequestURL);
-    member(w, u"repositoryStableID", t.repositoryStableID);
-    member(w, u"scheduledAt", t.scheduledAt);
-    member(w, u"scheduledDayKey", t.scheduledDayKey);
-    member(w, u"sourceLink", t.sourceLink);
-    member(w, u"stableID", t.stableID);
-    member(w, u"statusRawValue", t.statusRawValue);
-    member(w, u"tagsText", t.tagsText);
-    member(w, u"title", t.title);
-    member(w, u"updatedAt", t.updatedAt);
-    w.endObject();
-}
-
-void writeChecklistItem(JsonStreamWriter& w, const ChecklistSnapshot& c)
-{
-    w.beginObject();
-    member(w, u"completedAt", c.completedAt);
-    member(w, u"createdAt", c.createdAt);
-    member(w, u"isCompleted", c.isCompleted);
-    member(w, u"originalEstimateSeconds", c.originalEstimateSeconds);
-    member(w, u"sortOrder", c.sortOrder);
-    member(w, u"taskStableID", c.taskStableID);
-    member(w, u"taskTitle", c.taskTitle);
-    member(w, u"title", c.title);
-    member(w, u"updatedAt", c.updatedAt);
-    w.endObject();
-}
-
-void writeNote(JsonStreamWriter& w, const BibleStudyNoteSnapshot& n)
-{
-    w.beginObject();
-    member(w, u"authorRawValue", n.authorRawValue);
-    member(w, u"body", n.body);
-    member(w, u"createdAt", n.createdAt);
-    member(w, u"highlightRawValue", n.highlightRawValue);
-    member(w, u"id", Platform::JsonForms::uuidText(n.id));
-    member(w, u"referenceIDs", n.referenceIDs);
-    member(w, u"updatedAt", n.updatedAt);
-    member(w, u"velmoAnalysis", n.velmoAnalysis);
-    w.endObject();
-}
-
-void writeHighlight(JsonStreamWriter& w, const BibleVerseHighlightSnapshot& h)
-{
-    w.beginObject();
-    member(w, u"colorRawValue", h.colorRawValue);
-    member(w, u"referenceID", h.referenceID);
-    member(w, u"updatedAt", h.updatedAt);
+    fields(record, [&w](QStringView key, const auto& value) { member(w, key, value); });
     w.endObject();
 }
 
@@ -190,51 +207,67 @@ void writeRoutine(JsonStreamWriter& w, const Routine& routine)
 void writeDocument(JsonStreamWriter& w, const LocalDataDocument& d)
 {
     w.beginObject();
-    member(w, u"bibleStudyNotes", d.bibleStudyNotes, writeNote);
-    member(w, u"bibleVerseHighlights", d.bibleVerseHighlights, writeHighlight);
-    member(w, u"checklistItems", d.checklistItems, writeChecklistItem);
+    member(w, u"bibleStudyNotes", d.bibleStudyNotes, writeRecord<BibleStudyNoteSnapshot>);
+    member(w, u"bibleVerseHighlights", d.bibleVerseHighlights,
+           writeRecord<BibleVerseHighlightSnapshot>);
+    member(w, u"checklistItems", d.checklistItems, writeRecord<ChecklistSnapshot>);
     member(w, u"exportedAt", d.exportedAt);
-    member(w, u"projects", d.projects, writeProject);
-    member(w, u"repositories", d.repositories, writeRepository);
+    member(w, u"projects", d.projects, writeRecord<ProjectSnapshot>);
+    member(w, u"repositories", d.repositories, writeRecord<ProjectRepositorySnapshot>);
     if (d.routineResponses) {
         w.key(u"routineResponses");
         w.value(d.routineResponses->toJson(Platform::JsonDateForm::Iso8601));
     }
     member(w, u"routines", d.routines, writeRoutine);
-    member(w, u"tags", d.tags, writeTag);
-    member(w, u"tasks", d.tasks, writeTask);
+    member(w, u"tags", d.tags, writeRecord<TagSnapshot>);
+    member(w, u"tasks", d.tasks, writeRecord<TaskSnapshot>);
     member(w, u"version", d.version);
     w.endObject();
 }
 
 // Reading. A decoder records the first field that does not fit and the caller checks once.
 
-QString text(const JsonDecoder& object, QStringView key)
+void assign(const JsonDecoder& value, QString& text)
 {
-    return object.member(key).string();
+    text = value.string();
 }
-std::optional<QString> optionalText(const JsonDecoder& object, QStringView key)
+void assign(const JsonDecoder& value, qint64& number)
 {
-    const auto member = object.optionalMember(key);
-    return member ? std::optional(member->string()) : std::nullopt;
+    number = value.integer();
 }
-qint64 integer(const JsonDecoder& object, QStringView key)
+void assign(const JsonDecoder& value, bool& flag)
 {
-    return object.member(key).integer();
+    flag = value.boolean();
 }
-std::optional<qint64> optionalInteger(const JsonDecoder& object, QStringView key)
+void assign(const JsonDecoder& value, QDateTime& date)
 {
-    const auto member = object.optionalMember(key);
-    return member ? std::optional(member->integer()) : std::nullopt;
+    date = value.iso8601Date();
 }
-QDateTime date(const JsonDecoder& object, QStringView key)
+void assign(const JsonDecoder& value, QStringList& texts)
 {
-    return object.member(key).iso8601Date();
+    texts = value.strings();
 }
-std::optional<QDateTime> optionalDate(const JsonDecoder& object, QStringView key)
+void assign(const JsonDecoder& value, QUuid& id)
 {
-    const auto member = object.optionalMember(key);
-    return member ? std::optional(member->iso8601Date()) : std::nullopt;
+    id = value.uuid();
+}
+template <class T> void readField(const JsonDecoder& object, QStringView key, T& value)
+{
+    assign(object.member(key), value);
+}
+// An absent or null member leaves the value out.
+template <class T>
+void readField(const JsonDecoder& object, QStringView key, std::optional<T>& value)
+{
+    if (const auto member = object.optionalMember(key))
+        assign(*member, value.emplace());
+}
+
+template <class Record> Record readRecord(const JsonDecoder& object)
+{
+    Record record;
+    fields(record, [&object](QStringView key, auto& value) { readField(object, key, value); });
+    return record;
 }
 
 template <class T> QList<T> readList(const JsonDecoder& array, T (*read)(const JsonDecoder&))
@@ -255,97 +288,6 @@ std::optional<QList<T>> readOptionalList(const JsonDecoder& object, QStringView 
     return member ? std::optional(readList(*member, read)) : std::nullopt;
 }
 
-ProjectSnapshot readProject(const JsonDecoder& o)
-{
-    return {optionalText(o, u"stableID"),
-            text(o, u"name"),
-            text(o, u"detail"),
-            text(o, u"colorName"),
-            optionalText(o, u"repositoryURL"),
-            optionalText(o, u"parentStableID"),
-            optionalInteger(o, u"sortOrder"),
-            optionalText(o, u"repositoryInheritanceRawValue"),
-            date(o, u"createdAt"),
-            date(o, u"updatedAt")};
-}
-
-ProjectRepositorySnapshot readRepository(const JsonDecoder& o)
-{
-    return {optionalText(o, u"stableID"), text(o, u"name"),
-            text(o, u"remoteURL"),        integer(o, u"sortOrder"),
-            text(o, u"projectStableID"),  date(o, u"createdAt"),
-            date(o, u"updatedAt")};
-}
-
-TagSnapshot readTag(const JsonDecoder& o)
-{
-    return {optionalText(o, u"stableID"), text(o, u"name"), text(o, u"colorName"),
-            date(o, u"createdAt"), date(o, u"updatedAt")};
-}
-
-TaskSnapshot readTask(const JsonDecoder& o)
-{
-    TaskSnapshot t;
-    t.stableID = optionalText(o, u"stableID");
-    t.title = text(o, u"title");
-    t.detail = text(o, u"detail");
-    t.priorityRawValue = text(o, u"priorityRawValue");
-    t.statusRawValue = text(o, u"statusRawValue");
-    t.dueAt = optionalDate(o, u"dueAt");
-    t.scheduledDayKey = optionalText(o, u"scheduledDayKey");
-    t.scheduledAt = optionalDate(o, u"scheduledAt");
-    t.plannedDurationSeconds = optionalInteger(o, u"plannedDurationSeconds");
-    t.originalEstimateSeconds = integer(o, u"originalEstimateSeconds");
-    t.actualSeconds = integer(o, u"actualSeconds");
-    t.sourceLink = optionalText(o, u"sourceLink");
-    t.tagsText = text(o, u"tagsText");
-    t.projectStableID = optionalText(o, u"projectStableID");
-    t.projectName = optionalText(o, u"projectName");
-    t.repositoryStableID = optionalText(o, u"repositoryStableID");
-    t.branchName = optionalText(o, u"branchName");
-    t.pullRequestURL = optionalText(o, u"pullRequestURL");
-    t.commitHash = optionalText(o, u"commitHash");
-    t.pullRequestState = optionalText(o, u"pullRequestState");
-    t.checksState = optionalText(o, u"checksState");
-    t.lastSyncedAt = optionalDate(o, u"lastSyncedAt");
-    t.blockedByStableID = optionalText(o, u"blockedByStableID");
-    t.blockedByTitle = optionalText(o, u"blockedByTitle");
-    t.createdAt = date(o, u"createdAt");
-    t.updatedAt = date(o, u"updatedAt");
-    t.completedAt = optionalDate(o, u"completedAt");
-    return t;
-}
-
-ChecklistSnapshot readChecklistItem(const JsonDecoder& o)
-{
-    return {text(o, u"title"),
-            o.member(u"isCompleted").boolean(),
-            integer(o, u"sortOrder"),
-            optionalText(o, u"taskStableID"),
-            text(o, u"taskTitle"),
-            date(o, u"createdAt"),
-            date(o, u"updatedAt"),
-            optionalDate(o, u"completedAt"),
-            optionalInteger(o, u"originalEstimateSeconds")};
-}
-
-BibleStudyNoteSnapshot readNote(const JsonDecoder& o)
-{
-    return {o.member(u"id").uuid(),
-            o.member(u"referenceIDs").strings(),
-            text(o, u"body"),
-            optionalText(o, u"velmoAnalysis"),
-            optionalText(o, u"authorRawValue"),
-            text(o, u"highlightRawValue"),
-            date(o, u"createdAt"),
-            date(o, u"updatedAt")};
-}
-
-BibleVerseHighlightSnapshot readHighlight(const JsonDecoder& o)
-{
-    return {text(o, u"referenceID"), text(o, u"colorRawValue"), date(o, u"updatedAt")};
-}
-
 Routine readRoutine(const JsonDecoder& o)
 {
     return Routine::fromJson(o);
@@ -354,15 +296,16 @@ Routine readRoutine(const JsonDecoder& o)
 LocalDataDocument readDocument(const JsonDecoder& o)
 {
     LocalDataDocument d;
-    d.version = integer(o, u"version");
-    d.exportedAt = date(o, u"exportedAt");
-    d.projects = readList(o.member(u"projects"), readProject);
-    d.repositories = readOptionalList(o, u"repositories", readRepository);
-    d.tags = readOptionalList(o, u"tags", readTag);
-    d.tasks = readList(o.member(u"tasks"), readTask);
-    d.checklistItems = readList(o.member(u"checklistItems"), readChecklistItem);
-    d.bibleStudyNotes = readOptionalList(o, u"bibleStudyNotes", readNote);
-    d.bibleVerseHighlights = readOptionalList(o, u"bibleVerseHighlights", readHighlight);
+    readField(o, u"version", d.version);
+    readField(o, u"exportedAt", d.exportedAt);
+    d.projects = readList(o.member(u"projects"), readRecord<ProjectSnapshot>);
+    d.repositories = readOptionalList(o, u"repositories", readRecord<ProjectRepositorySnapshot>);
+    d.tags = readOptionalList(o, u"tags", readRecord<TagSnapshot>);
+    d.tasks = readList(o.member(u"tasks"), readRecord<TaskSnapshot>);
+    d.checklistItems = readList(o.member(u"checklistItems"), readRecord<ChecklistSnapshot>);
+    d.bibleStudyNotes = readOptionalList(o, u"bibleStudyNotes", readRecord<BibleStudyNoteSnapshot>);
+    d.bibleVerseHighlights =
+        readOptionalList(o, u"bibleVerseHighlights", readRecord<BibleVerseHighlightSnapshot>);
     d.routines = readOptionalList(o, u"routines", readRoutine);
     if (const auto responses = o.optionalMember(u"routineResponses"))
         d.routineResponses =

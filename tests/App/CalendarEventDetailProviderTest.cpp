@@ -55,14 +55,13 @@ protected:
     GoogleAuth auth{{transport, browser, credentials, *defaults, clock, {}}};
     Platform::ScriptedLanguageModel model;
     Assistant::VelmoSkillControl skills{*defaults, [] { return true; }};
-    CalendarEventDetailProvider provider{
-        state,
-        {{auth, credentials, transport, {}, true},
-         {model, skills},
-         [this](const CalendarTaskDraft& draft) { return creation.createTaskFromEvent(draft); },
-         [this] { return clock.now(); },
-         TestSupport::saoPaulo,
-         true}};
+    CalendarEventDetailProvider provider{state,
+                                         {{auth, credentials, transport, {}, true},
+                                          {model, skills},
+                                          creation,
+                                          [this] { return clock.now(); },
+                                          TestSupport::saoPaulo,
+                                          true}};
 };
 
 TEST_F(CalendarEventDetailProviderTest, SelectedEventShowsItsPaneAndItsReviewMakesTheTask)

@@ -21,6 +21,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
+#include "RecordingTaskCreator.h"
 #include "TestStore.h"
 #include "TestWait.h"
 
@@ -81,16 +82,13 @@ protected:
                                 nullptr,
                                 {},
                                 MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}}};
-    QList<EmailTaskDraft> drafts;
+    TestSupport::RecordingTaskCreator creator;
     InboxScreenProvider provider{
         state,
         flags,
         services,
         *defaults,
-        [this](const EmailTaskDraft& draft) {
-            drafts.push_back(draft);
-            return true;
-        },
+        creator,
         std::nullopt,
         InboxMailEndpoints{server.baseUrl(), {server.baseUrl(), server.baseUrl()}}};
     std::unique_ptr<QWidget> page;
@@ -180,9 +178,9 @@ TEST_F(InboxScreenWindowTest, CriarTarefaOpensTheReviewAndTheWindowMakesTheTask)
     for (auto* button : sheet->findChildren<DesignSystem::AppActionButton*>())
         if (button->text() == QStringLiteral("Criar tarefa"))
             button->click();
-    ASSERT_EQ(drafts.size(), 1);
-    EXPECT_EQ(drafts.front().title, QStringLiteral("Assunto m1"));
-    EXPECT_EQ(drafts.front().messageWebURL, message.webURL);
+    ASSERT_EQ(creator.drafts.size(), 1);
+    EXPECT_EQ(creator.drafts.front().title, QStringLiteral("Assunto m1"));
+    EXPECT_EQ(creator.drafts.front().origin, TaskOrigin::email(message.webURL));
     EXPECT_TRUE(QTest::qWaitFor([&] { return provider.reviewSheet() == nullptr; },
                                 TestSupport::patienceMs));
 }
@@ -218,8 +216,7 @@ TEST_F(InboxScreenWindowTest, ANewDigestLeavesItsNoticeInTheWindowsStore)
     model.enqueueReply(Platform::JsonValue(QStringLiteral("- Novidade")));
     model.enqueueReply(Platform::JsonValue(QStringLiteral("Dia calmo.")));
     InboxScreenProvider assisted(
-        state, flags, services, *defaults, [](const EmailTaskDraft&) { return true; },
-        Assistant::VelmoSkillContext{model, control},
+        state, flags, services, *defaults, creator, Assistant::VelmoSkillContext{model, control},
         InboxMailEndpoints{server.baseUrl(), {server.baseUrl(), server.baseUrl()}});
     std::unique_ptr<QWidget> page(assisted.makePage(TaskFilter::Kind::inbox));
     page->show();

@@ -1,16 +1,14 @@
 #include "App/MainWindow/MainWindowState.h"
-#include "Calendar/Screen/CalendarTaskDraft.h"
+#include "App/MainWindow/WindowCommandPaletteHost.h"
 #include "FakeMeetingSubmission.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Projects/Project.h"
-#include "Model/Tasks/EmailTaskDraft.h"
 #include "Model/Tasks/IssueEventLog.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "NLTaskParsing/ParsedTask.h"
 #include "Tasks/Actions/TaskCreation.h"
-#include "Tasks/Editing/QuickTaskRequest.h"
 #include "TestStore.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
@@ -39,6 +37,13 @@ ParsedTask proposal(const QString& title, std::optional<QString> projectStableID
                       std::move(projectName), std::move(projectStableID), std::nullopt, {});
 }
 
+// The quick-create popover's draft: its task lands on today only when planned for today.
+TaskDraft popoverDraft(TaskDraft draft)
+{
+    draft.shownList = TaskDraft::ShownList::byPlannedDate;
+    return draft;
+}
+
 TaskSchedule scheduleOnDay(int daysFromToday)
 {
     return TaskSchedule::dateOnly(*TaskScheduleDay::fromRaw(dayKey(daysFromToday)));
@@ -59,6 +64,7 @@ protected:
     QList<QList<IssueTask*>> synchronized;
     TaskCreation creation{state, false,
                           [this](const QList<IssueTask*>& tasks) { synchronized.append(tasks); }};
+    WindowCommandPaletteHost palette{state, creation};
 };
 
 } // namespace
@@ -203,8 +209,8 @@ TEST_F(MainWindowTaskCreationTest, ThePaletteTaskTakesTheProjectOrTagPageShownAn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state.setSelectedFilter(c.shown);
-        ASSERT_TRUE(creation.createTaskFromCommandPalette(QStringLiteral("Ligar"),
-                                                          TaskPriority::urgent, scheduleOnDay(2)));
+        ASSERT_TRUE(
+            palette.createTask(QStringLiteral("Ligar"), TaskPriority::urgent, scheduleOnDay(2)));
         IssueTask* task = state.selectedTask();
         ASSERT_NE(task, nullptr);
         EXPECT_FALSE(store.context().hasChanges());
@@ -214,8 +220,7 @@ TEST_F(MainWindowTaskCreationTest, ThePaletteTaskTakesTheProjectOrTagPageShownAn
         EXPECT_EQ(task->scheduledDayKey(), dayKey(2));
         EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::upcoming));
     }
-    EXPECT_FALSE(creation.createTaskFromCommandPalette(QStringLiteral("  "), TaskPriority::low,
-                                                       TaskSchedule::none()));
+    EXPECT_FALSE(palette.createTask(QStringLiteral("  "), TaskPriority::low, TaskSchedule::none()));
     EXPECT_EQ(store.context().fetchCount<IssueTask>(), 4);
 }
 
@@ -241,13 +246,12 @@ TEST_F(MainWindowTaskCreationTest, ThePopoverTaskLandsOnTodayOnlyWhenPlannedForT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(
-            creation.createTaskFromPopover(QuickTaskRequest{.title = QStringLiteral("Orçamento"),
-                                                            .detail = QStringLiteral("Pedir três"),
-                                                            .priority = TaskPriority::high,
-                                                            .schedule = c.schedule,
-                                                            .projectID = c.projectID,
-                                                            .dueAt = due}));
+        ASSERT_TRUE(creation.createTask(popoverDraft({.title = QStringLiteral("Orçamento"),
+                                                      .priority = TaskPriority::high,
+                                                      .schedule = c.schedule,
+                                                      .detail = QStringLiteral("Pedir três"),
+                                                      .projectID = c.projectID,
+                                                      .dueAt = due})));
         IssueTask* task = state.selectedTask();
         EXPECT_EQ(state.selectedFilter(), TaskFilter(c.list));
         EXPECT_EQ(task->project(), c.project);
@@ -260,17 +264,18 @@ TEST_F(MainWindowTaskCreationTest, ThePopoverTaskLandsOnTodayOnlyWhenPlannedForT
 TEST_F(MainWindowTaskCreationTest, MessagesAndEventsLeaveTheirLinkAndSayWhereTheTaskCameFrom)
 {
     state.setSelectedFilter(TaskFilter::tag(QStringLiteral("casa")));
-    ASSERT_TRUE(creation.createTaskFromEmail(
-        EmailTaskDraft{.messageWebURL = QUrl(QStringLiteral("https://mail.google.com/mail/u/0/#a")),
-                       .title = QStringLiteral("Responder"),
-                       .detail = QStringLiteral("Da caixa"),
-                       .schedule = scheduleOnDay(0)}));
+    ASSERT_TRUE(creation.createTask(TaskDraft{
+        .title = QStringLiteral("Responder"),
+        .schedule = scheduleOnDay(0),
+        .detail = QStringLiteral("Da caixa"),
+        .origin = TaskOrigin::email(QUrl(QStringLiteral("https://mail.google.com/mail/u/0/#a")))}));
     IssueTask* fromEmail = state.selectedTask();
     EXPECT_EQ(fromEmail->sourceLink(), QStringLiteral("https://mail.google.com/mail/u/0/#a"));
     EXPECT_TRUE(fromEmail->tagsText().isEmpty()) << "the tag page shown is not taken";
     EXPECT_EQ(state.selectedFilter(), TaskFilter(TaskFilter::Kind::today));
     EXPECT_EQ(state.infoMessage(), TaskCreation::createdFromEmailMessage);
-    ASSERT_TRUE(creation.createTaskFromEmail(EmailTaskDraft{.title = QStringLiteral("Sem link")}));
+    ASSERT_TRUE(creation.createTask(
+        TaskDraft{.title = QStringLiteral("Sem link"), .origin = TaskOrigin::email(std::nullopt)}));
     EXPECT_EQ(state.selectedTask()->sourceLink(), std::nullopt);
 
     struct Case {
@@ -292,10 +297,9 @@ TEST_F(MainWindowTaskCreationTest, MessagesAndEventsLeaveTheirLinkAndSayWhereThe
     const QDateTime due = QDateTime::currentDateTime().addDays(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(creation.createTaskFromEvent(
-            CalendarTaskDraft{.event = {.meetLink = c.meetLink, .eventLink = c.eventLink},
-                              .title = QStringLiteral("Pauta"),
-                              .dueAt = due}));
+        ASSERT_TRUE(creation.createTask({.title = QStringLiteral("Pauta"),
+                                         .dueAt = due,
+                                         .origin = TaskOrigin::meeting(c.eventLink, c.meetLink)}));
         EXPECT_EQ(state.selectedTask()->sourceLink(), c.stored);
         EXPECT_EQ(state.selectedTask()->dueAt(), due);
         EXPECT_EQ(state.infoMessage(), TaskCreation::createdFromEventMessage);
@@ -307,12 +311,17 @@ TEST_F(MainWindowTaskCreationTest, EveryPathRefusesDuringAResetAndOnAFailedSaveK
 {
     const std::function<bool()> paths[] = {
         [this] {
-            return creation.createTaskFromCommandPalette(QStringLiteral("A"), TaskPriority::low,
-                                                         TaskSchedule::none());
+            return palette.createTask(QStringLiteral("A"), TaskPriority::low, TaskSchedule::none());
         },
-        [this] { return creation.createTaskFromPopover({.title = QStringLiteral("B")}); },
-        [this] { return creation.createTaskFromEmail({.title = QStringLiteral("C")}); },
-        [this] { return creation.createTaskFromEvent({.title = QStringLiteral("D")}); },
+        [this] { return creation.createTask(popoverDraft({.title = QStringLiteral("B")})); },
+        [this] {
+            return creation.createTask(
+                {.title = QStringLiteral("C"), .origin = TaskOrigin::email(std::nullopt)});
+        },
+        [this] {
+            return creation.createTask(
+                {.title = QStringLiteral("D"), .origin = TaskOrigin::meeting({}, {})});
+        },
         [this] { return creation.addTaskFromNLCapture(proposal(QStringLiteral("E"))); },
     };
     const auto lease = LocalAccountLifecycle::beginReset();

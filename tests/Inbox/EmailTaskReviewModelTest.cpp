@@ -55,16 +55,16 @@ TEST_F(EmailTaskReviewModelTest, TheBodyReplacesTheProposedDetailButNeverTheUser
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto model = review();
-        EXPECT_EQ(model->detail(),
+        EXPECT_EQ(model->detail,
                   QStringLiteral("De: Carla <carla@obra.com.br>\n\nSegue o orçamento"));
         model->loadBody();
         EXPECT_EQ(model->bodyDisabledReason(),
                   QStringLiteral("O corpo da mensagem já está sendo carregado"));
         if (c.edit)
-            model->setDetail(*c.edit);
+            model->detail = *c.edit;
         ASSERT_TRUE(waitFor([&] { return !model->isLoadingBody(); }));
-        EXPECT_EQ(model->detail(), c.detail);
-        EXPECT_EQ(model->bodyMessage(), c.status);
+        EXPECT_EQ(model->detail, c.detail);
+        EXPECT_EQ(model->status(), c.status);
     }
 
     // A second body after the first replaced the detail still counts as the review's own.
@@ -74,19 +74,19 @@ TEST_F(EmailTaskReviewModelTest, TheBodyReplacesTheProposedDetailButNeverTheUser
     answerBody("IFRjaGF1");
     model->loadBody();
     ASSERT_TRUE(waitFor([&] { return !model->isLoadingBody(); }));
-    EXPECT_EQ(model->detail(), QStringLiteral("De: Carla <carla@obra.com.br>\n\nTchau"));
+    EXPECT_EQ(model->detail, QStringLiteral("De: Carla <carla@obra.com.br>\n\nTchau"));
 }
 
 TEST_F(EmailTaskReviewModelTest, TheSwitchesMakeTheScheduleAndTheDraftCarriesTrimmedFields)
 {
     const auto model = review("");
-    EXPECT_EQ(model->title(), QStringLiteral("(e-mail sem assunto)"));
-    model->setTitle(QStringLiteral("  \n"));
+    EXPECT_EQ(model->title, QStringLiteral("(e-mail sem assunto)"));
+    model->title = QStringLiteral("  \n");
     EXPECT_FALSE(model->draft());
     EXPECT_EQ(model->createDisabledReason(),
               QStringLiteral("Informe um título válido para criar a tarefa"));
-    model->setTitle(QStringLiteral("  Aprovar orçamento \n"));
-    model->setPriority(TaskPriority::high);
+    model->title = QStringLiteral("  Aprovar orçamento \n");
+    model->priority = TaskPriority::high;
 
     EXPECT_EQ(model->schedule().kind(), TaskSchedule::Kind::none);
     model->setHasScheduledTime(true);
@@ -101,14 +101,14 @@ TEST_F(EmailTaskReviewModelTest, TheSwitchesMakeTheScheduleAndTheDraftCarriesTri
     model->setHasScheduledDate(false);
     EXPECT_FALSE(model->hasScheduledTime());
 
-    const std::optional<EmailTaskDraft> draft = model->draft();
+    const std::optional<TaskDraft> draft = model->draft();
     ASSERT_TRUE(draft);
     EXPECT_EQ(draft->title, QStringLiteral("Aprovar orçamento"));
     EXPECT_EQ(draft->detail, QStringLiteral("De: Carla <carla@obra.com.br>\n\nSegue o orçamento"));
     EXPECT_EQ(draft->priority, TaskPriority::high);
     EXPECT_EQ(draft->schedule.kind(), TaskSchedule::Kind::none);
-    EXPECT_EQ(draft->messageWebURL, reviewedMessage("").webURL);
-    ASSERT_TRUE(draft->messageWebURL);
+    EXPECT_EQ(draft->origin, TaskOrigin::email(reviewedMessage("").webURL));
+    ASSERT_TRUE(reviewedMessage("").webURL);
 
     const auto isolated = review("x", ProcessFlags{false, true, false});
     isolated->loadBody();
@@ -152,12 +152,12 @@ TEST_F(EmailTaskReviewModelTest, ASuggestionFillsOnlyFieldsTheUserLeftAlone)
         model->suggest();
         EXPECT_TRUE(model->isSuggesting());
         if (c.userEditsTitle)
-            model->setTitle(QStringLiteral("Meu título"));
+            model->title = QStringLiteral("Meu título");
         ASSERT_TRUE(waitFor([&] { return languageModel.replyToWaiting(suggested); }));
         ASSERT_TRUE(waitFor([&] { return !model->isSuggesting(); }));
-        EXPECT_EQ(model->title(), c.title);
-        EXPECT_EQ(model->priority(), c.priority);
-        EXPECT_EQ(model->bodyMessage(), c.status);
+        EXPECT_EQ(model->title, c.title);
+        EXPECT_EQ(model->priority, c.priority);
+        EXPECT_EQ(model->status(), c.status);
     }
 
     control.setEnabled(false, Assistant::VelmoSkill::emailTask);
@@ -165,7 +165,7 @@ TEST_F(EmailTaskReviewModelTest, ASuggestionFillsOnlyFieldsTheUserLeftAlone)
     EXPECT_FALSE(off->suggestionDisabledReason().isEmpty());
     off->suggest();
     EXPECT_FALSE(off->isSuggesting());
-    EXPECT_EQ(off->bodyMessage(), control.state(Assistant::VelmoSkill::emailTask).message());
+    EXPECT_EQ(off->status(), control.state(Assistant::VelmoSkill::emailTask).message());
     EXPECT_FALSE(review()->offersSuggestion()) << "no assistant, no suggestion";
 }
 

@@ -25,6 +25,7 @@
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Platform/WebAuth/DesktopWebAuthBrowser.h"
+#include "RecordingTaskCreator.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -354,12 +355,8 @@ TEST_F(InboxScreenViewTest, TheTaskReviewHandsItsDraftOnAndClosesOnlyWhenTheTask
     ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 5; }));
     EmailTaskReviewModel review(model->messages().front(), *access, clock.now(),
                                 QTimeZone("America/Sao_Paulo"), ProcessFlags{});
-    QList<EmailTaskDraft> received;
-    bool made = false;
-    EmailTaskReviewSheet sheet(review, [&](const EmailTaskDraft& draft) {
-        received.push_back(draft);
-        return made;
-    });
+    TestSupport::RecordingTaskCreator creator{false};
+    EmailTaskReviewSheet sheet(review, creator);
     sheet.show();
     auto* title = sheet.findChild<QLineEdit*>();
     ASSERT_NE(title, nullptr);
@@ -376,8 +373,8 @@ TEST_F(InboxScreenViewTest, TheTaskReviewHandsItsDraftOnAndClosesOnlyWhenTheTask
             create = button;
     ASSERT_NE(create, nullptr);
     create->click();
-    ASSERT_EQ(received.size(), 1);
-    EXPECT_EQ(received.front().title, QStringLiteral("Revisar valores"));
+    ASSERT_EQ(creator.drafts.size(), 1);
+    EXPECT_EQ(creator.drafts.front().title, QStringLiteral("Revisar valores"));
     EXPECT_TRUE(sheet.isVisible()) << "a task not made keeps the sheet open";
     for (const Scheme scheme : {Scheme::light, Scheme::dark}) {
         sheet.setPalette(DesignSystem::appPalette(scheme));
@@ -389,7 +386,7 @@ TEST_F(InboxScreenViewTest, TheTaskReviewHandsItsDraftOnAndClosesOnlyWhenTheTask
                               .arg(scheme == Scheme::dark ? QStringLiteral("dark")
                                                           : QStringLiteral("light")))));
     }
-    made = true;
+    creator.accepts = true;
     create->click();
     EXPECT_FALSE(sheet.isVisible());
 }

@@ -24,7 +24,7 @@ const QString deniedText = QStringLiteral(
     "Notificações bloqueadas para o Orv-Velmo. Ative em Ajustes do Sistema > Notificações.");
 
 // The page's notification controls over a recording centre, a real store and its tasks.
-class NotificationSettingsModelTest : public ::testing::Test {
+class NotificationSettingsModelTest : public ::testing::Test, protected SettingsPageParts {
 protected:
     NotificationSettingsModelTest()
     {
@@ -64,13 +64,6 @@ protected:
     }
     void beginReset() { m_lease = LocalAccountLifecycle::beginReset(); }
 
-    TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 2, 12, 0)};
-    AppSettings* settings = records.settings();
-    ScriptedSettingsHost host{store, settings};
-    ScriptedFiles files;
-    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    Platform::ManualClock clock{TestSupport::utc(2026, 3, 3, 8, 15)};
     SettingsPageModel page{host, files, *defaults, clock};
 
 private:

@@ -10,7 +10,9 @@
 #include "Routines/LocalNotificationReplanner.h"
 #include "Settings/LocalDataFileChooser.h"
 #include "Settings/SettingsPageHost.h"
+#include "TestRecords.h"
 #include "TestStore.h"
+#include "TestTime.h"
 
 #include <QStringList>
 
@@ -108,4 +110,16 @@ public:
 
     std::optional<QString> answer;
     QStringList asked;
+};
+
+// What a settings page test stands on: a store with its settings record, the scripted window
+// side and file dialogs, its own defaults and a clock the morning after the records were made.
+struct SettingsPageParts {
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 2, 12, 0)};
+    AppSettings* settings = records.settings();
+    ScriptedSettingsHost host{store, settings};
+    ScriptedFiles files;
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    Platform::ManualClock clock{TestSupport::utc(2026, 3, 3, 8, 15)};
 };

@@ -16,7 +16,7 @@
 
 namespace {
 
-class SettingsPageModelTest : public ::testing::Test {
+class SettingsPageModelTest : public ::testing::Test, protected SettingsPageParts {
 protected:
     SettingsPageModel& page()
     {
@@ -25,13 +25,6 @@ protected:
         return *m_page;
     }
 
-    TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 2, 12, 0)};
-    AppSettings* settings = records.settings();
-    ScriptedSettingsHost host{store, settings};
-    ScriptedFiles files;
-    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    Platform::ManualClock clock{TestSupport::utc(2026, 3, 3, 8, 15)};
     TestSupport::TempFolder folder;
     std::unique_ptr<SettingsPageModel> m_page;
 };

@@ -32,7 +32,7 @@ using TestSupport::LocalHttpServer;
 
 namespace {
 
-class SettingsViewTest : public ::testing::Test {
+class SettingsViewTest : public ::testing::Test, protected SettingsPageParts {
 protected:
     SettingsViewTest()
     {
@@ -112,13 +112,6 @@ protected:
         return nullptr;
     }
 
-    TestSupport::TestStore store;
-    TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 2, 12, 0)};
-    AppSettings* settings = records.settings();
-    ScriptedSettingsHost host{store, settings};
-    ScriptedFiles files;
-    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
-    Platform::ManualClock clock{TestSupport::utc(2026, 3, 3, 8, 15)};
     LocalHttpServer server;
     Platform::NetworkHttpTransport transport;
     std::unique_ptr<AppUpdateService> updates;

@@ -1,6 +1,7 @@
 #include "Tasks/Editing/NewTaskPopoverModel.h"
 #include "Model/Projects/Project.h"
 #include "Platform/Core/Clock.h"
+#include "RecordingTaskCreator.h"
 #include "Tasks/Editing/AutomationQuickCreateFormModel.h"
 #include "TestRecords.h"
 #include "TestStore.h"
@@ -20,13 +21,8 @@ protected:
     {
         NewTaskPopoverModel::Services services{.clock = popoverClock,
                                                .timeZone = TestSupport::saoPaulo};
-        auto popover = std::make_unique<NewTaskPopoverModel>(
-            QList<Project*>{project}, mode,
-            [this](const QuickTaskRequest& request) {
-                requests.push_back(request);
-                return windowAccepts;
-            },
-            services);
+        auto popover = std::make_unique<NewTaskPopoverModel>(QList<Project*>{project}, mode,
+                                                             creator, services);
         QObject::connect(popover.get(), &NewTaskPopoverModel::finished,
                          [this] { ++finishedCount; });
         return popover;
@@ -37,8 +33,7 @@ protected:
     Project* project = records.project(QStringLiteral("Site"));
     QDateTime popoverNow = inSaoPaulo(2026, 3, 10, 14, 35, 50);
     Platform::ManualClock popoverClock{popoverNow};
-    QList<QuickTaskRequest> requests;
-    bool windowAccepts = true;
+    TestSupport::RecordingTaskCreator creator;
     int finishedCount = 0;
 };
 
@@ -101,7 +96,7 @@ TEST_F(NewTaskPopoverModelTest, SubmitsTrimmedValuesAndClosesOnlyWhenTheWindowMa
     popover->setTaskTitle(QStringLiteral("   "));
     EXPECT_FALSE(popover->canSubmit());
     popover->submit();
-    EXPECT_TRUE(requests.isEmpty());
+    EXPECT_TRUE(creator.drafts.isEmpty());
 
     popover->setTaskTitle(QStringLiteral("  Revisar contrato \n"));
     popover->setDetail(QStringLiteral("   "));
@@ -112,12 +107,12 @@ TEST_F(NewTaskPopoverModelTest, SubmitsTrimmedValuesAndClosesOnlyWhenTheWindowMa
     popover->setDueAt(inSaoPaulo(2026, 3, 12, 17, 45, 30));
     popover->setDueAt(inSaoPaulo(2026, 3, 8, 9, 0)); // the picker offers no earlier day
     popover->setDueAt(inSaoPaulo(2026, 3, 12, 17, 45, 30));
-    windowAccepts = false;
+    creator.accepts = false;
     popover->submit();
-    ASSERT_EQ(requests.size(), 1);
+    ASSERT_EQ(creator.drafts.size(), 1);
     EXPECT_EQ(finishedCount, 0);
     EXPECT_EQ(popover->taskTitle(), QStringLiteral("  Revisar contrato \n"));
-    const QuickTaskRequest& sent = requests[0];
+    const TaskDraft& sent = creator.drafts[0];
     EXPECT_EQ(sent.title, QStringLiteral("Revisar contrato"));
     EXPECT_EQ(sent.detail, QString());
     EXPECT_EQ(sent.priority, TaskPriority::high);
@@ -125,13 +120,13 @@ TEST_F(NewTaskPopoverModelTest, SubmitsTrimmedValuesAndClosesOnlyWhenTheWindowMa
     EXPECT_EQ(sent.dueAt, inSaoPaulo(2026, 3, 12, 17, 45, 30));
     EXPECT_EQ(sent.schedule, TaskSchedule::dateOnly(TaskScheduleDay(2026, 3, 10)));
 
-    windowAccepts = true;
+    creator.accepts = true;
     popover->selectProject(QString());
     popover->setHasDueDate(false);
     popover->submit();
-    ASSERT_EQ(requests.size(), 2);
-    EXPECT_EQ(requests[1].projectID, std::nullopt);
-    EXPECT_EQ(requests[1].dueAt, std::nullopt);
+    ASSERT_EQ(creator.drafts.size(), 2);
+    EXPECT_EQ(creator.drafts[1].projectID, std::nullopt);
+    EXPECT_EQ(creator.drafts[1].dueAt, std::nullopt);
     EXPECT_EQ(finishedCount, 1);
 }
 

@@ -21,6 +21,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
+#include "RecordingTaskCreator.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/Editing/TaskDateInput.h"
 #include "Tasks/Editing/TaskOrganizationChoices.h"
@@ -118,13 +119,7 @@ protected:
     {
         NewTaskPopoverModel::Services services{.clock = quickCreateClock,
                                                .timeZone = TestSupport::saoPaulo};
-        return std::make_unique<NewTaskPopoverModel>(
-            projects, mode,
-            [this](const QuickTaskRequest& request) {
-                requests.push_back(request);
-                return windowAccepts;
-            },
-            services);
+        return std::make_unique<NewTaskPopoverModel>(projects, mode, creator, services);
     }
 
     // The inspector's edits, the tag pickers' and the quick-create forms' instants.
@@ -138,8 +133,7 @@ protected:
     QList<IssueTask*> tasks;
     QList<Project*> projects;
     IssueTask* task = nullptr;
-    QList<QuickTaskRequest> requests;
-    bool windowAccepts = false;
+    TestSupport::RecordingTaskCreator creator{false};
 };
 
 } // namespace
@@ -275,17 +269,17 @@ TEST_F(TaskEditingWidgetsTest, TheManualFormHandsTheRequestOverAndStaysOpenOnARe
     QTest::keyClicks(form->titleField(), QStringLiteral("  Ligar para o banco "));
     EXPECT_TRUE(form->createButton()->isEnabled());
     QTest::keyClick(form->titleField(), Qt::Key_Return);
-    ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests[0].title, QStringLiteral("Ligar para o banco"));
+    ASSERT_EQ(creator.drafts.size(), 1);
+    EXPECT_EQ(creator.drafts[0].title, QStringLiteral("Ligar para o banco"));
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(form->titleField()->text(), QStringLiteral("  Ligar para o banco "));
     form->dateSwitch()->click();
     EXPECT_FALSE(form->datePicker()->isVisibleTo(&popover));
     EXPECT_EQ(form->helpLine()->text(), NewTaskPopoverModel::undatedHelp);
-    windowAccepts = true;
+    creator.accepts = true;
     QTest::mouseClick(form->createButton(), Qt::LeftButton);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(requests.last().schedule, TaskSchedule::none());
+    EXPECT_EQ(creator.drafts.last().schedule, TaskSchedule::none());
 }
 
 TEST_F(TaskEditingWidgetsTest, TheAutomationFormCreatesARuleAndClosesThePopover)

@@ -32,11 +32,11 @@ DashboardInput::Segment DashboardInput::Segment::of(const ActivitySegment& segme
 DashboardInput::Task DashboardInput::Task::of(const IssueTask& task)
 {
     const IssueTask* blocker = task.blockedBy();
-    return {.completed = task.status() == TaskStatus::completed,
+    return {.completed = task.isCompleted(),
             .completedAt = task.completedAt(),
             .doing = task.executionStatus() == ExecutionStatus::doing,
             .blocked = task.executionStatus() == ExecutionStatus::blocked ||
-                       (blocker && blocker->status() != TaskStatus::completed)};
+                       (blocker && blocker->isOpen())};
 }
 
 DashboardInput DashboardInput::snapshot(const QList<ActivitySegment*>& segments,

@@ -1,17 +1,17 @@
 // The main window's side of the command palette: its destinations open as from the sidebar,
-// its tasks are made by the window's task creation, and the assistant capture opens once the
-// palette has gone.
+// its tasks are made by the window's task creator, on the project or tag page shown if any, and
+// the assistant capture opens once the palette has gone.
 #pragma once
 
 #include "App/Search/CommandPaletteHost.h"
 
 class MainWindowState;
-class TaskCreation;
+class TaskCreator;
 
 class WindowCommandPaletteHost final : public CommandPaletteHost {
 public:
-    WindowCommandPaletteHost(MainWindowState& state, TaskCreation& taskCreation)
-        : m_state(state), m_taskCreation(taskCreation)
+    WindowCommandPaletteHost(MainWindowState& state, TaskCreator& taskCreator)
+        : m_state(state), m_taskCreator(taskCreator)
     {
     }
 
@@ -22,5 +22,5 @@ public:
 
 private:
     MainWindowState& m_state;
-    TaskCreation& m_taskCreation;
+    TaskCreator& m_taskCreator;
 };

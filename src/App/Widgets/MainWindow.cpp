@@ -49,7 +49,6 @@
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Rules/AttributionRule.h"
-#include "Model/Tasks/EmailTaskDraft.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
@@ -398,18 +397,13 @@ void MainWindow::addScreens()
                                                                 m_services.connectedServices));
     m_screens.add(std::make_unique<InboxScreenProvider>(
         *m_state, m_services.flags, m_services.connectedServices,
-        Platform::UserDefaults::standard(),
-        [this](const EmailTaskDraft& draft) { return m_taskCreation->createTaskFromEmail(draft); },
+        Platform::UserDefaults::standard(), *m_taskCreation,
         Assistant::VelmoSkillContext{m_services.languageModel,
                                      Assistant::VelmoSkillControl::shared()}));
-    TaskCreation& creation = *m_taskCreation;
     m_calendarScreens = m_screens.add(std::make_unique<CalendarScreenProvider>(
         *m_state, m_services.flags, m_services.connectedServices,
         CalendarScreenProvider::Details{
-            {m_services.languageModel, Assistant::VelmoSkillControl::shared()},
-            [&creation](const CalendarTaskDraft& draft) {
-                return creation.createTaskFromEvent(draft);
-            }},
+            {m_services.languageModel, Assistant::VelmoSkillControl::shared()}, *m_taskCreation},
         m_services.calendarSources));
     addSettingsScreen();
 }

@@ -3,38 +3,35 @@
 #include "ActivityScreens/QuickRuleCreation.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Assistant/VelmoSkillControl.h"
+#include "Commands/TaskCreator.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Platform/Core/Clock.h"
 #include "Screens/ScreenContext.h"
-#include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/Widgets/AskVelmoTaskForm.h"
 #include "Tasks/Widgets/Editing/NewTaskPopover.h"
 
 #include <QVBoxLayout>
 
-NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreation& taskCreation,
+NewItemPopover::NewItemPopover(MainWindowState& state, TaskCreator& taskCreator,
                                Platform::LanguageModel& languageModel, QWidget* parent)
     : QWidget(parent)
 {
     const QList<Project*> projects =
         ProjectStructurePolicy::orderedProjects(state.queries().projects());
-    m_model = new NewTaskPopoverModel(
-        projects,
-        state.quickCreateInitialMode() == QuickCreateInitialMode::askVelmo
-            ? NewTaskPopoverModel::TaskMode::askVelmo
-            : NewTaskPopoverModel::TaskMode::manual,
-        [&taskCreation](const QuickTaskRequest& request) {
-            return taskCreation.createTaskFromPopover(request);
-        },
-        {.clock = state.screenContext().clock()}, this);
+    m_model =
+        new NewTaskPopoverModel(projects,
+                                state.quickCreateInitialMode() == QuickCreateInitialMode::askVelmo
+                                    ? NewTaskPopoverModel::TaskMode::askVelmo
+                                    : NewTaskPopoverModel::TaskMode::manual,
+                                taskCreator, {.clock = state.screenContext().clock()}, this);
     auto makeCaptureForm =
-        [this, projects, &taskCreation, &languageModel,
+        [this, projects, &taskCreator, &languageModel,
          &clock = state.screenContext().clock()](std::function<void()> back) -> QWidget* {
         m_captureModel = new AskVelmoTaskFormModel(
             projects,
-            [this, &taskCreation](const NLTaskParsing::ParsedTask& parsed) {
-                if (taskCreation.addTaskFromNLCapture(parsed))
+            [this, &taskCreator](const NLTaskParsing::ParsedTask& parsed) {
+                if (taskCreator.addTaskFromNLCapture(parsed))
                     emit finished();
             },
             std::move(back),

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 class MainWindowState;
-class TaskCreation;
+class TaskCreator;
 class NewTaskPopover;
 class NewTaskPopoverModel;
 namespace Platform {
@@ -19,7 +19,7 @@ class LanguageModel;
 class NewItemPopover : public QWidget {
     Q_OBJECT
 public:
-    NewItemPopover(MainWindowState& state, TaskCreation& taskCreation,
+    NewItemPopover(MainWindowState& state, TaskCreator& taskCreator,
                    Platform::LanguageModel& languageModel, QWidget* parent = nullptr);
 
     NewTaskPopover* popover() const { return m_popover; }

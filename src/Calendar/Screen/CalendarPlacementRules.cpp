@@ -21,8 +21,7 @@ int hourOf(const QDateTime& instant, const TaskCalendar& calendar)
 
 bool isOpenDateOnly(const IssueTask& task)
 {
-    return task.statusRawValue() != rawValue(TaskStatus::completed) &&
-           task.taskSchedule().kind() == TaskSchedule::Kind::dateOnly;
+    return task.isOpen() && task.taskSchedule().kind() == TaskSchedule::Kind::dateOnly;
 }
 
 // A missing date sorts as the distant past.

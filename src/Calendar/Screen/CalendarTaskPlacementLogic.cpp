@@ -3,20 +3,10 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 
-namespace {
-
-// Exactly the stored completed status: any other text counts as open.
-bool isCompleted(const IssueTask& task)
-{
-    return task.statusRawValue() == rawValue(TaskStatus::completed);
-}
-
-} // namespace
-
 std::optional<QDateTime> CalendarTaskPlacementLogic::displayDate(const IssueTask& task,
                                                                  const TaskCalendar& calendar)
 {
-    if (isCompleted(task))
+    if (task.isCompleted())
         return task.completedAt();
     const TaskSchedule schedule = task.taskSchedule();
     if (const auto start = schedule.start())
@@ -28,7 +18,7 @@ std::optional<QDateTime> CalendarTaskPlacementLogic::displayDate(const IssueTask
 
 std::optional<QDateTime> CalendarTaskPlacementLogic::timedDate(const IssueTask& task)
 {
-    if (isCompleted(task))
+    if (task.isCompleted())
         return task.completedAt();
     return task.taskSchedule().start();
 }

@@ -50,7 +50,7 @@ void CalendarEventDetailProvider::requestTaskReview()
 {
     if (!m_event || !m_pane || m_review)
         return;
-    m_review = new CalendarTaskReviewSheet(*m_event, m_services.createTask, m_services.skills,
+    m_review = new CalendarTaskReviewSheet(*m_event, m_services.taskCreator, m_services.skills,
                                            m_services.now(), m_services.zone, m_pane->window());
     m_review->setAttribute(Qt::WA_DeleteOnClose);
     m_review->open();

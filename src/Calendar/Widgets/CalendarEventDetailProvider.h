@@ -21,7 +21,7 @@ public:
     struct Services {
         MeetingNotesModel::Services notes;
         Assistant::VelmoSkillContext skills;
-        CalendarTaskReviewSheet::CreateTask createTask;
+        TaskCreator& taskCreator;
         std::function<QDateTime()> now;
         QTimeZone zone;
         bool isIsolated = false;

@@ -2,6 +2,7 @@
 
 #include "Calendar/Screen/CalendarCardContent.h"
 #include "Calendar/Widgets/CalendarGridView.h"
+#include "DesignSystem/Controls/PressableAccessibleLeaf.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -9,7 +10,7 @@
 
 namespace {
 
-class CardAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class CardAccessible final : public DesignSystem::PressableAccessibleLeaf {
 public:
     CardAccessible(QAccessibleInterface* parent, CalendarGridView* grid, int index)
         : m_parent(parent), m_grid(grid), m_index(index)
@@ -17,13 +18,8 @@ public:
     }
 
     bool isValid() const override { return card() != nullptr; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_grid ? m_grid->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return m_parent; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
         const CalendarGridScene::Card* found = card();
@@ -41,7 +37,6 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         if (!card())
@@ -60,19 +55,12 @@ public:
             state.selected = m_grid->isCardSelected(*found);
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
 
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override
+    void press() override
     {
-        if (name == pressAction() && m_grid)
+        if (m_grid)
             m_grid->activate(m_index);
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     const CalendarGridScene::Card* card() const

@@ -91,7 +91,7 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
         CalendarEventDetailProvider::Services{
             {services.google(), services.credentials(), services.transport(), {}, m_isIsolated},
             m_details.skills,
-            m_details.createTask,
+            m_details.taskCreator,
             [&clock] { return clock.now(); },
             calendar.timeZone(),
             m_isIsolated});

@@ -27,7 +27,7 @@ public:
     // What the event's detail uses to turn the meeting into a task.
     struct Details {
         Assistant::VelmoSkillContext skills;
-        CalendarTaskReviewSheet::CreateTask createTask;
+        TaskCreator& taskCreator;
     };
 
     CalendarScreenProvider(ScreenHost& host, const ProcessFlags& flags, ConnectedServices& services,

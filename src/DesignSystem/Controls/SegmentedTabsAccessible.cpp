@@ -1,6 +1,7 @@
 #include "DesignSystem/Controls/SegmentedTabsAccessible.h"
 
 #include "DesignSystem/Controls/AppHeaderTabs.h"
+#include "DesignSystem/Controls/PressableAccessibleLeaf.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -9,27 +10,21 @@ namespace DesignSystem::SegmentedTabsAccessible {
 namespace {
 
 // One option of a segmented picker, as a tab a screen reader can select.
-class SegmentAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class SegmentAccessible final : public DesignSystem::PressableAccessibleLeaf {
 public:
     SegmentAccessible(AppSegmentedTabs* tabs, int index) : m_tabs(tabs), m_index(index) {}
 
     bool isValid() const override { return m_tabs && m_index < m_tabs->options().size(); }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_tabs ? m_tabs->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
         return QAccessible::queryAccessibleInterface(m_tabs.data());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text type) const override
     {
         return type == QAccessible::Name && isValid() ? m_tabs->options().at(m_index).second
                                                       : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         if (!isValid())
@@ -46,18 +41,11 @@ public:
         state.disabled = m_tabs && !m_tabs->isEnabled();
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override
+    void press() override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override
-    {
-        if (name == pressAction() && m_tabs)
+        if (m_tabs)
             m_tabs->choose(m_index);
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QPointer<AppSegmentedTabs> m_tabs;

@@ -1,51 +1,25 @@
-// The modal sheet that turns one e-mail into a task: title, priority, an optional day or day
-// and time, and the detail, with the body fetched on request. "Criar tarefa" hands the draft to
-// the window and closes only when the task was made.
+// The review sheet that turns one e-mail into a task, with the sender under the headline and
+// the button that fetches the body into the detail.
 #pragma once
 
-#include "Model/Tasks/EmailTaskDraft.h"
-
-#include <QDialog>
-#include <functional>
+#include "Screens/Widgets/TaskReviewSheet.h"
 
 class EmailTaskReviewModel;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QTimeEdit;
-namespace DesignSystem {
-class AppActionButton;
-class AppSwitch;
-} // namespace DesignSystem
 
-class EmailTaskReviewSheet final : public QDialog {
+class EmailTaskReviewSheet final : public TaskReviewSheet {
     Q_OBJECT
 public:
-    using CreateTask = std::function<bool(const EmailTaskDraft&)>;
-
-    EmailTaskReviewSheet(EmailTaskReviewModel& model, CreateTask createTask,
+    EmailTaskReviewSheet(EmailTaskReviewModel& model, TaskCreator& taskCreator,
                          QWidget* parent = nullptr);
 
     EmailTaskReviewModel& model() const { return m_model; }
 
 private:
-    void refresh();
-    void create();
+    std::optional<TaskDraft> draft() const override;
+    void suggest() override;
+    std::optional<QString> suggestionDisabledReason() const override;
+    void refreshActions() override;
 
     EmailTaskReviewModel& m_model;
-    CreateTask m_createTask;
-    QLineEdit* m_title;
-    QComboBox* m_priority;
-    DesignSystem::AppSwitch* m_hasDate;
-    DesignSystem::AppSwitch* m_hasTime;
-    QDateEdit* m_date;
-    QTimeEdit* m_time;
-    QLabel* m_explanation;
-    QPlainTextEdit* m_detail;
-    QLabel* m_bodyMessage;
-    DesignSystem::AppActionButton* m_suggest = nullptr;
     DesignSystem::AppActionButton* m_body;
-    DesignSystem::AppActionButton* m_create;
 };

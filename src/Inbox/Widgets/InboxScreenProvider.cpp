@@ -29,12 +29,11 @@ bool openOnDesktop(const QUrl& url)
 
 InboxScreenProvider::InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags,
                                          ConnectedServices& services,
-                                         Platform::UserDefaults& defaults,
-                                         EmailTaskReviewSheet::CreateTask createTask,
+                                         Platform::UserDefaults& defaults, TaskCreator& taskCreator,
                                          std::optional<Assistant::VelmoSkillContext> assistant,
                                          InboxMailEndpoints endpoints, QObject* parent)
     : QObject(parent), m_host(host), m_flags(flags), m_services(services), m_defaults(defaults),
-      m_createTask(std::move(createTask)), m_assistant(std::move(assistant)),
+      m_taskCreator(taskCreator), m_assistant(std::move(assistant)),
       m_endpoints(std::move(endpoints))
 {
 }
@@ -205,7 +204,7 @@ void InboxScreenProvider::openTaskReview(const InboxMessage& message)
     m_reviewModel = std::make_unique<EmailTaskReviewModel>(message, *m_access,
                                                            m_host.screenContext().clock().now(),
                                                            QTimeZone::systemTimeZone(), m_flags);
-    m_reviewSheet = new EmailTaskReviewSheet(*m_reviewModel, m_createTask, m_view);
+    m_reviewSheet = new EmailTaskReviewSheet(*m_reviewModel, m_taskCreator, m_view);
     m_reviewSheet->setAttribute(Qt::WA_DeleteOnClose);
     m_reviewSheet->open();
 }

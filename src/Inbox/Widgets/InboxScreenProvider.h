@@ -38,10 +38,9 @@ struct InboxMailEndpoints {
 class InboxScreenProvider final : public QObject, public ScreenProvider {
     Q_OBJECT
 public:
-    // `createTask` makes the task of a reviewed e-mail; true when it was made and saved.
+    // `taskCreator` makes the task of a reviewed e-mail.
     InboxScreenProvider(ScreenHost& host, const ProcessFlags& flags, ConnectedServices& services,
-                        Platform::UserDefaults& defaults,
-                        EmailTaskReviewSheet::CreateTask createTask,
+                        Platform::UserDefaults& defaults, TaskCreator& taskCreator,
                         std::optional<Assistant::VelmoSkillContext> assistant = std::nullopt,
                         InboxMailEndpoints endpoints = {}, QObject* parent = nullptr);
     ~InboxScreenProvider() override;
@@ -81,7 +80,7 @@ private:
     const ProcessFlags& m_flags;
     ConnectedServices& m_services;
     Platform::UserDefaults& m_defaults;
-    EmailTaskReviewSheet::CreateTask m_createTask;
+    TaskCreator& m_taskCreator;
     std::optional<Assistant::VelmoSkillContext> m_assistant;
     InboxMailEndpoints m_endpoints;
     std::unique_ptr<AccountMailAccess> m_access;

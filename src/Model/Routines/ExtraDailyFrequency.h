@@ -4,6 +4,8 @@
 
 #include "Model/Common/RawValueEnum.h"
 
+#include <QString>
+
 enum class ExtraDailyFrequency { everyDay, alternateDays, weekday, dayOfMonth, dayOfYear };
 
 template <> struct RawCases<ExtraDailyFrequency> {
@@ -15,3 +17,6 @@ template <> struct RawCases<ExtraDailyFrequency> {
         {ExtraDailyFrequency::dayOfYear, u"dayOfYear"},
     }};
 };
+
+// The label the editor and the lists show: "Todo dia", "Dia sim, dia não", ...
+QString title(ExtraDailyFrequency frequency);

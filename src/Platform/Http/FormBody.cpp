@@ -1,30 +1,8 @@
 #include "Platform/Http/FormBody.h"
 
+#include "Platform/Core/WordCharacter.h"
+
 namespace Platform::FormBody {
-
-namespace {
-
-bool staysLiteral(char32_t codePoint)
-{
-    switch (QChar::category(codePoint)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-    case QChar::Number_DecimalDigit:
-    case QChar::Number_Letter:
-    case QChar::Number_Other:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 QByteArray percentEncoded(const QString& text)
 {
@@ -32,7 +10,7 @@ QByteArray percentEncoded(const QString& text)
     QByteArray encoded;
     for (const char32_t codePoint : text.toUcs4()) {
         const QByteArray utf8 = QString::fromUcs4(&codePoint, 1).toUtf8();
-        if (staysLiteral(codePoint)) {
+        if (Platform::isWordCharacter(codePoint)) {
             encoded += utf8;
             continue;
         }

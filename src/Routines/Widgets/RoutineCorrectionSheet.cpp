@@ -4,7 +4,7 @@
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Theme/TextStyle.h"
-#include "DesignSystem/Tokens/SystemColor.h"
+#include "Routines/Widgets/RoutineSheetText.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -15,17 +15,6 @@
 namespace {
 
 using DesignSystem::TextStyle;
-
-DesignSystem::TintedLabel* correctionText(const QString& value, TextStyle style, bool secondary,
-                                          QFont::Weight weight = QFont::Normal)
-{
-    auto* label =
-        new DesignSystem::TintedLabel(value, DesignSystem::textFont(style, weight),
-                                      secondary ? DesignSystem::SystemColor::secondaryLabel()
-                                                : DesignSystem::SystemColor::primaryLabel());
-    label->setWordWrap(true);
-    return label;
-}
 
 DesignSystem::AppActionButton* correctionButton(const QString& title,
                                                 DesignSystem::AppActionButtonVariant variant,
@@ -54,8 +43,8 @@ RoutineCorrectionSheet::RoutineCorrectionSheet(const RoutineNotificationRecord& 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(
-        correctionText(RoutineCorrectionForm::title, TextStyle::title, false, QFont::Bold));
-    titles->addWidget(correctionText(record.routineName, TextStyle::body, true));
+        routineSheetText(RoutineCorrectionForm::title, TextStyle::title, false, QFont::Bold));
+    titles->addWidget(routineSheetText(record.routineName, TextStyle::body, true));
     header->addLayout(titles, 1);
     header->addWidget(correctionButton(QStringLiteral("Fechar"),
                                        DesignSystem::AppActionButtonVariant::quiet,
@@ -92,7 +81,7 @@ RoutineCorrectionSheet::RoutineCorrectionSheet(const RoutineNotificationRecord& 
     connect(m_completedAt, &QDateTimeEdit::dateTimeChanged, this,
             [this](const QDateTime& at) { m_form.setCompletedAt(at); });
     completion->addWidget(m_completedAt);
-    completion->addWidget(correctionText(
+    completion->addWidget(routineSheetText(
         QStringLiteral(
             "Essa hora será usada para recalcular o tempo roubado desde o primeiro aviso."),
         TextStyle::caption, true));
@@ -103,7 +92,7 @@ RoutineCorrectionSheet::RoutineCorrectionSheet(const RoutineNotificationRecord& 
     auto* footer = new QHBoxLayout;
     footer->setSpacing(10);
     footer->addWidget(
-        correctionText(
+        routineSheetText(
             QStringLiteral(
                 "Só uma ocorrência pode ser corrigida por dia, considerando todas as rotinas."),
             TextStyle::caption, true),

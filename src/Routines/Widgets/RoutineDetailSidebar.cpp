@@ -4,6 +4,7 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
+#include "DesignSystem/Controls/ClosingPopup.h"
 #include "DesignSystem/Controls/ControlOutlineStyle.h"
 #include "DesignSystem/Controls/Divider.h"
 #include "DesignSystem/Controls/TintedLabel.h"
@@ -77,13 +78,12 @@ QVBoxLayout* stackedColumn(QWidget* owner, int spacing)
 }
 
 // The weekday popover: closes on an outside click and says when it went.
-class WeekdayPopover final : public QWidget {
+class WeekdayPopover final : public DesignSystem::ClosingPopup {
 public:
     WeekdayPopover(const Routine& routine, std::function<void(qint64, bool)> toggled,
                    std::function<void()> closed)
-        : QWidget(nullptr, Qt::Popup), m_closed(std::move(closed))
+        : ClosingPopup(std::move(closed))
     {
-        setAttribute(Qt::WA_DeleteOnClose);
         setAccessibleName(QStringLiteral("Dia sim"));
         auto* days = new QWidget;
         QVBoxLayout* list = stackedColumn(days, 10);
@@ -97,18 +97,6 @@ public:
         stackedColumn(this, 0)->addWidget(
             new DesignSystem::AppPopoverSurface(200, 18, false, days));
     }
-
-protected:
-    void hideEvent(QHideEvent* event) override
-    {
-        QWidget::hideEvent(event);
-        if (m_closed)
-            std::exchange(m_closed, {})();
-        close();
-    }
-
-private:
-    std::function<void()> m_closed;
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "Model/Common/DateFormatting.h"
 #include "Routines/RoutineHistoryPresentation.h"
 #include "Routines/Widgets/RoutineCorrectionSheet.h"
+#include "Routines/Widgets/RoutineSheetText.h"
 
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -27,17 +28,6 @@ namespace {
 
 using DesignSystem::TextStyle;
 
-DesignSystem::TintedLabel* historyText(const QString& value, TextStyle style, bool secondary,
-                                       QFont::Weight weight = QFont::Normal)
-{
-    auto* label =
-        new DesignSystem::TintedLabel(value, DesignSystem::textFont(style, weight),
-                                      secondary ? DesignSystem::SystemColor::secondaryLabel()
-                                                : DesignSystem::SystemColor::primaryLabel());
-    label->setWordWrap(true);
-    return label;
-}
-
 // A faint capsule of the secondary colour behind the mark, resolved at each paint so
 // that it follows the window's appearance.
 class CorrectedCapsule final : public QWidget {
@@ -46,7 +36,7 @@ public:
     {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(6, 1, 6, 1);
-        QLabel* text = historyText(QStringLiteral("Corrigida"), TextStyle::caption2, true);
+        QLabel* text = routineSheetText(QStringLiteral("Corrigida"), TextStyle::caption2, true);
         text->setWordWrap(false);
         layout->addWidget(text);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -107,8 +97,8 @@ RoutineHistorySheet::RoutineHistorySheet(Platform::UserDefaults& defaults,
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(
-        historyText(RoutineHistoryModel::title, TextStyle::title, false, QFont::Bold));
-    titles->addWidget(historyText(RoutineHistoryModel::subtitle, TextStyle::caption, true));
+        routineSheetText(RoutineHistoryModel::title, TextStyle::title, false, QFont::Bold));
+    titles->addWidget(routineSheetText(RoutineHistoryModel::subtitle, TextStyle::caption, true));
     header->addLayout(titles, 1);
     header->addWidget(
         new DesignSystem::AppActionButton(QStringLiteral("Fechar"), std::nullopt,
@@ -156,7 +146,7 @@ RoutineHistorySheet::RoutineHistorySheet(Platform::UserDefaults& defaults,
     banner->setSpacing(6);
     m_bannerSymbol = new DesignSystem::SymbolLabel(QStringLiteral("pencil.circle"),
                                                    DesignSystem::SystemColor::secondaryLabel(), 13);
-    m_banner = historyText({}, TextStyle::caption, true);
+    m_banner = routineSheetText({}, TextStyle::caption, true);
     banner->addWidget(m_bannerSymbol);
     banner->addWidget(m_banner, 1);
     layout->addLayout(banner);
@@ -172,7 +162,7 @@ RoutineHistorySheet::RoutineHistorySheet(Platform::UserDefaults& defaults,
     footer->setSpacing(6);
     footer->addWidget(new DesignSystem::SymbolLabel(
         QStringLiteral("info.circle"), DesignSystem::SystemColor::secondaryLabel(), 13));
-    m_footer = historyText({}, TextStyle::caption, true);
+    m_footer = routineSheetText({}, TextStyle::caption, true);
     footer->addWidget(m_footer, 1);
     layout->addLayout(footer);
 
@@ -244,8 +234,9 @@ QWidget* RoutineHistorySheet::makeList()
     column->setSpacing(6);
     for (const RoutineHistoryModel::DayGroup& group : groups) {
         const QDateTime noon(group.day, QTime(12, 0));
-        column->addWidget(historyText(formattedPTBR(noon, DateStyle::complete, TimeStyle::omitted),
-                                      TextStyle::subheadline, true, QFont::DemiBold));
+        column->addWidget(
+            routineSheetText(formattedPTBR(noon, DateStyle::complete, TimeStyle::omitted),
+                             TextStyle::subheadline, true, QFont::DemiBold));
         for (const RoutineNotificationRecord& record : group.records)
             column->addWidget(makeRow(record));
     }
@@ -271,14 +262,14 @@ QWidget* RoutineHistorySheet::makeRow(const RoutineNotificationRecord& record)
     auto* nameLine = new QHBoxLayout;
     nameLine->setSpacing(6);
     nameLine->addWidget(
-        historyText(record.routineName, TextStyle::headline, false, QFont::DemiBold));
+        routineSheetText(record.routineName, TextStyle::headline, false, QFont::DemiBold));
     if (record.correctedAt) {
         nameLine->addWidget(new CorrectedCapsule);
     }
     nameLine->addStretch();
     lines->addLayout(nameLine);
     const QString detail = RoutineHistoryPresentation::detail(record);
-    lines->addWidget(historyText(detail, TextStyle::caption, true));
+    lines->addWidget(routineSheetText(detail, TextStyle::caption, true));
     texts->setAccessibleName(record.routineName +
                              (record.correctedAt ? QStringLiteral(", Corrigida") : QString()) +
                              QStringLiteral(", ") + detail);

@@ -6,7 +6,7 @@
 #include "Platform/Core/Clock.h"
 #include "Settings/CardPreviewSample.h"
 #include "Settings/SettingsPageModel.h"
-#include "Settings/Widgets/SettingsFormSection.h"
+#include "Settings/Widgets/SettingsRecordSection.h"
 #include "Settings/Widgets/SettingsSectionOrder.h"
 #include "Settings/Widgets/SettingsSectionRegistry.h"
 #include "Tasks/List/TaskListModel.h"
@@ -29,10 +29,10 @@ struct Detail {
     void (AppSettings::*write)(const bool&);
 };
 
-class CardAppearanceSection final : public SettingsFormSection {
+class CardAppearanceSection final : public SettingsRecordSection {
 public:
     explicit CardAppearanceSection(SettingsPageModel& page)
-        : SettingsFormSection(
+        : SettingsRecordSection(
               page, QStringLiteral("Aparência dos cards"),
               QStringLiteral(
                   "Vale para a lista e o quadro Kanban (reajustado a cada visualização)."))
@@ -76,16 +76,13 @@ public:
     }
 
 protected:
-    void refresh() override
+    void showValues(const AppSettings& s) override
     {
-        const AppSettings* s = page().settings();
-        if (!s)
-            return;
-        const TaskCardAppearance appearance = s->cardAppearance();
+        const TaskCardAppearance appearance = s.cardAppearance();
         select(m_density, rawValue(appearance.density));
         select(m_accent, rawValue(appearance.colorAccent));
         for (qsizetype i = 0; i < m_details.size(); ++i)
-            setCheckedQuietly(m_details.at(i), (s->*details().at(i).read)());
+            setCheckedQuietly(m_details.at(i), (s.*details().at(i).read)());
         m_model->setAppearance(appearance);
         const int height = m_row->sizeHintForRow(0);
         m_row->setFixedHeight(std::max(height, 1));

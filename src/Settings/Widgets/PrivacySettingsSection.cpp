@@ -5,7 +5,7 @@
 #include "Model/Settings/AppSettings.h"
 #include "Settings/PrivacyEffectiveValues.h"
 #include "Settings/SettingsPageModel.h"
-#include "Settings/Widgets/SettingsFormSection.h"
+#include "Settings/Widgets/SettingsRecordSection.h"
 #include "Settings/Widgets/SettingsSectionOrder.h"
 #include "Settings/Widgets/SettingsSectionRegistry.h"
 
@@ -24,10 +24,10 @@ const QString accessibilityGrantedReason =
 const QString noAutomationSettingsReason =
     QStringLiteral("Este sistema não tem um ajuste de automação de navegadores para abrir");
 
-class PrivacySection final : public SettingsFormSection {
+class PrivacySection final : public SettingsRecordSection {
 public:
     explicit PrivacySection(SettingsPageModel& page)
-        : SettingsFormSection(page, QStringLiteral("Privacidade"))
+        : SettingsRecordSection(page, QStringLiteral("Privacidade"))
     {
         QLabel* cloudValue = nullptr;
         addValueRow(QStringLiteral("Sincronização pessoal"), &cloudValue);
@@ -85,18 +85,15 @@ public:
     }
 
 protected:
-    void refresh() override
+    void showValues(const AppSettings& s) override
     {
-        const AppSettings* s = page().settings();
-        if (!s)
-            return;
-        setCheckedQuietly(m_fullTitles, s->storeFullWindowTitles());
-        setCheckedQuietly(m_queryStrings, s->storeURLQueryStrings());
+        setCheckedQuietly(m_fullTitles, s.storeFullWindowTitles());
+        setCheckedQuietly(m_queryStrings, s.storeURLQueryStrings());
         const bool trusted = page().accessibilityTrusted();
         m_accessibility->setText(trusted ? QStringLiteral("concedida")
                                          : QStringLiteral("pendente"));
         m_grant->setAvailability(!trusted, std::nullopt, accessibilityGrantedReason);
-        const QList<PrivacyEffectiveValue> values = PrivacyEffectiveValues::make(*s);
+        const QList<PrivacyEffectiveValue> values = PrivacyEffectiveValues::make(s);
         for (qsizetype i = 0; i < values.size(); ++i) {
             m_effectiveLabels.at(i)->setText(values.at(i).label);
             m_effectiveValues.at(i)->setText(values.at(i).value);

@@ -7,6 +7,7 @@
 #include "Settings/HourRange.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Widgets/SettingsFormSection.h"
+#include "Settings/Widgets/SettingsRecordSection.h"
 #include "Settings/Widgets/SettingsSectionOrder.h"
 #include "Settings/Widgets/SettingsSectionRegistry.h"
 
@@ -88,10 +89,10 @@ private:
     QCheckBox* m_intrusive;
 };
 
-class TrackingSection final : public SettingsFormSection {
+class TrackingSection final : public SettingsRecordSection {
 public:
     explicit TrackingSection(SettingsPageModel& page)
-        : SettingsFormSection(page, QStringLiteral("Rastreamento"))
+        : SettingsRecordSection(page, QStringLiteral("Rastreamento"))
     {
         m_badge = new DesignSystem::TrackingStatusBadge;
         auto* badgeRow = new QHBoxLayout;
@@ -119,17 +120,14 @@ public:
     }
 
 protected:
-    void refresh() override
+    void showValues(const AppSettings& s) override
     {
-        const AppSettings* s = page().settings();
-        if (!s)
-            return;
         m_badge->setSettings(
-            DesignSystem::TrackingSettings{s->trackingEnabled(), s->privateModeEnabled()});
-        setCheckedQuietly(m_tracking, s->trackingEnabled());
-        setCheckedQuietly(m_private, s->privateModeEnabled());
-        setValueQuietly(m_idle, int(s->idleThresholdMinutes()));
-        setValueQuietly(m_heartbeat, int(s->heartbeatSeconds()));
+            DesignSystem::TrackingSettings{s.trackingEnabled(), s.privateModeEnabled()});
+        setCheckedQuietly(m_tracking, s.trackingEnabled());
+        setCheckedQuietly(m_private, s.privateModeEnabled());
+        setValueQuietly(m_idle, int(s.idleThresholdMinutes()));
+        setValueQuietly(m_heartbeat, int(s.heartbeatSeconds()));
     }
 
 private:
@@ -140,10 +138,10 @@ private:
     QSpinBox* m_heartbeat;
 };
 
-class BreaksSection final : public SettingsFormSection {
+class BreaksSection final : public SettingsRecordSection {
 public:
     explicit BreaksSection(SettingsPageModel& page)
-        : SettingsFormSection(page, QStringLiteral("Pausas"))
+        : SettingsRecordSection(page, QStringLiteral("Pausas"))
     {
         m_break = makeStepper(15, 120, 5, QStringLiteral(" min"), [this](int v) {
             this->page().write([v](AppSettings& s) { s.setBreakReminderMinutes(v); });
@@ -160,14 +158,11 @@ public:
     }
 
 protected:
-    void refresh() override
+    void showValues(const AppSettings& s) override
     {
-        const AppSettings* s = page().settings();
-        if (!s)
-            return;
-        setValueQuietly(m_break, int(s->breakReminderMinutes()));
-        setValueQuietly(m_hydration, int(s->hydrationReminderMinutes()));
-        setCheckedQuietly(m_calendar, s->calendarBlocksNotifications());
+        setValueQuietly(m_break, int(s.breakReminderMinutes()));
+        setValueQuietly(m_hydration, int(s.hydrationReminderMinutes()));
+        setCheckedQuietly(m_calendar, s.calendarBlocksNotifications());
     }
 
 private:
@@ -203,10 +198,10 @@ struct MealWindowRow {
     QSpinBox* end = nullptr;
 };
 
-class MealWindowsSection final : public SettingsFormSection {
+class MealWindowsSection final : public SettingsRecordSection {
 public:
     explicit MealWindowsSection(SettingsPageModel& page)
-        : SettingsFormSection(page, QStringLiteral("Janelas"))
+        : SettingsRecordSection(page, QStringLiteral("Janelas"))
     {
         m_lunch = addWindow(
             QStringLiteral("Almoço"),
@@ -228,13 +223,10 @@ public:
     }
 
 protected:
-    void refresh() override
+    void showValues(const AppSettings& s) override
     {
-        const AppSettings* s = page().settings();
-        if (!s)
-            return;
-        show(m_lunch, s->lunchStartHour(), s->lunchEndHour());
-        show(m_dinner, s->dinnerStartHour(), s->dinnerEndHour());
+        show(m_lunch, s.lunchStartHour(), s.lunchEndHour());
+        show(m_dinner, s.dinnerStartHour(), s.dinnerEndHour());
     }
 
 private:

@@ -1,6 +1,5 @@
 #include "Tasks/Actions/TaskCreation.h"
 
-#include "Calendar/Screen/CalendarTaskDraft.h"
 #include "Commands/CaptureTaskCommands.h"
 #include "Commands/ProjectCommands.h"
 #include "Commands/ProjectStructureCommands.h"
@@ -8,7 +7,6 @@
 #include "Commands/TaskScheduleCommands.h"
 #include "Commands/WriteGate.h"
 #include "Model/Projects/Project.h"
-#include "Model/Tasks/EmailTaskDraft.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Model/Tasks/TaskLogic.h"
@@ -18,7 +16,6 @@
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceQueries.h"
-#include "Tasks/Editing/QuickTaskRequest.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -47,11 +44,6 @@ TaskFilter popoverListFor(const TaskSchedule& schedule, const QDateTime& now)
     const bool isToday = (schedule.day() && *schedule.day() == today) ||
                          (schedule.start() && calendar.day(*schedule.start()) == today);
     return TaskFilter(isToday ? TaskFilter::Kind::today : TaskFilter::Kind::upcoming);
-}
-
-std::optional<QString> nonEmptyLink(const QString& text)
-{
-    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
 } // namespace
@@ -87,65 +79,19 @@ bool TaskCreation::createTask(const TaskDraft& draft)
     }
     if (draft.dueAt)
         task->setDueAt(draft.dueAt);
-    if (draft.sourceLink)
-        task->setSourceLink(draft.sourceLink);
+    if (draft.origin && draft.origin->link)
+        task->setSourceLink(draft.origin->link);
     task->setUpdatedAt(now);
     if (!persistCreatedTask(task))
         return false;
     selectCreatedTask(task, draft.shownList == TaskDraft::ShownList::byPlannedDate
                                 ? popoverListFor(draft.schedule, now)
                                 : listFor(*task, now));
-    if (draft.createdMessage)
-        m_state.writeGate().inform(*draft.createdMessage);
+    if (draft.origin)
+        m_state.writeGate().inform(draft.origin->kind == TaskOrigin::Kind::email
+                                       ? createdFromEmailMessage
+                                       : createdFromEventMessage);
     return true;
-}
-
-bool TaskCreation::createTaskFromCommandPalette(const QString& title, TaskPriority priority,
-                                                const TaskSchedule& schedule)
-{
-    const std::optional<TaskFilter>& shown = m_state.selectedFilter();
-    const bool takesShownPage = shown && (shown->kind() == TaskFilter::Kind::project ||
-                                          shown->kind() == TaskFilter::Kind::tag);
-    TaskDraft draft{.title = title, .priority = priority, .schedule = schedule};
-    if (takesShownPage)
-        draft.destination = *shown;
-    return createTask(draft);
-}
-
-bool TaskCreation::createTaskFromPopover(const QuickTaskRequest& request)
-{
-    return createTask({.title = request.title,
-                       .priority = request.priority,
-                       .schedule = request.schedule,
-                       .detail = request.detail,
-                       .projectID = request.projectID.value_or(QString()),
-                       .dueAt = request.dueAt,
-                       .shownList = TaskDraft::ShownList::byPlannedDate});
-}
-
-bool TaskCreation::createTaskFromEmail(const EmailTaskDraft& draft)
-{
-    return createTask({.title = draft.title,
-                       .priority = draft.priority,
-                       .schedule = draft.schedule,
-                       .detail = draft.detail,
-                       .sourceLink = draft.messageWebURL
-                                         ? std::optional(draft.messageWebURL->toString())
-                                         : std::nullopt,
-                       .createdMessage = createdFromEmailMessage});
-}
-
-bool TaskCreation::createTaskFromEvent(const CalendarTaskDraft& draft)
-{
-    return createTask({.title = draft.title,
-                       .priority = draft.priority,
-                       .schedule = draft.schedule,
-                       .detail = draft.detail,
-                       .dueAt = draft.dueAt,
-                       .sourceLink = nonEmptyLink(draft.event.eventLink)
-                                         ? nonEmptyLink(draft.event.eventLink)
-                                         : nonEmptyLink(draft.event.meetLink),
-                       .createdMessage = createdFromEventMessage});
 }
 
 bool TaskCreation::addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed)

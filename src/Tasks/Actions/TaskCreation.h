@@ -7,28 +7,19 @@
 // action: it refuses during a local-account reset or a meeting save, and then changes nothing.
 #pragma once
 
+#include "Commands/TaskCreator.h"
 #include "Model/Tasks/TaskFilter.h"
-#include "Model/Tasks/TaskPriority.h"
-#include "Tasks/Actions/TaskDraft.h"
 
 #include <QList>
 #include <functional>
 
-struct CalendarTaskDraft;
-struct EmailTaskDraft;
-struct QuickTaskRequest;
 class IssueTask;
-class QDateTime;
-class TaskSchedule;
 class ScreenHost;
 namespace Store {
 class ModelContext;
 }
-namespace NLTaskParsing {
-struct ParsedTask;
-}
 
-class TaskCreation {
+class TaskCreation final : public TaskCreator {
 public:
     static inline const QString createFailedPrefix =
         QStringLiteral("Não foi possível criar a tarefa: ");
@@ -44,17 +35,10 @@ public:
     TaskCreation(ScreenHost& state, bool isIsolated,
                  std::function<void(const QList<IssueTask*>&)> synchronizeTaskReminders);
 
-    // Makes, saves and selects the task of `draft`, in the list its plan belongs to; true when
-    // the task was made and saved, and the calling screen closes only then.
-    bool createTask(const TaskDraft& draft);
-    // The paths' own drafts, each through `createTask`. The palette's task takes the project or
-    // tag page shown, if any.
-    bool createTaskFromCommandPalette(const QString& title, TaskPriority priority,
-                                      const TaskSchedule& schedule);
-    bool createTaskFromPopover(const QuickTaskRequest& request);
-    bool createTaskFromEmail(const EmailTaskDraft& draft);
-    bool createTaskFromEvent(const CalendarTaskDraft& draft);
-    bool addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed);
+    // Makes, saves and selects the task of `draft`, in the list its plan belongs to; a task
+    // from an e-mail or a meeting keeps its link, and the window says where it came from.
+    bool createTask(const TaskDraft& draft) override;
+    bool addTaskFromNLCapture(const NLTaskParsing::ParsedTask& parsed) override;
     // Saves the inserted task; on failure removes it, runs `compensate` and reports.
     bool persistCreatedTask(IssueTask* task, const std::function<void()>& compensate = {});
     // Saves a timeline block's task and re-plans the reminders of `tasks`; during a reset or

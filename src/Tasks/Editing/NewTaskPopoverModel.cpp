@@ -1,5 +1,6 @@
 #include "Tasks/Editing/NewTaskPopoverModel.h"
 
+#include "Commands/TaskCreator.h"
 #include "DesignSystem/Tokens/ProjectPalette.h"
 #include "Model/Projects/Project.h"
 
@@ -11,9 +12,9 @@ QString NewTaskPopoverModel::title(ItemKind kind)
 }
 
 NewTaskPopoverModel::NewTaskPopoverModel(QList<Project*> projects, TaskMode initialMode,
-                                         std::function<bool(const QuickTaskRequest&)> createTask,
-                                         Services services, QObject* parent)
-    : QObject(parent), m_projects(std::move(projects)), m_createTask(std::move(createTask)),
+                                         TaskCreator& taskCreator, Services services,
+                                         QObject* parent)
+    : QObject(parent), m_projects(std::move(projects)), m_taskCreator(taskCreator),
       m_services(std::move(services)), m_taskMode(initialMode)
 {
     m_scheduledDate = m_services.clock.now().toTimeZone(m_services.timeZone);
@@ -84,15 +85,13 @@ void NewTaskPopoverModel::selectProject(const QString& id)
 
 void NewTaskPopoverModel::setHasScheduledDate(bool on)
 {
-    m_hasScheduledDate = on;
-    if (!on)
-        m_hasScheduledTime = false;
+    m_scheduleChoice.setHasDate(on);
     emit changed();
 }
 
 void NewTaskPopoverModel::setHasScheduledTime(bool on)
 {
-    m_hasScheduledTime = on && m_hasScheduledDate;
+    m_scheduleChoice.setHasTime(on);
     emit changed();
 }
 
@@ -129,14 +128,7 @@ void NewTaskPopoverModel::setTitleFocused(bool focused)
 
 TaskSchedule NewTaskPopoverModel::schedule() const
 {
-    if (!m_hasScheduledDate)
-        return TaskSchedule::none();
-    if (!m_hasScheduledTime)
-        return TaskSchedule::dateOnly(TaskScheduleDay(m_scheduledDate, m_services.timeZone));
-    const QTime clock = m_scheduledDate.time();
-    const QDateTime start(m_scheduledDate.date(), QTime(clock.hour(), clock.minute()),
-                          m_services.timeZone);
-    return TaskSchedule::timed(start.isValid() ? start : m_scheduledDate);
+    return m_scheduleChoice.schedule(m_scheduledDate, m_services.timeZone);
 }
 
 QString NewTaskPopoverModel::scheduleHelpText() const
@@ -158,17 +150,17 @@ QString NewTaskPopoverModel::scheduleHelpText() const
 void NewTaskPopoverModel::submit()
 {
     const QString trimmed = m_title.trimmed();
-    if (trimmed.isEmpty() || !m_createTask)
+    if (trimmed.isEmpty())
         return;
-    QuickTaskRequest request;
-    request.title = trimmed;
-    request.detail = m_detail.trimmed();
-    request.priority = m_priority;
-    request.schedule = schedule();
+    TaskDraft draft{.title = trimmed,
+                    .priority = m_priority,
+                    .schedule = schedule(),
+                    .detail = m_detail.trimmed(),
+                    .shownList = TaskDraft::ShownList::byPlannedDate};
     if (!m_projectID.isEmpty())
-        request.projectID = m_projectID;
+        draft.projectID = m_projectID;
     if (m_hasDueDate)
-        request.dueAt = m_dueAt;
-    if (m_createTask(request))
+        draft.dueAt = m_dueAt;
+    if (m_taskCreator.createTask(draft))
         emit finished();
 }

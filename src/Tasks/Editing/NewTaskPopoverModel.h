@@ -1,21 +1,22 @@
 // The quick-create popover's state: what it creates (a task or an automation rule), how a
 // task is made (the short manual form or the assistant's capture form), and the manual form's
-// values, kept while the user switches between them. It never writes the store: the window's
-// action answers whether it made the task, and only then does the popover close.
+// values, kept while the user switches between them. It never writes the store: the task creator
+// answers whether it made the task, and only then does the popover close. Its task shows in
+// today's list only when planned for today's date.
 #pragma once
 
 #include "DesignSystem/Rules/TaskMenuEntry.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "Model/Tasks/TaskSchedule.h"
+#include "Model/Tasks/TaskScheduleChoice.h"
 #include "Platform/Core/Clock.h"
-#include "Tasks/Editing/QuickTaskRequest.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QTimeZone>
-#include <functional>
 
 class Project;
+class TaskCreator;
 
 class NewTaskPopoverModel final : public QObject {
     Q_OBJECT
@@ -39,9 +40,8 @@ public:
         QTimeZone timeZone = QTimeZone::systemTimeZone();
     };
 
-    NewTaskPopoverModel(QList<Project*> projects, TaskMode initialMode,
-                        std::function<bool(const QuickTaskRequest&)> createTask, Services services,
-                        QObject* parent = nullptr);
+    NewTaskPopoverModel(QList<Project*> projects, TaskMode initialMode, TaskCreator& taskCreator,
+                        Services services, QObject* parent = nullptr);
 
     const QList<Project*>& projects() const { return m_projects; }
     ItemKind itemKind() const { return m_itemKind; }
@@ -63,9 +63,9 @@ public:
     QList<DesignSystem::AppTaskMenuEntry> projectEntries() const;
     // The empty id or a project's; any other id changes nothing.
     void selectProject(const QString& id);
-    bool hasScheduledDate() const { return m_hasScheduledDate; }
+    bool hasScheduledDate() const { return m_scheduleChoice.hasDate(); }
     void setHasScheduledDate(bool on);
-    bool hasScheduledTime() const { return m_hasScheduledTime; }
+    bool hasScheduledTime() const { return m_scheduleChoice.hasTime(); }
     void setHasScheduledTime(bool on);
     QDateTime scheduledDate() const { return m_scheduledDate; }
     void setScheduledDate(const QDateTime& date);
@@ -93,7 +93,7 @@ private:
     void setTaskMode(TaskMode mode);
 
     QList<Project*> m_projects;
-    std::function<bool(const QuickTaskRequest&)> m_createTask;
+    TaskCreator& m_taskCreator;
     Services m_services;
     ItemKind m_itemKind = ItemKind::task;
     TaskMode m_taskMode;
@@ -101,8 +101,7 @@ private:
     QString m_detail;
     TaskPriority m_priority = TaskPriority::medium;
     QString m_projectID;
-    bool m_hasScheduledDate = true;
-    bool m_hasScheduledTime = false;
+    TaskScheduleChoice m_scheduleChoice{true};
     QDateTime m_scheduledDate;
     bool m_hasDueDate = false;
     QDateTime m_dueAt;

@@ -12,7 +12,6 @@
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
-#include "Model/Tasks/TaskStatus.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Tasks/Projects/ProjectEditUndo.h"
@@ -27,11 +26,6 @@ namespace {
 bool isBelowOrSelf(const IssueTask& task, const Project& project)
 {
     return task.project() && ProjectStructurePolicy::path(*task.project()).contains(&project);
-}
-
-bool isCompletedStatus(const IssueTask& task)
-{
-    return task.statusRawValue() == rawValue(TaskStatus::completed);
 }
 
 } // namespace
@@ -112,7 +106,7 @@ ProjectDetailPageModel::Summary ProjectDetailPageModel::summary() const
     Summary summary;
     qint64 seconds = 0;
     for (const IssueTask* task : TaskLogic::taskItems(m_tasks)) {
-        if (isCompletedStatus(*task))
+        if (task->isCompleted())
             ++summary.completedCount;
         else
             ++summary.openCount;

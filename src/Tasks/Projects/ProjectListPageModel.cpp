@@ -5,7 +5,6 @@
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
-#include "Model/Tasks/TaskStatus.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
 #include "Tasks/Projects/ProjectScreenHost.h"
@@ -40,7 +39,7 @@ QList<ProjectTile> ProjectListPageModel::tiles() const
 {
     QHash<const Project*, int> openByRoot;
     for (const IssueTask* task : TaskLogic::taskItems(m_tasks)) {
-        if (task->statusRawValue() == rawValue(TaskStatus::completed) || !task->project())
+        if (task->isCompleted() || !task->project())
             continue;
         ++openByRoot[ProjectStructurePolicy::path(*task->project()).constFirst()];
     }

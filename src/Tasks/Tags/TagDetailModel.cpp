@@ -37,7 +37,7 @@ TagDetailModel::Summary TagDetailModel::summary() const
     Summary summary;
     qint64 worked = 0;
     for (const IssueTask* task : TaskLogic::taskItems(m_tasks)) {
-        if (TaggedTasks::isCompleted(*task))
+        if (task->isCompleted())
             ++summary.completed;
         else
             ++summary.open;

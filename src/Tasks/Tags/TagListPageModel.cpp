@@ -1,5 +1,6 @@
 #include "Tasks/Tags/TagListPageModel.h"
 
+#include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskLogic.h"
 #include "Tasks/Tags/TaggedTasks.h"
@@ -16,7 +17,7 @@ QList<TagCount> TagListPageModel::tagCounts(const QList<TagDefinition*>& tags,
             if (!TaggedTasks::carries(*task, tag->name()))
                 continue;
             ++count.total;
-            if (!TaggedTasks::isCompleted(*task))
+            if (task->isOpen())
                 ++count.open;
         }
         counts.append(count);

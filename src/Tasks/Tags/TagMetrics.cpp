@@ -25,7 +25,7 @@ TagMetrics TagMetrics::make(const QString& tag, const QList<IssueTask*>& tasks,
     const QSet<const IssueTask*> taggedSet(tagged.cbegin(), tagged.cend());
     metrics.total = int(tagged.size());
     for (const IssueTask* task : tagged) {
-        const bool completed = TaggedTasks::isCompleted(*task);
+        const bool completed = task->isCompleted();
         if (completed)
             ++metrics.completed;
         else if (task->dueAt() && *task->dueAt() < now)

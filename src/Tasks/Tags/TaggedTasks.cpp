@@ -24,16 +24,11 @@ QList<IssueTask*> of(const QString& tagName, const QList<IssueTask*>& tasks)
     return tagged;
 }
 
-bool isCompleted(const IssueTask& task)
-{
-    return task.statusRawValue() == QStringLiteral("Concluidos");
-}
-
 QList<IssueTask*> inListOrder(QList<IssueTask*> tasks)
 {
     std::stable_sort(tasks.begin(), tasks.end(), [](const IssueTask* a, const IssueTask* b) {
-        if (isCompleted(*a) != isCompleted(*b))
-            return !isCompleted(*a);
+        if (a->isCompleted() != b->isCompleted())
+            return a->isOpen();
         return a->createdAt() > b->createdAt();
     });
     return tasks;

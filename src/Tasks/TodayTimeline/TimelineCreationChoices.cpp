@@ -1,6 +1,7 @@
 #include "Tasks/TodayTimeline/TimelineCreationChoices.h"
 
 #include "Model/Projects/Project.h"
+#include "Model/Routines/ExtraDailyFrequency.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Routines/SystemRoutineKind.h"
 #include "Model/Tasks/IssueTask.h"
@@ -13,23 +14,6 @@
 namespace TimelineCreationChoices {
 
 namespace {
-
-QString recurrenceLabel(ExtraDailyFrequency frequency)
-{
-    switch (frequency) {
-    case ExtraDailyFrequency::everyDay:
-        return QStringLiteral("Todo dia");
-    case ExtraDailyFrequency::alternateDays:
-        return QStringLiteral("Dia sim, dia não");
-    case ExtraDailyFrequency::weekday:
-        return QStringLiteral("Dia da semana");
-    case ExtraDailyFrequency::dayOfMonth:
-        return QStringLiteral("Dia do mês");
-    case ExtraDailyFrequency::dayOfYear:
-        return QStringLiteral("Dia do ano");
-    }
-    return {};
-}
 
 TimelinePreviousTaskSchedule previousSchedule(const IssueTask& task)
 {
@@ -85,7 +69,7 @@ QList<TimelineRoutineDescriptor> routines(const QList<Routine>& routines,
         const QString summary =
             QString::asprintf("%02d:%02d · %d min · ", int(timing.startHour),
                               int(timing.startMinute), int(timing.durationMinutes)) +
-            recurrenceLabel(routine.extraDaily);
+            title(routine.extraDaily);
         descriptors.append({routine.id, routine.name,
                             routine.isSystem || fromRaw<SystemRoutineKind>(routine.id).has_value(),
                             summary,

@@ -110,8 +110,7 @@ bool TimelineCreationPopoverModel::permit(Action action)
     const Phase current = phase();
     if (current == Phase::editing || (current == Phase::retryable && action == Action::cancel))
         return true;
-    setFeedback(phaseMessage());
-    emit changed();
+    showFeedback(phaseMessage());
     return false;
 }
 
@@ -290,6 +289,30 @@ void TimelineCreationPopoverModel::setFeedback(const std::optional<QString>& fee
     m_feedback = feedback;
 }
 
+void TimelineCreationPopoverModel::showFeedback(const QString& feedback)
+{
+    setFeedback(feedback);
+    emit changed();
+}
+
+bool TimelineCreationPopoverModel::mayStartSave()
+{
+    if (!permit(Action::save))
+        return false;
+    if (m_isTimeDefined)
+        return true;
+    showFeedback(undefinedTimeMessage);
+    return false;
+}
+
+void TimelineCreationPopoverModel::concludeSave(bool saved, const QString& failure)
+{
+    if (saved)
+        finish();
+    else
+        showFeedback(failure);
+}
+
 QList<TimelineOpenTaskDescriptor> TimelineCreationPopoverModel::taskResults() const
 {
     const QString folded = SearchFolding::folded(m_query);
@@ -339,41 +362,23 @@ bool TimelineCreationPopoverModel::canSaveExistingTask() const
 
 void TimelineCreationPopoverModel::saveNewTask()
 {
-    if (!permit(Action::save))
+    if (!mayStartSave())
         return;
-    if (!m_isTimeDefined) {
-        setFeedback(undefinedTimeMessage);
-        emit changed();
-        return;
-    }
     const QString title = m_title.trimmed();
     if (title.isEmpty())
         return;
-    if (m_inputs.createTask && m_inputs.createTask(title, effectiveInterval())) {
-        finish();
-        return;
-    }
-    setFeedback(QStringLiteral("Não foi possível salvar a tarefa."));
-    emit changed();
+    concludeSave(m_inputs.createTask && m_inputs.createTask(title, effectiveInterval()),
+                 QStringLiteral("Não foi possível salvar a tarefa."));
 }
 
 void TimelineCreationPopoverModel::saveExistingTask()
 {
-    if (!permit(Action::save))
+    if (!mayStartSave())
         return;
-    if (!m_isTimeDefined) {
-        setFeedback(undefinedTimeMessage);
-        emit changed();
-        return;
-    }
     if (!taskSelectionIsVisible())
         return;
-    if (m_inputs.assignTask && m_inputs.assignTask(*m_selectedTaskID, effectiveInterval())) {
-        finish();
-        return;
-    }
-    setFeedback(QStringLiteral("Não foi possível atualizar o horário da tarefa."));
-    emit changed();
+    concludeSave(m_inputs.assignTask && m_inputs.assignTask(*m_selectedTaskID, effectiveInterval()),
+                 QStringLiteral("Não foi possível atualizar o horário da tarefa."));
 }
 
 QString
@@ -475,45 +480,28 @@ QString TimelineCreationPopoverModel::occurrenceOnlyTitle(const QDate& today) co
 
 void TimelineCreationPopoverModel::saveNewRoutine()
 {
-    if (!permit(Action::save))
+    if (!mayStartSave())
         return;
-    if (!m_isTimeDefined) {
-        setFeedback(undefinedTimeMessage);
-        emit changed();
-        return;
-    }
     if (!canSaveNewRoutine()) {
-        setFeedback(
+        showFeedback(
             routineNameValidationMessage().value_or(QStringLiteral("Informe o nome da rotina.")));
-        emit changed();
         return;
     }
-    if (m_inputs.createRoutine && m_inputs.createRoutine(m_title.trimmed(), effectiveInterval())) {
-        finish();
-        return;
-    }
-    setFeedback(QStringLiteral("Não foi possível salvar a rotina."));
-    emit changed();
+    concludeSave(m_inputs.createRoutine &&
+                     m_inputs.createRoutine(m_title.trimmed(), effectiveInterval()),
+                 QStringLiteral("Não foi possível salvar a rotina."));
 }
 
 void TimelineCreationPopoverModel::saveExistingRoutine(TimelineRoutinePlacementScope scope)
 {
-    if (!permit(Action::save))
+    if (!mayStartSave())
         return;
-    if (!m_isTimeDefined) {
-        setFeedback(undefinedTimeMessage);
-        emit changed();
-        return;
-    }
     const auto routine = selectedRoutine();
     if (!routine)
         return;
-    if (m_inputs.placeRoutine && m_inputs.placeRoutine(routine->id, effectiveInterval(), scope)) {
-        finish();
-        return;
-    }
-    setFeedback(QStringLiteral("Não foi possível atualizar a rotina."));
-    emit changed();
+    concludeSave(m_inputs.placeRoutine &&
+                     m_inputs.placeRoutine(routine->id, effectiveInterval(), scope),
+                 QStringLiteral("Não foi possível atualizar a rotina."));
 }
 
 void TimelineCreationPopoverModel::setGuestInput(const QString& text)
@@ -619,8 +607,7 @@ void TimelineCreationPopoverModel::attemptMeetingSave()
     if (!coordinator || coordinator->pendingDraft())
         return;
     if (!m_isTimeDefined) {
-        setFeedback(undefinedTimeMessage);
-        emit changed();
+        showFeedback(undefinedTimeMessage);
         return;
     }
     const auto validation =
@@ -628,8 +615,7 @@ void TimelineCreationPopoverModel::attemptMeetingSave()
                                                  effectiveInterval(), m_selectedDestinationID},
                                                 m_inputs.meetingDestinations, m_draft.id);
     if (!validation.isValid()) {
-        setFeedback(validation.message());
-        emit changed();
+        showFeedback(validation.message());
         return;
     }
     m_feedback.reset();

@@ -130,6 +130,12 @@ private:
     void preselectMeetingDestination();
     void coordinatorChanged();
     void setFeedback(const std::optional<QString>& feedback);
+    void showFeedback(const QString& feedback);
+    // Not while a meeting attempt holds the popover, and only once the time is defined; says
+    // why otherwise.
+    bool mayStartSave();
+    // Closes on success; otherwise stays open with the failure.
+    void concludeSave(bool saved, const QString& failure);
     void applyInterval(const TimelineInterval& interval);
     void finish();
 

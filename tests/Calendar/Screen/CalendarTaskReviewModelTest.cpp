@@ -115,8 +115,8 @@ TEST(CalendarTaskReviewModelTest, DraftScheduleAndDeadline)
         model.title = QStringLiteral("  Preparar demo \n");
         model.detail = QStringLiteral(" \n\t ");
         model.priority = TaskPriority::high;
-        const CalendarTaskDraft draft = model.draft();
-        EXPECT_EQ(draft.event, c.event);
+        const TaskDraft draft = model.draft();
+        EXPECT_EQ(draft.origin, TaskOrigin::meeting(c.event.eventLink, c.event.meetLink));
         EXPECT_EQ(draft.title, QStringLiteral("Preparar demo"));
         EXPECT_EQ(draft.detail, QString());
         EXPECT_EQ(draft.priority, TaskPriority::high);
@@ -185,12 +185,12 @@ TEST_F(CalendarTaskReviewSuggestionTest, AppliesOnlyWhileNothingChanged)
             EXPECT_EQ(review.title, answer.title);
             EXPECT_EQ(review.detail, answer.detail);
             EXPECT_EQ(review.priority, answer.priority);
-            EXPECT_EQ(review.suggestMessage(), CalendarTaskReviewModel::suggestionApplied);
+            EXPECT_EQ(review.status(), CalendarTaskReviewModel::suggestionApplied);
         } else {
             EXPECT_EQ(review.title, before.title);
             EXPECT_EQ(review.detail, before.detail);
             EXPECT_EQ(review.priority, before.priority);
-            EXPECT_EQ(review.suggestMessage(), std::nullopt);
+            EXPECT_EQ(review.status(), std::nullopt);
         }
         EXPECT_FALSE(review.hasScheduledDate()) << "a suggestion never touches the schedule";
     }
@@ -209,7 +209,7 @@ TEST_F(CalendarTaskReviewSuggestionTest, EmptyDetailNoAnswerAndSwitchedOffSkill)
 
     request = model.beginSuggestion(skills);
     model.finishSuggestion(*request, std::nullopt, skills);
-    EXPECT_EQ(model.suggestMessage(), CalendarTaskReviewModel::suggestionFailed);
+    EXPECT_EQ(model.status(), CalendarTaskReviewModel::suggestionFailed);
     EXPECT_FALSE(model.isSuggesting());
 
     // A superseded request that gives nothing says nothing over the one still running.
@@ -217,12 +217,12 @@ TEST_F(CalendarTaskReviewSuggestionTest, EmptyDetailNoAnswerAndSwitchedOffSkill)
     const auto newer = model.beginSuggestion(skills);
     model.finishSuggestion(*older, std::nullopt, skills);
     EXPECT_TRUE(model.isSuggesting());
-    EXPECT_EQ(model.suggestMessage(), std::nullopt);
+    EXPECT_EQ(model.status(), std::nullopt);
     model.finishSuggestion(*newer, std::nullopt, skills);
 
     skills.setEnabled(false, VelmoSkill::meetingTask);
     EXPECT_FALSE(model.beginSuggestion(skills));
-    EXPECT_EQ(model.suggestMessage(), skills.state(VelmoSkill::meetingTask).message());
+    EXPECT_EQ(model.status(), skills.state(VelmoSkill::meetingTask).message());
     EXPECT_FALSE(model.isSuggesting());
 }
 

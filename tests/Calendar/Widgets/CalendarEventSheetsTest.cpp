@@ -21,6 +21,7 @@
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
+#include "RecordingTaskCreator.h"
 #include "TestTime.h"
 #include "TestWait.h"
 
@@ -136,15 +137,8 @@ TEST_F(CalendarEventSheetsTest, DetailJoinsThroughTheConfirmationAndAsksForTheRe
 
 TEST_F(CalendarEventSheetsTest, ReviewCreatesOnlyWithATitleAndClosesOnlyOnSuccess)
 {
-    QList<CalendarTaskDraft> drafts;
-    bool succeeds = false;
-    CalendarTaskReviewSheet sheet(
-        sheetMeeting(),
-        [&](const CalendarTaskDraft& draft) {
-            drafts.append(draft);
-            return succeeds;
-        },
-        {model, skills}, clock.now(), saoPaulo);
+    TestSupport::RecordingTaskCreator creator{false};
+    CalendarTaskReviewSheet sheet(sheetMeeting(), creator, {model, skills}, clock.now(), saoPaulo);
     sheet.open();
     EXPECT_EQ(sheet.titleField()->text(), sheetMeeting().title);
     EXPECT_TRUE(sheet.suggestButton());
@@ -156,22 +150,21 @@ TEST_F(CalendarEventSheetsTest, ReviewCreatesOnlyWithATitleAndClosesOnlyOnSucces
     sheet.dateSwitch()->click();
     sheet.timeSwitch()->click();
     sheet.createButton()->click();
-    ASSERT_EQ(drafts.size(), 1);
-    EXPECT_EQ(drafts.front().title, QStringLiteral("Publicar ata"));
-    EXPECT_EQ(drafts.front().schedule, TaskSchedule::timed(inSaoPaulo(2026, 3, 9, 14, 0)));
-    EXPECT_EQ(drafts.front().dueAt, inSaoPaulo(2026, 3, 9, 14, 45));
+    ASSERT_EQ(creator.drafts.size(), 1);
+    EXPECT_EQ(creator.drafts.front().title, QStringLiteral("Publicar ata"));
+    EXPECT_EQ(creator.drafts.front().schedule, TaskSchedule::timed(inSaoPaulo(2026, 3, 9, 14, 0)));
+    EXPECT_EQ(creator.drafts.front().dueAt, inSaoPaulo(2026, 3, 9, 14, 45));
     EXPECT_TRUE(sheet.isVisible()) << "a refused creation keeps the sheet open";
-    succeeds = true;
+    creator.accepts = true;
     sheet.createButton()->click();
-    EXPECT_EQ(drafts.size(), 2);
+    EXPECT_EQ(creator.drafts.size(), 2);
     EXPECT_FALSE(sheet.isVisible());
 
     Platform::ScriptedLanguageModel unavailable;
     unavailable.setAvailability(Platform::LanguageModelAvailability::unavailable(
         Platform::LanguageModelUnavailableReason::modelNotReady));
-    CalendarTaskReviewSheet without(
-        sheetMeeting(), [](const CalendarTaskDraft&) { return true; }, {unavailable, skills},
-        clock.now(), saoPaulo);
+    CalendarTaskReviewSheet without(sheetMeeting(), creator, {unavailable, skills}, clock.now(),
+                                    saoPaulo);
     EXPECT_FALSE(without.suggestButton());
     without.open();
     QTest::keyClick(&without, Qt::Key_Escape);
@@ -186,9 +179,9 @@ TEST_F(CalendarEventSheetsTest, SuggestionFillsTheDraftUnlessTheUserTypedMeanwhi
                                     {QStringLiteral("priority"), QStringLiteral("Alta")}};
     for (const bool typesMeanwhile : {false, true}) {
         SCOPED_TRACE(typesMeanwhile ? "typed meanwhile" : "untouched");
-        CalendarTaskReviewSheet sheet(
-            sheetMeeting(), [](const CalendarTaskDraft&) { return false; }, {model, skills},
-            clock.now(), saoPaulo);
+        TestSupport::RecordingTaskCreator refusing{false};
+        CalendarTaskReviewSheet sheet(sheetMeeting(), refusing, {model, skills}, clock.now(),
+                                      saoPaulo);
         sheet.open();
         sheet.suggestButton()->click();
         EXPECT_EQ(sheet.suggestButton()->text(), QStringLiteral("O Velmo pensando..."));
@@ -206,7 +199,7 @@ TEST_F(CalendarEventSheetsTest, SuggestionFillsTheDraftUnlessTheUserTypedMeanwhi
                   typesMeanwhile ? QStringLiteral("Meu título") : QStringLiteral("Enviar a ata"));
         EXPECT_EQ(sheet.model().priority,
                   typesMeanwhile ? TaskPriority::medium : TaskPriority::high);
-        EXPECT_EQ(sheet.model().suggestMessage().has_value(), !typesMeanwhile);
+        EXPECT_EQ(sheet.model().status().has_value(), !typesMeanwhile);
         EXPECT_TRUE(sheet.suggestButton()->isEnabled());
     }
 }
@@ -287,9 +280,9 @@ TEST_F(CalendarEventSheetsTest, Renders)
         QTest::keyClick(&sheet, Qt::Key_Escape);
         EXPECT_FALSE(sheet.isVisible()) << "Escape closes the sheet";
 
-        CalendarTaskReviewSheet review(
-            sheetMeeting(), [](const CalendarTaskDraft&) { return false; }, {model, skills},
-            clock.now(), saoPaulo);
+        TestSupport::RecordingTaskCreator refusing{false};
+        CalendarTaskReviewSheet review(sheetMeeting(), refusing, {model, skills}, clock.now(),
+                                       saoPaulo);
         review.setPalette(palette);
         review.show();
         review.dateSwitch()->click();

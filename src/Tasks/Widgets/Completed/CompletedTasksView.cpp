@@ -1,12 +1,10 @@
 #include "Tasks/Widgets/Completed/CompletedTasksView.h"
 
 #include "DesignSystem/Controls/AppHeaderTabs.h"
-#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
+#include "DesignSystem/Controls/PeriodStepper.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
-#include "DesignSystem/Controls/TintedLabel.h"
-#include "DesignSystem/Theme/TextStyle.h"
-#include "DesignSystem/Tokens/SystemColor.h"
+#include "DesignSystem/Layout/ClearScrollArea.h"
 #include "Tasks/Completed/CompletedTasksPageModel.h"
 #include "Tasks/List/CompletedTaskSection.h"
 #include "Tasks/List/TaskListModel.h"
@@ -24,18 +22,6 @@ using namespace DesignSystem;
 namespace {
 
 constexpr int completedMargin = 20;
-
-QScrollArea* completedScroll(QWidget* content, bool sideways)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(!sideways);
-    scroll->setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return scroll;
-}
 
 } // namespace
 
@@ -61,22 +47,7 @@ CompletedTasksView::CompletedTasksView(CompletedTasksPageModel& model, const Pla
         int(m_model.periodSelection()));
     top->addWidget(new ScreenHeader(QStringLiteral("Concluídas"), std::nullopt, std::nullopt,
                                     std::nullopt, m_tabs));
-    m_periodControls = new QWidget;
-    auto* period = new QHBoxLayout(m_periodControls);
-    period->setContentsMargins(0, 0, 0, 0);
-    period->setSpacing(8);
-    AppIconButtonOptions step;
-    step.hitTarget = 32;
-    step.glyphSize = 12;
-    period->addWidget(new AppIconButton(QStringLiteral("Período anterior"),
-                                        QStringLiteral("chevron.left"), step,
-                                        [this] { m_model.move(-1); }));
-    m_period = new TintedLabel(QString(), textFont(TextStyle::callout, QFont::DemiBold),
-                               SystemColor::primaryLabel());
-    period->addWidget(m_period);
-    m_next = new AppIconButton(QStringLiteral("Próximo período"), QStringLiteral("chevron.right"),
-                               step, [this] { m_model.move(1); });
-    period->addWidget(m_next);
+    m_periodControls = new PeriodStepper([this](int step) { m_model.move(step); });
     auto* controls = new QHBoxLayout;
     controls->setSpacing(10);
     controls->addWidget(m_periodControls);
@@ -100,14 +71,14 @@ CompletedTasksView::CompletedTasksView(CompletedTasksPageModel& model, const Pla
     m_listColumn->setContentsMargins(completedMargin, 0, completedMargin, completedMargin);
     m_listColumn->setSpacing(18);
     m_listColumn->addStretch(1);
-    m_pages->addWidget(completedScroll(m_list, false));
+    m_pages->addWidget(clearScrollArea(m_list, ScrollDirections::vertical));
     auto* calendar = new QWidget;
     auto* calendarColumn = new QVBoxLayout(calendar);
     calendarColumn->setContentsMargins(completedMargin, 0, completedMargin, completedMargin);
     calendarColumn->setSizeConstraint(QLayout::SetFixedSize);
     m_grid = new CompletedCalendarGrid(m_model, calendar);
     calendarColumn->addWidget(m_grid);
-    m_pages->addWidget(completedScroll(calendar, true));
+    m_pages->addWidget(clearScrollArea(calendar, ScrollDirections::both));
     column->addWidget(m_pages, 1);
 
     connect(m_tabs, &AppHeaderTabs::selectionChanged, this, [this](const QVariant& mode) {
@@ -141,16 +112,10 @@ void CompletedTasksView::refresh()
     const bool isCalendar = m_model.isCalendar();
     m_display->setSelection(isCalendar ? TaskViewMode::board : TaskViewMode::list);
     m_periodControls->setVisible(isCalendar);
-    m_period->setText(m_model.periodTitle());
     // On one line, never cut, from the first frame that shows it.
-    if (const int width = m_period->sizeHint().width(); width != m_period->minimumWidth()) {
-        m_period->setMinimumWidth(width);
-        m_periodControls->layout()->activate();
+    if (m_periodControls->setTitle(m_model.periodTitle()))
         layout()->activate();
-    }
-    AppIconButtonOptions next = m_next->options();
-    next.isEnabled = m_model.canMoveForward();
-    m_next->setOptions(next);
+    m_periodControls->setCanMoveForward(m_model.canMoveForward());
     if (isCalendar) {
         m_pages->setCurrentIndex(2);
         return;

@@ -9,7 +9,6 @@
 class CompletedCalendarGrid;
 class CompletedTasksPageModel;
 class IssueTask;
-class QLabel;
 class QStackedWidget;
 class QVBoxLayout;
 class TaskFilterBar;
@@ -17,7 +16,7 @@ class TaskSectionList;
 class TodayViewModePicker;
 namespace DesignSystem {
 class AppHeaderTabs;
-class AppIconButton;
+class PeriodStepper;
 } // namespace DesignSystem
 namespace Platform {
 class Clock;
@@ -51,10 +50,8 @@ private:
     CompletedTasksPageModel& m_model;
     const Platform::Clock& m_clock;
     DesignSystem::AppHeaderTabs* m_tabs;
-    QWidget* m_periodControls;
+    DesignSystem::PeriodStepper* m_periodControls;
     TodayViewModePicker* m_display;
-    DesignSystem::AppIconButton* m_next;
-    QLabel* m_period;
     TaskFilterBar* m_filterBar;
     QStackedWidget* m_pages;
     QWidget* m_empty;

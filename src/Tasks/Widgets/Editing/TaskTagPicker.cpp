@@ -1,5 +1,6 @@
 #include "Tasks/Widgets/Editing/TaskTagPicker.h"
 
+#include "DesignSystem/Controls/ClosingPopup.h"
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Tokens/SystemColor.h"
@@ -68,28 +69,15 @@ protected:
 };
 
 // The popover's window: closes on an outside click and reports that it went.
-class TagPopoverWindow final : public QWidget {
+class TagPopoverWindow final : public DesignSystem::ClosingPopup {
 public:
     TagPopoverWindow(QWidget* content, std::function<void()> closed)
-        : QWidget(nullptr, Qt::Popup), m_closed(std::move(closed))
+        : ClosingPopup(std::move(closed))
     {
-        setAttribute(Qt::WA_DeleteOnClose);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(content);
     }
-
-protected:
-    void hideEvent(QHideEvent* event) override
-    {
-        QWidget::hideEvent(event);
-        if (m_closed)
-            std::exchange(m_closed, {})();
-        close();
-    }
-
-private:
-    std::function<void()> m_closed;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Tasks/Widgets/List/TaskListAccessible.h"
 
+#include "DesignSystem/Controls/PressableAccessibleLeaf.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/Widgets/List/TaskListView.h"
@@ -33,7 +34,7 @@ QModelIndex rowOf(const QListView* rows, const QString& stableID)
     return {};
 }
 
-class TaskRowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TaskRowAccessible : public DesignSystem::PressableAccessibleLeaf {
 public:
     TaskRowAccessible(QListView* rows, QString stableID)
         : m_rows(rows), m_stableID(std::move(stableID))
@@ -41,16 +42,11 @@ public:
     }
 
     bool isValid() const override { return rowOf(m_rows, m_stableID).isValid(); }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_rows ? m_rows->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
         return QAccessible::queryAccessibleInterface(m_rows.data());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text type) const override
     {
         const QModelIndex index = rowOf(m_rows, m_stableID);
@@ -60,7 +56,6 @@ public:
             return index.data(Qt::AccessibleDescriptionRole).toString();
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         const QModelIndex index = rowOf(m_rows, m_stableID);
@@ -83,11 +78,6 @@ public:
         state.focused =
             index.isValid() && m_rows->hasFocus() && m_rows->currentIndex().row() == index.row();
         return state;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
     }
 
     QStringList actionNames() const override
@@ -112,7 +102,6 @@ public:
         else if (name == TaskListModel::toggleActionName(*task))
             emit view->toggleRequested(task);
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     IssueTask* taskShown() const

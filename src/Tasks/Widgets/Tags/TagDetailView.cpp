@@ -8,7 +8,6 @@
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/List/TaskRowContent.h"
-#include "Tasks/Tags/TaggedTasks.h"
 #include "Tasks/Widgets/Tags/PaletteColorPicker.h"
 #include "Tasks/Widgets/Tags/TagDeletionConfirmation.h"
 #include "Tasks/Widgets/Tags/TagNameField.h"
@@ -200,7 +199,7 @@ void TagDetailView::refreshTasks()
         return;
     }
     for (const IssueTask* task : tasks) {
-        const bool completed = TaggedTasks::isCompleted(*task);
+        const bool completed = task->isCompleted();
         auto* row = new QWidget(this);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "Tasks/Widgets/Upcoming/UpcomingCalendarAccessible.h"
 
 #include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/PressableAccessibleLeaf.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
 
@@ -23,12 +24,11 @@ std::optional<AccessibleCardSource::Element> cardOf(const QWidget* widget, const
     return std::nullopt;
 }
 
-class CardAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class CardAccessible : public DesignSystem::PressableAccessibleLeaf {
 public:
     CardAccessible(QWidget* widget, QString key) : m_widget(widget), m_key(std::move(key)) {}
 
     bool isValid() const override { return cardOf(m_widget, m_key).has_value(); }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override
     {
         return m_widget ? m_widget->window()->windowHandle() : nullptr;
@@ -37,10 +37,6 @@ public:
     {
         return QAccessible::queryAccessibleInterface(m_widget);
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text type) const override
     {
         const auto card = cardOf(m_widget, m_key);
@@ -52,7 +48,6 @@ public:
             return card->hint;
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         const auto card = cardOf(m_widget, m_key);
@@ -74,23 +69,16 @@ public:
         state.selected = card && card->isSelected;
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
     QStringList actionNames() const override
     {
         const auto card = cardOf(m_widget, m_key);
         return card && card->isPressable ? QStringList{pressAction()} : QStringList{};
     }
-    void doAction(const QString& name) override
+    void press() override
     {
-        if (name == pressAction())
-            if (auto* source = dynamic_cast<AccessibleCardSource*>(m_widget.data()))
-                source->pressAccessibleCard(m_key);
+        if (auto* source = dynamic_cast<AccessibleCardSource*>(m_widget.data()))
+            source->pressAccessibleCard(m_key);
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QPointer<QWidget> m_widget;

@@ -3,12 +3,12 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
-#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/PeriodStepper.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Layout/ClearScrollArea.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
-#include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
@@ -30,18 +30,6 @@ using namespace DesignSystem;
 namespace {
 
 constexpr int plannerMargin = 20;
-
-QScrollArea* plannerScroll(QWidget* content, bool sideways)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(!sideways);
-    scroll->setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return scroll;
-}
 
 } // namespace
 
@@ -71,23 +59,7 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
 
     auto* controls = new QHBoxLayout;
     controls->setSpacing(10);
-    m_periodControls = new QWidget;
-    auto* period = new QHBoxLayout(m_periodControls);
-    period->setContentsMargins(0, 0, 0, 0);
-    period->setSpacing(8);
-    AppIconButtonOptions step;
-    step.hitTarget = 32;
-    step.glyphSize = 12;
-    m_previous =
-        new AppIconButton(QStringLiteral("Período anterior"), QStringLiteral("chevron.left"), step,
-                          [this] { m_model.move(-1); });
-    m_range = new TintedLabel(QString(), textFont(TextStyle::callout, QFont::DemiBold),
-                              SystemColor::primaryLabel());
-    m_next = new AppIconButton(QStringLiteral("Próximo período"), QStringLiteral("chevron.right"),
-                               step, [this] { m_model.move(1); });
-    period->addWidget(m_previous);
-    period->addWidget(m_range);
-    period->addWidget(m_next);
+    m_periodControls = new PeriodStepper([this](int step) { m_model.move(step); });
     controls->addWidget(m_periodControls);
     controls->addStretch(1);
     m_overviewButton = new VelmoHeaderButton(
@@ -138,7 +110,7 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
     }
     sections->addStretch(1);
     list->setAccessibleName(QStringLiteral("Lista de próximas tarefas"));
-    m_pages->addWidget(plannerScroll(list, false));
+    m_pages->addWidget(clearScrollArea(list, ScrollDirections::vertical));
 
     auto* calendar = new QWidget;
     auto* calendarColumn = new QVBoxLayout(calendar);
@@ -148,7 +120,7 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
     m_monthGrid = new UpcomingMonthGrid(m_model, calendar);
     calendarColumn->addWidget(m_dayColumns);
     calendarColumn->addWidget(m_monthGrid);
-    m_calendarScroll = plannerScroll(calendar, true);
+    m_calendarScroll = clearScrollArea(calendar, ScrollDirections::both);
     m_pages->addWidget(m_calendarScroll);
     column->addWidget(m_pages, 1);
 
@@ -186,6 +158,11 @@ UpcomingOverviewPopover* UpcomingPlannerView::overviewPopover() const
     return m_overview;
 }
 
+QLabel* UpcomingPlannerView::rangeLabel() const
+{
+    return m_periodControls->titleLabel();
+}
+
 TaskSectionList* UpcomingPlannerView::listSection(int index) const
 {
     return m_sections.value(index);
@@ -209,16 +186,10 @@ void UpcomingPlannerView::refresh()
     const bool isList = mode == UpcomingCalendarMode::all;
     m_periodControls->setVisible(!isList);
     appDisabled(m_periodControls, lock.has_value(), lock.value_or(QString()));
-    m_range->setText(m_model.rangeTitle());
     // On one line, never cut, from the first frame that shows it.
-    if (const int width = m_range->sizeHint().width(); width != m_range->minimumWidth()) {
-        m_range->setMinimumWidth(width);
-        m_periodControls->layout()->activate();
+    if (m_periodControls->setTitle(m_model.rangeTitle()))
         layout()->activate();
-    }
-    AppIconButtonOptions previous = m_previous->options();
-    previous.isEnabled = m_model.canMoveBackward();
-    m_previous->setOptions(previous);
+    m_periodControls->setCanMoveBackward(m_model.canMoveBackward());
     m_overviewButton->setAvailability(
         !m_model.isGeneratingOverview() && !lock,
         lock ? lock : std::optional(QStringLiteral("Aguarde a geração do overview atual")));

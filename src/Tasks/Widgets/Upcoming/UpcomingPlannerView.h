@@ -23,7 +23,7 @@ class UpcomingPlannerPageModel;
 struct UpcomingCalendarItem;
 namespace DesignSystem {
 class AppHeaderTabs;
-class AppIconButton;
+class PeriodStepper;
 class VelmoHeaderButton;
 } // namespace DesignSystem
 namespace Platform {
@@ -48,7 +48,7 @@ public:
     DesignSystem::VelmoHeaderButton* overviewButton() const { return m_overviewButton; }
     UpcomingOverviewPopover* overviewPopover() const;
     TimelineCreationSession* creation() const { return m_creation; }
-    QLabel* rangeLabel() const { return m_range; }
+    QLabel* rangeLabel() const;
     TaskFilterBar* filterBar() const { return m_filterBar; }
 
 signals:
@@ -67,10 +67,7 @@ private:
     UpcomingPlannerPageModel& m_model;
     std::function<TimelineCreationInputs()> m_creationInputs;
     DesignSystem::AppHeaderTabs* m_modeTabs;
-    QWidget* m_periodControls;
-    DesignSystem::AppIconButton* m_previous;
-    DesignSystem::AppIconButton* m_next;
-    QLabel* m_range;
+    DesignSystem::PeriodStepper* m_periodControls;
     DesignSystem::VelmoHeaderButton* m_overviewButton;
     TaskFilterBar* m_filterBar;
     QWidget* m_statusRow;

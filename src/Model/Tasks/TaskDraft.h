@@ -1,9 +1,11 @@
-// A task to be made, as every path that makes one hands it over: the command palette, the
-// quick-create popover, an e-mail and a calendar event. Only what a path gives is applied to the
-// task that `IssueCommands::makeTask` makes for the title, priority and destination.
+// A task to be made, as every path that makes one hands it over: the capture's forms, the
+// command palette, the quick-create popover, an e-mail and a meeting. Only what a path gives is
+// applied to the task that `IssueCommands::makeTask` makes for the title, priority and
+// destination.
 #pragma once
 
 #include "Model/Tasks/TaskFilter.h"
+#include "Model/Tasks/TaskOrigin.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "Model/Tasks/TaskSchedule.h"
 
@@ -27,8 +29,9 @@ struct TaskDraft {
     // A project by stableID; one that is not found leaves the task without a project.
     std::optional<QString> projectID;
     std::optional<QDateTime> dueAt;
-    std::optional<QString> sourceLink;
     ShownList shownList = ShownList::bySchedule;
-    // What the window says once the task is made.
-    std::optional<QString> createdMessage;
+    // The message or meeting the task is made from, if any.
+    std::optional<TaskOrigin> origin;
+
+    bool operator==(const TaskDraft&) const = default;
 };
