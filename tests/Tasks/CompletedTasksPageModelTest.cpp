@@ -6,8 +6,10 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
+#include "TestScreenHost.h"
 #include "TestStore.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,11 +17,20 @@ namespace {
 using TestSupport::inSaoPauloMarch2026;
 using TestSupport::saoPauloCalendar;
 
-TEST(CompletedTasksPageModelTest, TheWindowStepsBackAndForwardButNeverPastToday)
+// The page reads the window's shared tasks from a test store, at the clock's instant.
+class CompletedTasksPageModelTest : public ::testing::Test {
+protected:
+    CompletedTasksPageModelTest() { store.context().setClock(clock); }
+
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    Platform::ManualClock clock{inSaoPauloMarch2026(20, 10)};
+    TestSupport::TestStore store;
+    TestSupport::TestScreenHost host{store.context()};
+};
+
+TEST_F(CompletedTasksPageModelTest, TheWindowStepsBackAndForwardButNeverPastToday)
 {
-    auto defaults = Platform::UserDefaults::makeInMemory();
-    Platform::ManualClock clock(inSaoPauloMarch2026(20, 10));
-    CompletedTasksPageModel model(*defaults, clock);
+    CompletedTasksPageModel model(host, *defaults);
     model.setCalendar(saoPauloCalendar);
     EXPECT_EQ(model.mode(), CompletedTaskDisplayMode::list);
     defaults->setString(CompletedTaskDisplayModes::defaultsKey, QStringLiteral("semana"));
@@ -42,13 +53,11 @@ TEST(CompletedTasksPageModelTest, TheWindowStepsBackAndForwardButNeverPastToday)
     EXPECT_EQ(model.lastCalendarMode(), CompletedTaskDisplayMode::week);
 }
 
-TEST(CompletedTasksPageModelTest, ThePeriodTabsAndTheBoardButtonReturnToTheLastCalendarChosen)
+TEST_F(CompletedTasksPageModelTest, ThePeriodTabsAndTheBoardButtonReturnToTheLastCalendarChosen)
 {
-    auto defaults = Platform::UserDefaults::makeInMemory();
     defaults->setString(CompletedTaskDisplayModes::defaultsKey,
                         CompletedTaskDisplayModes::rawValue(CompletedTaskDisplayMode::month));
-    Platform::ManualClock clock(inSaoPauloMarch2026(20, 10));
-    CompletedTasksPageModel model(*defaults, clock);
+    CompletedTasksPageModel model(host, *defaults);
     // Opened on the month, the board still returns to the week until a calendar is chosen here.
     EXPECT_EQ(model.periodSelection(), CompletedTaskDisplayMode::month);
     model.showCalendar(false);
@@ -72,9 +81,8 @@ TEST(CompletedTasksPageModelTest, ThePeriodTabsAndTheBoardButtonReturnToTheLastC
     EXPECT_EQ(model.periodSelection(), CompletedTaskDisplayMode::month);
 }
 
-TEST(CompletedTasksPageModelTest, ADayShowsTwelveCardsAndCountsTheRest)
+TEST_F(CompletedTasksPageModelTest, ADayShowsTwelveCardsAndCountsTheRest)
 {
-    TestSupport::TestStore store;
     TestSupport::TestRecords records(store, inSaoPauloMarch2026(1, 8));
     for (int minute = 0; minute < 13; ++minute) {
         IssueTask::Fields fields = records.taskFields(QStringLiteral("feita %1").arg(minute));
@@ -82,11 +90,11 @@ TEST(CompletedTasksPageModelTest, ADayShowsTwelveCardsAndCountsTheRest)
         fields.completedAt = inSaoPauloMarch2026(20, 14, minute);
         records.task(fields);
     }
-    auto defaults = Platform::UserDefaults::makeInMemory();
-    Platform::ManualClock clock(inSaoPauloMarch2026(20, 18));
-    CompletedTasksPageModel model(*defaults, clock);
+    ASSERT_TRUE(store.context().save().ok());
+    clock.set(inSaoPauloMarch2026(20, 18));
+    CompletedTasksPageModel model(host, *defaults);
     model.setCalendar(saoPauloCalendar);
-    model.setTasks(store.context().fetch<IssueTask>());
+    model.show();
     model.setMode(CompletedTaskDisplayMode::week);
     const CompletedTasksPageModel::DayCell today = model.cells().last();
     EXPECT_TRUE(today.isToday);
@@ -100,6 +108,34 @@ TEST(CompletedTasksPageModelTest, ADayShowsTwelveCardsAndCountsTheRest)
     EXPECT_TRUE(chips[2].startsWith(QStringLiteral("Concluída às ")));
     model.setMode(CompletedTaskDisplayMode::month);
     EXPECT_EQ(model.cells().last().overflow, QStringLiteral("+9 tarefas"));
+}
+
+TEST_F(CompletedTasksPageModelTest, TheFinishedTasksFollowTheSearchAndTheSavedTasks)
+{
+    TestSupport::TestRecords records(store, inSaoPauloMarch2026(1, 8));
+    const auto finished = [&](const QString& title) {
+        IssueTask::Fields fields = records.taskFields(title);
+        fields.statusRawValue = QStringLiteral("Concluidos");
+        fields.completedAt = inSaoPauloMarch2026(19, 9);
+        return records.task(fields);
+    };
+    finished(QStringLiteral("Pagar aluguel"));
+    IssueTask* car = finished(QStringLiteral("Lavar carro"));
+    records.task(QStringLiteral("Aberta"));
+    ASSERT_TRUE(store.context().save().ok());
+    CompletedTasksPageModel model(host, *defaults);
+    model.show();
+    EXPECT_EQ(model.tasks().size(), 2);
+
+    QSignalSpy changed(&model, &CompletedTasksPageModel::changed);
+    QSignalSpy tasksChanged(&model, &CompletedTasksPageModel::tasksChanged);
+    host.setTaskSearchText(QStringLiteral("carro"));
+    EXPECT_EQ(model.tasks(), QList<IssueTask*>{car});
+    finished(QStringLiteral("Trocar o óleo do carro"));
+    ASSERT_TRUE(host.writeGate().save());
+    EXPECT_EQ(model.tasks().size(), 2);
+    EXPECT_EQ(tasksChanged.count(), 2);
+    EXPECT_EQ(changed.count(), 0) << "the page is not redrawn as a whole";
 }
 
 } // namespace

@@ -3,13 +3,20 @@
 #include "DesignSystem/Rules/TaskCardRules.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
+#include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskChecklistItem.h"
 #include "Model/Tasks/TaskPriority.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Screens/ScreenContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
 #include "Tasks/Completed/CompletedCalendarLogic.h"
+#include "Tasks/List/TaskListContents.h"
 #include "Tasks/List/TaskRowContent.h"
+
+#include <utility>
 
 namespace {
 
@@ -36,11 +43,17 @@ QString completedCardDate(const QDateTime& date, bool includesDate)
 
 } // namespace
 
-CompletedTasksPageModel::CompletedTasksPageModel(Platform::UserDefaults& defaults,
-                                                 const Platform::Clock& clock, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_clock(clock), m_calendar(TaskCalendar::current()),
-      m_anchor(clock.now())
+CompletedTasksPageModel::CompletedTasksPageModel(ScreenHost& host, Platform::UserDefaults& defaults,
+                                                 QObject* parent)
+    : QObject(parent), m_host(host), m_defaults(defaults), m_clock(host.screenContext().clock()),
+      m_calendar(TaskCalendar::current()), m_anchor(m_clock.now())
 {
+    const auto tasksMayHaveChanged = [this] {
+        m_tasksStale = true;
+        emit tasksChanged();
+    };
+    connect(&host, &ScreenHost::searchChanged, this, tasksMayHaveChanged);
+    connect(&host.queries(), &WorkspaceQueries::tasksChanged, this, tasksMayHaveChanged);
     // A change of the stored mode, here or elsewhere, is remembered when it is a calendar; the
     // mode the screen opens in is not.
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
@@ -73,15 +86,28 @@ QDateTime CompletedTasksPageModel::now() const
     return m_clock.now().toTimeZone(m_calendar.timeZone());
 }
 
-void CompletedTasksPageModel::setTasks(const QList<IssueTask*>& tasks)
+void CompletedTasksPageModel::show()
 {
-    m_tasks = tasks;
+    const AppSettings* settings = m_host.queries().settings();
+    m_appearance = settings ? settings->cardAppearance() : TaskCardAppearance{};
+    m_selected = m_host.selectedTask();
+    m_tasksStale = true;
     emit changed();
+}
+
+const QList<IssueTask*>& CompletedTasksPageModel::tasks() const
+{
+    if (std::exchange(m_tasksStale, false))
+        m_tasks = TaskListContents::visibleTasks(
+            m_host.queries().tasks(), TaskFilter(TaskFilter::Kind::completed),
+            m_host.taskSearchText(), m_host.activeChips(), m_calendar, now());
+    return m_tasks;
 }
 
 void CompletedTasksPageModel::setCalendar(const TaskCalendar& calendar)
 {
     m_calendar = calendar;
+    m_tasksStale = true;
     emit changed();
 }
 
@@ -111,7 +137,7 @@ QList<CompletedTasksPageModel::DayCell> CompletedTasksPageModel::cells() const
     const TaskCalendar::Day today = m_calendar.dayContaining(now());
     QList<DayCell> cells;
     for (const QDateTime& day : days()) {
-        const QList<IssueTask*> finished = CompletedCalendarLogic::tasks(m_tasks, day, m_calendar);
+        const QList<IssueTask*> finished = CompletedCalendarLogic::tasks(tasks(), day, m_calendar);
         DayCell cell;
         cell.day = day;
         cell.title =
@@ -127,7 +153,7 @@ QList<CompletedTasksPageModel::DayCell> CompletedTasksPageModel::cells() const
 
 QList<IssueTask*> CompletedTasksPageModel::undated() const
 {
-    return CompletedCalendarLogic::undated(m_tasks);
+    return CompletedCalendarLogic::undated(tasks());
 }
 
 void CompletedTasksPageModel::move(int direction)

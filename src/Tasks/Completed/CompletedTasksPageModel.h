@@ -1,7 +1,10 @@
-// The state and decisions of the "Concluídas" screen, apart from its drawing: the stored display
-// mode (a list, or a calendar of two days, a week or a month), the calendar mode the board
-// button returns to, the window's end day, which never passes today, the day cells and the box
-// of finished tasks without a completion time, and the chips of a completed card.
+// The state and decisions of the "Concluídas" screen, apart from its drawing: the finished tasks
+// after the window's search and chips, the stored display mode (a list, or a calendar of two
+// days, a week or a month), the calendar mode the board button returns to, the window's end
+// day, which never passes today, the day cells and the box of finished tasks without a
+// completion time, and the chips of a completed card. It reads the tasks from the window's
+// shared query: a saved task, a search keystroke or a chip announces `tasksChanged`, and the
+// tasks are filtered again only when next read, so a page off screen filters nothing.
 #pragma once
 
 #include "Model/Tasks/TaskCalendar.h"
@@ -12,6 +15,7 @@
 #include <QStringList>
 
 class IssueTask;
+class ScreenHost;
 namespace Platform {
 class Clock;
 class UserDefaults;
@@ -29,13 +33,16 @@ public:
         QString overflow;
     };
 
-    CompletedTasksPageModel(Platform::UserDefaults& defaults, const Platform::Clock& clock,
+    // Reads `host` and its screen context, which outlive the model.
+    CompletedTasksPageModel(ScreenHost& host, Platform::UserDefaults& defaults,
                             QObject* parent = nullptr);
 
-    void setTasks(const QList<IssueTask*>& tasks);
-    const QList<IssueTask*>& tasks() const { return m_tasks; }
+    // Brings the page up to date with the window (the card settings, the selection) and
+    // announces `changed`.
+    void show();
+    const QList<IssueTask*>& tasks() const;
+    IssueTask* selectedTask() const { return m_selected; }
     void setCalendar(const TaskCalendar& calendar);
-    void setAppearance(const TaskCardAppearance& appearance) { m_appearance = appearance; }
     const TaskCardAppearance& appearance() const { return m_appearance; }
     const TaskCalendar& calendar() const { return m_calendar; }
     QDateTime now() const;
@@ -66,12 +73,16 @@ public:
 
 signals:
     void changed();
+    void tasksChanged();
 
 private:
+    ScreenHost& m_host;
     Platform::UserDefaults& m_defaults;
     const Platform::Clock& m_clock;
     TaskCalendar m_calendar;
-    QList<IssueTask*> m_tasks;
+    mutable QList<IssueTask*> m_tasks;
+    mutable bool m_tasksStale = true;
+    IssueTask* m_selected = nullptr;
     TaskCardAppearance m_appearance;
     QDateTime m_anchor;
     CompletedTaskDisplayMode m_lastCalendarMode = CompletedTaskDisplayMode::week;

@@ -36,6 +36,10 @@ CompletedCalendarGrid::CompletedCalendarGrid(CompletedTasksPageModel& model, QWi
     setFocusPolicy(Qt::StrongFocus);
     UpcomingCalendarAccessible::install();
     connect(&m_model, &CompletedTasksPageModel::changed, this, &CompletedCalendarGrid::relayout);
+    connect(&m_model, &CompletedTasksPageModel::tasksChanged, this, [this] {
+        if (isVisible())
+            relayout();
+    });
 }
 
 void CompletedCalendarGrid::setAvailableWidth(int width)

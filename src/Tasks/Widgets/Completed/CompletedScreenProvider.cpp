@@ -1,16 +1,11 @@
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
 
-#include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Tasks/TaskCalendar.h"
-#include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
-#include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/Completed/CompletedTasksPageModel.h"
-#include "Tasks/List/TaskListContents.h"
 #include "Tasks/Widgets/Completed/CompletedTasksView.h"
 #include "Tasks/Widgets/Screens/ScreenFilterBar.h"
 
@@ -18,13 +13,10 @@ CompletedScreenProvider::CompletedScreenProvider(ScreenHost& host, TaskActions& 
                                                  Platform::UserDefaults& defaults, QObject* parent)
     : QObject(parent), m_host(host), m_tasks(tasks), m_defaults(defaults)
 {
+    // The filter bar draws the window's search and chips, which the page's tasks follow.
     connect(&host, &ScreenHost::searchChanged, this, [this] {
         if (m_view && m_view->isVisible())
-            refilter();
-    });
-    connect(&host.queries(), &WorkspaceQueries::tasksChanged, this, [this] {
-        if (m_view && m_view->isVisible())
-            refilter();
+            ScreenFilterBar::show(*m_view->filterBar(), m_host);
     });
 }
 
@@ -47,7 +39,7 @@ QWidget* CompletedScreenProvider::makePage(TaskFilter::Kind)
 {
     if (m_view)
         return m_view;
-    m_model = new CompletedTasksPageModel(m_defaults, m_host.screenContext().clock());
+    m_model = new CompletedTasksPageModel(m_host, m_defaults);
     m_view = new CompletedTasksView(*m_model, m_host.screenContext().clock());
     m_model->setParent(m_view);
     FreeSpaceClicks::watch(m_view, m_host);
@@ -61,16 +53,6 @@ QWidget* CompletedScreenProvider::makePage(TaskFilter::Kind)
 
 void CompletedScreenProvider::showPage(const TaskFilter&)
 {
-    const AppSettings* settings = m_host.queries().settings();
-    m_model->setAppearance(settings ? settings->cardAppearance() : TaskCardAppearance{});
-    refilter();
-    m_view->setSelectedTask(m_host.selectedTask());
-}
-
-void CompletedScreenProvider::refilter()
-{
     ScreenFilterBar::show(*m_view->filterBar(), m_host);
-    m_model->setTasks(TaskListContents::visibleTasks(
-        m_host.queries().tasks(), TaskFilter(TaskFilter::Kind::completed), m_host.taskSearchText(),
-        m_host.activeChips(), m_model->calendar(), m_model->now()));
+    m_model->show();
 }

@@ -30,8 +30,6 @@ public:
     CompletedTasksView* view() const;
 
 private:
-    void refilter();
-
     ScreenHost& m_host;
     TaskActions& m_tasks;
     Platform::UserDefaults& m_defaults;

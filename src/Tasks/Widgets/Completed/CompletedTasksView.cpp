@@ -88,11 +88,20 @@ CompletedTasksView::CompletedTasksView(CompletedTasksPageModel& model, const Pla
             [this](TaskViewMode mode) { m_model.showCalendar(mode == TaskViewMode::board); });
     connect(m_grid, &CompletedCalendarGrid::taskActivated, this,
             &CompletedTasksView::selectionRequested);
-    connect(&m_model, &CompletedTasksPageModel::changed, this, &CompletedTasksView::refresh);
+    connect(&m_model, &CompletedTasksPageModel::changed, this, [this] {
+        refresh();
+        showSelectedTask(m_model.selectedTask());
+    });
+    // A saved task or a search keystroke redraws the page only while it is on screen; shown
+    // again, the page is brought up to date as a whole.
+    connect(&m_model, &CompletedTasksPageModel::tasksChanged, this, [this] {
+        if (isVisible())
+            refresh();
+    });
     refresh();
 }
 
-void CompletedTasksView::setSelectedTask(IssueTask* task)
+void CompletedTasksView::showSelectedTask(IssueTask* task)
 {
     m_selected = task;
     for (TaskSectionList* section : m_sections)

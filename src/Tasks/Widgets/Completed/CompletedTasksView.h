@@ -29,7 +29,6 @@ public:
                        QWidget* parent = nullptr);
 
     CompletedTasksPageModel& model() const { return m_model; }
-    void setSelectedTask(IssueTask* task);
     DesignSystem::AppHeaderTabs* modeTabs() const { return m_tabs; }
     TodayViewModePicker* displayPicker() const { return m_display; }
     CompletedCalendarGrid* calendarGrid() const { return m_grid; }
@@ -46,6 +45,7 @@ protected:
 private:
     void refresh();
     void refreshList();
+    void showSelectedTask(IssueTask* task);
 
     CompletedTasksPageModel& m_model;
     const Platform::Clock& m_clock;

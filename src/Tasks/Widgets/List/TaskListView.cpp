@@ -10,6 +10,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Tasks/List/TaskListModel.h"
+#include "Tasks/List/TaskListPageModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
 #include "Tasks/Widgets/Board/TaskBoardView.h"
 #include "Tasks/Widgets/List/TaskBoardPanel.h"
@@ -147,6 +148,47 @@ TaskListView::~TaskListView()
 QDateTime TaskListView::now() const
 {
     return m_clock.now().toLocalTime();
+}
+
+void TaskListView::draw(TaskListPageModel& page)
+{
+    m_page = &page;
+    connect(&page, &TaskListPageModel::changed, this, &TaskListView::drawPage);
+    // A search keystroke or a chip refilters the list; it does not redraw the page.
+    connect(&page, &TaskListPageModel::tasksChanged, this, [this] {
+        if (isVisible())
+            drawTasks();
+    });
+    // A saved edit redraws the rows of the tasks it changed, and only those.
+    connect(&page, &TaskListPageModel::tasksSaved, m_model, &TaskListModel::tasksChanged);
+    connect(this, &TaskListView::dayTasksWanted, &page,
+            [this] { setBoardTasks(m_page->dayTasks()); });
+}
+
+void TaskListView::drawPage()
+{
+    configure(m_page->title(), m_page->allowsBoardView(), m_page->allowsProjectFilter());
+    setAppearance(m_page->appearance());
+    setTagColorNames(m_page->tagColorNames());
+    setTimerTask(m_page->timerTask());
+    setMeetingLockReason(m_page->meetingLockReason());
+    // The tags of every task are gathered only when the tag menu opens.
+    setFilterOptions(m_page->projectNames(),
+                     [page = m_page] { return page ? page->availableTags() : QStringList(); });
+    drawTasks();
+    setSelectedTask(m_page->selectedTask());
+    m_timeline->board().setLocalAccountResetInProgress(m_page->localAccountResetInProgress());
+}
+
+// The board and the timeline get the day's tasks only while one of them is on screen, or when
+// the day's report asks: the list alone needs one pass over the tasks.
+void TaskListView::drawTasks()
+{
+    setSearchText(m_page->searchText());
+    setActiveChips(m_page->activeChips());
+    if (showsDayTasks() || !m_page->allowsBoardView())
+        setBoardTasks(m_page->dayTasks());
+    setTasks(m_page->tasks());
 }
 
 void TaskListView::configure(const QString& title, bool allowsBoardView, bool allowsProjectFilter)

@@ -1,9 +1,10 @@
 // The task list screen of one sidebar destination: the header (on the Today page with the
 // date, the day report, the day organisation and the view-mode picker), the filter bar, and
-// the board, the timeline, the list or the empty state. The host hands in the tasks, already
-// filtered and ordered, and the selection; every user intent leaves as a signal, and the
-// screen writes nothing itself but the stored view mode: the board's drops go through the
-// host's board writer, and the timeline's writes through the host of the timeline.
+// the board, the timeline, the list or the empty state. In a window it draws a
+// TaskListPageModel (`draw`), which holds the tasks, already filtered and ordered, and the
+// selection; the setters below are what drawing it sets. Every user intent leaves as a signal,
+// and the screen writes nothing itself but the stored view mode: the board's drops go through
+// the host's board writer, and the timeline's writes through the host of the timeline.
 #pragma once
 
 #include "Model/Tasks/IssueTask.h"
@@ -24,6 +25,7 @@ class TaskBoardWriter;
 class TaskFilterBar;
 class TaskListEmptyState;
 class TaskListModel;
+class TaskListPageModel;
 class TaskListScreenModel;
 class TaskRowDelegate;
 class TodayTimelineHost;
@@ -47,6 +49,9 @@ public:
                  TodayTimelineHost& timelineHost, const Platform::Clock& clock,
                  QWidget* parent = nullptr);
     ~TaskListView() override;
+
+    // Draws `page` from now on, whenever it changes, while it lasts.
+    void draw(TaskListPageModel& page);
 
     // The destination: its title and whether it is the Today page.
     void configure(const QString& title, bool allowsBoardView, bool allowsProjectFilter);
@@ -114,6 +119,9 @@ private:
     // The timeline's engagement kinds, stored under "today.engagementKinds".
     QSet<TimelineEngagementKind> engagementKinds() const;
     void refresh();
+    void drawPage();
+    // The page's tasks, and the day's tasks where the board or the timeline shows them.
+    void drawTasks();
     void toggleReport();
     void focusRow(int row);
 
@@ -122,6 +130,7 @@ private:
     TaskListScreenModel* m_screen;
     TaskListModel* m_model;
     TaskRowDelegate* m_delegate;
+    QPointer<TaskListPageModel> m_page;
     QString m_title;
     QList<IssueTask*> m_boardTasks;
     // Whether the board and the timeline still wait for the latest day's tasks: each takes them

@@ -6,24 +6,14 @@
 #include "Commands/WriteGate.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Services/ConnectedServices.h"
-#include "Model/Activity/ActiveTaskSession.h"
-#include "Model/Common/WindowQueryOrders.h"
-#include "Model/Projects/Project.h"
-#include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
-#include "Model/Tasks/TaskCalendar.h"
-#include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Store/ModelContext.h"
-#include "Platform/Store/SavedChanges.h"
-#include "Screens/ContentRoute.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
-#include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskActions.h"
-#include "Tasks/List/TaskListContents.h"
-#include "Tasks/List/TaskListModel.h"
+#include "Tasks/List/TaskListPageModel.h"
 #include "Tasks/Planning/DayOrganizer.h"
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
 #include "Tasks/Widgets/Board/TaskBoardView.h"
@@ -35,21 +25,13 @@ TaskScreenProvider::TaskScreenProvider(ScreenHost& host, Actions actions,
                                        Platform::UserDefaults& defaults, const ProcessFlags& flags,
                                        ConnectedServices& services, QObject* parent)
     : QObject(parent), m_host(host), m_actions(actions), m_defaults(defaults), m_flags(flags),
-      m_services(services)
+      m_services(services), m_page(new TaskListPageModel(host, this))
 {
-    // A search keystroke or a chip refilters the list; it does not redraw the window.
-    connect(&host, &ScreenHost::searchChanged, this, [this] {
-        if (m_list && m_list->isVisible())
-            refilter();
+    // A saved edit tells the inspector, which may show the task it wrote.
+    connect(&host.screenContext(), &ScreenContext::saved, this, [this] {
+        if (m_inspector)
+            m_inspector->model().noticeTaskChanged();
     });
-    // A saved edit redraws the rows of the tasks it changed, and only those.
-    connect(&host.screenContext(), &ScreenContext::saved, this,
-            [this](const Store::SavedChanges& changes) {
-                if (m_list)
-                    m_list->listModel().tasksChanged(changes.of<IssueTask>().changed);
-                if (m_inspector)
-                    m_inspector->model().noticeTaskChanged();
-            });
 }
 
 // Going away, the inspector saves what is pending; a failure then reports to no one (it stays
@@ -85,6 +67,7 @@ QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
                                                          m_actions.meetingPresenterID, m_defaults);
         m_list = new TaskListView(m_defaults, m_actions.tasks, *timelineHost,
                                   m_host.screenContext().clock());
+        m_list->draw(*m_page);
         // Owned by the list, it stays as long as the timeline that reads through it.
         timelineHost->setParent(m_list);
         if (const CalendarDaySource* calendars = m_actions.calendarDays) {
@@ -101,52 +84,7 @@ QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
 
 void TaskScreenProvider::showPage(const TaskFilter& destination)
 {
-    const ContentRoute route = ContentRoute::forDestination(destination);
-    m_allowsBoardView = route.allowsBoardView;
-    const WorkspaceQueries& queries = m_host.queries();
-    const AppSettings* settings = queries.settings();
-    const QList<ActiveTaskSession*> timers =
-        m_host.screenContext().fetch(WindowQueryOrders::activeSessions());
-    m_list->configure(route.title, route.allowsBoardView, route.allowsProjectFilter);
-    m_list->setAppearance(settings ? settings->cardAppearance() : TaskCardAppearance{});
-    m_list->setTagColorNames(TaskListContents::tagColorNames(queries.tagDefinitions()));
-    m_list->setTimerTask(timers.isEmpty() ? nullptr : timers.first()->task());
-    m_list->setMeetingLockReason(m_host.meetingLockReason());
-    QStringList projectNames;
-    for (const Project* project : queries.projects())
-        projectNames.append(project->name());
-    // The tags of every task are gathered only when the tag menu opens.
-    m_list->setFilterOptions(projectNames, [&queries] {
-        return TaskListContents::availableTags(queries.tagDefinitions(), queries.tasks());
-    });
-    refilter();
-    m_list->setSelectedTask(m_host.selectedTask());
-    m_list->timelineView()->board().setLocalAccountResetInProgress(
-        m_host.localAccountResetInProgress());
-}
-
-// The board and the timeline get the day's tasks only while one of them is on screen, or when
-// the day's report asks: the list alone needs one pass over the tasks.
-void TaskScreenProvider::refreshDayTasks()
-{
-    m_list->setBoardTasks(
-        m_allowsBoardView
-            ? TaskListContents::todayPageTasks(m_host.queries().tasks(), m_host.taskSearchText(),
-                                               m_host.activeChips(), TaskCalendar::current(),
-                                               m_host.screenContext().clock().now().toLocalTime())
-            : QList<IssueTask*>{});
-}
-
-void TaskScreenProvider::refilter()
-{
-    m_list->setSearchText(m_host.taskSearchText());
-    m_list->setActiveChips(m_host.activeChips());
-    if (m_list->showsDayTasks() || !m_allowsBoardView)
-        refreshDayTasks();
-    m_list->setTasks(TaskListContents::visibleTasks(
-        m_host.queries().tasks(), m_host.selectedFilter(), m_host.taskSearchText(),
-        m_host.activeChips(), TaskCalendar::current(),
-        m_host.screenContext().clock().now().toLocalTime()));
+    m_page->show(destination);
 }
 
 // The list's intents, answered by the window's task actions and host.
@@ -162,7 +100,6 @@ void TaskScreenProvider::connectList()
             [this](const QString& text) { m_host.setTaskSearchText(text); });
     connect(m_list, &TaskListView::chipsEdited, this,
             [this](const QList<TaskFilterChip>& chips) { m_host.setActiveChips(chips); });
-    connect(m_list, &TaskListView::dayTasksWanted, this, &TaskScreenProvider::refreshDayTasks);
     connect(m_list, &TaskListView::manualChipEdit, this,
             [this] { m_host.setSelectedQuickFilterName(std::nullopt); });
     connect(m_list, &TaskListView::toggleRequested, this,

@@ -1,9 +1,9 @@
 // The task screens of a window: the task list (with its board and timeline modes) for Today and
-// each project's page, and the task inspector in the detail column. The list follows the
-// window's host: its destination, selection, search and chips, and the shared queries; every
-// change it asks for runs through the window's task actions. A new inspector is made whenever
-// another task is selected, so each task starts with fresh inspector state, and the old one
-// saves what is pending as it goes.
+// each project's page, and the task inspector in the detail column. The list's page model reads
+// the window's host (its destination, selection, search and chips, and the shared queries) and
+// the view draws it; every change the list asks for runs through the window's task actions. A new
+// inspector is made whenever another task is selected, so each task starts with fresh inspector
+// state, and the old one saves what is pending as it goes.
 #pragma once
 
 #include "Screens/Widgets/ScreenProvider.h"
@@ -17,6 +17,7 @@ class IssueTask;
 class ScreenHost;
 class TaskActions;
 class TaskDetailView;
+class TaskListPageModel;
 class TaskListView;
 class CalendarDaySource;
 class ConnectedServices;
@@ -68,9 +69,6 @@ public:
 
 private:
     void connectList();
-    // The list's tasks and board for the search and chips as they are now.
-    void refilter();
-    void refreshDayTasks();
     void presentInspector(IssueTask& task);
 
     ScreenHost& m_host;
@@ -78,8 +76,8 @@ private:
     Platform::UserDefaults& m_defaults;
     const ProcessFlags& m_flags;
     ConnectedServices& m_services;
+    TaskListPageModel* m_page;
     QPointer<TaskListView> m_list;
-    bool m_allowsBoardView = false;
     QPointer<TaskDetailView> m_inspector;
     QString m_inspectedStableID;
 };
