@@ -63,7 +63,7 @@ int readWhileLockedThenQuit(const QStringList&)
 ORV_CHILD_ENTRY(readWhileLockedThenQuit, readWhileLockedThenQuit);
 
 TEST(QuitWhileTheKeyringPromptsTest,
-     DestroyingTheCredentialsGivesUpAWaitInThePromptAndLeavesTheKeyringRunning)
+     DestroyingTheCredentialsGivesUpAPromptInTheSecretServiceAndLeavesItRunning)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "the keyring's prompter needs a display";
