@@ -9,12 +9,14 @@
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "DesignSystem/Fields/AppSearchField.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskFilterChip.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
@@ -41,6 +43,8 @@ struct ListBench {
     MainWindowState state{container->mainContext(), nullptr};
     TaskCreation creation{state, true, {}};
     MainWindowActions actions{state, creation, Platform::UserDefaults::standard(), true, {}};
+    Platform::InMemoryKeychain keychain;
+    ConnectedServices services{{Platform::UserDefaults::standard(), clock, &keychain}};
     std::unique_ptr<TaskScreenProvider> screens;
     std::unique_ptr<TaskListView> view;
 
@@ -73,7 +77,7 @@ struct ListBench {
             state,
             TaskScreenProvider::Actions{actions.tasks(), actions.dayOrganizer(),
                                         actions.timelinePlacements(), actions.timelineMeetings()},
-            Platform::UserDefaults::standard(), flags);
+            Platform::UserDefaults::standard(), flags, services);
         view.reset(static_cast<TaskListView*>(screens->makePage(TaskFilter::Kind::today)));
         view->resize(820, 640);
         view->show();
