@@ -373,3 +373,80 @@ TEST_F(TimelineMeetingCalendarsTest, TheTodayTimelineShowsTheConnectedCalendarsO
         TimelineMeetingCalendars::didSaveNotification);
     ASSERT_TRUE(server.waitForRequests(reads + 2));
 }
+
+TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWithTheConnectedOnes)
+{
+    connect({googleToken(QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar,
+                         QStringList{googleEvents})},
+            {});
+    server.replyTo("/calendar/v3/users/me/calendarList", 200,
+                   R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
+    server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 200,
+                   R"({"items":[{"id":"e1","summary":"Planejamento",
+                       "start":{"dateTime":"2026-03-11T12:00:00Z"},
+                       "end":{"dateTime":"2026-03-11T13:00:00Z"}}]})");
+    InMemorySystemCalendarStore desktop;
+    desktop.calendarList = {{QStringLiteral("home"), QStringLiteral("Casa"), true}};
+    SystemCalendarEvent dentist;
+    dentist.calendarIdentifier = QStringLiteral("home");
+    dentist.title = QStringLiteral("Dentista");
+    dentist.start = at(15).addDays(1);
+    dentist.end = at(16).addDays(1);
+    ASSERT_EQ(desktop.save(dentist), std::nullopt);
+    DesktopCalendarAllowed connection;
+    EventKitClient apple(desktop, connection, *defaults, ProcessFlags{});
+    FeedCalendarDaySource days(calendars.feed(), &apple, clock);
+    bool toldChange = false;
+    days.whenRead(&days, [&toldChange] { toldChange = true; });
+    const auto titles = [&] {
+        QStringList found;
+        for (const ExternalCalendarEvent& event : days.snapshot(at(0), at(0).addDays(7)).events)
+            found.append(event.summary.title);
+        return found;
+    };
+
+    EXPECT_EQ(titles(), QStringList{"Dentista"}) << "the desktop's calendar answers at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titles().size() == 2; }, TestSupport::patienceMs));
+    EXPECT_EQ(titles(), QStringList({"Planejamento", "Dentista"}));
+    const ExternalCalendarEvent desktopEvent = days.snapshot(at(0), at(0).addDays(7)).events[1];
+    EXPECT_EQ(desktopEvent.summary.provider, CalendarEventProvider::apple);
+    EXPECT_EQ(desktopEvent.summary.calendarName, QStringLiteral("Casa"));
+
+    // Written by another program meanwhile, it is there on the next read of the range.
+    SystemCalendarEvent lunch = dentist;
+    lunch.identifier.clear();
+    lunch.title = QStringLiteral("Almoço");
+    lunch.start = at(10);
+    lunch.end = at(11);
+    toldChange = false;
+    ASSERT_EQ(desktop.save(lunch), std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toldChange; }, TestSupport::patienceMs))
+        << "the readers are told to ask again";
+    EXPECT_EQ(titles(), QStringList({"Almoço", "Planejamento", "Dentista"}));
+}
+
+TEST_F(TimelineMeetingCalendarsTest, TheDayIsKeptForTheLocalDateNotTheUniversalOne)
+{
+    // 20:59:30 and 21:00:30 in São Paulo: one local day across midnight UTC.
+    const QDateTime before(QDate(2026, 3, 10), QTime(23, 59, 30), Qt::UTC);
+    const QDateTime after = before.addSecs(60);
+    const bool oneLocalDay = before.toLocalTime().date() == after.toLocalTime().date();
+    clock.set(before);
+    connect({googleToken(QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar,
+                         QStringList{googleEvents})},
+            {});
+    server.replyTo("/calendar/v3/users/me/calendarList", 200,
+                   R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
+    server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 200,
+                   R"({"items":[{"id":"e1","summary":"Planejamento",
+                       "start":{"dateTime":"2026-03-10T23:00:00Z"},
+                       "end":{"dateTime":"2026-03-10T23:30:00Z"}}]})");
+    FeedCalendarDaySource days(calendars.feed(), nullptr, clock);
+    EXPECT_TRUE(days.todaySnapshot(before).events.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return days.todaySnapshot(before).events.size() == 1; },
+                                TestSupport::patienceMs));
+
+    clock.set(after);
+    EXPECT_EQ(days.todaySnapshot(after).events.size(), oneLocalDay ? 1 : 0)
+        << "within the same local day the kept read answers";
+}

@@ -5,6 +5,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 
+#include "DesktopCalendarOnDefaults.h"
 #include "TestWait.h"
 
 #include <gtest/gtest.h>
@@ -17,31 +18,6 @@ QDateTime at(const char* text)
 {
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
 }
-
-// The calendar service's availability is the test's; the consent is the real preference.
-class DesktopCalendarOnDefaults final : public DesktopCalendarConnection {
-public:
-    explicit DesktopCalendarOnDefaults(Platform::UserDefaults& defaults) : m_defaults(defaults) {}
-
-    bool available = true;
-
-    bool hasFullAccess() const override { return available; }
-    bool shouldDisplay() const override
-    {
-        return AppleCalendarConnectionPreferences(m_defaults).shouldDisplay(available);
-    }
-    bool requestAccess() override
-    {
-        return available && AppleCalendarConnectionPreferences(m_defaults).setEnabled(true);
-    }
-    bool disconnect() override
-    {
-        return AppleCalendarConnectionPreferences(m_defaults).setEnabled(false);
-    }
-
-private:
-    Platform::UserDefaults& m_defaults;
-};
 
 SystemCalendarEvent event(const QString& identifier, const char* start, const char* end,
                           const QString& calendar = QStringLiteral("work"))

@@ -1,11 +1,14 @@
 #include "Platform/SystemCalendar/EvolutionCalendarStore.h"
 
+#include "ChildProcess.h"
 #include "PrivateSessionBus.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +49,20 @@ const char* const dailySeries = "BEGIN:VCALENDAR\r\n"
                                 "SUMMARY:Reunião diária\r\n"
                                 "END:VEVENT\r\n"
                                 "END:VCALENDAR\r\n";
+
+// Another program on the calendar services: saves an event with the title, start and end given
+// into the default calendar.
+int writeEvent(const QStringList& arguments)
+{
+    EvolutionCalendarStore store;
+    SystemCalendarEvent event;
+    event.calendarIdentifier = store.defaultCalendarIdentifier().value_or(QString());
+    event.title = arguments.value(0);
+    event.start = utc(arguments.value(1).toLatin1().constData());
+    event.end = utc(arguments.value(2).toLatin1().constData());
+    return store.save(event) ? 1 : 0;
+}
+ORV_CHILD_ENTRY(desktopCalendarWriter, writeEvent);
 
 // The real calendar services on a bus of the test's own, started by that bus on first use,
 // with their configuration and calendars in a folder of the test's own.
@@ -189,6 +206,27 @@ TEST_F(EvolutionCalendarStoreTest, SavingIntoAnUnknownCalendarOrAMissingEventIsR
     gone.identifier = QStringLiteral("never-saved");
     EXPECT_NE(m_store->save(gone), std::nullopt);
     EXPECT_EQ(m_store->event(gone.identifier), std::nullopt);
+}
+
+TEST_F(EvolutionCalendarStoreTest, AnEventAnotherProgramWritesIsToldToTheWatchers)
+{
+    const QDateTime from = utc("2026-12-18T00:00:00Z");
+    const QDateTime to = utc("2026-12-19T00:00:00Z");
+    EXPECT_TRUE(m_store->events(from, to, std::nullopt).isEmpty());
+    QObject watcher;
+    int told = 0;
+    m_store->whenChanged(&watcher, [&told] { ++told; });
+
+    QProcess writer;
+    TestSupport::startChild(writer, QStringLiteral("desktopCalendarWriter"),
+                            {QStringLiteral("Consulta"), QStringLiteral("2026-12-18T15:00:00Z"),
+                             QStringLiteral("2026-12-18T16:00:00Z")});
+    ASSERT_TRUE(writer.waitForFinished(TestSupport::patienceMs));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&told] { return told > 0; }, TestSupport::patienceMs));
+    const QList<SystemCalendarEvent> day = m_store->events(from, to, std::nullopt);
+    ASSERT_EQ(day.size(), 1);
+    EXPECT_EQ(day[0].title, QStringLiteral("Consulta"));
 }
 
 } // namespace

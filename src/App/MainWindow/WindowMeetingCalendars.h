@@ -20,6 +20,8 @@ public:
     ConnectedMeetingCalendars& calendars() { return *m_calendars; }
     // What the Today timeline and the upcoming planner show of these calendars.
     const FeedCalendarDaySource& days() const { return *m_days; }
+    // What the calendar screen shows of the desktop's calendar.
+    EventKitClient& desktopCalendar() { return *m_apple; }
 
 private:
     std::unique_ptr<SystemCalendarStore> m_store;

@@ -400,11 +400,14 @@ void MainWindow::addScreens()
         Platform::UserDefaults::standard(), *m_taskCreation,
         Assistant::VelmoSkillContext{m_services.languageModel,
                                      Assistant::VelmoSkillControl::shared()}));
+    CalendarScreenSources calendarSources = m_services.calendarSources;
+    if (m_meetingCalendars)
+        calendarSources.desktopCalendar = &m_meetingCalendars->desktopCalendar();
     m_calendarScreens = m_screens.add(std::make_unique<CalendarScreenProvider>(
         *m_state, m_services.flags, m_services.connectedServices,
         CalendarScreenProvider::Details{
             {m_services.languageModel, Assistant::VelmoSkillControl::shared()}, *m_taskCreation},
-        m_services.calendarSources));
+        calendarSources));
     addSettingsScreen();
 }
 

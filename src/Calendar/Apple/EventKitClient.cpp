@@ -7,6 +7,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/SystemCalendar/SystemCalendarStore.h"
 
+#include <QHash>
 #include <QUrl>
 
 #include <algorithm>
@@ -113,6 +114,47 @@ QList<AppleTimelineItem> EventKitClient::events(const QDateTime& from, const QDa
         items.begin(), items.end(),
         [](const AppleTimelineItem& a, const AppleTimelineItem& b) { return a.date < b.date; });
     return items;
+}
+
+QList<CalendarEventSummary> EventKitClient::eventSummaries(const QDateTime& from,
+                                                           const QDateTime& to)
+{
+    QList<CalendarEventSummary> summaries;
+    if (!isConnected() || to <= from)
+        return summaries;
+    QHash<QString, QString> calendarNames;
+    for (const SystemCalendarInfo& calendar : m_store.calendars())
+        calendarNames.insert(calendar.identifier, calendar.title);
+    for (const SystemCalendarEvent& event : m_store.events(from, to, std::nullopt)) {
+        if (!event.start)
+            continue;
+        CalendarEventSummary summary;
+        summary.id = stableEventIdentifier(event.identifier, event.calendarIdentifier, event.title,
+                                           *event.start, event.end);
+        summary.sourceID = event.identifier;
+        summary.title = event.title.value_or(QStringLiteral("(sem título)"));
+        summary.start = event.start;
+        summary.end = event.end;
+        summary.location = event.location;
+        // The desktop keeps a meeting's link in the event's address, as the timeline writes it.
+        summary.meetLink = event.url.value_or(QString());
+        summary.calendarName = calendarNames.value(event.calendarIdentifier);
+        summary.isAllDay = event.isAllDay;
+        summary.provider = CalendarEventProvider::apple;
+        summary.sourceCalendarID = event.calendarIdentifier;
+        summary.participationStatus = participationStatus(event);
+        summaries.append(std::move(summary));
+    }
+    std::stable_sort(summaries.begin(), summaries.end(),
+                     [](const CalendarEventSummary& a, const CalendarEventSummary& b) {
+                         return *a.start < *b.start;
+                     });
+    return summaries;
+}
+
+void EventKitClient::whenEventsChanged(QObject* context, std::function<void()> changed)
+{
+    m_store.whenChanged(context, std::move(changed));
 }
 
 QList<AppleTimelineItem> EventKitClient::todayEvents(const QDateTime& now)

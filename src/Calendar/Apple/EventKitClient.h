@@ -12,6 +12,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 class DesktopCalendarConnection;
@@ -35,6 +36,8 @@ public:
                    Platform::UserDefaults& defaults, const ProcessFlags& flags);
 
     AppleAccess eventsAccess() const;
+    // Readable and switched on: its events are shown.
+    bool isConnected() const;
     // Connects Apple Calendar; true only when access was granted and the choice stored.
     bool requestEventsAccess();
     bool disconnect();
@@ -43,7 +46,11 @@ public:
 
     // The events overlapping [from, to) in every calendar, by start (stable).
     QList<AppleTimelineItem> events(const QDateTime& from, const QDateTime& to);
+    // The same events as the calendar screen and the planner show them, named by their calendar.
+    QList<CalendarEventSummary> eventSummaries(const QDateTime& from, const QDateTime& to);
     QList<AppleTimelineItem> todayEvents(const QDateTime& now);
+    // Calls `changed` in `context`'s thread whenever the store's events changed.
+    void whenEventsChanged(QObject* context, std::function<void()> changed);
     // The timed events of the day that are not declined and end after they start.
     QList<TimelineInterval> todayEventIntervals(const QDateTime& now);
     std::optional<QString> defaultWritableCalendarIdentifier();
@@ -64,7 +71,6 @@ public:
     static QString meetingMarker(const QUuid& attemptID);
 
 private:
-    bool isConnected() const;
     bool isWritableCalendar(const QString& identifier);
 
     SystemCalendarStore& m_store;

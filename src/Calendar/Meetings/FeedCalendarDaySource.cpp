@@ -8,6 +8,8 @@
 #include "Platform/Core/NotificationCenter.h"
 #include "Timeline/Creation/TimelineMeetingCalendars.h"
 
+#include <algorithm>
+
 namespace {
 
 CalendarDaySource::Snapshot daySnapshotOf(const ExternalCalendarFeedSnapshot& read)
@@ -29,6 +31,9 @@ FeedCalendarDaySource::FeedCalendarDaySource(ExternalCalendarFeed& feed, EventKi
                     name == TimelineMeetingCalendars::didSaveNotification)
                     dropAll();
             });
+    // The desktop's calendar is read on every call: its readers only need to ask again.
+    if (m_apple)
+        m_apple->whenEventsChanged(this, [this] { emit readsChanged(); });
 }
 
 bool FeedCalendarDaySource::configuredCalendarReadIsComplete() const
@@ -48,16 +53,29 @@ QList<AppleTimelineItem> FeedCalendarDaySource::todayEvents(const QDateTime& now
 
 CalendarDaySource::Snapshot FeedCalendarDaySource::todaySnapshot(const QDateTime& now) const
 {
-    return kept(QStringLiteral("day:") + now.date().toString(Qt::ISODate),
+    // The feed reads the local day, so that is the day a read is kept for.
+    return kept(QStringLiteral("day:") + now.toLocalTime().date().toString(Qt::ISODate),
                 [this, now] { return m_feed.todaySnapshot(now); });
 }
 
 CalendarDaySource::Snapshot FeedCalendarDaySource::snapshot(const QDateTime& from,
                                                             const QDateTime& to) const
 {
-    return kept(from.toString(Qt::ISODateWithMs) + QLatin1Char('/') +
-                    to.toString(Qt::ISODateWithMs),
-                [this, from, to] { return m_feed.snapshot(from, to); });
+    Snapshot merged =
+        kept(from.toString(Qt::ISODateWithMs) + QLatin1Char('/') + to.toString(Qt::ISODateWithMs),
+             [this, from, to] { return m_feed.snapshot(from, to); });
+    if (!showsAppleCalendar())
+        return merged;
+    // The desktop's calendar answers at once and is read on every call, as for the day.
+    for (CalendarEventSummary& event : m_apple->eventSummaries(from, to))
+        merged.events.append({std::move(event)});
+    std::stable_sort(merged.events.begin(), merged.events.end(),
+                     [](const ExternalCalendarEvent& a, const ExternalCalendarEvent& b) {
+                         if (!a.summary.start || !b.summary.start)
+                             return a.summary.start && !b.summary.start;
+                         return *a.summary.start < *b.summary.start;
+                     });
+    return merged;
 }
 
 void FeedCalendarDaySource::whenRead(QObject* context, std::function<void()> reread) const

@@ -3,8 +3,8 @@
 // feed. The feed answers later, so each window asked for is read in the background and its
 // last snapshot kept; until the first read of a window lands it has no events, and a snapshot
 // older than two minutes is read again while it is still given. A connection change, a local
-// reset or a saved or moved meeting drops every snapshot; each kept read or drop tells the
-// readers to ask again. Main thread only.
+// reset or a saved or moved meeting drops every snapshot; each kept read or drop, and each
+// change of the desktop calendar's events, tells the readers to ask again. Main thread only.
 #pragma once
 
 #include "Timeline/IntegrationMarkersLoad.h"

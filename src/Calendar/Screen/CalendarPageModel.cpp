@@ -51,7 +51,9 @@ std::optional<bool> CalendarPageModel::isConnected() const
     const std::optional<QString>& scope = m_services.loading.displayedScope();
     if (!scope)
         return std::nullopt;
-    return *scope != CalendarCredentialSnapshot::isolated().cacheScope();
+    // The desktop's calendar has no account: the load says whether it is shown.
+    return m_services.loading.isConnected() ||
+           *scope != CalendarCredentialSnapshot::isolated().cacheScope();
 }
 
 QDateTime CalendarPageModel::now() const

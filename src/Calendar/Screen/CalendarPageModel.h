@@ -88,7 +88,8 @@ signals:
     void selectedEventChanged();
 
 private:
-    // From the accounts the last load read; none before any was read, when the screen neither
+    // From the accounts the last load read and the desktop calendar; none before any was read,
+    // when the screen neither
     // asks to connect nor holds the refresh back.
     std::optional<bool> isConnected() const;
 

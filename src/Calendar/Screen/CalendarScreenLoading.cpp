@@ -1,5 +1,6 @@
 #include "Calendar/Screen/CalendarScreenLoading.h"
 
+#include "Calendar/Apple/EventKitClient.h"
 #include "Calendar/Google/CalendarClient.h"
 #include "Calendar/Microsoft/MicrosoftGraphClient.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
@@ -42,6 +43,16 @@ ConnectedAppConnectionKey calendarKey(ConnectedAppID provider, const QString& em
     return ConnectedAppConnectionKey::of(provider, email.trimmed().toLower(), calendarFeature);
 }
 
+void sortByStart(QList<CalendarEventSummary>& events)
+{
+    std::stable_sort(events.begin(), events.end(),
+                     [](const CalendarEventSummary& a, const CalendarEventSummary& b) {
+                         if (!a.start || !b.start)
+                             return a.start && !b.start;
+                         return *a.start < *b.start;
+                     });
+}
+
 } // namespace
 
 struct CalendarScreenLoading::Run {
@@ -64,6 +75,13 @@ CalendarScreenLoading::CalendarScreenLoading(Services services, QObject* parent)
         if (m_isShown)
             accountsMayHaveChanged();
     });
+    if (m_services.desktopCalendar)
+        m_services.desktopCalendar->whenEventsChanged(this, [this] {
+            if (m_isShown && m_showsDesktopCalendar) {
+                publish(m_accountEvents);
+                emit changed();
+            }
+        });
 }
 
 QFuture<CalendarLoadRequest> CalendarScreenLoading::makeRequest()
@@ -110,11 +128,12 @@ QFuture<void> CalendarScreenLoading::startManualLoad()
 
 void CalendarScreenLoading::accountsMayHaveChanged()
 {
-    m_services.credentialAccess.load().then(this,
-                                            [this](const CalendarCredentialSnapshot& accounts) {
-                                                if (m_displayedScope != accounts.cacheScope())
-                                                    startManualLoad();
-                                            });
+    m_services.credentialAccess.load().then(
+        this, [this](const CalendarCredentialSnapshot& accounts) {
+            if (m_displayedScope != accounts.cacheScope() ||
+                m_showsDesktopCalendar != desktopCalendarIsConnected())
+                startManualLoad();
+        });
 }
 
 void CalendarScreenLoading::hide()
@@ -130,6 +149,7 @@ void CalendarScreenLoading::prepareForRequest(const CalendarLoadRequest& request
     if (m_displayedScope == request.scope)
         return;
     m_displayedScope = request.scope;
+    m_accountEvents.clear();
     m_events.clear();
     m_errorMessage.reset();
     emit scopeChanged();
@@ -138,9 +158,12 @@ void CalendarScreenLoading::prepareForRequest(const CalendarLoadRequest& request
 bool CalendarScreenLoading::startRequest(const CalendarLoadRequest& request)
 {
     prepareForRequest(request);
-    m_isConnected = request.googleAccountEmail || !request.microsoftAccountEmails.isEmpty();
+    m_showsDesktopCalendar = desktopCalendarIsConnected();
+    m_isConnected = request.googleAccountEmail || !request.microsoftAccountEmails.isEmpty() ||
+                    m_showsDesktopCalendar;
     if (m_isConnected)
         return true;
+    m_accountEvents.clear();
     m_events.clear();
     m_errorMessage.reset();
     emit changed();
@@ -161,7 +184,7 @@ QFuture<void> CalendarScreenLoading::loadIfNeeded(const CalendarLoadRequest& req
                   return isCurrent(request).then(this, [this, events = *cached](bool current) {
                       if (!current)
                           return;
-                      m_events = events;
+                      publish(events);
                       m_errorMessage.reset();
                       emit changed();
                   });
@@ -188,6 +211,25 @@ QFuture<void> CalendarScreenLoading::load(const CalendarLoadRequest& request)
                   return readGoogle(run);
               })
         .unwrap();
+}
+
+bool CalendarScreenLoading::desktopCalendarIsConnected() const
+{
+    return m_services.desktopCalendar && m_services.desktopCalendar->isConnected();
+}
+
+void CalendarScreenLoading::publish(QList<CalendarEventSummary> accountEvents)
+{
+    sortByStart(accountEvents);
+    m_accountEvents = accountEvents;
+    m_events = std::move(accountEvents);
+    m_showsDesktopCalendar = desktopCalendarIsConnected();
+    if (m_showsDesktopCalendar) {
+        const QDateTime now = m_services.clock.now().toTimeZone(m_services.calendar.timeZone());
+        m_events += m_services.desktopCalendar->eventSummaries(now.addDays(-daysBack).toUTC(),
+                                                               now.addDays(daysAhead).toUTC());
+        sortByStart(m_events);
+    }
 }
 
 QFuture<void> CalendarScreenLoading::stop(const CalendarLoadRequest& request)
@@ -361,17 +403,10 @@ QFuture<void> CalendarScreenLoading::finish(std::shared_ptr<Run> run)
               [this, run](bool current) {
                   if (!current)
                       return stop(run->request);
-                  std::stable_sort(
-                      run->events.begin(), run->events.end(),
-                      [](const CalendarEventSummary& a, const CalendarEventSummary& b) {
-                          if (!a.start || !b.start)
-                              return a.start && !b.start;
-                          return *a.start < *b.start;
-                      });
-                  m_events = run->events;
+                  publish(run->events);
                   if (run->failures.isEmpty()) {
                       Cache::shared().events =
-                          Cache::Entry{m_events, m_services.clock.now(), run->request.scope};
+                          Cache::Entry{m_accountEvents, m_services.clock.now(), run->request.scope};
                       m_errorMessage.reset();
                   } else {
                       Cache::shared().clearEvents(run->request.scope);

@@ -1,6 +1,7 @@
-// The calendar screen's external events: it reads the chosen Google account and every
-// Microsoft calendar account for 45 days back and 90 ahead of the load, merges them by start,
-// and keeps a complete result for two minutes in the shared cache. Every load is a request
+// The calendar screen's events: it reads the chosen Google account and every Microsoft calendar
+// account for 45 days back and 90 ahead of the load, keeps a complete result for two minutes in
+// the shared cache, and merges the desktop's calendar, read afresh on every publish and again
+// whenever its events change while the screen is shown, by start. Every load is a request
 // that publishes only while it is current: the screen's latest, under the same local account,
 // for the same accounts. A load that could not read everything shows what it read with the
 // partial-data message and is not cached. Main thread only.
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+class EventKitClient;
 class GoogleAuth;
 class MicrosoftAuth;
 namespace Platform {
@@ -51,6 +53,8 @@ public:
         TaskCalendar calendar;
         QUrl googleApiBase = CalendarClient::defaultApiBase();
         MicrosoftEndpoints microsoftEndpoints{};
+        // None where the desktop has no calendar.
+        EventKitClient* desktopCalendar = nullptr;
     };
 
     explicit CalendarScreenLoading(Services services, QObject* parent = nullptr);
@@ -106,8 +110,13 @@ private:
     QFuture<void> recordFailure(std::shared_ptr<Run> run, QString text,
                                 std::function<QFuture<void>()> next);
     QFuture<void> stop(const CalendarLoadRequest& request);
+    bool desktopCalendarIsConnected() const;
+    // The accounts' events with the desktop calendar's of the load's window, by start.
+    void publish(QList<CalendarEventSummary> accountEvents);
 
     Services m_services;
+    // The accounts' events of the shown load, and with the desktop calendar's.
+    QList<CalendarEventSummary> m_accountEvents;
     QList<CalendarEventSummary> m_events;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;
@@ -115,4 +124,6 @@ private:
     std::optional<QString> m_displayedScope;
     QUuid m_loadRequestID = QUuid::createUuid();
     bool m_isShown = false;
+    // Whether the shown events hold the desktop calendar's.
+    bool m_showsDesktopCalendar = false;
 };

@@ -77,7 +77,8 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
     m_loading = std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
         CalendarCredentialAccess(services.credentials(), defaults, m_flags), defaults,
         services.credentials(), services.google(), services.microsoft(), services.transport(),
-        clock, calendar, m_sources.googleApiBase, m_sources.microsoftEndpoints});
+        clock, calendar, m_sources.googleApiBase, m_sources.microsoftEndpoints,
+        m_sources.desktopCalendar});
     ScreenHost& host = m_host;
     m_model = std::make_unique<CalendarPageModel>(
         CalendarPageModel::Services{*m_loading, defaults, clock, calendar, [&host] {

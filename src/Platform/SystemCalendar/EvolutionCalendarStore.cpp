@@ -5,6 +5,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -48,16 +49,48 @@ bool overlaps(const SystemCalendarEvent& event, const QDateTime& from, const QDa
     return *event.start < to && end > from;
 }
 
+void tellChangedObjects(ECalClientView*, const GSList*, gpointer changed)
+{
+    (*static_cast<std::function<void()>*>(changed))();
+}
+
 } // namespace
 
 struct EvolutionCalendarStore::Connections {
     struct Calendar {
         Ref<ECalClient> client;
         CalendarReading reading;
+        // Every object of the calendar, so that any change is told.
+        Ref<ECalClientView> view;
     };
 
+    explicit Connections(std::function<void()> changed) : changed(std::move(changed)) {}
+    ~Connections()
+    {
+        for (auto& [identifier, calendar] : calendars)
+            if (calendar.view) {
+                g_signal_handlers_disconnect_by_data(calendar.view.get(), &changed);
+                e_cal_client_view_stop(calendar.view.get(), nullptr);
+            }
+    }
+
+    std::function<void()> changed;
     Ref<ESourceRegistry> registry;
     std::map<QString, Calendar> calendars;
+
+    // The view's signals come on this thread's main context, which Qt's event loop runs.
+    void watch(Calendar& calendar)
+    {
+        ECalClientView* view = nullptr;
+        if (!e_cal_client_get_view_sync(calendar.client.get(), "#t", &view, nullptr, nullptr))
+            return;
+        calendar.view.reset(view);
+        // What is there already is no change.
+        e_cal_client_view_set_flags(view, E_CAL_CLIENT_VIEW_FLAGS_NONE, nullptr);
+        for (const char* signal : {"objects-added", "objects-modified", "objects-removed"})
+            g_signal_connect(view, signal, G_CALLBACK(tellChangedObjects), &changed);
+        e_cal_client_view_start(view, nullptr);
+    }
 
     ESourceRegistry* sourceRegistry()
     {
@@ -102,7 +135,9 @@ struct EvolutionCalendarStore::Connections {
                                                &address, nullptr, nullptr))
             calendar.reading.ownerAddress = text(address);
         g_free(address);
-        return &calendars.emplace(identifier, std::move(calendar)).first->second;
+        Calendar& kept = calendars.emplace(identifier, std::move(calendar)).first->second;
+        watch(kept);
+        return &kept;
     }
 
     Calendar* calendar(const QString& identifier)
@@ -206,7 +241,10 @@ struct EvolutionCalendarStore::Connections {
     }
 };
 
-EvolutionCalendarStore::EvolutionCalendarStore() : m_connections(std::make_unique<Connections>()) {}
+EvolutionCalendarStore::EvolutionCalendarStore()
+    : m_connections(std::make_unique<Connections>([this] { tellChanged(); }))
+{
+}
 
 EvolutionCalendarStore::~EvolutionCalendarStore() = default;
 

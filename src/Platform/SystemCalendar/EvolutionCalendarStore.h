@@ -1,6 +1,7 @@
 // The calendar store of the desktop, Evolution Data Server: the source registry lists the
 // calendars, the calendar factory serves their events, both on the session bus (and started
-// by it on demand). The registry and each calendar are connected on first use and kept.
+// by it on demand). The registry and each calendar are connected on first use and kept, each
+// with a view that tells the watchers of every change to its events, ours or another program's.
 #pragma once
 
 #include "Platform/SystemCalendar/SystemCalendarStore.h"

@@ -42,6 +42,7 @@ std::optional<QString> InMemorySystemCalendarStore::save(SystemCalendarEvent& ev
     if (event.identifier.isEmpty()) {
         event.identifier = QStringLiteral("memory-%1").arg(++m_created);
         storedEvents.append(event);
+        tellChanged();
         return std::nullopt;
     }
     const auto stored =
@@ -51,5 +52,6 @@ std::optional<QString> InMemorySystemCalendarStore::save(SystemCalendarEvent& ev
     if (stored == storedEvents.end())
         return QStringLiteral("o compromisso não existe mais");
     *stored = event;
+    tellChanged();
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 // control's reasons, the chips and their counts, the grid or the empty state and its title,
 // and the period's title and steps, which never load.
 #include "Calendar/Screen/CalendarPageModel.h"
+#include "../DesktopCalendarOnDefaults.h"
+#include "Calendar/Apple/EventKitClient.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Google/GoogleDataCache.h"
@@ -10,6 +12,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
@@ -55,12 +58,13 @@ protected:
         ASSERT_TRUE(GoogleTokenStore(keychain, GoogleToken::keychainService())
                         .save(token, ConnectedAppFeature::calendar, true));
     }
-    Model& page()
+    Model& page(EventKitClient* desktopCalendar = nullptr)
     {
         loading = std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
             CalendarCredentialAccess(credentials, *defaults, ProcessFlags{}), *defaults,
             credentials, googleAuth, microsoftAuth, transport, clock, TestSupport::saoPauloCalendar,
-            server.baseUrl(), MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}});
+            server.baseUrl(), MicrosoftEndpoints{server.baseUrl(), server.baseUrl()},
+            desktopCalendar});
         model = std::make_unique<Model>(Model::Services{
             *loading, *defaults, clock, TestSupport::saoPauloCalendar, [this] { return tasks; }});
         return *model;
@@ -113,6 +117,27 @@ TEST_F(CalendarPageModelTest, WithoutACalendarTheHintStaysAboveTheTasksAndRefres
     EXPECT_TRUE(model.showsGrid()) << "the period's tasks";
     EXPECT_EQ(model.banner().kind, Model::BannerKind::connectHint) << "shown even with tasks";
     EXPECT_EQ(model.gridInput().tasks.size(), 1);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(CalendarPageModelTest, TheDesktopCalendarAloneFillsTheGridAndMayBeRefreshed)
+{
+    InMemorySystemCalendarStore desktopStore;
+    desktopStore.calendarList = {{QStringLiteral("personal"), QStringLiteral("Pessoal"), true}};
+    SystemCalendarEvent dentist;
+    dentist.calendarIdentifier = QStringLiteral("personal");
+    dentist.title = QStringLiteral("Dentista");
+    dentist.start = clock.now().addSecs(3600);
+    dentist.end = clock.now().addSecs(5400);
+    ASSERT_EQ(desktopStore.save(dentist), std::nullopt);
+    DesktopCalendarOnDefaults connection(*defaults);
+    EventKitClient desktop(desktopStore, connection, *defaults, ProcessFlags{});
+    Model& model = page(&desktop);
+    show();
+    EXPECT_EQ(model.banner(), Model::Banner{});
+    EXPECT_EQ(model.refreshDisabledReason(), std::nullopt);
+    EXPECT_TRUE(model.showsGrid());
+    EXPECT_EQ(chipTexts(model), QStringList({"Todos 1 *", "Pessoal 1"}));
     EXPECT_TRUE(server.requests().isEmpty());
 }
 

@@ -1,8 +1,10 @@
 // The calendar screen's loading against a local server playing Google Calendar and Microsoft
 // Graph: both accounts merged by start, a complete result kept for two minutes, a partial one
 // shown with its message and not kept, no account read without a connection, and a load the
-// screen left behind publishing nothing.
+// screen left behind publishing nothing, and the desktop's calendar merged in as it is now.
 #include "Calendar/Screen/CalendarScreenLoading.h"
+#include "../DesktopCalendarOnDefaults.h"
+#include "Calendar/Apple/EventKitClient.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Google/GoogleDataCache.h"
@@ -13,6 +15,7 @@
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/Keychain/Keychain.h"
+#include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
 #include "TestCalendar.h"
 #include "TestWait.h"
@@ -117,12 +120,24 @@ protected:
                         .save(token, ConnectedAppFeature::calendar, false));
     }
 
-    std::unique_ptr<CalendarScreenLoading> screen()
+    std::unique_ptr<CalendarScreenLoading> screen(EventKitClient* desktopCalendar = nullptr)
     {
         return std::make_unique<CalendarScreenLoading>(CalendarScreenLoading::Services{
             CalendarCredentialAccess(credentials, *defaults, ProcessFlags{}), *defaults,
             credentials, googleAuth, microsoftAuth, transport, clock, TestSupport::saoPauloCalendar,
-            server.baseUrl(), MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}});
+            server.baseUrl(), MicrosoftEndpoints{server.baseUrl(), server.baseUrl()},
+            desktopCalendar});
+    }
+    void writeDesktopEvent(const QString& title, const char* start, const char* end,
+                           std::optional<QString> url = std::nullopt)
+    {
+        SystemCalendarEvent event;
+        event.calendarIdentifier = QStringLiteral("personal");
+        event.title = title;
+        event.start = QDateTime::fromString(QString::fromLatin1(start), Qt::ISODate);
+        event.end = QDateTime::fromString(QString::fromLatin1(end), Qt::ISODate);
+        event.url = std::move(url);
+        ASSERT_EQ(desktopStore.save(event), std::nullopt);
     }
     static void wait(const QFuture<void>& future)
     {
@@ -146,6 +161,8 @@ protected:
     ConnectedAppCredentials credentials{keychain, *defaults, clock};
     GoogleAuth googleAuth{{transport, browser, credentials, *defaults, clock}};
     MicrosoftAuth microsoftAuth{{transport, browser, credentials, *defaults, clock}};
+    InMemorySystemCalendarStore desktopStore;
+    DesktopCalendarOnDefaults desktopConnection{*defaults};
 };
 
 TEST_F(CalendarScreenLoadingTest, MergesBothProvidersByStartAndKeepsACompleteLoadForTwoMinutes)
@@ -294,6 +311,55 @@ TEST_F(CalendarScreenLoadingTest, AnAccountWhoseTokenCannotBeReadLeavesTheLoadIn
         EXPECT_FALSE(loading->isLoading());
     }
     EXPECT_TRUE(sawTheMissingToken);
+}
+
+TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsReadWhenItChanges)
+{
+    desktopStore.calendarList = {{QStringLiteral("personal"), QStringLiteral("Pessoal"), true}};
+    writeDesktopEvent(QStringLiteral("Dentista"), "2026-12-15T11:00:00Z", "2026-12-15T11:30:00Z",
+                      QStringLiteral("https://meet.example.com/dentista"));
+    desktopConnection.available = false;
+    EventKitClient desktop(desktopStore, desktopConnection, *defaults, ProcessFlags{});
+    auto loading = screen(&desktop);
+    wait(loading->show());
+    EXPECT_FALSE(loading->isConnected()) << "a desktop calendar that cannot be read is not shown";
+    EXPECT_TRUE(loading->events().isEmpty());
+
+    // Connecting it on its card loads the shown screen.
+    desktopConnection.available = true;
+    ASSERT_TRUE(desktop.requestEventsAccess());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return titles(*loading) == QStringList{"Dentista"}; },
+                                TestSupport::patienceMs));
+    EXPECT_TRUE(loading->isConnected());
+    const CalendarEventSummary& shown = loading->events().constFirst();
+    EXPECT_EQ(shown.provider, CalendarEventProvider::apple);
+    EXPECT_EQ(shown.calendarName, QStringLiteral("Pessoal"));
+    EXPECT_EQ(shown.meetLink, QStringLiteral("https://meet.example.com/dentista"));
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    // Another program writes to the desktop calendar: the shown screen has it at once, with the
+    // accounts' events it read, and the next show too, with theirs from the cache.
+    connectGoogle();
+    connectMicrosoft();
+    wait(loading->startManualLoad());
+    EXPECT_EQ(titles(*loading), QStringList({"Dentista", "m1", "g1"}));
+    const qsizetype read = server.requests().size();
+    writeDesktopEvent(QStringLiteral("Almoço"), "2026-12-15T12:10:00Z", "2026-12-15T12:50:00Z");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return titles(*loading).size() == 4; }, TestSupport::patienceMs));
+    EXPECT_EQ(titles(*loading), QStringList({"Dentista", "m1", "Almoço", "g1"}));
+    loading->hide();
+    auto again = screen(&desktop);
+    wait(again->show());
+    EXPECT_EQ(titles(*again), QStringList({"Dentista", "m1", "Almoço", "g1"}));
+    EXPECT_EQ(server.requests().size(), read) << "the accounts came from the cache";
+
+    ASSERT_TRUE(desktop.disconnect());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return titles(*again) == QStringList({"m1", "g1"});
+        },
+        TestSupport::patienceMs));
 }
 
 } // namespace screenloading
