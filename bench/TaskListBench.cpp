@@ -1,4 +1,5 @@
-// links: App TasksWidgets DesignSystemWidgets Model PlatformCore Qt6::Test
+// links: App TasksWidgets DesignSystemWidgets Integrations Model PlatformDesktop PlatformCore
+// links: Qt6::Test
 // The task list screen over 10,000 tasks, driven as a window drives it: a keystroke goes to the
 // list's search field and a chip to the window's state, which announces it to the task screens'
 // provider; each is timed until the rows on screen are painted (the search or chips applied over

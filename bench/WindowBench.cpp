@@ -1,4 +1,5 @@
-// links: AppWidgets TasksWidgets Tasks DesignSystemWidgets Model PlatformDesktop PlatformCore
+// links: AppWidgets TasksWidgets Tasks DesignSystemWidgets Integrations Model PlatformDesktop
+// links: PlatformCore
 // links: Qt6::Test
 // A real main window on a store file of 10,000 tasks, shown offscreen at 1,200 × 800 on the
 // Today list: what one keystroke in the list's search field, one filter chip and one sidebar
