@@ -68,8 +68,9 @@ public:
     std::optional<QString> runReportingInline(const Change& change, const Change& undo = {});
     // saveReportingInline for an edit the screen staged: on a failed save `undo` takes it back.
     std::optional<QString> saveReportingInline(const Change& undo);
-    // Permits and runs a change that a screen's own debounced saving saves later, through
-    // saveReportingInline (the inspector's edits): true when it ran.
+    // Permits and runs a change saved later: by a screen's own debounced saving, through
+    // saveReportingInline (the inspector's edits), or by the store's automatic save (the manual
+    // timer's start, pause and stop): true when it ran.
     bool stage(const Change& change, Guard guard = Guard::store);
 
 protected:

@@ -2,6 +2,7 @@
 #include "App/Notices/NotificationServiceNotice.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Notices/AppNotification.h"
+#include "StoreWriteGate.h"
 #include "TestStore.h"
 
 #include <QSignalSpy>
@@ -26,6 +27,7 @@ protected:
     }
 
     TestSupport::TestStore store;
+    StoreWriteGate gate{store.context()};
 };
 
 } // namespace
@@ -98,12 +100,12 @@ TEST_F(AppNotificationsTest, ClosingThePopoverMarksTheNoticesReadAndSaves)
     insertNotice(false);
     QSignalSpy saves(&store.context(), &Store::ModelContext::didSave);
 
-    EXPECT_TRUE(AppNotifications::markReadAfterViewing(stored(), store.context()).ok());
+    EXPECT_TRUE(AppNotifications::markReadAfterViewing(stored(), gate).ok());
     EXPECT_EQ(AppNotifications::unreadCount(stored()), 0);
     EXPECT_FALSE(store.context().hasChanges());
     EXPECT_EQ(saves.count(), 1);
 
-    EXPECT_TRUE(AppNotifications::markReadAfterViewing(stored(), store.context()).ok());
+    EXPECT_TRUE(AppNotifications::markReadAfterViewing(stored(), gate).ok());
     EXPECT_EQ(saves.count(), 1) << "nothing unread, nothing saved";
 }
 
@@ -117,7 +119,7 @@ TEST_F(AppNotificationsTest, AFailedSaveOnClosingUndoesOnlyTheNoticesItMarked)
     seen->setRead(true); // unchanged, and must stay read
 
     store.context().failNextSave(QStringLiteral("disk I/O error"));
-    const auto marked = AppNotifications::markReadAfterViewing({seen, unseen}, store.context());
+    const auto marked = AppNotifications::markReadAfterViewing({seen, unseen}, gate);
     ASSERT_FALSE(marked.ok());
     EXPECT_EQ(marked.error(),
               QStringLiteral("Não foi possível marcar as notificações como lidas: disk I/O error"));
@@ -136,7 +138,7 @@ TEST_F(AppNotificationsTest, ClosingThePopoverChangesNothingDuringAReset)
     insertNotice(false);
     const auto lease = LocalAccountLifecycle::beginReset();
     ASSERT_TRUE(lease);
-    const auto marked = AppNotifications::markReadAfterViewing(stored(), store.context());
+    const auto marked = AppNotifications::markReadAfterViewing(stored(), gate);
     LocalAccountLifecycle::finishReset(*lease);
     ASSERT_FALSE(marked.ok());
     EXPECT_EQ(marked.error(), QStringLiteral("A exclusão dos dados locais está em andamento. "

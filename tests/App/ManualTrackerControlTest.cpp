@@ -311,7 +311,7 @@ TEST_F(ManualTrackerControlWidgetTest, ButtonsPointAndTheClearButtonExplainsItse
 
 TEST_F(ManualTrackerControlWidgetTest, TheToolbarShowsItOnlyWhileAutomaticTrackingIsOff)
 {
-    NavigationTrackingControls controls(state);
+    NavigationTrackingControls controls(state, store.context());
     const ManualTrackerControl* control = controls.manualTimer();
     EXPECT_FALSE(control->isVisibleTo(&controls)) << "automatic tracking reads as on";
     TrackerPreferences::setAutomaticTrackingEnabled(false, defaults());
@@ -332,7 +332,7 @@ TEST_F(ManualTrackerControlWidgetTest, RendersTheToolbarWithTheTimerInEachState)
     const QString folder = QStringLiteral(ORV_RENDER_DIR);
     QDir().mkpath(folder);
 
-    MainWindowToolbar toolbar(state);
+    MainWindowToolbar toolbar(state, store.context());
     toolbar.resize(1300, 44);
     toolbar.show();
     ManualTrackerControl* control = toolbar.trackingControls()->manualTimer();

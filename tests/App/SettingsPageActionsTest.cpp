@@ -15,7 +15,7 @@ const QString documentWithARoutine =
 class SettingsPageActionsTest : public NotificationPlanningFixture {
 protected:
     SettingsPageActions actions{
-        {state, Platform::UserDefaults::standard(), center, planning.replanner(),
+        {state, store.context(), Platform::UserDefaults::standard(), center, planning.replanner(),
          store.context().clock(), [] { return nullptr; }, [] { return false; },
          [](const QString&) {}, planning.afterImport(), planning.afterSettingsReset()}};
 };

@@ -260,18 +260,18 @@ WriteGate& MainWindowState::writeGate() const
 
 void MainWindowState::toggleTracking()
 {
-    if (!m_writeGate->permit())
-        return;
+    // Without a record the button is disabled, saying why.
     const QList<AppSettings*>& settings = m_queries->appSettings();
     if (settings.isEmpty())
         return;
     AppSettings& record = *settings.first();
-    const QDateTime now = m_modelContext.clock().now();
-    if (record.trackingEnabled())
-        IssueCommands::pauseTracking(record, now);
-    else
-        IssueCommands::resumeTracking(record, now);
-    m_writeGate->save();
+    m_writeGate->run(WriteGate::saveFailedText, [&record](Store::ModelContext& store) {
+        const QDateTime now = store.clock().now();
+        if (record.trackingEnabled())
+            IssueCommands::pauseTracking(record, now);
+        else
+            IssueCommands::resumeTracking(record, now);
+    });
 }
 
 void MainWindowState::navigateFromSidebar(const TaskFilter& filter)

@@ -30,21 +30,20 @@ WriteGate& SettingsPageActions::writeGate() const
 
 Platform::Result<QByteArray, QString> SettingsPageActions::exportJSON()
 {
-    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
+    return LocalDataActions(m_environment.store, m_environment.defaults)
         .exportLocalJSON(m_environment.clock.now());
 }
 
 Platform::Result<QByteArray, QString> SettingsPageActions::exportCSV()
 {
-    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
-        .exportLocalCSV();
+    return LocalDataActions(m_environment.store, m_environment.defaults).exportLocalCSV();
 }
 
 QString SettingsPageActions::importJSON(const QString& text)
 {
     if (!writeGate().permit())
         return QString();
-    LocalDataActions actions(m_environment.state.modelContext(), m_environment.defaults);
+    LocalDataActions actions(m_environment.store, m_environment.defaults);
     actions.routinesAdded = m_environment.replanAfterImport;
     return actions.importLocalJSON(text, m_environment.clock.now());
 }
@@ -53,14 +52,14 @@ QString SettingsPageActions::importCSV(const QString& text)
 {
     if (!writeGate().permit())
         return QString();
-    return LocalDataActions(m_environment.state.modelContext(), m_environment.defaults)
+    return LocalDataActions(m_environment.store, m_environment.defaults)
         .importLocalCSV(text, m_environment.clock.now());
 }
 
 void SettingsPageActions::seedDemoData()
 {
     MainWindowState& state = m_environment.state;
-    const DemoSeedingOutcome outcome = DemoDataSeeding(state.modelContext(), [this] {
+    const DemoSeedingOutcome outcome = DemoDataSeeding(m_environment.store, [this] {
                                            return m_environment.clock.now();
                                        }).seedDemoData();
     state.batch([&] {
@@ -82,7 +81,7 @@ void SettingsPageActions::seedDemoData()
 AccountActionWindow SettingsPageActions::accountWindow() const
 {
     QPointer<MainWindowState> state(&m_environment.state);
-    return {m_environment.state.modelContext(),
+    return {m_environment.store,
             [state](const QString& message) {
                 if (state)
                     state->setInfoMessage(message);

@@ -1,8 +1,10 @@
 // The main window's side of the settings page: the first settings record and the window's write
-// gate, and the window's actions on the local data. Exports and imports answer with the line
-// the page shows; the sample data, restoring the defaults and deleting the local account report
-// in the window (its information line and the "Dados de exemplo" alert) and move its selection.
-// The notification controls schedule through the window's replanner, over the window's tasks.
+// gate, and the window's actions on the local data. Those are services over the window's store,
+// handed over here: each reads or writes every kind of record and saves or rolls back as one,
+// after the gate's refusal. Exports and imports answer with the line the page shows; the sample
+// data, restoring the defaults and deleting the local account report in the window (its information
+// line and the "Dados de exemplo" alert) and move its selection. The notification controls schedule
+// through the window's replanner, over the window's tasks.
 #pragma once
 
 #include "App/LocalAccount/AccountActionWindow.h"
@@ -18,11 +20,16 @@ class Clock;
 class UserDefaults;
 class UserNotificationCenter;
 } // namespace Platform
+namespace Store {
+class ModelContext;
+}
 
 class SettingsPageActions final : public SettingsPageHost {
 public:
     struct Environment {
         MainWindowState& state;
+        // The store the window's state reads.
+        Store::ModelContext& store;
         Platform::UserDefaults& defaults;
         Platform::UserNotificationCenter& notificationCenter;
         // The window's replanning of its local notifications, which the notification controls

@@ -29,12 +29,14 @@ std::optional<QString> ToolbarPopoverActions::createTag(const TagEditorDraft& dr
         IssueCommands::makeTag(draft.name, draft.colorName, existing);
     if (!made)
         return TagToolbarTexts::refusalOf(draft.name);
-    Store::ModelContext& context = m_state.modelContext();
-    TagDefinition* tag = context.insert(std::move(made));
-    if (!m_state.writeGate().save()) {
+    TagDefinition* tag = nullptr;
+    const std::optional<QString> failure = m_state.writeGate().runReportingInline(
+        [&](Store::ModelContext& store) { tag = store.insert(std::move(made)); },
         // Not saved: the tag leaves the context so the popover does not list it.
-        // The gate has reported the failure once; the popover adds no message of its own.
-        context.remove(tag);
+        [&](Store::ModelContext& store) { store.remove(tag); });
+    if (failure) {
+        // Reported once, by the window; the popover adds no message of its own.
+        m_state.writeGate().reportFailure(WriteGate::saveFailedText + *failure);
         return QString();
     }
     return std::nullopt;
@@ -72,7 +74,7 @@ void ToolbarPopoverActions::markNotificationsReadAfterDismissal()
     if (!m_state.writeGate().permit() || m_state.unreadNotificationCount() == 0)
         return;
     const auto marked = AppNotifications::markReadAfterViewing(m_state.queries().appNotifications(),
-                                                               m_state.modelContext());
+                                                               m_state.writeGate());
     if (!marked)
         m_state.setSaveErrorMessage(marked.error());
 }

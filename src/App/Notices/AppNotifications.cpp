@@ -1,7 +1,8 @@
 #include "App/Notices/AppNotifications.h"
 
-#include "Model/Notices/AppNotification.h"
+#include "Commands/WriteGate.h"
 #include "Model/Account/LocalAccountLifecycle.h"
+#include "Model/Notices/AppNotification.h"
 #include "Platform/Store/ModelContext.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void markAllRead(const QList<AppNotification*>& notifications)
 }
 
 Platform::Result<void, QString> markReadAfterViewing(const QList<AppNotification*>& notifications,
-                                                     Store::ModelContext& context)
+                                                     WriteGate& gate)
 {
     QList<AppNotification*> unread;
     std::copy_if(notifications.begin(), notifications.end(), std::back_inserter(unread),
@@ -47,14 +48,16 @@ Platform::Result<void, QString> markReadAfterViewing(const QList<AppNotification
         return {};
     if (LocalAccountLifecycle::isResetting())
         return Platform::failure(LocalAccountLifecycle::resetInProgressMessage);
-    markAllRead(unread);
-    const auto saved = context.save();
-    if (saved)
-        return {};
     // Only our own change is undone: a rollback would drop every other screen's pending edits.
-    for (AppNotification* notice : unread)
-        notice->setRead(false);
-    return Platform::failure(markReadFailedPrefix + saved.error().description());
+    const std::optional<QString> failure =
+        gate.runReportingInline([&](Store::ModelContext&) { markAllRead(unread); },
+                                [&](Store::ModelContext&) {
+                                    for (AppNotification* notice : unread)
+                                        notice->setRead(false);
+                                });
+    if (!failure)
+        return {};
+    return Platform::failure(markReadFailedPrefix + *failure);
 }
 
 } // namespace AppNotifications

@@ -10,6 +10,7 @@
 #include <QString>
 
 class AppNotification;
+class WriteGate;
 namespace Store {
 class ModelContext;
 }
@@ -31,10 +32,10 @@ int unreadCount(const QList<AppNotification*>& notifications);
 void markAllRead(const QList<AppNotification*>& notifications);
 
 // What the main window does when the notices popover closes: when some listed notice is
-// unread, marks them all read and saves. A failed save sets those it marked back to unread
-// (leaving the context's other pending changes alone) and returns its message; during a local
-// data reset nothing changes and the reset message is returned.
+// unread, marks them all read and saves through the window's gate. A failed save sets those it
+// marked back to unread (leaving the context's other pending changes alone) and returns its
+// message; during a local data reset nothing changes and the reset message is returned.
 Platform::Result<void, QString> markReadAfterViewing(const QList<AppNotification*>& notifications,
-                                                     Store::ModelContext& context);
+                                                     WriteGate& gate);
 
 } // namespace AppNotifications

@@ -170,7 +170,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     bar->toggleViewAction()->setVisible(false);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->layout()->setContentsMargins(0, 0, 0, 0);
-    m_toolbar = new MainWindowToolbar(*m_state, bar);
+    m_toolbar = new MainWindowToolbar(*m_state, m_services.modelContext, bar);
     m_toolbar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_globalSearch = new GlobalSearchField(
         *m_toolbar->searchField(),
@@ -178,7 +178,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
             const WorkspaceQueries& queries = m_state->queries();
             return GlobalSearchIndex::make(queries.projects(), queries.tasks(),
                                            TaskCalendar::current(),
-                                           m_state->modelContext().clock().now());
+                                           m_state->screenContext().clock().now());
         },
         [this](const GlobalSearchItem& item) { m_searchOpener->open(item); }, *this);
     connect(&m_state->queries(), &WorkspaceQueries::changed, m_globalSearch,
@@ -418,9 +418,9 @@ void MainWindow::addSettingsScreen()
         qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission);
     QPointer<MainWindow> window(this);
     m_settingsActions = std::make_unique<SettingsPageActions>(SettingsPageActions::Environment{
-        *m_state, Platform::UserDefaults::standard(), m_services.notificationCenter,
-        m_notificationPlanning->replanner(), m_state->modelContext().clock(),
-        [&runtime] { return runtime.tracker(); },
+        *m_state, m_services.modelContext, Platform::UserDefaults::standard(),
+        m_services.notificationCenter, m_notificationPlanning->replanner(),
+        m_state->screenContext().clock(), [&runtime] { return runtime.tracker(); },
         [coordinator = QPointer(coordinator)] {
             return coordinator && !coordinator->openCreationDraftIDsByPresenter().isEmpty();
         },
@@ -437,7 +437,7 @@ void MainWindow::addSettingsScreen()
         m_notificationPlanning->afterImport(), m_notificationPlanning->afterSettingsReset()});
     m_settingsScreens = m_screens.add(std::make_unique<SettingsScreenProvider>(
         *m_settingsActions, AppUpdateService::shared(), Platform::UserDefaults::standard(),
-        m_state->modelContext().clock(), m_services.localDataFiles));
+        m_state->screenContext().clock(), m_services.localDataFiles));
     LocalAISettingsSections::addTo(m_settingsScreens->sections(),
                                    Assistant::VelmoSkillControl::shared(),
                                    m_services.languageModel);
@@ -590,7 +590,7 @@ void MainWindow::presentCommandPalette()
     layout->setContentsMargins(0, 0, 0, 0);
     auto* view =
         new CommandPaletteView(m_state->queries().projects(), *m_paletteHost,
-                               m_state->modelContext().clock().now(), TaskCalendar::current());
+                               m_state->screenContext().clock().now(), TaskCalendar::current());
     layout->addWidget(view);
     connect(view, &CommandPaletteView::dismissRequested, m_paletteSheet, &QDialog::close);
     // Gone, not only hidden: a capture it asked for opens over the window, not over the sheet.

@@ -79,7 +79,8 @@ const QString comingSoon = QStringLiteral("Em breve disponível");
 
 } // namespace
 
-MainWindowToolbar::MainWindowToolbar(MainWindowState& state, QWidget* parent)
+MainWindowToolbar::MainWindowToolbar(MainWindowState& state, Store::ModelContext& store,
+                                     QWidget* parent)
     : QWidget(parent), m_state(state)
 {
     setAttribute(Qt::WA_StyledBackground, false);
@@ -94,7 +95,7 @@ MainWindowToolbar::MainWindowToolbar(MainWindowState& state, QWidget* parent)
     m_brandGroup = new QWidget(this);
     auto* brand = new QHBoxLayout(m_brandGroup);
     brand->setContentsMargins(0, 0, 0, 0);
-    m_tracking = new NavigationTrackingControls(state, m_brandGroup);
+    m_tracking = new NavigationTrackingControls(state, store, m_brandGroup);
     brand->addWidget(m_tracking);
     brand->addWidget(
         new DesignSystem::BrandImageView(DesignSystem::BrandImage::watermark, 26, m_brandGroup));

@@ -11,6 +11,9 @@
 class MainWindowState;
 class NavigationTrackingControls;
 class QLabel;
+namespace Store {
+class ModelContext;
+}
 namespace DesignSystem {
 class AppIconButton;
 class AppSearchField;
@@ -20,7 +23,9 @@ class StyledButton;
 class MainWindowToolbar : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindowToolbar(MainWindowState& state, QWidget* parent = nullptr);
+    // `store` is what the tracking controls' label of today's time reads, as the tray's does.
+    MainWindowToolbar(MainWindowState& state, Store::ModelContext& store,
+                      QWidget* parent = nullptr);
 
     DesignSystem::AppIconButton* sidebarToggle() const { return m_sidebarToggle; }
     NavigationTrackingControls* trackingControls() const { return m_tracking; }

@@ -241,38 +241,42 @@ QList<ActiveTaskSession*> ManualTrackerControl::currentSessions()
 
 void ManualTrackerControl::pause()
 {
-    if (!m_state.writeGate().permit())
-        return;
-    const QList<ActiveTaskSession*> sessions = currentSessions();
-    if (sessions.isEmpty())
-        return;
-    ManualTimerController::pause(*sessions.first(), m_state.modelContext(), trackingEnabled(),
-                                 m_defaults);
-    written();
+    bool timed = false;
+    m_state.writeGate().stage([&](Store::ModelContext& store) {
+        const QList<ActiveTaskSession*> sessions = currentSessions();
+        timed = !sessions.isEmpty();
+        if (timed)
+            ManualTimerController::pause(*sessions.first(), store, trackingEnabled(), m_defaults);
+    });
+    if (timed)
+        written();
 }
 
 void ManualTrackerControl::stop()
 {
-    if (!m_state.writeGate().permit())
-        return;
-    const QList<ActiveTaskSession*> sessions = currentSessions();
-    if (sessions.isEmpty())
-        return;
-    ManualTimerController::stop(*sessions.first(), m_state.modelContext(), trackingEnabled(),
-                                m_state.screenContext().clock().now(), m_defaults);
-    written();
+    bool timed = false;
+    m_state.writeGate().stage([&](Store::ModelContext& store) {
+        const QList<ActiveTaskSession*> sessions = currentSessions();
+        timed = !sessions.isEmpty();
+        if (timed)
+            ManualTimerController::stop(*sessions.first(), store, trackingEnabled(),
+                                        store.clock().now(), m_defaults);
+    });
+    if (timed)
+        written();
 }
 
 // Only a task still offered: a menu may have been built before the latest change.
 void ManualTrackerControl::start(IssueTask* task)
 {
-    if (!task || (!m_shown.todayTasks.contains(task) && m_shown.pausedTask != task) ||
-        !m_state.writeGate().permit())
+    if (!task || (!m_shown.todayTasks.contains(task) && m_shown.pausedTask != task))
         return;
-    ManualTimerController::start(*task, currentSessions(), m_state.modelContext(),
-                                 trackingEnabled(), m_state.screenContext().clock().now(),
-                                 m_defaults);
-    written();
+    const bool staged = m_state.writeGate().stage([&](Store::ModelContext& store) {
+        ManualTimerController::start(*task, currentSessions(), store, trackingEnabled(),
+                                     store.clock().now(), m_defaults);
+    });
+    if (staged)
+        written();
 }
 
 void ManualTrackerControl::clearPausedTask()

@@ -16,8 +16,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state, QWidget* parent)
-    : QWidget(parent), m_state(state), m_today(new MenuBarLabel(state.modelContext(), this)),
+NavigationTrackingControls::NavigationTrackingControls(MainWindowState& state,
+                                                       Store::ModelContext& store, QWidget* parent)
+    : QWidget(parent), m_state(state), m_today(new MenuBarLabel(store, this)),
       m_button(new DesignSystem::StyledButton(DesignSystem::ButtonStyle::brandPill, this)),
       m_time(new QLabel(this)), m_indicator(new DesignSystem::RecordingStatusIndicator(this)),
       m_manualTimer(new ManualTrackerControl(state, Platform::UserDefaults::standard(), this))

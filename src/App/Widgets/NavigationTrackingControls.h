@@ -9,6 +9,9 @@ class MainWindowState;
 class ManualTrackerControl;
 class MenuBarLabel;
 class QLabel;
+namespace Store {
+class ModelContext;
+}
 namespace DesignSystem {
 class RecordingStatusIndicator;
 class StyledButton;
@@ -17,7 +20,9 @@ class StyledButton;
 class NavigationTrackingControls : public QWidget {
     Q_OBJECT
 public:
-    explicit NavigationTrackingControls(MainWindowState& state, QWidget* parent = nullptr);
+    // Today's time is the tray's label over `store`, which it reads, not writes.
+    NavigationTrackingControls(MainWindowState& state, Store::ModelContext& store,
+                               QWidget* parent = nullptr);
 
     DesignSystem::StyledButton* trackingButton() const { return m_button; }
     QLabel* trackedTime() const { return m_time; }
