@@ -1,112 +1,56 @@
 #include "Screens/DetailSelection.h"
 
 #include "Platform/Store/PersistentModel.h"
+#include "Screens/WorkspaceDetailKinds.h"
 
-namespace {
+#include <algorithm>
 
-using K = DetailContent;
-
-constexpr unsigned bit(K kind)
+DetailSelection::Item DetailSelection::app(const QString& identity)
 {
-    return 1u << unsigned(kind);
+    return identified(WorkspaceDetailKinds::activityApp, identity);
 }
-
-// The kinds a new selection of `kind` clears, as bits.
-unsigned excludedBy(K kind)
-{
-    const unsigned creations = bit(K::projectCreation) | bit(K::tagCreation);
-    // A calendar event, an inbox summary and an inbox message each stand alone.
-    const unsigned alone = bit(K::calendarEvent) | bit(K::inboxSummary) | bit(K::inboxMessage);
-    const unsigned allButAlone = bit(K::task) | bit(K::project) | bit(K::tag) |
-                                 bit(K::activitySegment) | bit(K::activityApp) | bit(K::rule) |
-                                 creations;
-    switch (kind) {
-    case K::task:
-    case K::project:
-        return bit(K::tag) | bit(K::activityApp) | bit(K::rule) | creations | alone;
-    case K::tag:
-        return bit(K::task) | bit(K::project) | bit(K::activitySegment) | bit(K::activityApp) |
-               bit(K::rule) | creations | alone;
-    case K::activitySegment:
-        return bit(K::activityApp) | bit(K::rule) | alone;
-    case K::activityApp:
-        return bit(K::task) | bit(K::project) | bit(K::tag) | bit(K::activitySegment) |
-               bit(K::rule) | creations | alone;
-    case K::rule:
-        return bit(K::task) | bit(K::project) | bit(K::activitySegment) | bit(K::activityApp) |
-               alone;
-    case K::calendarEvent:
-    case K::inboxSummary:
-    case K::inboxMessage:
-        return (allButAlone | alone) & ~bit(kind);
-    case K::projectCreation:
-    case K::tagCreation:
-    case K::none:
-        break;
-    }
-    return 0;
-}
-
-} // namespace
 
 bool DetailSelection::select(const Item& item)
 {
-    if (item.kind == K::none)
+    if (item.kind.isNone())
         return false;
-    std::optional<Item>& slot = m_items[int(item.kind)];
-    if (slot == item)
+    if (const Item* present = this->item(item.kind); present && *present == item)
         return false;
-    slot = item;
-    const unsigned excluded = excludedBy(item.kind);
-    for (int kind = 0; kind < kindCount; ++kind)
-        if (excluded & bit(K(kind)))
-            m_items[kind].reset();
+    m_items.removeIf(
+        [&](const Item& other) { return other.kind == item.kind || item.kind.clears(other.kind); });
+    const auto place = std::ranges::find_if(
+        m_items, [&](const Item& other) { return item.kind.showsBefore(other.kind); });
+    m_items.insert(place, item);
     return true;
 }
 
-bool DetailSelection::clear(DetailContent kind)
+bool DetailSelection::clear(const DetailKind& kind)
 {
-    if (kind == K::none || !m_items[int(kind)])
-        return false;
-    m_items[int(kind)].reset();
-    return true;
+    return m_items.removeIf([&](const Item& item) { return item.kind == kind; }) > 0;
 }
 
 bool DetailSelection::clearAll()
 {
     if (isEmpty())
         return false;
-    m_items.fill(std::nullopt);
+    m_items.clear();
     return true;
 }
 
 bool DetailSelection::dropDeletedRecords()
 {
-    bool dropped = false;
-    for (std::optional<Item>& slot : m_items) {
-        if (slot && slot->record && slot->record->isDeleted()) {
-            slot.reset();
-            dropped = true;
-        }
-    }
-    return dropped;
+    return m_items.removeIf(
+               [](const Item& item) { return item.record && item.record->isDeleted(); }) > 0;
 }
 
-bool DetailSelection::isEmpty() const
+const DetailSelection::Item* DetailSelection::item(const DetailKind& kind) const
 {
-    return shown() == K::none;
+    const auto found =
+        std::ranges::find_if(m_items, [&](const Item& item) { return item.kind == kind; });
+    return found == m_items.end() ? nullptr : &*found;
 }
 
-const DetailSelection::Item* DetailSelection::item(DetailContent kind) const
+DetailKind DetailSelection::shown() const
 {
-    const std::optional<Item>& slot = m_items[int(kind)];
-    return slot ? &*slot : nullptr;
-}
-
-DetailContent DetailSelection::shown() const
-{
-    for (int kind = int(K::task); kind < kindCount; ++kind)
-        if (m_items[kind])
-            return K(kind);
-    return K::none;
+    return m_items.isEmpty() ? DetailKind() : m_items.front().kind;
 }

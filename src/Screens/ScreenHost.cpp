@@ -5,10 +5,13 @@
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Screens/WorkspaceDetailKinds.h"
 
 namespace {
 
-template <class T> T* recordOf(const DetailSelection& selection, DetailContent kind)
+namespace Kinds = WorkspaceDetailKinds;
+
+template <class T> T* recordOf(const DetailSelection& selection, const DetailKind& kind)
 {
     return static_cast<T*>(selection.record(kind));
 }
@@ -17,32 +20,32 @@ template <class T> T* recordOf(const DetailSelection& selection, DetailContent k
 
 IssueTask* ScreenHost::selectedTask() const
 {
-    return recordOf<IssueTask>(detailSelection(), DetailContent::task);
+    return recordOf<IssueTask>(detailSelection(), Kinds::task);
 }
 Project* ScreenHost::selectedProject() const
 {
-    return recordOf<Project>(detailSelection(), DetailContent::project);
+    return recordOf<Project>(detailSelection(), Kinds::project);
 }
 TagDefinition* ScreenHost::selectedTag() const
 {
-    return recordOf<TagDefinition>(detailSelection(), DetailContent::tag);
+    return recordOf<TagDefinition>(detailSelection(), Kinds::tag);
 }
 ActivitySegment* ScreenHost::selectedActivitySegment() const
 {
-    return recordOf<ActivitySegment>(detailSelection(), DetailContent::activitySegment);
+    return recordOf<ActivitySegment>(detailSelection(), Kinds::activitySegment);
 }
 AttributionRule* ScreenHost::selectedRule() const
 {
-    return recordOf<AttributionRule>(detailSelection(), DetailContent::rule);
+    return recordOf<AttributionRule>(detailSelection(), Kinds::rule);
 }
 
 std::optional<QString> ScreenHost::selectedActivityAppIdentity() const
 {
-    const DetailSelection::Item* app = detailSelection().item(DetailContent::activityApp);
+    const DetailSelection::Item* app = detailSelection().item(Kinds::activityApp);
     return app ? std::optional(app->identity) : std::nullopt;
 }
 
-void ScreenHost::selectRecord(DetailContent kind, Store::PersistentModel* record)
+void ScreenHost::selectRecord(const DetailKind& kind, Store::PersistentModel* record)
 {
     if (record)
         selectDetail(DetailSelection::of(kind, record));
@@ -52,23 +55,23 @@ void ScreenHost::selectRecord(DetailContent kind, Store::PersistentModel* record
 
 void ScreenHost::setSelectedTask(IssueTask* task)
 {
-    selectRecord(DetailContent::task, task);
+    selectRecord(Kinds::task, task);
 }
 void ScreenHost::setSelectedProject(Project* project)
 {
-    selectRecord(DetailContent::project, project);
+    selectRecord(Kinds::project, project);
 }
 void ScreenHost::setSelectedTag(TagDefinition* tag)
 {
-    selectRecord(DetailContent::tag, tag);
+    selectRecord(Kinds::tag, tag);
 }
 void ScreenHost::setSelectedActivitySegment(ActivitySegment* segment)
 {
-    selectRecord(DetailContent::activitySegment, segment);
+    selectRecord(Kinds::activitySegment, segment);
 }
 void ScreenHost::setSelectedRule(AttributionRule* rule)
 {
-    selectRecord(DetailContent::rule, rule);
+    selectRecord(Kinds::rule, rule);
 }
 
 void ScreenHost::setSelectedActivityAppIdentity(const std::optional<QString>& identity)
@@ -76,20 +79,29 @@ void ScreenHost::setSelectedActivityAppIdentity(const std::optional<QString>& id
     if (identity)
         selectDetail(DetailSelection::app(*identity));
     else
-        clearDetail(DetailContent::activityApp);
+        clearDetail(Kinds::activityApp);
+}
+
+bool ScreenHost::isCreatingProject() const
+{
+    return detailSelection().contains(Kinds::projectCreation);
+}
+bool ScreenHost::isCreatingTag() const
+{
+    return detailSelection().contains(Kinds::tagCreation);
 }
 
 void ScreenHost::setCreatingProject(bool creating)
 {
     if (creating)
-        selectDetail(DetailSelection::creation(DetailContent::projectCreation));
+        selectDetail(DetailSelection::creation(Kinds::projectCreation));
     else
-        clearDetail(DetailContent::projectCreation);
+        clearDetail(Kinds::projectCreation);
 }
 void ScreenHost::setCreatingTag(bool creating)
 {
     if (creating)
-        selectDetail(DetailSelection::creation(DetailContent::tagCreation));
+        selectDetail(DetailSelection::creation(Kinds::tagCreation));
     else
-        clearDetail(DetailContent::tagCreation);
+        clearDetail(Kinds::tagCreation);
 }

@@ -44,7 +44,7 @@ public:
 
     virtual const DetailSelection& detailSelection() const = 0;
     virtual void selectDetail(const DetailSelection::Item& item) = 0;
-    virtual void clearDetail(DetailContent kind) = 0;
+    virtual void clearDetail(const DetailKind& kind) = 0;
     virtual void clearDetailSelection() = 0;
 
     virtual const QString& taskSearchText() const = 0;
@@ -71,13 +71,11 @@ public:
     ActivitySegment* selectedActivitySegment() const;
     std::optional<QString> selectedActivityAppIdentity() const;
     AttributionRule* selectedRule() const;
-    bool isCreatingProject() const
-    {
-        return detailSelection().contains(DetailContent::projectCreation);
-    }
-    bool isCreatingTag() const { return detailSelection().contains(DetailContent::tagCreation); }
+    bool isCreatingProject() const;
+    bool isCreatingTag() const;
     bool hasDetailSelection() const { return !detailSelection().isEmpty(); }
-    DetailContent detailContent() const { return detailSelection().shown(); }
+    // The kind the detail column shows; none when nothing is selected.
+    DetailKind detailContent() const { return detailSelection().shown(); }
     void setSelectedTask(IssueTask* task);
     void setSelectedProject(Project* project);
     void setSelectedTag(TagDefinition* tag);
@@ -92,5 +90,5 @@ signals:
     void searchChanged();
 
 private:
-    void selectRecord(DetailContent kind, Store::PersistentModel* record);
+    void selectRecord(const DetailKind& kind, Store::PersistentModel* record);
 };

@@ -3,6 +3,7 @@
 #include "Calendar/Widgets/CalendarEventDetailProvider.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "Assistant/VelmoSkillControl.h"
+#include "Calendar/Screen/CalendarDetailKinds.h"
 #include "Calendar/Widgets/CalendarEventDetailView.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "FakeMeetingSubmission.h"
@@ -66,17 +67,17 @@ protected:
 
 TEST_F(CalendarEventDetailProviderTest, SelectedEventShowsItsPaneAndItsReviewMakesTheTask)
 {
-    EXPECT_EQ(provider.detail(DetailContent::calendarEvent), nullptr);
+    EXPECT_EQ(provider.detail(CalendarDetailKinds::event), nullptr);
     provider.showEvent(event(QStringLiteral("google:a")));
-    EXPECT_EQ(state.detailContent(), DetailContent::calendarEvent);
-    QWidget* first = provider.detail(DetailContent::calendarEvent);
+    EXPECT_EQ(state.detailContent(), CalendarDetailKinds::event);
+    QWidget* first = provider.detail(CalendarDetailKinds::event);
     ASSERT_TRUE(first);
-    EXPECT_EQ(provider.detail(DetailContent::calendarEvent), first) << "kept while the same";
+    EXPECT_EQ(provider.detail(CalendarDetailKinds::event), first) << "kept while the same";
 
     provider.showEvent(event(QStringLiteral("google:b")));
-    QWidget* second = provider.detail(DetailContent::calendarEvent);
+    QWidget* second = provider.detail(CalendarDetailKinds::event);
     ASSERT_TRUE(second);
-    EXPECT_EQ(state.detailSelection().item(DetailContent::calendarEvent)->identity,
+    EXPECT_EQ(state.detailSelection().item(CalendarDetailKinds::event)->identity,
               QStringLiteral("google:b"));
 
     provider.pane()->createTaskButton()->click();
@@ -90,7 +91,7 @@ TEST_F(CalendarEventDetailProviderTest, SelectedEventShowsItsPaneAndItsReviewMak
     EXPECT_FALSE(sheet->isVisible());
 
     provider.showEvent(std::nullopt);
-    EXPECT_FALSE(state.detailSelection().contains(DetailContent::calendarEvent));
+    EXPECT_FALSE(state.detailSelection().contains(CalendarDetailKinds::event));
     EXPECT_EQ(provider.pane(), nullptr);
 }
 

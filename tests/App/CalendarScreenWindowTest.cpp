@@ -8,6 +8,7 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
 #include "Calendar/Screen/CalendarCardContent.h"
+#include "Calendar/Screen/CalendarDetailKinds.h"
 #include "Calendar/Screen/CalendarPageModel.h"
 #include "Calendar/Widgets/CalendarBanner.h"
 #include "Calendar/Widgets/CalendarEventCardPopovers.h"
@@ -195,7 +196,7 @@ TEST_F(CalendarScreenWindowTest, CardsReachScreenReadersAndActLikeAClick)
     QCoreApplication::processEvents();
     ASSERT_TRUE(page.selectedEvent().has_value());
     EXPECT_EQ(page.selectedEvent()->title, grid->child(eventCard)->text(QAccessible::Name));
-    EXPECT_TRUE(window->state().detailSelection().contains(DetailContent::calendarEvent));
+    EXPECT_TRUE(window->state().detailSelection().contains(CalendarDetailKinds::event));
     EXPECT_NE(window->calendarScreens()->eventDetail()->pane(), nullptr)
         << "the detail column shows the event";
     EXPECT_TRUE(grid->child(eventCard)->state().selected);

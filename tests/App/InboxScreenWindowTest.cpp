@@ -5,6 +5,7 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "Assistant/VelmoSkillControl.h"
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "Inbox/InboxDetailKinds.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
 #include "Inbox/Widgets/InboxBriefingSheet.h"
@@ -100,25 +101,25 @@ TEST_F(InboxScreenWindowTest, TheChosenRowIsTheWindowsDetailUntilItIsArchived)
     ASSERT_NE(view, nullptr);
 
     view->list()->setCurrentIndex(view->rows()->index(0));
-    const DetailSelection::Item* item = state.detailSelection().item(DetailContent::inboxMessage);
+    const DetailSelection::Item* item = state.detailSelection().item(InboxDetailKinds::message);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->identity, QStringLiteral("google:ana@example.com:m1"));
-    std::unique_ptr<QWidget> detail(provider.detail(DetailContent::inboxMessage));
+    std::unique_ptr<QWidget> detail(provider.detail(InboxDetailKinds::message));
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(provider.detail(DetailContent::inboxMessage), detail.get())
+    EXPECT_EQ(provider.detail(InboxDetailKinds::message), detail.get())
         << "the same message keeps its view";
     detail.release(); // the provider owns it until it drops it
 
     // Handed the list's own element, which the removal takes out.
     provider.model()->archive(provider.model()->messages().front());
-    EXPECT_FALSE(state.detailSelection().contains(DetailContent::inboxMessage));
+    EXPECT_FALSE(state.detailSelection().contains(InboxDetailKinds::message));
     provider.dropDetail();
     EXPECT_EQ(provider.detailView(), nullptr);
     EXPECT_EQ(view->rows()->rowCount(), 1);
 
     // Another kind of selection clears the message's.
     view->list()->setCurrentIndex(view->rows()->index(0));
-    ASSERT_TRUE(state.detailSelection().contains(DetailContent::inboxMessage));
+    ASSERT_TRUE(state.detailSelection().contains(InboxDetailKinds::message));
     state.clearDetailSelection();
     provider.dropDetail();
     EXPECT_FALSE(provider.model()->selectedMessage());
@@ -132,35 +133,35 @@ TEST_F(InboxScreenWindowTest, AnOpenSummaryIsTheWindowsDetailUntilAMessageIsChos
     ASSERT_NE(view, nullptr);
 
     provider.model()->openSummary(InboxSummaryKind::actions);
-    EXPECT_EQ(state.detailSelection().shown(), DetailContent::inboxSummary);
-    QWidget* summary = provider.detail(DetailContent::inboxSummary);
+    EXPECT_EQ(state.detailSelection().shown(), InboxDetailKinds::summary);
+    QWidget* summary = provider.detail(InboxDetailKinds::summary);
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary, provider.summaryView());
     EXPECT_EQ(provider.summaryView()->model().selection().kind, InboxSummaryKind::actions);
     // The column asks again on every change of the window (a resize, a toast).
     const QWidget* content = provider.summaryView()->scrollArea()->widget();
-    EXPECT_EQ(provider.detail(DetailContent::inboxSummary), summary);
+    EXPECT_EQ(provider.detail(InboxDetailKinds::summary), summary);
     EXPECT_EQ(provider.summaryView()->scrollArea()->widget(), content)
         << "asked again, the same summary is not rebuilt";
     provider.model()->refreshSelectedSummary();
-    EXPECT_EQ(provider.detail(DetailContent::inboxSummary), summary) << "the same kind, updated";
+    EXPECT_EQ(provider.detail(InboxDetailKinds::summary), summary) << "the same kind, updated";
 
     provider.model()->openSummary(InboxSummaryKind::newsletters);
-    EXPECT_EQ(state.detailSelection().item(DetailContent::inboxSummary)->identity,
+    EXPECT_EQ(state.detailSelection().item(InboxDetailKinds::summary)->identity,
               InboxSummaryKinds::rawValue(InboxSummaryKind::newsletters));
-    ASSERT_NE(provider.detail(DetailContent::inboxSummary), nullptr);
+    ASSERT_NE(provider.detail(InboxDetailKinds::summary), nullptr);
     EXPECT_EQ(provider.summaryView()->model().selection().kind, InboxSummaryKind::newsletters);
 
     view->list()->setCurrentIndex(view->rows()->index(0));
-    EXPECT_EQ(state.detailSelection().shown(), DetailContent::inboxMessage);
-    EXPECT_FALSE(state.detailSelection().contains(DetailContent::inboxSummary));
-    EXPECT_NE(provider.detail(DetailContent::inboxMessage), nullptr);
+    EXPECT_EQ(state.detailSelection().shown(), InboxDetailKinds::message);
+    EXPECT_FALSE(state.detailSelection().contains(InboxDetailKinds::summary));
+    EXPECT_NE(provider.detail(InboxDetailKinds::message), nullptr);
     EXPECT_EQ(provider.summaryView(), nullptr);
     EXPECT_FALSE(provider.model()->selectedSummary());
 
     // Another kind of selection closes the summary, and the board's card with it.
     provider.model()->openSummary(InboxSummaryKind::actions);
-    ASSERT_NE(provider.detail(DetailContent::inboxSummary), nullptr);
+    ASSERT_NE(provider.detail(InboxDetailKinds::summary), nullptr);
     state.clearDetailSelection();
     provider.dropDetail();
     EXPECT_EQ(provider.summaryView(), nullptr);

@@ -7,6 +7,7 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Screens/WorkspaceDetailKinds.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
@@ -55,11 +56,11 @@ TEST_F(MainWindowStateTest, SelectingOneKindOfItemClearsTheKindsItExcludes)
     EXPECT_EQ(state.selectedActivitySegment(), segment) << "and the activity segment";
     EXPECT_EQ(state.selectedTag(), nullptr);
     EXPECT_FALSE(state.isCreatingTag());
-    EXPECT_EQ(state.detailContent(), DetailContent::task);
+    EXPECT_EQ(state.detailContent(), WorkspaceDetailKinds::task);
 
     state.setSelectedTask(nullptr);
     EXPECT_EQ(state.selectedProject(), project) << "clearing the task changes nothing else";
-    EXPECT_EQ(state.detailContent(), DetailContent::project);
+    EXPECT_EQ(state.detailContent(), WorkspaceDetailKinds::project);
 
     state.setSelectedActivityAppIdentity(QStringLiteral("org.gnome.Nautilus"));
     EXPECT_EQ(state.selectedProject(), nullptr);
@@ -68,7 +69,7 @@ TEST_F(MainWindowStateTest, SelectingOneKindOfItemClearsTheKindsItExcludes)
     state.setSelectedActivitySegment(segment);
     EXPECT_EQ(state.selectedActivityAppIdentity(), std::nullopt);
     state.setSelectedActivityAppIdentity(QStringLiteral("firefox"));
-    EXPECT_EQ(state.detailContent(), DetailContent::activityApp);
+    EXPECT_EQ(state.detailContent(), WorkspaceDetailKinds::activityApp);
 
     state.clearDetailSelection();
     EXPECT_FALSE(state.hasDetailSelection());

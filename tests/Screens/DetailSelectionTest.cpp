@@ -1,50 +1,54 @@
 #include "Screens/DetailSelection.h"
+#include "Calendar/Screen/CalendarDetailKinds.h"
+#include "Inbox/InboxDetailKinds.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
+#include "Screens/WorkspaceDetailKinds.h"
 #include "TestStore.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using K = DetailContent;
+namespace W = WorkspaceDetailKinds;
+using K = DetailKind;
 
-const QList<K> everyKind = {K::task,          K::project,      K::tag,
-                            K::projectCreation, K::tagCreation,  K::activityApp,
-                            K::activitySegment, K::rule,         K::calendarEvent,
-                            K::inboxSummary,    K::inboxMessage};
+const K calendarEvent = CalendarDetailKinds::event;
+const K inboxSummary = InboxDetailKinds::summary;
+const K inboxMessage = InboxDetailKinds::message;
+const QList<K> everyKind = {
+    W::task,        W::project,         W::tag,  W::projectCreation, W::tagCreation,
+    W::activityApp, W::activitySegment, W::rule, calendarEvent,      inboxSummary,
+    inboxMessage};
+
+std::string name(const K& kind)
+{
+    return std::string(kind.id());
+}
 
 class DetailSelectionTest : public ::testing::Test {
 protected:
-    DetailSelection::Item itemOf(K kind)
+    DetailSelection::Item itemOf(const K& kind)
     {
-        switch (kind) {
-        case K::task:
-            return DetailSelection::of(kind, task);
-        case K::project:
-            return DetailSelection::of(kind, project);
-        case K::tag:
-            return DetailSelection::of(kind, tag);
-        case K::activitySegment:
-            return DetailSelection::of(kind, segment);
-        case K::rule:
-            return DetailSelection::of(kind, rule);
-        case K::activityApp:
-            return DetailSelection::app(QStringLiteral("org.mozilla.firefox"));
-        case K::calendarEvent:
-            return DetailSelection::calendarEvent(QStringLiteral("google:e1"));
-        case K::inboxSummary:
-            return DetailSelection::inboxSummary(QStringLiteral("actions"));
-        case K::inboxMessage:
-            return DetailSelection::inboxMessage(QStringLiteral("google:ana@x.com:m1"));
-        case K::projectCreation:
-        case K::tagCreation:
-        case K::none:
-            break;
-        }
+        const QList<std::pair<K, DetailSelection::Item>> items = {
+            {W::task, DetailSelection::of(W::task, task)},
+            {W::project, DetailSelection::of(W::project, project)},
+            {W::tag, DetailSelection::of(W::tag, tag)},
+            {W::activitySegment, DetailSelection::of(W::activitySegment, segment)},
+            {W::rule, DetailSelection::of(W::rule, rule)},
+            {W::activityApp, DetailSelection::app(QStringLiteral("org.mozilla.firefox"))},
+            {calendarEvent,
+             DetailSelection::identified(calendarEvent, QStringLiteral("google:e1"))},
+            {inboxSummary, DetailSelection::identified(inboxSummary, QStringLiteral("actions"))},
+            {inboxMessage,
+             DetailSelection::identified(inboxMessage, QStringLiteral("google:ana@x.com:m1"))},
+        };
+        for (const auto& [itemKind, item] : items)
+            if (itemKind == kind)
+                return item;
         return DetailSelection::creation(kind);
     }
 
@@ -67,37 +71,36 @@ TEST_F(DetailSelectionTest, EachKindClearsOnlyTheKindsItExcludes)
         K selected;
         QList<K> clears;
     } cases[] = {
-        {K::task,
-         {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::calendarEvent,
-          K::inboxSummary, K::inboxMessage}},
-        {K::project,
-         {K::tag, K::activityApp, K::rule, K::projectCreation, K::tagCreation, K::calendarEvent,
-          K::inboxSummary, K::inboxMessage}},
-        {K::tag,
-         {K::task, K::project, K::activitySegment, K::activityApp, K::rule, K::projectCreation,
-          K::tagCreation, K::calendarEvent, K::inboxSummary, K::inboxMessage}},
-        {K::activitySegment,
-         {K::activityApp, K::rule, K::calendarEvent, K::inboxSummary, K::inboxMessage}},
-        {K::activityApp,
-         {K::task, K::project, K::tag, K::activitySegment, K::rule, K::projectCreation,
-          K::tagCreation, K::calendarEvent, K::inboxSummary, K::inboxMessage}},
-        {K::rule,
-         {K::task, K::project, K::activitySegment, K::activityApp, K::calendarEvent,
-          K::inboxSummary, K::inboxMessage}},
-        {K::calendarEvent,
-         {K::task, K::project, K::tag, K::activitySegment, K::activityApp, K::rule,
-          K::projectCreation, K::tagCreation, K::inboxSummary, K::inboxMessage}},
-        {K::inboxSummary,
-         {K::task, K::project, K::tag, K::activitySegment, K::activityApp, K::rule,
-          K::projectCreation, K::tagCreation, K::calendarEvent, K::inboxMessage}},
-        {K::inboxMessage,
-         {K::task, K::project, K::tag, K::activitySegment, K::activityApp, K::rule,
-          K::projectCreation, K::tagCreation, K::calendarEvent, K::inboxSummary}},
-        {K::projectCreation, {}},
-        {K::tagCreation, {}},
+        {W::task,
+         {W::tag, W::activityApp, W::rule, W::projectCreation, W::tagCreation, calendarEvent,
+          inboxSummary, inboxMessage}},
+        {W::project,
+         {W::tag, W::activityApp, W::rule, W::projectCreation, W::tagCreation, calendarEvent,
+          inboxSummary, inboxMessage}},
+        {W::tag,
+         {W::task, W::project, W::activitySegment, W::activityApp, W::rule, W::projectCreation,
+          W::tagCreation, calendarEvent, inboxSummary, inboxMessage}},
+        {W::activitySegment, {W::activityApp, W::rule, calendarEvent, inboxSummary, inboxMessage}},
+        {W::activityApp,
+         {W::task, W::project, W::tag, W::activitySegment, W::rule, W::projectCreation,
+          W::tagCreation, calendarEvent, inboxSummary, inboxMessage}},
+        {W::rule,
+         {W::task, W::project, W::activitySegment, W::activityApp, calendarEvent, inboxSummary,
+          inboxMessage}},
+        {calendarEvent,
+         {W::task, W::project, W::tag, W::activitySegment, W::activityApp, W::rule,
+          W::projectCreation, W::tagCreation, inboxSummary, inboxMessage}},
+        {inboxSummary,
+         {W::task, W::project, W::tag, W::activitySegment, W::activityApp, W::rule,
+          W::projectCreation, W::tagCreation, calendarEvent, inboxMessage}},
+        {inboxMessage,
+         {W::task, W::project, W::tag, W::activitySegment, W::activityApp, W::rule,
+          W::projectCreation, W::tagCreation, calendarEvent, inboxSummary}},
+        {W::projectCreation, {}},
+        {W::tagCreation, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.selected));
+        SCOPED_TRACE(name(c.selected));
         // What the selected kind keeps stays; each of the others present goes.
         DetailSelection selection;
         for (const K other : everyKind)
@@ -109,12 +112,12 @@ TEST_F(DetailSelectionTest, EachKindClearsOnlyTheKindsItExcludes)
                 kept.append(other);
         ASSERT_TRUE(selection.select(itemOf(c.selected)));
         for (const K other : kept)
-            EXPECT_TRUE(selection.contains(other)) << "keeps " << int(other);
+            EXPECT_TRUE(selection.contains(other)) << "keeps " << name(other);
         for (const K other : c.clears) {
             DetailSelection pair;
             pair.select(itemOf(other));
             pair.select(itemOf(c.selected));
-            EXPECT_FALSE(pair.contains(other)) << "clears " << int(other);
+            EXPECT_FALSE(pair.contains(other)) << "clears " << name(other);
         }
         EXPECT_TRUE(selection.contains(c.selected));
     }
@@ -123,22 +126,38 @@ TEST_F(DetailSelectionTest, EachKindClearsOnlyTheKindsItExcludes)
 TEST_F(DetailSelectionTest, TheColumnShowsTheFirstKindByPrecedenceAndDeletedRecordsLeave)
 {
     DetailSelection selection;
-    EXPECT_EQ(selection.shown(), K::none);
+    EXPECT_EQ(selection.shown(), K());
     EXPECT_TRUE(selection.isEmpty());
-    selection.select(itemOf(K::activitySegment));
-    selection.select(itemOf(K::project));
-    selection.select(itemOf(K::task));
-    EXPECT_EQ(selection.shown(), K::task);
-    EXPECT_FALSE(selection.select(itemOf(K::task))) << "the same item again changes nothing";
+    selection.select(itemOf(W::activitySegment));
+    selection.select(itemOf(W::project));
+    selection.select(itemOf(W::task));
+    EXPECT_EQ(selection.shown(), W::task);
+    EXPECT_FALSE(selection.select(itemOf(W::task))) << "the same item again changes nothing";
 
     store.context().remove(task);
     ASSERT_TRUE(store.context().save());
     EXPECT_TRUE(selection.dropDeletedRecords());
-    EXPECT_EQ(selection.shown(), K::project);
+    EXPECT_EQ(selection.shown(), W::project);
     EXPECT_FALSE(selection.dropDeletedRecords());
 
-    EXPECT_TRUE(selection.clear(K::project));
-    EXPECT_EQ(selection.shown(), K::activitySegment);
+    EXPECT_TRUE(selection.clear(W::project));
+    EXPECT_EQ(selection.shown(), W::activitySegment);
     EXPECT_TRUE(selection.clearAll());
     EXPECT_FALSE(selection.clearAll());
+}
+
+// Of any two kinds that can stand together, the column shows the one earlier in `everyKind`.
+TEST_F(DetailSelectionTest, OfTwoKindsSelectedTogetherTheColumnShowsTheEarlier)
+{
+    for (qsizetype first = 0; first < everyKind.size(); ++first) {
+        for (qsizetype second = 0; second < everyKind.size(); ++second) {
+            DetailSelection selection;
+            selection.select(itemOf(everyKind[first]));
+            selection.select(itemOf(everyKind[second]));
+            if (first == second || !selection.contains(everyKind[first]))
+                continue;
+            SCOPED_TRACE(name(everyKind[first]) + " then " + name(everyKind[second]));
+            EXPECT_EQ(selection.shown(), everyKind[std::min(first, second)]);
+        }
+    }
 }

@@ -36,7 +36,7 @@ public:
         if (m_detail.select(item))
             emit changed();
     }
-    void clearDetail(DetailContent kind) override
+    void clearDetail(const DetailKind& kind) override
     {
         if (m_detail.clear(kind))
             emit changed();

@@ -25,6 +25,7 @@
 #include "Platform/Store/LiveQuery.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceDetailKinds.h"
 #include "Screens/WorkspaceQueries.h"
 
 ActivityScreenProvider::ActivityScreenProvider(ScreenHost& host,
@@ -84,9 +85,10 @@ void ActivityScreenProvider::showPage(const TaskFilter& destination)
         refreshActivityPage();
 }
 
-QList<DetailContent> ActivityScreenProvider::detailKinds() const
+QList<DetailKind> ActivityScreenProvider::detailKinds() const
 {
-    return {DetailContent::rule, DetailContent::activityApp, DetailContent::activitySegment};
+    return {WorkspaceDetailKinds::rule, WorkspaceDetailKinds::activityApp,
+            WorkspaceDetailKinds::activitySegment};
 }
 
 AttributionRulesView* ActivityScreenProvider::rulesPage() const
@@ -137,33 +139,28 @@ void ActivityScreenProvider::refreshActivityPage()
                   settings.first()->trackingEnabled(), settings.first()->privateModeEnabled()}));
 }
 
-QWidget* ActivityScreenProvider::detail(DetailContent kind)
+QWidget* ActivityScreenProvider::detail(const DetailKind& kind)
 {
-    switch (kind) {
-    case DetailContent::rule:
+    if (kind == WorkspaceDetailKinds::rule)
         return ruleDetail();
-    case DetailContent::activityApp:
+    if (kind == WorkspaceDetailKinds::activityApp)
         return appDetail();
-    case DetailContent::activitySegment:
+    if (kind == WorkspaceDetailKinds::activitySegment)
         return segmentDetail();
-    default:
-        dropDetail();
-        return nullptr;
-    }
+    dropDetail();
+    return nullptr;
 }
 
 QString ActivityScreenProvider::detailKey() const
 {
-    switch (m_host.detailContent()) {
-    case DetailContent::rule:
+    const DetailKind shown = m_host.detailContent();
+    if (shown == WorkspaceDetailKinds::rule)
         return QStringLiteral("rule:") + m_host.selectedRule()->stableID();
-    case DetailContent::activityApp:
+    if (shown == WorkspaceDetailKinds::activityApp)
         return QStringLiteral("app:") + *m_host.selectedActivityAppIdentity();
-    case DetailContent::activitySegment:
+    if (shown == WorkspaceDetailKinds::activitySegment)
         return QStringLiteral("segment");
-    default:
-        return {};
-    }
+    return {};
 }
 
 QWidget* ActivityScreenProvider::ruleDetail()

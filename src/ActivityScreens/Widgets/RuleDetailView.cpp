@@ -11,6 +11,8 @@
 #include "ActivityScreens/Widgets/RuleActionRow.h"
 #include "ActivityScreens/Widgets/RuleExecutionHistoryDelegate.h"
 #include "ActivityScreens/Widgets/RuleTriggerRow.h"
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Layout/AppSectionSurfaces.h"
 #include "DesignSystem/Theme/BrandFonts.h"

@@ -3,10 +3,14 @@
 
 #include "Calendar/Screen/CalendarScreenSources.h"
 
+#include <functional>
+
 class AppNavigator;
 class AppRuntimeServices;
 class ConnectedServices;
 class LocalDataFileChooser;
+class ScreenAreas;
+class ScreenHost;
 class TimelineMeetingSubmission;
 struct ProcessFlags;
 namespace Platform {
@@ -32,4 +36,6 @@ struct MainWindowServices {
     LocalDataFileChooser* localDataFiles = nullptr;
     // Where the calendar screen reads its accounts and events.
     CalendarScreenSources calendarSources{};
+    // Screens beyond the areas' own, registered after them (a test's); none: only those.
+    std::function<void(ScreenAreas&, ScreenHost&)> addMoreScreens;
 };

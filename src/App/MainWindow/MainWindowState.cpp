@@ -110,7 +110,7 @@ void MainWindowState::selectDetail(const DetailSelection::Item& item)
         emit changed();
 }
 
-void MainWindowState::clearDetail(DetailContent kind)
+void MainWindowState::clearDetail(const DetailKind& kind)
 {
     if (m_detail.clear(kind))
         emit changed();

@@ -56,9 +56,6 @@ public:
     TimelineMeetingSubmissionPhase meetingPhase() const;
     TimelineMeetingSubmission* meetingSubmission() const { return m_meetingSubmission; }
 
-    // The window's own store context, for what the window itself runs (its toolbar, the
-    // local-data actions); screens read and write through screenContext().
-    Store::ModelContext& modelContext() const { return m_modelContext; }
     WorkspaceQueries& queries() const override { return *m_queries; }
     WriteGate& writeGate() const override;
     ScreenContext& screenContext() const override { return *m_screenContext; }
@@ -78,7 +75,7 @@ public:
     // The detail selection; its typed face is the host's.
     const DetailSelection& detailSelection() const override { return m_detail; }
     void selectDetail(const DetailSelection::Item& item) override;
-    void clearDetail(DetailContent kind) override;
+    void clearDetail(const DetailKind& kind) override;
     qreal detailIdealWidth() const;
     // Empties every detail selection; the destination stays.
     void clearDetailSelection() override;

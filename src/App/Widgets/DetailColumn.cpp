@@ -1,13 +1,13 @@
 #include "App/Widgets/DetailColumn.h"
 
 #include "App/Widgets/PlaceholderPage.h"
-#include "App/Widgets/ScreenRegistry.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "Screens/ScreenHost.h"
+#include "Screens/Widgets/ScreenAreas.h"
 
 #include <QVBoxLayout>
 
-DetailColumn::DetailColumn(const ScreenRegistry& screens, const ScreenHost& host,
+DetailColumn::DetailColumn(const ScreenAreas& screens, const ScreenHost& host,
                            PlaceholderPage* placeholder, QWidget* parent)
     : QWidget(parent), m_screens(screens), m_host(host), m_placeholder(placeholder),
       m_unselected(new DesignSystem::ContentUnavailableView(
@@ -35,15 +35,15 @@ void DetailColumn::refresh()
 
 void DetailColumn::refreshOnce()
 {
-    const DetailContent kind = m_host.detailContent();
-    ScreenProvider* answering = kind == DetailContent::none ? nullptr : m_screens.providerFor(kind);
+    const DetailKind kind = m_host.detailContent();
+    ScreenProvider* answering = kind.isNone() ? nullptr : m_screens.providerFor(kind);
     for (const auto& provider : m_screens.providers())
         if (provider.get() != answering)
             provider->dropDetail();
     QWidget* detail = answering ? answering->detail(kind) : nullptr;
     if (detail && detail->parentWidget() != this)
         layout()->addWidget(detail);
-    const bool unselected = kind == DetailContent::none;
+    const bool unselected = kind.isNone();
     m_placeholder->setVisible(!detail && !unselected);
     m_unselected->setVisible(unselected);
     if (detail)

@@ -8,7 +8,7 @@
 
 class PlaceholderPage;
 class ScreenHost;
-class ScreenRegistry;
+class ScreenAreas;
 
 class DetailColumn final : public QWidget {
     Q_OBJECT
@@ -17,8 +17,8 @@ public:
     static inline const QString unselectedDescription = QStringLiteral(
         "Escolha uma tarefa, projeto, publicação, resumo, e-mail ou automação para ver os detalhes.");
 
-    DetailColumn(const ScreenRegistry& screens, const ScreenHost& host,
-                 PlaceholderPage* placeholder, QWidget* parent = nullptr);
+    DetailColumn(const ScreenAreas& screens, const ScreenHost& host, PlaceholderPage* placeholder,
+                 QWidget* parent = nullptr);
 
     // Shows the detail of the host's selection, the placeholder, or what to select.
     void refresh();
@@ -27,7 +27,7 @@ public:
 private:
     void refreshOnce();
 
-    const ScreenRegistry& m_screens;
+    const ScreenAreas& m_screens;
     const ScreenHost& m_host;
     PlaceholderPage* m_placeholder;
     QWidget* m_unselected;

@@ -1,7 +1,7 @@
 #include "App/Widgets/MainWindow.h"
 
+#include "ActivityScreens/Widgets/ActivityAreaScreens.h"
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
-#include "ActivityScreens/Widgets/Dashboard/DashboardScreenProvider.h"
 #include "App/MainWindow/GlobalSearchOpener.h"
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
@@ -34,7 +34,7 @@
 #include "Assistant/VelmoSkillControl.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
-#include "Calendar/Widgets/CalendarScreenProvider.h"
+#include "Calendar/Widgets/CalendarScreens.h"
 #include "DesignSystem/Controls/AnimatedValue.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -42,12 +42,11 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
-#include "Inbox/Widgets/InboxScreenProvider.h"
-#include "Integrations/Widgets/ConnectedApps/ConnectedAppsScreenProvider.h"
+#include "Inbox/Widgets/InboxScreens.h"
+#include "Integrations/Widgets/IntegrationsScreens.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Projects/Project.h"
-#include "Model/Projects/ProjectStructurePolicy.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
@@ -55,19 +54,18 @@
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
-#include "Routines/Widgets/RoutineScreenProvider.h"
+#include "Routines/Widgets/RoutinesScreens.h"
 #include "Screens/ContentRoute.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Settings/Update/AppUpdateService.h"
-#include "Settings/Widgets/LocalAISettingsSections.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
+#include "Settings/Widgets/SettingsScreens.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
-#include "Tasks/Widgets/Screens/TaskScreenProvider.h"
-#include "Tasks/Widgets/Tags/TagScreenProvider.h"
+#include "Tasks/Widgets/TasksScreens.h"
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
@@ -85,47 +83,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <utility>
-
-namespace {
-
-struct DetailTitle {
-    QString title;
-    QString kind;
-};
-
-DetailTitle detailTitle(const MainWindowState& state)
-{
-    switch (state.detailContent()) {
-    case DetailContent::task:
-        return {state.selectedTask()->title(), QStringLiteral("Tarefa")};
-    case DetailContent::project:
-        return {ProjectStructurePolicy::displayPath(*state.selectedProject()),
-                QStringLiteral("Projeto")};
-    case DetailContent::tag:
-        return {state.selectedTag()->name(), QStringLiteral("Etiqueta")};
-    case DetailContent::projectCreation:
-        return {QStringLiteral("Novo projeto"), QStringLiteral("Projeto")};
-    case DetailContent::tagCreation:
-        return {QStringLiteral("Nova etiqueta"), QStringLiteral("Etiqueta")};
-    case DetailContent::activityApp:
-        return {*state.selectedActivityAppIdentity(), QStringLiteral("Aplicativo")};
-    case DetailContent::activitySegment:
-        return {state.selectedActivitySegment()->appName(), QStringLiteral("Atividade")};
-    case DetailContent::rule:
-        return {state.selectedRule()->name(), QStringLiteral("Automação")};
-    case DetailContent::calendarEvent:
-        return {QStringLiteral("Reuniões e Eventos"), QStringLiteral("Evento")};
-    case DetailContent::inboxSummary:
-        return {QStringLiteral("Resumo"), QStringLiteral("Inbox")};
-    case DetailContent::inboxMessage:
-        return {QStringLiteral("Mensagem"), QStringLiteral("E-mail")};
-    case DetailContent::none:
-        break;
-    }
-    return {};
-}
-
-} // namespace
 
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services),
@@ -359,11 +316,12 @@ void MainWindow::refresh()
     refreshPopovers();
 }
 
-// The providers of the areas, first claim first.
+// The areas' screens, first claim first; then those the services add (a test's).
 void MainWindow::addScreens()
 {
-    const CalendarDaySource* calendarDays =
-        m_meetingCalendars ? &m_meetingCalendars->days() : nullptr;
+    Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
+    AppRuntimeServices& runtime = m_services.runtimeServices;
+    TaskCreation& creation = *m_taskCreation;
     const TaskScreenProvider::Actions taskActions{
         m_actions->tasks(),
         m_actions->dayOrganizer(),
@@ -372,43 +330,30 @@ void MainWindow::addScreens()
         qobject_cast<TimelineMeetingSubmissionCoordinator*>(m_services.meetingSubmission),
         m_lifecycle->registrationID(),
         &m_services.languageModel,
-        calendarDays};
-    m_taskScreens = m_screens.add(std::make_unique<TaskScreenProvider>(
-        *m_state, taskActions, Platform::UserDefaults::standard(), m_services.flags,
-        m_services.connectedServices));
-    AppRuntimeServices& runtime = m_services.runtimeServices;
-    m_activityScreens = m_screens.add(std::make_unique<ActivityScreenProvider>(
-        *m_state, m_services.notificationCenter, Platform::UserDefaults::standard(),
-        [&runtime] { return runtime.tracker(); }));
-    m_screens.add(
-        std::make_unique<DashboardScreenProvider>(*m_state, Platform::UserDefaults::standard()));
-    m_screens.add(std::make_unique<TagScreenProvider>(*m_state, m_actions->tasks()));
-    m_projectScreens =
-        m_screens.add(std::make_unique<ProjectScreenProvider>(*m_state, m_actions->tasks()));
-    m_screens.add(std::make_unique<RoutineScreenProvider>(
-        *m_state, Platform::UserDefaults::standard(), m_services.modelContext.clock(),
-        m_notificationPlanning->routineSync()));
-    m_upcomingScreens = m_screens.add(std::make_unique<UpcomingScreenProvider>(
-        *m_state, taskActions, Platform::UserDefaults::standard(), m_services.languageModel,
-        calendarDays));
-    m_completedScreens = m_screens.add(std::make_unique<CompletedScreenProvider>(
-        *m_state, m_actions->tasks(), Platform::UserDefaults::standard()));
-    m_screens.add(std::make_unique<ConnectedAppsScreenProvider>(m_services.flags,
-                                                                m_services.connectedServices));
-    m_screens.add(std::make_unique<InboxScreenProvider>(
-        *m_state, m_services.flags, m_services.connectedServices,
-        Platform::UserDefaults::standard(), *m_taskCreation,
-        Assistant::VelmoSkillContext{m_services.languageModel,
-                                     Assistant::VelmoSkillControl::shared()}));
+        m_meetingCalendars ? &m_meetingCalendars->days() : nullptr};
+    addTasksScreens(m_screens, {*m_state, taskActions, defaults, m_services.flags,
+                                m_services.connectedServices, m_services.languageModel});
+    addActivityScreens(m_screens, {*m_state, m_services.notificationCenter, defaults,
+                                   [&runtime] { return runtime.tracker(); }});
+    addRoutinesScreens(m_screens, {*m_state, defaults, m_services.modelContext.clock(),
+                                   m_notificationPlanning->routineSync()});
+    addIntegrationsScreens(m_screens, m_services.flags, m_services.connectedServices);
+    addInboxScreens(m_screens,
+                    {*m_state, m_services.flags, m_services.connectedServices, defaults, creation,
+                     Assistant::VelmoSkillContext{m_services.languageModel,
+                                                  Assistant::VelmoSkillControl::shared()}});
     CalendarScreenSources calendarSources = m_services.calendarSources;
     if (m_meetingCalendars)
         calendarSources.desktopCalendar = &m_meetingCalendars->desktopCalendar();
-    m_calendarScreens = m_screens.add(std::make_unique<CalendarScreenProvider>(
-        *m_state, m_services.flags, m_services.connectedServices,
-        CalendarScreenProvider::Details{
-            {m_services.languageModel, Assistant::VelmoSkillControl::shared()}, *m_taskCreation},
-        calendarSources));
+    addCalendarScreens(
+        m_screens,
+        {*m_state, m_services.flags, m_services.connectedServices,
+         CalendarScreenProvider::Details{
+             {m_services.languageModel, Assistant::VelmoSkillControl::shared()}, creation},
+         calendarSources});
     addSettingsScreen();
+    if (m_services.addMoreScreens)
+        m_services.addMoreScreens(m_screens, *m_state);
 }
 
 void MainWindow::addSettingsScreen()
@@ -435,17 +380,45 @@ void MainWindow::addSettingsScreen()
             alert->open();
         },
         m_notificationPlanning->afterImport(), m_notificationPlanning->afterSettingsReset()});
-    m_settingsScreens = m_screens.add(std::make_unique<SettingsScreenProvider>(
-        *m_settingsActions, AppUpdateService::shared(), Platform::UserDefaults::standard(),
-        m_state->screenContext().clock(), m_services.localDataFiles));
-    LocalAISettingsSections::addTo(m_settingsScreens->sections(),
-                                   Assistant::VelmoSkillControl::shared(),
-                                   m_services.languageModel);
+    addSettingsScreens(m_screens,
+                       {*m_settingsActions, AppUpdateService::shared(),
+                        Platform::UserDefaults::standard(), m_state->screenContext().clock(),
+                        m_services.localDataFiles, Assistant::VelmoSkillControl::shared(),
+                        m_services.languageModel});
 }
 
 TaskListView* MainWindow::taskList() const
 {
-    return m_taskScreens->taskList();
+    return taskScreens()->taskList();
+}
+
+TaskScreenProvider* MainWindow::taskScreens() const
+{
+    return m_screens.find<TaskScreenProvider>();
+}
+ActivityScreenProvider* MainWindow::activityScreens() const
+{
+    return m_screens.find<ActivityScreenProvider>();
+}
+ProjectScreenProvider* MainWindow::projectScreens() const
+{
+    return m_screens.find<ProjectScreenProvider>();
+}
+CalendarScreenProvider* MainWindow::calendarScreens() const
+{
+    return m_screens.find<CalendarScreenProvider>();
+}
+SettingsScreenProvider* MainWindow::settingsScreens() const
+{
+    return m_screens.find<SettingsScreenProvider>();
+}
+UpcomingScreenProvider* MainWindow::upcomingScreens() const
+{
+    return m_screens.find<UpcomingScreenProvider>();
+}
+CompletedScreenProvider* MainWindow::completedScreens() const
+{
+    return m_screens.find<CompletedScreenProvider>();
 }
 
 // The page of the destination's provider, made on first use; the placeholder for the rest.
@@ -479,7 +452,7 @@ void MainWindow::refreshDetail()
     m_detailClose->setVisible(presented);
     m_escape->setEnabled(presented);
     if (presented) {
-        const DetailTitle title = detailTitle(*m_state);
+        const DetailTitle title = m_screens.detailTitle(m_state->detailContent(), *m_state);
         m_detailPage->present(title.title, title.kind);
     }
     m_detailColumn->refresh();

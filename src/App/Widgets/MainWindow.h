@@ -4,15 +4,16 @@
 // palette sheet and the two window commands. Its state, start-up work and task creation live
 // in MainWindowState, MainWindowLifecycle and TaskCreation; this class draws them.
 //
-// The window composes the screen providers of the areas and asks its registry which one shows
-// a destination or a detail; a destination no provider claims yet shows a placeholder page that
-// names it, and a detail no provider makes shows the placeholder that names the item.
+// The window lets each area register its screens (`addTasksScreens`, ...) and asks those
+// `ScreenAreas` which provider shows a destination or a detail, and the detail's header; a
+// destination no provider claims yet shows a placeholder page that names it, and a detail no
+// provider makes shows the placeholder that names the item.
 #pragma once
 
 #include "App/MainWindow/AfterFirstFrame.h"
 #include "App/MainWindow/MainWindowServices.h"
 #include "App/MainWindow/MainWindowStartupWork.h"
-#include "App/Widgets/ScreenRegistry.h"
+#include "Screens/Widgets/ScreenAreas.h"
 
 #include <QDialog>
 #include <QHash>
@@ -80,13 +81,13 @@ public:
     PlaceholderPage* contentPage() const { return m_contentPage; }
     // The task list screen, shown for the task-list destinations.
     TaskListView* taskList() const;
-    TaskScreenProvider* taskScreens() const { return m_taskScreens; }
-    ActivityScreenProvider* activityScreens() const { return m_activityScreens; }
-    ProjectScreenProvider* projectScreens() const { return m_projectScreens; }
-    CalendarScreenProvider* calendarScreens() const { return m_calendarScreens; }
-    SettingsScreenProvider* settingsScreens() const { return m_settingsScreens; }
-    UpcomingScreenProvider* upcomingScreens() const { return m_upcomingScreens; }
-    CompletedScreenProvider* completedScreens() const { return m_completedScreens; }
+    TaskScreenProvider* taskScreens() const;
+    ActivityScreenProvider* activityScreens() const;
+    ProjectScreenProvider* projectScreens() const;
+    CalendarScreenProvider* calendarScreens() const;
+    SettingsScreenProvider* settingsScreens() const;
+    UpcomingScreenProvider* upcomingScreens() const;
+    CompletedScreenProvider* completedScreens() const;
     PlaceholderPage* detailPage() const { return m_detailPage; }
     DetailColumn* detailColumn() const { return m_detailColumn; }
     DesignSystem::AppDetailSplitView* contentArea() const { return m_contentArea; }
@@ -139,16 +140,9 @@ private:
     bool m_firstFrameSeen = false;
     // Before the registry, whose settings screen uses it until it goes.
     std::unique_ptr<SettingsPageActions> m_settingsActions;
-    ScreenRegistry m_screens;
+    ScreenAreas m_screens;
     // The page made for each destination kind; one page may serve several kinds.
     QHash<TaskFilter::Kind, QPointer<QWidget>> m_pages;
-    TaskScreenProvider* m_taskScreens = nullptr;
-    ActivityScreenProvider* m_activityScreens = nullptr;
-    ProjectScreenProvider* m_projectScreens = nullptr;
-    CalendarScreenProvider* m_calendarScreens = nullptr;
-    SettingsScreenProvider* m_settingsScreens = nullptr;
-    UpcomingScreenProvider* m_upcomingScreens = nullptr;
-    CompletedScreenProvider* m_completedScreens = nullptr;
     MainWindowLifecycle* m_lifecycle = nullptr;
     // The recovery of a meeting attempt from the timeline; none without the shared coordinator.
     MainWindowMeetingRecovery* m_meetingRecovery = nullptr;

@@ -1,5 +1,6 @@
 #include "Calendar/Widgets/CalendarEventDetailProvider.h"
 
+#include "Calendar/Screen/CalendarDetailKinds.h"
 #include "Calendar/Widgets/CalendarEventDetailView.h"
 #include "Screens/ScreenHost.h"
 
@@ -21,15 +22,15 @@ void CalendarEventDetailProvider::showEvent(const std::optional<CalendarEventSum
         dropDetail();
     m_event = event;
     if (event)
-        m_host.selectDetail(DetailSelection::calendarEvent(event->id));
+        m_host.selectDetail(DetailSelection::identified(CalendarDetailKinds::event, event->id));
     else
-        m_host.clearDetail(DetailContent::calendarEvent);
+        m_host.clearDetail(CalendarDetailKinds::event);
 }
 
-QWidget* CalendarEventDetailProvider::detail(DetailContent kind)
+QWidget* CalendarEventDetailProvider::detail(const DetailKind& kind)
 {
     const DetailSelection::Item* item = m_host.detailSelection().item(kind);
-    if (kind != DetailContent::calendarEvent || !item || !m_event || m_event->id != item->identity)
+    if (kind != CalendarDetailKinds::event || !item || !m_event || m_event->id != item->identity)
         return nullptr;
     if (!m_pane) {
         m_pane = new CalendarEventDetailView(

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Assistant/VelmoSkillContext.h"
+#include "Calendar/Screen/CalendarDetailKinds.h"
 #include "Calendar/Screen/MeetingNotesModel.h"
 #include "Calendar/Widgets/CalendarTaskReviewSheet.h"
 #include "Screens/Widgets/ScreenProvider.h"
@@ -38,8 +39,8 @@ public:
     QList<TaskFilter::Kind> destinations() const override { return {}; }
     QWidget* makePage(TaskFilter::Kind) override { return nullptr; }
     void showPage(const TaskFilter&) override {}
-    QList<DetailContent> detailKinds() const override { return {DetailContent::calendarEvent}; }
-    QWidget* detail(DetailContent kind) override;
+    QList<DetailKind> detailKinds() const override { return {CalendarDetailKinds::event}; }
+    QWidget* detail(const DetailKind& kind) override;
     void dropDetail() override;
 
     CalendarEventDetailView* pane() const { return m_pane; }

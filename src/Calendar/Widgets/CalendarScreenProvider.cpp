@@ -1,5 +1,6 @@
 #include "Calendar/Widgets/CalendarScreenProvider.h"
 
+#include "Calendar/Screen/CalendarDetailKinds.h"
 #include "Calendar/Screen/CalendarPageModel.h"
 #include "Calendar/Widgets/CalendarEventDetailProvider.h"
 #include "Calendar/Widgets/CalendarView.h"
@@ -113,12 +114,12 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
     return m_view;
 }
 
-QList<DetailContent> CalendarScreenProvider::detailKinds() const
+QList<DetailKind> CalendarScreenProvider::detailKinds() const
 {
-    return {DetailContent::calendarEvent};
+    return {CalendarDetailKinds::event};
 }
 
-QWidget* CalendarScreenProvider::detail(DetailContent kind)
+QWidget* CalendarScreenProvider::detail(const DetailKind& kind)
 {
     return m_detail ? m_detail->detail(kind) : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "Inbox/AccountMailAccess.h"
 #include "Inbox/EmailDetailModel.h"
 #include "Inbox/EmailTaskReviewModel.h"
+#include "Inbox/InboxDetailKinds.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/Widgets/EmailDetailView.h"
 #include "Inbox/Widgets/InboxBriefingSheet.h"
@@ -106,15 +107,15 @@ void InboxScreenProvider::showPage(const TaskFilter&)
     // The page loads when it comes on screen, not on every change of the window's state.
 }
 
-QList<DetailContent> InboxScreenProvider::detailKinds() const
+QList<DetailKind> InboxScreenProvider::detailKinds() const
 {
-    return {DetailContent::inboxSummary, DetailContent::inboxMessage};
+    return {InboxDetailKinds::summary, InboxDetailKinds::message};
 }
 
 // A summary and a message never stand together: the one shown drops the other's view.
-QWidget* InboxScreenProvider::detail(DetailContent kind)
+QWidget* InboxScreenProvider::detail(const DetailKind& kind)
 {
-    if (kind == DetailContent::inboxSummary) {
+    if (kind == InboxDetailKinds::summary) {
         dropMessageDetail();
         return summaryDetail();
     }
@@ -124,7 +125,7 @@ QWidget* InboxScreenProvider::detail(DetailContent kind)
 
 QWidget* InboxScreenProvider::messageDetail()
 {
-    const DetailSelection::Item* item = m_host.detailSelection().item(DetailContent::inboxMessage);
+    const DetailSelection::Item* item = m_host.detailSelection().item(InboxDetailKinds::message);
     if (!m_model || !item)
         return nullptr;
     m_model->select(item->identity);
@@ -177,14 +178,14 @@ void InboxScreenProvider::dropMessageDetail()
     delete m_detailView.data();
     m_detailModel.reset();
     if (m_model && m_model->selectedMessage() &&
-        !m_host.detailSelection().contains(DetailContent::inboxMessage))
+        !m_host.detailSelection().contains(InboxDetailKinds::message))
         m_model->select(std::nullopt);
 }
 
 void InboxScreenProvider::dropSummaryDetail()
 {
     delete m_summaryView.data();
-    if (m_model && !m_host.detailSelection().contains(DetailContent::inboxSummary))
+    if (m_model && !m_host.detailSelection().contains(InboxDetailKinds::summary))
         m_model->closeSummary();
 }
 
@@ -227,9 +228,9 @@ void InboxScreenProvider::selectionChanged()
 {
     const std::optional<InboxMessage>& selected = m_model->selectedMessage();
     if (selected)
-        m_host.selectDetail(DetailSelection::inboxMessage(selected->id()));
+        m_host.selectDetail(DetailSelection::identified(InboxDetailKinds::message, selected->id()));
     else
-        m_host.clearDetail(DetailContent::inboxMessage);
+        m_host.clearDetail(InboxDetailKinds::message);
 }
 
 // The same kind made again keeps its place in the column, so its view is updated here.
@@ -237,10 +238,10 @@ void InboxScreenProvider::summaryChanged()
 {
     const std::optional<InboxSummarySelection>& selected = m_model->selectedSummary();
     if (!selected) {
-        m_host.clearDetail(DetailContent::inboxSummary);
+        m_host.clearDetail(InboxDetailKinds::summary);
         return;
     }
     if (m_summaryView && m_summaryView->model().selection().kind == selected->kind)
         m_summaryView->setSelection(*selected);
-    m_host.selectDetail(DetailSelection::inboxSummary(selected->id()));
+    m_host.selectDetail(DetailSelection::identified(InboxDetailKinds::summary, selected->id()));
 }

@@ -1,11 +1,11 @@
 // A screen area's part in a window: the sidebar destinations it shows, the page it makes for
 // each (once per window, on first use), and the detail it makes for the kinds of selection it
 // claims. A provider reads and changes the window's state only through the `ScreenHost` it was
-// made with; the window asks the registry which provider answers and never names a screen.
+// made with; the window asks its `ScreenAreas` which provider answers and never names a screen.
 #pragma once
 
 #include "Model/Tasks/TaskFilter.h"
-#include "Screens/DetailContent.h"
+#include "Screens/DetailKind.h"
 
 #include <QList>
 
@@ -25,10 +25,10 @@ public:
     virtual void showPage(const TaskFilter& destination) = 0;
 
     // The detail kinds this provider makes.
-    virtual QList<DetailContent> detailKinds() const { return {}; }
+    virtual QList<DetailKind> detailKinds() const { return {}; }
     // The detail of the host's selection of `kind`, made or brought up to date; null when there
     // is none. The caller places it; a later call may replace it, and the old one then goes.
-    virtual QWidget* detail(DetailContent kind)
+    virtual QWidget* detail(const DetailKind& kind)
     {
         Q_UNUSED(kind);
         return nullptr;

@@ -6,6 +6,7 @@
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
+#include "Screens/WorkspaceDetailKinds.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/Projects/ProjectCreationFormModel.h"
@@ -65,14 +66,14 @@ void ProjectScreenProvider::showPage(const TaskFilter&)
     m_list->refresh();
 }
 
-QList<DetailContent> ProjectScreenProvider::detailKinds() const
+QList<DetailKind> ProjectScreenProvider::detailKinds() const
 {
-    return {DetailContent::project, DetailContent::projectCreation};
+    return {WorkspaceDetailKinds::project, WorkspaceDetailKinds::projectCreation};
 }
 
-QWidget* ProjectScreenProvider::detail(DetailContent kind)
+QWidget* ProjectScreenProvider::detail(const DetailKind& kind)
 {
-    return kind == DetailContent::projectCreation ? presentCreation() : presentProject();
+    return kind == WorkspaceDetailKinds::projectCreation ? presentCreation() : presentProject();
 }
 
 QWidget* ProjectScreenProvider::presentProject()

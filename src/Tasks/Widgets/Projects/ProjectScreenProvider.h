@@ -32,8 +32,8 @@ public:
     QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(TaskFilter::Kind kind) override;
     void showPage(const TaskFilter& destination) override;
-    QList<DetailContent> detailKinds() const override;
-    QWidget* detail(DetailContent kind) override;
+    QList<DetailKind> detailKinds() const override;
+    QWidget* detail(const DetailKind& kind) override;
     void dropDetail() override;
 
     WriteGate& writeGate() override;

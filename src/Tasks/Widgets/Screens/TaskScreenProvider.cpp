@@ -12,6 +12,7 @@
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
+#include "Screens/WorkspaceDetailKinds.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/List/TaskListPageModel.h"
 #include "Tasks/Planning/DayOrganizer.h"
@@ -111,12 +112,12 @@ void TaskScreenProvider::connectList()
         [&tasks](IssueTask* task, ExecutionStatus status) { tasks.setTaskStatus(task, status); });
 }
 
-QList<DetailContent> TaskScreenProvider::detailKinds() const
+QList<DetailKind> TaskScreenProvider::detailKinds() const
 {
-    return {DetailContent::task};
+    return {WorkspaceDetailKinds::task};
 }
 
-QWidget* TaskScreenProvider::detail(DetailContent)
+QWidget* TaskScreenProvider::detail(const DetailKind&)
 {
     IssueTask* task = m_host.selectedTask();
     if (!task || task->isDeleted()) {

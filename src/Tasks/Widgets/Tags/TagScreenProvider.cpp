@@ -10,6 +10,7 @@
 #include "Platform/Store/ModelContext.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceDetailKinds.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskActions.h"
 #include "Tasks/Tags/TagListPageModel.h"
@@ -116,15 +117,15 @@ void TagScreenProvider::connectOverview()
             [this](IssueTask* task) { m_actions.toggleTask(task); });
 }
 
-QList<DetailContent> TagScreenProvider::detailKinds() const
+QList<DetailKind> TagScreenProvider::detailKinds() const
 {
-    return {DetailContent::tag, DetailContent::tagCreation};
+    return {WorkspaceDetailKinds::tag, WorkspaceDetailKinds::tagCreation};
 }
 
-QWidget* TagScreenProvider::detail(DetailContent kind)
+QWidget* TagScreenProvider::detail(const DetailKind& kind)
 {
-    TagDefinition* tag = kind == DetailContent::tag ? m_host.selectedTag() : nullptr;
-    if (kind == DetailContent::tag && (!tag || tag->isDeleted())) {
+    TagDefinition* tag = kind == WorkspaceDetailKinds::tag ? m_host.selectedTag() : nullptr;
+    if (kind == WorkspaceDetailKinds::tag && (!tag || tag->isDeleted())) {
         dropDetail();
         return nullptr;
     }
@@ -139,9 +140,9 @@ QWidget* TagScreenProvider::detail(DetailContent kind)
     return m_editor;
 }
 
-void TagScreenProvider::presentEditor(DetailContent kind)
+void TagScreenProvider::presentEditor(const DetailKind& kind)
 {
-    TagDefinition* tag = kind == DetailContent::tag ? m_host.selectedTag() : nullptr;
+    TagDefinition* tag = kind == WorkspaceDetailKinds::tag ? m_host.selectedTag() : nullptr;
     m_editor = new TagDetailView(std::make_unique<TagDetailModel>(tag, tag != nullptr));
     connect(m_editor, &TagDetailView::saveRequested, this,
             [this, tag](const TagEditorDraft& draft) {

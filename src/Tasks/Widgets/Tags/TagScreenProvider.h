@@ -29,8 +29,8 @@ public:
     QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(TaskFilter::Kind kind) override;
     void showPage(const TaskFilter& destination) override;
-    QList<DetailContent> detailKinds() const override;
-    QWidget* detail(DetailContent kind) override;
+    QList<DetailKind> detailKinds() const override;
+    QWidget* detail(const DetailKind& kind) override;
     void dropDetail() override;
 
     // The pages once made, and the editor while one is shown; null otherwise.
@@ -41,7 +41,7 @@ public:
 private:
     void connectList();
     void connectOverview();
-    void presentEditor(DetailContent kind);
+    void presentEditor(const DetailKind& kind);
 
     ScreenHost& m_host;
     TaskActions& m_actions;

@@ -3,6 +3,7 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
+#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/PeriodStepper.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/TintedLabel.h"

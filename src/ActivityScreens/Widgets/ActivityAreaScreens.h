@@ -1,0 +1,23 @@
+// The activity area's part in a window: the automation and activity pages, the dashboard, and
+// the detail kinds of rules, activity apps and segments with their headers.
+#pragma once
+
+#include <functional>
+
+class ActivityTracking;
+class ScreenAreas;
+class ScreenHost;
+namespace Platform {
+class UserDefaults;
+class UserNotificationCenter;
+} // namespace Platform
+
+struct ActivityScreenInputs {
+    ScreenHost& host;
+    Platform::UserNotificationCenter& notificationCenter;
+    Platform::UserDefaults& defaults;
+    // The tracker while it runs; none before.
+    std::function<ActivityTracking*()> tracker;
+};
+
+void addActivityScreens(ScreenAreas& areas, const ActivityScreenInputs& inputs);

@@ -1,0 +1,30 @@
+// The settings area's part in a window: the settings page with its sections, "IA neste Mac"'s
+// included. An area registered after it adds its own sections through the page's registry
+// (`areas.find<SettingsScreenProvider>()->sections()`).
+#pragma once
+
+class AppUpdateService;
+class LocalDataFileChooser;
+class ScreenAreas;
+class SettingsPageHost;
+namespace Assistant {
+class VelmoSkillControl;
+}
+namespace Platform {
+class Clock;
+class LanguageModel;
+class UserDefaults;
+} // namespace Platform
+
+struct SettingsScreenInputs {
+    SettingsPageHost& host;
+    AppUpdateService& updates;
+    Platform::UserDefaults& defaults;
+    const Platform::Clock& clock;
+    // Where exports and imports go; none: the desktop's file dialogs.
+    LocalDataFileChooser* files = nullptr;
+    Assistant::VelmoSkillControl& skills;
+    Platform::LanguageModel& languageModel;
+};
+
+void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs);

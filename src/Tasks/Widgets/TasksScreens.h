@@ -1,0 +1,19 @@
+// The task area's part in a window: Today and the projects' lists, the tags and projects
+// screens, Upcoming and Completed, and the detail kinds of tasks, projects, tags and their
+// creation forms with their headers.
+#pragma once
+
+#include "Tasks/Widgets/Screens/TaskScreenProvider.h"
+
+class ScreenAreas;
+
+struct TasksScreenInputs {
+    ScreenHost& host;
+    TaskScreenProvider::Actions actions;
+    Platform::UserDefaults& defaults;
+    const ProcessFlags& flags;
+    ConnectedServices& services;
+    Platform::LanguageModel& languageModel;
+};
+
+void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs);

@@ -1,0 +1,147 @@
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Services/QuickCaptureHotkey.h"
+#include "App/Widgets/DetailColumn.h"
+#include "App/Widgets/MainWindow.h"
+#include "App/Widgets/PlaceholderPage.h"
+#include "FakeMeetingSubmission.h"
+#include "Integrations/Services/ConnectedServices.h"
+#include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/Widgets/ScreenAreas.h"
+#include "TestRecords.h"
+#include "TestStore.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RegistrationTestHotkey : public QuickCaptureHotkey {
+public:
+    void start(std::function<void()>) override {}
+    void stop() override {}
+};
+
+// A selected verse stands alone, as the calendar's event and the inbox's items do.
+constexpr DetailKind verse{"readingVerse", 95, DetailKind::Clears::everyOther};
+
+// An area no one in the app knows: the Bible's destination, with a verse in the detail column.
+class ReadingScreens final : public ScreenProvider {
+public:
+    explicit ReadingScreens(const ScreenHost& host) : m_host(host) {}
+
+    QList<TaskFilter::Kind> destinations() const override { return {TaskFilter::Kind::bible}; }
+    QWidget* makePage(TaskFilter::Kind) override
+    {
+        page = new QLabel(QStringLiteral("Leitura do dia"));
+        return page;
+    }
+    void showPage(const TaskFilter& destination) override { shown.append(destination); }
+    QList<DetailKind> detailKinds() const override { return {verse}; }
+    QWidget* detail(const DetailKind& kind) override
+    {
+        const QString text = m_host.detailSelection().item(kind)->identity;
+        if (!verseView)
+            verseView = new QLabel;
+        verseView->setText(text);
+        return verseView;
+    }
+    void dropDetail() override { delete verseView.data(); }
+
+    QPointer<QLabel> page;
+    QPointer<QLabel> verseView;
+    QList<TaskFilter> shown;
+
+private:
+    const ScreenHost& m_host;
+};
+
+class ScreenAreaRegistrationTest : public ::testing::Test {
+protected:
+    ScreenAreaRegistrationTest()
+        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        AppRuntimeServices::Parts parts;
+        parts.quickCaptureHotkey = std::make_unique<RegistrationTestHotkey>();
+        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+        flags.isRunningForTests = true;
+    }
+
+    std::unique_ptr<MainWindow> makeWindow(std::function<void(ScreenAreas&, ScreenHost&)> more)
+    {
+        MainWindowServices services{
+            store.context(), navigator, *runtimeServices, connectedServices, notifications,
+            languageModel,   flags,     &meeting};
+        services.addMoreScreens = std::move(more);
+        auto window = std::make_unique<MainWindow>(services);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        return window;
+    }
+
+    TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
+    TestSupport::TestRecords records{store, QDateTime::currentDateTime()};
+    std::unique_ptr<Platform::UserDefaults> defaults;
+    AppNavigator navigator;
+    FakeMeetingSubmission meeting;
+    std::unique_ptr<AppRuntimeServices> runtimeServices;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags flags;
+};
+
+} // namespace
+
+TEST_F(ScreenAreaRegistrationTest, AnUnclaimedDestinationShowsThePlaceholder)
+{
+    auto window = makeWindow({});
+    window->state().setSelectedFilter(TaskFilter(TaskFilter::Kind::bible));
+    EXPECT_TRUE(window->contentPage()->isVisible());
+    EXPECT_EQ(window->contentPage()->title(), TaskFilter(TaskFilter::Kind::bible).title());
+}
+
+TEST_F(ScreenAreaRegistrationTest, AnAreaRegisteredOutsideTheAppShowsItsPageAndItsDetail)
+{
+    ReadingScreens* reading = nullptr;
+    auto window = makeWindow([&reading](ScreenAreas& areas, ScreenHost& host) {
+        reading = areas.add(std::make_unique<ReadingScreens>(host));
+        areas.addDetailKind(verse, [](const ScreenHost& shown) {
+            return DetailTitle{shown.detailSelection().item(verse)->identity,
+                               QStringLiteral("Versículo")};
+        });
+    });
+    ASSERT_NE(reading, nullptr);
+    MainWindowState& state = window->state();
+
+    state.setSelectedFilter(TaskFilter(TaskFilter::Kind::bible));
+    ASSERT_NE(reading->page, nullptr);
+    EXPECT_TRUE(reading->page->isVisible());
+    EXPECT_FALSE(window->contentPage()->isVisible());
+    ASSERT_FALSE(reading->shown.isEmpty());
+    EXPECT_EQ(reading->shown.last(), TaskFilter(TaskFilter::Kind::bible));
+
+    state.selectDetail(DetailSelection::identified(verse, QStringLiteral("João 3:16")));
+    ASSERT_NE(reading->verseView, nullptr);
+    EXPECT_EQ(reading->verseView->parentWidget(), window->detailColumn());
+    EXPECT_TRUE(reading->verseView->isVisible());
+    EXPECT_EQ(reading->verseView->text(), QStringLiteral("João 3:16"));
+    EXPECT_EQ(window->detailPage()->title(), QStringLiteral("João 3:16"));
+    EXPECT_FALSE(window->detailPage()->isVisible()) << "the area's detail, not the placeholder";
+
+    // Its rules hold against the app's kinds: a task clears it, and its detail goes.
+    IssueTask* task = records.task(QStringLiteral("Ler Gênesis"));
+    ASSERT_TRUE(store.context().save());
+    state.setSelectedTask(task);
+    EXPECT_FALSE(state.detailSelection().contains(verse));
+    EXPECT_EQ(reading->verseView, nullptr);
+    EXPECT_EQ(window->detailPage()->title(), QStringLiteral("Ler Gênesis"));
+}
