@@ -1,4 +1,5 @@
-// links: App TasksWidgets DesignSystemWidgets Model PlatformCore Qt6::Test
+// links: App TasksWidgets DesignSystemWidgets Integrations Model PlatformDesktop PlatformCore
+// links: Qt6::Test
 // The task list screen over 10,000 tasks, driven as a window drives it: a keystroke goes to the
 // list's search field and a chip to the window's state, which announces it to the task screens'
 // provider; each is timed until the rows on screen are painted (the search or chips applied over
@@ -9,12 +10,14 @@
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "DesignSystem/Fields/AppSearchField.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskFilterChip.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
@@ -41,6 +44,8 @@ struct ListBench {
     MainWindowState state{container->mainContext(), nullptr};
     TaskCreation creation{state, true, {}};
     MainWindowActions actions{state, creation, Platform::UserDefaults::standard(), true, {}};
+    Platform::InMemoryKeychain keychain;
+    ConnectedServices services{{Platform::UserDefaults::standard(), clock, &keychain}};
     std::unique_ptr<TaskScreenProvider> screens;
     std::unique_ptr<TaskListView> view;
 
@@ -73,7 +78,7 @@ struct ListBench {
             state,
             TaskScreenProvider::Actions{actions.tasks(), actions.dayOrganizer(),
                                         actions.timelinePlacements(), actions.timelineMeetings()},
-            Platform::UserDefaults::standard(), flags);
+            Platform::UserDefaults::standard(), flags, services);
         view.reset(static_cast<TaskListView*>(screens->makePage(TaskFilter::Kind::today)));
         view->resize(820, 640);
         view->show();

@@ -1,4 +1,5 @@
-// links: AppWidgets TasksWidgets Tasks DesignSystemWidgets Model PlatformDesktop PlatformCore
+// links: AppWidgets TasksWidgets Tasks DesignSystemWidgets Integrations Model PlatformDesktop
+// links: PlatformCore
 // links: Qt6::Test
 // A real main window on a store file of 10,000 tasks, shown offscreen at 1,200 × 800 on the
 // Today list: what one keystroke in the list's search field, one filter chip and one sidebar
@@ -14,12 +15,14 @@
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Theme/BrandFonts.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Platform/Core/LocalTimeZone.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Tasks/List/TaskListModel.h"
@@ -199,8 +202,8 @@ struct WindowBench {
         Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
                                                      QStringLiteral("list"));
         window = std::make_unique<MainWindow>(
-            MainWindowServices{container->mainContext(), navigator, runtimeServices, notifications,
-                               languageModel, flags});
+            MainWindowServices{container->mainContext(), navigator, runtimeServices, services,
+                               notifications, languageModel, flags});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1200, 800);
         window->show();
@@ -219,6 +222,8 @@ struct WindowBench {
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     AppNavigator navigator{*defaults, [] {}};
     AppRuntimeServices runtimeServices;
+    Platform::InMemoryKeychain keychain;
+    ConnectedServices services{{*defaults, container->mainContext().clock(), &keychain}};
     Platform::RecordingNotificationCenter notifications;
     Platform::UnavailableLanguageModel languageModel;
     const ProcessFlags flags = isolated();
