@@ -221,8 +221,7 @@ endfunction()
 # DISPLAY_TESTS names, as GoogleTest filter patterns, the cases of an offscreen suite that
 # still grab keys or take the focus on that X server; KEYRING_TESTS those that use the test
 # script's Secret Service, which one process at a time may clear and fill (two at once
-# remove each other's items, and have left the keyring daemon answering no one). They also
-# run alone: under the load of the other suites the daemon answered late enough to fail them.
+# remove each other's items, and have left the keyring daemon answering no one).
 function(orv_add_test_suite name)
     cmake_parse_arguments(ARG "" "PLATFORM" "LABELS;LINKS;DISPLAY_TESTS;KEYRING_TESTS;EXCLUDE_DIRS"
         ${ARGN})
@@ -272,6 +271,6 @@ function(orv_add_test_suite name)
     if(ARG_KEYRING_TESTS)
         list(JOIN ARG_KEYRING_TESTS ":" keyring_filter)
         orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "${keyring_filter}"
-                           RESOURCE_LOCK secret-service RUN_SERIAL TRUE)
+                           RESOURCE_LOCK secret-service)
     endif()
 endfunction()
