@@ -420,3 +420,27 @@ TEST_F(GoogleCalendarClientTest, EventsOfEqualStartKeepTheirReadOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GoogleCalendarClientTest, EachCalendarIsReadOnceAndTheirNumberIsCapped)
+{
+    // The primary calendar listed twice, then far more selected calendars than are ever read.
+    QByteArray items =
+        R"({"id":"ana@example.com","primary":true},{"id":"ana@example.com","primary":true})";
+    for (int i = 0; i < 5000; ++i)
+        items += ",{\"id\":\"c" + QByteArray::number(i) + "\",\"selected\":true}";
+    calendars("{\"items\":[" + items + "]}");
+    server.replyTo(
+        "/calendar/v3/calendars/ana%40example.com/events", 200,
+        googleEventPage({googleTimedEvent("e1", "2026-03-10T12:00:00Z", "2026-03-10T13:00:00Z")}));
+    server.reply(200, googleEventPage({}));
+    const auto fetched = read();
+    ASSERT_TRUE(fetched.ok());
+    EXPECT_EQ(fetched->events.size(), 1);
+    EXPECT_EQ(fetched->selectedCalendarCount, 100);
+    EXPECT_TRUE(fetched->calendarListWasTruncated);
+    EXPECT_EQ(server.requests().size(), 1 + 100);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "SteppedClock.h"
 
 #include <QPromise>
+#include <limits>
 
 namespace {
 
@@ -165,6 +166,63 @@ TEST_F(GitHubOAuthDeviceFlowTest, AConnectionThatChangedStopsTheFlowBeforeTheNex
     ASSERT_FALSE(refused.ok());
     EXPECT_TRUE(refused.error().isCancellation());
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GitHubOAuthDeviceFlowTest, WaitsNoLongerThanACodesOwnLifeWhateverTheServerSays)
+{
+    const struct {
+        const char* answer;
+        std::optional<GitHubDeviceCode> code;
+    } answers[] = {
+        {R"("expires_in":1e300,"interval":1e19)",
+         GitHubDeviceCode{"dc", "u", QUrl("https://github.com/login/device"), 900, 900}},
+        {R"("expires_in":-60,"interval":-1)",
+         GitHubDeviceCode{"dc", "u", QUrl("https://github.com/login/device"), 0, 0}},
+        {R"("expires_in":900.5)", std::nullopt},
+        {R"("expires_in":900,"interval":0.25)", std::nullopt},
+    };
+    for (const auto& row : answers) {
+        SCOPED_TRACE(row.answer);
+        server.replyTo(
+            "/login/device/code", 200,
+            QByteArray(
+                R"({"device_code":"dc","user_code":"u","verification_uri":"https://github.com/login/device",)") +
+                row.answer + "}");
+        const auto asked = resultOf(flow.requestDeviceCode());
+        ASSERT_EQ(asked.ok(), row.code.has_value());
+        if (row.code)
+            EXPECT_EQ(asked.value(), *row.code);
+        else
+            EXPECT_EQ(asked.error().description(),
+                      QStringLiteral("Resposta inválida do GitHub OAuth."));
+    }
+
+    const struct {
+        qint64 expiresIn, interval;
+        qsizetype polls;
+    } codes[] = {
+        {std::numeric_limits<qint64>::max(), 5, 180},
+        {900, std::numeric_limits<qint64>::max(), 1},
+        {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max(), 1},
+    };
+    for (const auto& row : codes) {
+        SCOPED_TRACE(row.interval);
+        stepped.pauses.clear();
+        answerUntil({R"({"error":"authorization_pending"})"});
+        const qsizetype before = requestsTo(tokenPath).size();
+        const auto expired = resultOf(flow.pollForAccessToken(code(row.expiresIn, row.interval)));
+        ASSERT_FALSE(expired.ok());
+        EXPECT_EQ(expired.error().error.kind, Kind::expired);
+        qint64 waited = 0;
+        for (const qint64 pause : stepped.pauses)
+            waited += pause;
+        EXPECT_EQ(waited, 900);
+        EXPECT_EQ(requestsTo(tokenPath).size() - before, row.polls);
+    }
 }
 
 } // namespace

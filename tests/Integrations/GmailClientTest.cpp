@@ -374,3 +374,21 @@ TEST_F(GmailClientTest, RepliesGoToTheReplyAddressUnderTheReplySubject)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GmailClientTest, ReadsNoMoreMessagesThanThePageAskedFor)
+{
+    QByteArray ids = "[";
+    for (int i = 0; i < 100000; ++i)
+        ids += (i ? ",{\"id\":\"m" : "{\"id\":\"m") + QByteArray::number(i) + "\"}";
+    inbox(ids + "]");
+    server.reply(200, gmailMetadata("m"));
+    const auto listed = resultOf(client().listInbox(25));
+    ASSERT_TRUE(listed.ok());
+    EXPECT_EQ(listed->size(), 25);
+    EXPECT_EQ(server.requests().size(), 1 + 25);
+    EXPECT_EQ(server.requests().back().path, gmailMessagesPath + "/m24");
+}
+
+} // namespace

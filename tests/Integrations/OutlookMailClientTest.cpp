@@ -180,3 +180,21 @@ TEST_F(OutlookMailClientTest, KeepsCancellationApartFromNetworkFailures)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OutlookMailClientTest, KeepsNoMoreMessagesThanThePageAskedFor)
+{
+    QByteArray messages = "[";
+    for (int i = 0; i < 10000; ++i)
+        messages += (i ? ",{\"id\":\"m" : "{\"id\":\"m") + QByteArray::number(i) + "\"}";
+    server.replyTo("GET", "/v1.0/me/mailFolders/inbox/messages",
+                   {200, "{\"value\":" + messages + "]}"});
+    const auto inbox = resultOf(client().listInbox(25));
+    ASSERT_TRUE(inbox.ok()) << failureText(inbox);
+    ASSERT_EQ(inbox.value().size(), 25);
+    EXPECT_EQ(inbox.value().back().id, QStringLiteral("m24"));
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+} // namespace

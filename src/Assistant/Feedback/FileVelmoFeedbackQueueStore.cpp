@@ -1,5 +1,6 @@
 #include "Assistant/Feedback/FileVelmoFeedbackQueueStore.h"
 
+#include "Platform/Core/CheckedNumber.h"
 #include "Platform/Files/AppPaths.h"
 #include "Platform/Files/BoundedFileRead.h"
 #include "Platform/Files/OwnerOnlyFile.h"
@@ -15,15 +16,23 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Assistant {
 
 namespace {
+
+Platform::Result<qint64, QString> wholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return Platform::failure(QStringLiteral("o valor não é um número"));
+    return Platform::CheckedNumber::integer(value.toDouble(), std::numeric_limits<qint64>::min(),
+                                            std::numeric_limits<qint64>::max());
+}
 
 using Error = VelmoFeedbackCaptureError;
 template <class T> using StoreResult = VelmoFeedbackQueueStoring::Result<T>;
@@ -94,9 +103,10 @@ StoreResult<QList<VelmoFeedbackCandidate>> decodeDocument(const QByteArray& byte
     const QJsonObject object = document.object();
     const QJsonValue version = object.value(QLatin1String("schemaVersion"));
     const QJsonValue list = object.value(QLatin1String("candidates"));
-    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()))
-        return Platform::failure(
-            Error::undecodable(QStringLiteral("valor invalido em schemaVersion")));
+    const auto documentVersion = wholeNumber(version);
+    if (!documentVersion)
+        return Platform::failure(Error::undecodable(
+            QStringLiteral("valor invalido em schemaVersion: %1").arg(documentVersion.error())));
     if (!list.isArray())
         return Platform::failure(
             Error::undecodable(QStringLiteral("valor invalido em candidates")));
@@ -109,9 +119,8 @@ StoreResult<QList<VelmoFeedbackCandidate>> decodeDocument(const QByteArray& byte
             return Platform::failure(candidate.error());
         candidates.append(std::move(candidate).value());
     }
-    const auto documentVersion = qint64(version.toDouble());
-    if (documentVersion != VelmoFeedbackCandidate::currentSchemaVersion)
-        return Platform::failure(Error::unsupportedSchema(documentVersion));
+    if (documentVersion.value() != VelmoFeedbackCandidate::currentSchemaVersion)
+        return Platform::failure(Error::unsupportedSchema(documentVersion.value()));
     return candidates;
 }
 

@@ -135,8 +135,11 @@ CalendarClient::Outcome<GoogleCalendarEventFetch> CalendarClient::upcomingEvents
     std::optional<LocalAccountLifecycle::Snapshot> accountLifecycle,
     std::optional<ConnectedAppLifecycle::Snapshot> connectionLifecycle) const
 {
-    const GoogleCalendarEventRead::Limits limits{pageSize, totalLimitPerCalendar,
-                                                 maxPagesPerCalendar, maxCalendarListPages};
+    GoogleCalendarEventRead::Limits limits;
+    limits.pageSize = pageSize;
+    limits.totalLimitPerCalendar = totalLimitPerCalendar;
+    limits.maxPagesPerCalendar = maxPagesPerCalendar;
+    limits.maxCalendarListPages = maxCalendarListPages;
     return GoogleCalendarEventRead::start(*this, limits, from, to,
                                           checks(accountLifecycle, std::move(connectionLifecycle)));
 }

@@ -98,11 +98,21 @@ struct Read : std::enable_shared_from_this<Read> {
 
     void listRead(bool truncated)
     {
-        fetch.calendarListWasTruncated = truncated;
         QList<GoogleCalendarWire::CalendarRef> selected;
-        for (const GoogleCalendarWire::CalendarRef& calendar : calendars)
-            if (calendar.primary == true || calendar.selected == true)
-                selected.push_back(calendar);
+        QSet<QString> ids;
+        for (const GoogleCalendarWire::CalendarRef& calendar : calendars) {
+            if (calendar.primary != true && calendar.selected != true)
+                continue;
+            if (ids.contains(calendar.id))
+                continue;
+            if (selected.size() == limits.maxCalendars) {
+                truncated = true;
+                break;
+            }
+            ids.insert(calendar.id);
+            selected.push_back(calendar);
+        }
+        fetch.calendarListWasTruncated = truncated;
         calendars = selected;
         fetch.selectedCalendarCount = int(calendars.size());
         nextCalendar();
@@ -221,7 +231,7 @@ CalendarClient::Outcome<GoogleCalendarEventFetch> start(const CalendarClient& cl
     if (!checks.pass())
         return settledFuture<Answer>(failure(Failure::cancelled()));
     if (limits.pageSize < 1 || limits.totalLimitPerCalendar < 1 || limits.maxPagesPerCalendar < 1 ||
-        limits.maxCalendarListPages < 1)
+        limits.maxCalendarListPages < 1 || limits.maxCalendars < 1)
         return settledFuture<Answer>(
             failure(networkFailure(QStringLiteral("limite de paginação inválido"))));
     auto read = std::make_shared<Read>(client, limits, from, to, checks);

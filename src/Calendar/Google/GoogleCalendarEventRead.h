@@ -1,5 +1,7 @@
 // One read of an account's Google calendars: the calendar list page by page, then every primary
 // or selected calendar in list order, one after the other, each page by page within the limits.
+// A calendar listed more than once is read once; past maxCalendars the rest are left out and the
+// list counts as truncated.
 // A calendar that fails (other than by a cancellation) is counted and left out; a cancellation
 // or a failed list fails the read.
 #pragma once
@@ -13,6 +15,7 @@ struct Limits {
     int totalLimitPerCalendar = 1000;
     int maxPagesPerCalendar = 10;
     int maxCalendarListPages = 10;
+    int maxCalendars = 100;
 };
 
 CalendarClient::Outcome<GoogleCalendarEventFetch> start(const CalendarClient& client,

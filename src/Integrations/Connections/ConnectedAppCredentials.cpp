@@ -1,25 +1,52 @@
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 
+#include "Platform/Defaults/UserDefaults.h"
+
 ConnectedAppCredentials::ConnectedAppCredentials(Platform::Keychain& keychain,
                                                  Platform::UserDefaults& defaults,
                                                  const Platform::Clock& clock, QObject* parent)
-    : QObject(parent), m_keychain(keychain), m_defaults(defaults), m_clock(clock)
+    : QObject(parent), m_keychain(std::make_shared<Platform::ClosableKeychain>(keychain)),
+      m_defaults(defaults), m_clock(clock), m_worker(std::make_unique<QThreadPool>())
 {
-    m_worker.setMaxThreadCount(1);
+    m_worker->setMaxThreadCount(1);
     // The worker's thread stays while the app lives, so a read never waits for a new thread.
-    m_worker.setExpiryTimeout(-1);
+    m_worker->setExpiryTimeout(-1);
 }
 
 ConnectedAppCredentials::~ConnectedAppCredentials()
 {
-    m_worker.waitForDone();
+    m_keychain->close();
+    // The held call's thread ends with the process; its job keeps the closed keychain alive
+    // through the shared pointer.
+    if (!m_worker->waitForDone(longestWaitOnCloseMs))
+        (void)m_worker.release();
+}
+
+void ConnectedAppCredentials::forget(const QStringList& addedDates)
+{
+    for (const QString& key : addedDates)
+        m_defaults.remove(key);
+}
+
+QFuture<bool>
+ConnectedAppCredentials::savePastedToken(ConnectedAppID provider, const QString& token,
+                                         bool (*save)(Platform::Keychain&, const QString&))
+{
+    const bool blank = token.trimmed().isEmpty();
+    const QStringList added = blank ? QStringList()
+                                    : ConnectedAppMetadata::rememberConnection(
+                                          m_defaults, provider, std::nullopt, m_clock.now());
+    return onKeychain([token, save](Platform::Keychain& keychain) { return save(keychain, token); })
+        .then(this, [this, provider, blank, added](bool done) {
+            if (!done)
+                forget(added);
+            return pastedTokenChanged(provider, done && !blank, done && blank);
+        });
 }
 
 bool ConnectedAppCredentials::pastedTokenChanged(ConnectedAppID provider, bool saved, bool cleared)
 {
     const bool changed = saved || cleared;
-    if (saved)
-        ConnectedAppMetadata::rememberConnection(m_defaults, provider, std::nullopt, m_clock.now());
     if (cleared)
         ConnectedAppMetadata::clearConnection(m_defaults, provider);
     if (changed)
@@ -36,13 +63,7 @@ QFuture<std::optional<QString>> ConnectedAppCredentials::gitHubToken()
 
 QFuture<bool> ConnectedAppCredentials::saveGitHubToken(const QString& token)
 {
-    const bool blank = token.trimmed().isEmpty();
-    return onKeychain([token](Platform::Keychain& keychain) {
-               return GitHubTokenStore::save(keychain, token);
-           })
-        .then(this, [this, blank](bool done) {
-            return pastedTokenChanged(ConnectedAppID::github, done && !blank, done && blank);
-        });
+    return savePastedToken(ConnectedAppID::github, token, &GitHubTokenStore::save);
 }
 
 QFuture<bool> ConnectedAppCredentials::clearGitHubToken()
@@ -62,13 +83,7 @@ QFuture<std::optional<QString>> ConnectedAppCredentials::bitbucketToken()
 
 QFuture<bool> ConnectedAppCredentials::saveBitbucketToken(const QString& token)
 {
-    const bool blank = token.trimmed().isEmpty();
-    return onKeychain([token](Platform::Keychain& keychain) {
-               return BitbucketTokenStore::save(keychain, token);
-           })
-        .then(this, [this, blank](bool done) {
-            return pastedTokenChanged(ConnectedAppID::bitbucket, done && !blank, done && blank);
-        });
+    return savePastedToken(ConnectedAppID::bitbucket, token, &BitbucketTokenStore::save);
 }
 
 QFuture<bool> ConnectedAppCredentials::clearBitbucketToken()

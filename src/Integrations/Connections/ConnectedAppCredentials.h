@@ -3,7 +3,8 @@
 // Service (or its unlock prompt) and no two read-change-writes of a collection interleave.
 // What must happen on the main thread afterwards happens in the continuations here: the first
 // connection dates are remembered, and the revision of what changed is raised, which tells
-// every open screen. Results arrive on the main thread.
+// every open screen. Results arrive on the main thread. A first connection date is written before
+// its token, so a kill between the two never leaves a token without its date.
 #pragma once
 
 #include "Integrations/Bitbucket/BitbucketTokenStore.h"
@@ -14,11 +15,13 @@
 #include "Integrations/Microsoft/MicrosoftTokenStore.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/LiveInstances.h"
+#include "Platform/Keychain/ClosableKeychain.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 
 namespace Platform {
 class UserDefaults;
@@ -29,14 +32,19 @@ class ConnectedAppCredentials final : public QObject,
 public:
     ConnectedAppCredentials(Platform::Keychain& keychain, Platform::UserDefaults& defaults,
                             const Platform::Clock& clock, QObject* parent = nullptr);
-    // Waits for the Keychain calls already asked.
+    // Never waits long on the keyring: the calls still queued fail at once, and a call the
+    // keyring holds past `longestWaitOnCloseMs` (an unlock prompt no one answers) is left to
+    // the process's end. The call is not cancelled: dismissing a running unlock aborts
+    // gnome-keyring 42, which would take every other program's secrets with it.
     ~ConnectedAppCredentials() override;
+
+    static constexpr int longestWaitOnCloseMs = 1500;
 
     // Runs `work` with the keychain on the worker.
     template <class Work> auto onKeychain(Work work)
     {
-        return QtConcurrent::run(&m_worker,
-                                 [keychain = &m_keychain, work] { return work(*keychain); });
+        return QtConcurrent::run(m_worker.get(),
+                                 [keychain = m_keychain, work] { return work(*keychain); });
     }
 
     template <class Token>
@@ -55,19 +63,21 @@ public:
         });
     }
 
-    // Saves, then remembers the account's first connection date. No revision moves: a
-    // sign-in raises its own after checking, and a refresh raises none.
+    // Remembers the account's first connection date, then saves; a failed save forgets the
+    // dates it added. No revision moves: a sign-in raises its own after checking, and a refresh
+    // raises none.
     template <class Token>
     QFuture<bool> save(const Token& token, std::optional<ConnectedAppFeature> feature,
                        bool makePrimary)
     {
+        const QStringList added = ConnectedAppMetadata::rememberConnection(
+            m_defaults, Token::provider, token.email, m_clock.now());
         return onKeychain([token, feature, makePrimary](Platform::Keychain& keychain) {
                    return store<Token>(keychain).save(token, feature, makePrimary);
                })
-            .then(this, [this, email = token.email](bool saved) {
-                if (saved)
-                    ConnectedAppMetadata::rememberConnection(m_defaults, Token::provider, email,
-                                                             m_clock.now());
+            .then(this, [this, added](bool saved) {
+                if (!saved)
+                    forget(added);
                 return saved;
             });
     }
@@ -115,9 +125,15 @@ private:
     }
     // After a pasted token's item changed: its dates, then its revision.
     bool pastedTokenChanged(ConnectedAppID provider, bool saved, bool cleared);
+    // A pasted token's save: its date first, forgotten again when the save fails.
+    QFuture<bool> savePastedToken(ConnectedAppID provider, const QString& token,
+                                  bool (*save)(Platform::Keychain&, const QString&));
+    void forget(const QStringList& addedDates);
 
-    Platform::Keychain& m_keychain;
+    // Shared with the worker's jobs, which may outlive this object when the keyring never
+    // answers.
+    const std::shared_ptr<Platform::ClosableKeychain> m_keychain;
     Platform::UserDefaults& m_defaults;
     const Platform::Clock& m_clock;
-    QThreadPool m_worker;
+    std::unique_ptr<QThreadPool> m_worker;
 };

@@ -4,10 +4,13 @@
 
 namespace {
 
-void storeOnce(Platform::UserDefaults& defaults, const QString& key, const QDateTime& at)
+void storeOnce(Platform::UserDefaults& defaults, const QString& key, const QDateTime& at,
+               QStringList& added)
 {
-    if (!defaults.contains(key))
-        defaults.setDate(key, at);
+    if (defaults.contains(key))
+        return;
+    defaults.setDate(key, at);
+    added.push_back(key);
 }
 
 } // namespace
@@ -32,15 +35,16 @@ std::optional<QDateTime> ConnectedAppMetadata::connectedAt(const Platform::UserD
     return defaults.dateValue(connectedAtKey(provider));
 }
 
-void ConnectedAppMetadata::rememberConnection(Platform::UserDefaults& defaults,
-                                              ConnectedAppID provider,
-                                              const std::optional<QString>& account,
-                                              const QDateTime& at)
+QStringList ConnectedAppMetadata::rememberConnection(Platform::UserDefaults& defaults,
+                                                     ConnectedAppID provider,
+                                                     const std::optional<QString>& account,
+                                                     const QDateTime& at)
 {
-    const QString key = connectedAtKey(provider);
+    QStringList added;
     if (account && !account->isEmpty())
-        storeOnce(defaults, accountKey(provider, *account), at);
-    storeOnce(defaults, key, at);
+        storeOnce(defaults, accountKey(provider, *account), at, added);
+    storeOnce(defaults, connectedAtKey(provider), at, added);
+    return added;
 }
 
 void ConnectedAppMetadata::clearConnection(Platform::UserDefaults& defaults,

@@ -6,6 +6,7 @@
 #include "Integrations/Connections/ConnectedAppID.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <optional>
 
 namespace Platform {
@@ -23,8 +24,9 @@ std::optional<QDateTime> connectedAt(const Platform::UserDefaults& defaults,
                                      ConnectedAppID provider,
                                      const std::optional<QString>& account = std::nullopt);
 
-void rememberConnection(Platform::UserDefaults& defaults, ConnectedAppID provider,
-                        const std::optional<QString>& account, const QDateTime& at);
+// The keys of the dates it added (none when both were already there).
+QStringList rememberConnection(Platform::UserDefaults& defaults, ConnectedAppID provider,
+                               const std::optional<QString>& account, const QDateTime& at);
 void clearConnection(Platform::UserDefaults& defaults, ConnectedAppID provider);
 
 } // namespace ConnectedAppMetadata

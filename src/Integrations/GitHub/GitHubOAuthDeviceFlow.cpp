@@ -3,12 +3,13 @@
 #include "Integrations/GitHub/GitHubOAuthConfig.h"
 #include "Integrations/OAuth/OAuthEndpoint.h"
 #include "Platform/Async/SuspendAwareClock.h"
+#include "Platform/Core/CheckedNumber.h"
 #include "Platform/Http/HttpTransport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPromise>
-#include <cmath>
+#include <algorithm>
 
 using Platform::failure;
 using Kind = GitHubOAuthDeviceFlowError::Kind;
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::chrono::milliseconds deviceFlowTimeLimit{60000};
 constexpr qint64 slowDownStepSeconds = 5;
+// GitHub gives a device code 15 minutes; the flow never waits longer, whatever the answer says.
+constexpr std::chrono::seconds longestCodeLife = std::chrono::minutes(15);
 
 template <class T>
 GitHubOAuthDeviceFlow::Outcome<T>
@@ -43,11 +46,15 @@ std::optional<QString> optionalText(const QJsonObject& object, const char* key, 
     return value.toString();
 }
 
-std::optional<qint64> integer(const QJsonValue& value)
+std::optional<qint64> seconds(const QJsonValue& value)
 {
-    if (!value.isDouble() || value.toDouble() != std::floor(value.toDouble()))
+    if (!value.isDouble())
         return std::nullopt;
-    return qint64(value.toDouble());
+    const auto checked = Platform::CheckedNumber::clampedSeconds(
+        value.toDouble(), std::chrono::seconds(0), longestCodeLife);
+    if (!checked)
+        return std::nullopt;
+    return checked.value().count();
 }
 
 std::optional<GitHubDeviceCode> decodedDeviceCode(const QByteArray& body)
@@ -56,9 +63,9 @@ std::optional<GitHubDeviceCode> decodedDeviceCode(const QByteArray& body)
     const QJsonValue device = object.value(QStringLiteral("device_code"));
     const QJsonValue user = object.value(QStringLiteral("user_code"));
     const QJsonValue page = object.value(QStringLiteral("verification_uri"));
-    const auto expiresIn = integer(object.value(QStringLiteral("expires_in")));
+    const auto expiresIn = seconds(object.value(QStringLiteral("expires_in")));
     const QJsonValue intervalValue = object.value(QStringLiteral("interval"));
-    const auto interval = integer(intervalValue);
+    const auto interval = seconds(intervalValue);
     if (!device.isString() || !user.isString() || !page.isString() || !expiresIn ||
         (!intervalValue.isUndefined() && !intervalValue.isNull() && !interval))
         return std::nullopt;
@@ -167,8 +174,10 @@ GitHubOAuthDeviceFlow::pollForAccessToken(const GitHubDeviceCode& deviceCode)
         return outcome;
     }
     poll->code = deviceCode;
-    poll->deadline = m_services.clock.elapsed() + std::chrono::seconds(deviceCode.expiresIn);
-    poll->waitSeconds = std::max<qint64>(deviceCode.interval, 1);
+    const qint64 longest = longestCodeLife.count();
+    poll->deadline = m_services.clock.elapsed() +
+                     std::chrono::seconds(std::clamp<qint64>(deviceCode.expiresIn, 0, longest));
+    poll->waitSeconds = std::clamp<qint64>(deviceCode.interval, 1, longest);
     pollOnce(poll);
     return outcome;
 }
@@ -179,7 +188,12 @@ void GitHubOAuthDeviceFlow::pollOnce(const std::shared_ptr<Poll>& poll)
         return poll->end(failure(flowError(Kind::expired)));
     if (!isCurrent())
         return poll->end(failure(Failure::cancelled()));
-    m_services.clock.sleep(std::chrono::seconds(poll->waitSeconds), m_cancellation.token())
+    // The last pause ends at the deadline, so the whole wait stays within the code's life.
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(poll->deadline - m_services.clock.elapsed());
+    m_services.clock
+        .sleep(std::min<std::chrono::milliseconds>(std::chrono::seconds(poll->waitSeconds), left),
+               m_cancellation.token())
         .then(this, [this, poll](bool slept) {
             if (!slept || !isCurrent())
                 return poll->end(failure(Failure::cancelled()));
@@ -215,7 +229,8 @@ void GitHubOAuthDeviceFlow::decide(const std::shared_ptr<Poll>& poll, const QByt
     if (*error == QLatin1String("authorization_pending"))
         return pollOnce(poll);
     if (*error == QLatin1String("slow_down")) {
-        poll->waitSeconds += slowDownStepSeconds;
+        poll->waitSeconds =
+            std::min<qint64>(poll->waitSeconds + slowDownStepSeconds, longestCodeLife.count());
         return pollOnce(poll);
     }
     if (*error == QLatin1String("expired_token"))

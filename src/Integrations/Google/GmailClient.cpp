@@ -8,6 +8,7 @@
 #include "Platform/Http/HttpTransport.h"
 
 #include <QPromise>
+#include <algorithm>
 #include <memory>
 
 using Platform::failure;
@@ -184,14 +185,17 @@ GmailClient::Outcome<QList<GmailMessageSummary>> GmailClient::listInbox(int max)
     const GmailClient client = *this;
     return get(address({}, QStringLiteral("labelIds=INBOX&maxResults=") + QString::number(max)))
         .then(QtFuture::Launch::Sync,
-              [client](const Platform::Result<QByteArray, GoogleError>& body) -> QFuture<Answer> {
+              [client,
+               max](const Platform::Result<QByteArray, GoogleError>& body) -> QFuture<Answer> {
                   if (!body)
                       return settledFuture<Answer>(failure(body.error()));
                   const auto ids = GmailWire::messageIDs(body.value());
                   if (!ids)
                       return settledFuture<Answer>(
                           failure(GoogleError::network(GoogleHttpStatus::unreadable)));
-                  auto read = std::make_shared<GmailInboxRead>(client, *ids);
+                  // One request per id: never more than the page asked for, whatever came back.
+                  auto read =
+                      std::make_shared<GmailInboxRead>(client, ids->mid(0, std::max(max, 0)));
                   read->promise.start();
                   QFuture<Answer> future = read->promise.future();
                   read->readNext();

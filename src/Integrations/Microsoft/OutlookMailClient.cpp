@@ -4,6 +4,7 @@
 #include "Platform/Json/JsonValue.h"
 
 #include <QUrlQuery>
+#include <algorithm>
 
 using Platform::failure;
 using Platform::HttpMethod;
@@ -50,13 +51,14 @@ OutlookMailClient::listInbox(int max, Platform::CancellationToken cancellation) 
     query.addQueryItem(QStringLiteral("$orderby"), QStringLiteral("receivedDateTime desc"));
     url.setQuery(query);
     return m_graph.get(url, {}, {std::move(cancellation), {}, {}})
-        .then(QtFuture::Launch::Sync, [](const Result<QByteArray, Failure>& body) -> Answer {
+        .then(QtFuture::Launch::Sync, [max](const Result<QByteArray, Failure>& body) -> Answer {
             if (!body)
                 return failure(body.error());
             auto messages = OutlookMessageDecoding::decodeMessages(body.value());
             if (!messages)
                 return failure(Failure::of(messages.error()));
-            return std::move(messages).value();
+            // Never more than the page asked for, whatever the server sent.
+            return std::move(messages).value().mid(0, std::max(max, 0));
         });
 }
 

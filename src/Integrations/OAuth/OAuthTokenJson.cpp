@@ -1,5 +1,7 @@
 #include "Integrations/OAuth/OAuthTokenJson.h"
 
+#include "Platform/Core/CheckedNumber.h"
+
 #include <QJsonArray>
 
 namespace OAuthTokenJson {
@@ -7,6 +9,9 @@ namespace OAuthTokenJson {
 namespace {
 // 2001-01-01 00:00:00 UTC in seconds since 1970.
 constexpr double referenceDateOffset = 978307200.0;
+// 0001-01-01 00:00:00 and 9999-12-31 23:59:59.999 UTC in milliseconds since 1970.
+constexpr qint64 earliestMSecs = -62135596800000;
+constexpr qint64 latestMSecs = 253402300799999;
 } // namespace
 
 double referenceSeconds(const QDateTime& date)
@@ -14,10 +19,13 @@ double referenceSeconds(const QDateTime& date)
     return double(date.toMSecsSinceEpoch()) / 1000.0 - referenceDateOffset;
 }
 
-QDateTime fromReferenceSeconds(double seconds)
+std::optional<QDateTime> fromReferenceSeconds(double seconds)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64((seconds + referenceDateOffset) * 1000.0),
-                                          Qt::UTC);
+    const auto msecs = Platform::CheckedNumber::truncated((seconds + referenceDateOffset) * 1000.0,
+                                                          earliestMSecs, latestMSecs);
+    if (!msecs)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(msecs.value(), Qt::UTC);
 }
 
 std::optional<QString> text(const QJsonObject& object, const QString& key)

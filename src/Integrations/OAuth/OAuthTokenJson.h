@@ -13,11 +13,12 @@
 namespace OAuthTokenJson {
 
 double referenceSeconds(const QDateTime& date);
-QDateTime fromReferenceSeconds(double seconds);
+// None when the seconds fall outside the years 1 to 9999.
+std::optional<QDateTime> fromReferenceSeconds(double seconds);
 
 // None when the key is missing or not text.
 std::optional<QString> text(const QJsonObject& object, const QString& key);
-// None when the key is missing or not a number.
+// None when the key is missing, not a number or not a date of the years 1 to 9999.
 std::optional<QDateTime> date(const QJsonObject& object, const QString& key);
 
 // The decoded optional feature; false when the key holds anything but "email" or "calendar".

@@ -1,8 +1,9 @@
 #include "Integrations/OAuth/OAuthTokenResponse.h"
 
+#include "Platform/Core/CheckedNumber.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
 
 namespace {
 
@@ -29,12 +30,13 @@ std::optional<OAuthTokenResponse> OAuthTokenResponse::decode(const QByteArray& b
     const QJsonValue expires = object.value(QStringLiteral("expires_in"));
     if (!access.isString() || !expires.isDouble())
         return std::nullopt;
-    const double seconds = expires.toDouble();
-    if (seconds != std::floor(seconds))
+    const auto lifetime = Platform::CheckedNumber::clampedSeconds(
+        expires.toDouble(), std::chrono::seconds(0), longestLifetime);
+    if (!lifetime)
         return std::nullopt;
     OAuthTokenResponse response;
     response.accessToken = access.toString();
-    response.expiresIn = qint64(seconds);
+    response.expiresIn = lifetime.value().count();
     if (!readOptionalText(object, QStringLiteral("refresh_token"), response.refreshToken) ||
         !readOptionalText(object, QStringLiteral("scope"), response.scope))
         return std::nullopt;

@@ -1,0 +1,23 @@
+// Numbers that come from outside (a server's answer, a file) become integers and durations only
+// here: each is range-checked before it is converted, so a huge, negative, fractional or
+// non-numeric value is refused with a Portuguese reason instead of overflowing.
+#pragma once
+
+#include "Platform/Core/Result.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <chrono>
+
+namespace Platform::CheckedNumber {
+
+// A whole number from minimum to maximum; a fraction, NaN or anything outside is refused.
+Result<qint64, QString> integer(double value, qint64 minimum, qint64 maximum);
+// The whole part (towards zero) of a finite number whose whole part lies from minimum to maximum.
+Result<qint64, QString> truncated(double value, qint64 minimum, qint64 maximum);
+// A whole number of seconds, brought into [minimum, maximum] when it lies outside; only what is
+// not a whole number (a fraction, NaN) is refused.
+Result<std::chrono::seconds, QString> clampedSeconds(double value, std::chrono::seconds minimum,
+                                                     std::chrono::seconds maximum);
+
+} // namespace Platform::CheckedNumber
