@@ -5,6 +5,7 @@
 #include "TestCalendar.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "WindowSearchSubpages.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ class GlobalSearchIndexTest : public ::testing::Test {
 protected:
     QList<GlobalSearchItem> build() const
     {
-        return GlobalSearchIndex::make(projects, tasks, TestSupport::saoPauloCalendar, now);
+        return GlobalSearchIndex::make(TestSupport::windowSearchSubpages(), projects, tasks,
+                                       TestSupport::saoPauloCalendar, now);
     }
 
     QStringList titlesFor(const QString& query, int limit = 18) const

@@ -1,36 +1,49 @@
-// The tabs the global search opens and the preferences they write into real defaults.
-#include "App/Search/GlobalSearchSubpage.h"
+// The tabs a real window's areas register for the global search and the preferences they write
+// into real defaults.
+#include "Screens/GlobalSearchSubpage.h"
 
 #include "Platform/Defaults/UserDefaults.h"
 #include "TempFolder.h"
+#include "WindowSearchSubpages.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
+GlobalSearchSubpage tab(const char* raw)
+{
+    const QList<GlobalSearchSubpage>& all = TestSupport::windowSearchSubpages();
+    const auto found = std::ranges::find_if(all, [&](const GlobalSearchSubpage& subpage) {
+        return subpage.rawValue() == QString::fromUtf8(raw);
+    });
+    EXPECT_NE(found, all.end()) << raw;
+    return found == all.end() ? GlobalSearchSubpage({}, {}, {}, TaskFilter::Kind::today, {})
+                              : *found;
+}
+
 TEST(GlobalSearchSubpageTest, WritesThePagesOwnRawValues)
 {
-    using Case = GlobalSearchSubpage::Case;
     const struct {
-        Case subpage;
+        const char* subpage;
         const char* key;
         GlobalSearchPreferenceValue value;
     } cases[] = {
-        {Case::agendaMonth, "calendar.displayMode", QStringLiteral("Mes")},
-        {Case::upcomingMonth, "upcoming.calendarMode", QStringLiteral("Mês")},
-        {Case::todayList, "todayViewMode", QStringLiteral("list")},
-        {Case::completedList, "completedTaskDisplayMode", QStringLiteral("Lista")},
-        {Case::activityThreeDays, "activity.windowHours", qint64(72)},
-        {Case::dashboardMonth, "dashboard.dateRange",
+        {"agendaMonth", "calendar.displayMode", QStringLiteral("Mes")},
+        {"upcomingMonth", "upcoming.calendarMode", QStringLiteral("Mês")},
+        {"todayList", "todayViewMode", QStringLiteral("list")},
+        {"completedList", "completedTaskDisplayMode", QStringLiteral("Lista")},
+        {"activityThreeDays", "activity.windowHours", qint64(72)},
+        {"dashboardMonth", "dashboard.dateRange",
          QStringLiteral("{\"preset\":{\"_0\":\"thisMonth\"}}")},
-        {Case::settingsLocalAI, "settings.section", QStringLiteral("localAI")},
+        {"settingsLocalAI", "settings.section", QStringLiteral("localAI")},
     };
     const TestSupport::TempFolder folder;
     const auto stored = Platform::UserDefaults::makeAtPath(folder.file(QStringLiteral("d.json")));
     Platform::UserDefaults& defaults = *stored;
     defaults.setString(QStringLiteral("dashboard.dateRange"), QStringLiteral("custom"));
     for (const auto& c : cases) {
-        const GlobalSearchSubpage subpage(c.subpage);
+        const GlobalSearchSubpage subpage = tab(c.subpage);
         SCOPED_TRACE(subpage.rawValue().toStdString());
         EXPECT_EQ(subpage.preference(),
                   (GlobalSearchPreference{QString::fromUtf8(c.key), c.value}));
@@ -43,28 +56,36 @@ TEST(GlobalSearchSubpageTest, WritesThePagesOwnRawValues)
     }
 }
 
-TEST(GlobalSearchSubpageTest, RawValuesRoundTripAndUnknownTextsNameNone)
+TEST(GlobalSearchSubpageTest, TheAreasRegisterEveryTabOnceInTheSearchsOrder)
 {
-    const QList<GlobalSearchSubpage> all = GlobalSearchSubpage::allCases();
-    ASSERT_EQ(all.size(), 33);
+    const QStringList order = {"todayTimeline",     "todayBoard",         "todayList",
+                               "upcomingTwoDays",   "upcomingWeek",       "upcomingMonth",
+                               "upcomingAll",       "completedList",      "completedTwoDays",
+                               "completedWeek",     "completedMonth",     "agendaDay",
+                               "agendaWeek",        "agendaMonth",        "dashboardDay",
+                               "dashboardWeek",     "dashboardMonth",     "activityDay",
+                               "activityThreeDays", "activityWeek",       "bibleReader",
+                               "bibleStudy",        "bibleTranslations",  "bibleAskVelmo",
+                               "bibleSources",      "settingsAccount",    "settingsUpdates",
+                               "settingsTracking",  "settingsAppearance", "settingsNotifications",
+                               "settingsLocalAI",   "settingsData",       "settingsLegal"};
+    const QList<GlobalSearchSubpage>& all = TestSupport::windowSearchSubpages();
+    QStringList raws;
     for (const GlobalSearchSubpage& subpage : all) {
         SCOPED_TRACE(subpage.rawValue().toStdString());
-        EXPECT_EQ(GlobalSearchSubpage::fromRaw(subpage.rawValue()), subpage);
+        raws.append(subpage.rawValue());
         EXPECT_FALSE(subpage.title().isEmpty());
         EXPECT_FALSE(subpage.iconName().isEmpty());
     }
-    EXPECT_EQ(GlobalSearchSubpage::fromRaw(QStringLiteral("todaytimeline")), std::nullopt);
-    EXPECT_EQ(GlobalSearchSubpage::fromRaw(QString()), std::nullopt);
+    EXPECT_EQ(raws, order);
 }
 
 TEST(GlobalSearchSubpageTest, TabsOfOneTitleOnDifferentPagesWriteDifferentKeys)
 {
-    using Case = GlobalSearchSubpage::Case;
-    const GlobalSearchSubpage todayList(Case::todayList), completedList(Case::completedList);
+    const GlobalSearchSubpage todayList = tab("todayList"), completedList = tab("completedList");
     EXPECT_EQ(todayList.title(), completedList.title());
     EXPECT_NE(todayList.preference().key, completedList.preference().key);
-    EXPECT_NE(GlobalSearchSubpage(Case::upcomingWeek).preference().key,
-              GlobalSearchSubpage(Case::agendaWeek).preference().key);
+    EXPECT_NE(tab("upcomingWeek").preference().key, tab("agendaWeek").preference().key);
 }
 
 } // namespace

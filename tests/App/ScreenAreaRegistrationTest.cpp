@@ -2,8 +2,11 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/DetailColumn.h"
+#include "App/Widgets/GlobalSearchField.h"
 #include "App/Widgets/MainWindow.h"
+#include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/PlaceholderPage.h"
+#include "DesignSystem/Fields/AppSearchField.h"
 #include "FakeMeetingSubmission.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Tasks/IssueTask.h"
@@ -17,7 +20,9 @@
 #include "TestStore.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,4 +149,23 @@ TEST_F(ScreenAreaRegistrationTest, AnAreaRegisteredOutsideTheAppShowsItsPageAndI
     EXPECT_FALSE(state.detailSelection().contains(verse));
     EXPECT_EQ(reading->verseView, nullptr);
     EXPECT_EQ(window->detailPage()->title(), QStringLiteral("Ler Gênesis"));
+}
+
+TEST_F(ScreenAreaRegistrationTest, ItsSearchTabIsListedAndOpensItsPageOnItsView)
+{
+    auto window = makeWindow([](ScreenAreas& areas, ScreenHost& host) {
+        areas.add(std::make_unique<ReadingScreens>(host));
+        areas.addSearchSubpage(
+            GlobalSearchSubpage({u"readingPlan", u"Plano do ano", u"book", TaskFilter::Kind::bible,
+                                 u"reading.plan", u"year"}));
+    });
+    EXPECT_EQ(window->screens().searchSubpages().last().rawValue(), QStringLiteral("readingPlan"));
+    QLineEdit* edit = window->toolbar()->searchField()->lineEdit();
+    edit->setFocus();
+    edit->insert(QStringLiteral("plano do ano"));
+    ASSERT_TRUE(window->globalSearch()->isResultsPresented());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::bible));
+    EXPECT_EQ(Platform::UserDefaults::standard().stringValue(QStringLiteral("reading.plan")),
+              QStringLiteral("year"));
 }

@@ -8,11 +8,40 @@
 #include "Screens/Widgets/ScreenAreas.h"
 #include "Screens/WorkspaceDetailKinds.h"
 
+namespace {
+
+using Page = TaskFilter::Kind;
+
+// The dashboard's period as its stored JSON text: a preset range.
+#define ORV_DASHBOARD_PRESET(name) u"{\"preset\":{\"_0\":\"" name u"\"}}"
+
+// The dashboard's periods and the activity page's windows, as the global search lists them.
+constexpr GlobalSearchSubpage::Row searchTabs[] = {
+    {u"dashboardDay", u"Hoje", u"chart.bar.xaxis", Page::dashboard, u"dashboard.dateRange",
+     ORV_DASHBOARD_PRESET(u"today")},
+    {u"dashboardWeek", u"Últimos 7 dias", u"chart.bar.xaxis", Page::dashboard,
+     u"dashboard.dateRange", ORV_DASHBOARD_PRESET(u"last7Days")},
+    {u"dashboardMonth", u"Este mês", u"chart.bar.xaxis", Page::dashboard, u"dashboard.dateRange",
+     ORV_DASHBOARD_PRESET(u"thisMonth")},
+    {u"activityDay", u"Últimas 24 horas", u"clock.arrow.circlepath", Page::activity,
+     u"activity.windowHours", nullptr, 24},
+    {u"activityThreeDays", u"Últimos 3 dias", u"clock.arrow.circlepath", Page::activity,
+     u"activity.windowHours", nullptr, 72},
+    {u"activityWeek", u"Últimos 7 dias", u"clock.arrow.circlepath", Page::activity,
+     u"activity.windowHours", nullptr, 168},
+};
+
+#undef ORV_DASHBOARD_PRESET
+
+} // namespace
+
 void addActivityScreens(ScreenAreas& areas, const ActivityScreenInputs& inputs)
 {
     areas.add(std::make_unique<ActivityScreenProvider>(inputs.host, inputs.notificationCenter,
                                                        inputs.defaults, inputs.tracker));
     areas.add(std::make_unique<DashboardScreenProvider>(inputs.host, inputs.defaults));
+
+    areas.addSearchSubpages(searchTabs);
 
     namespace Kinds = WorkspaceDetailKinds;
     areas.addDetailKind(Kinds::activityApp, [](const ScreenHost& shown) {

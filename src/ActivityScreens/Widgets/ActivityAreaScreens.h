@@ -1,5 +1,6 @@
 // The activity area's part in a window: the automation and activity pages, the dashboard, and
-// the detail kinds of rules, activity apps and segments with their headers.
+// the detail kinds of rules, activity apps and segments with their headers, and the periods
+// and windows that the global search lists.
 #pragma once
 
 #include <functional>

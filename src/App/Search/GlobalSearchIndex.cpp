@@ -146,11 +146,11 @@ struct Ranked {
 
 namespace GlobalSearchIndex {
 
-QList<GlobalSearchItem> make(const QList<Project*>& projects, const QList<IssueTask*>& tasks,
+QList<GlobalSearchItem> make(const QList<GlobalSearchSubpage>& subpages,
+                             const QList<Project*>& projects, const QList<IssueTask*>& tasks,
                              const TaskCalendar& calendar, const QDateTime& now)
 {
     QList<GlobalSearchItem> items;
-    const QList<GlobalSearchSubpage> subpages = GlobalSearchSubpage::allCases();
     items.reserve(qsizetype(pages.size()) + subpages.size() + projects.size() + tasks.size());
     for (const Page page : pages)
         items.append(pageItem(page));

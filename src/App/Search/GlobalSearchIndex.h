@@ -15,10 +15,11 @@ class Project;
 
 namespace GlobalSearchIndex {
 
-// The sixteen pages, the thirty-three tabs, one item per project and one per task (calendar
-// mirrors left out), in that order; `calendar` and `now` decide which page a task's subtitle
-// names.
-QList<GlobalSearchItem> make(const QList<Project*>& projects, const QList<IssueTask*>& tasks,
+// The sixteen pages, the areas' tabs (`subpages`), one item per project and one per task
+// (calendar mirrors left out), in that order; `calendar` and `now` decide which page a task's
+// subtitle names.
+QList<GlobalSearchItem> make(const QList<GlobalSearchSubpage>& subpages,
+                             const QList<Project*>& projects, const QList<IssueTask*>& tasks,
                              const TaskCalendar& calendar, const QDateTime& now);
 
 // The items matching `query`, best first, at most `limit`: an exact title, then a title that

@@ -4,9 +4,9 @@
 // again when it opens one.
 #pragma once
 
-#include "App/Search/GlobalSearchSubpage.h"
 #include "Model/Tasks/TaskFilter.h"
 #include "Model/Tasks/TaskStatus.h"
+#include "Screens/GlobalSearchSubpage.h"
 
 #include <QString>
 #include <variant>

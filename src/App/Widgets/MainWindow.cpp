@@ -84,6 +84,30 @@
 #include <QVBoxLayout>
 #include <utility>
 
+namespace {
+
+// The Bible's workspaces, which the global search lists while its destination is still the
+// placeholder; they move to the Bible area's registration when that area is built.
+void addBibleSearchTabs(ScreenAreas& areas)
+{
+    using Page = TaskFilter::Kind;
+    static constexpr GlobalSearchSubpage::Row tabs[] = {
+        {u"bibleReader", u"Leitura", u"text.book.closed", Page::bible, u"bible.workspace",
+         u"reader"},
+        {u"bibleStudy", u"Estudo acadêmico", u"books.vertical", Page::bible, u"bible.workspace",
+         u"study"},
+        {u"bibleTranslations", u"Traduções", u"character.book.closed", Page::bible,
+         u"bible.workspace", u"translations"},
+        {u"bibleAskVelmo", u"Perguntar ao Velmo", u"sparkles.rectangle.stack", Page::bible,
+         u"bible.workspace", u"askVelmo"},
+        {u"bibleSources", u"Fontes e licenças", u"checkmark.seal", Page::bible, u"bible.workspace",
+         u"sources"},
+    };
+    areas.addSearchSubpages(tabs);
+}
+
+} // namespace
+
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services),
       m_state(std::make_unique<MainWindowState>(services.modelContext, services.meetingSubmission)),
@@ -133,8 +157,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
         *m_toolbar->searchField(),
         [this] {
             const WorkspaceQueries& queries = m_state->queries();
-            return GlobalSearchIndex::make(queries.projects(), queries.tasks(),
-                                           TaskCalendar::current(),
+            return GlobalSearchIndex::make(m_screens.searchSubpages(), queries.projects(),
+                                           queries.tasks(), TaskCalendar::current(),
                                            m_state->screenContext().clock().now());
         },
         [this](const GlobalSearchItem& item) { m_searchOpener->open(item); }, *this);
@@ -316,7 +340,8 @@ void MainWindow::refresh()
     refreshPopovers();
 }
 
-// The areas' screens, first claim first; then those the services add (a test's).
+// The areas' screens, first claim first, in the order the global search lists their tabs;
+// then those the services add (a test's).
 void MainWindow::addScreens()
 {
     Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
@@ -333,15 +358,6 @@ void MainWindow::addScreens()
         m_meetingCalendars ? &m_meetingCalendars->days() : nullptr};
     addTasksScreens(m_screens, {*m_state, taskActions, defaults, m_services.flags,
                                 m_services.connectedServices, m_services.languageModel});
-    addActivityScreens(m_screens, {*m_state, m_services.notificationCenter, defaults,
-                                   [&runtime] { return runtime.tracker(); }});
-    addRoutinesScreens(m_screens, {*m_state, defaults, m_services.modelContext.clock(),
-                                   m_notificationPlanning->routineSync()});
-    addIntegrationsScreens(m_screens, m_services.flags, m_services.connectedServices);
-    addInboxScreens(m_screens,
-                    {*m_state, m_services.flags, m_services.connectedServices, defaults, creation,
-                     Assistant::VelmoSkillContext{m_services.languageModel,
-                                                  Assistant::VelmoSkillControl::shared()}});
     CalendarScreenSources calendarSources = m_services.calendarSources;
     if (m_meetingCalendars)
         calendarSources.desktopCalendar = &m_meetingCalendars->desktopCalendar();
@@ -351,6 +367,16 @@ void MainWindow::addScreens()
          CalendarScreenProvider::Details{
              {m_services.languageModel, Assistant::VelmoSkillControl::shared()}, creation},
          calendarSources});
+    addActivityScreens(m_screens, {*m_state, m_services.notificationCenter, defaults,
+                                   [&runtime] { return runtime.tracker(); }});
+    addRoutinesScreens(m_screens, {*m_state, defaults, m_services.modelContext.clock(),
+                                   m_notificationPlanning->routineSync()});
+    addIntegrationsScreens(m_screens, m_services.flags, m_services.connectedServices);
+    addInboxScreens(m_screens,
+                    {*m_state, m_services.flags, m_services.connectedServices, defaults, creation,
+                     Assistant::VelmoSkillContext{m_services.languageModel,
+                                                  Assistant::VelmoSkillControl::shared()}});
+    addBibleSearchTabs(m_screens);
     addSettingsScreen();
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);

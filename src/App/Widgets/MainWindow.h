@@ -79,6 +79,7 @@ public:
     MainWindowSidebar* sidebar() const { return m_sidebar; }
     MainWindowToolbar* toolbar() const { return m_toolbar; }
     PlaceholderPage* contentPage() const { return m_contentPage; }
+    const ScreenAreas& screens() const { return m_screens; }
     // The task list screen, shown for the task-list destinations.
     TaskListView* taskList() const;
     TaskScreenProvider* taskScreens() const;

@@ -1,5 +1,5 @@
 // The calendar's part in a window: the "Reuniões e Eventos" page, and the detail kind of an
-// event with its header.
+// event with its header, and the agenda's views that the global search lists.
 #pragma once
 
 #include "Calendar/Widgets/CalendarScreenProvider.h"

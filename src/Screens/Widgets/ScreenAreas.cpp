@@ -7,6 +7,12 @@ void ScreenAreas::addDetailKind(const DetailKind& kind, DetailTitleOf title)
     m_detailKinds.push_back({kind, std::move(title)});
 }
 
+void ScreenAreas::addSearchSubpages(std::span<const GlobalSearchSubpage::Row> rows)
+{
+    for (const GlobalSearchSubpage::Row& row : rows)
+        addSearchSubpage(GlobalSearchSubpage(row));
+}
+
 ScreenProvider* ScreenAreas::providerFor(TaskFilter::Kind destination) const
 {
     for (const auto& provider : m_providers)

@@ -12,6 +12,34 @@
 #include "Tasks/Widgets/Tags/TagScreenProvider.h"
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 
+namespace {
+
+using Page = TaskFilter::Kind;
+
+// The tabs of Today, Upcoming and Completed, as the global search lists them.
+constexpr GlobalSearchSubpage::Row searchTabs[] = {
+    {u"todayTimeline", u"Timeline", u"stopwatch", Page::today, u"todayViewMode", u"timeline"},
+    {u"todayBoard", u"Quadro", u"rectangle.split.3x1", Page::today, u"todayViewMode", u"board"},
+    {u"todayList", u"Lista", u"list.bullet", Page::today, u"todayViewMode", u"list"},
+    {u"upcomingTwoDays", u"2 dias", u"calendar.badge.clock", Page::upcoming,
+     u"upcoming.calendarMode", u"2 dias"},
+    {u"upcomingWeek", u"Semana", u"calendar.badge.clock", Page::upcoming, u"upcoming.calendarMode",
+     u"Semana"},
+    {u"upcomingMonth", u"Mês", u"calendar.badge.clock", Page::upcoming, u"upcoming.calendarMode",
+     u"Mês"},
+    {u"upcomingAll", u"Todas", u"list.bullet", Page::upcoming, u"upcoming.calendarMode", u"Todas"},
+    {u"completedList", u"Lista", u"list.bullet", Page::completed, u"completedTaskDisplayMode",
+     u"Lista"},
+    {u"completedTwoDays", u"2 dias", u"calendar.badge.clock", Page::completed,
+     u"completedTaskDisplayMode", u"2 dias"},
+    {u"completedWeek", u"1 semana", u"calendar.badge.clock", Page::completed,
+     u"completedTaskDisplayMode", u"1 semana"},
+    {u"completedMonth", u"Mês", u"calendar.badge.clock", Page::completed,
+     u"completedTaskDisplayMode", u"Mês"},
+};
+
+} // namespace
+
 void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
 {
     ScreenHost& host = inputs.host;
@@ -23,6 +51,8 @@ void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
     areas.add(std::make_unique<UpcomingScreenProvider>(
         host, inputs.actions, inputs.defaults, inputs.languageModel, inputs.actions.calendarDays));
     areas.add(std::make_unique<CompletedScreenProvider>(host, tasks, inputs.defaults));
+
+    areas.addSearchSubpages(searchTabs);
 
     namespace Kinds = WorkspaceDetailKinds;
     areas.addDetailKind(Kinds::task, [](const ScreenHost& shown) {

@@ -1,6 +1,7 @@
 // The task area's part in a window: Today and the projects' lists, the tags and projects
 // screens, Upcoming and Completed, and the detail kinds of tasks, projects, tags and their
-// creation forms with their headers.
+// creation forms with their headers, and the tabs of Today, Upcoming and Completed that the
+// global search lists.
 #pragma once
 
 #include "Tasks/Widgets/Screens/TaskScreenProvider.h"

@@ -1,0 +1,54 @@
+#include "WindowSearchSubpages.h"
+
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Services/QuickCaptureHotkey.h"
+#include "App/Widgets/MainWindow.h"
+#include "FakeMeetingSubmission.h"
+#include "Integrations/Services/ConnectedServices.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "TestStore.h"
+
+namespace {
+
+class NoCaptureHotkey : public QuickCaptureHotkey {
+public:
+    void start(std::function<void()>) override {}
+    void stop() override {}
+};
+
+QList<GlobalSearchSubpage> registeredSubpages()
+{
+    Platform::UserDefaults::useInMemoryStandardSuite();
+    TestSupport::TestStore store;
+    ConnectedServices connected{{Platform::UserDefaults::standard(), store.context().clock()}};
+    const auto defaults = Platform::UserDefaults::makeInMemory();
+    AppNavigator navigator(*defaults, [] {});
+    AppRuntimeServices::Parts parts;
+    parts.quickCaptureHotkey = std::make_unique<NoCaptureHotkey>();
+    AppRuntimeServices runtime(std::move(parts));
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags flags;
+    flags.isRunningForTests = true;
+    FakeMeetingSubmission meeting;
+    MainWindow window(MainWindowServices{store.context(), navigator, runtime, connected,
+                                         notifications, languageModel, flags, &meeting});
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    return window.screens().searchSubpages();
+}
+
+} // namespace
+
+namespace TestSupport {
+
+const QList<GlobalSearchSubpage>& windowSearchSubpages()
+{
+    static const QList<GlobalSearchSubpage> subpages = registeredSubpages();
+    return subpages;
+}
+
+} // namespace TestSupport
