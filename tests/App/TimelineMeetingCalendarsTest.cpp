@@ -90,6 +90,17 @@ protected:
             ASSERT_TRUE(resultOf(credentials.save(token, token.feature, false)));
         EXPECT_TRUE(TestSupport::waitUntilFinished(calendars.reload()));
     }
+    // Ana's primary Google calendar, holding one event "Planejamento".
+    void servePlanning(const char* start, const char* end)
+    {
+        server.replyTo("/calendar/v3/users/me/calendarList", 200,
+                       R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
+        server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 200,
+                       QStringLiteral(R"({"items":[{"id":"e1","summary":"Planejamento",
+                           "start":{"dateTime":"%1"},"end":{"dateTime":"%2"}}]})")
+                           .arg(QLatin1String(start), QLatin1String(end))
+                           .toUtf8());
+    }
     TimelineMeetingDraft draft(const QString& destinationID) const
     {
         return {.creationAttemptID =
@@ -344,12 +355,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheTodayTimelineShowsTheConnectedCalendarsO
     connect({googleToken(QStringLiteral("Ana@Example.com"), ConnectedAppFeature::calendar,
                          QStringList{googleEvents})},
             {});
-    server.replyTo("/calendar/v3/users/me/calendarList", 200,
-                   R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
-    server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 200,
-                   R"({"items":[{"id":"e1","summary":"Planejamento",
-                       "start":{"dateTime":"2026-03-10T12:00:00Z"},
-                       "end":{"dateTime":"2026-03-10T13:00:00Z"}}]})");
+    servePlanning("2026-03-10T12:00:00Z", "2026-03-10T13:00:00Z");
     FeedCalendarDaySource days(calendars.feed(), nullptr, clock);
     TodayTimelineBoard board(*defaults, host, clock);
     board.calendarSource = &days;
@@ -379,12 +385,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
     connect({googleToken(QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar,
                          QStringList{googleEvents})},
             {});
-    server.replyTo("/calendar/v3/users/me/calendarList", 200,
-                   R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
-    server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 200,
-                   R"({"items":[{"id":"e1","summary":"Planejamento",
-                       "start":{"dateTime":"2026-03-11T12:00:00Z"},
-                       "end":{"dateTime":"2026-03-11T13:00:00Z"}}]})");
+    servePlanning("2026-03-11T12:00:00Z", "2026-03-11T13:00:00Z");
     InMemorySystemCalendarStore desktop;
     desktop.calendarList = {{QStringLiteral("home"), QStringLiteral("Casa"), true}};
     SystemCalendarEvent dentist;
@@ -435,12 +436,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheDayIsKeptForTheLocalDateNotTheUniversalO
     connect({googleToken(QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar,
                          QStringList{googleEvents})},
             {});
-    server.replyTo("/calendar/v3/users/me/calendarList", 200,
-                   R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
-    server.replyTo("/calendar/v3/calendars/ana%40example.com/events", 200,
-                   R"({"items":[{"id":"e1","summary":"Planejamento",
-                       "start":{"dateTime":"2026-03-10T23:00:00Z"},
-                       "end":{"dateTime":"2026-03-10T23:30:00Z"}}]})");
+    servePlanning("2026-03-10T23:00:00Z", "2026-03-10T23:30:00Z");
     FeedCalendarDaySource days(calendars.feed(), nullptr, clock);
     EXPECT_TRUE(days.todaySnapshot(before).events.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return days.todaySnapshot(before).events.size() == 1; },

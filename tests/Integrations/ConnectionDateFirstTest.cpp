@@ -2,50 +2,10 @@
 // token is being written never leaves a token without its date; a save that fails forgets the
 // dates it added and keeps those already there.
 #include "Integrations/Connections/ConnectedAppMetadata.h"
+#include "GatedKeychain.h"
 #include "SignInFixture.h"
 
-#include <QSemaphore>
-#include <atomic>
-
 namespace {
-
-// Holds each write until the test lets it go, then fails it when told to.
-class HeldKeychain final : public Platform::Keychain {
-public:
-    Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
-    read(const QString& service, const QString& account) override
-    {
-        return inner.read(service, account);
-    }
-    Platform::Result<void, Platform::KeychainError>
-    write(const QString& service, const QString& account, const QByteArray& data) override
-    {
-        waiting = true;
-        gate.acquire();
-        if (failing)
-            return Platform::failure(Platform::KeychainError{QStringLiteral("chaveiro bloqueado")});
-        return inner.write(service, account, data);
-    }
-    Platform::Result<void, Platform::KeychainError> remove(const QString& service,
-                                                           const QString& account) override
-    {
-        return inner.remove(service, account);
-    }
-    Platform::Result<void, Platform::KeychainError> removeAll(const QString& service) override
-    {
-        return inner.removeAll(service);
-    }
-    Platform::Result<QList<QByteArray>, Platform::KeychainError>
-    readAll(const QString& service) override
-    {
-        return inner.readAll(service);
-    }
-
-    Platform::InMemoryKeychain inner;
-    std::atomic<bool> waiting = false;
-    std::atomic<bool> failing = false;
-    QSemaphore gate;
-};
 
 GoogleToken token(const char* email)
 {
@@ -59,7 +19,7 @@ GoogleToken token(const char* email)
 
 TEST(ConnectionDateFirstTest, TheDateIsStoredBeforeTheTokenAndForgottenWhenTheSaveFails)
 {
-    HeldKeychain keychain;
+    GatedKeychain keychain;
     const auto defaults = Platform::UserDefaults::makeInMemory();
     const QDateTime first(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC);
     Platform::ManualClock clock(first);

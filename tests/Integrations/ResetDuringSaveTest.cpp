@@ -2,50 +2,10 @@
 // deletion of the Keychain items may already have run, so the token written after it is
 // removed again and the sign-in ends as cancelled.
 #include "Integrations/Google/GoogleAuth.h"
+#include "GatedKeychain.h"
 #include "SignInFixture.h"
 
-#include <QSemaphore>
-#include <atomic>
-
 namespace {
-
-// Holds every write until the test opens the gate.
-class GatedKeychain final : public Platform::Keychain {
-public:
-    Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
-    read(const QString& service, const QString& account) override
-    {
-        return inner.read(service, account);
-    }
-    Platform::Result<void, Platform::KeychainError>
-    write(const QString& service, const QString& account, const QByteArray& data) override
-    {
-        if (closed) {
-            waiting = true;
-            gate.acquire();
-        }
-        return inner.write(service, account, data);
-    }
-    Platform::Result<void, Platform::KeychainError> remove(const QString& service,
-                                                           const QString& account) override
-    {
-        return inner.remove(service, account);
-    }
-    Platform::Result<void, Platform::KeychainError> removeAll(const QString& service) override
-    {
-        return inner.removeAll(service);
-    }
-    Platform::Result<QList<QByteArray>, Platform::KeychainError>
-    readAll(const QString& service) override
-    {
-        return inner.readAll(service);
-    }
-
-    Platform::InMemoryKeychain inner;
-    std::atomic<bool> closed = true;
-    std::atomic<bool> waiting = false;
-    QSemaphore gate;
-};
 
 TEST(ResetDuringSaveTest, ATokenWrittenWhileAResetBeganIsRemovedAgain)
 {
