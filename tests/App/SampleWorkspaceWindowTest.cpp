@@ -23,6 +23,7 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Tasks/List/TaskListScreenModel.h"
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/List/TodayViewModeButton.h"
 #include "TestStore.h"
 
 #include <QAbstractButton>
@@ -228,6 +229,38 @@ TEST_F(SampleWorkspaceWindowTest, AShortWindowScrollsTheSidebarToTheRowTabReache
     ASSERT_TRUE(rows.back()->hasFocus()) << "Tab does not reach the last destination";
     const QRect shown(rows.back()->mapTo(sidebar->viewport(), QPoint()), rows.back()->size());
     EXPECT_TRUE(sidebar->viewport()->rect().contains(shown)) << "the focused row is out of sight";
+}
+
+// The keyboard's place shows on the sidebar's rows and the view-mode buttons, selected or not,
+// in both appearances; Return opens the focused row's page.
+TEST_F(SampleWorkspaceWindowTest, TheKeyboardFocusShowsOnSidebarRowsAndViewModes)
+{
+    auto window = showWindow();
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+    QCoreApplication::processEvents();
+    QList<QAbstractButton*> buttons{window->sidebar()->row(QStringLiteral("today")),
+                                    window->sidebar()->row(QStringLiteral("completed"))};
+    for (TodayViewModeButton* mode : window->findChildren<TodayViewModeButton*>())
+        if (mode->isVisibleTo(window.get()))
+            buttons << mode;
+    ASSERT_GE(buttons.size(), 4) << "the view-mode buttons are not shown";
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        for (QAbstractButton* button : buttons) {
+            SCOPED_TRACE(button->accessibleName().toStdString());
+            window->toolbar()->findChild<DesignSystem::AppIconButton*>()->setFocus();
+            const QImage unfocused = button->grab().toImage();
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(button->hasFocus());
+            EXPECT_NE(button->grab().toImage(), unfocused) << "the focus does not show";
+        }
+    }
+
+    SidebarDestinationRow* completed = window->sidebar()->row(QStringLiteral("completed"));
+    completed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(completed, Qt::Key_Return);
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::completed));
+    EXPECT_TRUE(completed->isSelected());
 }
 
 TEST_F(SampleWorkspaceWindowTest, ScreenReadersFindTheOpenPopoversWithTheirFields)
