@@ -94,6 +94,19 @@ QStringList clippedRows(QWidget* window)
     return found;
 }
 
+// The part of `widget` that its ancestors up to `window` leave in sight, in `window`'s
+// coordinates.
+QRect shownPart(const QWidget* widget, const QWidget* window)
+{
+    QRect shown(widget->mapTo(window, QPoint()), widget->size());
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        shown &= QRect(up->mapTo(window, QPoint()), up->size());
+        if (up == window)
+            break;
+    }
+    return shown;
+}
+
 // Every name and role under `node`, depth first, as a screen reader walking the tree meets them.
 void collectTree(QAccessibleInterface* node, QList<QPair<QAccessible::Role, QString>>& found)
 {
@@ -391,6 +404,40 @@ TEST_F(SampleWorkspaceWindowTest, TabFollowsTheScreenFromTheToolbarToTheDetail)
     QTest::keyClick(here, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), here) << "Shift+Tab does not step back";
+}
+
+// Whatever Tab reaches is in sight, scrolled to where a scroll area holds it, on each of
+// Today's views with the detail open, in the narrowest window and a wide one.
+TEST_F(SampleWorkspaceWindowTest, TabReachesNoControlOutOfSight)
+{
+    const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
+    ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
+    auto window = showWindow();
+    for (const QSize size : {QSize(1024, 700), QSize(1440, 900)}) {
+        window->resize(size);
+        for (const char* mode : {"list", "timeline", "board"}) {
+            SCOPED_TRACE(std::string(mode) + " at " + std::to_string(size.width()));
+            Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
+                                                         QString::fromLatin1(mode));
+            window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+            window->state().setSelectedTask(seeded.selectedTask.value_or(nullptr));
+            QCoreApplication::processEvents();
+            QWidget* first = window->toolbar()->findChild<DesignSystem::AppIconButton*>();
+            first->setFocus(Qt::TabFocusReason);
+            QStringList outOfSight;
+            for (int step = 0; step < 300; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* focused = QApplication::focusWidget();
+                if (!focused || focused == first)
+                    break;
+                if (shownPart(focused, window.get()).isEmpty())
+                    outOfSight << QStringLiteral("%1 \"%2\"")
+                                      .arg(QLatin1String(focused->metaObject()->className()),
+                                           focused->accessibleName());
+            }
+            EXPECT_TRUE(outOfSight.isEmpty()) << outOfSight.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }
 
 TEST_F(SampleWorkspaceWindowTest, TheAccountMenuOpensTheSettingsAndTheSignInSheet)
