@@ -9,6 +9,7 @@ class AppNavigator;
 class AppRuntimeServices;
 class ConnectedServices;
 class LocalDataFileChooser;
+class NotesServices;
 class ScreenAreas;
 class ScreenHost;
 class TimelineMeetingSubmission;
@@ -36,6 +37,8 @@ struct MainWindowServices {
     LocalDataFileChooser* localDataFiles = nullptr;
     // Where the calendar screen reads its accounts and events.
     CalendarScreenSources calendarSources{};
+    // The process's notes service and editor; none: "Anotações" keeps its placeholder.
+    NotesServices* notes = nullptr;
     // Screens beyond the areas' own, registered after them (a test's); none: only those.
     std::function<void(ScreenAreas&, ScreenHost&)> addMoreScreens;
 };

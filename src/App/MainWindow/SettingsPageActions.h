@@ -8,6 +8,7 @@
 #pragma once
 
 #include "App/LocalAccount/AccountActionWindow.h"
+#include "Model/Account/LocalDataHooks.h"
 #include "Settings/SettingsPageHost.h"
 
 #include <QList>
@@ -46,6 +47,9 @@ public:
         // after a settings reset; none in an isolated window.
         std::function<void()> replanAfterImport = {};
         QList<std::function<void()>> replanAfterSettingsReset = {};
+        // What the deletion of the local account settles beyond the window's own hooks (the
+        // notes' draft and chosen folders).
+        LocalDataHooks moreLocalDataHooks = {};
     };
 
     explicit SettingsPageActions(Environment environment);

@@ -51,6 +51,9 @@
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Notes/Service/NotesLocalDataHook.h"
+#include "Notes/Service/NotesServices.h"
+#include "Notes/Widgets/NotesScreens.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
@@ -104,6 +107,15 @@ void addBibleSearchTabs(ScreenAreas& areas)
          u"sources"},
     };
     areas.addSearchSubpages(tabs);
+}
+
+// The notes' part in deleting the local account, when the window has notes.
+LocalDataHooks notesLocalDataHooks(NotesServices* notes)
+{
+    LocalDataHooks hooks;
+    if (notes)
+        hooks.add(std::make_shared<NotesLocalDataHook>(notes->service(), notes->editor()));
+    return hooks;
 }
 
 } // namespace
@@ -376,6 +388,7 @@ void MainWindow::addScreens()
                     {*m_state, m_services.flags, m_services.connectedServices, defaults, creation,
                      Assistant::VelmoSkillContext{m_services.languageModel,
                                                   Assistant::VelmoSkillControl::shared()}});
+    addNotesScreens(m_screens, {m_services.notes});
     addBibleSearchTabs(m_screens);
     addSettingsScreen();
     if (m_services.addMoreScreens)
@@ -405,7 +418,8 @@ void MainWindow::addSettingsScreen()
             alert->setWindowModality(Qt::WindowModal);
             alert->open();
         },
-        m_notificationPlanning->afterImport(), m_notificationPlanning->afterSettingsReset()});
+        m_notificationPlanning->afterImport(), m_notificationPlanning->afterSettingsReset(),
+        notesLocalDataHooks(m_services.notes)});
     addSettingsScreens(m_screens,
                        {*m_settingsActions, AppUpdateService::shared(),
                         Platform::UserDefaults::standard(), m_state->screenContext().clock(),

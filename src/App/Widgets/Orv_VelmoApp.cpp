@@ -16,6 +16,9 @@
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Schema/StoreSchema.h"
+#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesServices.h"
+#include "Notes/Widgets/NotesScreens.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -78,9 +81,17 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
         Platform::UserDefaults::standard(), m_container->mainContext().clock()});
     m_meetingSubmission = std::make_unique<TimelineMeetingSubmissionCoordinator>(
         TimelineMeetingSubmissionCoordinator::defaultStore(flags));
-    m_mainWindowScene = std::make_unique<MainWindowScene>(MainWindowServices{
-        m_container->mainContext(), *m_navigator, *m_runtimeServices, *m_connectedServices,
-        *m_notificationCenter, *m_languageModel, m_flags, m_meetingSubmission.get()});
+    m_notes = makeDesktopNotesServices(flags, m_container->mainContext().clock());
+    MainWindowServices windowServices{m_container->mainContext(),
+                                      *m_navigator,
+                                      *m_runtimeServices,
+                                      *m_connectedServices,
+                                      *m_notificationCenter,
+                                      *m_languageModel,
+                                      m_flags,
+                                      m_meetingSubmission.get()};
+    windowServices.notes = m_notes.get();
+    m_mainWindowScene = std::make_unique<MainWindowScene>(windowServices);
 }
 
 Orv_VelmoApp::~Orv_VelmoApp()
@@ -88,6 +99,7 @@ Orv_VelmoApp::~Orv_VelmoApp()
     // Windows and the status item go before the services they use.
     m_menuBarExtra.reset();
     m_mainWindowScene.reset();
+    m_notes.reset();
     m_connectedServices.reset();
     m_runtimeServices.reset();
     if (m_notificationCenter)
@@ -145,6 +157,13 @@ void Orv_VelmoApp::showScenes()
     m_mainWindowScene->openWindow();
     m_navigator->restorePendingRequest(true);
     answerLaterLaunches();
+    // The notes of the chosen folders load at start and whenever the application comes back.
+    m_notes->service().applicationBecameActive();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    m_notes->service().applicationBecameActive();
+            });
     // Asked from the no-active-task reminder once its request is stored.
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
             this, [this](const QString& name) {

@@ -4,8 +4,8 @@
 // application's notifications with their categories, and creates the navigator, the runtime
 // services, the connected services and the scenes: the main windows and the status item.
 //
-// Services of areas that do not exist yet (account session, personal cloud, Notes, external
-// tasks, the consent gate) are absent: the main window shows its content directly.
+// Services of areas that do not exist yet (account session, personal cloud, external tasks,
+// the consent gate) are absent: the main window shows its content directly.
 #pragma once
 
 #include "Platform/Core/ProcessFlags.h"
@@ -22,6 +22,7 @@ class AppRuntimeServices;
 class ConnectedServices;
 class MainWindowScene;
 class MenuBarExtra;
+class NotesServices;
 class TimelineMeetingSubmissionCoordinator;
 namespace DesignSystem {
 class DesktopColorSchemePortal;
@@ -82,6 +83,8 @@ private:
     std::unique_ptr<ConnectedServices> m_connectedServices;
     // The one coordinator of meetings saved from the timeline, shared by every window.
     std::unique_ptr<TimelineMeetingSubmissionCoordinator> m_meetingSubmission;
+    // The one notes service and note editor, with the folders of Markdown notes they reach.
+    std::unique_ptr<NotesServices> m_notes;
     std::unique_ptr<MainWindowScene> m_mainWindowScene;
     std::unique_ptr<MenuBarExtra> m_menuBarExtra;
     std::unique_ptr<Platform::ApplicationActivation> m_activation;

@@ -3,11 +3,12 @@
 #include "Notes/Editor/NotesDraftArchive.h"
 #include "Notes/Editor/NotesEditorSession.h"
 #include "Notes/Markdown/MarkdownNotesProvider.h"
+#include "Notes/Markdown/NotesFolderChooser.h"
 #include "Notes/Service/AppleNotesService.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 
-NotesServices::NotesServices(Parts parts)
+NotesServices::NotesServices(Parts parts) : m_chooser(std::move(parts.chooser))
 {
     const bool isolated = parts.flags.isIsolated();
     if (!parts.defaults && isolated)
@@ -17,7 +18,7 @@ NotesServices::NotesServices(Parts parts)
             ? *parts.defaults
             : (m_isolatedDefaults ? *m_isolatedDefaults : Platform::UserDefaults::standard());
     m_provider = std::make_unique<MarkdownNotesProvider>(MarkdownNotesProvider::Parts{
-        !isolated, defaults, parts.clock, parts.chooser, std::move(parts.openFile)});
+        !isolated, defaults, parts.clock, m_chooser.get(), std::move(parts.openFile)});
     m_service = std::make_unique<AppleNotesService>(
         AppleNotesService::Parts{*m_provider, defaults, !isolated, parts.clock, parts.timers});
     std::optional<QString> archive = parts.archivePath;

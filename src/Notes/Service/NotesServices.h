@@ -4,6 +4,8 @@
 // defaults suite, no polling and no draft archive.
 #pragma once
 
+#include "Notes/Markdown/NotesFolderChooser.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,7 +28,8 @@ public:
         const ProcessFlags& flags;
         const Platform::Clock& clock;
         Platform::Timers& timers;
-        NotesFolderChooser* chooser = nullptr;
+        // Owned by the services; none: access is never asked of the user.
+        std::unique_ptr<NotesFolderChooser> chooser;
         std::function<bool(const QString& path)> openFile;
         // None: the standard defaults (or a throw-away suite under the isolation flags).
         Platform::UserDefaults* defaults = nullptr;
@@ -42,6 +45,7 @@ public:
     NotesEditorSession& editor() const { return *m_editor; }
 
 private:
+    std::unique_ptr<NotesFolderChooser> m_chooser;
     std::unique_ptr<Platform::UserDefaults> m_isolatedDefaults;
     std::unique_ptr<MarkdownNotesProvider> m_provider;
     std::unique_ptr<AppleNotesService> m_service;

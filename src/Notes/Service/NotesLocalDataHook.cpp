@@ -1,0 +1,25 @@
+#include "Notes/Service/NotesLocalDataHook.h"
+
+#include "Notes/Editor/NotesEditorSession.h"
+#include "Notes/Service/AppleNotesService.h"
+
+NotesLocalDataHook::NotesLocalDataHook(AppleNotesService& service, NotesEditorSession& editor)
+    : m_service(&service), m_editor(&editor)
+{
+}
+
+QFuture<bool> NotesLocalDataHook::settleRemote()
+{
+    if (m_service)
+        m_service->suspendForAccountReset();
+    return QtFuture::makeReadyFuture(false);
+}
+
+LocalDataErasure NotesLocalDataHook::eraseLocal()
+{
+    if (m_service)
+        m_service->forgetConnection();
+    if (m_editor && !m_editor->resetForLocalDataDeletion())
+        return {true, draftsRemain};
+    return {};
+}

@@ -1,0 +1,32 @@
+// The warnings above the notes list while connected: the editor's message while its pane is
+// hidden or its draft cannot be read (with "Preservar arquivo e continuar"), the draft of a
+// folder no longer chosen with its ways out, and the service's message.
+#pragma once
+
+#include <QWidget>
+
+class NotesPageModel;
+class NotesWarningLine;
+class QBoxLayout;
+class QToolButton;
+namespace DesignSystem {
+class AppActionButton;
+}
+
+class NotesBanners final : public QWidget {
+    Q_OBJECT
+public:
+    explicit NotesBanners(NotesPageModel& page, QWidget* parent = nullptr);
+
+    void refresh();
+
+private:
+    NotesPageModel& m_page;
+    QWidget* m_editorBanner;
+    NotesWarningLine* m_editorError;
+    DesignSystem::AppActionButton* m_preserve;
+    QWidget* m_unavailableDraft;
+    QToolButton* m_keepElsewhere;
+    DesignSystem::AppActionButton* m_discard;
+    NotesWarningLine* m_serviceError;
+};

@@ -1,0 +1,100 @@
+#include "Notes/Widgets/NotesListColumn.h"
+
+#include "DesignSystem/Controls/ContentUnavailableView.h"
+#include "Notes/Screen/NotesPageModel.h"
+#include "Notes/Widgets/NoteListModel.h"
+#include "Notes/Widgets/NoteRowDelegate.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QStackedWidget>
+
+using DesignSystem::ContentUnavailableView;
+
+NotesListColumn::NotesListColumn(NotesPageModel& page, QWidget* parent)
+    : QWidget(parent), m_page(page), m_fields(new QBoxLayout(QBoxLayout::LeftToRight)),
+      m_search(new QLineEdit), m_folders(new QComboBox), m_model(new NoteListModel(this)),
+      m_list(new QListView), m_emptyStates(new QStackedWidget)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    m_fields->setContentsMargins(20, 0, 20, 0);
+    m_search->setPlaceholderText(QStringLiteral("Buscar nas notas"));
+    m_search->setAccessibleName(QStringLiteral("Buscar nas notas importadas"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setMaximumWidth(640);
+    m_folders->setAccessibleName(QStringLiteral("Filtrar por pasta"));
+    m_folders->setToolTip(QStringLiteral("Pasta"));
+    m_folders->setMaximumWidth(260);
+    m_fields->addWidget(m_search, 1);
+    m_fields->addWidget(m_folders);
+    m_fields->addStretch(0);
+    layout->addLayout(m_fields);
+
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new NoteRowDelegate(m_list));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setMouseTracking(true);
+    m_list->setUniformItemSizes(false);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setAccessibleName(QStringLiteral("Notas"));
+    m_list->viewport()->setAutoFillBackground(false);
+    layout->addWidget(m_list, 1);
+    m_emptyStates->addWidget(new ContentUnavailableView(
+        QStringLiteral("square.and.pencil"), QStringLiteral("Nenhuma nota nestas pastas"),
+        QStringLiteral("Crie uma nota ou escolha outras pastas.")));
+    m_emptyStates->addWidget(new ContentUnavailableView(
+        QStringLiteral("square.and.pencil"), QStringLiteral("Nenhuma nota encontrada"),
+        QStringLiteral("Experimente outro termo.")));
+    layout->addWidget(m_emptyStates);
+    layout->addStretch();
+
+    connect(m_search, &QLineEdit::textEdited, &m_page, &NotesPageModel::setSearch);
+    connect(m_folders, &QComboBox::activated, this, [this](int index) {
+        const QVariant id = m_folders->itemData(index);
+        m_page.setFolderFilter(id.isValid() ? std::optional(id.toString()) : std::nullopt);
+    });
+    const auto open = [this](const QModelIndex& index) {
+        if (index.isValid() && m_page.rowsEnabled())
+            m_page.requestOpen(m_model->row(index.row()).note);
+    };
+    connect(m_list, &QListView::clicked, this, open);
+    connect(m_list, &QListView::activated, this, open);
+    refresh();
+}
+
+void NotesListColumn::refresh()
+{
+    if (m_search->text() != m_page.search())
+        m_search->setText(m_page.search());
+    m_folders->clear();
+    m_folders->addItem(QStringLiteral("Todas as pastas"));
+    for (const AppleNotesFolder& folder : m_page.availableFolders())
+        m_folders->addItem(folder.displayName(), folder.id);
+    m_folders->setCurrentIndex(
+        m_page.folderFilter() ? std::max(0, m_folders->findData(*m_page.folderFilter())) : 0);
+    const QList<NotesPageModel::NoteRow> rows = m_page.rows();
+    m_model->show(rows, m_page.rowsEnabled());
+    m_list->setToolTip(
+        m_page.rowsEnabled()
+            ? QString()
+            : QStringLiteral("Aguarde o salvamento ou recupere o rascunho anterior"));
+    m_list->setVisible(!rows.isEmpty());
+    m_emptyStates->setVisible(rows.isEmpty());
+    m_emptyStates->setCurrentIndex(m_page.search().isEmpty() ? 0 : 1);
+}
+
+void NotesListColumn::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeFields();
+}
+
+void NotesListColumn::arrangeFields()
+{
+    const int needed = 240 + m_folders->sizeHint().width() + 40 + m_fields->spacing();
+    m_fields->setDirection(width() >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}

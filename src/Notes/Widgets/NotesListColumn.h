@@ -1,0 +1,39 @@
+// The list side of the notes screen: the search field and the folder filter (side by side when
+// they fit), then the notes of the chosen folders, or what to do when none shows.
+#pragma once
+
+#include <QWidget>
+
+class NoteListModel;
+class NotesPageModel;
+class QBoxLayout;
+class QComboBox;
+class QLineEdit;
+class QListView;
+class QStackedWidget;
+
+class NotesListColumn final : public QWidget {
+    Q_OBJECT
+public:
+    explicit NotesListColumn(NotesPageModel& page, QWidget* parent = nullptr);
+
+    void refresh();
+    QLineEdit* searchField() const { return m_search; }
+    QComboBox* folderPicker() const { return m_folders; }
+    QListView* listView() const { return m_list; }
+    NoteListModel& listModel() const { return *m_model; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrangeFields();
+
+    NotesPageModel& m_page;
+    QBoxLayout* m_fields;
+    QLineEdit* m_search;
+    QComboBox* m_folders;
+    NoteListModel* m_model;
+    QListView* m_list;
+    QStackedWidget* m_emptyStates;
+};

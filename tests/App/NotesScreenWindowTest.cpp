@@ -1,0 +1,136 @@
+// The notes area in a main window, over a temporary folder of Markdown notes: the "Anotações"
+// destination shows the notes page instead of the placeholder, lists the notes of the chosen
+// folder, and the deletion of the local account forgets the folders and the draft.
+#include "App/Navigation/AppNavigator.h"
+#include "App/Services/AppRuntimeServices.h"
+#include "App/Services/QuickCaptureHotkey.h"
+#include "App/Widgets/MainWindow.h"
+#include "App/Widgets/PlaceholderPage.h"
+#include "FakeMeetingSubmission.h"
+#include "FileContents.h"
+#include "Integrations/Services/ConnectedServices.h"
+#include "ManualTimers.h"
+#include "Notes/Editor/NotesEditorSession.h"
+#include "Notes/Markdown/NotesFolderChooser.h"
+#include "Notes/Service/AppleNotesService.h"
+#include "Notes/Service/NotesLocalDataHook.h"
+#include "Notes/Service/NotesServices.h"
+#include "Notes/Widgets/NoteListModel.h"
+#include "Notes/Widgets/NotesListColumn.h"
+#include "Notes/Widgets/NotesView.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
+#include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "TempFolder.h"
+#include "TestStore.h"
+#include "TestWait.h"
+
+#include <QDir>
+#include <QListView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NotesWindowHotkey final : public QuickCaptureHotkey {
+public:
+    void start(std::function<void()>) override {}
+    void stop() override {}
+};
+
+class FixedFolderChooser final : public NotesFolderChooser {
+public:
+    explicit FixedFolderChooser(QString folder) : m_folder(std::move(folder)) {}
+    QFuture<std::optional<QString>> chooseFolder() override
+    {
+        return QtFuture::makeReadyFuture(std::optional(m_folder));
+    }
+
+private:
+    QString m_folder;
+};
+
+class NotesScreenWindowTest : public ::testing::Test {
+protected:
+    NotesScreenWindowTest() : navigator(*defaults, [] {})
+    {
+        Platform::UserDefaults::useInMemoryStandardSuite();
+        AppRuntimeServices::Parts parts;
+        parts.quickCaptureHotkey = std::make_unique<NotesWindowHotkey>();
+        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+        windowFlags.isRunningForTests = true;
+        QDir().mkpath(notesFolder);
+        TestSupport::writeFile(notesFolder + QStringLiteral("/compras.md"), "# Compras\nleite\n");
+    }
+
+    std::unique_ptr<MainWindow> makeWindow()
+    {
+        MainWindowServices services{store.context(),   navigator,     *runtimeServices,
+                                    connectedServices, notifications, languageModel,
+                                    windowFlags,       &meeting};
+        services.notes = &notes;
+        auto window = std::make_unique<MainWindow>(services);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1280, 800);
+        window->show();
+        return window;
+    }
+
+    TestSupport::TempFolder temp;
+    const QString notesFolder = temp.file(QStringLiteral("Notas"));
+    TestSupport::TestStore store;
+    ConnectedServices connectedServices{
+        {Platform::UserDefaults::standard(), store.context().clock()}};
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    std::unique_ptr<Platform::UserDefaults> notesDefaults = Platform::UserDefaults::makeInMemory();
+    AppNavigator navigator;
+    FakeMeetingSubmission meeting;
+    std::unique_ptr<AppRuntimeServices> runtimeServices;
+    Platform::RecordingNotificationCenter notifications;
+    Platform::UnavailableLanguageModel languageModel;
+    ProcessFlags windowFlags;
+    const ProcessFlags notesFlags{};
+    TestSupport::ManualTimers timers;
+    NotesServices notes{{notesFlags,
+                         store.context().clock(),
+                         timers,
+                         std::make_unique<FixedFolderChooser>(notesFolder),
+                         {},
+                         notesDefaults.get(),
+                         temp.file(QStringLiteral("app/Notes/editor-draft.json"))}};
+};
+
+} // namespace
+
+TEST_F(NotesScreenWindowTest, TheNotesDestinationShowsTheNotesOfTheChosenFolder)
+{
+    auto window = makeWindow();
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::notes));
+    QCoreApplication::processEvents();
+    auto* view = window->findChild<NotesView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(window->contentPage()->isVisible());
+
+    // The page asked for access when it appeared: the chooser picked the folder.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notes.service().folders().isEmpty(); },
+                                TestSupport::patienceMs));
+    TestSupport::waitUntilFinished(
+        notes.service().selectFolders({notes.service().folders().front().id}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->list()->listView()->model()->rowCount() == 1; },
+                                TestSupport::patienceMs));
+    EXPECT_EQ(view->list()->listModel().row(0).title, QStringLiteral("Compras"));
+
+    // Deleting the local account forgets the folders and the draft.
+    notes.editor().open(notes.service().notes().front());
+    notes.editor().setBody(QStringLiteral("rascunho"));
+    ASSERT_TRUE(QFile::exists(temp.file(QStringLiteral("app/Notes/editor-draft.json"))));
+    NotesLocalDataHook hook(notes.service(), notes.editor());
+    TestSupport::waitUntilFinished(hook.settleRemote());
+    EXPECT_TRUE(notes.service().notes().isEmpty());
+    EXPECT_EQ(hook.eraseLocal().remainder, QString());
+    EXPECT_FALSE(QFile::exists(temp.file(QStringLiteral("app/Notes/editor-draft.json"))));
+    EXPECT_FALSE(notesDefaults->contains(AppleNotesService::selectedFoldersKey));
+    EXPECT_FALSE(notes.editor().isOpen());
+}

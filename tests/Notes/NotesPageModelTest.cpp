@@ -1,0 +1,157 @@
+#include "Notes/Screen/NotesPageModel.h"
+#include "Notes/Editor/NotesEditorSession.h"
+#include "Notes/Screen/NoteEditorPresentation.h"
+#include "Notes/Screen/NotesFolderSelectionModel.h"
+#include "NotesFixture.h"
+
+using namespace NotesTesting;
+
+namespace {
+
+class NotesPageModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeNote(world.root, QStringLiteral("compras.md"), "# Compras\r\nleite\r\npão\n",
+                  1'700'000'500);
+        writeNote(world.root, QStringLiteral("vazia.md"), "", 1'700'000'400);
+        writeNote(world.root, QStringLiteral("Trabalho/ata.md"), "# Ata\nreunião\n", 1'700'000'300);
+    }
+
+    NotesPageModel& appear()
+    {
+        world.makeService();
+        page = std::make_unique<NotesPageModel>(*world.service, editor);
+        page->appeared();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !world.service->isRequestingAccess(); },
+                                    TestSupport::patienceMs));
+        return *page;
+    }
+
+    void choose(const QSet<QString>& folders) { finish(world.service->selectFolders(folders)); }
+
+    NotesWorld world;
+    NotesEditorSession editor{std::nullopt, world.timers};
+    std::unique_ptr<NotesPageModel> page;
+};
+
+TEST_F(NotesPageModelTest, AccessLeadsToTheFolderSheetThenToTheNotes)
+{
+    world.chooser.answer.reset(); // the user cancels the folder dialog
+    NotesPageModel& model = appear();
+    EXPECT_FALSE(model.connected());
+    EXPECT_EQ(model.permissionContent().heading,
+              QStringLiteral("Conecte o Notas deste computador"));
+    EXPECT_EQ(model.permissionContent().primaryButton, QStringLiteral("Permitir acesso ao Notas"));
+    EXPECT_FALSE(model.showsFoldersAction());
+
+    world.chooser.answer = world.root;
+    model.requestAccess();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.showingFolders(); }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !world.service->isLoading(); }, TestSupport::patienceMs));
+    EXPECT_EQ(model.permissionContent().heading, QStringLiteral("Escolha suas pastas"));
+    EXPECT_TRUE(model.permissionContent().primaryChoosesFolders);
+    EXPECT_TRUE(model.showsFoldersAction());
+    EXPECT_FALSE(model.showsNoteActions());
+
+    NotesFolderSelectionModel sheet(*world.service);
+    EXPECT_EQ(sheet.menuLabel(), QStringLiteral("Selecionar pastas"));
+    EXPECT_FALSE(sheet.canImport());
+    sheet.toggle(world.root, true);
+    sheet.toggle(world.folder(QStringLiteral("Trabalho")), true);
+    EXPECT_EQ(sheet.menuLabel(), QStringLiteral("2 pasta(s) selecionada(s)"));
+    EXPECT_EQ(sheet.tickedListHeight(), 88);
+    bool dismissed = false;
+    QObject::connect(&sheet, &NotesFolderSelectionModel::dismissRequested,
+                     [&] { dismissed = true; });
+    sheet.apply();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dismissed; }, TestSupport::patienceMs));
+    EXPECT_TRUE(model.connected());
+    EXPECT_EQ(model.statusText(),
+              QStringLiteral("Atualizado neste computador às ") +
+                  QLocale().toString(world.clock.now().toLocalTime().time(), QLocale::ShortFormat) +
+                  u'.');
+}
+
+TEST_F(NotesPageModelTest, RowsFollowTheSearchAndTheFolderFilter)
+{
+    NotesPageModel& model = appear();
+    choose({world.root, world.folder(QStringLiteral("Trabalho"))});
+    const QList<NotesPageModel::NoteRow> rows = model.rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].title, QStringLiteral("Compras"));
+    EXPECT_EQ(rows[0].preview, QStringLiteral("leite\npão"));
+    EXPECT_EQ(rows[0].folder, QStringLiteral("Notas · Notas"));
+    EXPECT_EQ(rows[1].title, QStringLiteral("vazia"));
+    EXPECT_EQ(rows[2].folder, QStringLiteral("Notas · Trabalho"));
+
+    model.setSearch(QStringLiteral("LEITE"));
+    EXPECT_EQ(model.rows().size(), 1);
+    model.setSearch(QStringLiteral("  "));
+    EXPECT_TRUE(model.rows().isEmpty());
+    model.setSearch(QString());
+    model.setFolderFilter(world.folder(QStringLiteral("Trabalho")));
+    EXPECT_EQ(model.rows().size(), 1);
+    choose({world.root}); // the filtered folder is no longer chosen
+    EXPECT_EQ(model.folderFilter(), std::nullopt);
+    EXPECT_EQ(model.folderName(QStringLiteral("/desconhecida")),
+              QStringLiteral("Pasta selecionada"));
+}
+
+TEST_F(NotesPageModelTest, ADraftWithChangesIsDiscardedOnlyAfterTheConfirmation)
+{
+    NotesPageModel& model = appear();
+    choose({world.root});
+    const QList<AppleNoteSnapshot> notes = world.service->notes();
+    model.requestOpen(notes[0]);
+    ASSERT_TRUE(model.showsEditor());
+    EXPECT_TRUE(model.rows()[0].isSelected);
+    editor.setBody(QStringLiteral("mudado"));
+
+    model.requestOpen(notes[0]); // the open note: nothing
+    EXPECT_FALSE(model.confirmsDiscard());
+    model.requestOpen(notes[1]);
+    ASSERT_TRUE(model.confirmsDiscard());
+    model.continueEditing();
+    EXPECT_EQ(editor.base()->id, notes[0].id);
+
+    model.requestNew(world.root);
+    ASSERT_TRUE(model.confirmsDiscard());
+    model.discardDraft();
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_EQ(editor.base(), std::nullopt);
+    EXPECT_EQ(NoteEditorPresentation::statusText(editor),
+              QStringLiteral("Nova nota · ainda não criada"));
+    EXPECT_EQ(NoteEditorPresentation::saveButtonTitle(editor), QStringLiteral("Criar nota"));
+}
+
+TEST_F(NotesPageModelTest, ADraftOfAFolderNoLongerChosenShowsItsWaysOut)
+{
+    NotesPageModel& model = appear();
+    choose({world.root, world.folder(QStringLiteral("Trabalho"))});
+    model.requestOpen(world.service->notes().back()); // "Ata", in Trabalho
+    editor.setBody(QStringLiteral("pendente"));
+    choose({world.root});
+    EXPECT_FALSE(model.showsEditor());
+    EXPECT_TRUE(model.showsUnavailableDraft());
+    model.keepAsNewNoteIn(world.root);
+    EXPECT_TRUE(model.showsEditor());
+    EXPECT_EQ(editor.folderID(), world.root);
+    EXPECT_EQ(editor.body(), QStringLiteral("pendente"));
+}
+
+TEST_F(NotesPageModelTest, TheEditorPaneNamesWhyANoteIsReadOnly)
+{
+    writeNote(world.root, QStringLiteral("rica.md"), "# Rica\n**negrito**\n", 1'700'000'900);
+    NotesPageModel& model = appear();
+    choose({world.root});
+    editor.open(world.service->notes().front());
+    EXPECT_EQ(
+        NoteEditorPresentation::readOnlyReason(editor),
+        QStringLiteral("Edite esta nota no Notas para preservar sua formatação e seus recursos."));
+    EXPECT_FALSE(editor.canSave());
+    EXPECT_EQ(model.rows().front().title, QStringLiteral("Rica"));
+}
+
+} // namespace

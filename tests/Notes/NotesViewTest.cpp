@@ -1,0 +1,179 @@
+#include "Notes/Widgets/NotesView.h"
+#include "ContrastProbe.h"
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "Notes/Editor/NotesEditorSession.h"
+#include "Notes/Screen/NotesPageModel.h"
+#include "Notes/Widgets/NoteEditorPane.h"
+#include "Notes/Widgets/NoteListModel.h"
+#include "Notes/Widgets/NotesFolderSelectionSheet.h"
+#include "Notes/Widgets/NotesListColumn.h"
+#include "Notes/Widgets/NotesPermissionContent.h"
+#include "NotesFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace NotesTesting;
+using DesignSystem::ColorScheme;
+
+namespace {
+
+void settleView()
+{
+    for (int pass = 0; pass < 4; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+void saveRender(QWidget& widget, const QString& name, ColorScheme scheme, int width)
+{
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    const QString suffix =
+        (scheme == ColorScheme::dark ? QStringLiteral("-dark-") : QStringLiteral("-light-")) +
+        QString::number(width);
+    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+}
+
+class NotesViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeNote(world.root, QStringLiteral("compras.md"),
+                  "# Compras da semana\nleite\npão integral\ncafé\n", 1'700'000'900);
+        writeNote(world.root, QStringLiteral("ideias.md"),
+                  "# Ideias para o projeto\nUm painel com as notas do dia\nLembrar do prazo\n",
+                  1'700'000'800);
+        writeNote(world.root, QStringLiteral("Trabalho/reuniao.md"),
+                  "# Reunião de planejamento\n**Pauta** com formatação\n", 1'700'000'700);
+        writeNote(world.root, QStringLiteral("Trabalho/vazia.md"), "", 1'700'000'600);
+    }
+
+    NotesView& show(ColorScheme scheme, int width)
+    {
+        if (!world.service)
+            world.makeService();
+        page = std::make_unique<NotesPageModel>(*world.service, editor);
+        view = std::make_unique<NotesView>(*page, [] {});
+        view->setPalette(DesignSystem::appPalette(scheme));
+        view->resize(width, 760);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !world.service->isRequestingAccess(); },
+                                    TestSupport::patienceMs));
+        settleView();
+        return *view;
+    }
+
+    void connect() { world.connected({world.root, world.folder(QStringLiteral("Trabalho"))}); }
+
+    NotesWorld world;
+    NotesEditorSession editor{std::nullopt, world.timers};
+    std::unique_ptr<NotesPageModel> page;
+    std::unique_ptr<NotesView> view;
+};
+
+TEST_F(NotesViewTest, RendersTheListAndTheEditorInBothAppearancesAtBothWidths)
+{
+    connect();
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
+        for (const int width : {1024, 1920}) {
+            SCOPED_TRACE(width);
+            NotesView& shown = show(scheme, width);
+            page->requestOpen(world.service->notes().front());
+            settleView();
+            ASSERT_TRUE(shown.editorPane()->isVisible());
+            EXPECT_EQ(shown.editorPane()->titleField()->text(),
+                      QStringLiteral("Compras da semana"));
+            EXPECT_EQ(shown.editorPane()->statusText(),
+                      QStringLiteral("Salvo no Notas deste computador"));
+            saveRender(shown, QStringLiteral("notes-editing"), scheme, width);
+            EXPECT_EQ(TestSupport::lowContrast(&shown).findings, QStringList{});
+            editor.closeDiscardingDraft(std::nullopt);
+            settleView();
+            saveRender(shown, QStringLiteral("notes-list"), scheme, width);
+        }
+}
+
+TEST_F(NotesViewTest, RendersTheAccessStatesAndTheFolderSheet)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        world.chooser.answer.reset();
+        world.service.reset();
+        NotesView& shown = show(scheme, 1024);
+        ASSERT_TRUE(shown.permissionContent()->isVisible());
+        saveRender(shown, QStringLiteral("notes-access"), scheme, 1024);
+
+        world.chooser.answer = world.root;
+        page->requestAccess();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.folderSheet() != nullptr; },
+                                    TestSupport::patienceMs));
+        NotesFolderSelectionSheet* sheet = shown.folderSheet();
+        sheet->setPalette(DesignSystem::appPalette(scheme));
+        sheet->model().toggle(world.root, true);
+        settleView();
+        EXPECT_TRUE(sheet->importButton()->isEnabled());
+        EXPECT_EQ(sheet->folderMenu()->menu()->actions().size(), 2);
+        saveRender(*sheet, QStringLiteral("notes-folder-sheet"), scheme, 540);
+        EXPECT_EQ(TestSupport::lowContrast(sheet).findings, QStringList{});
+        sheet->model().apply();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.folderSheet() == nullptr; },
+                                    TestSupport::patienceMs));
+        EXPECT_TRUE(page->connected());
+        world.defaults->remove(AppleNotesService::selectedFoldersKey);
+        world.defaults->remove(MarkdownNotesProvider::foldersKey);
+    }
+}
+
+TEST_F(NotesViewTest, TheNotesAreReachableByKeyboardAndNamedForScreenReaders)
+{
+    connect();
+    NotesView& shown = show(ColorScheme::light, 1024);
+    QListView* list = shown.list()->listView();
+    ASSERT_EQ(list->model()->rowCount(), 4);
+    QAccessibleInterface* first = QAccessible::queryAccessibleInterface(list)->child(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(QAccessible::Name),
+              QStringLiteral("Compras da semana, leite pão integral café, Notas · Notas")
+                  .replace(QStringLiteral("leite pão"), QStringLiteral("leite\npão"))
+                  .replace(QStringLiteral("integral café"), QStringLiteral("integral\ncafé")));
+
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    settleView();
+    ASSERT_TRUE(shown.editorPane()->isVisible());
+    QLineEdit* title = shown.editorPane()->titleField();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name),
+              QStringLiteral("Título da nota"));
+
+    // Typing, then choosing another note asks before the draft goes.
+    shown.editorPane()->bodyField()->setPlainText(QStringLiteral("leite\npão\nmanteiga"));
+    EXPECT_EQ(shown.editorPane()->statusText(), QStringLiteral("Rascunho neste computador"));
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return shown.confirmation() != nullptr; }, TestSupport::patienceMs));
+    EXPECT_EQ(shown.confirmation()->text(), QStringLiteral("Descartar este rascunho?"));
+    shown.confirmation()->reject();
+    settleView();
+    EXPECT_EQ(editor.body(), QStringLiteral("leite\npão\nmanteiga"));
+    EXPECT_FALSE(page->confirmsDiscard());
+
+    // The save button saves through the service: the file holds the text.
+    shown.editorPane()->saveButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isSaving() && !editor.hasChanges(); },
+                                TestSupport::patienceMs));
+    EXPECT_EQ(TestSupport::contentsOf(world.folder(QStringLiteral("compras.md"))),
+              "# Compras da semana\nleite\npão\nmanteiga\n");
+}
+
+} // namespace
