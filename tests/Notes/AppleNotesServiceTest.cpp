@@ -28,6 +28,19 @@ TEST_F(AppleNotesServiceTest, AFreshInstallAsksNothingUntilAccessIsRequested)
     EXPECT_EQ(world.timers.pending(), 0);
 }
 
+TEST_F(AppleNotesServiceTest, AnAbandonedFolderDialogLeavesAccessAskableAgain)
+{
+    AppleNotesService& service = world.makeService();
+    world.chooser.abandons = true;
+    finish(service.requestAccess());
+    EXPECT_FALSE(service.isRequestingAccess());
+    EXPECT_FALSE(service.isLoading());
+    world.chooser.abandons = false;
+    finish(service.requestAccess());
+    EXPECT_EQ(world.chooser.asked, 2);
+    EXPECT_EQ(service.authorization(), AppleNotesAuthorization::authorized);
+}
+
 TEST_F(AppleNotesServiceTest, AccessThroughTheChooserThenTheChosenFoldersNewestFirst)
 {
     writeNote(world.root, QStringLiteral("a.md"), "# Antiga\nx\n", 1'700'000'000);

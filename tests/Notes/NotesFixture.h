@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPromise>
 #include <gtest/gtest.h>
 #include <utime.h>
 
@@ -23,10 +24,17 @@ namespace NotesTesting {
 class PickingChooser final : public NotesFolderChooser {
 public:
     std::optional<QString> answer;
+    // The dialog goes away without an answer (its window closed).
+    bool abandons = false;
     int asked = 0;
     QFuture<std::optional<QString>> chooseFolder() override
     {
         ++asked;
+        if (abandons) {
+            QPromise<std::optional<QString>> unanswered;
+            unanswered.start();
+            return unanswered.future();
+        }
         return QtFuture::makeReadyFuture(answer);
     }
 };

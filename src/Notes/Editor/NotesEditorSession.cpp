@@ -10,9 +10,11 @@ using Kind = AppleNotesError::Kind;
 
 const QString remoteChangedText =
     QStringLiteral("Esta nota também mudou no Notas. Seu rascunho foi preservado.");
-const QString unprotectedText = QStringLiteral("Não foi possível proteger o rascunho neste "
-                                               "computador. Mantenha esta janela aberta e tente "
-                                               "salvar novamente.");
+const QString unprotectedText = QStringLiteral(
+    "Não foi possível proteger o rascunho neste computador. Mantenha esta janela aberta e tente salvar novamente.");
+
+const QString unansweredSaveText = QStringLiteral(
+    "Não foi possível confirmar a gravação. Seu rascunho foi preservado. Atualize as notas antes de tentar novamente.");
 
 QString editorBodyOf(const AppleNoteSnapshot& note)
 {
@@ -241,46 +243,62 @@ QFuture<void> NotesEditorSession::save(AppleNotesService& service, bool automati
     assign(m_errorMessage, {});
     QFuture<AppleNotesResult<AppleNoteSnapshot>> sent =
         creation ? service.create(m_folderID, title, body) : service.update(*m_base, title, body);
-    return sent.then(this, [this, revision, session, saveID, creation,
-                            automatically](AppleNotesResult<AppleNoteSnapshot> outcome) {
-        const bool current = m_sessionID == session && m_activeSaveID == saveID;
-        if (current && outcome) {
-            if (m_revision == revision) {
-                apply(outcome.value());
-            } else {
-                assign(m_base, std::optional(outcome.value()));
-                assign(m_revision, m_revision + 1);
-                persistDraft();
-            }
-        } else if (current) {
-            const AppleNotesError& error = outcome.error();
-            if (error.is(Kind::writeUncertain)) {
-                assign(m_writeNeedsReconciliation, true);
+    return sent
+        .then(this,
+              [this, revision, session, saveID, creation,
+               automatically](AppleNotesResult<AppleNoteSnapshot> outcome) {
+                  const bool current = m_sessionID == session && m_activeSaveID == saveID;
+                  if (current && outcome) {
+                      if (m_revision == revision) {
+                          apply(outcome.value());
+                      } else {
+                          assign(m_base, std::optional(outcome.value()));
+                          assign(m_revision, m_revision + 1);
+                          persistDraft();
+                      }
+                  } else if (current) {
+                      const AppleNotesError& error = outcome.error();
+                      if (error.is(Kind::writeUncertain)) {
+                          assign(m_writeNeedsReconciliation, true);
+                          setPauses(false, true);
+                          assign(m_errorMessage, std::optional(error.description()));
+                      } else if (error.is(Kind::creationUncertain)) {
+                          assign(m_creationNeedsReconciliation, true);
+                          setPauses(false, true);
+                          assign(m_errorMessage, std::optional(error.description()));
+                      } else if (const AppleNoteSnapshot* remote = error.conflictingNote()) {
+                          assign(m_conflict, std::optional(*remote));
+                          assign(m_errorMessage, std::optional(remoteChangedText));
+                      } else {
+                          assign(m_creationNeedsReconciliation, false);
+                          const bool transient =
+                              automatically && !creation &&
+                              (error.is(Kind::permissionDenied) || error.is(Kind::unavailable) ||
+                               error.is(Kind::folderNotSelected) || error.is(Kind::busy));
+                          setPauses(transient, !transient);
+                          assign(m_errorMessage, std::optional(error.description()));
+                      }
+                  }
+                  completeSave(saveID);
+              })
+        .onCanceled(this, [this, session, saveID, creation] {
+            // The write's answer never came: nothing says whether the note was written.
+            if (m_sessionID == session && m_activeSaveID == saveID) {
+                assign(m_creationNeedsReconciliation, creation);
                 setPauses(false, true);
-                assign(m_errorMessage, std::optional(error.description()));
-            } else if (error.is(Kind::creationUncertain)) {
-                assign(m_creationNeedsReconciliation, true);
-                setPauses(false, true);
-                assign(m_errorMessage, std::optional(error.description()));
-            } else if (const AppleNoteSnapshot* remote = error.conflictingNote()) {
-                assign(m_conflict, std::optional(*remote));
-                assign(m_errorMessage, std::optional(remoteChangedText));
-            } else {
-                assign(m_creationNeedsReconciliation, false);
-                const bool transient =
-                    automatically && !creation &&
-                    (error.is(Kind::permissionDenied) || error.is(Kind::unavailable) ||
-                     error.is(Kind::folderNotSelected) || error.is(Kind::busy));
-                setPauses(transient, !transient);
-                assign(m_errorMessage, std::optional(error.description()));
+                assign(m_errorMessage, std::optional(unansweredSaveText));
             }
-        }
-        if (m_activeSaveID == saveID) {
-            m_activeSaveID.reset();
-            assign(m_isSaving, false);
-            scheduleAutosave();
-        }
-    });
+            completeSave(saveID);
+        });
+}
+
+void NotesEditorSession::completeSave(const QUuid& saveID)
+{
+    if (m_activeSaveID != saveID)
+        return;
+    m_activeSaveID.reset();
+    assign(m_isSaving, false);
+    scheduleAutosave();
 }
 
 bool NotesEditorSession::persistDraft()
@@ -329,13 +347,13 @@ void NotesEditorSession::restoreAfterAuthorization()
     assign(m_body, draft->body);
     assign(m_isOpen, true);
     assign(m_creationNeedsReconciliation, !draft->base.has_value());
-    assign(m_errorMessage,
-           std::optional(draft->base
-                             ? QStringLiteral("Rascunho recuperado. Confira as alterações antes de "
-                                              "salvar.")
-                             : QStringLiteral("Rascunho recuperado. Confira no Notas se "
-                                              "a nota já foi criada antes de tentar "
-                                              "novamente.")));
+    assign(
+        m_errorMessage,
+        std::optional(
+            draft->base
+                ? QStringLiteral("Rascunho recuperado. Confira as alterações antes de salvar.")
+                : QStringLiteral(
+                      "Rascunho recuperado. Confira no Notas se a nota já foi criada antes de tentar novamente.")));
 }
 
 void NotesEditorSession::preserveUnreadableDraftAndContinue()
@@ -343,16 +361,18 @@ void NotesEditorSession::preserveUnreadableDraftAndContinue()
     if (!m_isRecoveryBlocked || !m_archive)
         return;
     if (!m_archive->preserve()) {
-        assign(m_errorMessage,
-               std::optional(QStringLiteral("Não foi possível preservar o arquivo anterior. Nenhum "
-                                            "rascunho foi substituído.")));
+        assign(
+            m_errorMessage,
+            std::optional(QStringLiteral(
+                "Não foi possível preservar o arquivo anterior. Nenhum rascunho foi substituído.")));
         return;
     }
     assign(m_isRecoveryBlocked, false);
     setPauses(false, false);
-    assign(m_errorMessage, std::optional(QStringLiteral(
-                               "O arquivo anterior foi preservado para recuperação. Você pode "
-                               "começar outro rascunho.")));
+    assign(
+        m_errorMessage,
+        std::optional(QStringLiteral(
+            "O arquivo anterior foi preservado para recuperação. Você pode começar outro rascunho.")));
 }
 
 void NotesEditorSession::observeRemote(const QList<AppleNoteSnapshot>& notes)
@@ -364,10 +384,10 @@ void NotesEditorSession::observeRemote(const QList<AppleNoteSnapshot>& notes)
     if (found == notes.cend()) {
         cancelPendingAutosave();
         assign(m_remoteIsMissing, true);
-        assign(m_errorMessage,
-               std::optional(QStringLiteral("Esta nota saiu das pastas selecionadas. Seu "
-                                            "conteúdo está preservado; você pode salvá-lo como "
-                                            "nova nota.")));
+        assign(
+            m_errorMessage,
+            std::optional(QStringLiteral(
+                "Esta nota saiu das pastas selecionadas. Seu conteúdo está preservado; você pode salvá-lo como nova nota.")));
         persistDraft();
         return;
     }
@@ -487,9 +507,10 @@ Platform::Result<void, QString> NotesEditorSession::resetForLocalDataDeletion()
     auto removed = m_archive->removeEveryDraft();
     if (!removed) {
         assign(m_isRecoveryBlocked, true);
-        assign(m_errorMessage, std::optional(QStringLiteral(
-                                   "Não foi possível excluir todos os rascunhos locais. Nenhum "
-                                   "conteúdo será recuperado ou substituído automaticamente.")));
+        assign(
+            m_errorMessage,
+            std::optional(QStringLiteral(
+                "Não foi possível excluir todos os rascunhos locais. Nenhum conteúdo será recuperado ou substituído automaticamente.")));
     }
     return removed;
 }

@@ -85,6 +85,8 @@ private:
     void scheduleAutosave();
     void cancelPendingAutosave();
     void deferBlockedSave(const AppleNotesError& error, bool automatically);
+    // The end of a save in flight: clears the flags it set, unless a reset took them.
+    void completeSave(const QUuid& saveID);
     bool persistDraft();
     void removeArchive();
     void didRefreshSuccessfully(const QList<AppleNoteSnapshot>& notes);

@@ -18,8 +18,8 @@ bool isAsciiPunctuation(QChar c)
 
 const QRegularExpression& entityPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|"
-                                                           "[A-Za-z][A-Za-z0-9]{0,31});"));
+    static const QRegularExpression pattern(
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{0,31});"));
     return pattern;
 }
 

@@ -11,6 +11,7 @@ MarkdownNotesProvider::MarkdownNotesProvider(Parts parts, QObject* parent)
     : AppleNotesProviding(parent), m_parts(std::move(parts)),
       m_store(std::make_unique<MarkdownNotesStore>(m_parts.clock))
 {
+    m_worker.setObjectName(QStringLiteral("app.ovvelmo.apple-notes"));
     m_worker.setMaxThreadCount(1);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
             &AppleNotesProviding::changedOutside);

@@ -27,17 +27,17 @@ QString AppleNotesError::description() const
     case Kind::readOnly:
         return m_reason;
     case Kind::conflict:
-        return QStringLiteral("Esta nota mudou no Notas. Seu rascunho foi preservado; confira as "
-                              "duas versões antes de salvar.");
+        return QStringLiteral(
+            "Esta nota mudou no Notas. Seu rascunho foi preservado; confira as duas versões antes de salvar.");
     case Kind::transport:
         return QStringLiteral("Não foi possível atualizar as notas (código ") +
                QString::number(m_code) + QStringLiteral("). Tente atualizar novamente.");
     case Kind::permissionDenied:
-        return QStringLiteral("Permita que o Orv-Velmo leia e grave a pasta de notas escolhida "
-                              "nas permissões da pasta, ou escolha outra pasta.");
+        return QStringLiteral(
+            "Permita que o Orv-Velmo leia e grave a pasta de notas escolhida nas permissões da pasta, ou escolha outra pasta.");
     case Kind::unavailable:
-        return QStringLiteral("A pasta de notas não está disponível. Confira se ela existe neste "
-                              "computador e tente novamente.");
+        return QStringLiteral(
+            "A pasta de notas não está disponível. Confira se ela existe neste computador e tente novamente.");
     case Kind::cancelled:
         return QStringLiteral(
             "A operação foi cancelada porque o acesso ou as pastas selecionadas mudaram.");
@@ -50,11 +50,11 @@ QString AppleNotesError::description() const
         return QStringLiteral(
             "O Notas retornou uma resposta incompleta. Nenhuma alteração foi confirmada.");
     case Kind::creationUncertain:
-        return QStringLiteral("O Notas não confirmou a criação. Atualize e confira se a nota já "
-                              "existe antes de criar outra; seu rascunho foi preservado.");
+        return QStringLiteral(
+            "O Notas não confirmou a criação. Atualize e confira se a nota já existe antes de criar outra; seu rascunho foi preservado.");
     case Kind::writeUncertain:
-        return QStringLiteral("O Notas não confirmou a gravação. Atualize e confira a versão "
-                              "salva antes de tentar novamente; seu rascunho foi preservado.");
+        return QStringLiteral(
+            "O Notas não confirmou a gravação. Atualize e confira a versão salva antes de tentar novamente; seu rascunho foi preservado.");
     case Kind::invalidContent:
         return QStringLiteral("Informe um título e mantenha a nota abaixo de 1 MB de texto.");
     case Kind::busy:

@@ -185,15 +185,14 @@ NotesPageModel::PermissionContent NotesPageModel::permissionContent() const
     }
     content.heading = QStringLiteral("Conecte o Notas deste computador");
     content.symbol = QStringLiteral("hand.raised");
-    content.text = QStringLiteral("Anotações precisa de permissão para acessar o Notas. Sem esse "
-                                  "acesso, esta página permanece indisponível.");
+    content.text = QStringLiteral(
+        "Anotações precisa de permissão para acessar o Notas. Sem esse acesso, esta página permanece indisponível.");
     content.primaryEnabled = !m_service.isLoading() && !m_service.isRequestingAccess();
     if (authorization == Authorization::denied) {
         content.primaryButton = QStringLiteral("Verificar acesso");
         content.offersSettings = true;
         content.guidance = QStringLiteral(
-            "Confira as permissões da pasta de notas escolhida, para que o Orv-Velmo possa ler e "
-            "gravar nela, ou escolha outra pasta.");
+            "Confira as permissões da pasta de notas escolhida, para que o Orv-Velmo possa ler e gravar nela, ou escolha outra pasta.");
     } else {
         content.primaryButton = QStringLiteral("Permitir acesso ao Notas");
         content.error = m_service.errorMessage();

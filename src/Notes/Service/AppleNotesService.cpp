@@ -23,9 +23,8 @@ template <class T> QFuture<AppleNotesResult<T>> failed(const AppleNotesError& er
     return QtFuture::makeReadyFuture(AppleNotesResult<T>(failure(error)));
 }
 
-const QString missingFolderText =
-    QStringLiteral("Uma pasta selecionada está indisponível. Confira "
-                   "as contas no Notas ou escolha as pastas novamente.");
+const QString missingFolderText = QStringLiteral(
+    "Uma pasta selecionada está indisponível. Confira as contas no Notas ou escolha as pastas novamente.");
 
 QSet<QString> storedSelection(const Platform::UserDefaults& defaults)
 {
@@ -157,6 +156,7 @@ QFuture<void> AppleNotesService::requestAccess()
                   return refresh().then(this, [this] { startPolling(); });
               })
         .unwrap()
+        .onCanceled(this, [] {})
         .then(this, [this, epoch] {
             if (m_generation == epoch)
                 assign(m_isRequestingAccess, false);
@@ -189,6 +189,7 @@ QFuture<void> AppleNotesService::refresh()
                   return fetchFolders(RefreshRun{run.epoch, run.revision, run.token, m_scope});
               })
         .unwrap()
+        .onCanceled(this, [] {})
         .then(this, [this, run] { endRefresh(run); });
 }
 
@@ -418,6 +419,9 @@ AppleNotesService::create(const QString& folderID, const QString& title, const Q
                       });
               })
         .unwrap()
+        // An answer that never comes may still have written the note.
+        .onCanceled(
+            this, [this, epoch] { return failWrite(AppleNotesError::creationUncertain(), epoch); })
         .then(this, [this, epoch](Written result) {
             endWrite(epoch);
             return result;
@@ -478,6 +482,8 @@ AppleNotesService::update(const AppleNoteSnapshot& note, const QString& title, c
                       });
               })
         .unwrap()
+        .onCanceled(this,
+                    [this, epoch] { return failWrite(AppleNotesError::writeUncertain(), epoch); })
         .then(this, [this, epoch](Written result) {
             endWrite(epoch);
             return result;

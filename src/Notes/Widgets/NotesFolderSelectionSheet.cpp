@@ -70,9 +70,8 @@ NotesFolderSelectionSheet::NotesFolderSelectionSheet(AppleNotesService& service,
     layout->addWidget(m_tickedArea);
     layout->addWidget(m_empty);
     layout->addWidget(wrappedText(
-        QStringLiteral("Cada seleção inclui somente aquela pasta. Selecione também as subpastas "
-                       "desejadas. As notas continuam nos arquivos desta pasta; a "
-                       "sincronização entre aparelhos fica com a ferramenta que você já usa."),
+        QStringLiteral(
+            "Cada seleção inclui somente aquela pasta. Selecione também as subpastas desejadas. As notas continuam nos arquivos desta pasta; a sincronização entre aparelhos fica com a ferramenta que você já usa."),
         TextStyle::caption, SystemColor::secondaryLabel()));
     layout->addWidget(m_error);
 

@@ -69,9 +69,10 @@ NotesPermissionContent::NotesPermissionContent(NotesPageModel& page,
     buttons->addWidget(m_progress);
     buttons->addStretch();
     layout->addLayout(buttons);
-    auto* footnote = new TintedLabel(QStringLiteral("As notas ficam nos arquivos Markdown das "
-                                                    "pastas que você escolher neste computador."),
-                                     textFont(TextStyle::callout), SystemColor::secondaryLabel());
+    auto* footnote = new TintedLabel(
+        QStringLiteral(
+            "As notas ficam nos arquivos Markdown das pastas que você escolher neste computador."),
+        textFont(TextStyle::callout), SystemColor::secondaryLabel());
     footnote->setWordWrap(true);
     layout->addWidget(footnote);
     layout->addStretch();

@@ -163,9 +163,8 @@ void NotesView::presentConfirmations()
     QPushButton* destructive = nullptr;
     if (discard) {
         box->setText(QStringLiteral("Descartar este rascunho?"));
-        box->setInformativeText(QStringLiteral("Há alterações que ainda não chegaram ao Notas. "
-                                               "Você pode continuar editando e salvar antes de "
-                                               "trocar de nota."));
+        box->setInformativeText(QStringLiteral(
+            "Há alterações que ainda não chegaram ao Notas. Você pode continuar editando e salvar antes de trocar de nota."));
         destructive =
             box->addButton(QStringLiteral("Descartar rascunho"), QMessageBox::DestructiveRole);
         box->setDefaultButton(
