@@ -41,6 +41,18 @@ TEST_F(AppleNotesServiceTest, AnAbandonedFolderDialogLeavesAccessAskableAgain)
     EXPECT_EQ(service.authorization(), AppleNotesAuthorization::authorized);
 }
 
+TEST_F(AppleNotesServiceTest, AFailureTheNotesErrorsDoNotNameIsShownPlainly)
+{
+    AppleNotesService& service = world.makeService();
+    world.chooser.throws = true;
+    finish(service.requestAccess());
+    EXPECT_FALSE(service.isRequestingAccess());
+    EXPECT_EQ(
+        service.errorMessage(),
+        std::optional(QStringLiteral("Não foi possível atualizar as notas. Tente novamente.")));
+    EXPECT_EQ(service.authorization(), AppleNotesAuthorization::notDetermined);
+}
+
 TEST_F(AppleNotesServiceTest, AccessThroughTheChooserThenTheChosenFoldersNewestFirst)
 {
     writeNote(world.root, QStringLiteral("a.md"), "# Antiga\nx\n", 1'700'000'000);

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QPromise>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <utime.h>
 
 namespace NotesTesting {
@@ -26,6 +27,8 @@ public:
     std::optional<QString> answer;
     // The dialog goes away without an answer (its window closed).
     bool abandons = false;
+    // The dialog fails in a way the notes errors do not name.
+    bool throws = false;
     int asked = 0;
     QFuture<std::optional<QString>> chooseFolder() override
     {
@@ -35,6 +38,9 @@ public:
             unanswered.start();
             return unanswered.future();
         }
+        if (throws)
+            return QtFuture::makeExceptionalFuture<std::optional<QString>>(
+                std::make_exception_ptr(std::runtime_error("the dialog broke")));
         return QtFuture::makeReadyFuture(answer);
     }
 };

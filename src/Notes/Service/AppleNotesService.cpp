@@ -23,6 +23,10 @@ template <class T> QFuture<AppleNotesResult<T>> failed(const AppleNotesError& er
     return QtFuture::makeReadyFuture(AppleNotesResult<T>(failure(error)));
 }
 
+// Shown for a failure that is not one of the notes errors (an exception out of a provider).
+const QString unnamedFailureText =
+    QStringLiteral("Não foi possível atualizar as notas. Tente novamente.");
+
 const QString missingFolderText = QStringLiteral(
     "Uma pasta selecionada está indisponível. Confira as contas no Notas ou escolha as pastas novamente.");
 
@@ -156,6 +160,7 @@ QFuture<void> AppleNotesService::requestAccess()
                   return refresh().then(this, [this] { startPolling(); });
               })
         .unwrap()
+        .onFailed(this, [this, epoch] { handleUnnamedFailure(epoch); })
         .onCanceled(this, [] {})
         .then(this, [this, epoch] {
             if (m_generation == epoch)
@@ -189,6 +194,7 @@ QFuture<void> AppleNotesService::refresh()
                   return fetchFolders(RefreshRun{run.epoch, run.revision, run.token, m_scope});
               })
         .unwrap()
+        .onFailed(this, [this, run] { handleUnnamedFailure(run.epoch); })
         .onCanceled(this, [] {})
         .then(this, [this, run] { endRefresh(run); });
 }
@@ -365,6 +371,12 @@ void AppleNotesService::upsert(const AppleNoteSnapshot& note)
     assign(m_lastSyncAt, std::optional(m_clock.now()));
 }
 
+void AppleNotesService::handleUnnamedFailure(const QUuid& epoch)
+{
+    if (m_generation == epoch)
+        assign(m_errorMessage, std::optional(unnamedFailureText));
+}
+
 AppleNotesResult<AppleNoteSnapshot> AppleNotesService::failWrite(const AppleNotesError& error,
                                                                  const QUuid& epoch)
 {
@@ -419,7 +431,12 @@ AppleNotesService::create(const QString& folderID, const QString& title, const Q
                       });
               })
         .unwrap()
-        // An answer that never comes may still have written the note.
+        // An answer that never comes, or breaks, may still have written the note.
+        .onFailed(this,
+                  [this, epoch] {
+                      handleUnnamedFailure(epoch);
+                      return Written(failure(AppleNotesError::creationUncertain()));
+                  })
         .onCanceled(
             this, [this, epoch] { return failWrite(AppleNotesError::creationUncertain(), epoch); })
         .then(this, [this, epoch](Written result) {
@@ -482,6 +499,11 @@ AppleNotesService::update(const AppleNoteSnapshot& note, const QString& title, c
                       });
               })
         .unwrap()
+        .onFailed(this,
+                  [this, epoch] {
+                      handleUnnamedFailure(epoch);
+                      return Written(failure(AppleNotesError::writeUncertain()));
+                  })
         .onCanceled(this,
                     [this, epoch] { return failWrite(AppleNotesError::writeUncertain(), epoch); })
         .then(this, [this, epoch](Written result) {
@@ -508,10 +530,13 @@ QFuture<void> AppleNotesService::openInNotes(const AppleNoteSnapshot& note)
         handle(*refused, epoch);
         return done();
     }
-    return m_provider.show(note, m_scope).then(this, [this, epoch](AppleNotesResult<bool> shown) {
-        if (!shown)
-            handle(shown.error(), epoch);
-    });
+    return m_provider.show(note, m_scope)
+        .then(this,
+              [this, epoch](AppleNotesResult<bool> shown) {
+                  if (!shown)
+                      handle(shown.error(), epoch);
+              })
+        .onFailed(this, [this, epoch] { handleUnnamedFailure(epoch); });
 }
 
 void AppleNotesService::suspendForAccountReset()

@@ -90,6 +90,7 @@ private:
     void setAuthorization(AppleNotesAuthorization value);
     void invalidateScope();
     void handle(const AppleNotesError& error, const QUuid& epoch);
+    void handleUnnamedFailure(const QUuid& epoch);
     std::optional<AppleNotesError> requireWriteAccess(const QString& folderID) const;
     void upsert(const AppleNoteSnapshot& note);
     void schedulePoll();
