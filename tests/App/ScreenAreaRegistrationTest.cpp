@@ -18,6 +18,7 @@
 #include "Screens/Widgets/ScreenAreas.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "WindowTest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,12 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RegistrationTestHotkey : public QuickCaptureHotkey {
-public:
-    void start(std::function<void()>) override {}
-    void stop() override {}
-};
 
 // A selected verse stands alone, as the calendar's event and the inbox's items do.
 constexpr DetailKind verse{"readingVerse", 95, DetailKind::Clears::everyOther};
@@ -67,41 +62,19 @@ private:
     const ScreenHost& m_host;
 };
 
-class ScreenAreaRegistrationTest : public ::testing::Test {
+class ScreenAreaRegistrationTest : public TestSupport::WindowTest {
 protected:
-    ScreenAreaRegistrationTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
-    {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<RegistrationTestHotkey>();
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
-        flags.isRunningForTests = true;
-    }
-
     std::unique_ptr<MainWindow> makeWindow(std::function<void(ScreenAreas&, ScreenHost&)> more)
     {
-        MainWindowServices services{
-            store.context(), navigator, *runtimeServices, connectedServices, notifications,
-            languageModel,   flags,     &meeting};
-        services.addMoreScreens = std::move(more);
-        auto window = std::make_unique<MainWindow>(services);
+        MainWindowServices withMore = services();
+        withMore.addMoreScreens = std::move(more);
+        auto window = std::make_unique<MainWindow>(withMore);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         return window;
     }
 
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
     TestSupport::TestRecords records{store, QDateTime::currentDateTime()};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
 };
 
 } // namespace
