@@ -4,7 +4,6 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/DetailColumn.h"
-#include "App/Widgets/GlobalSearchField.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NavigationTrackingControls.h"
@@ -36,6 +35,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Screens/Widgets/Search/GlobalSearchField.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
@@ -577,9 +577,10 @@ TEST_F(MainWindowTest, ASelectedTaskOpensItsOwnInspectorWhichSavesAsItGoes)
     store.context().failNextSave(QStringLiteral("disco cheio"));
     window->state().clearDetailSelection();
     EXPECT_EQ(window->taskScreens()->inspector(), nullptr);
-    EXPECT_EQ(window->state().saveErrorMessage(),
-              QStringLiteral("Não foi possível salvar as alterações da tarefa neste computador. Abra a "
-                             "tarefa e tente salvar novamente."));
+    EXPECT_EQ(
+        window->state().saveErrorMessage(),
+        QStringLiteral("Não foi possível salvar as alterações da tarefa neste computador. Abra a "
+                       "tarefa e tente salvar novamente."));
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowSavesTheInspectorsPendingEdit)
