@@ -160,24 +160,15 @@ QWidget* ActivityScreenProvider::appDetail()
 
 QWidget* ActivityScreenProvider::segmentDetail()
 {
-    ActivitySegment* segment = m_host.selectedActivitySegment();
     if (m_detailKey != detailKey() || !m_detail) {
         dropDetail();
-        auto model = std::make_unique<SegmentReviewModel>(*m_segmentActions);
-        model->setInputs({.segment = segment});
-        m_detail = new ActivitySegmentDetailView(std::move(model));
+        m_detail = new ActivitySegmentDetailView(
+            std::make_unique<SegmentReviewModel>(m_host, *m_records, *m_segmentActions));
         m_detailKey = detailKey();
+        return m_detail;
     }
     auto* view = static_cast<ActivitySegmentDetailView*>(m_detail.data());
-    SegmentReviewModel::Inputs inputs;
-    inputs.segment = segment;
-    inputs.tasks = m_host.queries().tasks();
-    inputs.projects = m_host.queries().projects();
-    for (AttributionCorrection* correction : m_records->corrections())
-        if (correction->segment() == segment)
-            inputs.corrections << correction;
-    inputs.mergeCandidate = m_segmentActions->mergeCandidate(*segment);
-    view->review().setInputs(std::move(inputs));
+    view->review().reload();
     return view;
 }
 

@@ -45,6 +45,7 @@ public:
                            std::function<ActivityTracking*()> tracker, QObject* parent = nullptr);
     ~ActivityScreenProvider() override;
 
+    // The ScreenProvider contract, declared as every area's provider declares it.
     QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(TaskFilter::Kind kind) override;
     void showPage(const TaskFilter& destination) override;
