@@ -67,6 +67,7 @@ QList<ConnectedAppMenuEntry> GoogleCardBuilder::menu(ConnectedAppsSection sectio
     case ConnectedAppsSection::agenda:
         return {{QStringLiteral("Google Calendar") + unconfigured,
                  [&model] { model.connectGoogle(ConnectedAppFeature::calendar); }}};
+    case ConnectedAppsSection::messaging:
     case ConnectedAppsSection::repositories:
         break;
     }
