@@ -56,6 +56,9 @@ bool setAside(Platform::Keychain& keychain, const QUuid& ownerID, const QByteArr
 std::optional<QList<MessagingConnection>> writableList(Platform::Keychain& keychain,
                                                        const QUuid& ownerID)
 {
+    // A keyring left locked reads as holding nothing, which a write must not take for true.
+    if (const auto open = keychain.unlock(); open && !open.value())
+        return std::nullopt;
     Stored stored = load(keychain, ownerID);
     switch (stored.state) {
     case Stored::State::unreadable:

@@ -5,9 +5,9 @@
 // credentials' worker).
 //
 // Nothing here throws or says why: reads fall back to no connections and writes answer false.
-// Two things are never written over: an item the keyring could not read (a write then refuses),
-// and a document that does not decode, which is first kept beside in an item of its own
-// ("<owner>.damaged-<uuid>"), with one warning naming that item and nothing of its content.
+// Two things are never written over: an item the keyring could not read or unlock (a write
+// then refuses), and a document that does not decode, which is first kept beside in an item of
+// its own ("<owner>.damaged-<uuid>"), with one warning naming that item and none of its content.
 #pragma once
 
 #include "Integrations/Messaging/MessagingConnection.h"
