@@ -6,7 +6,7 @@
 
 QList<ConnectedAppCard> GoogleCardBuilder::cards(ConnectedAppsSection section) const
 {
-    if (section == ConnectedAppsSection::repositories)
+    if (section != ConnectedAppsSection::email && section != ConnectedAppsSection::agenda)
         return {};
     const ConnectedAppFeature feature = section == ConnectedAppsSection::email
                                             ? ConnectedAppFeature::email

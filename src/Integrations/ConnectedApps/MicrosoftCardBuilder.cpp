@@ -7,7 +7,7 @@
 QList<ConnectedAppCard> MicrosoftCardBuilder::cards(ConnectedAppsSection section) const
 {
     using Provider = ConnectedAppProvider;
-    if (section == ConnectedAppsSection::repositories)
+    if (section != ConnectedAppsSection::email && section != ConnectedAppsSection::agenda)
         return {};
     const ConnectedAppFeature feature = section == ConnectedAppsSection::email
                                             ? ConnectedAppFeature::email

@@ -24,7 +24,7 @@ protected:
     {
         return std::make_unique<ConnectedAppsPageModel>(ConnectedAppsPageModel::Services{
             flags, credentials, transport, browser, *defaults, clock, stepped, calendar, google,
-            microsoft, base, base, base});
+            microsoft, base, base, base, base, base});
     }
     // Confirms the request the card opened and closes the sheet, as the view does.
     std::optional<DisconnectOutcome> confirmAndClose(ConnectedAppsPageModel& model)

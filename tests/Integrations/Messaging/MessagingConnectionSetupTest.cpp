@@ -18,8 +18,6 @@ namespace {
 
 using namespace MessagingSamples;
 
-const QString ownerKey = QStringLiteral("messaging.profile.activeOwnerID");
-
 MessagingSetupForm whatsAppForm(const QString& label = QString())
 {
     MessagingSetupForm form;

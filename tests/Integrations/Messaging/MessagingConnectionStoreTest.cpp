@@ -191,7 +191,7 @@ TEST_F(MessagingConnectionStoreTest, AnItemTheKeyringCannotReadIsNeitherReplaced
 TEST(MessagingProfileScopeTest, MakesTheOwnerOnceAndReplacesOnlyWhatIsNoUUID)
 {
     auto defaults = Platform::UserDefaults::makeInMemory();
-    const QString key = QStringLiteral("messaging.profile.activeOwnerID");
+    const QString& key = ownerKey;
     const QUuid made = MessagingProfileScope::currentOwnerID(*defaults);
     EXPECT_EQ(defaults->stringValue(key), made.toString(QUuid::WithoutBraces).toUpper());
     EXPECT_EQ(MessagingProfileScope::currentOwnerID(*defaults), made);

@@ -14,6 +14,7 @@ inline const QByteArray numbersPath = "/v23.0/102290129340398/phone_numbers";
 inline const QByteArray mePath = "/api/v10/users/@me";
 inline const QByteArray applicationPath = "/api/v10/oauth2/applications/@me";
 
+inline const QString ownerKey = QStringLiteral("messaging.profile.activeOwnerID");
 inline const QUuid owner{QStringLiteral("0F1E2D3C-4B5A-6C7D-8E9F-A0B1C2D3E4F5")};
 
 inline MessagingConnection whatsApp(const QUuid& id = QUuid::createUuid())
