@@ -174,7 +174,8 @@ TEST_F(MessagingCardsTest, ARemovalTheKeyringRefusesKeepsTheCard)
     EXPECT_EQ(confirmAndClose(*model),
               (DisconnectOutcome{OutcomeKind::failure,
                                  QStringLiteral("Não foi possível remover o acesso salvo neste "
-                                                "Mac. A conexão foi mantida. Tente novamente.")}));
+                                                "computador. A conexão foi mantida. Tente "
+                                                "novamente.")}));
     EXPECT_EQ(model->statusLines(), QStringList{MessagingConnectionList::removeFailedText});
     settle(*model);
     EXPECT_EQ(model->messagingCards().size(), 2);
