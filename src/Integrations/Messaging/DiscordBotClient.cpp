@@ -3,8 +3,6 @@
 #include "Integrations/Google/SettledFuture.h"
 #include "Integrations/Messaging/MessagingRequest.h"
 #include "Integrations/OAuth/OAuthEndpoint.h"
-#include "Platform/Json/JsonDecoder.h"
-#include "Platform/Json/JsonParser.h"
 
 using Platform::failure;
 using Error = MessagingIntegrationError;
@@ -16,29 +14,19 @@ namespace discordBotClientParts {
 
 std::optional<DiscordBotClient::Identity> decodeBotIdentity(const QByteArray& body)
 {
-    const auto parsed = Platform::parseJson(body);
-    if (!parsed)
-        return std::nullopt;
-    const Platform::JsonDecoder in(parsed.value());
-    DiscordBotClient::Identity identity{in.member(u"id").string(), in.member(u"username").string(),
-                                        std::nullopt};
-    if (const auto bot = in.optionalMember(u"bot"))
-        identity.bot = bot->boolean();
-    if (!in.ok())
-        return std::nullopt;
-    return identity;
+    return MessagingRequest::decodeReply<DiscordBotClient::Identity>(
+        body, [](const Platform::JsonDecoder& in) {
+            const auto bot = in.optionalMember(u"bot");
+            return DiscordBotClient::Identity{in.member(u"id").string(),
+                                              in.member(u"username").string(),
+                                              bot ? std::optional(bot->boolean()) : std::nullopt};
+        });
 }
 
 std::optional<QString> decodeApplicationID(const QByteArray& body)
 {
-    const auto parsed = Platform::parseJson(body);
-    if (!parsed)
-        return std::nullopt;
-    const Platform::JsonDecoder in(parsed.value());
-    QString id = in.member(u"id").string();
-    if (!in.ok())
-        return std::nullopt;
-    return id;
+    return MessagingRequest::decodeReply<QString>(
+        body, [](const Platform::JsonDecoder& in) { return in.member(u"id").string(); });
 }
 
 } // namespace discordBotClientParts

@@ -6,6 +6,8 @@
 #include "Integrations/Messaging/MessagingIntegrationError.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Core/Result.h"
+#include "Platform/Json/JsonDecoder.h"
+#include "Platform/Json/JsonParser.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -24,6 +26,20 @@ using Body = Platform::Result<QByteArray, MessagingIntegrationError>;
 bool isDecimalIdentifier(QStringView text);
 // Any character of the control (Cc) or format (Cf) categories: tab, line breaks, zero-width.
 bool containsControlCharacters(QStringView text);
+
+// A reply's record as `read` takes it from the decoder of the body; none when the body is no
+// JSON or a value `read` asks for does not fit (keys it does not ask for are ignored).
+template <class T, class Read> std::optional<T> decodeReply(const QByteArray& body, Read read)
+{
+    const auto parsed = Platform::parseJson(body);
+    if (!parsed)
+        return std::nullopt;
+    const Platform::JsonDecoder in(parsed.value());
+    T record = read(in);
+    if (!in.ok())
+        return std::nullopt;
+    return record;
+}
 
 // None for 200-299; 401 unauthorized, 403 forbidden, any other status `http`.
 std::optional<MessagingIntegrationError> statusError(int status);

@@ -3,8 +3,6 @@
 #include "Integrations/Google/SettledFuture.h"
 #include "Integrations/Messaging/MessagingRequest.h"
 #include "Integrations/OAuth/OAuthEndpoint.h"
-#include "Platform/Json/JsonDecoder.h"
-#include "Platform/Json/JsonParser.h"
 
 #include <QUrlQuery>
 
@@ -30,32 +28,24 @@ std::optional<QString> optionalString(const Platform::JsonDecoder& in, QStringVi
 
 std::optional<WhatsAppBusinessClient::Identity> decodeWhatsAppIdentity(const QByteArray& body)
 {
-    const auto parsed = Platform::parseJson(body);
-    if (!parsed)
-        return std::nullopt;
-    const Platform::JsonDecoder in(parsed.value());
-    WhatsAppBusinessClient::Identity identity{in.member(u"id").string(),
-                                              optionalString(in, u"display_phone_number"),
-                                              optionalString(in, u"verified_name")};
-    if (!in.ok())
-        return std::nullopt;
-    return identity;
+    return MessagingRequest::decodeReply<WhatsAppBusinessClient::Identity>(
+        body, [](const Platform::JsonDecoder& in) {
+            return WhatsAppBusinessClient::Identity{in.member(u"id").string(),
+                                                    optionalString(in, u"display_phone_number"),
+                                                    optionalString(in, u"verified_name")};
+        });
 }
 
 // The ids of the listed numbers, in order; none when the page cannot be read.
 std::optional<QStringList> decodePhoneNumberIDs(const QByteArray& body)
 {
-    const auto parsed = Platform::parseJson(body);
-    if (!parsed)
-        return std::nullopt;
-    const Platform::JsonDecoder in(parsed.value());
-    const Platform::JsonDecoder data = in.member(u"data");
-    QStringList ids;
-    for (qsizetype index = 0; data.ok() && index < data.count(); ++index)
-        ids << data.element(index).member(u"id").string();
-    if (!in.ok())
-        return std::nullopt;
-    return ids;
+    return MessagingRequest::decodeReply<QStringList>(body, [](const Platform::JsonDecoder& in) {
+        const Platform::JsonDecoder data = in.member(u"data");
+        QStringList ids;
+        for (qsizetype index = 0; data.ok() && index < data.count(); ++index)
+            ids << data.element(index).member(u"id").string();
+        return ids;
+    });
 }
 
 } // namespace whatsAppBusinessClientParts

@@ -144,8 +144,8 @@ TEST_F(ConnectedAppsViewTest, EachConnectedProviderHasItsCard)
     storeEveryProvider();
     show();
     ASSERT_TRUE(eventually([&] { return cards().size() == 6; }));
-    for (const char* title :
-         {"Google Gmail", "Outlook", "Google Calendar", "Calendário do sistema", "GitHub", "Bitbucket"}) {
+    for (const char* title : {"Google Gmail", "Outlook", "Google Calendar", "Calendário do sistema",
+                              "GitHub", "Bitbucket"}) {
         SCOPED_TRACE(title);
         ConnectedAppCardView* found = card(QString::fromUtf8(title));
         ASSERT_NE(found, nullptr);
@@ -274,20 +274,7 @@ TEST_F(ConnectedAppsViewTest, ARefusedUnlockIsAskedOnceAVisitAndNeverShownAsNoAc
     LockedKeychain locked;
     ASSERT_TRUE(GitHubTokenStore::save(locked.items, QStringLiteral("gho_a")));
     ConnectedAppCredentials lockedCredentials{locked, *defaults, clock};
-    model =
-        std::make_unique<ConnectedAppsPageModel>(ConnectedAppsPageModel::Services{{},
-                                                                                  lockedCredentials,
-                                                                                  transport,
-                                                                                  browser,
-                                                                                  *defaults,
-                                                                                  clock,
-                                                                                  stepped,
-                                                                                  calendar,
-                                                                                  google,
-                                                                                  microsoft,
-                                                                                  base,
-                                                                                  base,
-                                                                                  base});
+    model = makeModel({}, &lockedCredentials);
     frame = std::make_unique<QWidget>();
     view = new ConnectedAppsView(*model, *defaults, frame.get());
     frame->resize(1024, 900);

@@ -24,22 +24,7 @@ protected:
 
     std::unique_ptr<ConnectedAppsPageModel> shown(ConnectedAppCredentials& store)
     {
-        auto model =
-            std::make_unique<ConnectedAppsPageModel>(ConnectedAppsPageModel::Services{{},
-                                                                                      store,
-                                                                                      transport,
-                                                                                      browser,
-                                                                                      *defaults,
-                                                                                      clock,
-                                                                                      stepped,
-                                                                                      calendar,
-                                                                                      google,
-                                                                                      microsoft,
-                                                                                      base,
-                                                                                      base,
-                                                                                      base,
-                                                                                      base,
-                                                                                      base});
+        auto model = makeModel({}, &store);
         EXPECT_TRUE(TestSupport::waitUntilFinished(model->appear()));
         settle(*model);
         return model;

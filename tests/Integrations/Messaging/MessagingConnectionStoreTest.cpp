@@ -3,6 +3,7 @@
 // over: another owner's connection, a document that does not decode (kept beside first), and an
 // item the keyring could not read.
 #include "Integrations/Messaging/MessagingConnectionStore.h"
+#include "../GatedKeychain.h"
 #include "Integrations/Messaging/MessagingConnectionDocument.h"
 #include "Integrations/Messaging/MessagingIntegrationError.h"
 #include "Integrations/Messaging/MessagingProfileScope.h"
@@ -20,40 +21,6 @@ using namespace MessagingSamples;
 namespace Store = MessagingConnectionStore;
 
 const QString ownerAccount = QStringLiteral("0f1e2d3c-4b5a-6c7d-8e9f-a0b1c2d3e4f5");
-
-// A keychain that fails every read, as a Secret Service that cannot answer.
-class UnreadableKeychain final : public Platform::Keychain {
-public:
-    Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
-    read(const QString&, const QString&) override
-    {
-        return Platform::failure(Platform::KeychainError{QStringLiteral("sem resposta")});
-    }
-    Platform::Result<void, Platform::KeychainError>
-    write(const QString& service, const QString& account, const QByteArray& data) override
-    {
-        ++writes;
-        return items.write(service, account, data);
-    }
-    Platform::Result<void, Platform::KeychainError> remove(const QString& service,
-                                                           const QString& account) override
-    {
-        ++writes;
-        return items.remove(service, account);
-    }
-    Platform::Result<void, Platform::KeychainError> removeAll(const QString& service) override
-    {
-        return items.removeAll(service);
-    }
-    Platform::Result<QList<QByteArray>, Platform::KeychainError>
-    readAll(const QString& service) override
-    {
-        return items.readAll(service);
-    }
-
-    Platform::InMemoryKeychain items;
-    int writes = 0;
-};
 
 class MessagingConnectionStoreTest : public ::testing::Test {
 protected:
@@ -181,11 +148,16 @@ TEST_F(MessagingConnectionStoreTest, ADamagedDocumentIsKeptBesideAndNeverWritten
 
 TEST_F(MessagingConnectionStoreTest, AnItemTheKeyringCannotReadIsNeitherReplacedNorDeleted)
 {
-    UnreadableKeychain unreadable;
+    GatedKeychain unreadable;
+    unreadable.closed = false;
+    const MessagingConnection kept = whatsApp();
+    ASSERT_TRUE(Store::upsert(unreadable, kept, owner));
+    const QList<QByteArray> before = unreadable.readAll(Store::service()).value();
+    unreadable.unreadable = true;
     EXPECT_TRUE(Store::connections(unreadable, owner).isEmpty());
-    EXPECT_FALSE(Store::upsert(unreadable, whatsApp(), owner));
-    EXPECT_FALSE(Store::remove(unreadable, QUuid::createUuid(), owner));
-    EXPECT_EQ(unreadable.writes, 0);
+    EXPECT_FALSE(Store::upsert(unreadable, discord(), owner));
+    EXPECT_FALSE(Store::remove(unreadable, kept.id, owner));
+    EXPECT_EQ(unreadable.readAll(Store::service()).value(), before);
 }
 
 TEST(MessagingProfileScopeTest, MakesTheOwnerOnceAndReplacesOnlyWhatIsNoUUID)
