@@ -103,6 +103,55 @@ TEST_F(NotesViewTest, RendersTheListAndTheEditorInBothAppearancesAtBothWidths)
         }
 }
 
+QAbstractButton* buttonTitled(QWidget& within, const QString& text)
+{
+    for (QAbstractButton* button : within.findChildren<QAbstractButton*>())
+        if (button->text() == text && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+TEST_F(NotesViewTest, RendersAReadOnlyNoteAndAConflictInBothAppearancesAtBothWidths)
+{
+    connect();
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
+        for (const int width : {1024, 1920}) {
+            SCOPED_TRACE(width);
+            writeNote(world.root, QStringLiteral("compras.md"),
+                      "# Compras da semana\nleite\npão integral\ncafé\n", 1'700'000'900);
+            finish(world.service->refresh());
+            NotesView& shown = show(scheme, width);
+            const auto titled = [&](const QString& title) {
+                for (const AppleNoteSnapshot& note : world.service->notes())
+                    if (note.title == title)
+                        return note;
+                ADD_FAILURE() << title.toStdString();
+                return AppleNoteSnapshot{};
+            };
+            page->requestOpen(titled(QStringLiteral("Reunião de planejamento")));
+            settleView();
+            EXPECT_FALSE(shown.editorPane()->titleField()->isVisible());
+            EXPECT_FALSE(shown.editorPane()->bodyField()->isVisible());
+            saveRender(shown, QStringLiteral("notes-readonly"), scheme, width);
+            EXPECT_EQ(TestSupport::lowContrast(&shown).findings, QStringList{});
+
+            page->requestOpen(titled(QStringLiteral("Compras da semana")));
+            settleView();
+            editor.setBody(QStringLiteral("leite\npão integral\ncafé\nmanteiga"));
+            writeNote(world.root, QStringLiteral("compras.md"),
+                      "# Compras da semana\nleite\nfrutas\n", 1'700'001'000);
+            finish(world.service->refresh());
+            settleView();
+            ASSERT_TRUE(editor.conflict());
+            EXPECT_NE(buttonTitled(shown, QStringLiteral("Usar versão do Notas")), nullptr);
+            EXPECT_NE(buttonTitled(shown, QStringLiteral("Manter como nova nota")), nullptr);
+            saveRender(shown, QStringLiteral("notes-conflict"), scheme, width);
+            EXPECT_EQ(TestSupport::lowContrast(&shown).findings, QStringList{});
+            editor.closeDiscardingDraft(std::nullopt);
+            settleView();
+        }
+}
+
 TEST_F(NotesViewTest, RendersTheAccessStatesAndTheFolderSheet)
 {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
