@@ -49,6 +49,9 @@ public:
     UpcomingOverviewPopover* overviewPopover() const;
     TimelineCreationSession* creation() const { return m_creation; }
     QLabel* rangeLabel() const;
+    // "Atualizando reuniões e eventos…", shown while the days' meetings are first read.
+    QLabel* loadingLabel() const { return m_loading; }
+    QWidget* partialAgendaRow() const { return m_statusRow; }
     TaskFilterBar* filterBar() const { return m_filterBar; }
 
 signals:
@@ -70,6 +73,8 @@ private:
     DesignSystem::PeriodStepper* m_periodControls;
     DesignSystem::VelmoHeaderButton* m_overviewButton;
     TaskFilterBar* m_filterBar;
+    QWidget* m_loadingRow;
+    QLabel* m_loading;
     QWidget* m_statusRow;
     QLabel* m_status;
     QStackedWidget* m_pages;

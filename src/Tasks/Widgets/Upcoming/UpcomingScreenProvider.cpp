@@ -92,8 +92,6 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
                                             [&timeline] { return timeline.routines(); },
                                             m_languageModel, Assistant::VelmoSkillControl::shared(),
                                             m_meetings, m_actions.meetingSubmission});
-    if (m_meetings)
-        m_meetings->whenRead(m_model, [model = m_model] { model->reloadMeetings(); });
     m_view = new UpcomingPlannerView(*m_model, m_host.screenContext().clock(), [this, &timeline] {
         TimelineCreationInputs inputs = timeline.creationInputs();
         const TaskCalendar& calendar = m_model->calendar();
