@@ -11,6 +11,10 @@
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/NewItemPopover.h"
 #include "App/Widgets/SidebarDestinationRow.h"
+#include "Calendar/Screen/CalendarDetailKinds.h"
+#include "Calendar/Widgets/CalendarEventDetailProvider.h"
+#include "Calendar/Widgets/CalendarEventDetailView.h"
+#include "Calendar/Widgets/CalendarScreenProvider.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -273,6 +277,28 @@ TEST_F(PlannerScreensWindowTest,
     ASSERT_TRUE(planner->monthGrid()->isVisible());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(planner->dayColumns())->childCount(), 0);
     EXPECT_GT(QAccessible::queryAccessibleInterface(planner->monthGrid())->childCount(), 0);
+}
+
+TEST_F(PlannerScreensWindowTest, AMeetingAskedForFromProximasShowsInTheDetailColumn)
+{
+    auto window = showWindow();
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
+    QCoreApplication::processEvents();
+    UpcomingPlannerView* planner = window->upcomingScreens()->planner();
+    ASSERT_TRUE(planner && planner->isVisible());
+    CalendarEventSummary review;
+    review.id = QStringLiteral("google:review");
+    review.title = QStringLiteral("Revisão trimestral");
+    review.start = tomorrowAt(14);
+    review.end = tomorrowAt(15);
+    emit planner->eventRequested(review);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(planner->isVisible()) << "the planner stays";
+    ASSERT_TRUE(window->state().detailSelection().contains(CalendarDetailKinds::event));
+    CalendarEventDetailProvider* detail = window->calendarScreens()->eventDetail();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->pane(), nullptr);
+    EXPECT_TRUE(detail->pane()->isVisible()) << "the detail column shows the event";
 }
 
 TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspace)

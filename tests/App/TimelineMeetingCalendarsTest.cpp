@@ -16,6 +16,7 @@
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
+#include "Tasks/Widgets/Upcoming/UpcomingDayColumns.h"
 #include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
 #include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"
 
@@ -26,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -491,4 +493,19 @@ TEST_F(TimelineMeetingCalendarsTest, ThePlannerShowsItsMeetingsLoadAndItsOvervie
     EXPECT_EQ(meetings(), 1);
     EXPECT_FALSE(view.loadingLabel()->isVisibleTo(&view));
     EXPECT_FALSE(view.partialAgendaRow()->isVisibleTo(&view));
+
+    // A click on the meeting's card asks for its event, as its accessible press does.
+    const QList<UpcomingDayColumns::Card>& cards = view.dayColumns()->cards();
+    const auto card = std::find_if(cards.begin(), cards.end(), [](const auto& shown) {
+        return shown.item.kind == UpcomingCalendarItemKind::meeting;
+    });
+    ASSERT_NE(card, cards.end());
+    QSignalSpy opened(&view, &UpcomingPlannerView::eventRequested);
+    QTest::mouseClick(view.dayColumns(), Qt::LeftButton, {}, card->rect.center().toPoint());
+    ASSERT_EQ(opened.size(), 1);
+    const auto event = opened.first().first().value<CalendarEventSummary>();
+    EXPECT_EQ(event.title, QStringLiteral("Planejamento"));
+    EXPECT_EQ(event.sourceAccountID, QStringLiteral("ana@example.com"));
+    view.dayColumns()->pressAccessibleCard(card->item.id);
+    EXPECT_EQ(opened.size(), 2);
 }

@@ -259,6 +259,17 @@ IssueTask* UpcomingPlannerPageModel::task(const UpcomingCalendarItem& item) cons
     return nullptr;
 }
 
+std::optional<CalendarEventSummary>
+UpcomingPlannerPageModel::event(const UpcomingCalendarItem& item) const
+{
+    if (item.kind != UpcomingCalendarItemKind::meeting)
+        return std::nullopt;
+    for (const CalendarEventSummary& event : m_events)
+        if (event.id == item.sourceID)
+            return event;
+    return std::nullopt;
+}
+
 QList<IssueTask*> UpcomingPlannerPageModel::listTasks(UpcomingListSection section) const
 {
     const QList<IssueTask*> eligible =

@@ -239,6 +239,8 @@ void UpcomingPlannerView::activate(const UpcomingCalendarItem& item)
 {
     if (IssueTask* task = m_model.task(item))
         emit selectionRequested(task);
+    else if (const std::optional<CalendarEventSummary> event = m_model.event(item))
+        emit eventRequested(*event);
 }
 
 std::pair<QWidget*, QRect> UpcomingPlannerView::draftAnchor() const

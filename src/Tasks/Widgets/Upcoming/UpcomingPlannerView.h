@@ -1,7 +1,8 @@
 // The "Próximas" screen: its header with the mode tabs, the period controls and the overview
 // button, then the list of "Todas" or the calendar of the other modes, where a block dragged on
 // a day column (or opened from a month cell) becomes a task, a routine or a meeting through the
-// timelines' creation popover. It draws its page model and forwards what the user asks for.
+// timelines' creation popover. A task's card selects the task, a meeting's asks for its event.
+// It draws its page model and forwards what the user asks for.
 #pragma once
 
 #include "Timeline/Creation/TimelineCreationInputs.h"
@@ -20,6 +21,7 @@ class UpcomingDayColumns;
 class UpcomingMonthGrid;
 class UpcomingOverviewPopover;
 class UpcomingPlannerPageModel;
+struct CalendarEventSummary;
 struct UpcomingCalendarItem;
 namespace DesignSystem {
 class AppHeaderTabs;
@@ -56,6 +58,8 @@ public:
 
 signals:
     void selectionRequested(IssueTask* task);
+    // A meeting's card asks for its event's detail.
+    void eventRequested(const CalendarEventSummary& event);
     void toggleRequested(IssueTask* task);
 
 protected:

@@ -109,6 +109,11 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
     ScreenFilterBar::connect(*m_view->filterBar(), m_host);
     connect(m_view, &UpcomingPlannerView::selectionRequested, this,
             [this](IssueTask* task) { m_host.setSelectedTask(task); });
+    connect(m_view, &UpcomingPlannerView::eventRequested, this,
+            [this](const CalendarEventSummary& event) {
+                if (m_actions.showCalendarEvent)
+                    m_actions.showCalendarEvent(event);
+            });
     TaskActions& tasks = m_actions.tasks;
     connect(m_view, &UpcomingPlannerView::toggleRequested, this,
             [&tasks](IssueTask* task) { tasks.toggleTask(task); });
