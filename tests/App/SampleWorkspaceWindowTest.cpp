@@ -394,8 +394,8 @@ TEST_F(SampleWorkspaceWindowTest, TheAccountMenuOpensTheSettingsAndTheSignInShee
                 return button;
         return static_cast<QAbstractButton*>(nullptr);
     };
-    ASSERT_NE(pressed(QStringLiteral("Remover identidade deste Mac")), nullptr);
-    EXPECT_FALSE(pressed(QStringLiteral("Remover identidade deste Mac"))->isEnabled());
+    ASSERT_NE(pressed(QStringLiteral("Remover identidade deste computador")), nullptr);
+    EXPECT_FALSE(pressed(QStringLiteral("Remover identidade deste computador"))->isEnabled());
     pressed(QStringLiteral("Configurações"))->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::settings));

@@ -26,12 +26,12 @@ namespace connectedAppsPageModelParts {
 
 // The longer texts, each on one line.
 // clang-format off
-const QString accessDeniedText = QStringLiteral("Acesso negado. Permita Calendário em Ajustes do Sistema > Privacidade e Segurança.");
-const QString bitbucketNotSavedText = QStringLiteral("não foi possível salvar o Access Token no Keychain");
-const QString disconnectFailedText = QStringLiteral("Não foi possível remover o acesso salvo neste Mac. A conexão foi mantida. Tente novamente.");
-const QString appleDisconnectedText = QStringLiteral("O Orv-Velmo deixou de ler o Apple Calendar. Seus calendários e a permissão do macOS foram preservados.");
-const QString disconnectedText = QStringLiteral("A conexão foi removida deste Mac. Para usá-la novamente, escolha Conectar e conclua a autorização.");
-const QString microsoftNotRemovedText = QStringLiteral("Não foi possível remover as credenciais da Microsoft do Keychain.");
+const QString accessDeniedText = QStringLiteral("Acesso negado. Permita Calendário em Configurações do sistema > Privacidade e Segurança.");
+const QString bitbucketNotSavedText = QStringLiteral("não foi possível salvar o Access Token no chaveiro");
+const QString disconnectFailedText = QStringLiteral("Não foi possível remover o acesso salvo neste computador. A conexão foi mantida. Tente novamente.");
+const QString appleDisconnectedText = QStringLiteral("O Orv-Velmo deixou de ler o Calendário do sistema. Seus calendários e a permissão do sistema foram preservados.");
+const QString disconnectedText = QStringLiteral("A conexão foi removida deste computador. Para usá-la novamente, escolha Conectar e conclua a autorização.");
+const QString microsoftNotRemovedText = QStringLiteral("Não foi possível remover as credenciais da Microsoft do chaveiro.");
 // clang-format on
 
 using Feature = ConnectedAppFeature;
@@ -341,7 +341,7 @@ QString ConnectedAppsPageModel::accountLabel(Provider provider) const
     case Provider::outlook:
         return QStringLiteral("Outlook");
     case Provider::apple:
-        return QStringLiteral("Apple Calendar");
+        return QStringLiteral("Calendário do sistema");
     case Provider::github:
         return QStringLiteral("Token GitHub salvo");
     default:
@@ -649,7 +649,7 @@ void ConnectedAppsPageModel::connectApple()
     const bool granted = m_services.calendar.requestAccess();
     refreshApple();
     setMessage(StatusLine::apple,
-               granted ? QStringLiteral("Apple Calendar conectado.") : accessDeniedText);
+               granted ? QStringLiteral("Calendário do sistema conectado.") : accessDeniedText);
 }
 
 // GitHub
@@ -874,7 +874,7 @@ ConnectedAppsPageModel::storePastedToken(ConnectedAppID app, const QString& toke
         if (!stored)
             return TokenCheck{
                 false, gitHub ? GitHubError::network(
-                                    QStringLiteral("não foi possível salvar o token no Keychain"))
+                                    QStringLiteral("não foi possível salvar o token no chaveiro"))
                                     .errorDescription()
                               : BitbucketError::network(bitbucketNotSavedText).errorDescription()};
         ConnectedAppLifecycle::shared().didConnect(key);
@@ -991,7 +991,7 @@ QFuture<bool> ConnectedAppsPageModel::disconnectGoogle(const QString& email, Fea
             if (!removed) {
                 setMessage(StatusLine::google,
                            QStringLiteral(
-                               "Não foi possível remover as credenciais do Google do Keychain."));
+                               "Não foi possível remover as credenciais do Google do chaveiro."));
                 return false;
             }
             // The calendar's cached events may be this account's: the next load asks again.
@@ -1044,9 +1044,9 @@ QFuture<bool> ConnectedAppsPageModel::disconnectRepository(ConnectedAppID app)
         if (!gone) {
             setMessage(
                 line,
-                gitHub ? QStringLiteral("Não foi possível remover o token do GitHub do Keychain.")
+                gitHub ? QStringLiteral("Não foi possível remover o token do GitHub do chaveiro.")
                        : QStringLiteral(
-                             "Não foi possível remover o Access Token do Bitbucket do Keychain."));
+                             "Não foi possível remover o Access Token do Bitbucket do chaveiro."));
             return false;
         }
         reload();
@@ -1062,6 +1062,6 @@ bool ConnectedAppsPageModel::disconnectApple()
     refreshApple();
     if (!off)
         setMessage(StatusLine::apple,
-                   QStringLiteral("Não foi possível desconectar o Apple Calendar."));
+                   QStringLiteral("Não foi possível desconectar o Calendário do sistema."));
     return off;
 }

@@ -68,7 +68,7 @@ public:
 
     // clang-format off
     static inline const QString keyringLockedText = QStringLiteral("O chaveiro está bloqueado. Desbloqueie para ver as contas.");
-    static inline const QString headerText = QStringLiteral("Contas externas integram serviços ao Orv-Velmo; não são contas de login. Os tokens ficam no Keychain deste Mac.");
+    static inline const QString headerText = QStringLiteral("Contas externas integram serviços ao Orv-Velmo; não são contas de login. Os tokens ficam no chaveiro deste computador.");
     // clang-format on
 
     explicit ConnectedAppsPageModel(Services services, QObject* parent = nullptr);

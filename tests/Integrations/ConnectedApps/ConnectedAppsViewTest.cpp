@@ -136,7 +136,7 @@ TEST_F(ConnectedAppsViewTest, EachConnectedProviderHasItsCard)
     show();
     ASSERT_TRUE(eventually([&] { return cards().size() == 6; }));
     for (const char* title :
-         {"Google Gmail", "Outlook", "Google Calendar", "Apple Calendar", "GitHub", "Bitbucket"}) {
+         {"Google Gmail", "Outlook", "Google Calendar", "Calendário do sistema", "GitHub", "Bitbucket"}) {
         SCOPED_TRACE(title);
         ConnectedAppCardView* found = card(QString::fromUtf8(title));
         ASSERT_NE(found, nullptr);

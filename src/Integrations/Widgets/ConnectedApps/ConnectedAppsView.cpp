@@ -28,8 +28,8 @@ namespace connectedAppsViewParts {
 // The longer texts, each on one line.
 // clang-format off
 const QString agendaSubtitle = QStringLiteral("Leitura dos calendários e criação de reunião somente após confirmação explícita, sem criar tarefas.");
-const QString gitHubPasteHelp = QStringLiteral("Cole um Personal Access Token fine-grained read-only (Pull requests, Checks, Contents). Fica só no Keychain.");
-const QString bitbucketPasteHelp = QStringLiteral("Cole um Access Token somente leitura, enviado como Bearer (escopos de repositório). Fica só no Keychain.");
+const QString gitHubPasteHelp = QStringLiteral("Cole um Personal Access Token fine-grained read-only (Pull requests, Checks, Contents). Fica só no chaveiro.");
+const QString bitbucketPasteHelp = QStringLiteral("Cole um Access Token somente leitura, enviado como Bearer (escopos de repositório). Fica só no chaveiro.");
 // clang-format on
 
 enum Menu { emailMenu, calendarMenu, repositoryMenu };
