@@ -1,44 +1,12 @@
 #include "Tasks/Upcoming/UpcomingTimelineDraftLogic.h"
 
+#include "Model/Common/ClockTimeOnDay.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Timeline/TodayTimelineDraftLogic.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// The instant a wall-clock time of the day stands for in `zone`: the first of an hour the clock
-// repeats, and for an hour it skips, the first instant after the gap. Each offset the zone takes
-// near the day is tried; one that maps back to itself is a reading of the time.
-QDateTime wallClockInstant(const QDate& date, const QTime& time, const TimelineInterval& window,
-                           const QTimeZone& zone)
-{
-    const QDateTime wall(date, time, Qt::UTC);
-    const QDateTime from = window.start.addDays(-1);
-    QList<int> offsets{zone.offsetFromUtc(from)};
-    QList<QDateTime> transitions;
-    if (zone.hasTransitions())
-        for (const QTimeZone::OffsetData& transition : zone.transitions(from, window.end)) {
-            offsets.append(transition.offsetFromUtc);
-            transitions.append(transition.atUtc);
-        }
-    std::optional<QDateTime> first;
-    for (const int offset : offsets) {
-        const QDateTime instant = wall.addSecs(-offset);
-        if (zone.offsetFromUtc(instant) == offset && (!first || instant < *first))
-            first = instant;
-    }
-    if (first)
-        return first->toTimeZone(zone);
-    for (const QDateTime& transition : transitions)
-        if (transition.addSecs(zone.offsetFromUtc(transition)) > wall)
-            return transition.toTimeZone(zone);
-    return window.end;
-}
-
-} // namespace
 
 namespace UpcomingTimelineDraftLogic {
 
@@ -59,10 +27,13 @@ QDateTime date(double hour, const QDateTime& day, const TaskCalendar& calendar)
     const qint64 seconds = qint64(std::llround(std::max(hour, 0.0) * 3600));
     if (seconds >= 86400)
         return window.end;
-    const QTime time(int(seconds / 3600), int(seconds % 3600 / 60), int(seconds % 60));
-    const QDateTime at = wallClockInstant(window.start.toTimeZone(calendar.timeZone()).date(), time,
-                                          window, calendar.timeZone());
-    return std::clamp(at, window.start, window.end);
+    // A time the clock skips is the first instant after the skip; a repeated one, the first.
+    const std::optional<QDateTime> at =
+        clockTimeOnDay(window.start.toTimeZone(calendar.timeZone()).date(), int(seconds / 3600),
+                       int(seconds % 3600 / 60), calendar.timeZone());
+    if (!at)
+        return window.start;
+    return std::clamp(at->addSecs(seconds % 60), window.start, window.end);
 }
 
 TimelineInterval interval(double anchorY, double currentY, const QDateTime& day,
