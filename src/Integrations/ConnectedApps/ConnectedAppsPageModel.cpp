@@ -8,6 +8,8 @@
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
 #include "Integrations/ConnectedApps/GitHubCardBuilder.h"
 #include "Integrations/ConnectedApps/GoogleCardBuilder.h"
+#include "Integrations/ConnectedApps/MessagingCardBuilder.h"
+#include "Integrations/ConnectedApps/MessagingConnectionList.h"
 #include "Integrations/ConnectedApps/MicrosoftCardBuilder.h"
 #include "Integrations/Connections/ConnectedAppPreferences.h"
 #include "Integrations/GitHub/GitHubOAuthDeviceFlow.h"
@@ -160,14 +162,19 @@ struct ConnectedAppsPageModel::FlowStart {
 };
 
 ConnectedAppsPageModel::ConnectedAppsPageModel(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services))
+    : QObject(parent), m_services(std::move(services)),
+      m_messaging(std::make_unique<MessagingConnectionList>(
+          m_services.flags, m_services.credentials, m_services.defaults, m_services.clock))
 {
-    // The page's order: Google, Microsoft, the desktop calendar, GitHub, Bitbucket.
+    // The page's order: Google, Microsoft, the desktop calendar, messaging, GitHub, Bitbucket.
     m_cardBuilders.push_back(std::make_unique<GoogleCardBuilder>(*this, m_services.defaults));
     m_cardBuilders.push_back(std::make_unique<MicrosoftCardBuilder>(*this, m_services.defaults));
     m_cardBuilders.push_back(std::make_unique<DesktopCalendarCardBuilder>(*this));
+    m_cardBuilders.push_back(std::make_unique<MessagingCardBuilder>(*this, *m_messaging));
     m_cardBuilders.push_back(std::make_unique<GitHubCardBuilder>(*this, m_services.defaults));
     m_cardBuilders.push_back(std::make_unique<BitbucketCardBuilder>(*this, m_services.defaults));
+    connect(m_messaging.get(), &MessagingConnectionList::changed, this,
+            &ConnectedAppsPageModel::changed);
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
             this, [this](const QString& name) {
                 if (name == ConnectedAppLifecycle::didChangeNotification)
@@ -264,6 +271,7 @@ void ConnectedAppsPageModel::apply(const StoredConnections& stored)
     m_hasGitHubToken = stored.hasGitHubToken;
     m_hasBitbucketToken = stored.hasBitbucketToken;
     emit changed();
+    m_messaging->reload();
 }
 
 void ConnectedAppsPageModel::connectionsChanged()
@@ -299,6 +307,8 @@ QStringList ConnectedAppsPageModel::statusLines() const
                                   StatusLine::bitbucket, StatusLine::apple})
         if (m_messages.contains(line))
             lines << m_messages.value(line);
+    if (const auto& messaging = m_messaging->message())
+        lines << *messaging;
     return lines;
 }
 
@@ -407,6 +417,11 @@ QList<ConnectedAppCard> ConnectedAppsPageModel::agendaCards() const
     return cards(ConnectedAppsSection::agenda);
 }
 
+QList<ConnectedAppCard> ConnectedAppsPageModel::messagingCards() const
+{
+    return cards(ConnectedAppsSection::messaging);
+}
+
 QList<ConnectedAppCard> ConnectedAppsPageModel::repositoryCards() const
 {
     return cards(ConnectedAppsSection::repositories);
@@ -420,6 +435,21 @@ QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::emailMenu() con
 QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::calendarMenu() const
 {
     return menu(ConnectedAppsSection::agenda);
+}
+
+QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::messagingMenu() const
+{
+    return menu(ConnectedAppsSection::messaging);
+}
+
+std::unique_ptr<MessagingConnectionSetup>
+ConnectedAppsPageModel::makeMessagingSetup(MessagingProvider provider) const
+{
+    return std::make_unique<MessagingConnectionSetup>(
+        MessagingConnectionSetup::Services{
+            m_services.flags, m_services.credentials, m_services.transport, m_services.defaults,
+            m_services.clock, m_services.graphApiBase, m_services.discordApiBase},
+        provider);
 }
 
 QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::repositoryMenu() const
@@ -902,7 +932,8 @@ void ConnectedAppsPageModel::clientIDSaved(ConnectedAppID app, const QString& me
 
 void ConnectedAppsPageModel::requestDisconnect(Provider provider,
                                                const std::optional<QString>& account,
-                                               std::optional<Feature> feature)
+                                               std::optional<Feature> feature,
+                                               std::optional<QUuid> messagingConnectionID)
 {
     if (isIsolated()) {
         m_outcome =
@@ -910,8 +941,9 @@ void ConnectedAppsPageModel::requestDisconnect(Provider provider,
         emit changed();
         return;
     }
-    m_disconnectRequest = DisconnectRequest{QUuid::createUuid(), provider,
-                                            account.value_or(accountLabel(provider)), feature};
+    m_disconnectRequest =
+        DisconnectRequest{QUuid::createUuid(), provider, account.value_or(accountLabel(provider)),
+                          feature, messagingConnectionID};
     m_disconnectSheetOpen = true;
     emit changed();
 }
@@ -967,6 +999,9 @@ void ConnectedAppsPageModel::deliverOutcome(const DisconnectOutcome& outcome)
 
 QFuture<bool> ConnectedAppsPageModel::performDisconnect(const DisconnectRequest& request)
 {
+    for (const auto& builder : m_cardBuilders)
+        if (auto removal = builder->disconnect(request))
+            return *removal;
     const Feature feature = request.feature.value_or(Feature::email);
     switch (request.provider) {
     case Provider::google:
