@@ -1,5 +1,6 @@
 #include "App/Widgets/Orv_VelmoApp.h"
 #include "TempFolder.h"
+#include "TestWait.h"
 
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
@@ -106,9 +107,10 @@ TEST(Orv_VelmoApp, TheDesktopActionsOpenTheNewItemAndQuickCapture)
     EXPECT_EQ(window->state().quickCreateInitialMode(), QuickCreateInitialMode::task);
     window->state().setNewTaskPresented(false);
 
+    // Quick capture is a navigation request, taken once the window has the keyboard again.
     app.performDesktopAction(QStringLiteral("quick-capture"));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(window->state().isNewTaskPresented());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->state().isNewTaskPresented(); },
+                                TestSupport::patienceMs));
     EXPECT_EQ(window->state().quickCreateInitialMode(), QuickCreateInitialMode::askVelmo);
     window->state().setNewTaskPresented(false);
 
