@@ -60,21 +60,15 @@ protected:
         writePack(path, change);
         const BibleResult<void> result =
             BibleAcademicPackInstaller::validateDatabase(path, manifestFor(path), registry, true);
-        ASSERT_FALSE(result) << change.join(u' ').toStdString();
-        ASSERT_TRUE(result.error().storeError()) << describe(result.error());
-        EXPECT_EQ(result.error().storeError()->operation, operation);
-        EXPECT_EQ(result.error().storeError()->message, message);
+        SCOPED_TRACE(change.join(u' ').toStdString());
+        expectStoreError(result, operation, message);
     }
 
     void expectManifestRefused(const BibleAcademicPackManifest& declared)
     {
-        const BibleResult<void> result =
-            BibleAcademicPackInstaller::validateDatabase(seedPath, declared, registry, false);
-        ASSERT_FALSE(result);
-        ASSERT_TRUE(result.error().storeError()) << describe(result.error());
-        EXPECT_EQ(result.error().storeError()->operation, QStringLiteral("academic manifest"));
-        EXPECT_EQ(result.error().storeError()->message,
-                  QStringLiteral("Manifesto ou schema inválido."));
+        expectStoreError(
+            BibleAcademicPackInstaller::validateDatabase(seedPath, declared, registry, false),
+            QStringLiteral("academic manifest"), QStringLiteral("Manifesto ou schema inválido."));
     }
 
     QTemporaryDir folder;

@@ -73,6 +73,17 @@ inline QStringList provenanceRows(const QList<BibleDatasetManifest>& datasets,
     return rows;
 }
 
+// A store error of that operation and message.
+template <class T>
+void expectStoreError(const BibleResult<T>& result, const QString& operation,
+                      const QString& message)
+{
+    ASSERT_FALSE(result);
+    ASSERT_TRUE(result.error().storeError()) << result.error().description().toStdString();
+    EXPECT_EQ(result.error().storeError()->operation, operation);
+    EXPECT_EQ(result.error().storeError()->message, message);
+}
+
 // The rows' error, as text, for readable failures.
 inline std::string describe(const BibleError& error)
 {

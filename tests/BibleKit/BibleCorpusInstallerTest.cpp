@@ -48,15 +48,6 @@ protected:
         return BibleCorpusInstaller::validateDatabase(path, declared, registry, true);
     }
 
-    void expectStoreError(const BibleResult<void>& result, const QString& operation,
-                          const QString& message)
-    {
-        ASSERT_FALSE(result);
-        ASSERT_TRUE(result.error().storeError()) << describe(result.error());
-        EXPECT_EQ(result.error().storeError()->operation, operation);
-        EXPECT_EQ(result.error().storeError()->message, message);
-    }
-
     BibleResult<BibleInstallResult> install()
     {
         return BibleCorpusInstaller::installIfNeeded({seedPath, manifest}, destination, registry);

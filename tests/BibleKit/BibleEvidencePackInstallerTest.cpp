@@ -83,15 +83,6 @@ protected:
         return path;
     }
 
-    void expectStoreError(const BibleResult<void>& result, const QString& operation,
-                          const QString& message)
-    {
-        ASSERT_FALSE(result);
-        ASSERT_TRUE(result.error().storeError()) << describe(result.error());
-        EXPECT_EQ(result.error().storeError()->operation, operation);
-        EXPECT_EQ(result.error().storeError()->message, message);
-    }
-
     static inline QTemporaryDir* shared = nullptr;
     static inline QString seedPath;
     QTemporaryDir folder;

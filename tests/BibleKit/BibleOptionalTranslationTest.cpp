@@ -81,10 +81,7 @@ protected:
 
     void expectPackError(const BibleResult<void>& result, const QString& message)
     {
-        ASSERT_FALSE(result);
-        ASSERT_TRUE(result.error().storeError()) << describe(result.error());
-        EXPECT_EQ(result.error().storeError()->operation, QStringLiteral("optional pack"));
-        EXPECT_EQ(result.error().storeError()->message, message);
+        expectStoreError(result, QStringLiteral("optional pack"), message);
     }
 
     QString installedPath() const

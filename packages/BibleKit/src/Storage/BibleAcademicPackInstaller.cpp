@@ -3,6 +3,7 @@
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Storage/BibleAcademicSQLiteSchema.h"
 #include "BibleKit/Storage/SQLiteStatement.h"
+#include "CorpusRows.h"
 #include "CorpusValidation.h"
 
 namespace BibleKit::BibleAcademicPackInstaller {
@@ -54,14 +55,13 @@ BibleResult<void> requireEntriesByDataset(SQLiteDatabase& database,
     if (!statement)
         return statement.error();
     QMap<QString, qint64> counts;
-    while (true) {
-        BibleResult<bool> row = statement.value().step();
-        if (!row)
-            return row.error();
-        if (!row.value())
-            break;
-        counts.insert(statement.value().columnText(0), statement.value().columnInt(1));
-    }
+    BibleResult<void> read =
+        CorpusRows::forEachRow(statement.value(), [&](const SQLiteStatement& row) {
+            counts.insert(row.columnText(0), row.columnInt(1));
+            return BibleResult<void>();
+        });
+    if (!read)
+        return read;
     if (counts != manifest.expectedEntriesByDataset)
         return academicError("academic count", "Contagem por dataset divergente.");
     return {};
@@ -155,17 +155,10 @@ BibleResult<BibleInstallResult> installIfNeeded(const BibleAcademicPackDescripto
                                                 const QString& destinationPath,
                                                 const LicenseRegistry& registry)
 {
-    const auto validate = [&](const QString& path) {
-        return validateDatabase(path, seed.manifest, registry, true);
-    };
-    if (BibleResult<void> valid = validate(seed.databasePath); !valid)
-        return valid.error();
-    return CorpusValidation::install(
-        {seed.databasePath, destinationPath, seed.manifest.packID + u'.', true, validate,
-         [&](const QString& path) {
-             return CorpusValidation::packIsCurrent(path, seed.manifest.databaseChecksumSHA256,
-                                                    validate);
-         }});
+    return CorpusValidation::installPack(
+        seed.databasePath, seed.manifest.packID, seed.manifest.databaseChecksumSHA256,
+        destinationPath,
+        [&](const QString& path) { return validateDatabase(path, seed.manifest, registry, true); });
 }
 
 } // namespace BibleKit::BibleAcademicPackInstaller

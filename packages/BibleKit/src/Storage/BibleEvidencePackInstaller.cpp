@@ -110,17 +110,10 @@ BibleResult<BibleInstallResult> installIfNeeded(const BibleEvidencePackDescripto
                                                 const QString& destinationPath,
                                                 const LicenseRegistry& registry)
 {
-    const auto validate = [&](const QString& path) {
-        return validateDatabase(path, seed.manifest, registry, true);
-    };
-    if (BibleResult<void> valid = validate(seed.databasePath); !valid)
-        return valid.error();
-    return CorpusValidation::install(
-        {seed.databasePath, destinationPath, seed.manifest.packID + u'.', true, validate,
-         [&](const QString& path) {
-             return CorpusValidation::packIsCurrent(path, seed.manifest.databaseChecksumSHA256,
-                                                    validate);
-         }});
+    return CorpusValidation::installPack(
+        seed.databasePath, seed.manifest.packID, seed.manifest.databaseChecksumSHA256,
+        destinationPath,
+        [&](const QString& path) { return validateDatabase(path, seed.manifest, registry, true); });
 }
 
 } // namespace BibleKit::BibleEvidencePackInstaller

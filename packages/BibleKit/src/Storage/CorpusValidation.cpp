@@ -4,6 +4,7 @@
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Storage/SQLiteStatement.h"
 #include "CorpusFiles.h"
+#include "CorpusRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,14 +88,14 @@ BibleResult<QSet<QString>> schemaObjects(SQLiteDatabase& database)
     if (!statement)
         return statement.error();
     QSet<QString> objects;
-    while (true) {
-        BibleResult<bool> row = statement.value().step();
-        if (!row)
-            return row.error();
-        if (!row.value())
-            return objects;
-        objects.insert(statement.value().columnText(0) + u':' + statement.value().columnText(1));
-    }
+    BibleResult<void> read =
+        CorpusRows::forEachRow(statement.value(), [&](const SQLiteStatement& row) {
+            objects.insert(row.columnText(0) + u':' + row.columnText(1));
+            return BibleResult<void>();
+        });
+    if (!read)
+        return read.error();
+    return objects;
 }
 
 QString licenseRecordID(const LicenseRecord& record)
@@ -121,22 +122,22 @@ BibleResult<void> requireProvenance(SQLiteDatabase& database,
     if (!statement)
         return statement.error();
     QHash<QString, StoredDataset> stored;
-    while (true) {
-        SQLiteStatement& row = statement.value();
-        BibleResult<bool> stepped = row.step();
-        if (!stepped)
-            return stepped.error();
-        if (!stepped.value())
-            break;
-        const QString key = row.columnText(0);
-        if (stored.contains(key))
-            return provenanceError(texts, texts.duplicateDatasetPrefix + key + u'.');
-        stored.insert(key, StoredDataset{row.columnText(1), row.columnText(2), row.columnText(3),
-                                         row.columnText(4), row.columnText(5), row.columnText(6),
-                                         row.columnDouble(7), row.columnText(8), row.columnText(9),
-                                         row.columnText(10), row.columnOptionalText(11),
-                                         row.columnInt(12) == 1});
-    }
+    BibleResult<void> read =
+        CorpusRows::forEachRow(statement.value(), [&](const SQLiteStatement& row) {
+            const QString key = row.columnText(0);
+            if (stored.contains(key))
+                return BibleResult<void>(
+                    provenanceError(texts, texts.duplicateDatasetPrefix + key + u'.'));
+            stored.insert(key,
+                          StoredDataset{row.columnText(1), row.columnText(2), row.columnText(3),
+                                        row.columnText(4), row.columnText(5), row.columnText(6),
+                                        row.columnDouble(7), row.columnText(8), row.columnText(9),
+                                        row.columnText(10), row.columnOptionalText(11),
+                                        row.columnInt(12) == 1});
+            return BibleResult<void>();
+        });
+    if (!read)
+        return read;
     QSet<QString> declared;
     for (const BibleDatasetManifest& dataset : datasets)
         declared.insert(dataset.id());
@@ -164,19 +165,17 @@ BibleResult<void> requireProvenance(SQLiteDatabase& database,
     if (!licenses)
         return licenses.error();
     QHash<QString, StoredLicense> storedLicenses;
-    while (true) {
-        SQLiteStatement& row = licenses.value();
-        BibleResult<bool> stepped = row.step();
-        if (!stepped)
-            return stepped.error();
-        if (!stepped.value())
-            break;
+    read = CorpusRows::forEachRow(licenses.value(), [&](const SQLiteStatement& row) {
         const QString key = row.columnText(0);
         if (texts.duplicateLicensePrefix && storedLicenses.contains(key))
-            return provenanceError(texts, *texts.duplicateLicensePrefix + key + u'.');
+            return BibleResult<void>(
+                provenanceError(texts, *texts.duplicateLicensePrefix + key + u'.'));
         storedLicenses.insert(
             key, StoredLicense{row.columnText(1), row.columnText(2), row.columnText(3)});
-    }
+        return BibleResult<void>();
+    });
+    if (!read)
+        return read;
     if (storedLicenses != expectedLicenses)
         return provenanceError(texts, texts.licensesMessage);
     return {};
@@ -283,11 +282,18 @@ openCheckedPack(const QString& databasePath, const QString& databaseChecksumSHA2
     return opened;
 }
 
-bool packIsCurrent(const QString& path, const QString& databaseChecksumSHA256,
-                   const std::function<BibleResult<void>(const QString&)>& validate)
+BibleResult<BibleInstallResult>
+installPack(const QString& seedPath, const QString& packID, const QString& databaseChecksumSHA256,
+            const QString& destinationPath,
+            const std::function<BibleResult<void>(const QString&)>& validate)
 {
-    BibleResult<QString> digest = SHA256Checksum::digest(path);
-    return digest && digest.value() == databaseChecksumSHA256 && validate(path).ok();
+    if (BibleResult<void> valid = validate(seedPath); !valid)
+        return valid.error();
+    return install(
+        {seedPath, destinationPath, packID + u'.', true, validate, [&](const QString& path) {
+             BibleResult<QString> digest = SHA256Checksum::digest(path);
+             return digest && digest.value() == databaseChecksumSHA256 && validate(path).ok();
+         }});
 }
 
 BibleResult<BibleInstallResult> install(const Installation& installation)

@@ -81,9 +81,6 @@ openCheckedPack(const QString& databasePath, const QString& databaseChecksumSHA2
                 const PackChecks& checks);
 // The manifest's datasets are neither empty nor any of them twice (by version or by id).
 bool distinctDatasets(const QList<BibleDatasetManifest>& datasets);
-// An existing pack at the path is current: its digest is the manifest's and it validates.
-bool packIsCurrent(const QString& path, const QString& databaseChecksumSHA256,
-                   const std::function<BibleResult<void>(const QString&)>& validate);
 
 struct Installation {
     QString seedPath;
@@ -101,5 +98,11 @@ struct Installation {
 // destination's folder (made 0700 when missing), validates it and renames it over the
 // destination. A failure removes the staging file and leaves the destination as it was.
 BibleResult<BibleInstallResult> install(const Installation& installation);
+// A pack's installation: the seed must validate; a destination with the manifest's digest that
+// validates is current; the staging copy is named by the pack id.
+BibleResult<BibleInstallResult>
+installPack(const QString& seedPath, const QString& packID, const QString& databaseChecksumSHA256,
+            const QString& destinationPath,
+            const std::function<BibleResult<void>(const QString&)>& validate);
 
 } // namespace BibleKit::CorpusValidation
