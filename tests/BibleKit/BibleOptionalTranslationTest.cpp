@@ -3,15 +3,19 @@
 #include "BibleKit/Storage/BibleSQLiteSchema.h"
 
 #include "BibleCorpusFixture.h"
+#include "LocalHttpServer.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "TestWait.h"
 
 #include <QDir>
+#include <QTemporaryFile>
 
 #include <zstd.h>
 
 namespace BibleKit {
 namespace {
 
-const QString downloadHost = QStringLiteral("downloads.example.org");
+const QUrl downloadServer(QStringLiteral("https://downloads.example.org"));
 
 QByteArray zstdOf(const QByteArray& data)
 {
@@ -73,13 +77,13 @@ protected:
     BibleResult<void> install(const BibleDownload& download)
     {
         return BibleOptionalTranslationInstaller::install(
-            pack, translations, downloadHost, download, registry,
+            pack, translations, downloadServer, download, registry,
             [](const QString&) -> BibleResult<std::optional<qint64>> {
                 return std::optional<qint64>(qint64(1) << 40);
             });
     }
 
-    void expectPackError(const BibleResult<void>& result, const QString& message)
+    template <class T> void expectPackError(const BibleResult<T>& result, const QString& message)
     {
         expectStoreError(result, QStringLiteral("optional pack"), message);
     }
@@ -188,6 +192,53 @@ TEST_F(BibleOptionalTranslationTest, ALinkInPlaceIsNeitherReplacedNorRemoved)
                     QStringLiteral("Arquivo de tradução inválido."));
     expectPackError(install(serving(archive)), QStringLiteral("Destino de tradução inválido."));
     EXPECT_TRUE(QFileInfo(installedPath()).isSymLink());
+}
+
+TEST_F(BibleOptionalTranslationTest, DownloadsOverTheProgramsHttpClient)
+{
+    TestSupport::LocalHttpServer server;
+    const QByteArray path = "/bible/2026-09-30/velmo-bible-porbr2018.sqlite.zst";
+    server.replyTo(path, 200, archive);
+    pack.archiveURL = server.baseUrl().resolved(QUrl(QString::fromLatin1(path)));
+    const QUrl localServer = server.baseUrl();
+    const auto capacity = [](const QString&) -> BibleResult<std::optional<qint64>> {
+        return std::optional<qint64>(qint64(1) << 40);
+    };
+
+    BibleResult<bool> needed = BibleOptionalTranslationInstaller::needsDownload(
+        pack, translations, localServer, registry, capacity);
+    ASSERT_TRUE(needed) << describe(needed.error());
+    ASSERT_TRUE(needed.value());
+
+    Platform::NetworkHttpTransport transport;
+    QTemporaryFile body;
+    ASSERT_TRUE(body.open());
+    Platform::HttpRequest request;
+    request.url = pack.archiveURL;
+    request.bodySink = &body;
+    request.bodyLimit = pack.archiveBytes;
+    QFuture<Platform::HttpResult> sent = transport.send(request);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(sent));
+    const Platform::HttpResult answer = sent.result();
+    ASSERT_TRUE(answer.ok()) << answer.error().description().toStdString();
+    body.flush();
+
+    BibleResult<void> installed = BibleOptionalTranslationInstaller::installDownloaded(
+        pack, translations, localServer, {body.fileName(), answer->statusCode, request.url},
+        registry);
+    ASSERT_TRUE(installed) << describe(installed.error());
+    EXPECT_EQ(SHA256Checksum::digest(installedPath()).value(),
+              pack.manifest.databaseChecksumSHA256);
+    EXPECT_FALSE(BibleOptionalTranslationInstaller::needsDownload(pack, translations, localServer,
+                                                                  registry, capacity)
+                     .value());
+
+    // Plain http is for this computer only.
+    pack.archiveURL.setHost(QStringLiteral("downloads.example.org"));
+    const QUrl remoteServer(QStringLiteral("http://downloads.example.org"));
+    expectPackError(BibleOptionalTranslationInstaller::needsDownload(
+                        pack, translations, remoteServer, registry, capacity),
+                    QStringLiteral("Catálogo de download inválido."));
 }
 
 } // namespace

@@ -31,10 +31,26 @@ bool isKnownTranslation(const QString& id)
     return id == QLatin1String("porbr2018") || id == QLatin1String("engwebp");
 }
 
-bool catalogueEntryIsValid(const BibleOptionalTranslationPack& pack, const QString& downloadHost)
+bool isLoopback(const QString& host)
 {
-    return isKnownTranslation(pack.id) && pack.archiveURL.scheme() == QLatin1String("https") &&
-           !pack.archiveURL.host().isEmpty() && pack.archiveURL.host() == downloadHost &&
+    return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") ||
+           host == QLatin1String("::1");
+}
+
+// On the download server: its scheme, host and port, over https (plain http only to this
+// computer, where the tests serve the packs).
+bool isFromDownloadServer(const QUrl& url, const QUrl& downloadServer)
+{
+    const bool secure = url.scheme() == QLatin1String("https") ||
+                        (url.scheme() == QLatin1String("http") && isLoopback(url.host()));
+    return url.isValid() && secure && !url.host().isEmpty() &&
+           url.scheme() == downloadServer.scheme() && url.host() == downloadServer.host() &&
+           url.port() == downloadServer.port();
+}
+
+bool catalogueEntryIsValid(const BibleOptionalTranslationPack& pack, const QUrl& downloadServer)
+{
+    return isKnownTranslation(pack.id) && isFromDownloadServer(pack.archiveURL, downloadServer) &&
            SHA256Checksum::isValid(pack.archiveChecksumSHA256) && pack.archiveBytes >= 1 &&
            pack.databaseBytes >= 1 && pack.databaseBytes <= maximumTranslationBytes &&
            pack.manifest.datasets.size() == 1 &&
@@ -87,24 +103,21 @@ BibleResult<std::unique_ptr<BibleStore>> installedStore(const BibleOptionalTrans
     return BibleStore::open(path.value(), false);
 }
 
-BibleResult<void>
-install(const BibleOptionalTranslationPack& pack, const QString& folder,
-        const QString& downloadHost, const BibleDownload& download, const LicenseRegistry& registry,
-        const std::function<BibleResult<std::optional<qint64>>(const QString&)>& capacity)
+BibleResult<bool> needsDownload(const BibleOptionalTranslationPack& pack, const QString& folder,
+                                const QUrl& downloadServer, const LicenseRegistry& registry,
+                                const CapacityReader& capacity)
 {
-    if (!catalogueEntryIsValid(pack, downloadHost))
+    if (!catalogueEntryIsValid(pack, downloadServer))
         return packError("Catálogo de download inválido.");
     if (BibleResult<void> allowed =
             ImportGuard(registry).validate(pack.manifest, ContentOperation::remoteFetch);
         !allowed)
-        return allowed;
-    const QString destination = databasePath(pack, folder).value();
+        return allowed.error();
     if (BibleResult<void> made = CorpusFiles::makePrivateDirectory(folder); !made)
-        return made;
+        return made.error();
     BibleResult<std::unique_ptr<BibleStore>> installed = installedStore(pack, folder, registry);
     if (installed && installed.value())
-        return {};
-
+        return false;
     BibleResult<std::optional<qint64>> available =
         capacity ? capacity(folder) : BibleStoragePreflight::availableBytes(folder);
     if (!available)
@@ -112,13 +125,16 @@ install(const BibleOptionalTranslationPack& pack, const QString& folder,
     if (available.value().value_or(0) <
         pack.archiveBytes + pack.databaseBytes + translationHeadroomBytes)
         return packError("Espaço insuficiente para baixar esta tradução.");
+    return true;
+}
 
-    BibleResult<BibleDownloadedFile> fetched = download(pack.archiveURL);
-    if (!fetched)
-        return fetched.error();
-    const BibleDownloadedFile& file = fetched.value();
-    if (file.statusCode != 200 || !file.finalURL.isValid() ||
-        file.finalURL.scheme() != QLatin1String("https") || file.finalURL.host() != downloadHost)
+BibleResult<void> installDownloaded(const BibleOptionalTranslationPack& pack, const QString& folder,
+                                    const QUrl& downloadServer, const BibleDownloadedFile& file,
+                                    const LicenseRegistry& registry)
+{
+    if (!catalogueEntryIsValid(pack, downloadServer))
+        return packError("Catálogo de download inválido.");
+    if (file.statusCode != 200 || !isFromDownloadServer(file.finalURL, downloadServer))
         return packError("O servidor não entregou o pacote esperado.");
     const QFileInfo archiveInfo(file.path);
     if (!archiveInfo.exists() || archiveInfo.size() != pack.archiveBytes)
@@ -135,6 +151,7 @@ install(const BibleOptionalTranslationPack& pack, const QString& folder,
     if (!database)
         return packError("Descompressão incompleta.");
 
+    const QString destination = databasePath(pack, folder).value();
     const QString staging =
         CorpusFiles::stagingPath(folder, u'.' + pack.id + u'.', QStringLiteral(".staging.sqlite"));
     const auto placed = [&]() -> BibleResult<void> {
@@ -162,6 +179,21 @@ install(const BibleOptionalTranslationPack& pack, const QString& folder,
     if (!placed)
         CorpusFiles::discard(staging);
     return placed;
+}
+
+BibleResult<void> install(const BibleOptionalTranslationPack& pack, const QString& folder,
+                          const QUrl& downloadServer, const BibleDownload& download,
+                          const LicenseRegistry& registry, const CapacityReader& capacity)
+{
+    BibleResult<bool> needed = needsDownload(pack, folder, downloadServer, registry, capacity);
+    if (!needed)
+        return needed.error();
+    if (!needed.value())
+        return {};
+    BibleResult<BibleDownloadedFile> fetched = download(pack.archiveURL);
+    if (!fetched)
+        return fetched.error();
+    return installDownloaded(pack, folder, downloadServer, fetched.value(), registry);
 }
 
 BibleResult<void> remove(const BibleOptionalTranslationPack& pack, const QString& folder)

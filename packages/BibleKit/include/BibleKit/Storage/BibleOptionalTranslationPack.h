@@ -23,7 +23,7 @@ struct BibleOptionalTranslationPack {
     QString name;
     QString abbreviation;
     QString languageCode;
-    // https, on the download host; the database compressed with Zstandard.
+    // On the download server; the database compressed with Zstandard.
     QUrl archiveURL;
     QString archiveChecksumSHA256;
     qint64 archiveBytes = 0;
@@ -31,7 +31,8 @@ struct BibleOptionalTranslationPack {
     BibleCorpusManifest manifest;
 };
 
-// A finished download: the file it left, the response's status and its final URL.
+// A finished download: the file it left, the response's status and its final URL (the
+// requested one when no redirect was followed).
 struct BibleDownloadedFile {
     QString path;
     int statusCode = 0;
@@ -49,14 +50,27 @@ BibleResult<QString> databasePath(const BibleOptionalTranslationPack& pack, cons
 BibleResult<std::unique_ptr<BibleStore>> installedStore(const BibleOptionalTranslationPack& pack,
                                                         const QString& folder,
                                                         const LicenseRegistry& registry);
-// Returns once the pack is installed and valid. A copy that verifies is kept without any
-// download; otherwise the archive is fetched, checked by size and digest, decompressed, staged
-// owner-only, validated and renamed into place. A failure leaves the previous file as it was.
-// The capacity reader is the volume's, unless a test gives one.
-BibleResult<void>
-install(const BibleOptionalTranslationPack& pack, const QString& folder,
-        const QString& downloadHost, const BibleDownload& download, const LicenseRegistry& registry,
-        const std::function<BibleResult<std::optional<qint64>>(const QString&)>& capacity = {});
+// The bytes a volume offers to the user; absent when it reports none.
+using CapacityReader = std::function<BibleResult<std::optional<qint64>>(const QString& path)>;
+
+// An installation in two halves around the download, which the program makes with its own HTTP
+// client (the download server is its configuration; a test serves it from this computer over
+// plain http). The first half checks the catalogue entry, the licence and the free space, and
+// answers false when a copy that verifies is already installed. The second checks the answer
+// (200, from the download server), the archive's size and digest, decompresses it to exactly
+// the pinned size, stages it owner-only, validates it and renames it into place; a failure
+// leaves the previous file as it was. The capacity reader is the volume's unless a test gives
+// one.
+BibleResult<bool> needsDownload(const BibleOptionalTranslationPack& pack, const QString& folder,
+                                const QUrl& downloadServer, const LicenseRegistry& registry,
+                                const CapacityReader& capacity = {});
+BibleResult<void> installDownloaded(const BibleOptionalTranslationPack& pack, const QString& folder,
+                                    const QUrl& downloadServer, const BibleDownloadedFile& file,
+                                    const LicenseRegistry& registry);
+// Both halves around a download that finishes before it returns.
+BibleResult<void> install(const BibleOptionalTranslationPack& pack, const QString& folder,
+                          const QUrl& downloadServer, const BibleDownload& download,
+                          const LicenseRegistry& registry, const CapacityReader& capacity = {});
 // Deletes an installed pack and its sidecars; a link or a folder in its place is refused.
 BibleResult<void> remove(const BibleOptionalTranslationPack& pack, const QString& folder);
 
