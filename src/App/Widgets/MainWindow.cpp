@@ -400,9 +400,6 @@ void MainWindow::addScreens()
                               QStringLiteral("Comunidade e feedback público"),
                               QStringLiteral("bubble.left.and.bubble.right"),
                               TaskFilter::Kind::forum, 900});
-    m_screens.addPalettePage({QStringLiteral("Abrir Anotações"),
-                              QStringLiteral("Pastas do Notas deste computador"),
-                              QStringLiteral("square.and.pencil"), TaskFilter::Kind::notes, 1200});
     addSettingsScreen();
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);
