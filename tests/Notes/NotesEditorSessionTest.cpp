@@ -103,6 +103,23 @@ TEST_F(NotesEditorSessionTest, TenSecondsOfTypingMakeOneSaveAfterTheLastKey)
     EXPECT_FALSE(QFile::exists(archivePath));
 }
 
+TEST_F(NotesEditorSessionTest, OpeningKeepsTheNoteWhenAListenerReplacesWhereItCameFrom)
+{
+    // The list hands a row of its own; opening redraws the list, which replaces its rows.
+    AppleNoteSnapshot other = note();
+    other.id = world.folder(QStringLiteral("outra.md"));
+    other.title = QStringLiteral("Outra nota com um título bem mais longo que o da primeira");
+    other.plainText = other.title + QStringLiteral("\nlinha");
+    QList<AppleNoteSnapshot> rows{note()};
+    QObject::connect(editor.get(), &NotesEditorSession::stateChanged, [&] { rows[0] = other; });
+    editor->open(rows.front());
+    ASSERT_TRUE(editor->base());
+    EXPECT_EQ(editor->base()->id, note().id);
+    EXPECT_EQ(editor->title(), QStringLiteral("Nota"));
+    EXPECT_EQ(editor->body(), QStringLiteral("primeira"));
+    EXPECT_EQ(editor->folderID(), note().folderID);
+}
+
 TEST_F(NotesEditorSessionTest, AnOutsideEditWhileTheDraftHasChangesIsAConflict)
 {
     editor->open(note());

@@ -105,15 +105,15 @@ void NotesEditorSession::changed()
         scheduleAutosave();
 }
 
-void NotesEditorSession::open(const AppleNoteSnapshot& note)
+void NotesEditorSession::open(AppleNoteSnapshot note)
 {
     restoreAfterAuthorization();
     if (m_isSaving || hasChanges() || m_isRecoveryBlocked || m_autosaveRequiresManualSave)
         return;
-    apply(note);
+    apply(std::move(note));
 }
 
-void NotesEditorSession::apply(const AppleNoteSnapshot& note)
+void NotesEditorSession::apply(AppleNoteSnapshot note)
 {
     cancelPendingAutosave();
     setPauses(false, false);
@@ -128,7 +128,7 @@ void NotesEditorSession::apply(const AppleNoteSnapshot& note)
     removeArchive();
 }
 
-void NotesEditorSession::beginNew(const QString& folderID)
+void NotesEditorSession::beginNew(QString folderID)
 {
     restoreAfterAuthorization();
     if (m_isSaving || hasChanges() || m_isRecoveryBlocked || m_autosaveRequiresManualSave)
@@ -145,7 +145,7 @@ void NotesEditorSession::beginNew(const QString& folderID)
     assign(m_revision, m_revision + 1);
 }
 
-void NotesEditorSession::chooseNewFolder(const QString& folderID)
+void NotesEditorSession::chooseNewFolder(QString folderID)
 {
     if (!m_isOpen || m_base || m_isSaving || m_isRecoveryBlocked)
         return;

@@ -52,9 +52,11 @@ public:
     bool hasChanges() const;
     bool canSave() const;
 
-    void open(const AppleNoteSnapshot& note);
-    void beginNew(const QString& folderID);
-    void chooseNewFolder(const QString& folderID);
+    // By value: each change is announced at once, and a listener may replace where `note` came
+    // from (the list's rows, the pending conflict).
+    void open(AppleNoteSnapshot note);
+    void beginNew(QString folderID);
+    void chooseNewFolder(QString folderID);
     // The editing rule of the title and body fields: taken only while a draft is open and not
     // blocked, then `changed()`.
     void setTitle(const QString& title);
@@ -81,7 +83,7 @@ signals:
     void stateChanged();
 
 private:
-    void apply(const AppleNoteSnapshot& note);
+    void apply(AppleNoteSnapshot note);
     void scheduleAutosave();
     void cancelPendingAutosave();
     void deferBlockedSave(const AppleNotesError& error, bool automatically);

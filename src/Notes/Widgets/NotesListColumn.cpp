@@ -58,8 +58,11 @@ NotesListColumn::NotesListColumn(NotesPageModel& page, QWidget* parent)
         m_page.setFolderFilter(id.isValid() ? std::optional(id.toString()) : std::nullopt);
     });
     const auto open = [this](const QModelIndex& index) {
-        if (index.isValid() && m_page.rowsEnabled())
-            m_page.requestOpen(m_model->row(index.row()).note);
+        if (!index.isValid() || !m_page.rowsEnabled())
+            return;
+        // A copy: opening redraws the list, which replaces its rows.
+        const AppleNoteSnapshot note = m_model->row(index.row()).note;
+        m_page.requestOpen(note);
     };
     connect(m_list, &QListView::clicked, this, open);
     connect(m_list, &QListView::activated, this, open);
