@@ -396,10 +396,9 @@ void MainWindow::addScreens()
     addNotesScreens(m_screens, {m_services.notes});
     addBibleSearchTabs(m_screens);
     // The pages with no area of their own in the palette yet.
-    m_screens.addPalettePage({QStringLiteral("Abrir Fórum dos Pelmar"),
-                              QStringLiteral("Comunidade e feedback público"),
-                              QStringLiteral("bubble.left.and.bubble.right"),
-                              TaskFilter::Kind::forum, 900});
+    m_screens.addPalettePage(
+        {QStringLiteral("Abrir Fórum dos Pelmar"), QStringLiteral("Comunidade e feedback público"),
+         QStringLiteral("bubble.left.and.bubble.right"), TaskFilter::Kind::forum, 900});
     addSettingsScreen();
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);
