@@ -3,12 +3,12 @@
 #include <QTcpServer>
 
 using ContractBackend::Seat;
-using Kind = ForumRepositoryError::Kind;
+using ForumErrorKind = ForumRepositoryError::Kind;
 using TestSupport::ScriptedReply;
 
 namespace {
 
-ForumRepositoryError kind(Kind value)
+ForumRepositoryError kind(ForumErrorKind value)
 {
     return ForumRepositoryError::of(value);
 }
@@ -59,7 +59,7 @@ TEST_F(ForumBackendSenderTest, ABearerWithABreakOrNulIsRefusedBeforeAnythingIsSe
         // Even where the bearer is only optional, a bad one is refused.
         const auto detail = resultOf(client->fetchPost(somePost));
         if (!row.sent) {
-            EXPECT_EQ(errorOf(detail), kind(Kind::signedOut));
+            EXPECT_EQ(errorOf(detail), kind(ForumErrorKind::signedOut));
             EXPECT_EQ(server.requests().size(), before);
             continue;
         }
@@ -74,8 +74,8 @@ TEST_F(ForumBackendSenderTest, WithoutABearerReadsGoOutUnauthenticatedAndWritesA
     ASSERT_TRUE(page.ok());
     EXPECT_FALSE(onlyRequest().headers.contains("authorization"));
 
-    EXPECT_EQ(errorOf(resultOf(client->createPost({}))), kind(Kind::signedOut));
-    EXPECT_EQ(errorOf(resultOf(client->blockUser(somePost))), kind(Kind::signedOut));
+    EXPECT_EQ(errorOf(resultOf(client->createPost({}))), kind(ForumErrorKind::signedOut));
+    EXPECT_EQ(errorOf(resultOf(client->blockUser(somePost))), kind(ForumErrorKind::signedOut));
     EXPECT_EQ(server.requests().size(), 1);
     // Without a bearer the session is the anonymous one, asked of nobody.
     EXPECT_EQ(resultOf(client->currentSession()).value(), ForumSession::anonymous());
@@ -84,9 +84,10 @@ TEST_F(ForumBackendSenderTest, WithoutABearerReadsGoOutUnauthenticatedAndWritesA
 
 TEST_F(ForumBackendSenderTest, TheProvidersOwnFailurePassesUnchanged)
 {
-    providerAnswer = BearerResult(Platform::failure(kind(Kind::offline)));
-    EXPECT_EQ(errorOf(resultOf(client->currentSession())), kind(Kind::offline));
-    EXPECT_EQ(errorOf(resultOf(client->fetchPosts({}, std::nullopt))), kind(Kind::offline));
+    providerAnswer = BearerResult(Platform::failure(kind(ForumErrorKind::offline)));
+    EXPECT_EQ(errorOf(resultOf(client->currentSession())), kind(ForumErrorKind::offline));
+    EXPECT_EQ(errorOf(resultOf(client->fetchPosts({}, std::nullopt))),
+              kind(ForumErrorKind::offline));
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -125,38 +126,38 @@ TEST_F(ForumBackendSenderTest, EveryFailedAnswerMapsToItsError)
         QByteArray body;
         ForumRepositoryError expected;
     } rows[] = {
-        {404, "<html>not found</html>", kind(Kind::notFound)},
-        {404, coded("edit_window_expired"), kind(Kind::editWindowExpired)},
-        {500, coded("edit_window_expired"), kind(Kind::editWindowExpired)},
-        {409, coded("EDIT_WINDOW_EXPIRED"), kind(Kind::conflict)},
-        {403, "", kind(Kind::forbidden)},
-        {403, coded("not_moderator"), kind(Kind::forbidden)},
-        {403, coded("account_unavailable"), kind(Kind::suspended)},
-        {409, coded("version_conflict"), kind(Kind::conflict)},
+        {404, "<html>not found</html>", kind(ForumErrorKind::notFound)},
+        {404, coded("edit_window_expired"), kind(ForumErrorKind::editWindowExpired)},
+        {500, coded("edit_window_expired"), kind(ForumErrorKind::editWindowExpired)},
+        {409, coded("EDIT_WINDOW_EXPIRED"), kind(ForumErrorKind::conflict)},
+        {403, "", kind(ForumErrorKind::forbidden)},
+        {403, coded("not_moderator"), kind(ForumErrorKind::forbidden)},
+        {403, coded("account_unavailable"), kind(ForumErrorKind::suspended)},
+        {409, coded("version_conflict"), kind(ForumErrorKind::conflict)},
         {400, "{}", ForumRepositoryError::invalidInput(refusedData)},
         {413, "", ForumRepositoryError::invalidInput(refusedData)},
         {415, "", ForumRepositoryError::invalidInput(refusedData)},
         {422, coded("invalid_length"), ForumRepositoryError::invalidInput(refusedData)},
-        {401, "", kind(Kind::signedOut)},
-        {429, "", kind(Kind::rateLimited)},
-        {502, "", kind(Kind::remoteUnavailable)},
-        {503, "", kind(Kind::remoteUnavailable)},
-        {504, "", kind(Kind::remoteUnavailable)},
-        {500, "", kind(Kind::serverFailure)},
-        {501, "", kind(Kind::serverFailure)},
-        {505, "", kind(Kind::serverFailure)},
-        {418, "", kind(Kind::serverFailure)},
-        {302, "", kind(Kind::serverFailure)},
-        {400, coded("ugc_rejected"), kind(Kind::contentRejected)},
-        {400, coded("content_rejected"), kind(Kind::contentRejected)},
+        {401, "", kind(ForumErrorKind::signedOut)},
+        {429, "", kind(ForumErrorKind::rateLimited)},
+        {502, "", kind(ForumErrorKind::remoteUnavailable)},
+        {503, "", kind(ForumErrorKind::remoteUnavailable)},
+        {504, "", kind(ForumErrorKind::remoteUnavailable)},
+        {500, "", kind(ForumErrorKind::serverFailure)},
+        {501, "", kind(ForumErrorKind::serverFailure)},
+        {505, "", kind(ForumErrorKind::serverFailure)},
+        {418, "", kind(ForumErrorKind::serverFailure)},
+        {302, "", kind(ForumErrorKind::serverFailure)},
+        {400, coded("ugc_rejected"), kind(ForumErrorKind::contentRejected)},
+        {400, coded("content_rejected"), kind(ForumErrorKind::contentRejected)},
         {422, coded("unsafe_url"),
          ForumRepositoryError::invalidInput(
              QStringLiteral("Somente links HTTPS sem credenciais são aceitos."))},
         {422, coded("unsafe_markup"),
          ForumRepositoryError::invalidInput(
              QStringLiteral("Use texto simples, sem HTML ou marcação."))},
-        {403, coded("policy_acceptance_required"), kind(Kind::policyAcceptanceRequired)},
-        {409, coded("policy_version_outdated"), kind(Kind::policyAcceptanceRequired)},
+        {403, coded("policy_acceptance_required"), kind(ForumErrorKind::policyAcceptanceRequired)},
+        {409, coded("policy_version_outdated"), kind(ForumErrorKind::policyAcceptanceRequired)},
         {400, coded("invalid_challenge"), ForumRepositoryError::invalidInput(appleExpired)},
         {409, coded("challenge_replayed"), ForumRepositoryError::invalidInput(appleExpired)},
         {401, coded("invalid_apple_token"),
@@ -210,7 +211,7 @@ TEST_F(ForumBackendSenderTest, AnswersAreBoundedToFourMebibytesDeclaredAndRead)
         if (row.accepted) {
             EXPECT_TRUE(deleted.ok());
         } else {
-            EXPECT_EQ(errorOf(deleted), kind(Kind::serverFailure));
+            EXPECT_EQ(errorOf(deleted), kind(ForumErrorKind::serverFailure));
         }
     }
 }
@@ -225,7 +226,8 @@ TEST_F(ForumBackendSenderTest, AnUnreachableBackendIsOffline)
         ForumBackendConfiguration::Resolution::configured(
             address, ForumBackendConfiguration::Source::infoPlist),
         transport, [] { return QtFuture::makeReadyFuture(BearerResult(Bearer())); });
-    EXPECT_EQ(errorOf(resultOf(unreachable->fetchPosts({}, std::nullopt))), kind(Kind::offline));
+    EXPECT_EQ(errorOf(resultOf(unreachable->fetchPosts({}, std::nullopt))),
+              kind(ForumErrorKind::offline));
 }
 
 TEST_F(ForumBackendSenderTest, OnlyASafeCompleteConfigurationTouchesTheNetwork)
@@ -265,7 +267,7 @@ TEST_F(ForumBackendSenderTest, TheDisabledClientRefusesEveryCallAfterItsOwnCheck
     EXPECT_FALSE(disabled.isConfigured());
     const ForumTarget post{ForumTargetKind::post, somePost};
     const ForumTarget profile{ForumTargetKind::profile, somePost};
-    const ForumRepositoryError unavailable = kind(Kind::remoteUnavailable);
+    const ForumRepositoryError unavailable = kind(ForumErrorKind::remoteUnavailable);
     EXPECT_EQ(errorOf(resultOf(disabled.currentSession())), unavailable);
     EXPECT_EQ(errorOf(resultOf(disabled.fetchPosts({}, std::nullopt))), unavailable);
     EXPECT_EQ(errorOf(resultOf(disabled.fetchPost(somePost))), unavailable);
@@ -282,11 +284,12 @@ TEST_F(ForumBackendSenderTest, TheDisabledClientRefusesEveryCallAfterItsOwnCheck
               unavailable);
     // The checks that need no network still answer first.
     EXPECT_EQ(errorOf(resultOf(disabled.logoutForumSession(QStringLiteral("tok\n")))),
-              kind(Kind::signedOut));
-    EXPECT_EQ(errorOf(resultOf(disabled.profileUsageBearer(somePost))), kind(Kind::signedOut));
+              kind(ForumErrorKind::signedOut));
+    EXPECT_EQ(errorOf(resultOf(disabled.profileUsageBearer(somePost))),
+              kind(ForumErrorKind::signedOut));
     EXPECT_EQ(
         errorOf(resultOf(disabled.setDeveloperAccess(somePost, true, -1, QUuid::createUuid()))),
-        kind(Kind::conflict));
+        kind(ForumErrorKind::conflict));
     EXPECT_EQ(errorOf(resultOf(disabled.setReaction(profile, ForumReactionType::support, true,
                                                     QUuid::createUuid()))),
               ForumRepositoryError::invalidInput(QStringLiteral("Perfis não aceitam reações.")));
@@ -302,6 +305,6 @@ TEST(ForumRepositoryErrorTest,
               ForumRepositoryError::invalidInput(QStringLiteral("a")));
     EXPECT_NE(ForumRepositoryError::invalidInput(QStringLiteral("a")),
               ForumRepositoryError::invalidInput(QStringLiteral("b")));
-    EXPECT_EQ(ForumRepositoryError::of(Kind::editWindowExpired).description(),
+    EXPECT_EQ(ForumRepositoryError::of(ForumErrorKind::editWindowExpired).description(),
               QStringLiteral("Tempo para edição excedido"));
 }
