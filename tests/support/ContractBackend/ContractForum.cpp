@@ -338,18 +338,28 @@ ScriptedReply Forum::createPost(const Call& call)
     return json(201, Object{{QStringLiteral("post"), postJson(made, call.caller)}});
 }
 
-ScriptedReply Forum::changePost(const Call& call, Post& post)
+std::optional<ScriptedReply> Forum::editRefusal(const Call& call, const QUuid& author, bool gone,
+                                                qint64 version, const QDateTime& createdAt) const
 {
     if (auto refused = contentRefusal(call))
-        return *refused;
-    if (post.author != call.caller->id)
+        return refused;
+    if (author != call.caller->id)
         return errorReply(403, QStringLiteral("not_author"));
-    if (post.status != u"active" && post.status != u"locked")
+    if (gone)
         return errorReply(404, QStringLiteral("not_found"));
-    if (call.field(u"expectedVersion").toInteger(-1) != post.version)
+    if (call.field(u"expectedVersion").toInteger(-1) != version)
         return errorReply(409, QStringLiteral("version_conflict"));
-    if (post.createdAt.secsTo(m_clock.now()) >= editWindowSeconds)
+    if (createdAt.secsTo(m_clock.now()) >= editWindowSeconds)
         return errorReply(403, QStringLiteral("edit_window_expired"));
+    return std::nullopt;
+}
+
+ScriptedReply Forum::changePost(const Call& call, Post& post)
+{
+    if (auto refused =
+            editRefusal(call, post.author, post.status != u"active" && post.status != u"locked",
+                        post.version, post.createdAt))
+        return *refused;
     post.version += 1;
     post.updatedAt = m_clock.now();
     if (call.method == "DELETE") {
@@ -407,16 +417,9 @@ ScriptedReply Forum::createComment(const Call& call, Post& post)
 
 ScriptedReply Forum::changeComment(const Call& call, Comment& comment)
 {
-    if (auto refused = contentRefusal(call))
+    if (auto refused = editRefusal(call, comment.author, comment.status != u"active",
+                                   comment.version, comment.createdAt))
         return *refused;
-    if (comment.author != call.caller->id)
-        return errorReply(403, QStringLiteral("not_author"));
-    if (comment.status != u"active")
-        return errorReply(404, QStringLiteral("not_found"));
-    if (call.field(u"expectedVersion").toInteger(-1) != comment.version)
-        return errorReply(409, QStringLiteral("version_conflict"));
-    if (comment.createdAt.secsTo(m_clock.now()) >= editWindowSeconds)
-        return errorReply(403, QStringLiteral("edit_window_expired"));
     comment.version += 1;
     comment.updatedAt = m_clock.now();
     if (call.method == "DELETE") {

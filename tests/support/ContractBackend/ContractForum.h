@@ -41,6 +41,11 @@ private:
 
     bool isVisible(const Post& post, const Member* reader) const;
     std::optional<TestSupport::ScriptedReply> contentRefusal(const Call& call) const;
+    // Only the author edits or deletes, while the item stands, quoting its version, within the
+    // edit window.
+    std::optional<TestSupport::ScriptedReply> editRefusal(const Call& call, const QUuid& author,
+                                                          bool gone, qint64 version,
+                                                          const QDateTime& createdAt) const;
     Platform::JsonValue postJson(const Post& post, const Member* reader) const;
     Platform::JsonValue commentJson(const Comment& comment, const Member* reader) const;
     Platform::JsonValue reactionsJson(const Reactions& reactions, const Member* reader) const;
