@@ -8,7 +8,7 @@ BUILD_DIR="${ORV_BUILD_DIR:-$ROOT/build}"
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache lld
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
-    libsqlite3-dev libicu-dev
+    libsqlite3-dev libicu-dev libzstd-dev
     libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev libxcb-screensaver0-dev
     libsecret-1-dev libgmime-3.0-dev
     libecal2.0-dev libical-dev
