@@ -47,6 +47,11 @@ protected:
     std::shared_ptr<ForumAPIClient> client = makeClient();
 };
 
+inline ForumRepositoryError forumError(ForumRepositoryError::Kind kind)
+{
+    return ForumRepositoryError::of(kind);
+}
+
 template <class R> ForumRepositoryError errorOf(const R& result)
 {
     EXPECT_FALSE(result.ok());
