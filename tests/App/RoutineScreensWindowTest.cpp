@@ -13,6 +13,7 @@
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
+#include "Model/Settings/AppSettings.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -22,15 +23,21 @@
 #include "Routines/Widgets/RoutineCorrectionSheet.h"
 #include "Routines/Widgets/RoutineDetailSidebar.h"
 #include "Routines/Widgets/RoutineHistorySheet.h"
+#include "Routines/Widgets/RoutineRitualsOffNote.h"
 #include "Routines/Widgets/RoutineRowButton.h"
 #include "Routines/Widgets/RoutinesView.h"
+#include "Screens/WorkspaceQueries.h"
+#include "Settings/SettingsPageModel.h"
+#include "Settings/Widgets/SettingsScreenProvider.h"
 #include "TestStore.h"
 #include "WindowTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,6 +160,52 @@ TEST_F(RoutineScreensWindowTest, ARowOpensTheEditorAndABuiltInRoutineKeepsItsNam
         return routine.name == QStringLiteral("Planejar a semana");
     }));
     EXPECT_TRUE(notifications.addedRequests().isEmpty()) << "no replanning under tests";
+}
+
+TEST_F(RoutineScreensWindowTest, WithRitualsOffThePageAndTheEditorSayWhyAndOpenTheSwitch)
+{
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    AppSettings* settings = window->state().queries().settings();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_FALSE(settings->ritualNotificationsEnabled());
+    ASSERT_TRUE(view->ritualsOffNote()->isVisible());
+    EXPECT_EQ(view->ritualsOffNote()->label()->text(), RoutinesPageModel::ritualsOffNotice);
+
+    // The editor says so under "Notificar", while it is on.
+    QTest::mouseClick(view->rows().last(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    RoutineDetailSidebar* sidebar = view->sidebar();
+    ASSERT_NE(sidebar, nullptr);
+    ASSERT_TRUE(sidebar->notifyHeldNote()->isVisible());
+    EXPECT_EQ(sidebar->notifyHeldNote()->label()->text(), RoutinesPageModel::ritualsOffEditorNote);
+    QCheckBox* notify = nullptr;
+    for (QCheckBox* box : sidebar->findChildren<QCheckBox*>())
+        if (box->text() == QStringLiteral("Notificar"))
+            notify = box;
+    ASSERT_TRUE(notify && notify->isChecked());
+    notify->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->sidebar()->notifyHeldNote()->isVisible());
+    view->page().requestEdit(std::nullopt);
+    view->page().discardChanges();
+    QCoreApplication::processEvents();
+
+    // Its button opens the settings on the notifications, where the switch is.
+    QTest::mouseClick(view->ritualsOffNote()->openButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::settings));
+    ASSERT_NE(window->settingsScreens(), nullptr);
+    EXPECT_EQ(window->settingsScreens()->page().selectedSection(), SettingsSection::notifications);
+    // Back on the routines with the switch on, the note is gone.
+    window->settingsScreens()->page().selectSection(SettingsSection::account);
+    settings->setRitualNotificationsEnabled(true);
+    ASSERT_TRUE(store.context().save().ok());
+    view = showRoutines();
+    EXPECT_FALSE(view->ritualsOffNote()->isVisible());
+    view->page().requestEdit(view->page().routines().last());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->sidebar()->notifyHeldNote()->isVisible());
 }
 
 TEST_F(RoutineScreensWindowTest, TheKeyboardOpensARoutineAndTheSheetsTakeAndGiveBackFocus)
