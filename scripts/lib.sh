@@ -18,7 +18,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
-    libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream
+    libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream appstream-util
     evolution-data-server
 )
 
@@ -56,6 +56,8 @@ configure_and_build() {
     export CCACHE_NOHASHDIR=1
     export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+    # Qt's code generators run as many at once as the compiler does, not one per core.
+    set -- "$@" -DCMAKE_AUTOGEN_PARALLEL="${ORV_JOBS:-$(nproc)}"
     if [ ! -f "$BUILD_DIR/build.ninja" ] || ! configured_with "$@"; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
     fi

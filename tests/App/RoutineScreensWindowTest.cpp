@@ -33,6 +33,7 @@
 #include "WindowTest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -259,6 +260,47 @@ TEST_F(RoutineScreensWindowTest, TheKeyboardOpensARoutineAndTheSheetsTakeAndGive
     QCoreApplication::processEvents();
     EXPECT_EQ(view->historySheet(), nullptr);
     EXPECT_FALSE(view->page().showingHistory());
+}
+
+// A screen reader meets the editor's time pickers as combo boxes holding their hours and
+// minutes; pressing one of those chooses it.
+TEST_F(RoutineScreensWindowTest, TheTimePickersExposeTheirChoices)
+{
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->rows().last(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->sidebar(), nullptr);
+    for (const QString name :
+         {QStringLiteral("Hora de início"), QStringLiteral("Minuto de início")}) {
+        SCOPED_TRACE(name.toStdString());
+        DesignSystem::AppTaskFieldMenu* picker = nullptr;
+        for (auto* menu : view->sidebar()->findChildren<DesignSystem::AppTaskFieldMenu*>())
+            if (menu->accessibleName() == name)
+                picker = menu;
+        ASSERT_NE(picker, nullptr);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(picker);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->role(), QAccessible::ComboBox);
+        EXPECT_EQ(field->text(QAccessible::Value), picker->faceText());
+        ASSERT_EQ(field->childCount(), picker->values().entries.size());
+        ASSERT_GE(field->childCount(), 2);
+        int selected = -1;
+        for (int i = 0; i < field->childCount(); ++i) {
+            EXPECT_EQ(field->child(i)->role(), QAccessible::ListItem);
+            EXPECT_FALSE(field->child(i)->text(QAccessible::Name).isEmpty());
+            if (field->child(i)->state().selected)
+                selected = i;
+        }
+        ASSERT_GE(selected, 0) << "no choice is the chosen one";
+        const int other = selected == 0 ? 1 : 0;
+        const QString otherName = field->child(other)->text(QAccessible::Name);
+        field->child(other)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(picker->values().selectedID, picker->values().entries.at(other).id);
+        EXPECT_TRUE(field->child(other)->state().selected);
+        EXPECT_EQ(field->text(QAccessible::Value), picker->faceText());
+    }
 }
 
 TEST_F(RoutineScreensWindowTest, TheSampleWorkspaceDrawsThePageEditorHistoryAndCorrection)
