@@ -1,5 +1,10 @@
 #include "BackendClientFixture.h"
 
+#include "Platform/Json/JsonParser.h"
+
+#include <QCryptographicHash>
+#include <QUrlQuery>
+
 using ContractBackend::Seat;
 using ContractKind = ForumRepositoryError::Kind;
 
@@ -211,4 +216,163 @@ TEST_F(ContractBackendTest, AModeratorsCommandChangesTheContentAndEntersTheHisto
     comment.body = QStringLiteral("Ainda posso responder?");
     EXPECT_EQ(errorOf(resultOf(client->createComment(post.id, comment))),
               forumError(ContractKind::suspended));
+}
+
+namespace {
+
+QString base64url(const QByteArray& bytes)
+{
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+QString opaque(char fill)
+{
+    return base64url(QByteArray(32, fill));
+}
+
+} // namespace
+
+// The web sign-in with Apple as the contract backend plays it: a test stands in for the browser
+// and for Apple, and the backend checks the state, the one-time ticket and the code verifier.
+class ContractBackendWebSignInTest : public BackendClientFixture {
+protected:
+    TestSupport::ScriptedReply ask(const QByteArray& method, const QByteArray& path,
+                                   const QByteArray& body = {},
+                                   const QByteArray& contentType = "application/json")
+    {
+        TestSupport::RecordedRequest request;
+        request.method = method;
+        request.target = request.path = path;
+        request.body = body;
+        if (!body.isEmpty())
+            request.headers.insert("content-type", contentType);
+        return server.handle(request);
+    }
+
+    static Platform::JsonValue answerOf(const TestSupport::ScriptedReply& reply)
+    {
+        return Platform::parseJson(reply.body).value();
+    }
+
+    static QString text(const Platform::JsonValue& object, QStringView key)
+    {
+        const Platform::JsonValue* found = object.find(key);
+        return found ? found->toString() : QString();
+    }
+
+    TestSupport::ScriptedReply begin(const QString& state, const QString& verifier)
+    {
+        const QString challenge = base64url(
+            QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256));
+        return ask("POST", "/v1/auth/apple/web/begin",
+                   R"({"codeChallenge":")" + challenge.toUtf8() +
+                       R"(","codeChallengeMethod":"S256","state":")" + state.toUtf8() + R"("})");
+    }
+
+    // Apple's form post to the backend's callback; the address the browser is sent back to.
+    QUrl appleAnswers(const QByteArray& form)
+    {
+        const auto reply = ask("POST", "/v1/auth/apple/web/callback", form,
+                               "application/x-www-form-urlencoded");
+        EXPECT_EQ(reply.status, 303);
+        for (const auto& [name, value] : reply.headers)
+            if (name == "Location")
+                return QUrl(QString::fromUtf8(value));
+        return {};
+    }
+
+    TestSupport::ScriptedReply complete(const QString& state, const QString& ticket,
+                                        const QString& verifier)
+    {
+        return ask("POST", "/v1/auth/apple/web/complete",
+                   R"({"codeVerifier":")" + verifier.toUtf8() + R"(","state":")" +
+                       state.toUtf8() + R"(","ticket":")" + ticket.toUtf8() + R"("})");
+    }
+
+    const QString state = opaque('s');
+    const QString verifier = opaque('v');
+};
+
+TEST_F(ContractBackendWebSignInTest, UntilOfferedTheWebSignInIsNotReady)
+{
+    EXPECT_EQ(ask("GET", "/v1/auth/apple/web/config").body, R"({"webReady":false})");
+    EXPECT_EQ(begin(state, verifier).status, 503);
+    server.accounts().offerWebSignIn(true);
+    const auto config = answerOf(ask("GET", "/v1/auth/apple/web/config"));
+    EXPECT_EQ(text(config, u"servicesID"), ContractBackend::Accounts::webServicesID);
+    EXPECT_EQ(text(config, u"callbackURL"),
+              server.baseUrl().toString() + QStringLiteral("/v1/auth/apple/web/callback"));
+}
+
+TEST_F(ContractBackendWebSignInTest, ATicketSignsInOnceWithTheVerifierOfItsChallenge)
+{
+    server.accounts().offerWebSignIn(true);
+    const auto begun = begin(state, verifier);
+    ASSERT_EQ(begun.status, 200) << begun.body.toStdString();
+    const QUrl authorization(text(answerOf(begun), u"authorizationURL"));
+    EXPECT_EQ(authorization.host(), QStringLiteral("appleid.apple.com"));
+    EXPECT_EQ(authorization.path(), QStringLiteral("/auth/authorize"));
+    const QUrlQuery asked(authorization);
+    EXPECT_EQ(asked.queryItemValue(QStringLiteral("state")), state);
+    EXPECT_EQ(asked.queryItemValue(QStringLiteral("response_mode")), QStringLiteral("form_post"));
+    EXPECT_EQ(asked.queryItemValue(QStringLiteral("scope"), QUrl::FullyDecoded),
+              QStringLiteral("name email"));
+    EXPECT_EQ(asked.queryItemValue(QStringLiteral("nonce")).size(), 43);
+    EXPECT_EQ(begin(state, verifier).status, 409);
+
+    const QUrl back = appleAnswers(
+        "state=" + state.toUtf8() +
+        "&code=001234.ana&user=" +
+        QUrl::toPercentEncoding(R"({"name":{"firstName":"Ana","lastName":"Souza"}})"));
+    EXPECT_EQ(back.scheme(), QStringLiteral("ov-velmo-external-auth"));
+    EXPECT_EQ(back.host(), QStringLiteral("callback"));
+    EXPECT_EQ(back.path(), QStringLiteral("/apple"));
+    const QUrlQuery returned(back);
+    EXPECT_EQ(returned.queryItemValue(QStringLiteral("state")), state);
+    const QString ticket = returned.queryItemValue(QStringLiteral("ticket"));
+    ASSERT_EQ(ticket.size(), 43);
+
+    EXPECT_EQ(complete(state, ticket, opaque('w')).status, 400);
+    EXPECT_EQ(complete(opaque('t'), ticket, verifier).status, 400);
+    const auto exchanged = complete(state, ticket, verifier);
+    ASSERT_EQ(exchanged.status, 200) << exchanged.body.toStdString();
+    const auto exchange = answerOf(exchanged);
+    EXPECT_EQ(text(*exchange.find(u"identity"), u"userIdentifier"), QStringLiteral("001234.ana"));
+    EXPECT_EQ(text(*exchange.find(u"profile"), u"displayName"), QStringLiteral("Ana Souza"));
+    EXPECT_EQ(complete(state, ticket, verifier).status, 409);
+
+    // The new member reads and must accept the policies before writing.
+    bearer = text(exchange, u"sessionToken");
+    const auto session = resultOf(client->currentSession());
+    ASSERT_TRUE(session.ok()) << failureText(session);
+    EXPECT_TRUE(session->policy->requiresAcceptance);
+
+    // The same Apple user signs the same member in again.
+    const QString again = opaque('a');
+    ASSERT_EQ(begin(again, verifier).status, 200);
+    const QString secondTicket =
+        QUrlQuery(appleAnswers("state=" + again.toUtf8() + "&code=001234.ana"))
+            .queryItemValue(QStringLiteral("ticket"));
+    const auto second = answerOf(complete(again, secondTicket, verifier));
+    EXPECT_EQ(text(*second.find(u"profile"), u"id"), text(*exchange.find(u"profile"), u"id"));
+}
+
+TEST_F(ContractBackendWebSignInTest, ACancelledOrLateAnswerOfAppleGoesBackAsAnError)
+{
+    server.accounts().offerWebSignIn(true);
+    ASSERT_EQ(begin(state, verifier).status, 200);
+    EXPECT_EQ(QUrlQuery(appleAnswers("state=" + state.toUtf8() + "&error=user_cancelled_authorize"))
+                  .queryItemValue(QStringLiteral("error")),
+              QStringLiteral("cancelled"));
+    const QString late = opaque('l');
+    ASSERT_EQ(begin(late, verifier).status, 200);
+    clock.advance(300);
+    EXPECT_EQ(QUrlQuery(appleAnswers("state=" + late.toUtf8() + "&code=001234.ana"))
+                  .queryItemValue(QStringLiteral("error")),
+              QStringLiteral("failed"));
+    EXPECT_EQ(ask("POST", "/v1/auth/apple/web/callback", "state=" + opaque('u').toUtf8(),
+                  "application/x-www-form-urlencoded")
+                  .status,
+              400);
 }

@@ -1,8 +1,11 @@
+#include "Integrations/Backend/ForumComment.h"
 #include "Integrations/Backend/ForumModerationAction.h"
+#include "Integrations/Backend/ForumModerationCase.h"
 #include "Integrations/Backend/ForumModerationQuery.h"
 #include "Integrations/Backend/ForumModerationRequest.h"
 #include "Integrations/Backend/ForumPostDraft.h"
 #include "Integrations/Backend/ForumPostPage.h"
+#include "Integrations/Backend/ForumPostSubmission.h"
 #include "Integrations/Backend/ForumPrivacyPolicy.h"
 #include "Integrations/Backend/ForumReport.h"
 #include "Integrations/Backend/ForumReportDraft.h"
@@ -306,4 +309,50 @@ TEST(ForumWireRecordsTest, DraftsWriteTheirBodyAndKeepTheirKeyOutOfItAndOfEquali
         decodedFrom<ForumPrivateSubmissionReceipt>(
             R"({"id":"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d","category":"bug","received":false})")
             ->received);
+}
+
+TEST(ForumWireRecordsTest, CommentsCasesAndSubmissionsKeepTheirOwnRules)
+{
+    const auto comment = [](const QByteArray& status) {
+        return decodedFrom<ForumComment>(
+            R"({"id":"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d","postID":"1f0e2d3c-4b5a-4978-8695-a4b3c2d1e0f9","author":)" +
+            author + R"(,"body":"Concordo","status":")" + status +
+            R"(","createdAt":1790000000,"updatedAt":1790000000,"moderationVersion":2,"reactions":)" +
+            reactions + "}");
+    };
+    ASSERT_TRUE(comment("hiddenByModeration"));
+    EXPECT_TRUE(comment("hiddenByModeration")->isModerated());
+    EXPECT_FALSE(comment("hiddenByModeration")->isTombstone());
+    EXPECT_TRUE(comment("deletedByAuthor")->isTombstone());
+    EXPECT_FALSE(comment("deletedByAuthor")->isModerated());
+    EXPECT_FALSE(comment("locked"));
+    EXPECT_FALSE(comment("active")->parentCommentID);
+
+    const QByteArray report =
+        R"({"id":"5a4b3c2d-1e0f-4a9b-8c7d-6e5f4a3b2c1d","reporterID":"1f0e2d3c-4b5a-4978-8695-a4b3c2d1e0f9","target":{"kind":"comment","id":"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d"},"reason":"spam","createdAt":1790000000,"status":"open"})";
+    const auto moderationCase = [&](const QByteArray& reported) {
+        return decodedFrom<ForumModerationCase>(
+            R"({"report":)" + reported +
+            R"(,"targetKind":"comment","targetTitle":"","targetExcerpt":"Concordo","reportedAuthor":)" +
+            author + R"(,"targetVersion":2})");
+    };
+    ASSERT_TRUE(moderationCase(report));
+    EXPECT_EQ(moderationCase(report)->id(), moderationCase(report)->report.id);
+    EXPECT_EQ(moderationCase(report)->id(),
+              QUuid::fromString(QStringLiteral("{5a4b3c2d-1e0f-4a9b-8c7d-6e5f4a3b2c1d}")));
+    EXPECT_FALSE(moderationCase(QByteArray(report).replace(R"(,"status":"open")", "")));
+
+    const auto post = decodedFrom<ForumPost>(postJson());
+    ForumPost unselected = *post;
+    unselected.counters.reactions.selected.clear();
+    EXPECT_NE(unselected, *post);
+    const ForumPrivateSubmissionReceipt receipt{post->id, ForumCategory::bug, true};
+    EXPECT_NE(ForumPostSubmission{*post}, ForumPostSubmission{receipt});
+    EXPECT_EQ(allCases<ForumCategory>(),
+              (std::array{ForumCategory::bug, ForumCategory::suggestion, ForumCategory::praise,
+                           ForumCategory::other}));
+    EXPECT_EQ(allCases<ForumSort>(), (std::array{ForumSort::recent, ForumSort::mostDiscussed,
+                                                  ForumSort::mostSupported}));
+    EXPECT_EQ(allCases<ForumReactionType>(),
+              (std::array{ForumReactionType::support, ForumReactionType::useful}));
 }

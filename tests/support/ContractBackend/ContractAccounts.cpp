@@ -1,7 +1,11 @@
 #include "ContractAccounts.h"
 
+#include "Platform/Json/JsonParser.h"
+
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QUrlQuery>
 
 namespace ContractBackend {
 
@@ -10,12 +14,38 @@ namespace {
 using TestSupport::ScriptedReply;
 using Object = Platform::JsonValue::Object;
 
-QString randomToken()
+QString base64url(const QByteArray& bytes)
 {
-    QByteArray bytes(24, '\0');
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), 6);
     return QString::fromLatin1(
         bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+// 43 characters of base64url, from 32 random bytes.
+QString randomToken()
+{
+    QByteArray bytes(32, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), 8);
+    return base64url(bytes);
+}
+
+bool isOpaque(const QString& value, qsizetype shortest, qsizetype longest)
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9_-]*$"));
+    return value.size() >= shortest && value.size() <= longest && shape.match(value).hasMatch();
+}
+
+// Sends the browser back to the application with the answer of the sign-in.
+ScriptedReply backToTheApplication(const QString& state, const QString& item, const QString& value)
+{
+    QUrl target;
+    target.setScheme(Accounts::webCallbackScheme);
+    target.setHost(QStringLiteral("callback"));
+    target.setPath(QStringLiteral("/apple"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("state"), state);
+    query.addQueryItem(item, value);
+    target.setQuery(query);
+    return {303, {}, {{"Location", target.toString(QUrl::FullyEncoded).toUtf8()}}};
 }
 
 Platform::JsonValue versions(const QString& disclosure, const QString& rules)
@@ -215,14 +245,140 @@ std::optional<ScriptedReply> Accounts::signIn(Call& call)
                      QCryptographicHash::hash(nonce.toUtf8(), QCryptographicHash::Sha256).toHex())},
                 {QStringLiteral("expiresAt"), seconds(m_clock.now().addSecs(300))}});
     }
-    // Apple itself is out of reach here: every Apple exchange is refused as unconfirmed.
-    if (call.is("POST", {"v1", "auth", "apple", "complete"}) ||
-        call.is("POST", {"v1", "auth", "apple", "web", "complete"}))
+    // No identity token of Apple's can be checked here: every native exchange is refused.
+    if (call.is("POST", {"v1", "auth", "apple", "complete"}))
         return errorReply(401, QStringLiteral("invalid_apple_token"));
-    if (call.is("GET", {"v1", "auth", "apple", "web", "config"}) ||
-        call.is("POST", {"v1", "auth", "apple", "web", "begin"}))
+    return webSignIn(call);
+}
+
+std::optional<ScriptedReply> Accounts::webSignIn(Call& call)
+{
+    if (call.is("GET", {"v1", "auth", "apple", "web", "config"})) {
+        if (!m_webSignInOffered)
+            return json(200, Object{{QStringLiteral("webReady"), false}});
+        return json(200, Object{{QStringLiteral("webReady"), true},
+                                {QStringLiteral("servicesID"), webServicesID},
+                                {QStringLiteral("callbackURL"),
+                                 m_baseUrl.resolved(QUrl(QStringLiteral("v1/auth/apple/web/callback")))
+                                     .toString()}});
+    }
+    const bool begins = call.is("POST", {"v1", "auth", "apple", "web", "begin"});
+    const bool returns = call.is("POST", {"v1", "auth", "apple", "web", "callback"});
+    const bool completes = call.is("POST", {"v1", "auth", "apple", "web", "complete"});
+    if (!begins && !returns && !completes)
+        return std::nullopt;
+    if (!m_webSignInOffered)
         return errorReply(503, QStringLiteral("identity_provider_unavailable"));
-    return std::nullopt;
+    if (begins)
+        return beginWebSignIn(call);
+    if (returns)
+        return webCallback(call);
+    return completeWebSignIn(call);
+}
+
+// The state and the S256 code challenge open a sign-in that lives five minutes; the answer names
+// Apple's authorisation address for it.
+ScriptedReply Accounts::beginWebSignIn(const Call& call)
+{
+    const QString state = call.field(u"state").toString();
+    const QString challenge = call.field(u"codeChallenge").toString();
+    if (!isOpaque(state, 43, 43) || !isOpaque(challenge, 43, 43) ||
+        call.field(u"codeChallengeMethod").toString() != u"S256")
+        return errorReply(422, QStringLiteral("invalid_request"));
+    if (m_webSignIns.count(state))
+        return errorReply(409, QStringLiteral("challenge_replayed"));
+    WebSignIn& started = m_webSignIns[state];
+    started.codeChallenge = challenge;
+    started.nonce = randomToken();
+    started.expiresAt = m_clock.now().addSecs(300);
+    QUrl authorization(QStringLiteral("https://appleid.apple.com/auth/authorize"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("client_id"), webServicesID);
+    query.addQueryItem(QStringLiteral("redirect_uri"),
+                       m_baseUrl.resolved(QUrl(QStringLiteral("v1/auth/apple/web/callback")))
+                           .toString());
+    query.addQueryItem(QStringLiteral("state"), state);
+    query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("code"));
+    query.addQueryItem(QStringLiteral("response_mode"), QStringLiteral("form_post"));
+    query.addQueryItem(QStringLiteral("scope"), QStringLiteral("name email"));
+    query.addQueryItem(QStringLiteral("nonce"), started.nonce);
+    authorization.setQuery(query);
+    return json(200, Object{{QStringLiteral("authorizationURL"),
+                             authorization.toString(QUrl::FullyEncoded)},
+                            {QStringLiteral("state"), state},
+                            {QStringLiteral("expiresAt"), seconds(started.expiresAt)}});
+}
+
+// Apple's form post, which the test makes in Apple's place: "state", and "code" (the Apple user
+// the test signs in as) with "user" ({"name":{"firstName":…,"lastName":…}}) the first time, or
+// "error". The browser goes back to the application with a one-time ticket or the error.
+ScriptedReply Accounts::webCallback(const Call& call)
+{
+    const QString state = call.formValue(QStringLiteral("state")).value_or(QString());
+    const auto found = m_webSignIns.find(state);
+    if (found == m_webSignIns.end() || found->second.ticket)
+        return errorReply(400, QStringLiteral("invalid_challenge"));
+    WebSignIn& signIn = found->second;
+    if (const auto error = call.formValue(QStringLiteral("error")))
+        return backToTheApplication(state, QStringLiteral("error"),
+                                    *error == u"user_cancelled_authorize"
+                                        ? QStringLiteral("cancelled")
+                                        : QStringLiteral("failed"));
+    const QString code = call.formValue(QStringLiteral("code")).value_or(QString());
+    if (code.isEmpty() || m_clock.now() >= signIn.expiresAt)
+        return backToTheApplication(state, QStringLiteral("error"), QStringLiteral("failed"));
+    signIn.appleUser = code;
+    if (const auto user = call.formValue(QStringLiteral("user"))) {
+        const auto parsed = Platform::parseJson(user->toUtf8());
+        const auto part = [&](QStringView key) {
+            const Platform::JsonValue* name = parsed ? parsed.value().find(u"name") : nullptr;
+            const Platform::JsonValue* found = name ? name->find(key) : nullptr;
+            return found ? found->toString() : QString();
+        };
+        const QString full = (part(u"firstName") + u' ' + part(u"lastName")).trimmed();
+        if (!full.isEmpty())
+            signIn.displayName = full;
+    }
+    signIn.ticket = randomToken();
+    m_ticketStates.insert(*signIn.ticket, state);
+    return backToTheApplication(state, QStringLiteral("ticket"), *signIn.ticket);
+}
+
+// The ticket, its state and the verifier of the begin's code challenge, once, while the sign-in
+// lives: the Apple user's member (new members accept the policies first) and a session.
+ScriptedReply Accounts::completeWebSignIn(const Call& call)
+{
+    const QString state = call.field(u"state").toString();
+    const QString ticket = call.field(u"ticket").toString();
+    const QString verifier = call.field(u"codeVerifier").toString();
+    const auto ticketState = m_ticketStates.constFind(ticket);
+    if (ticketState == m_ticketStates.constEnd() || *ticketState != state)
+        return errorReply(400, QStringLiteral("invalid_challenge"));
+    WebSignIn& signIn = m_webSignIns.at(state);
+    if (signIn.exchanged)
+        return errorReply(409, QStringLiteral("challenge_replayed"));
+    if (base64url(QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256)) !=
+            signIn.codeChallenge ||
+        m_clock.now() >= signIn.expiresAt)
+        return errorReply(400, QStringLiteral("invalid_challenge"));
+    signIn.exchanged = true;
+    Member* member = nullptr;
+    for (auto& [id, existing] : m_members)
+        if (existing.appleUserIdentifier == signIn.appleUser)
+            member = &existing;
+    if (!member) {
+        member = &add(signIn.displayName.value_or(QStringLiteral("Pessoa Apple")),
+                      QStringLiteral("member"), QStringLiteral("user"));
+        member->appleUserIdentifier = signIn.appleUser;
+    }
+    Object identity{{QStringLiteral("userIdentifier"), signIn.appleUser}};
+    if (signIn.displayName)
+        identity.emplace_back(QStringLiteral("displayName"), *signIn.displayName);
+    identity.emplace_back(QStringLiteral("usesPrivateRelay"), false);
+    return json(200, Object{{QStringLiteral("sessionToken"), issue(*member)},
+                            {QStringLiteral("expiresAt"), seconds(m_clock.now().addDays(30))},
+                            {QStringLiteral("profile"), profile(*member)},
+                            {QStringLiteral("identity"), std::move(identity)}});
 }
 
 std::optional<ScriptedReply> Accounts::me(Call& call)

@@ -8,6 +8,38 @@
 
 namespace ContractBackend {
 
+namespace {
+
+// The name-value items of a query or a form; a form also writes spaces as "+".
+QList<std::pair<QString, QString>> items(const QByteArray& text, bool isForm)
+{
+    QList<std::pair<QString, QString>> found;
+    const auto decoded = [isForm](QByteArray piece) {
+        if (isForm)
+            piece.replace('+', ' ');
+        return QUrl::fromPercentEncoding(piece);
+    };
+    for (const QByteArray& item : text.split('&')) {
+        if (item.isEmpty())
+            continue;
+        const qsizetype equals = item.indexOf('=');
+        found.append({decoded(equals < 0 ? item : item.left(equals)),
+                      decoded(equals < 0 ? QByteArray() : item.mid(equals + 1))});
+    }
+    return found;
+}
+
+std::optional<QString> valueIn(const QList<std::pair<QString, QString>>& items,
+                               const QString& name)
+{
+    for (const auto& [key, value] : items)
+        if (key == name)
+            return value;
+    return std::nullopt;
+}
+
+} // namespace
+
 Call Call::read(const TestSupport::RecordedRequest& request)
 {
     Call call;
@@ -15,14 +47,11 @@ Call Call::read(const TestSupport::RecordedRequest& request)
     for (const QByteArray& piece : request.path.split('/'))
         if (!piece.isEmpty())
             call.segments.append(QUrl::fromPercentEncoding(piece));
-    if (!request.query.isEmpty())
-        for (const QByteArray& item : request.query.split('&')) {
-            const qsizetype equals = item.indexOf('=');
-            const QByteArray name = equals < 0 ? item : item.left(equals);
-            const QByteArray value = equals < 0 ? QByteArray() : item.mid(equals + 1);
-            call.query.append({QUrl::fromPercentEncoding(name), QUrl::fromPercentEncoding(value)});
-        }
-    if (!request.body.isEmpty()) {
+    call.query = items(request.query, false);
+    if (request.headers.value("content-type").startsWith("application/x-www-form-urlencoded")) {
+        call.form = items(request.body, true);
+        call.bodyIsForm = true;
+    } else if (!request.body.isEmpty()) {
         auto parsed = Platform::parseJson(request.body);
         if (parsed) {
             call.body = std::move(parsed).value();
@@ -55,10 +84,12 @@ bool Call::is(const char* verb, std::initializer_list<const char*> pattern) cons
 
 std::optional<QString> Call::queryValue(const QString& name) const
 {
-    for (const auto& [key, value] : query)
-        if (key == name)
-            return value;
-    return std::nullopt;
+    return valueIn(query, name);
+}
+
+std::optional<QString> Call::formValue(const QString& name) const
+{
+    return valueIn(form, name);
 }
 
 const Platform::JsonValue& Call::field(QStringView key) const

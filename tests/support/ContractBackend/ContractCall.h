@@ -20,6 +20,9 @@ struct Call {
     // Null when the body is empty or no JSON.
     Platform::JsonValue body;
     bool bodyIsJson = false;
+    // The items of a form body ("application/x-www-form-urlencoded"), as Apple posts them.
+    QList<std::pair<QString, QString>> form;
+    bool bodyIsForm = false;
     std::optional<QString> idempotencyKey;
     std::optional<QString> requestID;
     QString bearer;
@@ -30,6 +33,7 @@ struct Call {
     bool is(const char* verb, std::initializer_list<const char*> pattern) const;
     QString segment(qsizetype index) const { return segments.value(index); }
     std::optional<QString> queryValue(const QString& name) const;
+    std::optional<QString> formValue(const QString& name) const;
     // A member of the body by key; null when absent.
     const Platform::JsonValue& field(QStringView key) const;
 };

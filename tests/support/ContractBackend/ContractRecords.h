@@ -31,6 +31,8 @@ struct Member {
     std::optional<std::pair<QString, QString>> acceptedPolicy;
     qint64 accessVersion = 0;
     std::optional<QString> deviceSecret;
+    // The Apple user a web sign-in bound to this member.
+    std::optional<QString> appleUserIdentifier;
     QSet<QUuid> blocked;
     QString usageConsent = QStringLiteral("revoked");
     QMap<QString, qint64> usageDays;

@@ -22,6 +22,7 @@ qint64 pageSizeOf(const Call& call)
 ContractServer::ContractServer(const Platform::Clock& clock, quint16 port)
     : m_clock(clock), m_accounts(clock), m_forum(m_accounts, clock), m_http(port)
 {
+    m_accounts.setBaseUrl(m_http.baseUrl());
     m_http.respondWith(
         [this](const TestSupport::RecordedRequest& request) { return handle(request); });
 }
@@ -32,7 +33,7 @@ ScriptedReply ContractServer::handle(const TestSupport::RecordedRequest& request
     call.caller = m_accounts.bearerMember(call.bearer);
     if (!call.bearer.isEmpty() && !call.caller)
         return errorReply(401, QStringLiteral("session_expired"));
-    if (!request.body.isEmpty() && !call.bodyIsJson)
+    if (!request.body.isEmpty() && !call.bodyIsJson && !call.bodyIsForm)
         return errorReply(400, QStringLiteral("invalid_json"));
     // A repeated key from the same caller to the same route gets the first answer again.
     QString idempotency;
