@@ -165,12 +165,19 @@ TEST_F(NotesViewTest, RendersTheAccessStatesAndTheFolderSheet)
         page->requestAccess();
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown.folderSheet() != nullptr; },
                                     TestSupport::patienceMs));
+        // The sheet opens as access is granted; the folders arrive after.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !world.service->isLoading() && world.service->folders().size() == 2; },
+            TestSupport::patienceMs));
+        settleView();
         NotesFolderSelectionSheet* sheet = shown.folderSheet();
+        ASSERT_NE(sheet, nullptr);
         sheet->setPalette(DesignSystem::appPalette(scheme));
         sheet->model().toggle(world.root, true);
         settleView();
         EXPECT_TRUE(sheet->importButton()->isEnabled());
         EXPECT_EQ(sheet->folderMenu()->menu()->actions().size(), 2);
+        sheet->importButton()->finishAnimations(); // it eases into its enabled colours
         saveRender(*sheet, QStringLiteral("notes-folder-sheet"), scheme, 540);
         EXPECT_EQ(TestSupport::lowContrast(sheet).findings, QStringList{});
         sheet->model().apply();
