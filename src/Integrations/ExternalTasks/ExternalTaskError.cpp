@@ -17,6 +17,10 @@ QString ExternalTaskError::description() const
         {
             return error.errorDescription();
         }
+        QString operator()(const ExternalTaskLiveSurfaceError& error) const
+        {
+            return error.errorDescription();
+        }
         QString operator()(ExternalTaskOAuthError error) const
         {
             return ExternalTaskOAuthErrors::errorDescription(error);

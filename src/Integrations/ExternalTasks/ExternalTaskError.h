@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Integrations/ExternalTasks/ExternalTaskAdapterError.h"
+#include "Integrations/ExternalTasks/ExternalTaskLiveSurfaceError.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthError.h"
 #include "Integrations/ExternalTasks/ExternalTaskTransportError.h"
 #include "Platform/Http/HttpError.h"
@@ -11,12 +12,15 @@
 
 struct ExternalTaskError {
     std::variant<ExternalTaskAdapterError, ExternalTaskTransportError, ExternalTaskOAuthError,
-                 Platform::HttpError>
+                 ExternalTaskLiveSurfaceError, Platform::HttpError>
         reason;
 
+    // Only for holders that need a value before the error is known.
+    ExternalTaskError() = default;
     ExternalTaskError(ExternalTaskAdapterError error) : reason(error) {}
     ExternalTaskError(ExternalTaskTransportError error) : reason(std::move(error)) {}
     ExternalTaskError(ExternalTaskOAuthError error) : reason(error) {}
+    ExternalTaskError(ExternalTaskLiveSurfaceError error) : reason(error) {}
     ExternalTaskError(Platform::HttpError error) : reason(std::move(error)) {}
 
     static ExternalTaskError cancelled()

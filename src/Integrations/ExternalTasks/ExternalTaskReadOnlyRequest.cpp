@@ -1,9 +1,9 @@
 #include "Integrations/ExternalTasks/ExternalTaskReadOnlyRequest.h"
 
 #include "Integrations/ExternalTasks/ExternalTaskHttpValidation.h"
+#include "Integrations/ExternalTasks/ExternalTaskSecureScheme.h"
 #include "Integrations/ExternalTasks/ExternalTaskText.h"
 #include "Platform/Core/Clock.h"
-#include "Platform/Http/HttpDestination.h"
 #include "Platform/Http/HttpTransport.h"
 
 using Platform::failure;
@@ -22,10 +22,7 @@ Platform::Result<Platform::HttpRequest, ExternalTaskTransportError> get(const QU
     if (!url.isValid() || !url.userName().isEmpty() || !url.password().isEmpty() ||
         url.hasFragment())
         return invalid;
-    const QString scheme = url.scheme().toLower();
-    const bool loopback =
-        scheme == QLatin1String("http") && Platform::HttpDestination::isLoopbackHost(url.host());
-    if (scheme != QLatin1String("https") && !loopback)
+    if (!ExternalTaskSecureScheme::carriesTokens(url))
         return invalid;
     Platform::HttpRequest request;
     request.url = url;
