@@ -6,8 +6,6 @@
 #include "Integrations/ExternalTasks/ExternalTaskTemporalNormalizer.h"
 #include "Integrations/ExternalTasks/ExternalTaskText.h"
 
-#include <QLocale>
-
 namespace {
 
 const QSet<QString>& initialStatuses()
@@ -17,20 +15,6 @@ const QSet<QString>& initialStatuses()
         QStringLiteral("por fazer"), QStringLiteral("backlog"),     QStringLiteral("open"),
         QStringLiteral("new"),       QStringLiteral("not started"), QStringLiteral("inbox")};
     return statuses;
-}
-
-// Case and accents folded away, as pt_BR compares them.
-QString folded(const QString& text)
-{
-    const QString decomposed = QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                   .toLower(text)
-                                   .normalized(QString::NormalizationForm_D);
-    QString bare;
-    bare.reserve(decomposed.size());
-    for (const QChar character : decomposed)
-        if (character.category() != QChar::Mark_NonSpacing)
-            bare.append(character);
-    return ExternalTaskText::trimmed(bare.normalized(QString::NormalizationForm_C)).toLower();
 }
 
 bool isAssignedToOwner(const ExternalTaskRemoteRecord::Assignee& assignee,
@@ -103,7 +87,7 @@ namespace ExternalTaskImporter {
 
 bool isInitialStatus(const QString& statusName)
 {
-    const QString status = folded(statusName);
+    const QString status = ExternalTaskText::folded(statusName);
     return status.isEmpty() || initialStatuses().contains(status);
 }
 

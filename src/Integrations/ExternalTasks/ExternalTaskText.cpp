@@ -1,5 +1,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskText.h"
 
+#include <QLocale>
+
 namespace ExternalTaskText {
 
 QString trimmed(const QString& text)
@@ -28,6 +30,21 @@ bool canonicallyLess(const QString& left, const QString& right)
     // UCS-4 keeps the order of scalars where UTF-16 code units would not.
     return left.normalized(QString::NormalizationForm_C).toUcs4() <
            right.normalized(QString::NormalizationForm_C).toUcs4();
+}
+
+QString folded(const QString& text, Width width)
+{
+    const QString decomposed =
+        QLocale(QLocale::Portuguese, QLocale::Brazil)
+            .toLower(text)
+            .normalized(width == Width::folded ? QString::NormalizationForm_KD
+                                               : QString::NormalizationForm_D);
+    QString bare;
+    bare.reserve(decomposed.size());
+    for (const QChar character : decomposed)
+        if (character.category() != QChar::Mark_NonSpacing)
+            bare.append(character);
+    return trimmed(bare.normalized(QString::NormalizationForm_C)).toLower();
 }
 
 } // namespace ExternalTaskText

@@ -15,4 +15,9 @@ bool canonicallyEqual(const QString& left, const QString& right);
 // Order under canonical equivalence, scalar by scalar of the composed forms.
 bool canonicallyLess(const QString& left, const QString& right);
 
+// Case and accents folded away as pt_BR compares them (and full-width forms too, when asked),
+// lower-cased and trimmed.
+enum class Width { kept, folded };
+QString folded(const QString& text, Width width = Width::kept);
+
 } // namespace ExternalTaskText

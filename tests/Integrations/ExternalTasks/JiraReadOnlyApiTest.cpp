@@ -79,7 +79,7 @@ TEST_F(JiraReadOnlyApiTest, OnlyReadableSitesAreListedInCloudIdOrder)
         R"({"id":"c2","name":"Beta","url":"https://beta.atlassian.net","scopes":["READ:JIRA-WORK"]},
            {"id":"c1","name":"Acme","url":"https://acme.atlassian.net/","scopes":["read:jira-work"]})";
     for (
-        const QByteArray third :
+        const QByteArray& third :
         {QByteArray(
              R"({"id":"c3","name":"x","url":"https://x.atlassian.net","scopes":["write:jira-work"]})"),
          QByteArray(
