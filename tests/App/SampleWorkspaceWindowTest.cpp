@@ -25,6 +25,7 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/List/TodayViewModeButton.h"
 #include "TestStore.h"
+#include "WindowTest.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -130,38 +131,12 @@ QList<QPair<QAccessible::Role, QString>> treeOfPopover(QWidget* popover)
     return found;
 }
 
-class SampleWorkspaceWindowTest : public ::testing::Test {
+class SampleWorkspaceWindowTest : public TestSupport::WindowTest {
 protected:
-    SampleWorkspaceWindowTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
-    {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        flags.isRunningForTests = true;
-    }
-
     std::unique_ptr<MainWindow> showWindow(QSize size = QSize(1280, 800))
     {
-        auto window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, services, connectedServices,
-                               notifications, languageModel, flags, &meeting});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(size);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return window;
+        return shownWindow(size);
     }
-
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    AppRuntimeServices services;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
 };
 
 TEST_F(SampleWorkspaceWindowTest, TextsAndCheckBoxesOfTheSampleWorkspaceMeetTheMinimum)
@@ -293,6 +268,7 @@ TEST_F(SampleWorkspaceWindowTest, ScreenReadersFindTheOpenPopoversWithTheirField
     QCoreApplication::processEvents();
     const auto newItem = treeOfPopover(window->newItemPopover());
     ASSERT_FALSE(newItem.isEmpty()) << "Novo item is not in the tree";
+    EXPECT_FALSE(newItem.first().second.isEmpty()) << "Novo item has no name";
     EXPECT_TRUE(has(newItem, QAccessible::EditableText)) << "Novo item has no field";
     EXPECT_TRUE(has(newItem, QAccessible::Button)) << "Novo item has no button";
     window->state().setNewTaskPresented(false);
@@ -303,14 +279,17 @@ TEST_F(SampleWorkspaceWindowTest, ScreenReadersFindTheOpenPopoversWithTheirField
     window->state().setTagsPresented(true);
     ASSERT_NE(window->tagsPopover(), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(has(treeOfPopover(window->tagsPopover()), QAccessible::EditableText))
-        << "Etiquetas";
+    const auto tags = treeOfPopover(window->tagsPopover());
+    EXPECT_TRUE(has(tags, QAccessible::EditableText)) << "Etiquetas";
+    EXPECT_FALSE(tags.value(0).second.isEmpty()) << "Etiquetas has no name";
     window->state().setTagsPresented(false);
 
     window->state().setNotificationsPresented(true);
     ASSERT_NE(window->notificationsPopover(), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(treeOfPopover(window->notificationsPopover()).isEmpty()) << "Notificações";
+    const auto bell = treeOfPopover(window->notificationsPopover());
+    ASSERT_FALSE(bell.isEmpty()) << "Notificações";
+    EXPECT_FALSE(bell.first().second.isEmpty()) << "Notificações has no name";
 }
 
 TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)

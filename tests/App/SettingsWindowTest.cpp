@@ -23,12 +23,14 @@
 #include "Settings/LocalDataFileChooser.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Widgets/DeleteAccountConfirmationSheet.h"
+#include "Settings/Widgets/LegalDocumentSheet.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Settings/Widgets/SettingsSidebarRow.h"
 #include "Settings/Widgets/SettingsView.h"
 #include "TempFolder.h"
 #include "TestStore.h"
 #include "TestWait.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,15 +43,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace {
-
-class SettingsWindowHotkey : public QuickCaptureHotkey {
-public:
-    void start(std::function<void()>) override {}
-    void stop() override {}
-};
 
 // Answers each file dialog with the path the test set.
 class ChosenFiles final : public LocalDataFileChooser {
@@ -75,31 +72,19 @@ template <class T = QAbstractButton> T* buttonTitled(QWidget* root, const QStrin
 }
 
 // The settings page hosted in a real main window.
-class SettingsWindowTest : public ::testing::Test {
+class SettingsWindowTest : public TestSupport::WindowTest {
 protected:
     SettingsWindowTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
     {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<SettingsWindowHotkey>();
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
-        flags.isRunningForTests = true;
-        MainWindowServices services{
-            store.context(), navigator, *runtimeServices, connectedServices, notifications,
-            languageModel,   flags,     &meeting};
-        services.localDataFiles = &files;
-        window = std::make_unique<MainWindow>(services);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(1280, 860);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        MainWindowServices withFiles = services();
+        withFiles.localDataFiles = &files;
+        window = shownWindow(withFiles, {1280, 860});
     }
-    ~SettingsWindowTest() override
+    void TearDown() override
     {
         EXPECT_TRUE(QTest::qWaitFor([] { return !LocalAccountLifecycle::isResetting(); },
                                     TestSupport::patienceMs));
+        WindowTest::TearDown();
     }
 
     SettingsView* open(SettingsSection section)
@@ -149,29 +134,12 @@ protected:
         window->resize(width, 860);
         for (int turn = 0; turn < 8; ++turn)
             QCoreApplication::processEvents();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            QStringLiteral("settings-%1-%2-%3.png")
-                .arg(name, QString::number(width),
-                     scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                               : QStringLiteral("light"));
-        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file))) << file.toStdString();
+        saveRender(*window, QStringLiteral("settings-%1-%2-%3.png")
+                                .arg(name, QString::number(width), schemeName(scheme)));
     }
 
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
     ChosenFiles files;
     TestSupport::TempFolder folder;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(SettingsWindowTest, TheDataEntryExportsImportsRestoresAndDeletesThroughTheWindow)
@@ -289,6 +257,56 @@ TEST_F(SettingsWindowTest, ABackupNowSaysWhereItWentAndARestoreBringsBackWhatWas
             restored = task->executionStatus() == ExecutionStatus::doing;
     }
     EXPECT_TRUE(restored) << "the task comes back in progress";
+}
+
+TEST_F(SettingsWindowTest, TheLegalButtonsOpenTheTermsThePrivacyPolicyAndTheNotices)
+{
+    SettingsView* view = open(SettingsSection::legal);
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        const char* button;
+        LegalDocument document;
+        const char* title;
+        const char* excerpt;
+    };
+    const Case cases[] = {
+        {"Ler Termos", LegalDocument::terms, "Termos de Uso", "zidav-2026-09-30.2"},
+        {"Ler Privacidade", LegalDocument::privacy, "Política de Privacidade",
+         "chaveiro do sistema"},
+        {"Fontes e licenças", LegalDocument::sources, "Fontes e licenças", "Tabler Icons"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        QAbstractButton* button = buttonTitled(view, QString::fromUtf8(c.button));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto* sheet = window->findChild<LegalDocumentSheet*>();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+        EXPECT_EQ(sheet->document(), c.document);
+        EXPECT_EQ(sheet->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_TRUE(sheet->textView()->toPlainText().contains(QString::fromUtf8(c.excerpt)));
+        EXPECT_TRUE(sheet->isAncestorOf(QApplication::focusWidget())) << "the sheet takes focus";
+        for (const auto scheme :
+             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+            sheet->setPalette(DesignSystem::appPalette(scheme));
+            QCoreApplication::processEvents();
+            const QStringList low = TestSupport::lowContrast(sheet).findings;
+            EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+            EXPECT_TRUE(
+                sheet->grab().save(QDir(QStringLiteral(ORV_RENDER_DIR))
+                                       .filePath(QStringLiteral("settings-legal-%1-%2.png")
+                                                     .arg(int(c.document))
+                                                     .arg(scheme == DesignSystem::ColorScheme::dark
+                                                              ? QStringLiteral("dark")
+                                                              : QStringLiteral("light")))));
+        }
+        QTest::keyClick(sheet, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window->findChild<LegalDocumentSheet*>()) << "closing it lets it go";
+    }
 }
 
 TEST_F(SettingsWindowTest, EverySectionIsDrawnInBothAppearancesAtBothWidths)

@@ -1,5 +1,7 @@
 #include "Integrations/ConnectedApps/MicrosoftCardBuilder.h"
 
+#include "Assistant/VelmoDigestStore.h"
+#include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 #include "Integrations/ConnectedApps/PendingSignInCard.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
@@ -57,4 +59,53 @@ QList<ConnectedAppMenuEntry> MicrosoftCardBuilder::menu(ConnectedAppsSection sec
         break;
     }
     return {};
+}
+
+// Apart from Google's, which it reads like: each provider forgets different things of the account.
+std::optional<QFuture<bool>> MicrosoftCardBuilder::disconnect(const DisconnectRequest& request)
+{
+    if (request.provider != ConnectedAppProvider::outlook)
+        return std::nullopt;
+    using Line = ConnectedAppsPageModel::StatusLine;
+    const ConnectedAppFeature feature = request.feature.value_or(ConnectedAppFeature::email);
+    const QString email = request.account;
+    ConnectedAppsPageModel& model = m_model;
+    Platform::UserDefaults& defaults = m_defaults;
+    return model.services()
+        .credentials.remove<MicrosoftToken>(email, feature)
+        .then(&model, [&model, &defaults, email, feature](bool removed) {
+            if (!removed) {
+                model.setMessage(
+                    Line::microsoft,
+                    QStringLiteral(
+                        "Não foi possível remover as credenciais da Microsoft do chaveiro."));
+                return false;
+            }
+            if (feature == ConnectedAppFeature::email)
+                Assistant::VelmoDigestStore::clear({QStringLiteral("microsoft:") + email},
+                                                   defaults);
+            model.reload();
+            model.setMessage(Line::microsoft,
+                             QStringLiteral("Microsoft desconectada de ") + featureTitle(feature) +
+                                 QStringLiteral(": ") + email +
+                                 QStringLiteral(". A outra conexão foi preservada."));
+            return true;
+        });
+}
+
+std::optional<QString> MicrosoftCardBuilder::accountLabel(ConnectedAppProvider provider) const
+{
+    if (provider != ConnectedAppProvider::outlook)
+        return std::nullopt;
+    return QStringLiteral("Outlook");
+}
+
+QList<ConnectedAppsHealthValidator::Check> MicrosoftCardBuilder::healthChecks()
+{
+    ConnectedAppsPageModel& model = m_model;
+    return ConnectedAppHealthLogic::accountChecks<MicrosoftToken>(
+        &model, model.services().microsoft,
+        [&model](ConnectedAppFeature feature) -> const QList<MicrosoftToken>& {
+            return model.microsoftAccounts(feature);
+        });
 }

@@ -16,8 +16,12 @@ public:
     {
     }
 
+    // The builder contract, declared as each provider's builder declares it.
     QList<ConnectedAppCard> cards(ConnectedAppsSection section) const override;
     QList<ConnectedAppMenuEntry> menu(ConnectedAppsSection section) const override;
+    std::optional<QFuture<bool>> disconnect(const DisconnectRequest& request) override;
+    std::optional<QString> accountLabel(ConnectedAppProvider provider) const override;
+    QList<ConnectedAppsHealthValidator::Check> healthChecks() override;
 
 private:
     ConnectedAppsPageModel& m_model;
