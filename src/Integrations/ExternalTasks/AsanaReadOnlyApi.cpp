@@ -4,8 +4,8 @@
 #include "Integrations/ExternalTasks/ExternalTaskCursorCodec.h"
 #include "Integrations/ExternalTasks/ExternalTaskDateParser.h"
 #include "Integrations/ExternalTasks/ExternalTaskQuery.h"
-#include "Integrations/ExternalTasks/ExternalTaskRateLimitHeaders.h"
 #include "Integrations/ExternalTasks/ExternalTaskReadOnlyRequest.h"
+#include "Integrations/ExternalTasks/ExternalTaskRemotePageAssembly.h"
 #include "Integrations/ExternalTasks/ExternalTaskRepositoryAutomation.h"
 #include "Integrations/ExternalTasks/ExternalTaskText.h"
 
@@ -15,8 +15,6 @@ using Platform::failure;
 
 namespace {
 
-constexpr qsizetype longestIdentifier = 1024;
-
 ExternalTaskError invalidResponse()
 {
     return ExternalTaskTransportError::of(ExternalTaskTransportError::Kind::invalidResponse);
@@ -25,16 +23,6 @@ ExternalTaskError invalidResponse()
 ExternalTaskError invalidCursor()
 {
     return ExternalTaskAdapterError::of(ExternalTaskAdapterError::Kind::invalidNextCursor);
-}
-
-bool isUsableIdentifier(const QString& trimmed)
-{
-    return !trimmed.isEmpty() && trimmed.toUtf8().size() <= longestIdentifier;
-}
-
-QStringList apiPath(const QString& endpoint)
-{
-    return {QStringLiteral("api"), QStringLiteral("1.0"), endpoint};
 }
 
 std::optional<ExternalTaskRemoteRecord> record(const AsanaWireRecords::Task& task,
@@ -88,8 +76,7 @@ Platform::Result<Platform::HttpRequest, ExternalTaskTransportError>
 AsanaReadOnlyApi::profileRequest(const QString& accessToken) const
 {
     const QUrl url = ExternalTaskQuery::withQuery(
-        ExternalTaskQuery::withPath(m_host, {QStringLiteral("api"), QStringLiteral("1.0"),
-                                             QStringLiteral("users"), QStringLiteral("me")}),
+        ExternalTaskQuery::withFixedPath(m_host, QStringLiteral("/api/1.0/users/me")),
         {{QStringLiteral("opt_fields"), profileFields}});
     return ExternalTaskReadOnlyRequest::get(url, accessToken);
 }
@@ -99,7 +86,7 @@ AsanaReadOnlyApi::tasksRequest(const QString& accessToken, const QString& worksp
                                const std::optional<QString>& offset, int limit) const
 {
     const QString workspace = ExternalTaskText::trimmed(workspaceGID);
-    if (!isUsableIdentifier(workspace) || limit < 1 || limit > 100)
+    if (!ExternalTaskText::isUsableIdentifier(workspace) || limit < 1 || limit > 100)
         return failure(
             ExternalTaskTransportError::of(ExternalTaskTransportError::Kind::invalidRequest));
     QList<std::pair<QString, QString>> items{
@@ -112,7 +99,7 @@ AsanaReadOnlyApi::tasksRequest(const QString& accessToken, const QString& worksp
         if (const QString trimmed = ExternalTaskText::trimmed(*offset); !trimmed.isEmpty())
             items.push_back({QStringLiteral("offset"), trimmed});
     const QUrl url = ExternalTaskQuery::withQuery(
-        ExternalTaskQuery::withPath(m_host, apiPath(QStringLiteral("tasks"))), items);
+        ExternalTaskQuery::withFixedPath(m_host, QStringLiteral("/api/1.0/tasks")), items);
     return ExternalTaskReadOnlyRequest::get(url, accessToken);
 }
 
@@ -135,7 +122,7 @@ AsanaReadOnlyApi::profile(const QString& accessToken) const
                   AsanaIdentityProfile profile{*identity, {}};
                   for (const auto& workspace : user->workspaces) {
                       const QString gid = ExternalTaskText::trimmed(workspace.gid);
-                      if (!isUsableIdentifier(gid))
+                      if (!ExternalTaskText::isUsableIdentifier(gid))
                           return failure(invalidResponse());
                       profile.workspaces.push_back({gid, workspace.name.value_or(QString())});
                   }
@@ -196,20 +183,9 @@ AsanaReadOnlyApi::page(const QString& accessToken, const QList<AsanaWorkspace>& 
                   } else if (nextWorkspace) {
                       next = AsanaWireRecords::Cursor{*nextWorkspace, std::nullopt};
                   }
-                  ExternalTaskRemotePage page;
-                  if (next) {
-                      const auto encoded =
-                          ExternalTaskCursorCodec::encode(AsanaWireRecords::cursorJson(*next));
-                      if (!encoded)
-                          return failure(ExternalTaskError(encoded.error()));
-                      page.nextCursor = encoded.value();
-                  }
-                  for (const auto& task : answer->tasks)
-                      if (auto mapped = record(task, current))
-                          page.records.push_back(std::move(*mapped));
-                  page.rateLimit = ExternalTaskRateLimitHeaders::snapshot(sent.value());
-                  page.transportRejectedRecordCount =
-                      std::max<qint64>(answer->tasks.size() - page.records.size(), 0);
-                  return page;
+                  return ExternalTaskRemotePageAssembly::page(
+                      next ? std::optional(AsanaWireRecords::cursorJson(*next)) : std::nullopt,
+                      answer->tasks, [&](const auto& task) { return record(task, current); },
+                      sent.value(), 0);
               });
 }

@@ -26,4 +26,15 @@ QUrl withPath(const QUrl& base, const QStringList& segments)
     return url;
 }
 
+QUrl withFixedPath(const QUrl& base, const QString& path)
+{
+    QString joined = base.path(QUrl::FullyEncoded);
+    while (joined.endsWith(QLatin1Char('/')))
+        joined.chop(1);
+    joined += path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path;
+    QUrl url = base;
+    url.setPath(joined, QUrl::StrictMode);
+    return url;
+}
+
 } // namespace ExternalTaskQuery

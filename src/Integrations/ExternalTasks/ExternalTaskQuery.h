@@ -12,5 +12,7 @@ namespace ExternalTaskQuery {
 QUrl withQuery(QUrl url, const QList<std::pair<QString, QString>>& items);
 // `base` with its own path followed by `segments`, each percent-encoded as one component.
 QUrl withPath(const QUrl& base, const QStringList& segments);
+// `base` with its own path followed by a fixed path of the service, "/" separating the two.
+QUrl withFixedPath(const QUrl& base, const QString& path);
 
 } // namespace ExternalTaskQuery

@@ -32,6 +32,11 @@ bool canonicallyLess(const QString& left, const QString& right)
            right.normalized(QString::NormalizationForm_C).toUcs4();
 }
 
+bool isUsableIdentifier(const QString& trimmedID)
+{
+    return !trimmedID.isEmpty() && trimmedID.toUtf8().size() <= 1024;
+}
+
 QString folded(const QString& text, Width width)
 {
     const QString decomposed =

@@ -15,6 +15,9 @@ bool canonicallyEqual(const QString& left, const QString& right);
 // Order under canonical equivalence, scalar by scalar of the composed forms.
 bool canonicallyLess(const QString& left, const QString& right);
 
+// A provider's id of a site or workspace, trimmed: 1 to 1,024 bytes.
+bool isUsableIdentifier(const QString& trimmedID);
+
 // Case and accents folded away as pt_BR compares them (and full-width forms too, when asked),
 // lower-cased and trimmed.
 enum class Width { kept, folded };

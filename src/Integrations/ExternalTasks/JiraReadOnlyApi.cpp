@@ -3,8 +3,8 @@
 #include "Integrations/ExternalTasks/ExternalTaskCursorCodec.h"
 #include "Integrations/ExternalTasks/ExternalTaskDateParser.h"
 #include "Integrations/ExternalTasks/ExternalTaskQuery.h"
-#include "Integrations/ExternalTasks/ExternalTaskRateLimitHeaders.h"
 #include "Integrations/ExternalTasks/ExternalTaskReadOnlyRequest.h"
+#include "Integrations/ExternalTasks/ExternalTaskRemotePageAssembly.h"
 #include "Integrations/ExternalTasks/ExternalTaskRepositoryAutomation.h"
 #include "Integrations/ExternalTasks/ExternalTaskText.h"
 #include "Integrations/ExternalTasks/ExternalTaskTrustedWebOrigin.h"
@@ -16,7 +16,6 @@ using Platform::failure;
 
 namespace {
 
-constexpr qsizetype longestIdentifier = 1024;
 const QString readScope = QStringLiteral("read:jira-work");
 
 ExternalTaskError transportError(ExternalTaskTransportError::Kind kind)
@@ -29,11 +28,6 @@ ExternalTaskError invalidCursor()
     return ExternalTaskAdapterError::of(ExternalTaskAdapterError::Kind::invalidNextCursor);
 }
 
-bool isUsableIdentifier(const QString& trimmed)
-{
-    return !trimmed.isEmpty() && trimmed.toUtf8().size() <= longestIdentifier;
-}
-
 std::optional<JiraAccessibleResource> readableSite(const JiraWireRecords::Resource& listed)
 {
     QSet<QString> scopes;
@@ -42,7 +36,8 @@ std::optional<JiraAccessibleResource> readableSite(const JiraWireRecords::Resour
     const QUrl url(listed.url, QUrl::StrictMode);
     const QString cloudID = ExternalTaskText::trimmed(listed.id);
     if (!scopes.contains(readScope) || !url.isValid() ||
-        !ExternalTaskTrustedWebOrigin::fromUrl(url) || !isUsableIdentifier(cloudID))
+        !ExternalTaskTrustedWebOrigin::fromUrl(url) ||
+        !ExternalTaskText::isUsableIdentifier(cloudID))
         return std::nullopt;
     return JiraAccessibleResource{cloudID, listed.name, url, scopes};
 }
@@ -102,7 +97,7 @@ JiraReadOnlyApi::JiraReadOnlyApi(Platform::HttpTransport& transport, const Platf
 QFuture<JiraReadOnlyApi::Reply<ExternalTaskConfirmedProviderIdentity>>
 JiraReadOnlyApi::identity(const QString& accessToken) const
 {
-    const QUrl url = ExternalTaskQuery::withPath(m_gateway, {QStringLiteral("me")});
+    const QUrl url = ExternalTaskQuery::withFixedPath(m_gateway, QStringLiteral("/me"));
     return ExternalTaskReadOnlyRequest::send(
                m_transport, ExternalTaskReadOnlyRequest::get(url, accessToken), m_clock)
         .then(QtFuture::Launch::Sync,
@@ -127,9 +122,8 @@ JiraReadOnlyApi::identity(const QString& accessToken) const
 QFuture<JiraReadOnlyApi::Reply<JiraAccessibleResourceSnapshot>>
 JiraReadOnlyApi::accessibleResources(const QString& accessToken) const
 {
-    const QUrl url =
-        ExternalTaskQuery::withPath(m_gateway, {QStringLiteral("oauth"), QStringLiteral("token"),
-                                                QStringLiteral("accessible-resources")});
+    const QUrl url = ExternalTaskQuery::withFixedPath(
+        m_gateway, QStringLiteral("/oauth/token/accessible-resources"));
     return ExternalTaskReadOnlyRequest::send(
                m_transport, ExternalTaskReadOnlyRequest::get(url, accessToken), m_clock)
         .then(QtFuture::Launch::Sync,
@@ -161,7 +155,7 @@ JiraReadOnlyApi::searchRequest(const QString& accessToken, const QString& cloudI
                                const std::optional<QString>& nextPageToken, int maxResults) const
 {
     const QString site = ExternalTaskText::trimmed(cloudID);
-    if (!isUsableIdentifier(site) || maxResults < 1 || maxResults > 100)
+    if (!ExternalTaskText::isUsableIdentifier(site) || maxResults < 1 || maxResults > 100)
         return failure(
             ExternalTaskTransportError::of(ExternalTaskTransportError::Kind::invalidRequest));
     QList<std::pair<QString, QString>> items{
@@ -172,10 +166,10 @@ JiraReadOnlyApi::searchRequest(const QString& accessToken, const QString& cloudI
         if (const QString token = ExternalTaskText::trimmed(*nextPageToken); !token.isEmpty())
             items.push_back({QStringLiteral("nextPageToken"), token});
     const QUrl url = ExternalTaskQuery::withQuery(
-        ExternalTaskQuery::withPath(m_gateway, {QStringLiteral("ex"), QStringLiteral("jira"), site,
-                                                QStringLiteral("rest"), QStringLiteral("api"),
-                                                QStringLiteral("3"), QStringLiteral("search"),
-                                                QStringLiteral("jql")}),
+        ExternalTaskQuery::withFixedPath(
+            ExternalTaskQuery::withPath(
+                ExternalTaskQuery::withFixedPath(m_gateway, QStringLiteral("/ex/jira")), {site}),
+            QStringLiteral("rest/api/3/search/jql")),
         items);
     return ExternalTaskReadOnlyRequest::get(url, accessToken);
 }
@@ -233,20 +227,9 @@ JiraReadOnlyApi::page(const QString& accessToken, const JiraAccessibleResourceSn
                           transportError(ExternalTaskTransportError::Kind::invalidResponse));
                   else if (nextSite)
                       next = JiraWireRecords::Cursor{*nextSite, std::nullopt};
-                  ExternalTaskRemotePage page;
-                  if (next) {
-                      const auto encoded =
-                          ExternalTaskCursorCodec::encode(JiraWireRecords::cursorJson(*next));
-                      if (!encoded)
-                          return failure(ExternalTaskError(encoded.error()));
-                      page.nextCursor = encoded.value();
-                  }
-                  for (const auto& issue : search->issues)
-                      if (auto mapped = record(issue, current))
-                          page.records.push_back(std::move(*mapped));
-                  page.rateLimit = ExternalTaskRateLimitHeaders::snapshot(sent.value());
-                  page.transportRejectedRecordCount =
-                      std::max<qint64>(search->issues.size() + carried - page.records.size(), 0);
-                  return page;
+                  return ExternalTaskRemotePageAssembly::page(
+                      next ? std::optional(JiraWireRecords::cursorJson(*next)) : std::nullopt,
+                      search->issues, [&](const auto& issue) { return record(issue, current); },
+                      sent.value(), carried);
               });
 }
