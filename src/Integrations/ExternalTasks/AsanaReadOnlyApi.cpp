@@ -15,12 +15,12 @@ using Platform::failure;
 
 namespace {
 
-ExternalTaskError invalidResponse()
+ExternalTaskError asanaUnreadable()
 {
     return ExternalTaskTransportError::of(ExternalTaskTransportError::Kind::invalidResponse);
 }
 
-ExternalTaskError invalidCursor()
+ExternalTaskError asanaCursorRefused()
 {
     return ExternalTaskAdapterError::of(ExternalTaskAdapterError::Kind::invalidNextCursor);
 }
@@ -113,7 +113,7 @@ AsanaReadOnlyApi::profile(const QString& accessToken) const
                       return failure(sent.error());
                   const auto user = AsanaWireRecords::user(sent->body);
                   if (!user)
-                      return failure(invalidResponse());
+                      return failure(asanaUnreadable());
                   const auto identity = ExternalTaskConfirmedProviderIdentity::make(
                       ExternalTaskProvider::asana, user->gid, user->email);
                   if (!identity)
@@ -123,7 +123,7 @@ AsanaReadOnlyApi::profile(const QString& accessToken) const
                   for (const auto& workspace : user->workspaces) {
                       const QString gid = ExternalTaskText::trimmed(workspace.gid);
                       if (!ExternalTaskText::isUsableIdentifier(gid))
-                          return failure(invalidResponse());
+                          return failure(asanaUnreadable());
                       profile.workspaces.push_back({gid, workspace.name.value_or(QString())});
                   }
                   std::stable_sort(
@@ -150,14 +150,14 @@ AsanaReadOnlyApi::page(const QString& accessToken, const QList<AsanaWorkspace>& 
         const auto decoded = ExternalTaskCursorCodec::decode(cursor->value());
         const auto read = decoded ? AsanaWireRecords::cursor(decoded.value()) : std::nullopt;
         if (!read)
-            return QtFuture::makeReadyFuture(Ready(failure(invalidCursor())));
+            return QtFuture::makeReadyFuture(Ready(failure(asanaCursorRefused())));
         position = *read;
     }
     const auto workspace =
         std::find_if(workspaces.cbegin(), workspaces.cend(),
                      [&](const auto& listed) { return listed.gid == position.workspaceGID; });
     if (workspace == workspaces.cend())
-        return QtFuture::makeReadyFuture(Ready(failure(invalidCursor())));
+        return QtFuture::makeReadyFuture(Ready(failure(asanaCursorRefused())));
     const AsanaWorkspace current = *workspace;
     const auto following = std::next(workspace);
     const std::optional<QString> nextWorkspace =
@@ -171,14 +171,14 @@ AsanaReadOnlyApi::page(const QString& accessToken, const QList<AsanaWorkspace>& 
                       return failure(sent.error());
                   const auto answer = AsanaWireRecords::tasks(sent->body);
                   if (!answer)
-                      return failure(invalidResponse());
+                      return failure(asanaUnreadable());
                   std::optional<AsanaWireRecords::Cursor> next;
                   if (answer->nextPage) {
                       if (!answer->nextPage->offset)
-                          return failure(invalidResponse());
+                          return failure(asanaUnreadable());
                       const QString offset = ExternalTaskText::trimmed(*answer->nextPage->offset);
                       if (offset.isEmpty())
-                          return failure(invalidResponse());
+                          return failure(asanaUnreadable());
                       next = AsanaWireRecords::Cursor{current.gid, offset};
                   } else if (nextWorkspace) {
                       next = AsanaWireRecords::Cursor{*nextWorkspace, std::nullopt};

@@ -8,7 +8,7 @@ using Platform::JsonDecoder;
 
 namespace {
 
-AsanaWireRecords::Task task(const JsonDecoder& in)
+AsanaWireRecords::Task asanaTask(const JsonDecoder& in)
 {
     AsanaWireRecords::Task read;
     read.gid = in.member(u"gid").string();
@@ -50,7 +50,7 @@ std::optional<TaskPage> tasks(const QByteArray& body)
         TaskPage page;
         const JsonDecoder data = envelope.member(u"data");
         for (qsizetype index = 0; index < data.count(); ++index)
-            page.tasks.push_back(task(data.element(index)));
+            page.tasks.push_back(asanaTask(data.element(index)));
         if (const auto next = envelope.optionalMember(u"next_page"))
             page.nextPage = NextPage{optionalString(*next, u"offset")};
         return page;

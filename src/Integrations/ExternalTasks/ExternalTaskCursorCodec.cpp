@@ -8,7 +8,7 @@ using Platform::failure;
 
 namespace {
 
-Platform::Failure<ExternalTaskAdapterError> invalidCursor()
+Platform::Failure<ExternalTaskAdapterError> refusedCursor()
 {
     return failure(ExternalTaskAdapterError::of(ExternalTaskAdapterError::Kind::invalidNextCursor));
 }
@@ -21,7 +21,7 @@ Platform::Result<QString, ExternalTaskAdapterError> encode(const QJsonObject& re
 {
     const QByteArray json = QJsonDocument(record).toJson(QJsonDocument::Compact);
     if (json.size() > longestJson)
-        return invalidCursor();
+        return refusedCursor();
     return QString::fromLatin1(
         json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
@@ -30,7 +30,7 @@ Platform::Result<QJsonObject, ExternalTaskAdapterError> decode(const QString& cu
 {
     const QByteArray text = cursor.toUtf8();
     if (text.size() > ExternalTaskPageCursor::maximumBytes)
-        return invalidCursor();
+        return refusedCursor();
     QByteArray padded = text;
     padded.replace('-', '+').replace('_', '/');
     while (padded.size() % 4 != 0)
@@ -38,11 +38,11 @@ Platform::Result<QJsonObject, ExternalTaskAdapterError> decode(const QString& cu
     const auto decoded =
         QByteArray::fromBase64Encoding(padded, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() > longestJson)
-        return invalidCursor();
+        return refusedCursor();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(decoded.decoded, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return invalidCursor();
+        return refusedCursor();
     return document.object();
 }
 

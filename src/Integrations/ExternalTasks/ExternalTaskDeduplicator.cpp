@@ -13,7 +13,7 @@ namespace {
 // Seconds from the Unix epoch to 2001-01-01T00:00:00Z, where stored instants count from.
 constexpr double referenceDateOffset = 978307200.0;
 
-bool replaces(const ExternalTask& candidate, const ExternalTask& chosen)
+bool replacesChosen(const ExternalTask& candidate, const ExternalTask& chosen)
 {
     if (candidate.remoteUpdatedAt != chosen.remoteUpdatedAt) {
         if (!chosen.remoteUpdatedAt)
@@ -86,7 +86,7 @@ QList<ExternalTask> deduplicate(const QList<ExternalTask>& tasks)
         if (found == indexByIdentity.cend()) {
             indexByIdentity.insert(task.scopedIdentity, chosen.size());
             chosen.push_back(task);
-        } else if (replaces(task, chosen[*found])) {
+        } else if (replacesChosen(task, chosen[*found])) {
             chosen[*found] = task;
         }
     }

@@ -37,8 +37,8 @@ bool isAssignedToOwner(const ExternalTaskRemoteRecord::Assignee& assignee,
     return email && ExternalTaskText::canonicallyEqual(*email, connection.confirmedEmail);
 }
 
-std::optional<ExternalTask> imported(const ExternalTaskRemoteRecord& record,
-                                     const ExternalTaskConnectionIdentity& connection)
+std::optional<ExternalTask> importedTask(const ExternalTaskRemoteRecord& record,
+                                         const ExternalTaskConnectionIdentity& connection)
 {
     if (record.identity.provider() != connection.provider ||
         record.state != ExternalTaskRemoteRecord::State::open)
@@ -107,7 +107,7 @@ ExternalTaskImport normalizedTasks(const QList<ExternalTaskRemoteRecord>& record
 {
     QList<ExternalTask> built;
     for (const ExternalTaskRemoteRecord& record : records)
-        if (auto task = imported(record, connection))
+        if (auto task = importedTask(record, connection))
             built.push_back(std::move(*task));
     QList<ExternalTask> tasks = ExternalTaskDeduplicator::deduplicate(built);
     const qint64 rejected = records.size() - tasks.size();

@@ -8,9 +8,6 @@
 #include "Integrations/ExternalTasks/LocalAccountBoundHttpTransport.h"
 #include "Platform/Core/Clock.h"
 
-using ExternalTaskFutures::cancelled;
-using ExternalTaskFutures::failed;
-using ExternalTaskFutures::ready;
 using Platform::failure;
 
 namespace Outcomes = ExternalTaskProviderLoadOutcomes;
@@ -34,8 +31,9 @@ namespace {
 using ConfirmedReply = Platform::Result<ExternalTaskConfirmedProviderIdentity, ExternalTaskError>;
 
 // The provider still names the stored account, exactly.
-std::optional<ExternalTaskError> mismatch(const ExternalTaskConfirmedProviderIdentity& identity,
-                                          const ExternalTaskOAuthSession& session)
+std::optional<ExternalTaskError>
+identityMismatchError(const ExternalTaskConfirmedProviderIdentity& identity,
+                      const ExternalTaskOAuthSession& session)
 {
     if (identity.provider == session.provider() &&
         identity.remoteAccountID == session.remoteAccountID() &&
@@ -46,8 +44,8 @@ std::optional<ExternalTaskError> mismatch(const ExternalTaskConfirmedProviderIde
 }
 
 std::optional<ExternalTaskConnectionIdentity>
-connectionOf(const ExternalTaskConfirmedProviderIdentity& identity,
-             QSet<ExternalTaskTrustedWebOrigin> origins)
+loadConnection(const ExternalTaskConfirmedProviderIdentity& identity,
+               QSet<ExternalTaskTrustedWebOrigin> origins)
 {
     const QString account = ExternalTaskText::trimmed(identity.remoteAccountID);
     const auto email = ExternalTaskEmail::normalized(identity.confirmedEmail);
@@ -72,31 +70,32 @@ ExternalTaskLiveSurfaceLoader::load(ExternalTaskProvider provider)
 {
     const LocalAccountLifecycle::Snapshot localAccount = LocalAccountLifecycle::snapshot();
     if (!LocalAccountLifecycle::isCurrent(localAccount))
-        return cancelled<Reply>();
+        return ExternalTaskFutures::cancelled<Reply>();
     return m_sessions.sessions(provider)
-        .then(QtFuture::Launch::Sync,
-              [this, provider,
-               localAccount](const ExternalTaskSessionAccess::Sessions& stored) -> QFuture<Reply> {
-                  if (!LocalAccountLifecycle::isCurrent(localAccount))
-                      return cancelled<Reply>();
-                  if (!stored)
-                      return failed<Reply>(stored.error());
-                  const auto resolution = m_resolver(provider);
-                  const auto* configuration =
-                      ExternalTaskOAuthConfiguration::configured(resolution);
-                  if (!configuration) {
-                      if (stored->isEmpty())
-                          return ready(Reply(Outcomes::ConfigurationMissing{}));
-                      return failed<Reply>(ExternalTaskLiveSurfaceError{provider});
-                  }
-                  if (stored->isEmpty())
-                      return ready(Reply(Outcomes::Disconnected{}));
-                  auto load = std::make_shared<Load>(Load{
-                      provider, *configuration, localAccount,
-                      std::make_shared<LocalAccountBoundHttpTransport>(m_transport, localAccount),
-                      stored.value()});
-                  return readAccounts(load, 0);
-              })
+        .then(
+            QtFuture::Launch::Sync,
+            [this, provider,
+             localAccount](const ExternalTaskSessionAccess::Sessions& stored) -> QFuture<Reply> {
+                if (!LocalAccountLifecycle::isCurrent(localAccount))
+                    return ExternalTaskFutures::cancelled<Reply>();
+                if (!stored)
+                    return ExternalTaskFutures::failed<Reply>(stored.error());
+                const auto resolution = m_resolver(provider);
+                const auto* configuration = ExternalTaskOAuthConfiguration::configured(resolution);
+                if (!configuration) {
+                    if (stored->isEmpty())
+                        return ExternalTaskFutures::ready(Reply(Outcomes::ConfigurationMissing{}));
+                    return ExternalTaskFutures::failed<Reply>(
+                        ExternalTaskLiveSurfaceError{provider});
+                }
+                if (stored->isEmpty())
+                    return ExternalTaskFutures::ready(Reply(Outcomes::Disconnected{}));
+                auto load = std::make_shared<Load>(Load{
+                    provider, *configuration, localAccount,
+                    std::make_shared<LocalAccountBoundHttpTransport>(m_transport, localAccount),
+                    stored.value()});
+                return readAccounts(load, 0);
+            })
         .unwrap();
 }
 
@@ -104,11 +103,11 @@ QFuture<ExternalTaskSurfaceLoading::Reply>
 ExternalTaskLiveSurfaceLoader::readAccounts(std::shared_ptr<Load> load, qsizetype index) const
 {
     if (!LocalAccountLifecycle::isCurrent(load->localAccount))
-        return cancelled<Reply>();
+        return ExternalTaskFutures::cancelled<Reply>();
     if (index == load->accounts.size()) {
         if (load->accountsRead == 0)
-            return ready(Reply(Outcomes::Disconnected{}));
-        return ready(Reply(ExternalTaskSyncSnapshot{
+            return ExternalTaskFutures::ready(Reply(Outcomes::Disconnected{}));
+        return ExternalTaskFutures::ready(Reply(ExternalTaskSyncSnapshot{
             load->provider, ExternalTaskDeduplicator::deduplicate(load->tasks), load->pagesRead,
             load->rejected, load->rateLimit, m_clock.now()}));
     }
@@ -121,24 +120,24 @@ ExternalTaskLiveSurfaceLoader::readAccounts(std::shared_ptr<Load> load, qsizetyp
               [this, load, index, account,
                guard](const ExternalTaskSessionAccess::Sessions& stored) -> QFuture<Reply> {
                   if (!LocalAccountLifecycle::isCurrent(load->localAccount))
-                      return cancelled<Reply>();
+                      return ExternalTaskFutures::cancelled<Reply>();
                   if (!stored)
-                      return failed<Reply>(stored.error());
+                      return ExternalTaskFutures::failed<Reply>(stored.error());
                   const auto found =
                       std::find_if(stored->cbegin(), stored->cend(),
                                    [&](const auto& s) { return s.remoteAccountID() == account; });
                   if (found == stored->cend())
                       return readAccounts(load, index + 1);
                   if (!guard.holds())
-                      return cancelled<Reply>();
+                      return ExternalTaskFutures::cancelled<Reply>();
                   return refreshedIfNeeded(*found, load, guard)
                       .then(QtFuture::Launch::Sync,
                             [this, load, index,
                              guard](const SessionReply& session) -> QFuture<Reply> {
                                 if (!guard.holds())
-                                    return cancelled<Reply>();
+                                    return ExternalTaskFutures::cancelled<Reply>();
                                 if (!session)
-                                    return failed<Reply>(session.error());
+                                    return ExternalTaskFutures::failed<Reply>(session.error());
                                 auto read = load->provider == ExternalTaskProvider::jira
                                                 ? readJira(session.value(), load, guard)
                                                 : readAsana(session.value(), load, guard);
@@ -147,9 +146,10 @@ ExternalTaskLiveSurfaceLoader::readAccounts(std::shared_ptr<Load> load, qsizetyp
                                           [this, load, index,
                                            guard](const SnapshotReply& account) -> QFuture<Reply> {
                                               if (!guard.holds())
-                                                  return cancelled<Reply>();
+                                                  return ExternalTaskFutures::cancelled<Reply>();
                                               if (!account)
-                                                  return failed<Reply>(account.error());
+                                                  return ExternalTaskFutures::failed<Reply>(
+                                                      account.error());
                                               load->tasks += account->tasks;
                                               load->pagesRead += account->pagesRead;
                                               load->rejected += account->rejectedRecordCount;
@@ -171,11 +171,11 @@ ExternalTaskLiveSurfaceLoader::refreshedIfNeeded(const ExternalTaskOAuthSession&
                                                  const ExternalTaskAccountGuard& guard) const
 {
     if (!guard.holds())
-        return cancelled<SessionReply>();
+        return ExternalTaskFutures::cancelled<SessionReply>();
     if (m_clock.now() < session.expiresAt().addSecs(-refreshMarginSeconds))
-        return ready(SessionReply(session));
+        return ExternalTaskFutures::ready(SessionReply(session));
     if (!session.refreshToken() || session.refreshToken()->isEmpty())
-        return failed<SessionReply>(
+        return ExternalTaskFutures::failed<SessionReply>(
             ExternalTaskTransportError::of(ExternalTaskTransportError::Kind::unauthorized));
     const ExternalTaskOAuthBrokerClient broker(*load->transport, m_clock);
     return broker.refresh(load->configuration, *session.refreshToken())
@@ -183,17 +183,18 @@ ExternalTaskLiveSurfaceLoader::refreshedIfNeeded(const ExternalTaskOAuthSession&
               [this, load, session,
                guard](const ExternalTaskOAuthBrokerClient::Reply& grant) -> QFuture<SessionReply> {
                   if (!guard.holds())
-                      return cancelled<SessionReply>();
+                      return ExternalTaskFutures::cancelled<SessionReply>();
                   if (!grant)
-                      return failed<SessionReply>(grant.error());
+                      return ExternalTaskFutures::failed<SessionReply>(grant.error());
                   std::optional<QString> refreshToken = grant->refreshToken;
                   if (session.provider() == ExternalTaskProvider::jira) {
                       // Jira's refresh tokens rotate: the old one is never kept.
                       const QString rotated =
                           ExternalTaskText::trimmed(grant->refreshToken.value_or(QString()));
                       if (rotated.isEmpty())
-                          return failed<SessionReply>(ExternalTaskTransportError::of(
-                              ExternalTaskTransportError::Kind::invalidResponse));
+                          return ExternalTaskFutures::failed<SessionReply>(
+                              ExternalTaskTransportError::of(
+                                  ExternalTaskTransportError::Kind::invalidResponse));
                       refreshToken = rotated;
                   } else if (!refreshToken) {
                       refreshToken = session.refreshToken();
@@ -202,9 +203,10 @@ ExternalTaskLiveSurfaceLoader::refreshedIfNeeded(const ExternalTaskOAuthSession&
                       session.provider(), session.remoteAccountID(), session.confirmedEmail(),
                       grant->accessToken, refreshToken, grant->expiresAt, grant->scopes);
                   if (!renewed)
-                      return failed<SessionReply>(ExternalTaskOAuthError::unsafeScopes);
+                      return ExternalTaskFutures::failed<SessionReply>(
+                          ExternalTaskOAuthError::unsafeScopes);
                   if (!guard.holds())
-                      return cancelled<SessionReply>();
+                      return ExternalTaskFutures::cancelled<SessionReply>();
                   return m_sessions.save(*renewed).then(
                       QtFuture::Launch::Sync,
                       [renewed,
@@ -230,7 +232,7 @@ ExternalTaskLiveSurfaceLoader::walk(ExternalTaskReadOnlyAdapter::Loader pages,
                                           const std::optional<ExternalTaskPageCursor>& cursor) {
             using Page = ExternalTaskReadOnlyAdapter::RemotePageResult;
             if (!guard.holds())
-                return cancelled<Page>();
+                return ExternalTaskFutures::cancelled<Page>();
             return pages(account, cursor).then(QtFuture::Launch::Sync, [guard](const Page& page) {
                 return guard.holds() ? page : Page(failure(ExternalTaskError::cancelled()));
             });
@@ -254,39 +256,40 @@ ExternalTaskLiveSurfaceLoader::readJira(const ExternalTaskOAuthSession& session,
               [this, load, session, guard, api,
                token](const ConfirmedReply& identity) -> QFuture<SnapshotReply> {
                   if (!guard.holds())
-                      return cancelled<SnapshotReply>();
+                      return ExternalTaskFutures::cancelled<SnapshotReply>();
                   if (!identity)
-                      return failed<SnapshotReply>(identity.error());
-                  if (auto differs = mismatch(identity.value(), session))
-                      return failed<SnapshotReply>(*differs);
+                      return ExternalTaskFutures::failed<SnapshotReply>(identity.error());
+                  if (auto differs = identityMismatchError(identity.value(), session))
+                      return ExternalTaskFutures::failed<SnapshotReply>(*differs);
                   const ExternalTaskConfirmedProviderIdentity confirmed = identity.value();
                   return api.accessibleResources(token)
-                      .then(QtFuture::Launch::Sync,
-                            [this, load, guard, api, token, confirmed](
-                                const JiraReadOnlyApi::Reply<JiraAccessibleResourceSnapshot>& sites)
-                                -> QFuture<SnapshotReply> {
-                                if (!guard.holds())
-                                    return cancelled<SnapshotReply>();
-                                if (!sites)
-                                    return failed<SnapshotReply>(sites.error());
-                                QSet<ExternalTaskTrustedWebOrigin> origins;
-                                for (const auto& site : sites->resources)
-                                    if (auto origin =
-                                            ExternalTaskTrustedWebOrigin::fromUrl(site.siteURL))
-                                        origins.insert(*origin);
-                                const auto connection = connectionOf(confirmed, origins);
-                                if (!connection)
-                                    return failed<SnapshotReply>(
-                                        ExternalTaskOAuthError::identityUnavailable);
-                                const JiraAccessibleResourceSnapshot resources = sites.value();
-                                return walk(
-                                    [load, api, token, resources](
-                                        const ExternalTaskConnectionIdentity& account,
-                                        const std::optional<ExternalTaskPageCursor>& cursor) {
-                                        return api.page(token, resources, account, cursor);
-                                    },
-                                    *connection, guard);
-                            })
+                      .then(
+                          QtFuture::Launch::Sync,
+                          [this, load, guard, api, token, confirmed](
+                              const JiraReadOnlyApi::Reply<JiraAccessibleResourceSnapshot>& sites)
+                              -> QFuture<SnapshotReply> {
+                              if (!guard.holds())
+                                  return ExternalTaskFutures::cancelled<SnapshotReply>();
+                              if (!sites)
+                                  return ExternalTaskFutures::failed<SnapshotReply>(sites.error());
+                              QSet<ExternalTaskTrustedWebOrigin> origins;
+                              for (const auto& site : sites->resources)
+                                  if (auto origin =
+                                          ExternalTaskTrustedWebOrigin::fromUrl(site.siteURL))
+                                      origins.insert(*origin);
+                              const auto connection = loadConnection(confirmed, origins);
+                              if (!connection)
+                                  return ExternalTaskFutures::failed<SnapshotReply>(
+                                      ExternalTaskOAuthError::identityUnavailable);
+                              const JiraAccessibleResourceSnapshot resources = sites.value();
+                              return walk(
+                                  [load, api, token,
+                                   resources](const ExternalTaskConnectionIdentity& account,
+                                              const std::optional<ExternalTaskPageCursor>& cursor) {
+                                      return api.page(token, resources, account, cursor);
+                                  },
+                                  *connection, guard);
+                          })
                       .unwrap();
               })
         .unwrap();
@@ -305,17 +308,18 @@ ExternalTaskLiveSurfaceLoader::readAsana(const ExternalTaskOAuthSession& session
                token](const AsanaReadOnlyApi::Reply<AsanaIdentityProfile>& profile)
                   -> QFuture<SnapshotReply> {
                   if (!guard.holds())
-                      return cancelled<SnapshotReply>();
+                      return ExternalTaskFutures::cancelled<SnapshotReply>();
                   if (!profile)
-                      return failed<SnapshotReply>(profile.error());
-                  if (auto differs = mismatch(profile->identity, session))
-                      return failed<SnapshotReply>(*differs);
+                      return ExternalTaskFutures::failed<SnapshotReply>(profile.error());
+                  if (auto differs = identityMismatchError(profile->identity, session))
+                      return ExternalTaskFutures::failed<SnapshotReply>(*differs);
                   const auto origin =
                       ExternalTaskTrustedWebOrigin::fromUrl(m_endpoints.asanaWebApplication);
                   const auto connection =
-                      origin ? connectionOf(profile->identity, {*origin}) : std::nullopt;
+                      origin ? loadConnection(profile->identity, {*origin}) : std::nullopt;
                   if (!connection)
-                      return failed<SnapshotReply>(ExternalTaskOAuthError::identityUnavailable);
+                      return ExternalTaskFutures::failed<SnapshotReply>(
+                          ExternalTaskOAuthError::identityUnavailable);
                   const QList<AsanaWorkspace> workspaces = profile->workspaces;
                   return walk(
                       [load, api, token,

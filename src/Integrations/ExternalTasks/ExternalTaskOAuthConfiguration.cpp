@@ -7,7 +7,7 @@ namespace {
 
 constexpr qsizetype longestClientID = 512;
 
-std::optional<QString> normalized(const std::optional<QString>& value)
+std::optional<QString> presentValue(const std::optional<QString>& value)
 {
     return ExternalTaskText::normalized(value);
 }
@@ -57,9 +57,9 @@ namespace ExternalTaskOAuthConfiguration {
 
 Resolution resolve(ExternalTaskProvider provider, const ExternalTaskOAuthValues& values)
 {
-    const auto broker = normalized(values.brokerBaseURL);
-    const auto client = normalized(values.clientID);
-    const auto redirect = normalized(values.redirectURI);
+    const auto broker = presentValue(values.brokerBaseURL);
+    const auto client = presentValue(values.clientID);
+    const auto redirect = presentValue(values.redirectURI);
     if (!broker && !client && !redirect)
         return Missing{};
     const auto brokerURL = strictHttpsUrl(broker, true);

@@ -7,7 +7,7 @@ using Platform::failure;
 
 namespace {
 
-ExternalTaskError persistenceFailed()
+ExternalTaskError keychainRefused()
 {
     return ExternalTaskTransportError::of(ExternalTaskTransportError::Kind::persistenceFailed);
 }
@@ -44,7 +44,7 @@ Platform::Result<void, ExternalTaskError>
 ExternalTaskOAuthKeychainStore::save(const ExternalTaskOAuthSession& session)
 {
     if (!m_keychain.write(service(session.provider()), session.remoteAccountID(), session.toJson()))
-        return failure(persistenceFailed());
+        return failure(keychainRefused());
     return {};
 }
 
@@ -53,7 +53,7 @@ ExternalTaskOAuthKeychainStore::remove(ExternalTaskProvider provider,
                                        const QString& remoteAccountID)
 {
     if (!m_keychain.remove(service(provider), remoteAccountID))
-        return failure(persistenceFailed());
+        return failure(keychainRefused());
     return {};
 }
 
@@ -62,14 +62,14 @@ ExternalTaskOAuthKeychainStore::storedSessions(ExternalTaskProvider provider)
 {
     const auto items = m_keychain.readAll(service(provider));
     if (!items)
-        return failure(persistenceFailed());
+        return failure(keychainRefused());
     QList<ExternalTaskOAuthSession> found;
     for (const QByteArray& item : items.value()) {
         auto session = ExternalTaskOAuthSession::fromJson(item);
         // The whole list fails: a session that is kept but cannot be read would be lost
         // silently otherwise.
         if (!session)
-            return failure(persistenceFailed());
+            return failure(keychainRefused());
         if (session->provider() == provider)
             found.push_back(std::move(session.value()));
     }

@@ -6,21 +6,21 @@ namespace States = ExternalTaskProviderSurfaceStates;
 
 namespace {
 
-QString counted(qint64 count, const QString& one, const QString& many)
+QString countedText(qint64 count, const QString& one, const QString& many)
 {
     return count == 1 ? one : QString::number(count) + many;
 }
 
-QString readyLine(const States::Ready& ready, const QTimeZone& timeZone)
+QString readyStatusLine(const States::Ready& ready, const QTimeZone& timeZone)
 {
-    const QString tasks = counted(ready.taskCount, QStringLiteral("1 tarefa atribuída"),
-                                  QStringLiteral(" tarefas atribuídas"));
+    const QString tasks = countedText(ready.taskCount, QStringLiteral("1 tarefa atribuída"),
+                                      QStringLiteral(" tarefas atribuídas"));
     const QString date =
         formattedPTBR(ready.fetchedAt, DateStyle::abbreviated, TimeStyle::shortened, timeZone);
     if (ready.rejectedRecordCount >= 1)
         return tasks + QStringLiteral(" · dados parciais (") +
-               counted(ready.rejectedRecordCount, QStringLiteral("1 registro ignorado"),
-                       QStringLiteral(" registros ignorados")) +
+               countedText(ready.rejectedRecordCount, QStringLiteral("1 registro ignorado"),
+                           QStringLiteral(" registros ignorados")) +
                QStringLiteral(") · ") + date;
     if (!ready.isComplete)
         return tasks + QStringLiteral(" · dados parciais · ") + date;
@@ -37,7 +37,7 @@ QString ExternalTaskProviderStatusItem::message(const QTimeZone& timeZone) const
                    : QStringLiteral("Atualizando; %1 em cache nesta sessão.")
                          .arg(refreshing->cachedTaskCount);
     if (const auto* ready = std::get_if<States::Ready>(&state))
-        return readyLine(*ready, timeZone);
+        return readyStatusLine(*ready, timeZone);
     if (const auto* failed = std::get_if<States::Failed>(&state))
         return failed->cachedTaskCount < 1
                    ? QStringLiteral("Não foi possível carregar. ") + failed->message

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::optional<QDateTime> resetTime(const Platform::HttpResponse& response)
+std::optional<QDateTime> rateLimitReset(const Platform::HttpResponse& response)
 {
     const auto reset = response.header("x-ratelimit-reset");
     if (!reset)
@@ -16,7 +16,7 @@ std::optional<QDateTime> resetTime(const Platform::HttpResponse& response)
 }
 
 // The whole value as a number of seconds; white space or trailing text does not read.
-std::optional<double> seconds(const QByteArray& value)
+std::optional<double> retrySeconds(const QByteArray& value)
 {
     static const QRegularExpression number(
         QStringLiteral(R"(^[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?$)"));
@@ -30,7 +30,7 @@ std::optional<double> seconds(const QByteArray& value)
     return parsed;
 }
 
-std::optional<qint64> count(const QByteArray& value)
+std::optional<qint64> remainingCount(const QByteArray& value)
 {
     static const QRegularExpression integer(QStringLiteral(R"(^[+-]?\d+$)"));
     const QString text = QString::fromLatin1(value);
@@ -50,16 +50,16 @@ namespace ExternalTaskRateLimitHeaders {
 std::optional<QDateTime> retryAt(const Platform::HttpResponse& response, const QDateTime& now)
 {
     if (const auto retryAfter = response.header("retry-after"))
-        if (const auto delay = seconds(*retryAfter); delay && *delay >= 0)
+        if (const auto delay = retrySeconds(*retryAfter); delay && *delay >= 0)
             return now.addMSecs(qint64(std::llround(*delay * 1000.0)));
-    return resetTime(response);
+    return rateLimitReset(response);
 }
 
 std::optional<ExternalTaskRateLimit> snapshot(const Platform::HttpResponse& response)
 {
     const auto remainingHeader = response.header("x-ratelimit-remaining");
-    ExternalTaskRateLimit limit{remainingHeader ? count(*remainingHeader) : std::nullopt,
-                                resetTime(response)};
+    ExternalTaskRateLimit limit{remainingHeader ? remainingCount(*remainingHeader) : std::nullopt,
+                                rateLimitReset(response)};
     if (!limit.remaining && !limit.resetsAt)
         return std::nullopt;
     return limit;

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString normalized(const QString& text)
+QString searchForm(const QString& text)
 {
     return ExternalTaskText::folded(text, ExternalTaskText::Width::folded);
 }
@@ -20,14 +20,14 @@ QString searchText(const ExternalTask& task)
         if (*field)
             parts.push_back(**field);
     parts.push_back(ExternalTaskProviders::displayName(task.scopedIdentity.provider()));
-    return normalized(parts.join(QLatin1Char(' ')));
+    return searchForm(parts.join(QLatin1Char(' ')));
 }
 
 int titleScore(const ExternalTask& task, const QString& query)
 {
     if (query.isEmpty())
         return 0;
-    const QString title = normalized(task.title);
+    const QString title = searchForm(task.title);
     if (title == query)
         return 300;
     if (title.startsWith(query))
@@ -42,7 +42,7 @@ namespace ExternalTaskSearch {
 QList<ExternalTask> search(const QString& query, const QList<ExternalTask>& tasks,
                            const std::optional<QSet<ExternalTaskProvider>>& providers)
 {
-    const QString normalizedQuery = normalized(query);
+    const QString normalizedQuery = searchForm(query);
     const QStringList terms = normalizedQuery.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QList<std::pair<int, ExternalTask>> found;
     for (const ExternalTask& task : ExternalTaskDeduplicator::deduplicate(tasks)) {

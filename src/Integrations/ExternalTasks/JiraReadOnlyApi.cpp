@@ -18,12 +18,12 @@ namespace {
 
 const QString readScope = QStringLiteral("read:jira-work");
 
-ExternalTaskError transportError(ExternalTaskTransportError::Kind kind)
+ExternalTaskError jiraTransportError(ExternalTaskTransportError::Kind kind)
 {
     return ExternalTaskTransportError::of(kind);
 }
 
-ExternalTaskError invalidCursor()
+ExternalTaskError jiraCursorRefused()
 {
     return ExternalTaskAdapterError::of(ExternalTaskAdapterError::Kind::invalidNextCursor);
 }
@@ -134,7 +134,7 @@ JiraReadOnlyApi::accessibleResources(const QString& accessToken) const
                   const auto listed = JiraWireRecords::resources(sent->body);
                   if (!listed)
                       return failure(
-                          transportError(ExternalTaskTransportError::Kind::invalidResponse));
+                          jiraTransportError(ExternalTaskTransportError::Kind::invalidResponse));
                   JiraAccessibleResourceSnapshot snapshot;
                   for (const auto& entry : *listed) {
                       if (auto site = readableSite(entry))
@@ -192,14 +192,14 @@ JiraReadOnlyApi::page(const QString& accessToken, const JiraAccessibleResourceSn
         const auto decoded = ExternalTaskCursorCodec::decode(cursor->value());
         const auto read = decoded ? JiraWireRecords::cursor(decoded.value()) : std::nullopt;
         if (!read)
-            return QtFuture::makeReadyFuture(Ready(failure(invalidCursor())));
+            return QtFuture::makeReadyFuture(Ready(failure(jiraCursorRefused())));
         position = *read;
     }
     const auto site =
         std::find_if(resources.resources.cbegin(), resources.resources.cend(),
                      [&](const auto& listed) { return listed.cloudID == position.cloudID; });
     if (site == resources.resources.cend())
-        return QtFuture::makeReadyFuture(Ready(failure(invalidCursor())));
+        return QtFuture::makeReadyFuture(Ready(failure(jiraCursorRefused())));
     const JiraAccessibleResource current = *site;
     const auto following = std::next(site);
     const std::optional<QString> nextSite =
@@ -216,7 +216,7 @@ JiraReadOnlyApi::page(const QString& accessToken, const JiraAccessibleResourceSn
                   const auto search = JiraWireRecords::search(sent->body);
                   if (!search)
                       return failure(
-                          transportError(ExternalTaskTransportError::Kind::invalidResponse));
+                          jiraTransportError(ExternalTaskTransportError::Kind::invalidResponse));
                   std::optional<JiraWireRecords::Cursor> next;
                   const QString token =
                       ExternalTaskText::trimmed(search->nextPageToken.value_or(QString()));
@@ -224,7 +224,7 @@ JiraReadOnlyApi::page(const QString& accessToken, const JiraAccessibleResourceSn
                       next = JiraWireRecords::Cursor{current.cloudID, token};
                   else if (!search->isLast)
                       return failure(
-                          transportError(ExternalTaskTransportError::Kind::invalidResponse));
+                          jiraTransportError(ExternalTaskTransportError::Kind::invalidResponse));
                   else if (nextSite)
                       next = JiraWireRecords::Cursor{*nextSite, std::nullopt};
                   return ExternalTaskRemotePageAssembly::page(

@@ -11,7 +11,7 @@ namespace {
 
 // A document node's own text and its children's, trimmed, blank parts dropped, joined by one
 // space; none when nothing is left. The node's type is read but not used.
-std::optional<QString> plainText(const JsonDecoder& node)
+std::optional<QString> adfPlainText(const JsonDecoder& node)
 {
     QStringList parts;
     if (const auto text = optionalString(node, u"text"))
@@ -19,7 +19,7 @@ std::optional<QString> plainText(const JsonDecoder& node)
     optionalString(node, u"type");
     if (const auto content = node.optionalMember(u"content"))
         for (qsizetype index = 0; index < content->count(); ++index)
-            if (const auto child = plainText(content->element(index)))
+            if (const auto child = adfPlainText(content->element(index)))
                 parts.push_back(*child);
     QStringList kept;
     for (const QString& part : parts)
@@ -30,14 +30,14 @@ std::optional<QString> plainText(const JsonDecoder& node)
     return kept.join(QLatin1Char(' '));
 }
 
-std::optional<QString> nameOf(const JsonDecoder& fields, QStringView key)
+std::optional<QString> namedField(const JsonDecoder& fields, QStringView key)
 {
     if (const auto named = fields.optionalMember(key))
         return optionalString(*named, u"name");
     return std::nullopt;
 }
 
-JiraWireRecords::Issue issue(const JsonDecoder& in)
+JiraWireRecords::Issue jiraIssue(const JsonDecoder& in)
 {
     JiraWireRecords::Issue read;
     read.id = in.member(u"id").string();
@@ -45,8 +45,8 @@ JiraWireRecords::Issue issue(const JsonDecoder& in)
     const JsonDecoder fields = in.member(u"fields");
     read.summary = optionalString(fields, u"summary");
     if (const auto description = fields.optionalMember(u"description"))
-        read.description = plainText(*description);
-    read.projectName = nameOf(fields, u"project");
+        read.description = adfPlainText(*description);
+    read.projectName = namedField(fields, u"project");
     if (const auto status = fields.optionalMember(u"status")) {
         read.statusName = optionalString(*status, u"name");
         if (const auto category = status->optionalMember(u"statusCategory"))
@@ -94,7 +94,7 @@ std::optional<Search> search(const QByteArray& body)
         Search page;
         const JsonDecoder issues = in.member(u"issues");
         for (qsizetype index = 0; index < issues.count(); ++index)
-            page.issues.push_back(issue(issues.element(index)));
+            page.issues.push_back(jiraIssue(issues.element(index)));
         page.nextPageToken = optionalString(in, u"nextPageToken");
         page.isLast = in.member(u"isLast").boolean();
         return page;

@@ -2,7 +2,7 @@
 
 namespace {
 
-Platform::HttpResult cancelled()
+Platform::HttpResult cancelledExchange()
 {
     return Platform::failure(Platform::HttpError::of(Platform::HttpError::Kind::cancelled));
 }
@@ -18,14 +18,14 @@ LocalAccountBoundHttpTransport::LocalAccountBoundHttpTransport(
 QFuture<Platform::HttpResult> LocalAccountBoundHttpTransport::send(Platform::HttpRequest request)
 {
     if (!LocalAccountLifecycle::isCurrent(m_snapshot) || request.cancellation.isCancelled())
-        return QtFuture::makeReadyFuture(cancelled());
+        return QtFuture::makeReadyFuture(cancelledExchange());
     const auto snapshot = m_snapshot;
     const auto cancellation = request.cancellation;
     return m_base.send(std::move(request))
         .then(QtFuture::Launch::Sync,
               [snapshot, cancellation](const Platform::HttpResult& sent) -> Platform::HttpResult {
                   if (!LocalAccountLifecycle::isCurrent(snapshot) || cancellation.isCancelled())
-                      return cancelled();
+                      return cancelledExchange();
                   return sent;
               });
 }
