@@ -31,6 +31,7 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QPaintEvent>
@@ -297,6 +298,53 @@ void BM_SidebarDestinationChange(benchmark::State& state)
     state.counters["rows_painted"] = double(watch.rowsPainted) / double(changes);
 }
 BENCHMARK(BM_SidebarDestinationChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A sidebar click on a tag's page, from Today, until the page is painted: "cliente" tags 4,000
+// of the 10,000 tasks; the floor is the same click on a tag of one task ("unica", given to
+// one task first). Only the opening is timed; the way back to Today is not.
+void timeTagPageOpen(benchmark::State& state, const QString& tag)
+{
+    WindowBench bench("tag");
+    if (tag == QLatin1String("unica")) {
+        IssueTask* task = bench.list->listModel().taskAt(0);
+        task->setTagsText(QStringLiteral("unica"));
+        if (!bench.container->mainContext().save().ok())
+            qFatal("could not tag the task");
+    }
+    MainWindowState& window = bench.window->state();
+    const TaskFilter tagPage = TaskFilter::tag(tag);
+    const TaskFilter today(TaskFilter::Kind::today);
+    const auto painted = [&] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        bench.window->repaint();
+    };
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        window.navigateFromSidebar(tagPage);
+        painted();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (window.selectedFilter() != tagPage) {
+            state.SkipWithError("the tag page was not shown");
+            return;
+        }
+        window.navigateFromSidebar(today);
+        painted();
+    }
+}
+
+void BM_TagPageOpen(benchmark::State& state)
+{
+    timeTagPageOpen(state, QStringLiteral("cliente"));
+}
+BENCHMARK(BM_TagPageOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_TagPageOpenFloorOneTask(benchmark::State& state)
+{
+    timeTagPageOpen(state, QStringLiteral("unica"));
+}
+BENCHMARK(BM_TagPageOpenFloorOneTask)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A title edit of a task on screen, saved, in turn with its first title.
 void BM_TaskSaveRowsRebuilt(benchmark::State& state)
