@@ -12,15 +12,15 @@ std::optional<QString> AILocalAvailability::disabledReason() const
             "O sistema não confirmou suporte a Português do Brasil para este teste.");
     case Status::deviceNotEligible:
         return QStringLiteral(
-            "Este Mac não atende aos requisitos informados pelo sistema para este modelo local.");
+            "Este computador não atende aos requisitos informados pelo sistema para este modelo local.");
     case Status::intelligenceNotEnabled:
         return QStringLiteral(
-            "Confira Apple Intelligence e Siri nos Ajustes do Sistema e depois atualize este diagnóstico.");
+            "Habilite o modelo local do sistema e depois atualize este diagnóstico.");
     case Status::modelNotReady:
         return QStringLiteral(
             "O sistema ainda não liberou o modelo para uso. Isso, sozinho, não confirma que existe um download em andamento. Tente atualizar mais tarde.");
     case Status::unsupportedSystem:
-        return QStringLiteral("Este diagnóstico precisa de macOS 26 ou posterior.");
+        return QStringLiteral("Este diagnóstico precisa de uma versão mais recente do sistema.");
     case Status::frameworkUnavailable:
         return QStringLiteral("Este build não inclui suporte ao framework FoundationModels.");
     case Status::unknown:

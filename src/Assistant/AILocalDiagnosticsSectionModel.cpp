@@ -43,7 +43,7 @@ QString AILocalDiagnosticsSectionModel::explanation()
 QString AILocalDiagnosticsSectionModel::note()
 {
     return QStringLiteral(
-        "Limite de espera: 20 segundos. Este painel não altera permissões, preferências ou os outros recursos de IA. O modelo é gerenciado pelo macOS; este diagnóstico não identifica seus pesos nem verifica assinaturas de serviços externos.");
+        "Limite de espera: 20 segundos. Este painel não altera permissões, preferências ou os outros recursos de IA. O modelo é gerenciado pelo sistema; este diagnóstico não identifica seus pesos nem verifica assinaturas de serviços externos.");
 }
 
 QString AILocalDiagnosticsSectionModel::progressAccessibleName()
@@ -62,13 +62,13 @@ QString AILocalDiagnosticsSectionModel::statusText(Status status)
     case Status::available:
         return QStringLiteral("Disponível");
     case Status::deviceNotEligible:
-        return QStringLiteral("Mac não compatível");
+        return QStringLiteral("Computador não compatível");
     case Status::intelligenceNotEnabled:
-        return QStringLiteral("Apple Intelligence não habilitada");
+        return QStringLiteral("Modelo local não habilitado");
     case Status::modelNotReady:
         return QStringLiteral("Modelo ainda não pronto");
     case Status::unsupportedSystem:
-        return QStringLiteral("Versão do macOS não compatível");
+        return QStringLiteral("Versão do sistema não compatível");
     case Status::frameworkUnavailable:
         return QStringLiteral("Framework indisponível neste build");
     case Status::unknown:

@@ -30,7 +30,7 @@ QString VelmoSkillState::message() const
     case Kind::disabled:
         return QStringLiteral("Desligada");
     case Kind::unavailable:
-        return QStringLiteral("Indisponivel neste Mac agora");
+        return QStringLiteral("Indisponivel neste computador agora");
     case Kind::running:
         return QStringLiteral("Executando");
     case Kind::cancelled:

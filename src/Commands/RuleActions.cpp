@@ -157,8 +157,8 @@ StepOutcome notify(const AttributionRule& rule, const RuleAction& action,
     if (!notifications.fire(action.tagValue(), segment.appName(), segment.windowTitleSanitized(),
                             segment.domain(), identifier))
         return failed(
-            QStringLiteral("A notificação não foi entregue; verifique a permissão do macOS."));
-    return succeeded(QStringLiteral("Notificação entregue pelo macOS."));
+            QStringLiteral("A notificação não foi entregue; verifique a permissão do sistema."));
+    return succeeded(QStringLiteral("Notificação entregue pelo sistema."));
 }
 
 StepOutcome runAction(const AttributionRule& rule, const RuleAction& action,

@@ -1,5 +1,6 @@
 #include "Inbox/MailDates.h"
 
+#include "Integrations/Mail/MimeHeaders.h"
 #include "Integrations/Microsoft/BlankTrimmed.h"
 
 #include <QRegularExpression>
@@ -43,7 +44,7 @@ std::optional<QDateTime> fromHeader(const QString& text)
     const QRegularExpressionMatch match = pattern.match(trimmed);
     const int month = match.hasMatch() ? monthNumber(match.captured(2)) : 0;
     if (month == 0)
-        return std::nullopt;
+        return MimeHeaders::date(trimmed);
     const int sign = match.captured(7) == u"-" ? -1 : 1;
     const int offset = sign * (match.captured(8).toInt() * 3600 + match.captured(9).toInt() * 60);
     return dateTime(match.captured(3).toInt(), month, match.captured(1).toInt(),

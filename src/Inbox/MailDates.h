@@ -7,8 +7,9 @@
 
 namespace MailDates {
 
-// "Tue, 5 Mar 2024 09:30:00 -0300", with or without the weekday. A trailing comment such as
-// "(UTC)" is dropped first: many senders add one and the date is still plain.
+// "Tue, 5 Mar 2024 09:30:00 -0300", with or without the weekday, read here; every other form
+// the mail format allows (no seconds, "GMT", "EST", a two-digit year) is read by GMime. A
+// trailing comment such as "(UTC)" is dropped first: many senders add one.
 std::optional<QDateTime> fromHeader(const QString& text);
 // "2024-03-05T12:30:00Z" or with a "+hh:mm" offset; fractional seconds are not accepted.
 std::optional<QDateTime> fromInternetDateTime(const QString& text);

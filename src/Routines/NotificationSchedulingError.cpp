@@ -3,7 +3,7 @@
 namespace {
 
 const QString deniedMessage = QStringLiteral(
-    "Notificações bloqueadas para o Orv-Velmo. Ative em Ajustes do Sistema > Notificações.");
+    "Notificações bloqueadas para o Orv-Velmo. Ative em Configurações do sistema > Notificações.");
 
 } // namespace
 

@@ -21,7 +21,7 @@ const QList<Entry>& entries()
         {SettingsSection::appearance, "appearance", QStringLiteral("Aparência"), "paintbrush"},
         {SettingsSection::notifications, "notifications", QStringLiteral("Notificações & Rotinas"),
          "bell"},
-        {SettingsSection::localAI, "localAI", QStringLiteral("IA neste Mac"), "cpu"},
+        {SettingsSection::localAI, "localAI", QStringLiteral("IA neste computador"), "cpu"},
         {SettingsSection::data, "data", QStringLiteral("Dados"), "externaldrive"},
         {SettingsSection::legal, "legal", QStringLiteral("Legal"), "checkmark.shield"},
     };

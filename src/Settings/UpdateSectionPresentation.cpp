@@ -33,7 +33,7 @@ Line statusLine(const AppUpdateService& service)
     if (!service.isConfigured())
         return {AppUpdateError::of(AppUpdateError::Kind::notConfigured).description()};
     if (!service.lastCheckedAt())
-        return {QStringLiteral("Ainda não verificado neste Mac.")};
+        return {QStringLiteral("Ainda não verificado neste computador.")};
     return {lastCheckedText(*service.lastCheckedAt())};
 }
 

@@ -22,10 +22,10 @@ TEST(AccountMenuContent, WithoutAnAccountServiceSettingsOpenAndTheAccountItemsSa
     EXPECT_EQ(menu.items[1].title, "Iniciar sessão…");
     EXPECT_TRUE(menu.items[1].isEnabled);
     EXPECT_TRUE(menu.items[1].startsGroup);
-    EXPECT_EQ(menu.items[2].title, "Remover identidade deste Mac");
+    EXPECT_EQ(menu.items[2].title, "Remover identidade deste computador");
     EXPECT_FALSE(menu.items[2].isEnabled);
     EXPECT_TRUE(menu.items[2].isDestructive);
-    EXPECT_EQ(menu.items[2].disabledReason, "Não há identidade salva neste Mac para remover");
+    EXPECT_EQ(menu.items[2].disabledReason, "Não há identidade salva neste computador para remover");
 }
 
 TEST(AccountMenuContent, AMeetingAttemptLocksTheAccountItemsWithItsReason)

@@ -6,10 +6,10 @@
 namespace {
 
 const QString outcomeAllCleared = QStringLiteral(
-    "Conta local excluída deste Mac, incluindo integrações, notificações e backups automáticos.");
+    "Conta local excluída deste computador, incluindo integrações, notificações e backups automáticos.");
 const QString outcomeIntegrationsUnconfirmed =
     QStringLiteral("Dados locais e backups excluídos, mas não foi possível confirmar a remoção "
-                   "completa das integrações deste Mac. Revise Apps conectados.");
+                   "completa das integrações deste computador. Revise Apps conectados.");
 const QString outcomeUsagePending = QStringLiteral(
     " A exclusao dos totais de uso remotos sera repetida no proximo login da mesma conta.");
 const QString outcomeInsightPending =

@@ -26,7 +26,7 @@
 namespace {
 
 const QString allClearedMessage = QStringLiteral(
-    "Conta local excluída deste Mac, incluindo integrações, notificações e backups automáticos.");
+    "Conta local excluída deste computador, incluindo integrações, notificações e backups automáticos.");
 const QString messagingService =
     QStringLiteral("com.ovvelmo.messaging.connections.v1.tessera-beta");
 const QString forumProvisionalService =

@@ -589,7 +589,7 @@ TEST_F(MainWindowTest, ASelectedTaskOpensItsOwnInspectorWhichSavesAsItGoes)
     window->state().clearDetailSelection();
     EXPECT_EQ(window->taskScreens()->inspector(), nullptr);
     EXPECT_EQ(window->state().saveErrorMessage(),
-              QStringLiteral("Não foi possível salvar as alterações da tarefa neste Mac. Abra a "
+              QStringLiteral("Não foi possível salvar as alterações da tarefa neste computador. Abra a "
                              "tarefa e tente salvar novamente."));
 }
 

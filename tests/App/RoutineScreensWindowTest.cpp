@@ -26,9 +26,11 @@
 #include "Routines/Widgets/RoutinesView.h"
 #include "TestStore.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -198,8 +200,25 @@ TEST_F(RoutineScreensWindowTest, TheKeyboardOpensARoutineAndTheSheetsTakeAndGive
     QTest::keyClick(row, Qt::Key_Space);
     QCoreApplication::processEvents();
     ASSERT_NE(view->sidebar(), nullptr) << "the focused row opens with the keyboard";
-    view->page().requestEdit(std::nullopt);
+    // Escape closes the editor from its field, first asking when the draft has changed.
+    view->sidebar()->nameField()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCoreApplication::processEvents();
+    EXPECT_EQ(view->sidebar(), nullptr) << "Escape leaves the editor open";
+    QTest::keyClick(row, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->sidebar(), nullptr);
+    view->sidebar()->nameField()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->confirmation(), nullptr) << "a changed draft goes without asking";
+    EXPECT_NE(view->sidebar(), nullptr);
+    for (QAbstractButton* button : view->confirmation()->buttons())
+        if (button->text() == RoutinesPageModel::discardConfirmTitle)
+            button->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->sidebar(), nullptr);
 
     view->page().setShowingHistory(true);
     RoutineHistorySheet* history = view->historySheet();

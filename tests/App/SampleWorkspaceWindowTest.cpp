@@ -23,6 +23,7 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Tasks/List/TaskListScreenModel.h"
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/List/TodayViewModeButton.h"
 #include "TestStore.h"
 
 #include <QAbstractButton>
@@ -91,6 +92,19 @@ QStringList clippedRows(QWidget* window)
         }
     }
     return found;
+}
+
+// The part of `widget` that its ancestors up to `window` leave in sight, in `window`'s
+// coordinates.
+QRect shownPart(const QWidget* widget, const QWidget* window)
+{
+    QRect shown(widget->mapTo(window, QPoint()), widget->size());
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        shown &= QRect(up->mapTo(window, QPoint()), up->size());
+        if (up == window)
+            break;
+    }
+    return shown;
 }
 
 // Every name and role under `node`, depth first, as a screen reader walking the tree meets them.
@@ -230,6 +244,38 @@ TEST_F(SampleWorkspaceWindowTest, AShortWindowScrollsTheSidebarToTheRowTabReache
     EXPECT_TRUE(sidebar->viewport()->rect().contains(shown)) << "the focused row is out of sight";
 }
 
+// The keyboard's place shows on the sidebar's rows and the view-mode buttons, selected or not,
+// in both appearances; Return opens the focused row's page.
+TEST_F(SampleWorkspaceWindowTest, TheKeyboardFocusShowsOnSidebarRowsAndViewModes)
+{
+    auto window = showWindow();
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+    QCoreApplication::processEvents();
+    QList<QAbstractButton*> buttons{window->sidebar()->row(QStringLiteral("today")),
+                                    window->sidebar()->row(QStringLiteral("completed"))};
+    for (TodayViewModeButton* mode : window->findChildren<TodayViewModeButton*>())
+        if (mode->isVisibleTo(window.get()))
+            buttons << mode;
+    ASSERT_GE(buttons.size(), 4) << "the view-mode buttons are not shown";
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+        window->setPalette(DesignSystem::appPalette(scheme));
+        for (QAbstractButton* button : buttons) {
+            SCOPED_TRACE(button->accessibleName().toStdString());
+            window->toolbar()->findChild<DesignSystem::AppIconButton*>()->setFocus();
+            const QImage unfocused = button->grab().toImage();
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(button->hasFocus());
+            EXPECT_NE(button->grab().toImage(), unfocused) << "the focus does not show";
+        }
+    }
+
+    SidebarDestinationRow* completed = window->sidebar()->row(QStringLiteral("completed"));
+    completed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(completed, Qt::Key_Return);
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::completed));
+    EXPECT_TRUE(completed->isSelected());
+}
+
 TEST_F(SampleWorkspaceWindowTest, ScreenReadersFindTheOpenPopoversWithTheirFields)
 {
     DesignSystem::AccessiblePopovers::install();
@@ -360,6 +406,40 @@ TEST_F(SampleWorkspaceWindowTest, TabFollowsTheScreenFromTheToolbarToTheDetail)
     EXPECT_EQ(QApplication::focusWidget(), here) << "Shift+Tab does not step back";
 }
 
+// Whatever Tab reaches is in sight, scrolled to where a scroll area holds it, on each of
+// Today's views with the detail open, in the narrowest window and a wide one.
+TEST_F(SampleWorkspaceWindowTest, TabReachesNoControlOutOfSight)
+{
+    const DemoSeedingOutcome seeded = DemoDataSeeding(store.context()).seedDemoData();
+    ASSERT_EQ(seeded.saveErrorMessage, std::nullopt);
+    auto window = showWindow();
+    for (const QSize size : {QSize(1024, 700), QSize(1440, 900)}) {
+        window->resize(size);
+        for (const char* mode : {"list", "timeline", "board"}) {
+            SCOPED_TRACE(std::string(mode) + " at " + std::to_string(size.width()));
+            Platform::UserDefaults::standard().setString(TaskListScreenModel::viewModeKey,
+                                                         QString::fromLatin1(mode));
+            window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::today));
+            window->state().setSelectedTask(seeded.selectedTask.value_or(nullptr));
+            QCoreApplication::processEvents();
+            QWidget* first = window->toolbar()->findChild<DesignSystem::AppIconButton*>();
+            first->setFocus(Qt::TabFocusReason);
+            QStringList outOfSight;
+            for (int step = 0; step < 300; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* focused = QApplication::focusWidget();
+                if (!focused || focused == first)
+                    break;
+                if (shownPart(focused, window.get()).isEmpty())
+                    outOfSight << QStringLiteral("%1 \"%2\"")
+                                      .arg(QLatin1String(focused->metaObject()->className()),
+                                           focused->accessibleName());
+            }
+            EXPECT_TRUE(outOfSight.isEmpty()) << outOfSight.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 TEST_F(SampleWorkspaceWindowTest, TheAccountMenuOpensTheSettingsAndTheSignInSheet)
 {
     ASSERT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
@@ -394,8 +474,8 @@ TEST_F(SampleWorkspaceWindowTest, TheAccountMenuOpensTheSettingsAndTheSignInShee
                 return button;
         return static_cast<QAbstractButton*>(nullptr);
     };
-    ASSERT_NE(pressed(QStringLiteral("Remover identidade deste Mac")), nullptr);
-    EXPECT_FALSE(pressed(QStringLiteral("Remover identidade deste Mac"))->isEnabled());
+    ASSERT_NE(pressed(QStringLiteral("Remover identidade deste computador")), nullptr);
+    EXPECT_FALSE(pressed(QStringLiteral("Remover identidade deste computador"))->isEnabled());
     pressed(QStringLiteral("Configurações"))->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::settings));

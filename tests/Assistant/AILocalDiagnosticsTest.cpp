@@ -72,10 +72,9 @@ TEST(AILocalAvailability, TheDisabledReasonIsAbsentOnlyForAUsableModel)
         {{Status::available, false}, notConfirmed},
         {{Status::available, std::nullopt}, notConfirmed},
         {{Status::intelligenceNotEnabled, std::nullopt},
-         QStringLiteral("Confira Apple Intelligence e Siri nos Ajustes do Sistema e depois "
-                        "atualize este diagnóstico.")},
+         QStringLiteral("Habilite o modelo local do sistema e depois atualize este diagnóstico.")},
         {{Status::unsupportedSystem, std::nullopt},
-         QStringLiteral("Este diagnóstico precisa de macOS 26 ou posterior.")},
+         QStringLiteral("Este diagnóstico precisa de uma versão mais recente do sistema.")},
         {{Status::frameworkUnavailable, std::nullopt},
          QStringLiteral("Este build não inclui suporte ao framework FoundationModels.")},
     };

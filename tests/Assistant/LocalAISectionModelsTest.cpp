@@ -48,7 +48,7 @@ TEST(VelmoSkillSettingsSectionModel, AFreshInstallationListsEverySkillOn)
             EXPECT_FALSE(rows.at(i).showsCancel);
             EXPECT_EQ(rows.at(i).statusLine, available
                                                  ? QStringLiteral("Pronta para uso")
-                                                 : QStringLiteral("Indisponivel neste Mac agora"));
+                                                 : QStringLiteral("Indisponivel neste computador agora"));
         }
         EXPECT_EQ(rows.front().title, QStringLiteral("Captura de tarefa"));
         EXPECT_EQ(rows.back().title, QStringLiteral("Overview de Proximas"));
@@ -62,7 +62,7 @@ TEST(VelmoSkillSettingsSectionModel, OpeningChecksTheAvailabilityAgain)
         LanguageModelAvailability::unavailable(LanguageModelUnavailableReason::modelNotReady));
     const VelmoSkillSettingsSectionModel section(harness.control);
     EXPECT_EQ(section.row(VelmoSkill::capture).statusLine,
-              QStringLiteral("Indisponivel neste Mac agora"));
+              QStringLiteral("Indisponivel neste computador agora"));
 }
 
 TEST(VelmoSkillSettingsSectionModel, SwitchesRunsAndCancelShowAtOnce)
@@ -110,7 +110,7 @@ TEST(AILocalDiagnosticsSectionModel, WhatTheSectionShowsForEachAvailability)
     const QString notConfirmed =
         QStringLiteral("O sistema não confirmou suporte a Português do Brasil para este teste.");
     const QString enableIntelligence = QStringLiteral(
-        "Confira Apple Intelligence e Siri nos Ajustes do Sistema e depois atualize este diagnóstico.");
+        "Habilite o modelo local do sistema e depois atualize este diagnóstico.");
     const std::vector<Case> cases = {
         {"usable",
          {Status::available, true},
@@ -129,7 +129,7 @@ TEST(AILocalDiagnosticsSectionModel, WhatTheSectionShowsForEachAvailability)
          notConfirmed},
         {"intelligence off",
          {Status::intelligenceNotEnabled, std::nullopt},
-         QStringLiteral("Apple Intelligence não habilitada"),
+         QStringLiteral("Modelo local não habilitado"),
          QStringLiteral("Português do Brasil · não verificado"),
          enableIntelligence},
         {"this build",

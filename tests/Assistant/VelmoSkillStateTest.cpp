@@ -12,7 +12,7 @@ TEST(VelmoSkillState, EveryStateHasItsStatusLine)
     } cases[] = {
         {VelmoSkillState::idle(), "Pronta para uso"},
         {VelmoSkillState::disabled(), "Desligada"},
-        {VelmoSkillState::unavailable(), "Indisponivel neste Mac agora"},
+        {VelmoSkillState::unavailable(), "Indisponivel neste computador agora"},
         {VelmoSkillState::running(), "Executando"},
         {VelmoSkillState::cancelled(), "Cancelada; resultado descartado"},
         {VelmoSkillState::succeeded(), "Concluida"},

@@ -281,7 +281,7 @@ TEST_F(RuleEvaluationTest, ANotificationThatMayNotBePostedIsAuditedAsFailed)
         rows.append(row->outcomeRawValue() + " | " + row->detail());
     EXPECT_EQ(rows, (QStringList{"success | 0 gatilhos corresponderam.",
                                  "failure | A notificação não foi entregue; verifique a "
-                                 "permissão do macOS.",
+                                 "permissão do sistema.",
                                  "failure | Nenhuma ação pôde ser executada."}));
     EXPECT_TRUE(deniedCenter.addedRequests().isEmpty());
     EXPECT_EQ(rule->matchCount(), 0);

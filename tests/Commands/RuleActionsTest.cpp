@@ -63,7 +63,7 @@ TEST_F(RuleActionsTest, ActionsRunInPositionOrderAndAFailureDoesNotStopTheNext)
     EXPECT_EQ(segment->task()->tagsText(), "foco");
     EXPECT_EQ(steps[2].kind, RuleActionKind::notify);
     EXPECT_FALSE(steps[2].succeeded);
-    EXPECT_EQ(steps[2].detail, "A notificação não foi entregue; verifique a permissão do macOS.");
+    EXPECT_EQ(steps[2].detail, "A notificação não foi entregue; verifique a permissão do sistema.");
 }
 
 TEST_F(RuleActionsTest, AssignSetsTheDestinationAndReviewsByConfidence)
@@ -260,7 +260,7 @@ TEST_F(RuleActionsTest, NotifyPostsUnderTheRuleActionAndSegmentIdentifier)
     AttributionRule* rule = ruleWith(
         {AttributionWorkbench::actionOf(RuleActionKind::notify, QStringLiteral(" Foco! "), 3)});
     EXPECT_TRUE(run(rule, bench.segment()));
-    EXPECT_EQ(steps.first().detail, "Notificação entregue pelo macOS.");
+    EXPECT_EQ(steps.first().detail, "Notificação entregue pelo sistema.");
     ASSERT_EQ(bench.center.pendingRequests().size(), 1);
     const Platform::NotificationRequest request = bench.center.pendingRequests().first();
     EXPECT_EQ(request.identifier,
@@ -282,7 +282,7 @@ TEST_F(RuleActionsTest, NotifyWithoutPermissionIsAuditedAsAFailure)
     ASSERT_EQ(reported.size(), 1);
     EXPECT_FALSE(reported.first().succeeded);
     EXPECT_EQ(reported.first().detail,
-              "A notificação não foi entregue; verifique a permissão do macOS.");
+              "A notificação não foi entregue; verifique a permissão do sistema.");
     EXPECT_TRUE(deniedCenter.addedRequests().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 // An in-memory keychain whose writes wait at a gate while it is closed, so a test can look at
-// what happened before the write ends, and fail once let through when told to.
+// what happened before the write ends, and fail once let through when told to; its reads fail
+// when told to.
 #pragma once
 
 #include "Platform/Keychain/InMemoryKeychain.h"
@@ -12,6 +13,8 @@ public:
     Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
     read(const QString& service, const QString& account) override
     {
+        if (unreadable)
+            return Platform::failure(Platform::KeychainError{QStringLiteral("sem resposta")});
         return inner.read(service, account);
     }
     Platform::Result<void, Platform::KeychainError>
@@ -44,5 +47,7 @@ public:
     std::atomic<bool> closed = true;
     std::atomic<bool> waiting = false;
     std::atomic<bool> failing = false;
+    // Every read fails, as a Secret Service that cannot answer.
+    std::atomic<bool> unreadable = false;
     QSemaphore gate;
 };

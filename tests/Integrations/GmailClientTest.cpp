@@ -171,6 +171,10 @@ TEST_F(GmailClientTest, ReadsTheReadableTextOfEveryPart)
          "{\"mimeType\":\"multipart/alternative\",\"parts\":[{\"mimeType\":\"text/plain\",\"body\":{\"data\":\"" +
              plain + "\"}},{\"mimeType\":\"text/html\",\"body\":{\"data\":\"" + html + "\"}}]}",
          QStringLiteral("Olá, tudo bem?\n\n Um dois &eacute;")},
+        {"the URL-safe letters, padded",
+         R"({"mimeType":"text/plain","body":{"data":"Pz8_fn5-T2zDoQ=="}})",
+         QStringLiteral("???~~~Olá")},
+        {"standard base64 letters", R"({"mimeType":"text/plain","body":{"data":"Pz8/fn5+"}})", {}},
         {"html", "{\"mimeType\":\"text/html\",\"body\":{\"data\":\"" + html + "\"}}",
          QStringLiteral("Um dois &eacute;")},
         {"not UTF-8", "{\"mimeType\":\"text/plain\",\"body\":{\"data\":\"" + latin1 + "\"}}", {}},
@@ -355,12 +359,20 @@ TEST_F(GmailClientTest, RepliesGoToTheReplyAddressUnderTheReplySubject)
         const char* address;
         const char* replySubject;
     } cases[] = {
-        {"Ana <ana@example.com>", "Time < time@example.com >", "Oi", " time@example.com ",
-         "Re: Oi"},
+        {"Ana <ana@example.com>", "Time < time@example.com >", "Oi", "time@example.com", "Re: Oi"},
         {" \"ana@example.com\" ", "", "RE: Oi", "ana@example.com", "RE: Oi"},
         {"ana@example.com", "", "Fwd: Oi", "ana@example.com", "Re: Fwd: Oi"},
-        {"a > b <c@example.com>", "", "  \n ", "a > b <c@example.com>", "Re: (sem assunto)"},
+        {"a > b <c@example.com>", "", "  \n ", "c@example.com", "Re: (sem assunto)"},
         {"'x@example.com'", "", "re:ok", "x@example.com", "re:ok"},
+        // A display name may hold brackets and commas, and a comment may follow the address.
+        {"\"Suporte <help>\" <real@example.com>", "", "Oi", "real@example.com", "Re: Oi"},
+        {"ana@example.com (Ana)", "", "Oi", "ana@example.com", "Re: Oi"},
+        {"\"Silva, Ana\" <ana@example.com>", "", "Oi", "ana@example.com", "Re: Oi"},
+        {"=?UTF-8?Q?Jo=C3=A3o?= <joao@example.com>", "", "Oi", "joao@example.com", "Re: Oi"},
+        {"Ana <ana@example.com>", "Equipe: time@example.com, bia@example.com;", "Oi",
+         "time@example.com", "Re: Oi"},
+        {"Ana <ana@example.com>", "(Bia) bia@example.com, ana@example.com", "Oi", "bia@example.com",
+         "Re: Oi"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);

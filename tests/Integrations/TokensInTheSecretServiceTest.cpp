@@ -2,6 +2,9 @@
 // test script starts), where any client of it finds them, and nowhere in the files the run
 // writes.
 #include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Messaging/MessagingConnectionSetup.h"
+#include "Integrations/Messaging/MessagingConnectionStore.h"
+#include "Integrations/Messaging/MessagingProfileScope.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Platform/Keychain/SecretServiceKeychain.h"
 #include "SignInFixture.h"
@@ -49,7 +52,8 @@ QStringList filesHolding(const QString& folder, const QList<QByteArray>& secrets
 }
 
 const QStringList services{GoogleToken::keychainService(), MicrosoftToken::keychainService(),
-                           GitHubTokenStore::service(), BitbucketTokenStore::service()};
+                           GitHubTokenStore::service(), BitbucketTokenStore::service(),
+                           MessagingConnectionStore::service()};
 
 class TokensInTheSecretServiceTest : public ::testing::Test {
 protected:
@@ -135,6 +139,45 @@ TEST_F(TokensInTheSecretServiceTest, SecretToolFindsEveryTokenAndNoFileHoldsOne)
         SCOPED_TRACE(where.toStdString());
         EXPECT_EQ(filesHolding(where, secrets), QStringList());
     }
+}
+
+// A Discord bot validated against the local server lands in the owner's one item, where
+// secret-tool finds it with its token, and nowhere else; its removal takes the item away.
+TEST_F(TokensInTheSecretServiceTest, AMessagingConnectionIsTheOwnersItemAndGoesWithItsRemoval)
+{
+    const QString botToken = unique("MTA.");
+    server.replyTo("/api/v10/users/@me", 200,
+                   R"({"id":"1100223344556677","username":"orv-bot","bot":true})");
+    server.replyTo("/api/v10/oauth2/applications/@me", 200, R"({"id":"998877665544332211"})");
+    MessagingConnectionSetup setup(
+        {{}, credentials, transport, *defaults, clock, server.baseUrl(), server.baseUrl()},
+        MessagingProvider::discord);
+    std::optional<MessagingConnection> stored;
+    QObject::connect(&setup, &MessagingConnectionSetup::connected,
+                     [&stored](const MessagingConnection& connection) { stored = connection; });
+    MessagingSetupForm form;
+    form.applicationID = QStringLiteral("998877665544332211");
+    form.secret = botToken;
+    form.didAuthorizeConnection = true;
+    ASSERT_TRUE(TestSupport::waitUntilFinished(setup.connect(form)));
+    ASSERT_TRUE(stored) << setup.errorMessage().value_or(QString()).toStdString();
+
+    const QUuid owner = MessagingProfileScope::currentOwnerID(*defaults);
+    const QString items = secretToolSearch(MessagingConnectionStore::service());
+    EXPECT_TRUE(items.contains(QStringLiteral("attribute.account = ") +
+                               owner.toString(QUuid::WithoutBraces).toLower()));
+    EXPECT_TRUE(items.contains(botToken));
+    EXPECT_EQ(items.count(QStringLiteral("attribute.account = ")), 1);
+    ASSERT_TRUE(QFile::exists(defaults->filePath()));
+    for (const QString& where :
+         {QDir::homePath(), QDir::current().absoluteFilePath("../../Testing")}) {
+        SCOPED_TRACE(where.toStdString());
+        EXPECT_EQ(filesHolding(where, {botToken.toUtf8()}), QStringList());
+    }
+
+    EXPECT_TRUE(MessagingConnectionStore::remove(keyring, stored->id, owner));
+    EXPECT_FALSE(secretToolSearch(MessagingConnectionStore::service()).contains(botToken));
+    EXPECT_TRUE(MessagingConnectionStore::connections(keyring, owner).isEmpty());
 }
 
 } // namespace

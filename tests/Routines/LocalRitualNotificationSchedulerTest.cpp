@@ -75,7 +75,7 @@ TEST_F(RitualSchedulerTest, TheTestAsksOnlyWhenNeverAskedAndFailsWhenRefused)
     const auto refused = await(RitualScheduler::sendTestRitual(context()));
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().description(), QStringLiteral("Notificações bloqueadas para o "
-                                                            "Orv-Velmo. Ative em Ajustes do "
-                                                            "Sistema > Notificações."));
+                                                            "Orv-Velmo. Ative em Configurações "
+                                                            "do sistema > Notificações."));
     EXPECT_EQ(center.authorizationRequestCount(), 1);
 }

@@ -88,7 +88,7 @@ TEST_F(LocalAISettingsSectionsTest, WithoutAModelEverySkillAndTheTestReadUnavail
     show();
     for (const VelmoSkill skill : allVelmoSkills) {
         EXPECT_TRUE(skills->switchFor(skill)->isChecked());
-        EXPECT_EQ(skills->statusFor(skill)->text(), QStringLiteral("Indisponivel neste Mac agora"));
+        EXPECT_EQ(skills->statusFor(skill)->text(), QStringLiteral("Indisponivel neste computador agora"));
         EXPECT_FALSE(skills->cancelFor(skill)->isVisibleTo(frame.get()));
     }
     EXPECT_FALSE(diagnostics->testButton()->isEnabled());

@@ -21,7 +21,7 @@ using Moment = RitualNotificationMoment;
 namespace {
 
 const QString deniedText = QStringLiteral(
-    "Notificações bloqueadas para o Orv-Velmo. Ative em Ajustes do Sistema > Notificações.");
+    "Notificações bloqueadas para o Orv-Velmo. Ative em Configurações do sistema > Notificações.");
 
 // The page's notification controls over a recording centre, a real store and its tasks.
 class NotificationSettingsModelTest : public ::testing::Test, protected SettingsPageParts {
@@ -228,7 +228,7 @@ TEST(NotificationSettingsTextsTest, TheSynchronisationLineSaysWhatHappened)
          "Notificações de tarefas: Desconhecida."},
         {Platform::failure(Error::cancelled()), "Sincronização de lembretes cancelada."},
         {Platform::failure(Error::denied()),
-         "Notificações bloqueadas para o Orv-Velmo. Ative em Ajustes do Sistema > Notificações."},
+         "Notificações bloqueadas para o Orv-Velmo. Ative em Configurações do sistema > Notificações."},
         {Platform::failure(Error::centre(QStringLiteral("  O serviço recusou.\n"))),
          "O serviço recusou."},
         {Platform::failure(Error::centre(QStringLiteral(" \n"))),

@@ -135,7 +135,7 @@ TEST(SettingsPresentationTest, TheStatusLineFollowsTheCheck)
                                           [] { return QString(); }, [](const QString&) {}});
     };
     EXPECT_EQ(UpdateSectionPresentation::statusLine(*service()).text,
-              QStringLiteral("Ainda não verificado neste Mac."));
+              QStringLiteral("Ainda não verificado neste computador."));
     defaults->setDate("updates.lastCheckedAt", QDateTime::currentDateTimeUtc());
     EXPECT_TRUE(UpdateSectionPresentation::statusLine(*service())
                     .text.startsWith(QStringLiteral("Última verificação: ")));

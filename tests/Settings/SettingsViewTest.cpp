@@ -255,7 +255,7 @@ TEST_F(SettingsViewTest, TheNotificationsEntryShowsRitualsAndRemindersAsThePermi
 
     // Sending a test asks; refused, each section says so and its test waits for the permission.
     const QString denied = QStringLiteral(
-        "Notificações bloqueadas para o Orv-Velmo. Ative em Ajustes do Sistema > Notificações.");
+        "Notificações bloqueadas para o Orv-Velmo. Ative em Configurações do sistema > Notificações.");
     ritualTest->click();
     reminderTest->click();
     ASSERT_TRUE(QTest::qWaitFor(
@@ -267,7 +267,7 @@ TEST_F(SettingsViewTest, TheNotificationsEntryShowsRitualsAndRemindersAsThePermi
     for (auto* test : {ritualTest, reminderTest})
         EXPECT_EQ(
             test->disabledText(),
-            QStringLiteral("Permita notificações nos Ajustes do Sistema para enviar um teste"));
+            QStringLiteral("Permita notificações nas Configurações do sistema para enviar um teste"));
     EXPECT_TRUE(shownTexts(rituals).contains(QStringLiteral("Bloqueada no sistema")));
     titled<QCheckBox>(reminders, QStringLiteral("Receber lembretes de tarefas"))->click();
     EXPECT_TRUE(synchronize->isEnabled());

@@ -104,7 +104,7 @@ const QStringList& methodologyParagraphs()
         QStringLiteral(
             "Vincular a uma tarefa ou projeto não comprova foco. Intervalos sobrepostos são excluídos por ambiguidade."),
         QStringLiteral(
-            "O histórico fica neste Mac, sem exclusão automática por idade. Registros removidos anteriormente podem não estar disponíveis. Sem projeções ou comparação histórica."),
+            "O histórico fica neste computador, sem exclusão automática por idade. Registros removidos anteriormente podem não estar disponíveis. Sem projeções ou comparação histórica."),
         QStringLiteral(
             "Concluídas no período considera tarefas ainda concluídas e presentes no app. Agora mostra o estoque atual, independente do período selecionado."),
         QStringLiteral(

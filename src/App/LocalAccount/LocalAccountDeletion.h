@@ -44,7 +44,7 @@ inline const QString openTimelineDraftMessage = QStringLiteral(
 inline const QString migrationUnreadableMessage = QStringLiteral(
     "Não foi possível validar a migração antes da exclusão. Nenhum dado foi excluído.");
 inline const QString signingOutMessage =
-    QStringLiteral("Encerrando a sessão do Fórum antes de excluir os dados deste Mac…");
+    QStringLiteral("Encerrando a sessão do Fórum antes de excluir os dados deste computador…");
 inline const QString erasureFailedPrefix =
     QStringLiteral("Não foi possível excluir toda a conta local: ");
 

@@ -7,13 +7,13 @@ QString deletionBaseMessage(const LocalAccountDeletionOutcome& outcome)
     if (outcome.integrationsCleared) {
         return outcome.backupsRemoved
                    ? QStringLiteral(
-                         "Conta local excluída deste Mac, incluindo integrações, notificações e backups automáticos.")
+                         "Conta local excluída deste computador, incluindo integrações, notificações e backups automáticos.")
                    : QStringLiteral(
                          "Conta local e integrações excluídas; não foi possível confirmar a remoção dos backups automáticos.");
     }
     return outcome.backupsRemoved
                ? QStringLiteral(
-                     "Dados locais e backups excluídos, mas não foi possível confirmar a remoção completa das integrações deste Mac. Revise Apps conectados.")
+                     "Dados locais e backups excluídos, mas não foi possível confirmar a remoção completa das integrações deste computador. Revise Apps conectados.")
                : QStringLiteral(
                      "Dados locais excluídos, mas ainda é preciso revisar integrações e backups automáticos.");
 }

@@ -25,15 +25,15 @@ AccountMenuContent AccountMenuContent::make(TimelineMeetingSubmissionPhase meeti
 
     // Nothing is ever kept to remove, so the item only says why.
     AccountMenuItem signOut{AccountMenuItem::Kind::signOut,
-                            QStringLiteral("Remover identidade deste Mac"),
+                            QStringLiteral("Remover identidade deste computador"),
                             QStringLiteral("rectangle.portrait.and.arrow.right")};
     signOut.isDestructive = true;
     signOut.isEnabled = false;
     signOut.disabledReason = meetingOpen
                                  ? meetingReason
-                                 : QStringLiteral("Não há identidade salva neste Mac para remover");
+                                 : QStringLiteral("Não há identidade salva neste computador para remover");
     signOut.accessibilityHint =
-        QStringLiteral("Disponível enquanto houver identidade guardada neste Mac");
+        QStringLiteral("Disponível enquanto houver identidade guardada neste computador");
     menu.items.append(signOut);
     return menu;
 }

@@ -1,9 +1,11 @@
 #include "App/Widgets/SidebarDestinationRow.h"
 
+#include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/SidebarRow.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPainter>
 
 using DesignSystem::SidebarNavigationRow;
@@ -98,6 +100,20 @@ void SidebarDestinationRow::paintEvent(QPaintEvent*)
     painter.drawText(
         textRect, Qt::AlignVCenter | Qt::AlignLeft,
         painter.fontMetrics().elidedText(this->text(), Qt::ElideRight, textRect.width()));
+    if (hasFocus())
+        DesignSystem::paintFocusRing(painter, QRectF(rect()).adjusted(0, 1, 0, -1),
+                                     SidebarNavigationRow::cornerRadius, scheme, isSelected());
+}
+
+void SidebarDestinationRow::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Enter open the page as a click does; Space is the button's own.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void SidebarDestinationRow::enterEvent(QEnterEvent* event)

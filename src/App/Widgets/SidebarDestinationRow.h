@@ -1,7 +1,8 @@
 // One row of the main window's sidebar: a symbol 18 points wide and a title, on the accent
 // gradient while selected and lit by the hover gradient under the pointer. A project's folder
 // takes the project's colour while the row is not selected. A screen reader meets a button
-// that opens its page, selected while that page is shown.
+// that opens its page, selected while that page is shown. The keyboard focus is a ring; Return
+// opens the page.
 #pragma once
 
 #include "DesignSystem/Tokens/AdaptiveColor.h"
@@ -23,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

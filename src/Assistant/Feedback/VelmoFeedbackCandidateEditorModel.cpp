@@ -102,7 +102,7 @@ QString VelmoFeedbackCandidateEditorModel::statusLabel() const
     if (m_candidate.transferredAt)
         return QStringLiteral("Enviado privadamente");
     if (isAuthorized())
-        return QStringLiteral("Autorizado neste Mac");
+        return QStringLiteral("Autorizado neste computador");
     return QStringLiteral("Revisao pendente");
 }
 

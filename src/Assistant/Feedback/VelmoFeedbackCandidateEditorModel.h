@@ -46,7 +46,7 @@ public:
     static inline const QString savedMessage =
         QStringLiteral("Edicao salva. Autorize novamente se quiser preparar o envio futuro.");
     static inline const QString authorizedMessage =
-        QStringLiteral("Autorizacao registrada somente neste Mac; nenhum envio foi feito.");
+        QStringLiteral("Autorizacao registrada somente neste computador; nenhum envio foi feito.");
     static inline const QString withdrawnMessage = QStringLiteral(
         "Autorizacao retirada. Exclusao remota solicitada se a ideia ja foi enviada.");
 

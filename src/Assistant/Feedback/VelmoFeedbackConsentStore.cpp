@@ -40,7 +40,7 @@ Platform::Result<VelmoFeedbackConsentReceipt, QString> accept(Platform::UserDefa
         else
             defaults.remove(receiptKey);
         return Platform::failure(
-            QStringLiteral("Não foi possível registrar o aceite neste Mac: %1").arg(writeFailure));
+            QStringLiteral("Não foi possível registrar o aceite neste computador: %1").arg(writeFailure));
     }
     return receipt;
 }

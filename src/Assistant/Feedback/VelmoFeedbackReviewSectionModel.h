@@ -20,12 +20,12 @@ class VelmoFeedbackReviewSectionModel : public QObject {
 public:
     static inline const QString captureHeader = QStringLiteral("Curadoria privada de melhorias");
     static inline const QString captureFooter =
-        QStringLiteral("Esta fila permanece neste Mac ate voce decidir enviar uma ideia revisada.");
+        QStringLiteral("Esta fila permanece neste computador ate voce decidir enviar uma ideia revisada.");
     static inline const QString captureSwitchTitle =
         QStringLiteral("Detectar possiveis melhorias apos conversar com o Velmo");
     static inline const QString captureConsentLabel = QStringLiteral("Aceite local");
     static inline const QString captureOnCaption = QStringLiteral(
-        "A analise acontece neste Mac. A conversa nao entra na fila. O envio de cada ideia exige outro aceite e uma acao explicita.");
+        "A analise acontece neste computador. A conversa nao entra na fila. O envio de cada ideia exige outro aceite e uma acao explicita.");
     static inline const QString captureOffCaption = QStringLiteral(
         "Desativado por padrao. Ativar abre a explicacao completa antes de qualquer analise de conversa.");
     static inline const QString queueFailurePrefix = QStringLiteral("Falha na fila local: ");
@@ -42,7 +42,7 @@ public:
 
     static inline const QString queueHeader = QStringLiteral("Fila local de revisao");
     static inline const QString queueFooter = QStringLiteral(
-        "Autorizar prepara a ideia neste Mac. Enviar exige o aceite separado e sua confirmacao para cada ideia.");
+        "Autorizar prepara a ideia neste computador. Enviar exige o aceite separado e sua confirmacao para cada ideia.");
     static inline const QString emptyTitle = QStringLiteral("Nenhum candidato para revisar");
     static inline const QString emptyDescription = QStringLiteral(
         "Quando houver uma ideia segura e generalizada, ela aparecera aqui sem interromper a conversa.");

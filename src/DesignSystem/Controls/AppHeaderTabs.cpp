@@ -236,7 +236,7 @@ void AppSegmentedTabs::paintEvent(QPaintEvent*)
         painter.drawText(segment, Qt::AlignCenter, m_options[i].second);
     }
     if (hasFocus())
-        strokeInside(painter, rect(), 7, faded(BrandAccent::color().resolve(scheme), 0.8), 2);
+        paintFocusRing(painter, rect(), 7, scheme);
 }
 
 } // namespace DesignSystem

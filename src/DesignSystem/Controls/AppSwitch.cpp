@@ -51,11 +51,9 @@ void AppSwitch::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(0, 0, capsuleRect().left() - labelGap, height()),
                      Qt::AlignVCenter | Qt::AlignLeft, text());
     paintSwitch(painter, capsuleRect(), isChecked(), scheme);
-    if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        strokeInside(painter, capsuleRect().adjusted(-2, -2, 2, 2), capsuleSize.height() / 2.0 + 2,
-                     faded(BrandAccent::color().resolve(scheme), 0.8), 2);
-    }
+    if (hasFocus())
+        paintFocusRing(painter, capsuleRect().adjusted(-2, -2, 2, 2),
+                       capsuleSize.height() / 2.0 + 2, scheme);
 }
 
 } // namespace DesignSystem

@@ -59,6 +59,14 @@ void strokeInside(QPainter& painter, const QRectF& rect, qreal radius, const QCo
     painter.restore();
 }
 
+void paintFocusRing(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme scheme,
+                    bool overAccent)
+{
+    const QColor color = overAccent ? BrandAccent::foreground().resolve(scheme)
+                                    : faded(BrandAccent::color().resolve(scheme), 0.8);
+    strokeInside(painter, rect, radius, color, 2);
+}
+
 QColor withBrightness(const QColor& color, qreal brightness)
 {
     const qreal target = brightness >= 0 ? 1.0 : 0.0;

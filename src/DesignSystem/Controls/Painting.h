@@ -21,6 +21,10 @@ void fillAccentUnderLabel(QPainter& painter, const QRectF& rect, qreal radius, C
 // A border of `width` lying wholly inside `rect`.
 void strokeInside(QPainter& painter, const QRectF& rect, qreal radius, const QColor& color,
                   qreal width);
+// The keyboard focus ring, 2 points inside `rect`: the accent, or over the accent gradient
+// the ink of its labels.
+void paintFocusRing(QPainter& painter, const QRectF& rect, qreal radius, ColorScheme scheme,
+                    bool overAccent = false);
 // The additive brightness effect on one colour: +b mixes towards white, -b towards black.
 QColor withBrightness(const QColor& color, qreal brightness);
 // `color` with its opacity multiplied by `opacity`.

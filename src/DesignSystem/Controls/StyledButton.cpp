@@ -243,8 +243,7 @@ void StyledButton::paintEvent(QPaintEvent*)
     paintLabel(painter, bounds.marginsRemoved(QMarginsF(m_padding)));
     painter.restore();
     if (m_drawsFocusRing && hasFocus() && focusPolicy() != Qt::NoFocus)
-        strokeInside(painter, bounds, focusRingRadius(bounds),
-                     faded(BrandAccent::color().resolve(this), 0.8), 2);
+        paintFocusRing(painter, bounds, focusRingRadius(bounds), colorSchemeOf(this));
 }
 
 qreal StyledButton::focusRingRadius(const QRectF& bounds) const

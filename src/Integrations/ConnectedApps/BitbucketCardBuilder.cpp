@@ -10,7 +10,7 @@ QList<ConnectedAppCard> BitbucketCardBuilder::cards(ConnectedAppsSection section
     ConnectedAppCard card;
     card.provider = ConnectedAppProvider::bitbucket;
     card.title = QStringLiteral("Bitbucket");
-    card.detail = QStringLiteral("Conectado via Access Token somente leitura no Keychain.");
+    card.detail = QStringLiteral("Conectado via Access Token somente leitura no chaveiro.");
     card.connectedAt = ConnectedAppMetadata::connectedAt(m_defaults, ConnectedAppID::bitbucket);
     card.isConnected = true;
     card.connectionIssue = model.repositoryIssue(ConnectedAppProvider::bitbucket);

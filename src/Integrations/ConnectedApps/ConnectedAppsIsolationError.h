@@ -7,7 +7,7 @@
 struct ConnectedAppsIsolationError {
     static inline const QString text =
         // clang-format off
-        QStringLiteral("Automação: Apps conectados ficam isolados, sem Keychain, OAuth, navegador, permissões do sistema ou rede.");
+        QStringLiteral("Automação: Apps conectados ficam isolados, sem chaveiro, OAuth, navegador, permissões do sistema ou rede.");
     // clang-format on
 
     QString errorDescription() const { return text; }

@@ -8,6 +8,8 @@
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
 #include "Integrations/ConnectedApps/GitHubCardBuilder.h"
 #include "Integrations/ConnectedApps/GoogleCardBuilder.h"
+#include "Integrations/ConnectedApps/MessagingCardBuilder.h"
+#include "Integrations/ConnectedApps/MessagingConnectionList.h"
 #include "Integrations/ConnectedApps/MicrosoftCardBuilder.h"
 #include "Integrations/Connections/ConnectedAppPreferences.h"
 #include "Integrations/GitHub/GitHubOAuthDeviceFlow.h"
@@ -26,12 +28,12 @@ namespace connectedAppsPageModelParts {
 
 // The longer texts, each on one line.
 // clang-format off
-const QString accessDeniedText = QStringLiteral("Acesso negado. Permita Calendário em Ajustes do Sistema > Privacidade e Segurança.");
-const QString bitbucketNotSavedText = QStringLiteral("não foi possível salvar o Access Token no Keychain");
-const QString disconnectFailedText = QStringLiteral("Não foi possível remover o acesso salvo neste Mac. A conexão foi mantida. Tente novamente.");
-const QString appleDisconnectedText = QStringLiteral("O Orv-Velmo deixou de ler o Apple Calendar. Seus calendários e a permissão do macOS foram preservados.");
-const QString disconnectedText = QStringLiteral("A conexão foi removida deste Mac. Para usá-la novamente, escolha Conectar e conclua a autorização.");
-const QString microsoftNotRemovedText = QStringLiteral("Não foi possível remover as credenciais da Microsoft do Keychain.");
+const QString accessDeniedText = QStringLiteral("Acesso negado. Permita Calendário em Configurações do sistema > Privacidade e Segurança.");
+const QString bitbucketNotSavedText = QStringLiteral("não foi possível salvar o Access Token no chaveiro");
+const QString disconnectFailedText = QStringLiteral("Não foi possível remover o acesso salvo neste computador. A conexão foi mantida. Tente novamente.");
+const QString appleDisconnectedText = QStringLiteral("O Orv-Velmo deixou de ler o Calendário do sistema. Seus calendários e a permissão do sistema foram preservados.");
+const QString disconnectedText = QStringLiteral("A conexão foi removida deste computador. Para usá-la novamente, escolha Conectar e conclua a autorização.");
+const QString microsoftNotRemovedText = QStringLiteral("Não foi possível remover as credenciais da Microsoft do chaveiro.");
 // clang-format on
 
 using Feature = ConnectedAppFeature;
@@ -160,14 +162,19 @@ struct ConnectedAppsPageModel::FlowStart {
 };
 
 ConnectedAppsPageModel::ConnectedAppsPageModel(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services))
+    : QObject(parent), m_services(std::move(services)),
+      m_messaging(std::make_unique<MessagingConnectionList>(
+          m_services.flags, m_services.credentials, m_services.defaults, m_services.clock))
 {
-    // The page's order: Google, Microsoft, the desktop calendar, GitHub, Bitbucket.
+    // The page's order: Google, Microsoft, the desktop calendar, messaging, GitHub, Bitbucket.
     m_cardBuilders.push_back(std::make_unique<GoogleCardBuilder>(*this, m_services.defaults));
     m_cardBuilders.push_back(std::make_unique<MicrosoftCardBuilder>(*this, m_services.defaults));
     m_cardBuilders.push_back(std::make_unique<DesktopCalendarCardBuilder>(*this));
+    m_cardBuilders.push_back(std::make_unique<MessagingCardBuilder>(*this, *m_messaging));
     m_cardBuilders.push_back(std::make_unique<GitHubCardBuilder>(*this, m_services.defaults));
     m_cardBuilders.push_back(std::make_unique<BitbucketCardBuilder>(*this, m_services.defaults));
+    connect(m_messaging.get(), &MessagingConnectionList::changed, this,
+            &ConnectedAppsPageModel::changed);
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
             this, [this](const QString& name) {
                 if (name == ConnectedAppLifecycle::didChangeNotification)
@@ -264,6 +271,7 @@ void ConnectedAppsPageModel::apply(const StoredConnections& stored)
     m_hasGitHubToken = stored.hasGitHubToken;
     m_hasBitbucketToken = stored.hasBitbucketToken;
     emit changed();
+    m_messaging->reload();
 }
 
 void ConnectedAppsPageModel::connectionsChanged()
@@ -299,6 +307,8 @@ QStringList ConnectedAppsPageModel::statusLines() const
                                   StatusLine::bitbucket, StatusLine::apple})
         if (m_messages.contains(line))
             lines << m_messages.value(line);
+    if (const auto& messaging = m_messaging->message())
+        lines << *messaging;
     return lines;
 }
 
@@ -341,7 +351,7 @@ QString ConnectedAppsPageModel::accountLabel(Provider provider) const
     case Provider::outlook:
         return QStringLiteral("Outlook");
     case Provider::apple:
-        return QStringLiteral("Apple Calendar");
+        return QStringLiteral("Calendário do sistema");
     case Provider::github:
         return QStringLiteral("Token GitHub salvo");
     default:
@@ -407,6 +417,11 @@ QList<ConnectedAppCard> ConnectedAppsPageModel::agendaCards() const
     return cards(ConnectedAppsSection::agenda);
 }
 
+QList<ConnectedAppCard> ConnectedAppsPageModel::messagingCards() const
+{
+    return cards(ConnectedAppsSection::messaging);
+}
+
 QList<ConnectedAppCard> ConnectedAppsPageModel::repositoryCards() const
 {
     return cards(ConnectedAppsSection::repositories);
@@ -420,6 +435,21 @@ QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::emailMenu() con
 QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::calendarMenu() const
 {
     return menu(ConnectedAppsSection::agenda);
+}
+
+QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::messagingMenu() const
+{
+    return menu(ConnectedAppsSection::messaging);
+}
+
+std::unique_ptr<MessagingConnectionSetup>
+ConnectedAppsPageModel::makeMessagingSetup(MessagingProvider provider) const
+{
+    return std::make_unique<MessagingConnectionSetup>(
+        MessagingConnectionSetup::Services{
+            m_services.flags, m_services.credentials, m_services.transport, m_services.defaults,
+            m_services.clock, m_services.graphApiBase, m_services.discordApiBase},
+        provider);
 }
 
 QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::repositoryMenu() const
@@ -649,7 +679,7 @@ void ConnectedAppsPageModel::connectApple()
     const bool granted = m_services.calendar.requestAccess();
     refreshApple();
     setMessage(StatusLine::apple,
-               granted ? QStringLiteral("Apple Calendar conectado.") : accessDeniedText);
+               granted ? QStringLiteral("Calendário do sistema conectado.") : accessDeniedText);
 }
 
 // GitHub
@@ -874,7 +904,7 @@ ConnectedAppsPageModel::storePastedToken(ConnectedAppID app, const QString& toke
         if (!stored)
             return TokenCheck{
                 false, gitHub ? GitHubError::network(
-                                    QStringLiteral("não foi possível salvar o token no Keychain"))
+                                    QStringLiteral("não foi possível salvar o token no chaveiro"))
                                     .errorDescription()
                               : BitbucketError::network(bitbucketNotSavedText).errorDescription()};
         ConnectedAppLifecycle::shared().didConnect(key);
@@ -902,7 +932,8 @@ void ConnectedAppsPageModel::clientIDSaved(ConnectedAppID app, const QString& me
 
 void ConnectedAppsPageModel::requestDisconnect(Provider provider,
                                                const std::optional<QString>& account,
-                                               std::optional<Feature> feature)
+                                               std::optional<Feature> feature,
+                                               std::optional<QUuid> messagingConnectionID)
 {
     if (isIsolated()) {
         m_outcome =
@@ -910,8 +941,9 @@ void ConnectedAppsPageModel::requestDisconnect(Provider provider,
         emit changed();
         return;
     }
-    m_disconnectRequest = DisconnectRequest{QUuid::createUuid(), provider,
-                                            account.value_or(accountLabel(provider)), feature};
+    m_disconnectRequest =
+        DisconnectRequest{QUuid::createUuid(), provider, account.value_or(accountLabel(provider)),
+                          feature, messagingConnectionID};
     m_disconnectSheetOpen = true;
     emit changed();
 }
@@ -967,6 +999,9 @@ void ConnectedAppsPageModel::deliverOutcome(const DisconnectOutcome& outcome)
 
 QFuture<bool> ConnectedAppsPageModel::performDisconnect(const DisconnectRequest& request)
 {
+    for (const auto& builder : m_cardBuilders)
+        if (auto removal = builder->disconnect(request))
+            return *removal;
     const Feature feature = request.feature.value_or(Feature::email);
     switch (request.provider) {
     case Provider::google:
@@ -991,7 +1026,7 @@ QFuture<bool> ConnectedAppsPageModel::disconnectGoogle(const QString& email, Fea
             if (!removed) {
                 setMessage(StatusLine::google,
                            QStringLiteral(
-                               "Não foi possível remover as credenciais do Google do Keychain."));
+                               "Não foi possível remover as credenciais do Google do chaveiro."));
                 return false;
             }
             // The calendar's cached events may be this account's: the next load asks again.
@@ -1044,9 +1079,9 @@ QFuture<bool> ConnectedAppsPageModel::disconnectRepository(ConnectedAppID app)
         if (!gone) {
             setMessage(
                 line,
-                gitHub ? QStringLiteral("Não foi possível remover o token do GitHub do Keychain.")
+                gitHub ? QStringLiteral("Não foi possível remover o token do GitHub do chaveiro.")
                        : QStringLiteral(
-                             "Não foi possível remover o Access Token do Bitbucket do Keychain."));
+                             "Não foi possível remover o Access Token do Bitbucket do chaveiro."));
             return false;
         }
         reload();
@@ -1062,6 +1097,6 @@ bool ConnectedAppsPageModel::disconnectApple()
     refreshApple();
     if (!off)
         setMessage(StatusLine::apple,
-                   QStringLiteral("Não foi possível desconectar o Apple Calendar."));
+                   QStringLiteral("Não foi possível desconectar o Calendário do sistema."));
     return off;
 }

@@ -22,6 +22,9 @@
 #include "Integrations/GitHub/GitHubDeviceCode.h"
 #include "Integrations/GitHub/GitHubOAuthConfig.h"
 #include "Integrations/Google/GoogleAuth.h"
+#include "Integrations/Messaging/DiscordBotClient.h"
+#include "Integrations/Messaging/MessagingConnectionSetup.h"
+#include "Integrations/Messaging/WhatsAppBusinessClient.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/Result.h"
@@ -34,6 +37,7 @@
 class ConnectedAppCardBuilder;
 class DesktopCalendarConnection;
 class GitHubOAuthDeviceFlow;
+class MessagingConnectionList;
 namespace Platform {
 class SuspendAwareClock;
 }
@@ -55,6 +59,8 @@ public:
         QUrl gitHubWebBase = GitHubOAuthConfig::defaultWebBase();
         QUrl gitHubApiBase = GitHubClient::defaultApiBase();
         QUrl bitbucketApiBase = BitbucketClient::defaultApiBase();
+        QUrl graphApiBase = WhatsAppBusinessClient::defaultApiBase();
+        QUrl discordApiBase = DiscordBotClient::defaultApiBase();
     };
     enum class StatusLine { google, github, microsoft, bitbucket, apple };
     using MenuEntry = ConnectedAppMenuEntry;
@@ -68,7 +74,7 @@ public:
 
     // clang-format off
     static inline const QString keyringLockedText = QStringLiteral("O chaveiro está bloqueado. Desbloqueie para ver as contas.");
-    static inline const QString headerText = QStringLiteral("Contas externas integram serviços ao Orv-Velmo; não são contas de login. Os tokens ficam no Keychain deste Mac.");
+    static inline const QString headerText = QStringLiteral("Contas externas integram serviços ao Orv-Velmo; não são contas de login. Os tokens ficam no chaveiro deste computador.");
     // clang-format on
 
     explicit ConnectedAppsPageModel(Services services, QObject* parent = nullptr);
@@ -110,10 +116,17 @@ public:
     QList<MenuEntry> menu(ConnectedAppsSection section) const;
     QList<ConnectedAppCard> emailCards() const;
     QList<ConnectedAppCard> agendaCards() const;
+    QList<ConnectedAppCard> messagingCards() const;
     QList<ConnectedAppCard> repositoryCards() const;
     QList<MenuEntry> emailMenu() const;
     QList<MenuEntry> calendarMenu() const;
+    QList<MenuEntry> messagingMenu() const;
     QList<MenuEntry> repositoryMenu() const;
+
+    // The "Mensagens" section: its connections, its setup sheet and its status line.
+    MessagingConnectionList& messaging() const { return *m_messaging; }
+    // The attempts of the setup sheet shown for `provider`; it goes with the sheet.
+    std::unique_ptr<MessagingConnectionSetup> makeMessagingSetup(MessagingProvider provider) const;
 
     // A connect replaces this page's sign-in of the same provider still waiting on the browser.
     QFuture<void> connectGoogle(ConnectedAppFeature feature);
@@ -151,7 +164,8 @@ public:
     void clientIDSaved(ConnectedAppID app, const QString& message);
 
     void requestDisconnect(ConnectedAppProvider provider, const std::optional<QString>& account,
-                           std::optional<ConnectedAppFeature> feature);
+                           std::optional<ConnectedAppFeature> feature,
+                           std::optional<QUuid> messagingConnectionID = std::nullopt);
     const std::optional<DisconnectRequest>& disconnectRequest() const
     {
         return m_disconnectRequest;
@@ -204,6 +218,7 @@ private:
     void deliverOutcome(const DisconnectOutcome& outcome);
 
     Services m_services;
+    std::unique_ptr<MessagingConnectionList> m_messaging;
     std::vector<std::unique_ptr<ConnectedAppCardBuilder>> m_cardBuilders;
     std::unique_ptr<GitHubOAuthDeviceFlow> m_deviceFlow;
 

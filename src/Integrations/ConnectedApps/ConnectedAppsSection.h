@@ -1,5 +1,5 @@
-// The three sections of the "Apps conectados" page, each with its cards and its "Conectar"
+// The sections of the "Apps conectados" page, each with its cards and its "Conectar"
 // menu.
 #pragma once
 
-enum class ConnectedAppsSection { email, agenda, repositories };
+enum class ConnectedAppsSection { email, agenda, messaging, repositories };

@@ -10,10 +10,10 @@ QList<ConnectedAppCard> DesktopCalendarCardBuilder::cards(ConnectedAppsSection s
     const bool connected = model.appleConnected();
     ConnectedAppCard card;
     card.provider = ConnectedAppProvider::apple;
-    card.title = QStringLiteral("Apple Calendar");
+    card.title = QStringLiteral("Calendário do sistema");
     card.detail =
         connected ? QStringLiteral("Leitura local; cria reunião confirmada sem enviar convites.")
-                  : QStringLiteral("A permissão para ler os calendários deste Mac foi removida.");
+                  : QStringLiteral("A permissão para ler os calendários deste computador foi removida.");
     card.isConnected = true;
     if (!connected)
         card.connectionIssue = QStringLiteral("Permita o acesso ao Calendário para reconectar.");
@@ -29,5 +29,5 @@ QList<ConnectedAppMenuEntry> DesktopCalendarCardBuilder::menu(ConnectedAppsSecti
     if (section != ConnectedAppsSection::agenda)
         return {};
     ConnectedAppsPageModel& model = m_model;
-    return {{QStringLiteral("Apple Calendar"), [&model] { model.connectApple(); }}};
+    return {{QStringLiteral("Calendário do sistema"), [&model] { model.connectApple(); }}};
 }

@@ -1,4 +1,4 @@
-// The desktop calendar ("Apple Calendar") on the "Apps conectados" page: one agenda card while
+// The desktop calendar ("Calendário do sistema") on the "Apps conectados" page: one agenda card while
 // the page shows the connection, saying whether the calendars can still be read.
 #pragma once
 

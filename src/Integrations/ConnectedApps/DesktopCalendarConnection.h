@@ -1,4 +1,4 @@
-// What the "Apple Calendar" card needs of the desktop's own calendar store: whether it can be
+// What the "Calendário do sistema" card needs of the desktop's own calendar store: whether it can be
 // read, and the user's consent ("connectedApp.appleCalendar.enabled"), given on connecting and
 // withdrawn on disconnecting. Both changes raise the Apple Calendar connection's revision.
 // `SessionBusCalendarConnection` implements it; the events themselves are the system calendar

@@ -1,5 +1,6 @@
 // A disconnect awaiting the user's confirmation: whose access goes, the account text the sheet
-// shows and, for Google and Microsoft, the one feature that loses it.
+// shows, for Google and Microsoft the one feature that loses it, and for a messaging card the
+// connection that goes.
 #pragma once
 
 #include "Integrations/ConnectedApps/ConnectedAppProvider.h"
@@ -12,6 +13,7 @@ struct DisconnectRequest {
     ConnectedAppProvider provider = ConnectedAppProvider::google;
     QString account;
     std::optional<ConnectedAppFeature> feature;
+    std::optional<QUuid> messagingConnectionID;
 
     bool operator==(const DisconnectRequest&) const = default;
 };

@@ -6,7 +6,7 @@
 
 QList<ConnectedAppCard> GoogleCardBuilder::cards(ConnectedAppsSection section) const
 {
-    if (section == ConnectedAppsSection::repositories)
+    if (section != ConnectedAppsSection::email && section != ConnectedAppsSection::agenda)
         return {};
     const ConnectedAppFeature feature = section == ConnectedAppsSection::email
                                             ? ConnectedAppFeature::email
@@ -67,6 +67,7 @@ QList<ConnectedAppMenuEntry> GoogleCardBuilder::menu(ConnectedAppsSection sectio
     case ConnectedAppsSection::agenda:
         return {{QStringLiteral("Google Calendar") + unconfigured,
                  [&model] { model.connectGoogle(ConnectedAppFeature::calendar); }}};
+    case ConnectedAppsSection::messaging:
     case ConnectedAppsSection::repositories:
         break;
     }

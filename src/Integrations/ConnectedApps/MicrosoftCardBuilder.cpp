@@ -7,7 +7,7 @@
 QList<ConnectedAppCard> MicrosoftCardBuilder::cards(ConnectedAppsSection section) const
 {
     using Provider = ConnectedAppProvider;
-    if (section == ConnectedAppsSection::repositories)
+    if (section != ConnectedAppsSection::email && section != ConnectedAppsSection::agenda)
         return {};
     const ConnectedAppFeature feature = section == ConnectedAppsSection::email
                                             ? ConnectedAppFeature::email
@@ -52,6 +52,7 @@ QList<ConnectedAppMenuEntry> MicrosoftCardBuilder::menu(ConnectedAppsSection sec
         return {{configured ? QStringLiteral("Microsoft Calendar")
                             : QStringLiteral("Microsoft Calendar (configurar)"),
                  [&model] { model.connectMicrosoft(ConnectedAppFeature::calendar); }}};
+    case ConnectedAppsSection::messaging:
     case ConnectedAppsSection::repositories:
         break;
     }

@@ -15,7 +15,7 @@ OAuthClientIDForm::Texts textsOf(ConnectedAppID app)
             QStringLiteral("Configurar GitHub OAuth"), QStringLiteral("Client ID"),
             QStringLiteral("GitHub OAuth Client ID"),
             // clang-format off
-                QStringLiteral("Use um GitHub App/OAuth App com Device Flow habilitado. O Client ID não é segredo; o token autorizado continua salvo no Keychain."),
+                QStringLiteral("Use um GitHub App/OAuth App com Device Flow habilitado. O Client ID não é segredo; o token autorizado continua salvo no chaveiro."),
             // clang-format on
             QString(), QStringLiteral("Informe o Client ID do GitHub"),
             QStringLiteral("GitHub OAuth configurado. Agora você pode conectar pelo Device Flow.")};
@@ -24,7 +24,7 @@ OAuthClientIDForm::Texts textsOf(ConnectedAppID app)
             QStringLiteral("Configurar Google OAuth"), QStringLiteral("Client ID"),
             QStringLiteral("Google OAuth Client ID"),
             // clang-format off
-            QStringLiteral("Crie no Google Cloud um ID do cliente OAuth do tipo \"App para computador\"; o Google aceita o redirect abaixo em qualquer porta. O Client ID não é segredo; o token fica no Keychain."),
+            QStringLiteral("Crie no Google Cloud um ID do cliente OAuth do tipo \"App para computador\"; o Google aceita o redirect abaixo em qualquer porta. O Client ID não é segredo; o token fica no chaveiro."),
             // clang-format on
             QStringLiteral("http://127.0.0.1") + GoogleConfig::redirectPath,
             QStringLiteral("Informe o Client ID do Google"),
@@ -33,7 +33,7 @@ OAuthClientIDForm::Texts textsOf(ConnectedAppID app)
         QStringLiteral("Configurar Microsoft OAuth"), QStringLiteral("Client ID (Application ID)"),
         QStringLiteral("Azure Application (client) ID"),
         // clang-format off
-            QStringLiteral("Registre um app no Azure Entra ID como \"Mobile and desktop applications\", cliente público, e adicione o redirect abaixo. O Client ID não é segredo; o token fica no Keychain."),
+            QStringLiteral("Registre um app no Azure Entra ID como \"Mobile and desktop applications\", cliente público, e adicione o redirect abaixo. O Client ID não é segredo; o token fica no chaveiro."),
         // clang-format on
         QStringLiteral("http://127.0.0.1/auth"), QStringLiteral("Informe o Client ID da Microsoft"),
         QStringLiteral("Microsoft OAuth configurado. Agora você pode conectar a conta.")};

@@ -9,7 +9,7 @@ struct ConnectedAppLifecycleError {
 
     QString errorDescription() const
     {
-        return QStringLiteral("Não foi possível atualizar as credenciais no Keychain.");
+        return QStringLiteral("Não foi possível atualizar as credenciais no chaveiro.");
     }
 
     bool operator==(const ConnectedAppLifecycleError&) const = default;

@@ -8,14 +8,11 @@ namespace GmailMessageText {
 
 std::optional<QString> decodedData(const QString& data)
 {
-    QByteArray base64 = data.toLatin1();
+    const QByteArray base64 = data.toLatin1();
     if (QString::fromLatin1(base64) != data)
         return std::nullopt;
-    base64.replace('-', '+').replace('_', '/');
-    while (base64.size() % 4 != 0)
-        base64.append('=');
-    const auto bytes =
-        QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    const auto bytes = QByteArray::fromBase64Encoding(
+        base64, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!bytes)
         return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -1,5 +1,7 @@
 #include "Integrations/Google/GmailReply.h"
 
+#include "Integrations/Mail/MimeHeaders.h"
+
 // GLib's headers use names that Qt's keywords replace.
 #pragma push_macro("signals")
 #pragma push_macro("slots")
@@ -10,7 +12,6 @@
 #pragma pop_macro("signals")
 
 #include <memory>
-#include <mutex>
 
 namespace GmailReply {
 
@@ -28,31 +29,11 @@ template <class T> struct GObjectRelease {
 };
 template <class T> using Owned = std::unique_ptr<T, GObjectRelease<T>>;
 
-void initialiseOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { g_mime_init(); });
-}
-
 } // namespace
 
 QString replyAddress(const GmailMessageSummary& message)
 {
-    const QString text = message.replyTo.isEmpty() ? message.from : message.replyTo;
-    const qsizetype open = text.indexOf(QLatin1Char('<'));
-    const qsizetype close = text.indexOf(QLatin1Char('>'));
-    if (open >= 0 && close >= 0 && open < close)
-        return text.mid(open + 1, close - open - 1);
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    const auto isTrimmed = [](QChar c) {
-        return c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char(' ');
-    };
-    while (first < last && isTrimmed(text[first]))
-        ++first;
-    while (last > first && isTrimmed(text[last - 1]))
-        --last;
-    return text.mid(first, last - first);
+    return MimeHeaders::replyAddress(message.replyTo.isEmpty() ? message.from : message.replyTo);
 }
 
 QString replySubject(const GmailMessageSummary& message)
@@ -65,7 +46,7 @@ QString replySubject(const GmailMessageSummary& message)
 
 QByteArray replyMIME(const GmailMessageSummary& message, const QString& body)
 {
-    initialiseOnce();
+    MimeHeaders::initialiseLibrary();
     Owned<GMimeMessage> mime(g_mime_message_new(FALSE));
     g_mime_message_add_mailbox(mime.get(), GMIME_ADDRESS_TYPE_TO, nullptr,
                                headerValue(replyAddress(message)).constData());

@@ -11,8 +11,7 @@
 
 namespace GmailReply {
 
-// The address inside the angle brackets of Reply-To (else From); without brackets, the whole
-// text without surrounding quotes and blanks.
+// The address of Reply-To (else From) as the mail format reads it (MimeHeaders::replyAddress).
 QString replyAddress(const GmailMessageSummary& message);
 // The subject with "Re: " in front unless it already begins with "re:" in any letter case.
 QString replySubject(const GmailMessageSummary& message);

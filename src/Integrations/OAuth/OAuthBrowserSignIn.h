@@ -283,7 +283,7 @@ private:
             .then(this, [this, run, token](bool saved) {
                 if (!saved)
                     return fail(run, Failure::of(Error::network(QStringLiteral(
-                                         "não foi possível salvar as credenciais no Keychain"))));
+                                         "não foi possível salvar as credenciais no chaveiro"))));
                 if (!LocalAccountLifecycle::isCurrent(run->local))
                     return forgetAfterReset(token), fail(run, Failure::cancelled());
                 lifecycle().didConnect(token.connectionIdentity());

@@ -5,7 +5,7 @@ QString AppIdentityMigrationError::description() const
     switch (m_kind) {
     case Kind::keychainUnavailable:
         return QStringLiteral(
-            "Não foi possível acessar as credenciais anteriores no Keychain. Os dados foram preservados.");
+            "Não foi possível acessar as credenciais anteriores no chaveiro. Os dados foram preservados.");
     case Kind::defaultsUnavailable:
     case Kind::invalidDefaults:
         return QStringLiteral(

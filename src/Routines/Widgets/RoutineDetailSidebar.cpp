@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -311,6 +312,15 @@ QWidget* RoutineDetailSidebar::makeFooter()
         [this] { m_page.save(draft()); });
     row->addWidget(m_save);
     return footer;
+}
+
+void RoutineDetailSidebar::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        m_page.requestEdit(std::nullopt);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void RoutineDetailSidebar::presentWeekdays()

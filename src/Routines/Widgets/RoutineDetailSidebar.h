@@ -1,8 +1,8 @@
 // The routine editor beside the routines list: every control writes straight into the editor
 // session's draft; "Salvar" hands the draft to the page, "Cancelar" and the close button ask
-// the page to close (which asks first when there are unsaved changes). A built-in routine shows
-// its name, recurrence and duration locked or left out. One sidebar is made per routine opened,
-// so its weekday popover starts closed.
+// the page to close (which asks first when there are unsaved changes), as Escape does. A built-in
+// routine shows its name, recurrence and duration locked or left out. One sidebar is made per
+// routine opened, so its weekday popover starts closed.
 #pragma once
 
 #include "Model/Routines/Routine.h"
@@ -37,6 +37,9 @@ public:
     // The weekday popover while it is open.
     QWidget* weekdayPopover() const { return m_weekdayPopover; }
     void presentWeekdays();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Routine draft() const;

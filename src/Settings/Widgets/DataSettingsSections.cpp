@@ -122,9 +122,9 @@ class ThisComputerSection final : public SettingsFormSection {
 public:
     explicit ThisComputerSection(SettingsPageModel& page)
         : SettingsFormSection(
-              page, QStringLiteral("Este Mac"),
+              page, QStringLiteral("Este computador"),
               QStringLiteral(
-                  "Remove dados locais, desconecta integrações e limpa a identidade deste Mac. A sessão do Fórum é encerrada antes; a conta iCloud do sistema não é alterada. Se o compartilhamento de tempo do perfil conectado estava ativo, a exclusão dos totais remotos é solicitada; sem rede, será repetida no próximo login da mesma conta."))
+                  "Remove dados locais, desconecta integrações e limpa a identidade deste computador. A sessão do Fórum é encerrada antes; as contas do sistema não são alteradas. Se o compartilhamento de tempo do perfil conectado estava ativo, a exclusão dos totais remotos é solicitada; sem rede, será repetida no próximo login da mesma conta."))
     {
         auto* row = new QHBoxLayout;
         row->addWidget(button(QStringLiteral("Excluir dados locais"), QStringLiteral("trash"),

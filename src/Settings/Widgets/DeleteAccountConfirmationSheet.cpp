@@ -32,7 +32,7 @@ DeleteAccountConfirmationSheet::DeleteAccountConfirmationSheet(QWidget* parent) 
     layout->addLayout(header);
 
     auto* explanation = new QLabel(QStringLiteral(
-        "Esta ação remove todos os dados locais, integrações, notificações, backups automáticos e a identidade Apple/Fórum deste Mac. Também solicita apagar os totais de tempo compartilhados pelo perfil conectado no servidor; sem rede, isso será repetido no próximo login da mesma conta. A conta do Fórum e suas postagens não são excluídas por aqui."));
+        "Esta ação remove todos os dados locais, integrações, notificações, backups automáticos e a identidade Apple/Fórum deste computador. Também solicita apagar os totais de tempo compartilhados pelo perfil conectado no servidor; sem rede, isso será repetido no próximo login da mesma conta. A conta do Fórum e suas postagens não são excluídas por aqui."));
     explanation->setWordWrap(true);
     explanation->setForegroundRole(QPalette::PlaceholderText);
     // A dialog of fixed width asks its wrapped text for no more height than one line: give it

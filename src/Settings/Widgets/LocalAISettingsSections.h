@@ -1,4 +1,4 @@
-// The sections of "IA neste Mac": the assistant's skill switches and the local model
+// The sections of "IA neste computador": the assistant's skill switches and the local model
 // diagnostics. The window adds them with the live model and the shared skill control.
 #pragma once
 

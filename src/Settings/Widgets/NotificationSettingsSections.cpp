@@ -22,7 +22,7 @@ using namespace DesignSystem;
 namespace {
 
 const QString testBlockedReason =
-    QStringLiteral("Permita notificações nos Ajustes do Sistema para enviar um teste");
+    QStringLiteral("Permita notificações nas Configurações do sistema para enviar um teste");
 const QString momentOffReason =
     QStringLiteral("Ative este momento do ritual para escolher o horário");
 const QString remindersOffReason =

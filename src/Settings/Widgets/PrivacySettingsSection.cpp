@@ -111,7 +111,7 @@ private:
         const QList<BrowserAutomationRow>& rows = page().browserAutomationStatuses();
         if (rows.isEmpty()) {
             m_browsers->addWidget(
-                caption(QStringLiteral("Nenhum navegador suportado detectado neste Mac.")));
+                caption(QStringLiteral("Nenhum navegador suportado detectado neste computador.")));
             return;
         }
         for (const BrowserAutomationRow& row : rows)

@@ -20,7 +20,7 @@ constexpr GlobalSearchSubpage::Row searchTabs[] = {
      u"appearance"},
     {u"settingsNotifications", u"Notificações & Rotinas", u"bell", Page::settings,
      u"settings.section", u"notifications"},
-    {u"settingsLocalAI", u"IA neste Mac", u"cpu", Page::settings, u"settings.section", u"localAI"},
+    {u"settingsLocalAI", u"IA neste computador", u"cpu", Page::settings, u"settings.section", u"localAI"},
     {u"settingsData", u"Dados", u"externaldrive", Page::settings, u"settings.section", u"data"},
     {u"settingsLegal", u"Legal", u"checkmark.shield", Page::settings, u"settings.section",
      u"legal"},

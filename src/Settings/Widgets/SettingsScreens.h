@@ -1,4 +1,4 @@
-// The settings area's part in a window: the settings page with its sections, "IA neste Mac"'s
+// The settings area's part in a window: the settings page with its sections, "IA neste computador"'s
 // included, and its entries that the global search lists. An area registered after it adds its own
 // sections through the page's registry
 // (`areas.find<SettingsScreenProvider>()->sections()`).

@@ -23,7 +23,7 @@ inline constexpr int routines = 500;
 inline constexpr int rituals = 510;
 inline constexpr int taskReminders = 520;
 inline constexpr int mealWindows = 590;
-// "IA neste Mac"
+// "IA neste computador"
 inline constexpr int assistantSkills = 600;
 inline constexpr int improvementReview = 610;
 inline constexpr int localModelDiagnostics = 620;

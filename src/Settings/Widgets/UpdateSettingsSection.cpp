@@ -62,7 +62,7 @@ class InstalledSection final : public SettingsFormSection {
 public:
     InstalledSection(SettingsPageModel& page, AppUpdateService& service)
         : SettingsFormSection(
-              page, QStringLiteral("Este Mac"),
+              page, QStringLiteral("Este computador"),
               QStringLiteral(
                   "O Orv-Velmo também confere sozinho uma vez por dia e sempre que conversa com o servidor, por exemplo ao abrir o Fórum. Quando houver versão nova, ela aparece aqui e nas notificações.")),
           m_service(service)

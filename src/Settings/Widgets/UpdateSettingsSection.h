@@ -1,4 +1,4 @@
-// The updates entry: "Este Mac" with the installed version, the check's status and the button
+// The updates entry: "Este computador" with the installed version, the check's status and the button
 // that checks now; and, while the service knows a newer release, that release with its notes
 // and the button that downloads, verifies and opens its installer. It holds no state: every
 // line comes from the update service and is redrawn when the service changes.

@@ -22,10 +22,10 @@ SaveIndicator saveIndicator(TaskDetailSaveState::Phase phase, bool hasInvalidDat
                 {},
                 QStringLiteral("Salvando"),
                 false,
-                QStringLiteral("Salvando neste Mac")};
+                QStringLiteral("Salvando neste computador")};
     case Phase::saved:
         return {SaveIndicator::Look::symbol, QStringLiteral("checkmark.circle.fill"),
-                QStringLiteral("Salvo"), false, QStringLiteral("Salvo neste Mac")};
+                QStringLiteral("Salvo"), false, QStringLiteral("Salvo neste computador")};
     case Phase::failed:
         break;
     }

@@ -11,9 +11,9 @@
 namespace TaskDetailTexts {
 
 inline const QString saveFailureText = QStringLiteral(
-    "Não foi possível salvar as alterações da tarefa neste Mac. Abra a tarefa e tente salvar novamente.");
+    "Não foi possível salvar as alterações da tarefa neste computador. Abra a tarefa e tente salvar novamente.");
 inline const QString unsavedNoticeText =
-    QStringLiteral("As alterações ainda não foram salvas neste Mac.");
+    QStringLiteral("As alterações ainda não foram salvas neste computador.");
 
 // What the save indicator shows, worked out from the phase and the invalid date drafts.
 struct SaveIndicator {

@@ -30,7 +30,7 @@ public:
     };
 
     static inline const QString isolatedMessage =
-        QStringLiteral("Automação: sincronização do GitHub isolada, sem Keychain ou rede.");
+        QStringLiteral("Automação: sincronização do GitHub isolada, sem chaveiro ou rede.");
     static QString unrecognisedAddressMessage();
     static inline const QString noRepositoryMessage =
         QStringLiteral("Selecione o repositório desta tarefa.");

@@ -114,7 +114,7 @@ TEST(VelmoFeedbackConsentTest, AnAcceptanceTheDefaultsCannotWriteFailsAndKeepsTh
     auto refused = Store::accept(*defaults, acceptedAt.addDays(1));
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().startsWith(
-        QStringLiteral("Não foi possível registrar o aceite neste Mac: ")));
+        QStringLiteral("Não foi possível registrar o aceite neste computador: ")));
     EXPECT_EQ(Store::currentReceipt(*defaults), earlier);
 }
 

@@ -125,7 +125,7 @@ TEST_F(VelmoFeedbackReviewModelsTest, TheEditorsButtonsFollowItsBuffersAndTheCon
     editor->setAuthorized(true);
     EXPECT_EQ(editor->message(), Editor::authorizedMessage);
     editor->setCandidate(service->candidates().at(0));
-    EXPECT_EQ(editor->statusLabel(), QStringLiteral("Autorizado neste Mac"));
+    EXPECT_EQ(editor->statusLabel(), QStringLiteral("Autorizado neste computador"));
     EXPECT_EQ(editor->headerSymbol(), QStringLiteral("checkmark.shield"));
     // Without a forum profile the authorisation is bound to none.
     EXPECT_FALSE(service->candidates().at(0).authorizedProfileID);
@@ -184,7 +184,7 @@ TEST_F(VelmoFeedbackReviewModelsTest, TheSectionShowsTheConsentTheQueueAndItsFai
     EXPECT_TRUE(section.isCaptureOn());
     EXPECT_EQ(section.captureConsentVersion(), QStringLiteral("2026-09-30.1"));
     EXPECT_TRUE(
-        section.captureCaption().startsWith(QStringLiteral("A analise acontece neste Mac.")));
+        section.captureCaption().startsWith(QStringLiteral("A analise acontece neste computador.")));
 
     EXPECT_FALSE(section.requestCapture(false));
     EXPECT_FALSE(section.isCaptureOn());

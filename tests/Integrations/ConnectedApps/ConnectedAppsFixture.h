@@ -20,11 +20,13 @@ protected:
         GitHubOAuthConfig::saveClientID(*defaults, QStringLiteral("Iv1.0a1b2c3d4e5f6a7b"));
     }
 
-    std::unique_ptr<ConnectedAppsPageModel> makeModel(ProcessFlags flags = {})
+    // Over the fixture's keychain, or the credentials given.
+    std::unique_ptr<ConnectedAppsPageModel> makeModel(ProcessFlags flags = {},
+                                                      ConnectedAppCredentials* store = nullptr)
     {
         return std::make_unique<ConnectedAppsPageModel>(ConnectedAppsPageModel::Services{
-            flags, credentials, transport, browser, *defaults, clock, stepped, calendar, google,
-            microsoft, base, base, base});
+            flags, store ? *store : credentials, transport, browser, *defaults, clock, stepped,
+            calendar, google, microsoft, base, base, base, base, base});
     }
     // Confirms the request the card opened and closes the sheet, as the view does.
     std::optional<DisconnectOutcome> confirmAndClose(ConnectedAppsPageModel& model)

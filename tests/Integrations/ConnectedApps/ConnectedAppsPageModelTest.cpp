@@ -17,7 +17,7 @@ using Provider = ConnectedAppProvider;
 using OutcomeKind = DisconnectOutcome::Kind;
 
 const QString removedText = QStringLiteral(
-    "A conexão foi removida deste Mac. Para usá-la novamente, escolha Conectar e conclua a "
+    "A conexão foi removida deste computador. Para usá-la novamente, escolha Conectar e conclua a "
     "autorização.");
 
 class ConnectedAppsPageModelTest : public ConnectedAppsFixture {};
@@ -485,14 +485,14 @@ TEST_F(ConnectedAppsPageModelTest, TheDesktopCalendarShowsWithTheUsersConsentAnd
     model->refreshApple();
     model->calendarMenu().at(2).action();
     EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::apple),
-              QStringLiteral("Acesso negado. Permita Calendário em Ajustes do Sistema > "
+              QStringLiteral("Acesso negado. Permita Calendário em Configurações do sistema > "
                              "Privacidade e Segurança."));
     EXPECT_TRUE(model->agendaCards().isEmpty());
 
     calendar.available = true;
     model->calendarMenu().at(2).action();
     EXPECT_EQ(model->message(ConnectedAppsPageModel::StatusLine::apple),
-              QStringLiteral("Apple Calendar conectado."));
+              QStringLiteral("Calendário do sistema conectado."));
     ASSERT_EQ(model->agendaCards().size(), 1);
     EXPECT_EQ(model->agendaCards().front().detail,
               QStringLiteral("Leitura local; cria reunião confirmada sem enviar convites."));
@@ -505,11 +505,11 @@ TEST_F(ConnectedAppsPageModelTest, TheDesktopCalendarShowsWithTheUsersConsentAnd
               QStringLiteral("Permita o acesso ao Calendário para reconectar."));
 
     model->agendaCards().front().disconnectAction();
-    EXPECT_EQ(model->disconnectRequest()->account, QStringLiteral("Apple Calendar"));
+    EXPECT_EQ(model->disconnectRequest()->account, QStringLiteral("Calendário do sistema"));
     EXPECT_EQ(confirmAndClose(*model),
               (DisconnectOutcome{OutcomeKind::success,
-                                 QStringLiteral("O Orv-Velmo deixou de ler o Apple Calendar. Seus "
-                                                "calendários e a permissão do macOS foram "
+                                 QStringLiteral("O Orv-Velmo deixou de ler o Calendário do sistema. Seus "
+                                                "calendários e a permissão do sistema foram "
                                                 "preservados.")}));
     calendar.available = true;
     model->refreshApple();

@@ -2,18 +2,26 @@
 // sheets it presents and the disconnect alert that follows only once the sheet has closed,
 // rendered light and dark at 1024 and 1920 px and measured for contrast.
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
+#include "../Messaging/MessagingSamples.h"
 #include "ConnectedAppsFixture.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
+#include "Integrations/ConnectedApps/MessagingConnectionList.h"
+#include "Integrations/Messaging/MessagingConnectionStore.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppCardView.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppNotice.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
 #include "Integrations/Widgets/ConnectedApps/GitHubDeviceCodeSheet.h"
+#include "Integrations/Widgets/ConnectedApps/MessagingConnectionSetupSheet.h"
 #include "Integrations/Widgets/ConnectedApps/OAuthClientIDSheet.h"
 #include "Integrations/Widgets/ConnectedApps/TokenPasteSheet.h"
 #include "LockedKeychain.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
 
 #include <QDir>
 #include <QLabel>
@@ -118,13 +126,14 @@ protected:
 TEST_F(ConnectedAppsViewTest, WithNoAccountEverySectionSaysItIsEmpty)
 {
     show();
-    ASSERT_TRUE(eventually([&] { return view->findChildren<ConnectedAppNotice*>().size() == 3; }));
+    ASSERT_TRUE(eventually([&] { return view->findChildren<ConnectedAppNotice*>().size() == 4; }));
     QStringList notices;
     for (const ConnectedAppNotice* notice : view->findChildren<ConnectedAppNotice*>())
         notices << notice->text();
     EXPECT_EQ(notices,
               (QStringList{QStringLiteral("Nenhuma conta de e-mail conectada."),
                            QStringLiteral("Nenhuma conta de reuniões e eventos conectada."),
+                           QStringLiteral("Nenhuma conta de mensagens conectada."),
                            QStringLiteral("Nenhum repositório conectado.")}));
     EXPECT_TRUE(cards().isEmpty());
     render(QStringLiteral("empty"));
@@ -135,8 +144,8 @@ TEST_F(ConnectedAppsViewTest, EachConnectedProviderHasItsCard)
     storeEveryProvider();
     show();
     ASSERT_TRUE(eventually([&] { return cards().size() == 6; }));
-    for (const char* title :
-         {"Google Gmail", "Outlook", "Google Calendar", "Apple Calendar", "GitHub", "Bitbucket"}) {
+    for (const char* title : {"Google Gmail", "Outlook", "Google Calendar", "Calendário do sistema",
+                              "GitHub", "Bitbucket"}) {
         SCOPED_TRACE(title);
         ConnectedAppCardView* found = card(QString::fromUtf8(title));
         ASSERT_NE(found, nullptr);
@@ -265,20 +274,7 @@ TEST_F(ConnectedAppsViewTest, ARefusedUnlockIsAskedOnceAVisitAndNeverShownAsNoAc
     LockedKeychain locked;
     ASSERT_TRUE(GitHubTokenStore::save(locked.items, QStringLiteral("gho_a")));
     ConnectedAppCredentials lockedCredentials{locked, *defaults, clock};
-    model =
-        std::make_unique<ConnectedAppsPageModel>(ConnectedAppsPageModel::Services{{},
-                                                                                  lockedCredentials,
-                                                                                  transport,
-                                                                                  browser,
-                                                                                  *defaults,
-                                                                                  clock,
-                                                                                  stepped,
-                                                                                  calendar,
-                                                                                  google,
-                                                                                  microsoft,
-                                                                                  base,
-                                                                                  base,
-                                                                                  base});
+    model = makeModel({}, &lockedCredentials);
     frame = std::make_unique<QWidget>();
     view = new ConnectedAppsView(*model, *defaults, frame.get());
     frame->resize(1024, 900);
@@ -326,8 +322,8 @@ TEST_F(ConnectedAppsViewTest, IsolatedEveryMenuIsDisabledWithTheRefusal)
         flags.isRunningForTests = true;
         return flags;
     }());
-    for (ConnectedAppSection* section :
-         {view->emailSection(), view->agendaSection(), view->repositorySection()})
+    for (ConnectedAppSection* section : {view->emailSection(), view->agendaSection(),
+                                         view->messagingSection(), view->repositorySection()})
         for (auto* menu : section->findChildren<DesignSystem::AppActionButton*>(
                  QString(), Qt::FindDirectChildrenOnly)) {
             EXPECT_FALSE(menu->isEnabled());
@@ -348,6 +344,100 @@ TEST_F(ConnectedAppsViewTest, ANarrowPageStacksTheMenusAndANarrowCardItsExtraAct
     EXPECT_FALSE(google->showsCompactRow());
     google->resize(200, ConnectedAppCardView::cardHeight);
     EXPECT_TRUE(google->showsCompactRow());
+}
+
+// The names a screen reader finds under the sheet's accessible node, depth first.
+QStringList accessibleNames(QAccessibleInterface* node)
+{
+    QStringList names;
+    for (int index = 0; node && index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        if (!child)
+            continue;
+        if (const QString name = child->text(QAccessible::Name); !name.isEmpty())
+            names << name;
+        names << accessibleNames(child);
+    }
+    return names;
+}
+
+TEST_F(ConnectedAppsViewTest, MessagingConnectsThroughItsSheetAndShowsItsCards)
+{
+    using namespace MessagingSamples;
+    defaults->setString(ownerKey, owner.toString(QUuid::WithoutBraces));
+    ASSERT_TRUE(MessagingConnectionStore::upsert(keychain, whatsApp(), owner));
+    ASSERT_TRUE(MessagingConnectionStore::upsert(keychain, discord(), owner));
+    show();
+    ASSERT_TRUE(eventually([&] { return cards().size() == 2; }));
+    ConnectedAppCardView* team = card(QStringLiteral("Discord"));
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->badge()->text(), ConnectedAppCardLook::connectedBadge);
+    render(QStringLiteral("messaging"));
+
+    model->messaging().requestSetup(MessagingProvider::whatsappBusiness);
+    ASSERT_TRUE(eventually([&] { return view->presentedSheet() != nullptr; }));
+    auto* sheet = qobject_cast<MessagingConnectionSetupSheet*>(view->presentedSheet());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Conectar WhatsApp Business"));
+    EXPECT_TRUE(eventually([&] { return QApplication::focusWidget() == sheet->fields().front(); }))
+        << "the sheet takes focus on its first field";
+    EXPECT_EQ(sheet->secretField()->echoMode(), QLineEdit::Password);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(sheet);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::Dialog);
+    const QStringList names = accessibleNames(node);
+    for (const QString& expected :
+         {QStringLiteral("Nome desta conexão"), QStringLiteral("WhatsApp Business Account ID"),
+          QStringLiteral("Phone Number ID"), QStringLiteral("Access Token"),
+          MessagingConnectionSetupSheet::consentText, QStringLiteral("Validar e conectar"),
+          QStringLiteral("Cancelar"), QStringLiteral("Fechar")})
+        EXPECT_TRUE(names.contains(expected)) << expected.toStdString();
+
+    // A phone id with a dot: the red line, and the form kept for a fix.
+    EXPECT_FALSE(sheet->connectButton()->isEnabled());
+    EXPECT_EQ(sheet->connectButton()->disabledText(), MessagingConnectionSetup::incompleteReason);
+    const QStringList typed{QStringLiteral("Atendimento"), QStringLiteral("102290129340398"),
+                            QStringLiteral("1065.4"), QStringLiteral("EAAG-segredo")};
+    for (qsizetype index = 0; index < typed.size(); ++index)
+        sheet->fields().at(index)->setText(typed.at(index));
+    sheet->consentBox()->setChecked(true);
+    ASSERT_TRUE(sheet->connectButton()->isEnabled());
+    sheet->connectButton()->click();
+    ASSERT_TRUE(eventually([&] { return sheet->errorLabel()->isVisible(); }));
+    EXPECT_EQ(sheet->errorLabel()->text(), QStringLiteral("Revise o campo: Phone Number ID."));
+    EXPECT_FALSE(sheet->errorLabel()->text().contains(QStringLiteral("EAAG")));
+    EXPECT_EQ(sheet->secretField()->text(), QStringLiteral("EAAG-segredo"));
+    EXPECT_TRUE(server.requests().isEmpty());
+    render(QStringLiteral("messaging-setup"));
+
+    server.replyTo("GET", phonePath, {200, R"({"id":"106540352242922"})"});
+    server.replyTo("GET", numbersPath, {200, R"({"data":[{"id":"106540352242922"}]})"});
+    sheet->fields().at(2)->setText(QStringLiteral("106540352242922"));
+    sheet->connectButton()->click();
+    ASSERT_TRUE(eventually([&] { return view->presentedSheet() == nullptr; }));
+    ASSERT_TRUE(eventually([&] { return cards().size() == 3; }));
+    EXPECT_FALSE(model->messaging().setupProvider());
+    EXPECT_EQ(model->statusLines(),
+              QStringList{QStringLiteral("WhatsApp Business conectado como Atendimento.")});
+}
+
+TEST_F(ConnectedAppsViewTest, TheDiscordSheetAsksForItsOwnFields)
+{
+    show();
+    model->messaging().requestSetup(MessagingProvider::discord);
+    ASSERT_TRUE(eventually([&] { return view->presentedSheet() != nullptr; }));
+    auto* sheet = qobject_cast<MessagingConnectionSetupSheet*>(view->presentedSheet());
+    ASSERT_NE(sheet, nullptr);
+    QStringList fields;
+    for (const QLineEdit* field : sheet->fields())
+        fields << field->accessibleName();
+    EXPECT_EQ(
+        fields,
+        (QStringList{QStringLiteral("Nome desta conexão"), QStringLiteral("Application ID"),
+                     QStringLiteral("ID do servidor (opcional)"), QStringLiteral("Bot Token")}));
+    render(QStringLiteral("messaging-setup-discord"));
+    sheet->reject();
+    ASSERT_TRUE(eventually([&] { return !model->messaging().setupProvider(); }));
 }
 
 TEST_F(ConnectedAppsViewTest, TheSheetsTellTheirStateAndExpiry)

@@ -148,7 +148,9 @@ TEST(TimelineCreationPopoverTest, DragOnTheTimelineOpensThePopoverThatCreatesATa
          QPointF(x, scale.y(popoverTime(16, 40))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.creationPopover() != nullptr; }));
     const QUuid escapedID = board.draft()->id;
-    QTest::keyClick(view.creationPopover(), Qt::Key_Escape);
+    QTest::keyClick(
+        popoverFieldWithPlaceholder(*view.creationPopover(), QStringLiteral("Título da tarefa")),
+        Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.discardConfirmation() != nullptr; }));
     EXPECT_EQ(view.discardConfirmation()->text(),
               QStringLiteral("Tem certeza que deseja descartar esse compromisso?"));

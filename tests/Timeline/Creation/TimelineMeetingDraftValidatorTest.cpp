@@ -79,7 +79,7 @@ TEST(TimelineMeetingDraftValidatorTest, FirstFailingCheckGivesItsMessage)
         {"needs reconnection",
          [](Fields& f) { f.destinationID = QStringLiteral("google:bia@exemplo.com"); },
          "Reconecte esta conta em Apps conectados para confirmar a permissão de escrita."},
-        {"guests with Apple Calendar",
+        {"guests with Calendário do sistema",
          [](Fields& f) {
              f.destinationID = QStringLiteral("apple-calendar:CAL-1");
              f.guestInput = QStringLiteral("bia@exemplo.com");

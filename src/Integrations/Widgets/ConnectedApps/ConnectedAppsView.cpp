@@ -3,21 +3,25 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
+#include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Layout/AdaptiveGrid.h"
 #include "DesignSystem/Layout/PageContainer.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
+#include "Integrations/ConnectedApps/MessagingConnectionList.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppCardView.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppNotice.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppSection.h"
 #include "Integrations/Widgets/ConnectedApps/DisconnectAccountSheet.h"
 #include "Integrations/Widgets/ConnectedApps/GitHubDeviceCodeSheet.h"
+#include "Integrations/Widgets/ConnectedApps/MessagingConnectionSetupSheet.h"
 #include "Integrations/Widgets/ConnectedApps/OAuthClientIDSheet.h"
 #include "Integrations/Widgets/ConnectedApps/TokenPasteSheet.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
@@ -28,11 +32,21 @@ namespace connectedAppsViewParts {
 // The longer texts, each on one line.
 // clang-format off
 const QString agendaSubtitle = QStringLiteral("Leitura dos calendários e criação de reunião somente após confirmação explícita, sem criar tarefas.");
-const QString gitHubPasteHelp = QStringLiteral("Cole um Personal Access Token fine-grained read-only (Pull requests, Checks, Contents). Fica só no Keychain.");
-const QString bitbucketPasteHelp = QStringLiteral("Cole um Access Token somente leitura, enviado como Bearer (escopos de repositório). Fica só no Keychain.");
+const QString gitHubPasteHelp = QStringLiteral("Cole um Personal Access Token fine-grained read-only (Pull requests, Checks, Contents). Fica só no chaveiro.");
+const QString bitbucketPasteHelp = QStringLiteral("Cole um Access Token somente leitura, enviado como Bearer (escopos de repositório). Fica só no chaveiro.");
 // clang-format on
 
-enum Menu { emailMenu, calendarMenu, repositoryMenu };
+enum Menu { emailMenu, calendarMenu, messagingMenu, repositoryMenu };
+
+// A menu entry's symbol, in the menu's text colour.
+QIcon menuIcon(const QString& systemImage, const QColor& color)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintSymbol(painter, QRectF(4, 4, 24, 24), systemImage, color);
+    return QIcon(pixmap);
+}
 
 } // namespace connectedAppsViewParts
 using namespace connectedAppsViewParts;
@@ -62,11 +76,16 @@ ConnectedAppsView::ConnectedAppsView(ConnectedAppsPageModel& model,
     m_agenda = new ConnectedAppSection(
         QStringLiteral("Reuniões e Eventos"), agendaSubtitle,
         makeMenu(QStringLiteral("Adicionar conta de reuniões e eventos"), calendarMenu));
+    m_messaging = new ConnectedAppSection(
+        QStringLiteral("Mensagens"),
+        QStringLiteral(
+            "Contas oficiais para triagem e respostas assistidas, isoladas por usuário."),
+        makeMenu(QStringLiteral("Adicionar conta de mensagens"), messagingMenu));
     m_repositories = new ConnectedAppSection(
         QStringLiteral("Repositórios"),
         QStringLiteral("Status de PR, checks e commits para projetos com repositório."),
         makeMenu(QStringLiteral("Conectar repositório"), repositoryMenu));
-    for (ConnectedAppSection* section : {m_email, m_agenda, m_repositories})
+    for (ConnectedAppSection* section : {m_email, m_agenda, m_messaging, m_repositories})
         column->addWidget(section);
     auto* lines = new QWidget;
     m_statusLines = new QVBoxLayout(lines);
@@ -117,11 +136,16 @@ AppActionButton* ConnectedAppsView::makeMenu(const QString& title, int which)
     connect(button, &QAbstractButton::clicked, this, [this, button, menu, which] {
         menu->clear();
         const QList<ConnectedAppsPageModel::MenuEntry> entries =
-            which == emailMenu      ? m_model.emailMenu()
-            : which == calendarMenu ? m_model.calendarMenu()
-                                    : m_model.repositoryMenu();
-        for (const ConnectedAppsPageModel::MenuEntry& entry : entries)
-            menu->addAction(entry.title, this, entry.action);
+            which == emailMenu       ? m_model.emailMenu()
+            : which == calendarMenu  ? m_model.calendarMenu()
+            : which == messagingMenu ? m_model.messagingMenu()
+                                     : m_model.repositoryMenu();
+        const QColor text = menu->palette().color(QPalette::Text);
+        for (const ConnectedAppsPageModel::MenuEntry& entry : entries) {
+            QAction* item = menu->addAction(entry.title, this, entry.action);
+            if (entry.systemImage)
+                item->setIcon(menuIcon(*entry.systemImage, text));
+        }
         menu->popup(button->mapToGlobal(QPoint(0, button->QWidget::height())));
     });
     appDisabled(button, m_model.isIsolated(), ConnectedAppsIsolationError::text);
@@ -157,6 +181,8 @@ void ConnectedAppsView::refresh()
         cardGrid(m_model.emailCards(), QStringLiteral("Nenhuma conta de e-mail conectada.")));
     m_agenda->setContent(cardGrid(
         m_model.agendaCards(), QStringLiteral("Nenhuma conta de reuniões e eventos conectada.")));
+    m_messaging->setContent(cardGrid(m_model.messagingCards(),
+                                     QStringLiteral("Nenhuma conta de mensagens conectada.")));
     m_repositories->setContent(
         cardGrid(m_model.repositoryCards(), QStringLiteral("Nenhum repositório conectado.")));
     while (QLayoutItem* item = m_statusLines->takeAt(0)) {
@@ -194,6 +220,8 @@ void ConnectedAppsView::presentSheets()
         wanted = Sheet::deviceCode;
     else if (m_model.clientIDSheet())
         wanted = Sheet::clientID;
+    else if (m_model.messaging().setupProvider())
+        wanted = Sheet::messagingSetup;
     if (m_sheet && wanted == m_sheetKind)
         return;
     if (m_sheet) {
@@ -239,6 +267,15 @@ void ConnectedAppsView::presentSheets()
         connect(sheet, &OAuthClientIDSheet::saved, this,
                 [this, app](const QString& message) { m_model.clientIDSaved(app, message); });
         connect(sheet, &QDialog::finished, this, [this] { m_model.dismissClientIDSheet(); });
+        return present(wanted, sheet);
+    }
+    case Sheet::messagingSetup: {
+        MessagingConnectionList& messaging = m_model.messaging();
+        auto* sheet = new MessagingConnectionSetupSheet(
+            m_model.makeMessagingSetup(*messaging.setupProvider()), window());
+        connect(sheet, &MessagingConnectionSetupSheet::connected, &messaging,
+                &MessagingConnectionList::didConnect);
+        connect(sheet, &QDialog::finished, &messaging, &MessagingConnectionList::setupClosed);
         return present(wanted, sheet);
     }
     }

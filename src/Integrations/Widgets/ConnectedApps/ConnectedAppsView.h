@@ -1,6 +1,6 @@
-// The "Apps conectados" page: the header, the e-mail, meetings-and-events and repository
-// sections with their menus and cards, and the providers' status lines, all rebuilt from the
-// page model on each change. It presents the model's sheets (window-modal over the window) and
+// The "Apps conectados" page: the header, the e-mail, meetings-and-events, messaging and
+// repository sections with their menus and cards, and the providers' status lines, all rebuilt from
+// the page model on each change. It presents the model's sheets (window-modal over the window) and
 // the disconnect outcome's alert, and tells the model when it is shown and when it goes.
 #pragma once
 
@@ -31,6 +31,7 @@ public:
 
     ConnectedAppSection* emailSection() const { return m_email; }
     ConnectedAppSection* agendaSection() const { return m_agenda; }
+    ConnectedAppSection* messagingSection() const { return m_messaging; }
     ConnectedAppSection* repositorySection() const { return m_repositories; }
     QDialog* presentedSheet() const { return m_sheet; }
     // "Tentar novamente", there only while the keyring stays locked.
@@ -42,7 +43,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    enum class Sheet { none, disconnect, tokenPaste, deviceCode, clientID };
+    enum class Sheet { none, disconnect, tokenPaste, deviceCode, clientID, messagingSetup };
 
     void showKeyringLocked(bool locked);
     DesignSystem::AppActionButton* makeMenu(const QString& title, int which);
@@ -56,6 +57,7 @@ private:
     DesignSystem::ScreenHeader* m_header;
     ConnectedAppSection* m_email;
     ConnectedAppSection* m_agenda;
+    ConnectedAppSection* m_messaging;
     ConnectedAppSection* m_repositories;
     QVBoxLayout* m_statusLines;
     QWidget* m_keyringLocked = nullptr;

@@ -40,7 +40,7 @@ using namespace disconnectSheetParts;
 DisconnectAccountSheet::DisconnectAccountSheet(const DisconnectRequest& request, QWidget* parent)
     : ConnectedAppSheet(QStringLiteral("Desconectar ") + displayName(request.provider), 460, parent)
 {
-    addExplanation(QStringLiteral("Selecione a conta e confirme para remover o acesso deste Mac."),
+    addExplanation(QStringLiteral("Selecione a conta e confirme para remover o acesso deste computador."),
                    false);
     auto* box = new AccountBox(this);
     auto* row = new QHBoxLayout(box);

@@ -84,4 +84,6 @@ void TodayViewModeButton::paintEvent(QPaintEvent*)
     if (!isEnabled())
         color = faded(color, 0.45);
     paintSymbol(painter, glyph, symbolName(m_mode), color);
+    if (hasFocus())
+        paintFocusRing(painter, rect(), 7, scheme, m_isSelected);
 }

@@ -1,0 +1,162 @@
+#include "BibleKit/Domain/BibleCanon.h"
+
+#include <QHash>
+
+namespace BibleKit::BibleCanon {
+namespace {
+
+struct CanonRow {
+    const char* id;
+    const char* name;
+    const char* shortName;
+    const char* testament;
+    qint64 chapterCount;
+    // Folded aliases that name this book, separated by spaces.
+    const char* aliases;
+};
+
+// The Protestant order; JOB needs no alias, since text that is no alias passes through.
+constexpr CanonRow canonRows[] = {
+    {"GEN", "Genesis", "Gn", "OT", 50, "GEN GE GN GENESIS"},
+    {"EXO", "Exodo", "Ex", "OT", 40, "EXOD EXO EX EXODO"},
+    {"LEV", "Levitico", "Lv", "OT", 27, "LEV LV LEVITICO"},
+    {"NUM", "Numeros", "Nm", "OT", 36, "NUM NM NUMEROS"},
+    {"DEU", "Deuteronomio", "Dt", "OT", 34, "DEUT DEU DT DEUTERONOMIO"},
+    {"JOS", "Josue", "Js", "OT", 24, "JOSH JOS JS JOSUE"},
+    {"JDG", "Juizes", "Jz", "OT", 21, "JUDG JDG JZ JUIZES"},
+    {"RUT", "Rute", "Rt", "OT", 4, "RUTH RUT RT RUTE"},
+    {"1SA", "1 Samuel", "1Sm", "OT", 31, "1SAM 1SA"},
+    {"2SA", "2 Samuel", "2Sm", "OT", 24, "2SAM 2SA"},
+    {"1KI", "1 Reis", "1Rs", "OT", 22, "1KGS 1KI"},
+    {"2KI", "2 Reis", "2Rs", "OT", 25, "2KGS 2KI"},
+    {"1CH", "1 Cronicas", "1Cr", "OT", 29, "1CHR 1CH"},
+    {"2CH", "2 Cronicas", "2Cr", "OT", 36, "2CHR 2CH"},
+    {"EZR", "Esdras", "Ed", "OT", 10, "EZRA EZR"},
+    {"NEH", "Neemias", "Ne", "OT", 13, "NEH"},
+    {"EST", "Ester", "Et", "OT", 10, "ESTH EST"},
+    {"JOB", "Jo", "Jo", "OT", 42, ""},
+    {"PSA", "Salmos", "Sl", "OT", 150, "PS PSA PSALMS SALMOS"},
+    {"PRO", "Proverbios", "Pv", "OT", 31, "PROV PRO"},
+    {"ECC", "Eclesiastes", "Ec", "OT", 12, "ECCL ECC"},
+    {"SNG", "Cantares", "Ct", "OT", 8, "SONG SNG"},
+    {"ISA", "Isaias", "Is", "OT", 66, "ISA"},
+    {"JER", "Jeremias", "Jr", "OT", 52, "JER"},
+    {"LAM", "Lamentacoes", "Lm", "OT", 5, "LAM"},
+    {"EZK", "Ezequiel", "Ez", "OT", 48, "EZEK EZK"},
+    {"DAN", "Daniel", "Dn", "OT", 12, "DAN"},
+    {"HOS", "Oseias", "Os", "OT", 14, "HOS"},
+    {"JOL", "Joel", "Jl", "OT", 3, "JOEL JOL"},
+    {"AMO", "Amos", "Am", "OT", 9, "AMOS AMO"},
+    {"OBA", "Obadias", "Ob", "OT", 1, "OBAD OBA"},
+    {"JON", "Jonas", "Jn", "OT", 4, "JONAH JON"},
+    {"MIC", "Miqueias", "Mq", "OT", 7, "MIC"},
+    {"NAM", "Naum", "Na", "OT", 3, "NAH NAM"},
+    {"HAB", "Habacuque", "Hc", "OT", 3, "HAB"},
+    {"ZEP", "Sofonias", "Sf", "OT", 3, "ZEPH ZEP"},
+    {"HAG", "Ageu", "Ag", "OT", 2, "HAG"},
+    {"ZEC", "Zacarias", "Zc", "OT", 14, "ZECH ZEC"},
+    {"MAL", "Malaquias", "Ml", "OT", 4, "MAL"},
+    {"MAT", "Mateus", "Mt", "NT", 28, "MATT MAT MT"},
+    {"MRK", "Marcos", "Mc", "NT", 16, "MARK MRK MC"},
+    {"LUK", "Lucas", "Lc", "NT", 24, "LUKE LUK LC"},
+    {"JHN", "Joao", "Jo", "NT", 21, "JOHN JHN JOAO"},
+    {"ACT", "Atos", "At", "NT", 28, "ACTS ACT"},
+    {"ROM", "Romanos", "Rm", "NT", 16, "ROM"},
+    {"1CO", "1 Corintios", "1Co", "NT", 16, "1COR 1CO"},
+    {"2CO", "2 Corintios", "2Co", "NT", 13, "2COR 2CO"},
+    {"GAL", "Galatas", "Gl", "NT", 6, "GAL"},
+    {"EPH", "Efesios", "Ef", "NT", 6, "EPH"},
+    {"PHP", "Filipenses", "Fp", "NT", 4, "PHIL PHP"},
+    {"COL", "Colossenses", "Cl", "NT", 4, "COL"},
+    {"1TH", "1 Tessalonicenses", "1Ts", "NT", 5, "1THESS 1TH"},
+    {"2TH", "2 Tessalonicenses", "2Ts", "NT", 3, "2THESS 2TH"},
+    {"1TI", "1 Timoteo", "1Tm", "NT", 6, "1TIM 1TI"},
+    {"2TI", "2 Timoteo", "2Tm", "NT", 4, "2TIM 2TI"},
+    {"TIT", "Tito", "Tt", "NT", 3, "TIT TITUS"},
+    {"PHM", "Filemom", "Fm", "NT", 1, "PHLM PHM"},
+    {"HEB", "Hebreus", "Hb", "NT", 13, "HEB"},
+    {"JAS", "Tiago", "Tg", "NT", 5, "JAS"},
+    {"1PE", "1 Pedro", "1Pe", "NT", 5, "1PET 1PE"},
+    {"2PE", "2 Pedro", "2Pe", "NT", 3, "2PET 2PE"},
+    {"1JN", "1 Joao", "1Jo", "NT", 5, "1JOHN 1JN"},
+    {"2JN", "2 Joao", "2Jo", "NT", 1, "2JOHN 2JN"},
+    {"3JN", "3 Joao", "3Jo", "NT", 1, "3JOHN 3JN"},
+    {"JUD", "Judas", "Jd", "NT", 1, "JUDE JUD"},
+    {"REV", "Apocalipse", "Ap", "NT", 22, "REV APOCALIPSE"},
+};
+
+constexpr qsizetype canonAliasTotal = 134;
+
+const QHash<QString, QString>& aliasTable()
+{
+    static const QHash<QString, QString> table = [] {
+        QHash<QString, QString> aliases;
+        aliases.reserve(canonAliasTotal);
+        for (const CanonRow& row : canonRows) {
+            const QStringList names =
+                QString::fromLatin1(row.aliases).split(u' ', Qt::SkipEmptyParts);
+            for (const QString& alias : names)
+                aliases.insert(alias, QString::fromLatin1(row.id));
+        }
+        return aliases;
+    }();
+    return table;
+}
+
+// Lower case without diacritics, as Brazilian Portuguese folding gives it: decompose, drop the
+// combining marks, lower-case.
+QString foldedBookText(const QString& text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c);
+    }
+    return folded.toLower();
+}
+
+} // namespace
+
+const QList<BibleBook>& protestant66()
+{
+    static const QList<BibleBook> books = [] {
+        QList<BibleBook> list;
+        list.reserve(std::size(canonRows));
+        qint64 order = 0;
+        for (const CanonRow& row : canonRows) {
+            list.append({QString::fromLatin1(row.id), QString::fromLatin1(row.name),
+                         QString::fromLatin1(row.shortName), QString::fromLatin1(row.testament),
+                         ++order, row.chapterCount});
+        }
+        return list;
+    }();
+    return books;
+}
+
+QString canonicalBookID(const QString& name)
+{
+    QString folded = foldedBookText(name);
+    folded.remove(u' ');
+    folded.remove(u'.');
+    folded = folded.toUpper();
+    return aliasTable().value(folded, folded);
+}
+
+std::optional<BibleBook> book(const QString& name)
+{
+    const QString code = canonicalBookID(name);
+    for (const BibleBook& candidate : protestant66()) {
+        if (candidate.id == code)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+qsizetype aliasCount()
+{
+    return aliasTable().size();
+}
+
+} // namespace BibleKit::BibleCanon

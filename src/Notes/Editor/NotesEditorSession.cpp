@@ -1,0 +1,495 @@
+#include "Notes/Editor/NotesEditorSession.h"
+
+#include "Notes/Records/AppleNotesText.h"
+#include "Notes/Service/AppleNotesService.h"
+#include "Platform/Async/Timers.h"
+
+namespace {
+
+using Kind = AppleNotesError::Kind;
+
+const QString remoteChangedText =
+    QStringLiteral("Esta nota também mudou no Notas. Seu rascunho foi preservado.");
+const QString unprotectedText = QStringLiteral("Não foi possível proteger o rascunho neste "
+                                               "computador. Mantenha esta janela aberta e tente "
+                                               "salvar novamente.");
+
+QString editorBodyOf(const AppleNoteSnapshot& note)
+{
+    return AppleNotesText::editorBody(note.plainText, note.title);
+}
+
+} // namespace
+
+NotesEditorSession::NotesEditorSession(std::optional<QString> archivePath, Platform::Timers& timers,
+                                       QObject* parent)
+    : QObject(parent), m_timers(timers)
+{
+    if (archivePath)
+        m_archive.emplace(*archivePath);
+}
+
+NotesEditorSession::~NotesEditorSession()
+{
+    if (m_autosaveService && m_refreshObserverID)
+        m_autosaveService->removeRefreshObserver(*m_refreshObserverID);
+}
+
+template <class T> void NotesEditorSession::assign(T& field, const T& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit stateChanged();
+}
+
+void NotesEditorSession::setPauses(bool needsValidatedRefresh, bool requiresManualSave)
+{
+    m_autosaveNeedsValidatedRefresh = needsValidatedRefresh;
+    m_autosaveRequiresManualSave = requiresManualSave;
+}
+
+void NotesEditorSession::clearBlocks()
+{
+    assign(m_conflict, {});
+    assign(m_errorMessage, {});
+    assign(m_creationNeedsReconciliation, false);
+    assign(m_remoteIsMissing, false);
+    assign(m_writeNeedsReconciliation, false);
+}
+
+bool NotesEditorSession::hasChanges() const
+{
+    if (!m_isOpen)
+        return false;
+    if (!m_base)
+        return !m_title.isEmpty() || !m_body.isEmpty();
+    if (!AppleNotesText::canonicallyEqual(m_title, m_base->title))
+        return true;
+    return !AppleNotesText::canonicallyEqual(m_body, editorBodyOf(*m_base));
+}
+
+bool NotesEditorSession::canSave() const
+{
+    return m_isOpen && hasChanges() && !AppleNotesText::trimmed(m_title).isEmpty() &&
+           (!m_base || !m_base->readOnlyReason()) && !m_isSaving && !m_conflict &&
+           !m_creationNeedsReconciliation && !m_isRecoveryBlocked && !m_remoteIsMissing &&
+           !m_writeNeedsReconciliation;
+}
+
+void NotesEditorSession::setTitle(const QString& title)
+{
+    if (!m_isOpen || m_isRecoveryBlocked)
+        return;
+    assign(m_title, title);
+    changed();
+}
+
+void NotesEditorSession::setBody(const QString& body)
+{
+    if (!m_isOpen || m_isRecoveryBlocked)
+        return;
+    assign(m_body, body);
+    changed();
+}
+
+void NotesEditorSession::changed()
+{
+    if (!m_isOpen || m_isRecoveryBlocked)
+        return;
+    assign(m_revision, m_revision + 1);
+    cancelPendingAutosave();
+    if (persistDraft())
+        scheduleAutosave();
+}
+
+void NotesEditorSession::open(const AppleNoteSnapshot& note)
+{
+    restoreAfterAuthorization();
+    if (m_isSaving || hasChanges() || m_isRecoveryBlocked || m_autosaveRequiresManualSave)
+        return;
+    apply(note);
+}
+
+void NotesEditorSession::apply(const AppleNoteSnapshot& note)
+{
+    cancelPendingAutosave();
+    setPauses(false, false);
+    assign(m_sessionID, QUuid::createUuid());
+    assign(m_base, std::optional(note));
+    assign(m_folderID, note.folderID);
+    assign(m_title, note.title);
+    assign(m_body, editorBodyOf(note));
+    assign(m_isOpen, true);
+    clearBlocks();
+    assign(m_revision, m_revision + 1);
+    removeArchive();
+}
+
+void NotesEditorSession::beginNew(const QString& folderID)
+{
+    restoreAfterAuthorization();
+    if (m_isSaving || hasChanges() || m_isRecoveryBlocked || m_autosaveRequiresManualSave)
+        return;
+    cancelPendingAutosave();
+    setPauses(false, false);
+    assign(m_sessionID, QUuid::createUuid());
+    assign(m_base, {});
+    assign(m_folderID, folderID);
+    assign(m_title, QString());
+    assign(m_body, QString());
+    assign(m_isOpen, true);
+    clearBlocks();
+    assign(m_revision, m_revision + 1);
+}
+
+void NotesEditorSession::chooseNewFolder(const QString& folderID)
+{
+    if (!m_isOpen || m_base || m_isSaving || m_isRecoveryBlocked)
+        return;
+    assign(m_folderID, folderID);
+    changed();
+}
+
+void NotesEditorSession::configureAutosave(AppleNotesService& service,
+                                           std::chrono::milliseconds delay)
+{
+    if (m_autosaveService != &service) {
+        if (m_refreshObserverID && m_autosaveService)
+            m_autosaveService->removeRefreshObserver(*m_refreshObserverID);
+        QPointer<NotesEditorSession> self(this);
+        QPointer<AppleNotesService> observed(&service);
+        m_refreshObserverID =
+            service.addRefreshObserver([self, observed](const QList<AppleNoteSnapshot>& notes) {
+                if (self && observed && self->m_autosaveService == observed)
+                    self->didRefreshSuccessfully(notes);
+            });
+    }
+    m_autosaveService = &service;
+    m_autosaveDelay = delay;
+    scheduleAutosave();
+}
+
+void NotesEditorSession::cancelPendingAutosave()
+{
+    m_pendingAutosave.reset();
+    m_pendingAutosaveID.reset();
+}
+
+void NotesEditorSession::scheduleAutosave()
+{
+    cancelPendingAutosave();
+    if (!m_base || !canSave() || m_errorMessage || !m_autosaveService ||
+        m_autosaveNeedsValidatedRefresh || m_autosaveRequiresManualSave)
+        return;
+    const QUuid session = m_sessionID;
+    const qint64 revision = m_revision;
+    const QUuid autosave = QUuid::createUuid();
+    m_pendingAutosaveID = autosave;
+    m_pendingAutosave = std::make_unique<QObject>();
+    m_timers.after(m_autosaveDelay, m_pendingAutosave.get(), [this, autosave, session, revision] {
+        if (m_pendingAutosaveID != autosave || m_sessionID != session || m_revision != revision)
+            return;
+        // The timer's own context goes once it has run.
+        m_pendingAutosave.release()->deleteLater();
+        m_pendingAutosaveID.reset();
+        if (m_autosaveService)
+            save(*m_autosaveService, true);
+    });
+}
+
+void NotesEditorSession::deferBlockedSave(const AppleNotesError& error, bool automatically)
+{
+    cancelPendingAutosave();
+    if (automatically && m_base)
+        setPauses(true, false);
+    else
+        setPauses(false, true);
+    assign(m_errorMessage, std::optional(error.description()));
+}
+
+QFuture<void> NotesEditorSession::save(AppleNotesService& service, bool automatically)
+{
+    if (!canSave())
+        return QtFuture::makeReadyFuture();
+    if (automatically && (!m_base || m_errorMessage || m_autosaveNeedsValidatedRefresh ||
+                          m_autosaveRequiresManualSave))
+        return QtFuture::makeReadyFuture();
+    if (service.authorization() != AppleNotesAuthorization::authorized) {
+        deferBlockedSave(service.authorization() == AppleNotesAuthorization::unavailable
+                             ? AppleNotesError::unavailable()
+                             : AppleNotesError::permissionDenied(),
+                         automatically);
+        return QtFuture::makeReadyFuture();
+    }
+    if (!service.selectedFolderIDs().contains(m_folderID)) {
+        deferBlockedSave(AppleNotesError::folderNotSelected(), automatically);
+        return QtFuture::makeReadyFuture();
+    }
+    if (!persistDraft())
+        return QtFuture::makeReadyFuture();
+    cancelPendingAutosave();
+    setPauses(false, false);
+    const qint64 revision = m_revision;
+    const QUuid session = m_sessionID;
+    const QString title = m_title;
+    const QString body = m_body;
+    const QUuid saveID = QUuid::createUuid();
+    const bool creation = !m_base;
+    m_activeSaveID = saveID;
+    assign(m_isSaving, true);
+    assign(m_errorMessage, {});
+    QFuture<AppleNotesResult<AppleNoteSnapshot>> sent =
+        creation ? service.create(m_folderID, title, body) : service.update(*m_base, title, body);
+    return sent.then(this, [this, revision, session, saveID, creation,
+                            automatically](AppleNotesResult<AppleNoteSnapshot> outcome) {
+        const bool current = m_sessionID == session && m_activeSaveID == saveID;
+        if (current && outcome) {
+            if (m_revision == revision) {
+                apply(outcome.value());
+            } else {
+                assign(m_base, std::optional(outcome.value()));
+                assign(m_revision, m_revision + 1);
+                persistDraft();
+            }
+        } else if (current) {
+            const AppleNotesError& error = outcome.error();
+            if (error.is(Kind::writeUncertain)) {
+                assign(m_writeNeedsReconciliation, true);
+                setPauses(false, true);
+                assign(m_errorMessage, std::optional(error.description()));
+            } else if (error.is(Kind::creationUncertain)) {
+                assign(m_creationNeedsReconciliation, true);
+                setPauses(false, true);
+                assign(m_errorMessage, std::optional(error.description()));
+            } else if (const AppleNoteSnapshot* remote = error.conflictingNote()) {
+                assign(m_conflict, std::optional(*remote));
+                assign(m_errorMessage, std::optional(remoteChangedText));
+            } else {
+                assign(m_creationNeedsReconciliation, false);
+                const bool transient =
+                    automatically && !creation &&
+                    (error.is(Kind::permissionDenied) || error.is(Kind::unavailable) ||
+                     error.is(Kind::folderNotSelected) || error.is(Kind::busy));
+                setPauses(transient, !transient);
+                assign(m_errorMessage, std::optional(error.description()));
+            }
+        }
+        if (m_activeSaveID == saveID) {
+            m_activeSaveID.reset();
+            assign(m_isSaving, false);
+            scheduleAutosave();
+        }
+    });
+}
+
+bool NotesEditorSession::persistDraft()
+{
+    if (!m_isOpen || m_isRecoveryBlocked)
+        return false;
+    if (!m_archive)
+        return true;
+    if (m_archive->write({m_base, m_folderID, m_title, m_body}))
+        return true;
+    setPauses(false, true);
+    assign(m_errorMessage, std::optional(unprotectedText));
+    return false;
+}
+
+void NotesEditorSession::removeArchive()
+{
+    if (m_isRecoveryBlocked || !m_archive)
+        return;
+    if (!m_archive->remove())
+        assign(m_errorMessage,
+               std::optional(QStringLiteral(
+                   "A nota foi atualizada, mas o rascunho local não pôde ser removido.")));
+}
+
+void NotesEditorSession::restoreAfterAuthorization()
+{
+    if (m_archiveLoaded)
+        return;
+    m_archiveLoaded = true;
+    if (!m_archive || !m_archive->exists())
+        return;
+    cancelPendingAutosave();
+    setPauses(false, true);
+    const std::optional<NotesDraft> draft = m_archive->read();
+    if (!draft) {
+        assign(m_isRecoveryBlocked, true);
+        assign(m_errorMessage,
+               std::optional(QStringLiteral(
+                   "Não foi possível recuperar o rascunho local. O arquivo foi preservado.")));
+        return;
+    }
+    assign(m_base, draft->base);
+    assign(m_folderID, draft->folderID);
+    assign(m_title, draft->title);
+    assign(m_body, draft->body);
+    assign(m_isOpen, true);
+    assign(m_creationNeedsReconciliation, !draft->base.has_value());
+    assign(m_errorMessage,
+           std::optional(draft->base
+                             ? QStringLiteral("Rascunho recuperado. Confira as alterações antes de "
+                                              "salvar.")
+                             : QStringLiteral("Rascunho recuperado. Confira no Notas se "
+                                              "a nota já foi criada antes de tentar "
+                                              "novamente.")));
+}
+
+void NotesEditorSession::preserveUnreadableDraftAndContinue()
+{
+    if (!m_isRecoveryBlocked || !m_archive)
+        return;
+    if (!m_archive->preserve()) {
+        assign(m_errorMessage,
+               std::optional(QStringLiteral("Não foi possível preservar o arquivo anterior. Nenhum "
+                                            "rascunho foi substituído.")));
+        return;
+    }
+    assign(m_isRecoveryBlocked, false);
+    setPauses(false, false);
+    assign(m_errorMessage, std::optional(QStringLiteral(
+                               "O arquivo anterior foi preservado para recuperação. Você pode "
+                               "começar outro rascunho.")));
+}
+
+void NotesEditorSession::observeRemote(const QList<AppleNoteSnapshot>& notes)
+{
+    if (!m_base || m_isSaving)
+        return;
+    const auto found = std::find_if(notes.cbegin(), notes.cend(),
+                                    [&](const AppleNoteSnapshot& n) { return n.id == m_base->id; });
+    if (found == notes.cend()) {
+        cancelPendingAutosave();
+        assign(m_remoteIsMissing, true);
+        assign(m_errorMessage,
+               std::optional(QStringLiteral("Esta nota saiu das pastas selecionadas. Seu "
+                                            "conteúdo está preservado; você pode salvá-lo como "
+                                            "nova nota.")));
+        persistDraft();
+        return;
+    }
+    const AppleNoteSnapshot remote = *found;
+    const bool wasWaiting = m_remoteIsMissing || m_writeNeedsReconciliation;
+    if (m_remoteIsMissing) {
+        assign(m_errorMessage, {});
+        assign(m_revision, m_revision + 1);
+        assign(m_remoteIsMissing, false);
+    }
+    bool arrived = false;
+    if (m_writeNeedsReconciliation) {
+        assign(m_writeNeedsReconciliation, false);
+        assign(m_errorMessage, {});
+        if (AppleNotesText::canonicallyEqual(remote.title, m_title) &&
+            AppleNotesText::canonicallyEqual(editorBodyOf(remote), m_body)) {
+            apply(remote);
+            arrived = true;
+        }
+    }
+    if (!arrived && !(remote == *m_base)) {
+        if (hasChanges()) {
+            cancelPendingAutosave();
+            assign(m_conflict, std::optional(remote));
+            assign(m_errorMessage, std::optional(remoteChangedText));
+        } else {
+            open(remote);
+        }
+    }
+    if (wasWaiting)
+        scheduleAutosave();
+}
+
+void NotesEditorSession::didRefreshSuccessfully(const QList<AppleNoteSnapshot>& notes)
+{
+    observeRemote(notes);
+    if (!m_autosaveNeedsValidatedRefresh || m_autosaveRequiresManualSave || !m_base || m_conflict ||
+        m_isSaving || m_remoteIsMissing || m_writeNeedsReconciliation ||
+        m_creationNeedsReconciliation || m_isRecoveryBlocked)
+        return;
+    if (std::any_of(notes.cbegin(), notes.cend(),
+                    [&](const AppleNoteSnapshot& note) { return note == *m_base; })) {
+        m_autosaveNeedsValidatedRefresh = false;
+        assign(m_errorMessage, {});
+        scheduleAutosave();
+    }
+}
+
+void NotesEditorSession::useRemoteVersion(const QUuid& expectedSessionID)
+{
+    if (m_isSaving || m_sessionID != expectedSessionID || !m_conflict)
+        return;
+    apply(*m_conflict);
+}
+
+void NotesEditorSession::keepAsNewNote()
+{
+    if (!m_isOpen || m_isSaving || m_isRecoveryBlocked)
+        return;
+    cancelPendingAutosave();
+    setPauses(false, false);
+    assign(m_sessionID, QUuid::createUuid());
+    assign(m_base, {});
+    clearBlocks();
+    assign(m_revision, m_revision + 1);
+    persistDraft();
+}
+
+bool NotesEditorSession::closeDiscardingDraft(const std::optional<QUuid>& expectedSessionID)
+{
+    if (!m_archiveLoaded) {
+        restoreAfterAuthorization();
+        if (m_isOpen || m_isRecoveryBlocked)
+            return false;
+    }
+    if (m_isSaving || m_isRecoveryBlocked)
+        return false;
+    if (expectedSessionID && *expectedSessionID != m_sessionID)
+        return false;
+    cancelPendingAutosave();
+    setPauses(false, false);
+    assign(m_sessionID, QUuid::createUuid());
+    assign(m_isOpen, false);
+    assign(m_base, {});
+    assign(m_title, QString());
+    assign(m_body, QString());
+    clearBlocks();
+    assign(m_revision, m_revision + 1);
+    removeArchive();
+    return true;
+}
+
+void NotesEditorSession::confirmCreationNotDone()
+{
+    assign(m_creationNeedsReconciliation, false);
+    assign(m_errorMessage, {});
+}
+
+Platform::Result<void, QString> NotesEditorSession::resetForLocalDataDeletion()
+{
+    cancelPendingAutosave();
+    setPauses(false, false);
+    assign(m_sessionID, QUuid::createUuid());
+    m_activeSaveID.reset();
+    assign(m_isSaving, false);
+    assign(m_isOpen, false);
+    assign(m_base, {});
+    assign(m_folderID, QString());
+    assign(m_title, QString());
+    assign(m_body, QString());
+    clearBlocks();
+    assign(m_isRecoveryBlocked, false);
+    m_archiveLoaded = true;
+    assign(m_revision, m_revision + 1);
+    if (!m_archive)
+        return {};
+    auto removed = m_archive->removeEveryDraft();
+    if (!removed) {
+        assign(m_isRecoveryBlocked, true);
+        assign(m_errorMessage, std::optional(QStringLiteral(
+                                   "Não foi possível excluir todos os rascunhos locais. Nenhum "
+                                   "conteúdo será recuperado ou substituído automaticamente.")));
+    }
+    return removed;
+}

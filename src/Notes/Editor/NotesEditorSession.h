@@ -1,0 +1,123 @@
+// The one note the user edits at a time: the draft (folder, title, body), the version it started
+// from, the flags the editor pane shows, the automatic save 0.8 s after the last edit and the
+// save pipeline through the notes service, which drops results for a draft that is no longer
+// current (compared by session and save identifiers, never by time). The draft is written to
+// a crash-safe archive on every change and read back once per process; an archive that cannot
+// be read blocks the editor until the user moves it aside. After every refresh the open note
+// is compared with the notes on disk: a note that left the chosen folders, a conflicting edit
+// outside and the outcome of an unconfirmed write are found there. Main thread only.
+#pragma once
+
+#include "Notes/Editor/NotesDraftArchive.h"
+#include "Notes/Records/AppleNoteSnapshot.h"
+#include "Notes/Records/AppleNotesError.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class AppleNotesService;
+namespace Platform {
+class Timers;
+}
+
+class NotesEditorSession final : public QObject {
+    Q_OBJECT
+public:
+    // No archive: nothing is read, written or deleted (the isolation flags).
+    NotesEditorSession(std::optional<QString> archivePath, Platform::Timers& timers,
+                       QObject* parent = nullptr);
+    ~NotesEditorSession() override;
+
+    const std::optional<AppleNoteSnapshot>& base() const { return m_base; }
+    const QString& folderID() const { return m_folderID; }
+    const QString& title() const { return m_title; }
+    const QString& body() const { return m_body; }
+    bool isOpen() const { return m_isOpen; }
+    qint64 revision() const { return m_revision; }
+    const QUuid& sessionID() const { return m_sessionID; }
+    bool isSaving() const { return m_isSaving; }
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    const std::optional<AppleNoteSnapshot>& conflict() const { return m_conflict; }
+    bool creationNeedsReconciliation() const { return m_creationNeedsReconciliation; }
+    bool isRecoveryBlocked() const { return m_isRecoveryBlocked; }
+    bool remoteIsMissing() const { return m_remoteIsMissing; }
+    bool writeNeedsReconciliation() const { return m_writeNeedsReconciliation; }
+    bool hasPendingAutosave() const { return m_pendingAutosave != nullptr; }
+
+    bool hasChanges() const;
+    bool canSave() const;
+
+    void open(const AppleNoteSnapshot& note);
+    void beginNew(const QString& folderID);
+    void chooseNewFolder(const QString& folderID);
+    // The editing rule of the title and body fields: taken only while a draft is open and not
+    // blocked, then `changed()`.
+    void setTitle(const QString& title);
+    void setBody(const QString& body);
+    void changed();
+    void configureAutosave(AppleNotesService& service, std::chrono::milliseconds delay);
+    // Never fails: every outcome ends in the fields.
+    QFuture<void> save(AppleNotesService& service, bool automatically);
+
+    void observeRemote(const QList<AppleNoteSnapshot>& notes);
+    void restoreAfterAuthorization();
+    void preserveUnreadableDraftAndContinue();
+    void useRemoteVersion(const QUuid& expectedSessionID);
+    void keepAsNewNote();
+    bool closeDiscardingDraft(const std::optional<QUuid>& expectedSessionID);
+    // "Conferi: a nota não foi criada": the user saw the note was not created.
+    void confirmCreationNotDone();
+    // Empties the session and deletes the draft and its preserved copies; the system's reason
+    // when one could not go (the session then stays blocked with its own text).
+    Platform::Result<void, QString> resetForLocalDataDeletion();
+
+signals:
+    // Any observed field changed.
+    void stateChanged();
+
+private:
+    void apply(const AppleNoteSnapshot& note);
+    void scheduleAutosave();
+    void cancelPendingAutosave();
+    void deferBlockedSave(const AppleNotesError& error, bool automatically);
+    bool persistDraft();
+    void removeArchive();
+    void didRefreshSuccessfully(const QList<AppleNoteSnapshot>& notes);
+    void setPauses(bool needsValidatedRefresh, bool requiresManualSave);
+    void clearBlocks();
+
+    template <class T> void assign(T& field, const T& value);
+
+    std::optional<NotesDraftArchive> m_archive;
+    Platform::Timers& m_timers;
+
+    std::optional<AppleNoteSnapshot> m_base;
+    QString m_folderID;
+    QString m_title;
+    QString m_body;
+    bool m_isOpen = false;
+    qint64 m_revision = 0;
+    QUuid m_sessionID = QUuid::createUuid();
+    bool m_isSaving = false;
+    std::optional<QString> m_errorMessage;
+    std::optional<AppleNoteSnapshot> m_conflict;
+    bool m_creationNeedsReconciliation = false;
+    bool m_isRecoveryBlocked = false;
+    bool m_remoteIsMissing = false;
+    bool m_writeNeedsReconciliation = false;
+    bool m_archiveLoaded = false;
+    std::optional<QUuid> m_activeSaveID;
+    QPointer<AppleNotesService> m_autosaveService;
+    std::chrono::milliseconds m_autosaveDelay{800};
+    // The waiting automatic save's timer lives while this does; deleting it cancels the wait.
+    std::unique_ptr<QObject> m_pendingAutosave;
+    std::optional<QUuid> m_pendingAutosaveID;
+    std::optional<QUuid> m_refreshObserverID;
+    bool m_autosaveNeedsValidatedRefresh = false;
+    bool m_autosaveRequiresManualSave = false;
+};

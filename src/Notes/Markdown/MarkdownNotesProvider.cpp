@@ -1,0 +1,162 @@
+#include "Notes/Markdown/MarkdownNotesProvider.h"
+
+#include "Notes/Markdown/MarkdownNotesStore.h"
+#include "Notes/Markdown/NotesFolderChooser.h"
+#include "Platform/Defaults/UserDefaults.h"
+
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+MarkdownNotesProvider::MarkdownNotesProvider(Parts parts, QObject* parent)
+    : AppleNotesProviding(parent), m_parts(std::move(parts)),
+      m_store(std::make_unique<MarkdownNotesStore>(m_parts.clock))
+{
+    m_worker.setMaxThreadCount(1);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &AppleNotesProviding::changedOutside);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
+            &AppleNotesProviding::changedOutside);
+}
+
+// The worker's requests finish before the store they use goes.
+MarkdownNotesProvider::~MarkdownNotesProvider()
+{
+    m_worker.waitForDone();
+}
+
+QStringList MarkdownNotesProvider::roots() const
+{
+    QStringList roots;
+    for (const QVariant& value : m_parts.defaults.arrayValue(foldersKey).value_or(QVariantList{}))
+        if (value.typeId() == QMetaType::QString && !roots.contains(value.toString()))
+            roots.append(value.toString());
+    return roots;
+}
+
+bool MarkdownNotesProvider::addRoot(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty() || !QFileInfo(real).isDir())
+        return false;
+    QStringList known = roots();
+    if (!known.contains(real))
+        known.append(real);
+    QVariantList stored;
+    for (const QString& root : std::as_const(known))
+        stored.append(root);
+    return m_parts.defaults.setArray(foldersKey, stored);
+}
+
+template <class T, class Work>
+QFuture<AppleNotesResult<T>> MarkdownNotesProvider::perform(Work work)
+{
+    if (!m_parts.allowsSystemAccess)
+        return QtFuture::makeReadyFuture(
+            AppleNotesResult<T>(Platform::failure(AppleNotesError::unavailable())));
+    return QtConcurrent::run(&m_worker, std::move(work));
+}
+
+QFuture<AppleNotesResult<AppleNotesAuthorization>> MarkdownNotesProvider::authorization(bool ask)
+{
+    using Answer = AppleNotesResult<AppleNotesAuthorization>;
+    if (!m_parts.allowsSystemAccess)
+        return QtFuture::makeReadyFuture(Answer(AppleNotesAuthorization::unavailable));
+    const QStringList current = roots();
+    QFuture<Answer> check = perform<AppleNotesAuthorization>(
+        [current] { return MarkdownNotesStore::authorization(current); });
+    if (!ask || !m_parts.chooser)
+        return check;
+    // Asked: when no chosen folder can be used, the user picks one.
+    return check
+        .then(this,
+              [this](Answer answer) -> QFuture<Answer> {
+                  if (answer && answer.value() == AppleNotesAuthorization::authorized)
+                      return QtFuture::makeReadyFuture(std::move(answer));
+                  return m_parts.chooser->chooseFolder()
+                      .then(
+                          this,
+                          [this, answer](const std::optional<QString>& chosen) -> QFuture<Answer> {
+                              if (!chosen || !addRoot(*chosen))
+                                  return QtFuture::makeReadyFuture(answer);
+                              return authorization(false);
+                          })
+                      .unwrap();
+              })
+        .unwrap();
+}
+
+QFuture<AppleNotesResult<QList<AppleNotesFolder>>>
+MarkdownNotesProvider::folders(AppleNotesScopePtr scope)
+{
+    const QStringList current = roots();
+    MarkdownNotesStore* store = m_store.get();
+    return perform<QList<AppleNotesFolder>>(
+        [store, current, scope] { return store->folders(current, *scope); });
+}
+
+QFuture<AppleNotesResult<QList<AppleNoteSnapshot>>>
+MarkdownNotesProvider::notes(AppleNotesScopePtr scope)
+{
+    MarkdownNotesStore* store = m_store.get();
+    return perform<QList<AppleNoteSnapshot>>([store, scope] { return store->notes(*scope); })
+        .then(this, [this, scope](AppleNotesResult<QList<AppleNoteSnapshot>> listed) {
+            if (listed)
+                watch(listed.value(), scope->folderIDs());
+            return listed;
+        });
+}
+
+QFuture<AppleNotesResult<AppleNoteSnapshot>> MarkdownNotesProvider::create(const QString& folderID,
+                                                                           const QString& title,
+                                                                           const QString& body,
+                                                                           AppleNotesScopePtr scope)
+{
+    MarkdownNotesStore* store = m_store.get();
+    return perform<AppleNoteSnapshot>([store, folderID, title, body, scope] {
+        return store->create(folderID, title, body, *scope);
+    });
+}
+
+QFuture<AppleNotesResult<AppleNoteSnapshot>>
+MarkdownNotesProvider::update(const AppleNoteSnapshot& note, const QString& title,
+                              const QString& body, AppleNotesScopePtr scope)
+{
+    MarkdownNotesStore* store = m_store.get();
+    return perform<AppleNoteSnapshot>(
+        [store, note, title, body, scope] { return store->update(note, title, body, *scope); });
+}
+
+QFuture<AppleNotesResult<bool>> MarkdownNotesProvider::show(const AppleNoteSnapshot& note,
+                                                            AppleNotesScopePtr scope)
+{
+    MarkdownNotesStore* store = m_store.get();
+    return perform<QString>([store, note, scope] { return store->filePath(note, *scope); })
+        .then(this, [this](AppleNotesResult<QString> path) -> AppleNotesResult<bool> {
+            if (!path)
+                return Platform::failure(path.error());
+            if (!m_parts.openFile || !m_parts.openFile(path.value()))
+                return Platform::failure(AppleNotesError::unavailable());
+            return true;
+        });
+}
+
+void MarkdownNotesProvider::watch(const QList<AppleNoteSnapshot>& notes,
+                                  const QSet<QString>& folderIDs)
+{
+    QStringList wanted(folderIDs.cbegin(), folderIDs.cend());
+    for (const AppleNoteSnapshot& note : notes)
+        wanted.append(note.id);
+    const QStringList watched = m_watcher.directories() + m_watcher.files();
+    QStringList gone;
+    for (const QString& path : watched)
+        if (!wanted.contains(path))
+            gone.append(path);
+    if (!gone.isEmpty())
+        m_watcher.removePaths(gone);
+    QStringList added;
+    for (const QString& path : std::as_const(wanted))
+        if (!watched.contains(path))
+            added.append(path);
+    if (!added.isEmpty())
+        m_watcher.addPaths(added);
+}

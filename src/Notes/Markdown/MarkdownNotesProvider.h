@@ -1,0 +1,69 @@
+// The user's own folders of Markdown notes as the notes service's provider. The chosen folders
+// (the accounts) are remembered in the user defaults; none until the user picks one through the
+// folder chooser, which is asked only when access is asked for. The files are read and written
+// by one worker thread, one request after another (MarkdownNotesStore); a watcher on the listed
+// folders and notes says when something changed outside. Without system access (the isolation
+// flags) it reaches nothing and answers unavailable.
+#pragma once
+
+#include "Notes/Service/AppleNotesProviding.h"
+
+#include <QFileSystemWatcher>
+#include <QThreadPool>
+#include <functional>
+#include <memory>
+
+class MarkdownNotesStore;
+class NotesFolderChooser;
+namespace Platform {
+class Clock;
+class UserDefaults;
+} // namespace Platform
+
+class MarkdownNotesProvider final : public AppleNotesProviding {
+    Q_OBJECT
+public:
+    struct Parts {
+        bool allowsSystemAccess = false;
+        Platform::UserDefaults& defaults;
+        const Platform::Clock& clock;
+        // Asked when access is asked for and no chosen folder can be used; none: never asked.
+        NotesFolderChooser* chooser = nullptr;
+        // Opens a note's file in the desktop's Markdown handler; false when it could not.
+        std::function<bool(const QString& path)> openFile;
+    };
+
+    inline static const QString foldersKey = QStringLiteral("notes.markdownFolders");
+
+    explicit MarkdownNotesProvider(Parts parts, QObject* parent = nullptr);
+    ~MarkdownNotesProvider() override;
+
+    QFuture<AppleNotesResult<AppleNotesAuthorization>> authorization(bool ask) override;
+    QFuture<AppleNotesResult<QList<AppleNotesFolder>>> folders(AppleNotesScopePtr scope) override;
+    QFuture<AppleNotesResult<QList<AppleNoteSnapshot>>> notes(AppleNotesScopePtr scope) override;
+    QFuture<AppleNotesResult<AppleNoteSnapshot>> create(const QString& folderID,
+                                                        const QString& title, const QString& body,
+                                                        AppleNotesScopePtr scope) override;
+    QFuture<AppleNotesResult<AppleNoteSnapshot>> update(const AppleNoteSnapshot& note,
+                                                        const QString& title, const QString& body,
+                                                        AppleNotesScopePtr scope) override;
+    QFuture<AppleNotesResult<bool>> show(const AppleNoteSnapshot& note,
+                                         AppleNotesScopePtr scope) override;
+
+    // The chosen folders, in the order they were added.
+    QStringList roots() const;
+    // Adds a folder (its real path); false when it is not a folder.
+    bool addRoot(const QString& path);
+
+    // The store, for a test's hook between a rewrite's temporary file and its last check.
+    MarkdownNotesStore& storeForTests() { return *m_store; }
+
+private:
+    template <class T, class Work> QFuture<AppleNotesResult<T>> perform(Work work);
+    void watch(const QList<AppleNoteSnapshot>& notes, const QSet<QString>& folderIDs);
+
+    Parts m_parts;
+    std::unique_ptr<MarkdownNotesStore> m_store;
+    QThreadPool m_worker;
+    QFileSystemWatcher m_watcher;
+};

@@ -1,0 +1,85 @@
+// The notes in the user's chosen folders of Markdown files, read and written synchronously on
+// the provider's one worker thread (its maps are touched nowhere else). Each chosen folder is
+// an account named after it; the folder itself and every folder beneath it (64 levels at most,
+// links never followed, hidden folders left out) are folders; each ".md" file is a note whose
+// id is its path, its title the first line's "# " heading (else the file's name), its
+// modification date the file's. A file the user may not write is a locked note.
+//
+// Ids come back from outside (stored selections, draft files), so a folder id is used only as
+// a key of the last listing and a note id only as a plain file name inside its folder: no id
+// can reach a file outside the chosen folders.
+//
+// A rewrite compares and writes in one step: under an advisory lock on the note, the current
+// file is read and compared with the version the edit started from, the new text goes to a
+// temporary file beside it, the note is checked again (same file, same date and size), the
+// temporary file is renamed over it, and the note is read back.
+#pragma once
+
+#include "Notes/Records/AppleNoteSnapshot.h"
+#include "Notes/Records/AppleNotesAccessScope.h"
+#include "Notes/Records/AppleNotesAuthorization.h"
+#include "Notes/Records/AppleNotesError.h"
+#include "Notes/Records/AppleNotesFolder.h"
+#include "Platform/Core/Result.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+namespace Platform {
+class Clock;
+}
+
+class MarkdownNotesStore {
+public:
+    template <class T> using Result = Platform::Result<T, AppleNotesError>;
+
+    explicit MarkdownNotesStore(const Platform::Clock& clock) : m_clock(clock) {}
+
+    static Result<AppleNotesAuthorization> authorization(const QStringList& roots);
+    Result<QList<AppleNotesFolder>> folders(const QStringList& roots,
+                                            const AppleNotesAccessScope& scope);
+    Result<QList<AppleNoteSnapshot>> notes(const AppleNotesAccessScope& scope);
+    Result<AppleNoteSnapshot> create(const QString& folderID, const QString& title,
+                                     const QString& body, const AppleNotesAccessScope& scope);
+    Result<AppleNoteSnapshot> update(const AppleNoteSnapshot& note, const QString& title,
+                                     const QString& body, const AppleNotesAccessScope& scope);
+    // The file of a listed note, for the desktop to open.
+    Result<QString> filePath(const AppleNoteSnapshot& note, const AppleNotesAccessScope& scope);
+
+    // Runs between writing the temporary file and the last check before it replaces the note
+    // (tests: an outside editor writing meanwhile).
+    void setBeforeReplace(std::function<void(const QString& path)> hook)
+    {
+        m_beforeReplace = std::move(hook);
+    }
+
+private:
+    struct FolderLocation {
+        QString root;
+        QStringList names;
+        QString path() const;
+    };
+    struct NoteLocation {
+        FolderLocation folder;
+        QString fileName;
+    };
+
+    Platform::Result<void, AppleNotesError>
+    collectFolders(const FolderLocation& location, const AppleNotesFolder& account,
+                   const QString& path, int depth, const AppleNotesAccessScope& scope,
+                   QList<AppleNotesFolder>& result, QHash<QString, FolderLocation>& references);
+    Result<FolderLocation> folderFor(const QString& folderID,
+                                     const AppleNotesAccessScope& scope) const;
+    Result<NoteLocation> noteFor(const AppleNoteSnapshot& note,
+                                 const AppleNotesAccessScope& scope) const;
+    Result<AppleNoteSnapshot> snapshot(const NoteLocation& location, const QString& folderID);
+    void remember(const AppleNoteSnapshot& note);
+
+    const Platform::Clock& m_clock;
+    QHash<QString, FolderLocation> m_folderReferences;
+    QHash<QString, AppleNoteSnapshot> m_cache;
+    QHash<QString, QDateTime> m_cacheValidatedAt;
+    std::function<void(const QString&)> m_beforeReplace;
+};

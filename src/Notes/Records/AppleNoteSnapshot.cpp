@@ -1,0 +1,84 @@
+#include "Notes/Records/AppleNoteSnapshot.h"
+
+#include "Notes/Records/AppleNotesText.h"
+
+#include <QJsonValue>
+#include <cmath>
+
+namespace {
+
+const QDateTime referenceDate = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+
+} // namespace
+
+bool AppleNoteSnapshot::operator==(const AppleNoteSnapshot& other) const
+{
+    return id == other.id && folderID == other.folderID && title == other.title &&
+           htmlBody == other.htmlBody && plainText == other.plainText &&
+           modifiedAt == other.modifiedAt && isLocked == other.isLocked &&
+           isShared == other.isShared && attachmentCount == other.attachmentCount;
+}
+
+std::optional<QString> AppleNoteSnapshot::readOnlyReason() const
+{
+    if (isLocked)
+        return QStringLiteral("Esta nota está bloqueada. Abra-a no Notas.");
+    if (isShared)
+        return QStringLiteral(
+            "Edite esta nota compartilhada no Notas para preservar as permissões de colaboração.");
+    if (attachmentCount > 0)
+        return QStringLiteral("Edite esta nota no Notas para preservar seus anexos.");
+    if (!AppleNotesText::isBasicHTML(htmlBody))
+        return QStringLiteral(
+            "Edite esta nota no Notas para preservar sua formatação e seus recursos.");
+    return std::nullopt;
+}
+
+QJsonObject AppleNoteSnapshot::toJson() const
+{
+    return {
+        {QStringLiteral("id"), id},
+        {QStringLiteral("folderID"), folderID},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("htmlBody"), htmlBody},
+        {QStringLiteral("plainText"), plainText},
+        {QStringLiteral("modifiedAt"), double(referenceDate.msecsTo(modifiedAt)) / 1000.0},
+        {QStringLiteral("isLocked"), isLocked},
+        {QStringLiteral("isShared"), isShared},
+        {QStringLiteral("attachmentCount"), attachmentCount},
+    };
+}
+
+std::optional<AppleNoteSnapshot> AppleNoteSnapshot::fromJson(const QJsonObject& object)
+{
+    const auto text = [&](const char* key) -> std::optional<QString> {
+        const QJsonValue value = object.value(QLatin1String(key));
+        return value.isString() ? std::optional(value.toString()) : std::nullopt;
+    };
+    const auto flag = [&](const char* key) -> std::optional<bool> {
+        const QJsonValue value = object.value(QLatin1String(key));
+        return value.isBool() ? std::optional(value.toBool()) : std::nullopt;
+    };
+    const QJsonValue modified = object.value(QLatin1String("modifiedAt"));
+    const QJsonValue attachments = object.value(QLatin1String("attachmentCount"));
+    const auto id = text("id"), folderID = text("folderID"), title = text("title"),
+               html = text("htmlBody"), plain = text("plainText");
+    const auto locked = flag("isLocked"), shared = flag("isShared");
+    if (!id || !folderID || !title || !html || !plain || !locked || !shared ||
+        !modified.isDouble() || !attachments.isDouble() || !std::isfinite(modified.toDouble()))
+        return std::nullopt;
+    const double count = attachments.toDouble();
+    if (count != std::floor(count))
+        return std::nullopt;
+    AppleNoteSnapshot note;
+    note.id = *id;
+    note.folderID = *folderID;
+    note.title = *title;
+    note.htmlBody = *html;
+    note.plainText = *plain;
+    note.modifiedAt = referenceDate.addMSecs(qint64(std::llround(modified.toDouble() * 1000.0)));
+    note.isLocked = *locked;
+    note.isShared = *shared;
+    note.attachmentCount = qint64(count);
+    return note;
+}

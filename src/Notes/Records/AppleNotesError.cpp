@@ -1,0 +1,80 @@
+#include "Notes/Records/AppleNotesError.h"
+
+AppleNotesError AppleNotesError::readOnly(QString reason)
+{
+    AppleNotesError error(Kind::readOnly);
+    error.m_reason = std::move(reason);
+    return error;
+}
+
+AppleNotesError AppleNotesError::conflict(AppleNoteSnapshot current)
+{
+    AppleNotesError error(Kind::conflict);
+    error.m_note = std::make_shared<const AppleNoteSnapshot>(std::move(current));
+    return error;
+}
+
+AppleNotesError AppleNotesError::transport(qint64 code)
+{
+    AppleNotesError error(Kind::transport);
+    error.m_code = code;
+    return error;
+}
+
+QString AppleNotesError::description() const
+{
+    switch (m_kind) {
+    case Kind::readOnly:
+        return m_reason;
+    case Kind::conflict:
+        return QStringLiteral("Esta nota mudou no Notas. Seu rascunho foi preservado; confira as "
+                              "duas versões antes de salvar.");
+    case Kind::transport:
+        return QStringLiteral("Não foi possível atualizar as notas (código ") +
+               QString::number(m_code) + QStringLiteral("). Tente atualizar novamente.");
+    case Kind::permissionDenied:
+        return QStringLiteral("Permita que o Orv-Velmo leia e grave a pasta de notas escolhida "
+                              "nas permissões da pasta, ou escolha outra pasta.");
+    case Kind::unavailable:
+        return QStringLiteral("A pasta de notas não está disponível. Confira se ela existe neste "
+                              "computador e tente novamente.");
+    case Kind::cancelled:
+        return QStringLiteral(
+            "A operação foi cancelada porque o acesso ou as pastas selecionadas mudaram.");
+    case Kind::folderNotSelected:
+        return QStringLiteral("Escolha esta pasta antes de acessar suas notas.");
+    case Kind::missingNote:
+        return QStringLiteral(
+            "Esta nota foi movida ou deixou de estar disponível nas pastas selecionadas.");
+    case Kind::invalidResponse:
+        return QStringLiteral(
+            "O Notas retornou uma resposta incompleta. Nenhuma alteração foi confirmada.");
+    case Kind::creationUncertain:
+        return QStringLiteral("O Notas não confirmou a criação. Atualize e confira se a nota já "
+                              "existe antes de criar outra; seu rascunho foi preservado.");
+    case Kind::writeUncertain:
+        return QStringLiteral("O Notas não confirmou a gravação. Atualize e confira a versão "
+                              "salva antes de tentar novamente; seu rascunho foi preservado.");
+    case Kind::invalidContent:
+        return QStringLiteral("Informe um título e mantenha a nota abaixo de 1 MB de texto.");
+    case Kind::busy:
+        return QStringLiteral("Aguarde a gravação atual terminar.");
+    }
+    return {};
+}
+
+bool AppleNotesError::operator==(const AppleNotesError& other) const
+{
+    if (m_kind != other.m_kind)
+        return false;
+    switch (m_kind) {
+    case Kind::readOnly:
+        return m_reason == other.m_reason;
+    case Kind::conflict:
+        return *m_note == *other.m_note;
+    case Kind::transport:
+        return m_code == other.m_code;
+    default:
+        return true;
+    }
+}

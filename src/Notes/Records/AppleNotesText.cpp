@@ -1,0 +1,109 @@
+#include "Notes/Records/AppleNotesText.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+constexpr qsizetype contentByteLimit = 1'000'000;
+
+QString escapedHtml(QString text)
+{
+    text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    text.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return text;
+}
+
+bool isUnicodeSpaceOrBreak(QChar c)
+{
+    return c.isSpace() || c == QChar(0x85) || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+bool holdsNewline(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == u'\n' || c == u'\r' || c == QChar(0x0B) || c == QChar(0x0C) || c == QChar(0x85) ||
+            c == QChar(0x2028) || c == QChar(0x2029))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString AppleNotesText::trimmed(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isUnicodeSpaceOrBreak(text.at(start)))
+        ++start;
+    while (end > start && isUnicodeSpaceOrBreak(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+bool AppleNotesText::canonicallyEqual(const QString& left, const QString& right)
+{
+    return left == right || left.normalized(QString::NormalizationForm_D) ==
+                                right.normalized(QString::NormalizationForm_D);
+}
+
+Platform::Result<QString, AppleNotesError> AppleNotesText::html(const QString& title,
+                                                                const QString& body)
+{
+    const QString heading = trimmed(title);
+    if (heading.isEmpty() || heading.contains(QLatin1Char('\n')))
+        return Platform::failure(AppleNotesError::invalidContent());
+    if (heading.toUtf8().size() + body.toUtf8().size() > contentByteLimit)
+        return Platform::failure(AppleNotesError::invalidContent());
+    QString result = QStringLiteral("<h1>") + escapedHtml(heading) + QStringLiteral("</h1>");
+    QString lines = body;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& line : lines.split(QLatin1Char('\n')))
+        result += QStringLiteral("<div>") +
+                  (line.isEmpty() ? QStringLiteral("<br>") : escapedHtml(line)) +
+                  QStringLiteral("</div>");
+    return result;
+}
+
+bool AppleNotesText::isBasicHTML(const QString& html)
+{
+    static const QRegularExpression headingPattern(QStringLiteral("^<h1>([^<>\\r\\n]+)</h1>"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bareAmpersand(
+        QStringLiteral("&(?!amp;|lt;|gt;|quot;|apos;|nbsp;)"));
+    static const QRegularExpression tagPattern(QStringLiteral("<[^>]*>"));
+    static const QStringList allowedTags{QStringLiteral("<div>"), QStringLiteral("</div>"),
+                                         QStringLiteral("<p>"),   QStringLiteral("</p>"),
+                                         QStringLiteral("<br>"),  QStringLiteral("<br/>"),
+                                         QStringLiteral("<br />")};
+
+    const QString text = trimmed(html);
+    QString rest = text;
+    const QRegularExpressionMatch heading = headingPattern.match(text);
+    if (heading.hasMatch()) {
+        const QString captured = heading.captured(1);
+        if (trimmed(captured).isEmpty() || holdsNewline(captured) ||
+            bareAmpersand.match(captured).hasMatch())
+            return false;
+        rest = text.mid(heading.capturedEnd(0));
+    }
+    QRegularExpressionMatchIterator tags = tagPattern.globalMatch(rest);
+    while (tags.hasNext())
+        if (!allowedTags.contains(tags.next().captured(0).toLower()))
+            return false;
+    QString remaining = rest;
+    remaining.remove(tagPattern);
+    return !remaining.contains(QLatin1Char('<'));
+}
+
+QString AppleNotesText::editorBody(const QString& plainText, const QString& title)
+{
+    QString text = plainText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (canonicallyEqual(lines.front(), title))
+        lines.removeFirst();
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,26 @@
+// The one HTML shape the application writes for a note (a title heading, then one block per
+// line of the body) and the test of whether a note's HTML is simple enough to rewrite. Pure.
+#pragma once
+
+#include "Notes/Records/AppleNotesError.h"
+#include "Platform/Core/Result.h"
+
+#include <QString>
+
+namespace AppleNotesText {
+
+// Refused with invalidContent for a blank title, a title over several lines, or more than
+// 1,000,000 UTF-8 bytes of trimmed title and body.
+Platform::Result<QString, AppleNotesError> html(const QString& title, const QString& body);
+bool isBasicHTML(const QString& html);
+
+// What the editor shows as a note's body: its plain text without the first line when that
+// line is the title, CR LF read as LF.
+QString editorBody(const QString& plainText, const QString& title);
+
+// Trimmed of white space and line breaks at both ends.
+QString trimmed(const QString& text);
+// Equal under Unicode canonical equivalence, case kept.
+bool canonicallyEqual(const QString& left, const QString& right);
+
+} // namespace AppleNotesText

@@ -1,0 +1,35 @@
+#include "Notes/Screen/NoteEditorPresentation.h"
+
+#include "Notes/Editor/NotesEditorSession.h"
+
+std::optional<QString> NoteEditorPresentation::readOnlyReason(const NotesEditorSession& editor)
+{
+    return editor.base() ? editor.base()->readOnlyReason() : std::nullopt;
+}
+
+NoteEditorPresentation::Footer NoteEditorPresentation::footer(const NotesEditorSession& editor)
+{
+    if (editor.remoteIsMissing())
+        return Footer::keepAsNewNote;
+    if (editor.conflict())
+        return Footer::conflictChoices;
+    if (editor.creationNeedsReconciliation())
+        return Footer::creationCheck;
+    return Footer::status;
+}
+
+QString NoteEditorPresentation::statusText(const NotesEditorSession& editor)
+{
+    if (editor.isSaving())
+        return QStringLiteral("Salvando no Notas…");
+    if (!editor.base())
+        return QStringLiteral("Nova nota · ainda não criada");
+    if (editor.hasChanges())
+        return QStringLiteral("Rascunho neste computador");
+    return QStringLiteral("Salvo no Notas deste computador");
+}
+
+QString NoteEditorPresentation::saveButtonTitle(const NotesEditorSession& editor)
+{
+    return editor.base() ? QStringLiteral("Salvar") : QStringLiteral("Criar nota");
+}

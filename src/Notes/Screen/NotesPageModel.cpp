@@ -1,0 +1,359 @@
+#include "Notes/Screen/NotesPageModel.h"
+
+#include "Notes/Editor/NotesEditorSession.h"
+#include "Notes/Records/AppleNotesText.h"
+#include "Notes/Service/AppleNotesService.h"
+#include "Platform/Core/AppLocale.h"
+
+namespace {
+
+using Authorization = AppleNotesAuthorization;
+
+QString previewOf(const AppleNoteSnapshot& note)
+{
+    QString text = note.plainText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(u'\n');
+    if (lines.front() == note.title)
+        lines.removeFirst();
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+NotesPageModel::NotesPageModel(AppleNotesService& service, NotesEditorSession& editor,
+                               QObject* parent)
+    : QObject(parent), m_service(service), m_editor(editor)
+{
+    connect(&m_service, &AppleNotesService::changed, this, &NotesPageModel::serviceChanged);
+    connect(&m_editor, &NotesEditorSession::stateChanged, this, &NotesPageModel::changed);
+}
+
+void NotesPageModel::appeared()
+{
+    if (!m_appeared) {
+        m_appeared = true;
+        m_seenAuthorization = int(m_service.authorization());
+        m_seenSelection = m_service.selectedFolderIDs();
+    }
+    if (connected())
+        m_editor.restoreAfterAuthorization();
+    m_editor.configureAutosave(m_service, std::chrono::milliseconds(800));
+    if (m_service.isRequestingAccess()) {
+        permissionChanged();
+        return;
+    }
+    QPointer<NotesPageModel> self(this);
+    m_service.requestAccess().then(this, [self] {
+        if (self)
+            self->permissionChanged();
+    });
+}
+
+void NotesPageModel::serviceChanged()
+{
+    if (m_appeared && int(m_service.authorization()) != m_seenAuthorization) {
+        m_seenAuthorization = int(m_service.authorization());
+        permissionChanged();
+    }
+    if (m_appeared && m_service.selectedFolderIDs() != m_seenSelection) {
+        m_seenSelection = m_service.selectedFolderIDs();
+        if (m_folderFilter && !m_seenSelection.contains(*m_folderFilter))
+            m_folderFilter.reset();
+    }
+    emit changed();
+}
+
+bool NotesPageModel::connected() const
+{
+    return m_service.authorization() == Authorization::authorized &&
+           !m_service.selectedFolderIDs().isEmpty();
+}
+
+QList<AppleNotesFolder> NotesPageModel::availableFolders() const
+{
+    QList<AppleNotesFolder> available;
+    for (const AppleNotesFolder& folder : m_service.folders())
+        if (m_service.selectedFolderIDs().contains(folder.id))
+            available.append(folder);
+    return available;
+}
+
+QList<AppleNoteSnapshot> NotesPageModel::visibleNotes() const
+{
+    QList<AppleNoteSnapshot> visible;
+    for (const AppleNoteSnapshot& note : m_service.notes()) {
+        if (m_folderFilter && *m_folderFilter != note.folderID)
+            continue;
+        if (!m_search.isEmpty() && !note.title.contains(m_search, Qt::CaseInsensitive) &&
+            !note.plainText.contains(m_search, Qt::CaseInsensitive))
+            continue;
+        visible.append(note);
+    }
+    return visible;
+}
+
+bool NotesPageModel::showsEditor() const
+{
+    return connected() && m_editor.isOpen() &&
+           m_service.selectedFolderIDs().contains(m_editor.folderID());
+}
+
+QString NotesPageModel::statusText() const
+{
+    if (m_service.isLoading())
+        return QStringLiteral("Atualizando com o Notas…");
+    if (m_service.lastSyncAt() && connected())
+        return QStringLiteral("Atualizado neste computador às ") +
+               Platform::AppLocale::locale().toString(m_service.lastSyncAt()->toLocalTime().time(),
+                                                      QLocale::ShortFormat) +
+               u'.';
+    return QStringLiteral("Suas notas nas pastas escolhidas do Notas.");
+}
+
+QString NotesPageModel::folderName(const QString& folderID) const
+{
+    for (const AppleNotesFolder& folder : m_service.folders())
+        if (folder.id == folderID)
+            return folder.displayName();
+    return QStringLiteral("Pasta selecionada");
+}
+
+bool NotesPageModel::showsFoldersAction() const
+{
+    return m_service.authorization() == Authorization::authorized;
+}
+
+bool NotesPageModel::canRefresh() const
+{
+    return !m_service.isLoading();
+}
+
+bool NotesPageModel::canBeginNew() const
+{
+    return !availableFolders().isEmpty() && !m_editor.isSaving() && !m_editor.isRecoveryBlocked();
+}
+
+std::optional<QString> NotesPageModel::editorErrorBanner() const
+{
+    if (!connected() || !m_editor.errorMessage())
+        return std::nullopt;
+    if (showsEditor() && !m_editor.isRecoveryBlocked())
+        return std::nullopt;
+    return m_editor.errorMessage();
+}
+
+bool NotesPageModel::offersPreserveDraft() const
+{
+    return editorErrorBanner().has_value() && m_editor.isRecoveryBlocked();
+}
+
+bool NotesPageModel::showsUnavailableDraft() const
+{
+    return connected() && m_editor.isOpen() && !showsEditor() && !m_editor.isRecoveryBlocked();
+}
+
+bool NotesPageModel::canKeepAsNewNoteElsewhere() const
+{
+    return !availableFolders().isEmpty() && !m_editor.isSaving();
+}
+
+bool NotesPageModel::canDiscardUnavailableDraft() const
+{
+    return !m_editor.isSaving();
+}
+
+std::optional<QString> NotesPageModel::serviceErrorBanner() const
+{
+    return connected() ? m_service.errorMessage() : std::nullopt;
+}
+
+NotesPageModel::PermissionContent NotesPageModel::permissionContent() const
+{
+    PermissionContent content;
+    const Authorization authorization = m_service.authorization();
+    content.showsProgress = m_service.isLoading();
+    if (authorization == Authorization::authorized) {
+        content.heading = QStringLiteral("Escolha suas pastas");
+        content.symbol = QStringLiteral("folder");
+        content.text =
+            QStringLiteral("Selecione as pastas que deseja acompanhar e editar no Orv-Velmo.");
+        content.primaryButton = QStringLiteral("Escolher pastas para importar notas");
+        content.primaryChoosesFolders = true;
+        content.error = m_service.errorMessage();
+        return content;
+    }
+    content.heading = QStringLiteral("Conecte o Notas deste computador");
+    content.symbol = QStringLiteral("hand.raised");
+    content.text = QStringLiteral("Anotações precisa de permissão para acessar o Notas. Sem esse "
+                                  "acesso, esta página permanece indisponível.");
+    content.primaryEnabled = !m_service.isLoading() && !m_service.isRequestingAccess();
+    if (authorization == Authorization::denied) {
+        content.primaryButton = QStringLiteral("Verificar acesso");
+        content.offersSettings = true;
+        content.guidance = QStringLiteral(
+            "Confira as permissões da pasta de notas escolhida, para que o Orv-Velmo possa ler e "
+            "gravar nela, ou escolha outra pasta.");
+    } else {
+        content.primaryButton = QStringLiteral("Permitir acesso ao Notas");
+        content.error = m_service.errorMessage();
+    }
+    return content;
+}
+
+bool NotesPageModel::rowsEnabled() const
+{
+    return !m_editor.isSaving() && !m_editor.isRecoveryBlocked();
+}
+
+QList<NotesPageModel::NoteRow> NotesPageModel::rows() const
+{
+    QList<NoteRow> rows;
+    const bool editing = showsEditor();
+    for (const AppleNoteSnapshot& note : visibleNotes()) {
+        NoteRow row;
+        row.note = note;
+        row.title = note.title.isEmpty() ? QStringLiteral("Sem título") : note.title;
+        row.preview = note.plainText.isEmpty() ? QString() : previewOf(note);
+        row.folder = folderName(note.folderID);
+        row.isSelected = editing && m_editor.base() && m_editor.base()->id == note.id;
+        rows.append(row);
+    }
+    return rows;
+}
+
+void NotesPageModel::setSearch(const QString& search)
+{
+    if (m_search == search)
+        return;
+    m_search = search;
+    emit changed();
+}
+
+void NotesPageModel::setFolderFilter(const std::optional<QString>& folderID)
+{
+    if (m_folderFilter == folderID)
+        return;
+    m_folderFilter = folderID;
+    emit changed();
+}
+
+void NotesPageModel::setShowingFolders(bool showing)
+{
+    if (m_showingFolders == showing)
+        return;
+    m_showingFolders = showing;
+    emit changed();
+}
+
+void NotesPageModel::requestOpen(const AppleNoteSnapshot& note)
+{
+    if (m_editor.base() && m_editor.base()->id == note.id)
+        return;
+    if (m_editor.hasChanges()) {
+        m_pendingSessionID = m_editor.sessionID();
+        m_pendingNote = note;
+        m_pendingNewFolder.reset();
+        m_confirmsDiscard = true;
+        emit changed();
+        return;
+    }
+    m_editor.open(note);
+}
+
+void NotesPageModel::requestNew(const QString& folderID)
+{
+    if (!m_editor.hasChanges()) {
+        m_editor.beginNew(folderID);
+        return;
+    }
+    m_pendingSessionID = m_editor.sessionID();
+    m_pendingNewFolder = folderID;
+    m_pendingNote.reset();
+    m_confirmsDiscard = true;
+    emit changed();
+}
+
+void NotesPageModel::requestClose()
+{
+    if (!m_editor.hasChanges()) {
+        m_editor.closeDiscardingDraft(std::nullopt);
+        return;
+    }
+    m_pendingSessionID = m_editor.sessionID();
+    m_pendingNote.reset();
+    m_pendingNewFolder.reset();
+    m_confirmsDiscard = true;
+    emit changed();
+}
+
+void NotesPageModel::requestUseRemote()
+{
+    m_pendingRemoteSessionID = m_editor.sessionID();
+    m_confirmsUseRemote = true;
+    emit changed();
+}
+
+void NotesPageModel::keepAsNewNoteIn(const QString& folderID)
+{
+    if (m_editor.isSaving())
+        return;
+    m_editor.keepAsNewNote();
+    m_editor.chooseNewFolder(folderID);
+}
+
+void NotesPageModel::discardDraft()
+{
+    m_confirmsDiscard = false;
+    if (m_editor.closeDiscardingDraft(m_pendingSessionID)) {
+        if (m_pendingNote)
+            m_editor.open(*m_pendingNote);
+        else if (m_pendingNewFolder)
+            m_editor.beginNew(*m_pendingNewFolder);
+        m_pendingNote.reset();
+        m_pendingNewFolder.reset();
+    }
+    emit changed();
+}
+
+void NotesPageModel::continueEditing()
+{
+    m_confirmsDiscard = false;
+    m_pendingNote.reset();
+    m_pendingNewFolder.reset();
+    emit changed();
+}
+
+void NotesPageModel::discardMyDraft()
+{
+    m_confirmsUseRemote = false;
+    if (m_pendingRemoteSessionID)
+        m_editor.useRemoteVersion(*m_pendingRemoteSessionID);
+    emit changed();
+}
+
+void NotesPageModel::cancelUseRemote()
+{
+    m_confirmsUseRemote = false;
+    emit changed();
+}
+
+void NotesPageModel::requestAccess()
+{
+    QPointer<NotesPageModel> self(this);
+    m_service.requestAccess().then(this, [self] {
+        if (self)
+            self->permissionChanged();
+    });
+}
+
+void NotesPageModel::permissionChanged()
+{
+    if (m_service.authorization() == Authorization::authorized) {
+        m_editor.restoreAfterAuthorization();
+        if (m_service.selectedFolderIDs().isEmpty())
+            setShowingFolders(true);
+        return;
+    }
+    setShowingFolders(false);
+}

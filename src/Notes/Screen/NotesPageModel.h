@@ -1,0 +1,128 @@
+// The notes screen's state and every decision it draws: whether it is connected, the folders and
+// notes it shows (search and folder filter), whether the editor pane is beside the list, the
+// status line, the banners, the permission content, and the two confirmations that stand
+// between the user and a lost draft. Confirmations record the editor's session id when they
+// are asked for, so an answer for a draft that has since been replaced does nothing. Holds no
+// widget; the view draws it and calls its operations.
+#pragma once
+
+#include "Notes/Records/AppleNoteSnapshot.h"
+#include "Notes/Records/AppleNotesFolder.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QUuid>
+#include <optional>
+
+class AppleNotesService;
+class NotesEditorSession;
+
+class NotesPageModel final : public QObject {
+    Q_OBJECT
+public:
+    NotesPageModel(AppleNotesService& service, NotesEditorSession& editor,
+                   QObject* parent = nullptr);
+
+    AppleNotesService& service() const { return m_service; }
+    NotesEditorSession& editor() const { return m_editor; }
+
+    // The screen came on screen: restore a draft, autosave through the service, ask for access.
+    void appeared();
+
+    bool connected() const;
+    QList<AppleNotesFolder> availableFolders() const;
+    QList<AppleNoteSnapshot> visibleNotes() const;
+    bool showsEditor() const;
+    QString statusText() const;
+    // "account · path" of a known folder, else "Pasta selecionada".
+    QString folderName(const QString& folderID) const;
+
+    // Header.
+    bool showsFoldersAction() const;
+    bool showsNoteActions() const { return connected(); }
+    bool canRefresh() const;
+    bool canBeginNew() const;
+
+    // Banners, shown only while connected.
+    std::optional<QString> editorErrorBanner() const;
+    bool offersPreserveDraft() const;
+    bool showsUnavailableDraft() const;
+    bool canKeepAsNewNoteElsewhere() const;
+    bool canDiscardUnavailableDraft() const;
+    std::optional<QString> serviceErrorBanner() const;
+
+    // The content while not connected.
+    struct PermissionContent {
+        QString heading;
+        QString symbol;
+        QString text;
+        QString primaryButton;
+        bool primaryEnabled = true;
+        // The primary button opens the folder sheet instead of asking for access.
+        bool primaryChoosesFolders = false;
+        bool offersSettings = false;
+        std::optional<QString> guidance;
+        std::optional<QString> error;
+        bool showsProgress = false;
+    };
+    PermissionContent permissionContent() const;
+
+    // A row of the list.
+    struct NoteRow {
+        AppleNoteSnapshot note;
+        QString title;
+        QString preview;
+        QString folder;
+        bool isSelected = false;
+    };
+    QList<NoteRow> rows() const;
+    bool rowsEnabled() const;
+
+    const QString& search() const { return m_search; }
+    void setSearch(const QString& search);
+    const std::optional<QString>& folderFilter() const { return m_folderFilter; }
+    void setFolderFilter(const std::optional<QString>& folderID);
+
+    bool showingFolders() const { return m_showingFolders; }
+    void setShowingFolders(bool showing);
+    bool confirmsDiscard() const { return m_confirmsDiscard; }
+    bool confirmsUseRemote() const { return m_confirmsUseRemote; }
+
+    void requestOpen(const AppleNoteSnapshot& note);
+    void requestNew(const QString& folderID);
+    void requestClose();
+    void requestUseRemote();
+    void keepAsNewNoteIn(const QString& folderID);
+    // The discard confirmation's answers.
+    void discardDraft();
+    void continueEditing();
+    // The remote-version confirmation's answers.
+    void discardMyDraft();
+    void cancelUseRemote();
+    // Access asked for from the permission content; `permissionChanged` follows.
+    void requestAccess();
+    void permissionChanged();
+
+signals:
+    void changed();
+
+private:
+    void serviceChanged();
+
+    AppleNotesService& m_service;
+    NotesEditorSession& m_editor;
+    bool m_showingFolders = false;
+    QString m_search;
+    std::optional<QString> m_folderFilter;
+    std::optional<AppleNoteSnapshot> m_pendingNote;
+    std::optional<QString> m_pendingNewFolder;
+    bool m_confirmsDiscard = false;
+    bool m_confirmsUseRemote = false;
+    std::optional<QUuid> m_pendingSessionID;
+    std::optional<QUuid> m_pendingRemoteSessionID;
+    // What the screen last saw of the service, to react to changes only.
+    bool m_appeared = false;
+    int m_seenAuthorization = -1;
+    QSet<QString> m_seenSelection;
+};

@@ -1,0 +1,532 @@
+#include "Notes/Service/AppleNotesService.h"
+
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Notes/Records/AppleNotesText.h"
+#include "Platform/Async/Timers.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Defaults/UserDefaults.h"
+
+#include <algorithm>
+
+namespace {
+
+using Platform::failure;
+using Authorization = AppleNotesAuthorization;
+
+QFuture<void> done()
+{
+    return QtFuture::makeReadyFuture();
+}
+
+template <class T> QFuture<AppleNotesResult<T>> failed(const AppleNotesError& error)
+{
+    return QtFuture::makeReadyFuture(AppleNotesResult<T>(failure(error)));
+}
+
+const QString missingFolderText =
+    QStringLiteral("Uma pasta selecionada está indisponível. Confira "
+                   "as contas no Notas ou escolha as pastas novamente.");
+
+QSet<QString> storedSelection(const Platform::UserDefaults& defaults)
+{
+    QSet<QString> selection;
+    const std::optional<QVariantList> stored =
+        defaults.arrayValue(AppleNotesService::selectedFoldersKey);
+    if (!stored)
+        return selection;
+    for (const QVariant& value : *stored) {
+        if (value.typeId() != QMetaType::QString)
+            return {};
+        selection.insert(value.toString());
+    }
+    return selection;
+}
+
+// Newest first; equal dates by id.
+void sortNewestFirst(QList<AppleNoteSnapshot>& notes)
+{
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const AppleNoteSnapshot& a, const AppleNoteSnapshot& b) {
+                         if (a.modifiedAt != b.modifiedAt)
+                             return a.modifiedAt > b.modifiedAt;
+                         return a.id < b.id;
+                     });
+}
+
+} // namespace
+
+struct AppleNotesService::RefreshRun {
+    QUuid epoch;
+    qint64 revision = 0;
+    QUuid token;
+    AppleNotesScopePtr scope;
+};
+
+AppleNotesService::AppleNotesService(Parts parts, QObject* parent)
+    : QObject(parent), m_provider(parts.provider), m_defaults(parts.defaults),
+      m_pollingEnabled(parts.pollingEnabled), m_clock(parts.clock), m_timers(parts.timers),
+      m_selectedFolderIDs(storedSelection(parts.defaults)),
+      m_scope(std::make_shared<AppleNotesAccessScope>(m_selectedFolderIDs))
+{
+    connect(&m_provider, &AppleNotesProviding::changedOutside, this, [this] {
+        if (isPolling())
+            refresh();
+    });
+}
+
+AppleNotesService::~AppleNotesService()
+{
+    m_scope->cancel();
+}
+
+template <class T> bool AppleNotesService::assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    emit changed();
+    return true;
+}
+
+QUuid AppleNotesService::addRefreshObserver(RefreshObserver observer)
+{
+    const QUuid key = QUuid::createUuid();
+    m_refreshObservers.insert(key, std::move(observer));
+    return key;
+}
+
+void AppleNotesService::removeRefreshObserver(const QUuid& key)
+{
+    m_refreshObservers.remove(key);
+}
+
+void AppleNotesService::invalidateScope()
+{
+    m_generation = QUuid::createUuid();
+    m_scope->cancel();
+    m_pollTask.reset();
+    m_refreshGeneration.reset();
+    assign(m_isLoading, false);
+    assign(m_isSaving, false);
+    assign(m_isRequestingAccess, false);
+}
+
+void AppleNotesService::setAuthorization(Authorization value)
+{
+    if (value == Authorization::notDetermined || value == Authorization::denied) {
+        invalidateScope();
+        m_scope = std::make_shared<AppleNotesAccessScope>(m_selectedFolderIDs);
+        assign(m_notes, {});
+        assign(m_folders, {});
+        assign(m_lastSyncAt, {});
+    }
+    assign(m_authorization, value);
+    if (value == Authorization::denied)
+        assign(m_errorMessage, std::optional(AppleNotesError::permissionDenied().description()));
+    else if (value == Authorization::unavailable)
+        assign(m_errorMessage, std::optional(AppleNotesError::unavailable().description()));
+}
+
+void AppleNotesService::handle(const AppleNotesError& error, const QUuid& epoch)
+{
+    if (m_generation != epoch || error.is(AppleNotesError::Kind::cancelled))
+        return;
+    if (error.is(AppleNotesError::Kind::permissionDenied))
+        setAuthorization(Authorization::denied);
+    assign(m_errorMessage, std::optional(error.description()));
+}
+
+QFuture<void> AppleNotesService::requestAccess()
+{
+    if (LocalAccountLifecycle::isResetting() || m_isRequestingAccess)
+        return done();
+    assign(m_isRequestingAccess, true);
+    const QUuid epoch = m_generation;
+    return m_provider.authorization(true)
+        .then(this,
+              [this, epoch](AppleNotesResult<Authorization> answer) -> QFuture<void> {
+                  if (!answer) {
+                      handle(answer.error(), epoch);
+                      return done();
+                  }
+                  if (m_generation != epoch)
+                      return done();
+                  setAuthorization(answer.value());
+                  if (answer.value() != Authorization::authorized)
+                      return done();
+                  return refresh().then(this, [this] { startPolling(); });
+              })
+        .unwrap()
+        .then(this, [this, epoch] {
+            if (m_generation == epoch)
+                assign(m_isRequestingAccess, false);
+        });
+}
+
+QFuture<void> AppleNotesService::refresh()
+{
+    if (LocalAccountLifecycle::isResetting())
+        return done();
+    if (m_selectedFolderIDs.isEmpty() && m_authorization != Authorization::authorized)
+        return done();
+    if (m_refreshGeneration)
+        return done();
+    const RefreshRun run{m_generation, m_contentRevision, QUuid::createUuid(), nullptr};
+    m_refreshGeneration = run.token;
+    assign(m_isLoading, true);
+    return m_provider.authorization(false)
+        .then(this,
+              [this, run](AppleNotesResult<Authorization> answer) -> QFuture<void> {
+                  if (!answer) {
+                      handle(answer.error(), run.epoch);
+                      return done();
+                  }
+                  if (m_generation != run.epoch)
+                      return done();
+                  setAuthorization(answer.value());
+                  if (answer.value() != Authorization::authorized)
+                      return done();
+                  return fetchFolders(RefreshRun{run.epoch, run.revision, run.token, m_scope});
+              })
+        .unwrap()
+        .then(this, [this, run] { endRefresh(run); });
+}
+
+QFuture<void> AppleNotesService::fetchFolders(const RefreshRun& run)
+{
+    return m_provider.folders(run.scope)
+        .then(this,
+              [this, run](AppleNotesResult<QList<AppleNotesFolder>> fetched) -> QFuture<void> {
+                  if (!fetched) {
+                      handle(fetched.error(), run.epoch);
+                      return done();
+                  }
+                  if (m_generation != run.epoch || run.scope->isCancelled())
+                      return done();
+                  assign(m_folders, fetched.value());
+                  if (m_selectedFolderIDs.isEmpty()) {
+                      assign(m_notes, {});
+                      assign(m_errorMessage, {});
+                      publish(m_notes);
+                      return done();
+                  }
+                  QSet<QString> fetchedIDs;
+                  for (const AppleNotesFolder& folder : std::as_const(m_folders))
+                      fetchedIDs.insert(folder.id);
+                  if (!m_selectedFolderIDs.isEmpty() && !fetchedIDs.contains(m_selectedFolderIDs)) {
+                      assign(m_errorMessage, std::optional(missingFolderText));
+                      keepNotesOfFolders(fetchedIDs);
+                      return done();
+                  }
+                  return fetchNotes(run);
+              })
+        .unwrap();
+}
+
+QFuture<void> AppleNotesService::fetchNotes(const RefreshRun& run)
+{
+    return m_provider.notes(run.scope).then(
+        this, [this, run](AppleNotesResult<QList<AppleNoteSnapshot>> fetched) {
+            if (!fetched) {
+                handle(fetched.error(), run.epoch);
+                return;
+            }
+            if (m_generation != run.epoch || run.scope->isCancelled())
+                return;
+            if (m_contentRevision != run.revision)
+                return; // a local write was published meanwhile
+            QList<AppleNoteSnapshot> shown;
+            for (const AppleNoteSnapshot& note : fetched.value())
+                if (m_selectedFolderIDs.contains(note.folderID))
+                    shown.append(note);
+            sortNewestFirst(shown);
+            assign(m_notes, shown);
+            assign(m_lastSyncAt, std::optional(m_clock.now()));
+            assign(m_errorMessage, {});
+            publish(m_notes);
+        });
+}
+
+void AppleNotesService::endRefresh(const RefreshRun& run)
+{
+    if (m_refreshGeneration != run.token)
+        return;
+    m_refreshGeneration.reset();
+    assign(m_isLoading, false);
+}
+
+void AppleNotesService::publish(const QList<AppleNoteSnapshot>& notes)
+{
+    const QList<RefreshObserver> observers = m_refreshObservers.values();
+    const QList<AppleNoteSnapshot> published = notes;
+    for (const RefreshObserver& observer : observers)
+        observer(published);
+}
+
+void AppleNotesService::keepNotesOfFolders(const QSet<QString>& folderIDs)
+{
+    QList<AppleNoteSnapshot> kept;
+    for (const AppleNoteSnapshot& note : std::as_const(m_notes))
+        if (folderIDs.contains(note.folderID))
+            kept.append(note);
+    assign(m_notes, kept);
+}
+
+void AppleNotesService::startPolling()
+{
+    if (!m_pollingEnabled || m_pollTask || m_selectedFolderIDs.isEmpty())
+        return;
+    m_pollTask = std::make_unique<QObject>();
+    schedulePoll();
+}
+
+void AppleNotesService::schedulePoll()
+{
+    QObject* task = m_pollTask.get();
+    m_timers.after(pollInterval, task, [this, task] {
+        refresh().then(this, [this, task] {
+            if (m_pollTask.get() == task)
+                schedulePoll();
+        });
+    });
+}
+
+QFuture<void> AppleNotesService::applicationBecameActive()
+{
+    if (m_selectedFolderIDs.isEmpty() && m_authorization != Authorization::authorized)
+        return done();
+    return refresh().then(this, [this] { startPolling(); });
+}
+
+void AppleNotesService::storeSelection()
+{
+    QStringList sorted(m_selectedFolderIDs.cbegin(), m_selectedFolderIDs.cend());
+    std::sort(sorted.begin(), sorted.end());
+    QVariantList stored;
+    for (const QString& id : std::as_const(sorted))
+        stored.append(id);
+    m_defaults.setArray(selectedFoldersKey, stored);
+}
+
+QFuture<void> AppleNotesService::selectFolders(const QSet<QString>& folderIDs)
+{
+    if (m_authorization != Authorization::authorized) {
+        assign(m_errorMessage, std::optional(AppleNotesError::permissionDenied().description()));
+        return done();
+    }
+    QSet<QString> known;
+    for (const AppleNotesFolder& folder : std::as_const(m_folders))
+        known.insert(folder.id);
+    if (!known.contains(folderIDs)) {
+        assign(m_errorMessage, std::optional(AppleNotesError::folderNotSelected().description()));
+        return done();
+    }
+    invalidateScope();
+    assign(m_selectedFolderIDs, folderIDs);
+    storeSelection();
+    m_scope = std::make_shared<AppleNotesAccessScope>(folderIDs);
+    keepNotesOfFolders(folderIDs);
+    assign(m_lastSyncAt, {});
+    return refresh().then(this, [this] { startPolling(); });
+}
+
+std::optional<AppleNotesError> AppleNotesService::requireWriteAccess(const QString& folderID) const
+{
+    if (LocalAccountLifecycle::isResetting())
+        return AppleNotesError::cancelled();
+    if (m_authorization == Authorization::unavailable)
+        return AppleNotesError::unavailable();
+    if (m_authorization != Authorization::authorized)
+        return AppleNotesError::permissionDenied();
+    if (m_scope->isCancelled())
+        return AppleNotesError::cancelled();
+    if (!m_scope->folderIDs().contains(folderID))
+        return AppleNotesError::folderNotSelected();
+    const auto folder = std::find_if(m_folders.cbegin(), m_folders.cend(),
+                                     [&](const AppleNotesFolder& f) { return f.id == folderID; });
+    if (folder == m_folders.cend())
+        return AppleNotesError::folderNotSelected();
+    if (folder->isShared)
+        return AppleNotesError::readOnly(
+            QStringLiteral("Edite as notas desta pasta compartilhada pelo Notas."));
+    return std::nullopt;
+}
+
+void AppleNotesService::upsert(const AppleNoteSnapshot& note)
+{
+    ++m_contentRevision;
+    QList<AppleNoteSnapshot> notes;
+    notes.append(note);
+    for (const AppleNoteSnapshot& other : std::as_const(m_notes))
+        if (other.id != note.id)
+            notes.append(other);
+    assign(m_notes, notes);
+    assign(m_lastSyncAt, std::optional(m_clock.now()));
+}
+
+AppleNotesResult<AppleNoteSnapshot> AppleNotesService::failWrite(const AppleNotesError& error,
+                                                                 const QUuid& epoch)
+{
+    handle(error, epoch);
+    return failure(error);
+}
+
+void AppleNotesService::endWrite(const QUuid& epoch)
+{
+    if (m_generation == epoch)
+        assign(m_isSaving, false);
+}
+
+QFuture<AppleNotesResult<AppleNoteSnapshot>>
+AppleNotesService::create(const QString& folderID, const QString& title, const QString& body)
+{
+    if (m_isSaving)
+        return failed<AppleNoteSnapshot>(AppleNotesError::busy());
+    if (const auto refused = requireWriteAccess(folderID))
+        return failed<AppleNoteSnapshot>(*refused);
+    if (const auto content = AppleNotesText::html(title, body); !content)
+        return failed<AppleNoteSnapshot>(content.error());
+    const QUuid epoch = m_generation;
+    const AppleNotesScopePtr scope = m_scope;
+    assign(m_isSaving, true);
+    using Written = AppleNotesResult<AppleNoteSnapshot>;
+    return m_provider.authorization(false)
+        .then(this,
+              [=, this](AppleNotesResult<Authorization> answer) -> QFuture<Written> {
+                  if (m_generation != epoch)
+                      return failed<AppleNoteSnapshot>(AppleNotesError::cancelled());
+                  if (!answer)
+                      return QtFuture::makeReadyFuture(failWrite(answer.error(), epoch));
+                  setAuthorization(answer.value());
+                  if (const auto refused = requireWriteAccess(folderID))
+                      return QtFuture::makeReadyFuture(failWrite(*refused, epoch));
+                  return m_provider.create(folderID, title, body, scope)
+                      .then(this, [=, this](Written created) -> Written {
+                          if (!created)
+                              return failWrite(created.error(), epoch);
+                          if (m_generation != epoch)
+                              return failWrite(AppleNotesError::creationUncertain(), epoch);
+                          if (scope->isCancelled())
+                              return failWrite(AppleNotesError::cancelled(), epoch);
+                          if (!scope->folderIDs().contains(created->folderID))
+                              return failWrite(AppleNotesError::folderNotSelected(), epoch);
+                          if (created->folderID != folderID)
+                              return failWrite(AppleNotesError::creationUncertain(), epoch);
+                          upsert(created.value());
+                          assign(m_errorMessage, {});
+                          return created;
+                      });
+              })
+        .unwrap()
+        .then(this, [this, epoch](Written result) {
+            endWrite(epoch);
+            return result;
+        });
+}
+
+QFuture<AppleNotesResult<AppleNoteSnapshot>>
+AppleNotesService::update(const AppleNoteSnapshot& note, const QString& title, const QString& body)
+{
+    if (m_isSaving)
+        return failed<AppleNoteSnapshot>(AppleNotesError::busy());
+    if (const auto refused = requireWriteAccess(note.folderID))
+        return failed<AppleNoteSnapshot>(*refused);
+    const bool listed = std::any_of(m_notes.cbegin(), m_notes.cend(), [&](const auto& shown) {
+        return shown.id == note.id && shown.folderID == note.folderID;
+    });
+    if (!listed)
+        return failed<AppleNoteSnapshot>(AppleNotesError::missingNote());
+    if (const std::optional<QString> reason = note.readOnlyReason())
+        return failed<AppleNoteSnapshot>(AppleNotesError::readOnly(*reason));
+    if (const auto content = AppleNotesText::html(title, body); !content)
+        return failed<AppleNoteSnapshot>(content.error());
+    const QUuid epoch = m_generation;
+    const AppleNotesScopePtr scope = m_scope;
+    assign(m_isSaving, true);
+    using Written = AppleNotesResult<AppleNoteSnapshot>;
+    const auto fail = [this, epoch](const AppleNotesError& error) {
+        if (const AppleNoteSnapshot* remote = error.conflictingNote();
+            remote && m_generation == epoch && m_selectedFolderIDs.contains(remote->folderID))
+            upsert(*remote);
+        return failWrite(error, epoch);
+    };
+    return m_provider.authorization(false)
+        .then(this,
+              [=, this](AppleNotesResult<Authorization> answer) -> QFuture<Written> {
+                  if (m_generation != epoch)
+                      return failed<AppleNoteSnapshot>(AppleNotesError::cancelled());
+                  if (!answer)
+                      return QtFuture::makeReadyFuture(fail(answer.error()));
+                  setAuthorization(answer.value());
+                  if (const auto refused = requireWriteAccess(note.folderID))
+                      return QtFuture::makeReadyFuture(fail(*refused));
+                  return m_provider.update(note, title, body, scope)
+                      .then(this, [=, this](Written saved) -> Written {
+                          if (!saved)
+                              return fail(saved.error());
+                          if (m_generation != epoch)
+                              return fail(AppleNotesError::writeUncertain());
+                          if (scope->isCancelled())
+                              return fail(AppleNotesError::cancelled());
+                          if (!scope->folderIDs().contains(saved->folderID))
+                              return fail(AppleNotesError::folderNotSelected());
+                          if (saved->id != note.id || saved->folderID != note.folderID)
+                              return fail(AppleNotesError::writeUncertain());
+                          upsert(saved.value());
+                          assign(m_errorMessage, {});
+                          return saved;
+                      });
+              })
+        .unwrap()
+        .then(this, [this, epoch](Written result) {
+            endWrite(epoch);
+            return result;
+        });
+}
+
+QFuture<void> AppleNotesService::openInNotes(const AppleNoteSnapshot& note)
+{
+    const QUuid epoch = m_generation;
+    std::optional<AppleNotesError> refused;
+    if (m_authorization != Authorization::authorized)
+        refused = AppleNotesError::permissionDenied();
+    else if (m_scope->isCancelled())
+        refused = AppleNotesError::cancelled();
+    else if (!m_scope->folderIDs().contains(note.folderID))
+        refused = AppleNotesError::folderNotSelected();
+    else if (std::none_of(m_notes.cbegin(), m_notes.cend(), [&](const auto& shown) {
+                 return shown.id == note.id && shown.folderID == note.folderID;
+             }))
+        refused = AppleNotesError::missingNote();
+    if (refused) {
+        handle(*refused, epoch);
+        return done();
+    }
+    return m_provider.show(note, m_scope).then(this, [this, epoch](AppleNotesResult<bool> shown) {
+        if (!shown)
+            handle(shown.error(), epoch);
+    });
+}
+
+void AppleNotesService::suspendForAccountReset()
+{
+    invalidateScope();
+    assign(m_authorization, Authorization::notDetermined);
+    assign(m_folders, {});
+    assign(m_notes, {});
+    assign(m_lastSyncAt, {});
+    m_scope = std::make_shared<AppleNotesAccessScope>(m_selectedFolderIDs);
+}
+
+void AppleNotesService::forgetConnection()
+{
+    invalidateScope();
+    assign(m_selectedFolderIDs, {});
+    m_defaults.remove(selectedFoldersKey);
+    assign(m_authorization, Authorization::notDetermined);
+    assign(m_folders, {});
+    assign(m_notes, {});
+    assign(m_lastSyncAt, {});
+    assign(m_errorMessage, {});
+    m_scope = std::make_shared<AppleNotesAccessScope>(QSet<QString>{});
+}

@@ -1,0 +1,128 @@
+// The one service through which the application reads and writes the user's notes: whether it
+// may, every folder and the folders the user chose (remembered across launches), the notes of
+// the chosen folders newest first, three busy flags, the last synchronisation and one status
+// text. It reaches the notes only through its provider.
+//
+// Every answer arrives after a wait, and by then the folders, the access or a local-account
+// reset may have changed. Four devices guard each step: a generation renewed whenever the
+// connection context is torn down (work of an older one publishes nothing), a scope withdrawn
+// with it, a token that lets one refresh run at a time, and a revision of local writes so that
+// a refresh never overwrites a write that finished while it was fetching. Main thread only.
+#pragma once
+
+#include "Notes/Service/AppleNotesProviding.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QUuid>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Platform {
+class Clock;
+class Timers;
+class UserDefaults;
+} // namespace Platform
+
+class AppleNotesService final : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        AppleNotesProviding& provider;
+        Platform::UserDefaults& defaults;
+        bool pollingEnabled = false;
+        const Platform::Clock& clock;
+        Platform::Timers& timers;
+    };
+    using RefreshObserver = std::function<void(const QList<AppleNoteSnapshot>&)>;
+
+    inline static const QString selectedFoldersKey =
+        QStringLiteral("ovvelmo.appleNotes.selectedFolderIDs.v1");
+    static constexpr std::chrono::seconds pollInterval{15};
+
+    explicit AppleNotesService(Parts parts, QObject* parent = nullptr);
+    ~AppleNotesService() override;
+
+    AppleNotesAuthorization authorization() const { return m_authorization; }
+    const QList<AppleNotesFolder>& folders() const { return m_folders; }
+    const QList<AppleNoteSnapshot>& notes() const { return m_notes; }
+    const QSet<QString>& selectedFolderIDs() const { return m_selectedFolderIDs; }
+    bool isLoading() const { return m_isLoading; }
+    bool isSaving() const { return m_isSaving; }
+    bool isRequestingAccess() const { return m_isRequestingAccess; }
+    const std::optional<QDateTime>& lastSyncAt() const { return m_lastSyncAt; }
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    bool isPolling() const { return m_pollTask != nullptr; }
+
+    // Each finishes when its work is over; none reports a failure but through the fields.
+    QFuture<void> requestAccess();
+    QFuture<void> refresh();
+    QFuture<void> applicationBecameActive();
+    QFuture<void> selectFolders(const QSet<QString>& folderIDs);
+    QFuture<AppleNotesResult<AppleNoteSnapshot>> create(const QString& folderID,
+                                                        const QString& title, const QString& body);
+    QFuture<AppleNotesResult<AppleNoteSnapshot>> update(const AppleNoteSnapshot& note,
+                                                        const QString& title, const QString& body);
+    QFuture<void> openInNotes(const AppleNoteSnapshot& note);
+    // Drops everything loaded and stops all work; the chosen folders stay chosen.
+    void suspendForAccountReset();
+    // Drops everything, the remembered choice of folders too.
+    void forgetConnection();
+    void startPolling();
+
+    // Called with the published notes after every refresh that publishes them.
+    QUuid addRefreshObserver(RefreshObserver observer);
+    void removeRefreshObserver(const QUuid& key);
+
+signals:
+    // Any of the observed fields changed.
+    void changed();
+
+private:
+    struct RefreshRun;
+
+    QFuture<void> fetchFolders(const RefreshRun& run);
+    QFuture<void> fetchNotes(const RefreshRun& run);
+    void endRefresh(const RefreshRun& run);
+    void setAuthorization(AppleNotesAuthorization value);
+    void invalidateScope();
+    void handle(const AppleNotesError& error, const QUuid& epoch);
+    std::optional<AppleNotesError> requireWriteAccess(const QString& folderID) const;
+    void upsert(const AppleNoteSnapshot& note);
+    void schedulePoll();
+    void publish(const QList<AppleNoteSnapshot>& notes);
+    void keepNotesOfFolders(const QSet<QString>& folderIDs);
+    void storeSelection();
+    // The write's failure: reported through `handle` and passed on.
+    AppleNotesResult<AppleNoteSnapshot> failWrite(const AppleNotesError& error, const QUuid& epoch);
+    void endWrite(const QUuid& epoch);
+
+    template <class T> bool assign(T& field, const T& value);
+
+    AppleNotesProviding& m_provider;
+    Platform::UserDefaults& m_defaults;
+    const bool m_pollingEnabled;
+    const Platform::Clock& m_clock;
+    Platform::Timers& m_timers;
+
+    AppleNotesAuthorization m_authorization = AppleNotesAuthorization::notDetermined;
+    QList<AppleNotesFolder> m_folders;
+    QList<AppleNoteSnapshot> m_notes;
+    QSet<QString> m_selectedFolderIDs;
+    bool m_isLoading = false;
+    bool m_isSaving = false;
+    bool m_isRequestingAccess = false;
+    std::optional<QDateTime> m_lastSyncAt;
+    std::optional<QString> m_errorMessage;
+
+    AppleNotesScopePtr m_scope;
+    QUuid m_generation = QUuid::createUuid();
+    // The polling loop's timers live while it does; deleting it stops the loop.
+    std::unique_ptr<QObject> m_pollTask;
+    std::optional<QUuid> m_refreshGeneration;
+    qint64 m_contentRevision = 0;
+    QHash<QUuid, RefreshObserver> m_refreshObservers;
+};

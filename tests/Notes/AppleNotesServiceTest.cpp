@@ -1,0 +1,158 @@
+#include "NotesFixture.h"
+
+using namespace NotesTesting;
+
+namespace {
+
+QStringList titlesOf(const QList<AppleNoteSnapshot>& notes)
+{
+    QStringList titles;
+    for (const AppleNoteSnapshot& note : notes)
+        titles.append(note.title);
+    return titles;
+}
+
+class AppleNotesServiceTest : public ::testing::Test {
+protected:
+    NotesWorld world;
+};
+
+TEST_F(AppleNotesServiceTest, AFreshInstallAsksNothingUntilAccessIsRequested)
+{
+    AppleNotesService& service = world.makeService();
+    finish(service.refresh());
+    finish(service.applicationBecameActive());
+    service.startPolling();
+    EXPECT_EQ(service.authorization(), AppleNotesAuthorization::notDetermined);
+    EXPECT_EQ(world.chooser.asked, 0);
+    EXPECT_EQ(world.timers.pending(), 0);
+}
+
+TEST_F(AppleNotesServiceTest, AccessThroughTheChooserThenTheChosenFoldersNewestFirst)
+{
+    writeNote(world.root, QStringLiteral("a.md"), "# Antiga\nx\n", 1'700'000'000);
+    writeNote(world.root, QStringLiteral("b.md"), "# Nova\ny\n", 1'700'000'500);
+    writeNote(world.root, QStringLiteral("Sub/c.md"), "# Outra pasta\n", 1'700'000'900);
+    AppleNotesService& service = world.makeService();
+    finish(service.requestAccess());
+    EXPECT_EQ(world.chooser.asked, 1);
+    EXPECT_EQ(service.authorization(), AppleNotesAuthorization::authorized);
+    EXPECT_EQ(service.folders().size(), 2);
+    EXPECT_TRUE(service.notes().isEmpty());
+
+    QList<AppleNoteSnapshot> observed;
+    service.addRefreshObserver([&](const QList<AppleNoteSnapshot>& notes) { observed = notes; });
+    finish(service.selectFolders({world.root}));
+    EXPECT_EQ(titlesOf(service.notes()), (QStringList{"Nova", "Antiga"}));
+    EXPECT_EQ(observed, service.notes());
+    EXPECT_EQ(service.lastSyncAt(), world.clock.now());
+    EXPECT_EQ(world.defaults->arrayValue(AppleNotesService::selectedFoldersKey),
+              QVariantList{world.root});
+
+    // A new service remembers the choice and loads without asking.
+    world.service.reset();
+    AppleNotesService& again = world.makeService();
+    finish(again.refresh());
+    EXPECT_EQ(titlesOf(again.notes()), (QStringList{"Nova", "Antiga"}));
+    EXPECT_EQ(world.chooser.asked, 1);
+}
+
+TEST_F(AppleNotesServiceTest, PollsFifteenSecondsAfterEachRefreshAndSeesOutsideEdits)
+{
+    writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n", 1'700'000'000);
+    AppleNotesService& service = world.connected({world.root});
+    ASSERT_TRUE(service.isPolling());
+    ASSERT_EQ(world.timers.pending(), 1);
+    EXPECT_EQ(world.timers.firstInterval(), std::chrono::milliseconds(15'000));
+
+    writeNote(world.root, QStringLiteral("b.md"), "# B\ny\n", 1'700'000'100);
+    world.timers.elapseAll();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return service.notes().size() == 2; }, TestSupport::patienceMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return world.timers.pending() == 1; }, TestSupport::patienceMs));
+
+    service.suspendForAccountReset();
+    EXPECT_FALSE(service.isPolling());
+    world.timers.elapseAll();
+    EXPECT_TRUE(service.notes().isEmpty());
+    EXPECT_EQ(service.selectedFolderIDs(), QSet<QString>{world.root});
+}
+
+TEST_F(AppleNotesServiceTest, ADeletedFolderKeepsTheOtherNotesAndTheChoice)
+{
+    writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n");
+    writeNote(world.root, QStringLiteral("Sub/b.md"), "# B\ny\n");
+    AppleNotesService& service = world.makeService();
+    finish(service.requestAccess());
+    int observerCalls = 0;
+    service.addRefreshObserver([&](const QList<AppleNoteSnapshot>&) { ++observerCalls; });
+    finish(service.selectFolders({world.root, world.folder(QStringLiteral("Sub"))}));
+    ASSERT_EQ(service.notes().size(), 2);
+    ASSERT_EQ(observerCalls, 1);
+
+    QDir(world.folder(QStringLiteral("Sub"))).removeRecursively();
+    finish(service.refresh());
+    EXPECT_EQ(service.errorMessage(),
+              QStringLiteral("Uma pasta selecionada está indisponível. Confira as contas no "
+                             "Notas ou escolha as pastas novamente."));
+    EXPECT_EQ(titlesOf(service.notes()), QStringList{"A"});
+    EXPECT_EQ(service.selectedFolderIDs().size(), 2);
+    EXPECT_EQ(observerCalls, 1);
+}
+
+TEST_F(AppleNotesServiceTest, AConflictingUpdatePutsTheVersionOnDiskFirst)
+{
+    writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n", 1'700'000'000);
+    writeNote(world.root, QStringLiteral("b.md"), "# B\ny\n", 1'700'000'500);
+    AppleNotesService& service = world.connected({world.root});
+    const AppleNoteSnapshot base = service.notes().back();
+    writeNote(world.root, QStringLiteral("a.md"), "# A\nmudou lá fora\n", 1'700'000'050);
+
+    const auto saved = finished(service.update(base, QStringLiteral("A"), QStringLiteral("nosso")));
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().is(AppleNotesError::Kind::conflict));
+    EXPECT_EQ(service.notes().front().plainText, QStringLiteral("A\nmudou lá fora"));
+    EXPECT_EQ(service.errorMessage(), saved.error().description());
+    EXPECT_FALSE(service.isSaving());
+}
+
+TEST_F(AppleNotesServiceTest, WritesAreRefusedBeforeAnythingIsSent)
+{
+    writeNote(world.root, QStringLiteral("a.md"), "# A\n*rico*\n");
+    AppleNotesService& service = world.connected({world.root});
+    const AppleNoteSnapshot rich = service.notes().front();
+    AppleNoteSnapshot unlisted = rich;
+    unlisted.id = world.folder(QStringLiteral("outra.md"));
+    const std::pair<QFuture<AppleNotesResult<AppleNoteSnapshot>>, AppleNotesError::Kind> cases[] = {
+        {service.update(rich, QStringLiteral("A"), QStringLiteral("x")),
+         AppleNotesError::Kind::readOnly},
+        {service.update(unlisted, QStringLiteral("A"), QStringLiteral("x")),
+         AppleNotesError::Kind::missingNote},
+        {service.create(world.folder(QStringLiteral("Fora")), QStringLiteral("A"), QString()),
+         AppleNotesError::Kind::folderNotSelected},
+        {service.create(world.root, QStringLiteral(" "), QString()),
+         AppleNotesError::Kind::invalidContent},
+    };
+    for (const auto& [future, kind] : cases) {
+        const auto result = finished(future);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().kind(), kind);
+    }
+    EXPECT_EQ(service.errorMessage(), std::nullopt);
+    EXPECT_EQ(TestSupport::contentsOf(rich.id), "# A\n*rico*\n");
+}
+
+TEST_F(AppleNotesServiceTest, ForgettingTheConnectionForgetsTheChoice)
+{
+    writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n");
+    AppleNotesService& service = world.connected({world.root});
+    service.forgetConnection();
+    EXPECT_FALSE(world.defaults->contains(AppleNotesService::selectedFoldersKey));
+    EXPECT_TRUE(service.notes().isEmpty());
+    EXPECT_EQ(service.authorization(), AppleNotesAuthorization::notDetermined);
+    world.service.reset();
+    EXPECT_TRUE(world.makeService().selectedFolderIDs().isEmpty());
+}
+
+} // namespace

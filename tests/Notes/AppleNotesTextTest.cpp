@@ -1,0 +1,184 @@
+#include "Notes/Records/AppleNotesText.h"
+#include "Notes/Markdown/MarkdownNoteFormat.h"
+#include "Notes/Records/AppleNoteSnapshot.h"
+#include "Notes/Records/AppleNotesWriteReceipt.h"
+
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HtmlCase {
+    const char* name;
+    QString title;
+    QString body;
+    std::optional<QString> html;
+};
+
+TEST(AppleNotesTextTest, BuildsTheOneHtmlShapeOrRefusesTheContent)
+{
+    const QString halfMillionTwoByteLetters(500'000, QChar(0xE9));
+    const HtmlCase cases[] = {
+        {"trimmed title, escaped body, trailing line", QStringLiteral(" Compras "),
+         QStringLiteral("a & b\n"),
+         QStringLiteral("<h1>Compras</h1><div>a &amp; b</div><div><br></div>")},
+        {"empty body", QStringLiteral("T"), QString(), QStringLiteral("<h1>T</h1><div><br></div>")},
+        {"markup and apostrophe", QStringLiteral("a<b"), QStringLiteral("it's \"x\"\r\ny"),
+         QStringLiteral("<h1>a&lt;b</h1><div>it's &quot;x&quot;</div><div>y</div>")},
+        {"line breaks only at the ends", QStringLiteral("\n T \n"), QStringLiteral("x"),
+         QStringLiteral("<h1>T</h1><div>x</div>")},
+        {"blank title", QStringLiteral(" \n\t"), QStringLiteral("x"), std::nullopt},
+        {"title over two lines", QStringLiteral("a\nb"), QStringLiteral("x"), std::nullopt},
+        {"exactly the limit", QStringLiteral("T"), QString(999'999, u'x'),
+         QStringLiteral("<h1>T</h1><div>") + QString(999'999, u'x') + QStringLiteral("</div>")},
+        {"one byte over", QStringLiteral("T"), QString(1'000'000, u'x'), std::nullopt},
+        {"two-byte letters fill the limit", QStringLiteral("T"), halfMillionTwoByteLetters,
+         std::nullopt},
+    };
+    for (const HtmlCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto html = AppleNotesText::html(c.title, c.body);
+        ASSERT_EQ(bool(html), c.html.has_value());
+        if (html)
+            EXPECT_EQ(html.value(), *c.html);
+        else
+            EXPECT_TRUE(html.error().is(AppleNotesError::Kind::invalidContent));
+    }
+}
+
+TEST(AppleNotesTextTest, RecognisesOnlyTheSimpleHtml)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"<h1>T</h1>", true},
+        {"<H1>T</H1><DIV>x</DIV>", true},
+        {"<h1>T</h1><p>x</p><br />", true},
+        {"<h1>a &amp; b</h1>", true},
+        {"<h1>a & b</h1>", false},
+        {"<h1>a &AMP; b</h1>", false},
+        {"<h1>   </h1>", false},
+        {"<h1>T</h1><b>x</b>", false},
+        {"<h1>T</h1><span>x</span>", false},
+        {"<h1>T</h1><img src=x>", false},
+        {"<h1>T</h1><div class=\"a\">x</div>", false},
+        {"<h1>T</h1>a < b", false},
+        {"x<h1>T</h1>", false},
+    };
+    for (const auto& [html, basic] : cases) {
+        SCOPED_TRACE(html);
+        EXPECT_EQ(AppleNotesText::isBasicHTML(QString::fromUtf8(html)), basic);
+    }
+}
+
+AppleNoteSnapshot noteWith(bool locked, bool shared, qint64 attachments, QString html)
+{
+    AppleNoteSnapshot note;
+    note.id = QStringLiteral("n");
+    note.title = QStringLiteral("T");
+    note.htmlBody = std::move(html);
+    note.isLocked = locked;
+    note.isShared = shared;
+    note.attachmentCount = attachments;
+    return note;
+}
+
+TEST(AppleNotesTextTest, ReadOnlyReasonsTakeTheirPrecedence)
+{
+    const QString basic = QStringLiteral("<h1>T</h1><div>x</div>");
+    EXPECT_EQ(noteWith(true, true, 1, basic).readOnlyReason(),
+              QStringLiteral("Esta nota está bloqueada. Abra-a no Notas."));
+    EXPECT_EQ(noteWith(false, true, 2, basic).readOnlyReason(),
+              QStringLiteral("Edite esta nota compartilhada no Notas para preservar as "
+                             "permissões de colaboração."));
+    EXPECT_EQ(noteWith(false, false, 1, basic).readOnlyReason(),
+              QStringLiteral("Edite esta nota no Notas para preservar seus anexos."));
+    EXPECT_EQ(
+        noteWith(false, false, 0, QStringLiteral("<b>x</b>")).readOnlyReason(),
+        QStringLiteral("Edite esta nota no Notas para preservar sua formatação e seus recursos."));
+    EXPECT_EQ(noteWith(false, false, 0, basic).readOnlyReason(), std::nullopt);
+}
+
+TEST(AppleNotesTextTest, ConfirmsAWriteOnlyWhenTheTextReadBackIsTheTextWritten)
+{
+    AppleNoteSnapshot note = noteWith(false, false, 0, QString());
+    const std::tuple<QString, QString, bool> cases[] = {
+        {QStringLiteral("T\nx"), QStringLiteral("x"), true},
+        {QStringLiteral("T"), QString(), true},
+        {QStringLiteral("T\r\na\r\nb"), QStringLiteral("a\nb"), true},
+        {QStringLiteral("T\nx\n"), QStringLiteral("x"), false},
+        {QStringLiteral("x"), QStringLiteral("x"), true},
+    };
+    for (const auto& [plain, body, confirmed] : cases) {
+        SCOPED_TRACE(plain.toStdString());
+        note.plainText = plain;
+        EXPECT_EQ(AppleNotesWriteReceipt::matches(note, QStringLiteral(" T "), body), confirmed);
+    }
+    note.isLocked = true;
+    note.plainText = QStringLiteral("T\nx");
+    EXPECT_FALSE(AppleNotesWriteReceipt::matches(note, QStringLiteral("T"), QStringLiteral("x")));
+}
+
+TEST(AppleNotesTextTest, SnapshotsKeepEveryFieldThroughTheDraftForm)
+{
+    AppleNoteSnapshot note = noteWith(false, true, 3, QStringLiteral("<h1>T</h1>"));
+    note.folderID = QStringLiteral("/f");
+    note.plainText = QStringLiteral("T");
+    note.modifiedAt = QDateTime::fromMSecsSinceEpoch(1'766'000'000'123, Qt::UTC);
+    EXPECT_EQ(AppleNoteSnapshot::fromJson(note.toJson()), note);
+    QJsonObject missing = note.toJson();
+    missing.remove(QStringLiteral("attachmentCount"));
+    EXPECT_EQ(AppleNoteSnapshot::fromJson(missing), std::nullopt);
+}
+
+// What the application writes reads back as exactly the note it wrote, in our HTML form.
+TEST(MarkdownNoteFormatTest, WrittenNotesReadBackAsTheSamePlainLines)
+{
+    const std::pair<QString, QString> notes[] = {
+        {QStringLiteral(" Compras "), QStringLiteral("a & b\n")},
+        {QStringLiteral("Lista"), QStringLiteral("- leite\n+ pão\n* ovos\n1. um\n2) dois")},
+        {QStringLiteral("# título *forte*"), QStringLiteral("_x_ `y` [z](w) ![i](p) <b> a|b ~s~")},
+        {QStringLiteral("Citação"), QStringLiteral("> dito\n   # fala\n===\n---\n&amp; &#32;")},
+        {QStringLiteral("Barras"), QStringLiteral("C:\\pasta\\ \\* \\")},
+        {QStringLiteral("Vazia"), QString()},
+        {QStringLiteral("Recuo"), QStringLiteral("    código?\n\tfim\n\n")},
+    };
+    for (const auto& [title, body] : notes) {
+        SCOPED_TRACE(title.toStdString());
+        const auto read = MarkdownNoteFormat::read(MarkdownNoteFormat::write(title, body),
+                                                   QStringLiteral("arquivo"));
+        EXPECT_EQ(read.title, AppleNotesText::trimmed(title));
+        EXPECT_EQ(AppleNotesText::editorBody(read.plainText, read.title), body);
+        EXPECT_EQ(read.htmlBody, AppleNotesText::html(title, body).value());
+        EXPECT_EQ(read.attachmentCount, 0);
+    }
+}
+
+TEST(MarkdownNoteFormatTest, FormattingOfTheFileMakesItReadOnly)
+{
+    const std::tuple<const char*, bool, qint64> files[] = {
+        {"# T\nlinha simples\noutra", true, 0},
+        {"sem título\n", true, 0},
+        {"# T\n*ênfase*", false, 0},
+        {"# T\n- item", false, 0},
+        {"# T\n[site](https://example.com)", false, 0},
+        {"# T\n![foto](foto.png) e [anexo](doc.pdf)", false, 2},
+        {"# T\n## sub", false, 0},
+        {"# *T*\nx", false, 0},
+        {"# T\n&amp;", false, 0},
+    };
+    for (const auto& [text, basic, attachments] : files) {
+        SCOPED_TRACE(text);
+        const auto read = MarkdownNoteFormat::read(QString::fromUtf8(text), QStringLiteral("f"));
+        AppleNoteSnapshot note;
+        note.title = read.title;
+        note.htmlBody = read.htmlBody;
+        note.attachmentCount = read.attachmentCount;
+        EXPECT_EQ(AppleNotesText::isBasicHTML(read.htmlBody), basic);
+        EXPECT_EQ(read.attachmentCount, attachments);
+        EXPECT_EQ(note.readOnlyReason().has_value(), !basic);
+    }
+    EXPECT_EQ(MarkdownNoteFormat::read(QStringLiteral("x\ny"), QStringLiteral("nome")).title,
+              QStringLiteral("nome"));
+}
+
+} // namespace

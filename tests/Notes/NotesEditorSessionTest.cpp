@@ -1,0 +1,254 @@
+#include "Notes/Editor/NotesEditorSession.h"
+#include "NotesFixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace NotesTesting;
+
+namespace {
+
+// The real provider, with the confirmation of the next rewrite lost after it was written.
+class UnconfirmingProvider final : public AppleNotesProviding {
+public:
+    explicit UnconfirmingProvider(AppleNotesProviding& real) : m_real(real) {}
+    bool dropNextConfirmation = false;
+
+    QFuture<AppleNotesResult<AppleNotesAuthorization>> authorization(bool ask) override
+    {
+        return m_real.authorization(ask);
+    }
+    QFuture<AppleNotesResult<QList<AppleNotesFolder>>> folders(AppleNotesScopePtr s) override
+    {
+        return m_real.folders(s);
+    }
+    QFuture<AppleNotesResult<QList<AppleNoteSnapshot>>> notes(AppleNotesScopePtr s) override
+    {
+        return m_real.notes(s);
+    }
+    QFuture<AppleNotesResult<AppleNoteSnapshot>>
+    create(const QString& f, const QString& t, const QString& b, AppleNotesScopePtr s) override
+    {
+        return m_real.create(f, t, b, s);
+    }
+    QFuture<AppleNotesResult<AppleNoteSnapshot>> update(const AppleNoteSnapshot& n,
+                                                        const QString& t, const QString& b,
+                                                        AppleNotesScopePtr s) override
+    {
+        const bool drop = std::exchange(dropNextConfirmation, false);
+        return m_real.update(n, t, b, s).then([drop](AppleNotesResult<AppleNoteSnapshot> r) {
+            return drop ? AppleNotesResult<AppleNoteSnapshot>(
+                              Platform::failure(AppleNotesError::writeUncertain()))
+                        : r;
+        });
+    }
+    QFuture<AppleNotesResult<bool>> show(const AppleNoteSnapshot& n, AppleNotesScopePtr s) override
+    {
+        return m_real.show(n, s);
+    }
+
+private:
+    AppleNotesProviding& m_real;
+};
+
+class NotesEditorSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeNote(world.root, QStringLiteral("nota.md"), "# Nota\nprimeira\n", 1'700'000'000);
+        world.connected({world.root});
+        makeEditor();
+    }
+
+    void makeEditor()
+    {
+        editor = std::make_unique<NotesEditorSession>(archivePath, world.timers);
+        editor->configureAutosave(*world.service, std::chrono::milliseconds(800));
+    }
+
+    const AppleNoteSnapshot& note() const { return world.service->notes().front(); }
+
+    void settle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isSaving(); }, TestSupport::patienceMs));
+    }
+
+    NotesWorld world;
+    QString archivePath = world.temp.file(QStringLiteral("app/Notes/editor-draft.json"));
+    std::unique_ptr<NotesEditorSession> editor;
+};
+
+TEST_F(NotesEditorSessionTest, TenSecondsOfTypingMakeOneSaveAfterTheLastKey)
+{
+    editor->open(note());
+    int saves = 0;
+    bool wasSaving = false;
+    QObject::connect(editor.get(), &NotesEditorSession::stateChanged, [&] {
+        if (editor->isSaving() && !wasSaving)
+            ++saves;
+        wasSaving = editor->isSaving();
+    });
+    QString body = editor->body();
+    for (int key = 0; key < 20; ++key) { // one key every half second
+        body += u'x';
+        editor->setBody(body);
+        EXPECT_TRUE(editor->hasPendingAutosave());
+    }
+    EXPECT_EQ(saves, 0);
+    world.timers.elapseAll();
+    settle();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(TestSupport::contentsOf(note().id), "# Nota\n" + body.toUtf8() + "\n");
+    EXPECT_FALSE(editor->hasChanges());
+    EXPECT_FALSE(QFile::exists(archivePath));
+}
+
+TEST_F(NotesEditorSessionTest, AnOutsideEditWhileTheDraftHasChangesIsAConflict)
+{
+    editor->open(note());
+    editor->setBody(QStringLiteral("meu texto"));
+    ASSERT_TRUE(QFile::exists(archivePath));
+    writeNote(world.root, QStringLiteral("nota.md"), "# Nota\nde fora\n", 1'700'000'050);
+    finish(world.service->refresh());
+    ASSERT_TRUE(editor->conflict());
+    EXPECT_EQ(editor->conflict()->plainText, QStringLiteral("Nota\nde fora"));
+    EXPECT_EQ(editor->errorMessage(),
+              QStringLiteral("Esta nota também mudou no Notas. Seu rascunho foi preservado."));
+    EXPECT_EQ(editor->body(), QStringLiteral("meu texto"));
+    EXPECT_FALSE(editor->canSave());
+
+    editor->useRemoteVersion(QUuid::createUuid()); // a stale confirmation
+    EXPECT_TRUE(editor->conflict());
+    editor->useRemoteVersion(editor->sessionID());
+    EXPECT_EQ(editor->body(), QStringLiteral("de fora"));
+    EXPECT_FALSE(QFile::exists(archivePath));
+}
+
+TEST_F(NotesEditorSessionTest, AWriteNotConfirmedWaitsForTheNextRefresh)
+{
+    UnconfirmingProvider unconfirming(world.provider);
+    AppleNotesService service({unconfirming, *world.defaults, false, world.clock, world.timers});
+    finish(service.refresh());
+    editor->configureAutosave(service, std::chrono::milliseconds(800));
+    editor->open(service.notes().front());
+    editor->setBody(QStringLiteral("chegou?"));
+    unconfirming.dropNextConfirmation = true;
+    finish(editor->save(service, false));
+    EXPECT_TRUE(editor->writeNeedsReconciliation());
+    EXPECT_EQ(editor->errorMessage(), AppleNotesError::writeUncertain().description());
+    EXPECT_FALSE(editor->canSave());
+    EXPECT_TRUE(QFile::exists(archivePath));
+
+    finish(service.refresh()); // the file holds what was written: it arrived
+    EXPECT_FALSE(editor->writeNeedsReconciliation());
+    EXPECT_FALSE(editor->hasChanges());
+    EXPECT_EQ(editor->errorMessage(), std::nullopt);
+    EXPECT_FALSE(QFile::exists(archivePath));
+}
+
+TEST_F(NotesEditorSessionTest, ADraftSurvivesACrashAndIsRestoredOnce)
+{
+    editor->open(note());
+    editor->setBody(QStringLiteral("não salvo"));
+    EXPECT_EQ(TestSupport::permissionsOf(archivePath), 0600u);
+    EXPECT_EQ(TestSupport::permissionsOf(QFileInfo(archivePath).absolutePath()), 0700u);
+    editor.reset(); // the process ends before the save
+
+    makeEditor();
+    EXPECT_FALSE(editor->isOpen());
+    editor->restoreAfterAuthorization();
+    EXPECT_TRUE(editor->isOpen());
+    EXPECT_EQ(editor->body(), QStringLiteral("não salvo"));
+    EXPECT_EQ(editor->base(), note());
+    EXPECT_EQ(editor->errorMessage(),
+              QStringLiteral("Rascunho recuperado. Confira as alterações antes de salvar."));
+    EXPECT_FALSE(editor->hasPendingAutosave());
+
+    editor->closeDiscardingDraft(std::nullopt);
+    writeNote(QFileInfo(archivePath).absolutePath(), QStringLiteral("editor-draft.json"),
+              R"({"folderID":"x","title":"t","body":"b"})");
+    editor->restoreAfterAuthorization(); // looked at once per process
+    EXPECT_FALSE(editor->isOpen());
+}
+
+TEST_F(NotesEditorSessionTest, AnUnreadableDraftBlocksUntilItIsMovedAside)
+{
+    const QString folder = QFileInfo(archivePath).absolutePath();
+    writeNote(folder, QStringLiteral("editor-draft.json"), R"({"folderID":"x","title":"t"})");
+    editor->restoreAfterAuthorization();
+    EXPECT_TRUE(editor->isRecoveryBlocked());
+    editor->open(note());
+    EXPECT_FALSE(editor->isOpen());
+    EXPECT_EQ(TestSupport::contentsOf(archivePath), R"({"folderID":"x","title":"t"})");
+
+    editor->preserveUnreadableDraftAndContinue();
+    EXPECT_FALSE(editor->isRecoveryBlocked());
+    EXPECT_FALSE(QFile::exists(archivePath));
+    const QStringList preserved =
+        QDir(folder).entryList({QStringLiteral("preserved-draft-*.json")}, QDir::Files);
+    ASSERT_EQ(preserved.size(), 1);
+    EXPECT_EQ(preserved.front().size(), QStringLiteral("preserved-draft-.json").size() + 36);
+}
+
+TEST_F(NotesEditorSessionTest, ANoteLeavingTheFoldersCanBeKeptAsANewNote)
+{
+    editor->open(note());
+    editor->setBody(QStringLiteral("guardado"));
+    QDir().mkpath(world.temp.file(QStringLiteral("lixeira")));
+    QFile::rename(note().id, world.temp.file(QStringLiteral("lixeira/nota.md")));
+    finish(world.service->refresh());
+    EXPECT_TRUE(editor->remoteIsMissing());
+    EXPECT_FALSE(editor->canSave());
+
+    editor->keepAsNewNote();
+    EXPECT_EQ(editor->base(), std::nullopt);
+    EXPECT_FALSE(QJsonDocument::fromJson(TestSupport::contentsOf(archivePath))
+                     .object()
+                     .contains(QStringLiteral("base")));
+    finish(editor->save(*world.service, false));
+    ASSERT_TRUE(editor->base());
+    EXPECT_EQ(TestSupport::contentsOf(editor->base()->id), "# Nota\nguardado\n");
+}
+
+TEST_F(NotesEditorSessionTest, ResettingDeletesTheDraftsAndNothingElse)
+{
+    const QString folder = QFileInfo(archivePath).absolutePath();
+    editor->open(note());
+    editor->setBody(QStringLiteral("x"));
+    writeNote(folder, QStringLiteral("preserved-draft-A.json"), "{}");
+    writeNote(folder, QStringLiteral("preserved-draft-B.JSON"), "{}");
+    writeNote(folder, QStringLiteral("outro.txt"), "fica");
+    ASSERT_TRUE(editor->resetForLocalDataDeletion());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{QStringLiteral("outro.txt"), QStringLiteral("preserved-draft-B.JSON")}));
+    EXPECT_FALSE(editor->isOpen());
+
+    // A link in place of the folder is refused, and blocks the editor.
+    QDir(folder).removeRecursively();
+    QDir().mkpath(world.temp.file(QStringLiteral("alvo")));
+    QFile::link(world.temp.file(QStringLiteral("alvo")), folder);
+    NotesEditorSession linked(archivePath, world.timers);
+    EXPECT_FALSE(linked.resetForLocalDataDeletion());
+    EXPECT_TRUE(linked.isRecoveryBlocked());
+}
+
+TEST_F(NotesEditorSessionTest, AnAutomaticSaveWithoutAccessWaitsForAValidatedRefresh)
+{
+    editor->open(note());
+    world.service->suspendForAccountReset(); // access unknown until the next refresh
+    editor->setBody(QStringLiteral("sem acesso"));
+    world.timers.elapseAll();
+    settle();
+    EXPECT_EQ(editor->errorMessage(), AppleNotesError::permissionDenied().description());
+    editor->setBody(QStringLiteral("sem acesso ainda"));
+    EXPECT_FALSE(editor->hasPendingAutosave());
+
+    finish(world.service->refresh());
+    EXPECT_EQ(editor->errorMessage(), std::nullopt);
+    ASSERT_TRUE(editor->hasPendingAutosave());
+    world.timers.elapseAll();
+    settle();
+    EXPECT_EQ(TestSupport::contentsOf(note().id), "# Nota\nsem acesso ainda\n");
+}
+
+} // namespace
