@@ -31,6 +31,7 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -91,30 +92,41 @@ const QString& largeStorePath()
     return path;
 }
 
+// Prints the clock and the resident set on the turn after the first paint of a widget that
+// `isWatched` accepts (once that paint has reached the backing store), then ends the
+// application.
+class FirstPaintAnswer : public QObject {
+public:
+    explicit FirstPaintAnswer(std::function<bool(QObject*)> isWatched)
+        : m_isWatched(std::move(isWatched))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen && m_isWatched(watched)) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                const qint64 painted = monotonicNanoseconds();
+                printf("%s%lld %lld\n", answerPrefix, static_cast<long long>(painted),
+                       static_cast<long long>(residentBytes()));
+                fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QObject*)> m_isWatched;
+    bool m_seen = false;
+};
+
 // The child: the application as its entry starts it, watched for the main window's first paint.
 int showFirstFrame(int argc, char** argv)
 {
-    class FirstPaint : public QObject {
-    public:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && !m_seen && qobject_cast<MainWindow*>(watched)) {
-                m_seen = true;
-                // After this paint has reached the backing store.
-                QTimer::singleShot(0, [] {
-                    const qint64 painted = monotonicNanoseconds();
-                    printf("%s%lld %lld\n", answerPrefix, static_cast<long long>(painted),
-                           static_cast<long long>(residentBytes()));
-                    fflush(stdout);
-                    QCoreApplication::exit(0);
-                });
-            }
-            return false;
-        }
-
-    private:
-        bool m_seen = false;
-    } firstPaint;
+    FirstPaintAnswer firstPaint(
+        [](QObject* watched) { return qobject_cast<MainWindow*>(watched) != nullptr; });
     return ProcessEntry::run(
         argc, argv, [&firstPaint](QApplication& app) { app.installEventFilter(&firstPaint); });
 }
@@ -192,26 +204,7 @@ int showBareWindow(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget window;
     window.resize(1200, 800);
-    class FirstPaint : public QObject {
-    public:
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && !m_seen) {
-                m_seen = true;
-                QTimer::singleShot(0, [] {
-                    printf("%s%lld %lld\n", answerPrefix,
-                           static_cast<long long>(monotonicNanoseconds()),
-                           static_cast<long long>(residentBytes()));
-                    fflush(stdout);
-                    QCoreApplication::exit(0);
-                });
-            }
-            return false;
-        }
-
-    private:
-        bool m_seen = false;
-    } firstPaint;
+    FirstPaintAnswer firstPaint([&window](QObject* watched) { return watched == &window; });
     window.installEventFilter(&firstPaint);
     window.show();
     return app.exec();
