@@ -3,13 +3,13 @@
 // ranked against every item's folded title, subtitle and keywords, the best 18 kept; and the
 // cost of building the list again when the records change. Queries alternate between words
 // that match many tasks and few, with accents and capitals.
-#include "App/Search/GlobalSearchIndex.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "Model/Projects/Project.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Core/AppLocale.h"
 #include "Platform/Core/LocalTimeZone.h"
+#include "Screens/Search/GlobalSearchIndex.h"
 #include "Screens/WorkspaceQueries.h"
 
 #include <QCoreApplication>

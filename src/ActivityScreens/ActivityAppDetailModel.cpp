@@ -1,5 +1,6 @@
 #include "ActivityScreens/ActivityAppDetailModel.h"
 
+#include "ActivityScreens/ActivityRecords.h"
 #include "ActivityScreens/ActivityWindow.h"
 #include "ActivityScreens/RuleTitles.h"
 #include "ActivityScreens/SessionTexts.h"
@@ -9,16 +10,18 @@
 #include "Model/Common/DateFormatting.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Screens/ScreenContext.h"
+#include "Screens/WorkspaceQueries.h"
 
 #include <algorithm>
 
-ActivityAppDetailModel::ActivityAppDetailModel(QString appIdentity,
+ActivityAppDetailModel::ActivityAppDetailModel(QString appIdentity, const ActivityRecords& records,
                                                Platform::UserDefaults& defaults,
-                                               ActivityAppDetailHost& host,
-                                               const Platform::Clock& clock, QObject* parent)
-    : QObject(parent), m_appIdentity(std::move(appIdentity)), m_defaults(defaults), m_host(host),
-      m_clock(clock)
+                                               ActivityAppDetailHost& host, QObject* parent)
+    : QObject(parent), m_appIdentity(std::move(appIdentity)), m_records(records),
+      m_defaults(defaults), m_host(host)
 {
     connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key != ActivityWindows::hoursKey)
@@ -26,11 +29,13 @@ ActivityAppDetailModel::ActivityAppDetailModel(QString appIdentity,
         pruneSelectionWhenListChanged();
         emit changed();
     });
+    reload();
 }
 
-void ActivityAppDetailModel::setInputs(Inputs inputs)
+void ActivityAppDetailModel::reload()
 {
-    m_inputs = std::move(inputs);
+    m_inputs = {m_records.segments(), m_records.appTotals(), m_records.rules(),
+                m_records.context().queries().tasks()};
     pruneSelectionWhenListChanged();
     emit changed();
 }
@@ -49,7 +54,7 @@ QList<ActivitySegment*> ActivityAppDetailModel::periodSegments() const
 {
     QList<ActivitySegment*> segments;
     for (ActivitySegment* segment : ActivityGrouping::windowedSegments(
-             m_inputs.activitySegments, windowHours(), m_clock.now()))
+             m_inputs.activitySegments, windowHours(), m_records.context().clock().now()))
         if (IssueCommands::activityAppIdentity(segment->appBundleId(), segment->appName()) ==
             m_appIdentity)
             segments << segment;
@@ -94,7 +99,7 @@ QString ActivityAppDetailModel::bundleID() const
 QList<ActivityAppGroup> ActivityAppDetailModel::periodGroups() const
 {
     return ActivityGrouping::groupedByApp(ActivityGrouping::windowedSegments(
-        m_inputs.activitySegments, windowHours(), m_clock.now()));
+        m_inputs.activitySegments, windowHours(), m_records.context().clock().now()));
 }
 
 std::optional<ActivityAppGroup> ActivityAppDetailModel::periodGroup() const

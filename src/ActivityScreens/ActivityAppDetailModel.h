@@ -1,20 +1,20 @@
 // The detail column of one application on the activity page: its figures in the window and
 // since tracking began, the rules that touched it, and its sessions of the window in display
-// groups with the ticks that unify them or group them by task. Every write goes out through
-// the window's `ActivityAppDetailHost`.
+// groups with the ticks that unify them or group them by task. It reads the records from the
+// screens' `ActivityRecords` and the tasks from their shared queries; every write goes out
+// through the window's `ActivityAppDetailHost`.
 #pragma once
 
 #include "ActivityScreens/ActivityAppAnalytics.h"
 #include "ActivityScreens/ActivityAppDetailHost.h"
 #include "ActivityScreens/ActivityAppGroup.h"
-#include "Platform/Core/Clock.h"
-
 #include <QObject>
 #include <QPair>
 #include <QSet>
 #include <optional>
 
 class ActivityAppUsageAggregate;
+class ActivityRecords;
 class AttributionRule;
 class IssueTask;
 namespace Platform {
@@ -29,6 +29,7 @@ public:
     static inline const QString managementNote = QStringLiteral(
         "Marque duas ou mais sessões para criar um único card. Cada data, horário e duração continuam separados.");
 
+    // What the detail shows, as last read.
     struct Inputs {
         QList<ActivitySegment*> activitySegments; // every application, every time
         QList<ActivityAppUsageAggregate*> lifetimeAggregates;
@@ -41,14 +42,15 @@ public:
         QList<QPair<QString, QString>> tiles;
     };
 
-    // The window ends at the current time of `clock`; `host` and `clock` must outlive the model.
-    ActivityAppDetailModel(QString appIdentity, Platform::UserDefaults& defaults,
-                           ActivityAppDetailHost& host, const Platform::Clock& clock,
+    // The window ends at the current time of the records' clock; `records` and `host` must
+    // outlive the model, which reads them once made.
+    ActivityAppDetailModel(QString appIdentity, const ActivityRecords& records,
+                           Platform::UserDefaults& defaults, ActivityAppDetailHost& host,
                            QObject* parent = nullptr);
 
     const QString& appIdentity() const { return m_appIdentity; }
-    // New inputs keep the ticks of the sessions still listed.
-    void setInputs(Inputs inputs);
+    // Reads the records again and redraws, keeping the ticks of the sessions still listed.
+    void reload();
     ActivityAppDetailHost& host() const { return m_host; }
 
     qint64 windowHours() const;
@@ -94,9 +96,9 @@ private:
     void pruneSelectionWhenListChanged();
 
     QString m_appIdentity;
+    const ActivityRecords& m_records;
     Platform::UserDefaults& m_defaults;
     ActivityAppDetailHost& m_host;
-    const Platform::Clock& m_clock;
     Inputs m_inputs;
     QSet<const ActivitySegment*> m_selectedSegmentIDs;
     QList<const ActivitySegment*> m_listedSegments;

@@ -40,7 +40,7 @@ public:
     void deleteSegment(ActivitySegment* segment) override;
 
     // The segment right after this one by start, when the two can merge.
-    ActivitySegment* mergeCandidate(const ActivitySegment& segment) const;
+    ActivitySegment* mergeCandidate(const ActivitySegment& segment) const override;
     bool splitSegment(ActivitySegment* segment, const QDateTime& moment) override;
     bool mergeSegment(ActivitySegment* segment, ActivitySegment* candidate) override;
 

@@ -1,7 +1,8 @@
 // What a segment's review asks of its window: to re-attribute, clear or review the segment,
-// and to split or merge it. The window guarantees that every change goes through its write
-// gate (refused during a local-account reset, saying why) and saves once, that a change of the
-// attribution records its correction first, and that a refused split or merge answers false.
+// to split or merge it, and which segment it would merge with. The window guarantees that every
+// change goes through its write gate (refused during a local-account reset, saying why) and saves
+// once, that a change of the attribution records its correction first, and that a refused split or
+// merge answers false.
 #pragma once
 
 #include "Model/Activity/ActivityReviewStatus.h"
@@ -26,4 +27,6 @@ public:
     // The second piece becomes the selected segment.
     virtual bool splitSegment(ActivitySegment* segment, const QDateTime& moment) = 0;
     virtual bool mergeSegment(ActivitySegment* segment, ActivitySegment* candidate) = 0;
+    // The next segment by start when the two may be merged; null otherwise.
+    virtual ActivitySegment* mergeCandidate(const ActivitySegment& segment) const = 0;
 };

@@ -1,14 +1,19 @@
 #include "ActivityScreens/ActivityTimelinePageModel.h"
 
+#include "ActivityScreens/ActivityRecords.h"
 #include "ActivityScreens/ActivityWindow.h"
+#include "Model/Settings/AppSettings.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Screens/ScreenContext.h"
+#include "Screens/WorkspaceQueries.h"
 
 #include <algorithm>
 
-ActivityTimelinePageModel::ActivityTimelinePageModel(Platform::UserDefaults& defaults,
-                                                     ActivityTimelineHost& host,
-                                                     const Platform::Clock& clock, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_host(host), m_clock(clock)
+ActivityTimelinePageModel::ActivityTimelinePageModel(const ActivityRecords& records,
+                                                     Platform::UserDefaults& defaults,
+                                                     ActivityTimelineHost& host, QObject* parent)
+    : QObject(parent), m_records(records), m_defaults(defaults), m_host(host)
 {
     // A length chosen elsewhere (the app detail, the search presets) redraws this page and
     // applies to the selection as a change made here would.
@@ -18,12 +23,24 @@ ActivityTimelinePageModel::ActivityTimelinePageModel(Platform::UserDefaults& def
         pruneSelection();
         emit changed();
     });
+    reload();
 }
 
-void ActivityTimelinePageModel::setInputs(Inputs inputs)
+void ActivityTimelinePageModel::reload()
 {
-    m_inputs = std::move(inputs);
+    static_cast<ActivityTimelineHost::TrackerStatus&>(m_inputs) = m_host.trackerStatus();
+    m_inputs.activitySegments = m_records.segments();
+    m_inputs.selectedAppIdentity = m_host.selectedAppIdentity();
     emit changed();
+}
+
+std::optional<DesignSystem::TrackingSettings> ActivityTimelinePageModel::trackingSettings() const
+{
+    const QList<AppSettings*>& settings = m_records.context().queries().appSettings();
+    if (settings.isEmpty())
+        return std::nullopt;
+    return DesignSystem::TrackingSettings{settings.first()->trackingEnabled(),
+                                          settings.first()->privateModeEnabled()};
 }
 
 qint64 ActivityTimelinePageModel::windowHours() const
@@ -44,7 +61,7 @@ QString ActivityTimelinePageModel::windowTitle() const
 QList<ActivitySegment*> ActivityTimelinePageModel::windowedSegments() const
 {
     return ActivityGrouping::windowedSegments(m_inputs.activitySegments, windowHours(),
-                                              m_clock.now());
+                                              m_records.context().clock().now());
 }
 
 QList<ActivityAppGroup> ActivityTimelinePageModel::groupedByApp() const

@@ -1,16 +1,18 @@
 // The activity page: the tracked segments of the rolling window as one card per application,
 // the window menu over the stored length, the live status and the two permission prompts.
-// The selected application belongs to the host; the page only clears it when a change of
-// window leaves that application without activity. The page writes nothing to the store.
+// It reads the segments from the screens' `ActivityRecords` and the selection and the tracker's
+// status from its host. The selected application belongs to the host; the page only clears it when
+// a change of window leaves that application without activity. The page writes nothing to the
+// store.
 #pragma once
 
 #include "ActivityScreens/ActivityAppGroup.h"
 #include "ActivityScreens/ActivityTimelineHost.h"
-#include "Platform/Core/Clock.h"
-
+#include "DesignSystem/Rules/TrackingControlPresentation.h"
 #include <QObject>
 #include <optional>
 
+class ActivityRecords;
 namespace Platform {
 class UserDefaults;
 }
@@ -25,21 +27,22 @@ public:
     static inline const QString browserAutomationPrompt =
         QStringLiteral("Ative a Automação para capturar o site do navegador.");
 
-    struct Inputs {
+    // What the page shows, as last read.
+    struct Inputs : ActivityTimelineHost::TrackerStatus {
         QList<ActivitySegment*> activitySegments; // newest start first
-        std::optional<QString> liveStatus;
-        bool accessibilityTrusted = true;
-        // The desktop layer's "page reading refused"; false until it is connected.
-        bool browserAutomationDenied = false;
         std::optional<QString> selectedAppIdentity;
     };
 
-    // The window ends at the current time of `clock`; `host` and `clock` must outlive the model.
-    ActivityTimelinePageModel(Platform::UserDefaults& defaults, ActivityTimelineHost& host,
-                              const Platform::Clock& clock, QObject* parent = nullptr);
+    // The window ends at the current time of the records' clock; `records` and `host` must
+    // outlive the model, which reads them once made.
+    ActivityTimelinePageModel(const ActivityRecords& records, Platform::UserDefaults& defaults,
+                              ActivityTimelineHost& host, QObject* parent = nullptr);
 
-    void setInputs(Inputs inputs);
     const Inputs& inputs() const { return m_inputs; }
+    // Reads the segments, the selection and the tracker's status again, and redraws.
+    void reload();
+    // The badge's switches, from the stored settings; none before they exist.
+    std::optional<DesignSystem::TrackingSettings> trackingSettings() const;
 
     qint64 windowHours() const;
     // Stores the length; when it changed, a selection without activity in the new window
@@ -65,8 +68,8 @@ signals:
 private:
     void pruneSelection();
 
+    const ActivityRecords& m_records;
     Platform::UserDefaults& m_defaults;
     ActivityTimelineHost& m_host;
-    const Platform::Clock& m_clock;
     Inputs m_inputs;
 };

@@ -1,16 +1,32 @@
 #include "ActivityScreens/AttributionRulesPageModel.h"
 
+#include "ActivityScreens/ActivityRecords.h"
 #include "ActivityScreens/RuleReading.h"
+#include "Commands/RuleSuggestions.h"
 #include "Model/Rules/AttributionRule.h"
+#include "Platform/Core/Clock.h"
+#include "Screens/ScreenContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
 
-AttributionRulesPageModel::AttributionRulesPageModel(AttributionRuleWriter& writer, QObject* parent)
-    : QObject(parent), m_writer(writer)
+AttributionRulesPageModel::AttributionRulesPageModel(ScreenHost& host,
+                                                     const ActivityRecords& records,
+                                                     AttributionRuleWriter& writer, QObject* parent)
+    : QObject(parent), m_host(host), m_records(records), m_writer(writer)
 {
+    reload();
 }
 
-void AttributionRulesPageModel::setInputs(Inputs inputs)
+void AttributionRulesPageModel::reload()
 {
-    m_inputs = std::move(inputs);
+    const ScreenContext& context = m_records.context();
+    m_inputs.rules = m_records.rules();
+    m_inputs.suggestions = IssueCommands::suggestAttributionRules(
+        m_records.corrections(), m_inputs.rules, 2, 7, context.clock().now());
+    m_inputs.tasks = context.queries().tasks();
+    m_inputs.projects = context.queries().projects();
+    const AttributionRule* selected = m_host.selectedRule();
+    m_inputs.selectedRuleID = selected ? std::optional(selected->stableID()) : std::nullopt;
     emit changed();
 }
 

@@ -1,6 +1,7 @@
-// The automation page: the rules in the host's order with their totals, the suggestions
-// learned from corrections, the run of every enabled rule, and the new-rule sheet with its
-// form. It owns no records; every change goes out through the window's `AttributionRuleWriter`,
+// The automation page: the rules by name with their totals, the suggestions learned from
+// corrections, the run of every enabled rule, and the new-rule sheet with its form. It reads the
+// rules and the corrections from the screens' `ActivityRecords` and the tasks, projects and
+// selected rule from its host; every change goes out through the window's `AttributionRuleWriter`,
 // and the outcome of each is one short sentence in `operationMessage`.
 #pragma once
 
@@ -11,9 +12,11 @@
 #include <QObject>
 #include <optional>
 
+class ActivityRecords;
 class AttributionRule;
 class IssueTask;
 class Project;
+class ScreenHost;
 
 class AttributionRulesPageModel : public QObject {
     Q_OBJECT
@@ -21,18 +24,21 @@ public:
     static inline const QString applyDisabledReason =
         QStringLiteral("Ative pelo menos uma regra para aplicá-las");
 
+    // What the page shows, as last read.
     struct Inputs {
-        QList<AttributionRule*> rules; // by name, as the host queries them
+        QList<AttributionRule*> rules; // by name
         QList<AttributionRuleSuggestion> suggestions;
         QList<IssueTask*> tasks;
         QList<Project*> projects;
         std::optional<QString> selectedRuleID;
     };
-    // `writer` must outlive the page.
-    explicit AttributionRulesPageModel(AttributionRuleWriter& writer, QObject* parent = nullptr);
+    // `host`, `records` and `writer` must outlive the page, which reads them once made.
+    AttributionRulesPageModel(ScreenHost& host, const ActivityRecords& records,
+                              AttributionRuleWriter& writer, QObject* parent = nullptr);
 
     const Inputs& inputs() const { return m_inputs; }
-    void setInputs(Inputs inputs);
+    // Reads the records and the selection again, and redraws.
+    void reload();
 
     bool isSelected(const AttributionRule& rule) const;
     QString metricsSummary() const;
@@ -62,6 +68,8 @@ signals:
     void changed();
 
 private:
+    ScreenHost& m_host;
+    const ActivityRecords& m_records;
     AttributionRuleWriter& m_writer;
     Inputs m_inputs;
     NewRuleForm m_form;

@@ -1,12 +1,16 @@
 #include "ActivityScreens/RuleDetailModel.h"
 
+#include "ActivityScreens/ActivityRecords.h"
 #include "ActivityScreens/RuleReading.h"
 #include "Commands/WriteGate.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleAction.h"
+#include "Model/Rules/RuleExecutionEvent.h"
 #include "Model/Rules/RuleTrigger.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
+#include "Screens/WorkspaceQueries.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -23,9 +27,22 @@ template <class T> qint64 nextPosition(const QList<T*>& items)
 
 } // namespace
 
-RuleDetailModel::RuleDetailModel(AttributionRule& rule, WriteGate& gate)
-    : m_rule(rule), m_gate(gate)
+RuleDetailModel::RuleDetailModel(AttributionRule& rule, const ActivityRecords& records,
+                                 WriteGate& gate)
+    : m_rule(rule), m_records(records), m_gate(gate)
 {
+    reload();
+}
+
+void RuleDetailModel::reload()
+{
+    const QString stableID = m_rule.stableID();
+    m_events = m_records.executionEvents();
+    m_events.removeIf(
+        [&stableID](const RuleExecutionEvent* step) { return step->ruleStableID() != stableID; });
+    const WorkspaceQueries& queries = m_records.context().queries();
+    m_tasks = queries.tasks();
+    m_projects = queries.projects();
 }
 
 QString RuleDetailModel::modeButtonTitle() const

@@ -1,7 +1,8 @@
 // The detail column of a selected rule: its editor, which writes straight into the stored
 // rule and its triggers and actions (the main context's automatic saving stores them), and
 // the mode that shows its execution history instead. The figures and the advice follow the
-// rule's counters and its steps on every read.
+// rule's counters and its steps, which it reads from the screens' `ActivityRecords` with the
+// tasks and projects its action rows choose from.
 #pragma once
 
 #include "ActivityScreens/RuleExecutionHistory.h"
@@ -11,7 +12,10 @@
 #include <QPair>
 #include <QStringList>
 
+class ActivityRecords;
 class AttributionRule;
+class IssueTask;
+class Project;
 class RuleAction;
 class RuleExecutionEvent;
 class RuleTrigger;
@@ -20,13 +24,16 @@ class WriteGate;
 class RuleDetailModel {
 public:
     // Triggers and actions are added and removed through `gate`, stamping the rule by the
-    // store's clock.
-    RuleDetailModel(AttributionRule& rule, WriteGate& gate);
+    // store's clock. `records` must outlive the model, which reads them once made.
+    RuleDetailModel(AttributionRule& rule, const ActivityRecords& records, WriteGate& gate);
 
     AttributionRule& rule() const { return m_rule; }
-    // The steps whose rule is this one; the host filters them.
-    void setExecutionEvents(QList<RuleExecutionEvent*> events) { m_events = std::move(events); }
+    // Reads the steps and the lists again.
+    void reload();
+    // The steps whose rule is this one.
     const QList<RuleExecutionEvent*>& executionEvents() const { return m_events; }
+    const QList<IssueTask*>& tasks() const { return m_tasks; }
+    const QList<Project*>& projects() const { return m_projects; }
 
     bool showsHistory() const { return m_showsHistory; }
     void toggleHistory() { m_showsHistory = !m_showsHistory; }
@@ -57,7 +64,10 @@ public:
 
 private:
     AttributionRule& m_rule;
+    const ActivityRecords& m_records;
     WriteGate& m_gate;
     QList<RuleExecutionEvent*> m_events;
+    QList<IssueTask*> m_tasks;
+    QList<Project*> m_projects;
     bool m_showsHistory = false;
 };

@@ -100,9 +100,8 @@ QString primaryActionSummary(const AttributionRule& rule)
                (action->liveProject() ? action->liveProject()->name()
                                       : QStringLiteral("sem projeto"));
     case RuleActionKind::setReviewStatus:
-        return QStringLiteral("Status: ") + (action->reviewStatus()
-                                                 ? title(*action->reviewStatus())
-                                                 : QStringLiteral("-"));
+        return QStringLiteral("Status: ") +
+               (action->reviewStatus() ? title(*action->reviewStatus()) : QStringLiteral("-"));
     case RuleActionKind::addTag:
         return QStringLiteral("Etiqueta: ") +
                (action->tagValue().isEmpty() ? QStringLiteral("-") : action->tagValue());

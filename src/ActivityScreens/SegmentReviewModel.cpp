@@ -1,5 +1,6 @@
 #include "ActivityScreens/SegmentReviewModel.h"
 
+#include "ActivityScreens/ActivityRecords.h"
 #include "ActivityScreens/RuleEditing.h"
 #include "ActivityScreens/RuleTitles.h"
 #include "ActivityScreens/SessionTexts.h"
@@ -8,6 +9,9 @@
 #include "Model/Projects/Project.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Tasks/IssueTask.h"
+#include "Screens/ScreenContext.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
 
 #include <algorithm>
 
@@ -30,14 +34,24 @@ QString target(const IssueTask* task, const Project* project, const QString& met
 
 } // namespace
 
-SegmentReviewModel::SegmentReviewModel(ActivitySegmentWriter& writer, QObject* parent)
-    : QObject(parent), m_writer(writer)
+SegmentReviewModel::SegmentReviewModel(const ScreenHost& host, const ActivityRecords& records,
+                                       ActivitySegmentWriter& writer, QObject* parent)
+    : QObject(parent), m_host(host), m_records(records), m_writer(writer)
 {
+    reload();
 }
 
-void SegmentReviewModel::setInputs(Inputs inputs)
+void SegmentReviewModel::reload()
 {
-    m_inputs = std::move(inputs);
+    ActivitySegment* selected = m_host.selectedActivitySegment();
+    if (!selected)
+        return;
+    const WorkspaceQueries& queries = m_records.context().queries();
+    m_inputs = {
+        selected, queries.tasks(), queries.projects(), {}, m_writer.mergeCandidate(*selected)};
+    for (AttributionCorrection* correction : m_records.corrections())
+        if (correction->segment() == selected)
+            m_inputs.corrections << correction;
     const ActivitySegment& shown = segment();
     if (m_splitDate.isNull() || shown.startedAt() != m_shownStart ||
         shown.endedAt() != m_shownEnd) {

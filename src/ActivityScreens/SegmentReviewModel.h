@@ -1,7 +1,9 @@
 // The review of one tracked segment in the detail column: what was recorded, its attribution
 // (task, project, method, review status, confidence) with the choices that re-attribute it,
-// its last corrections, and the split and merge of its time. Every change is one call of the
-// window's `ActivitySegmentWriter`, which records the correction and saves.
+// its last corrections, and the split and merge of its time. It shows the host's selected
+// segment, reads its corrections from the screens' `ActivityRecords` and the tasks and projects
+// from their shared queries; every change is one call of the window's `ActivitySegmentWriter`,
+// which records the correction and saves.
 #pragma once
 
 #include "ActivityScreens/ActivitySegmentWriter.h"
@@ -12,10 +14,12 @@
 #include <QPair>
 #include <optional>
 
+class ActivityRecords;
 class ActivitySegment;
 class AttributionCorrection;
 class IssueTask;
 class Project;
+class ScreenHost;
 
 class SegmentReviewModel : public QObject {
     Q_OBJECT
@@ -28,6 +32,7 @@ public:
         QStringLiteral("Escolha um ponto dentro da sessão para dividi-la");
     static constexpr int shownCorrections = 5;
 
+    // What the review shows, as last read.
     struct Inputs {
         ActivitySegment* segment = nullptr;
         QList<IssueTask*> tasks;                   // newest created first
@@ -35,11 +40,13 @@ public:
         QList<AttributionCorrection*> corrections; // this segment's, newest first
         ActivitySegment* mergeCandidate = nullptr;
     };
-    // `writer` must outlive the review.
-    explicit SegmentReviewModel(ActivitySegmentWriter& writer, QObject* parent = nullptr);
+    // `host`, `records` and `writer` must outlive the review, which reads them once made.
+    SegmentReviewModel(const ScreenHost& host, const ActivityRecords& records,
+                       ActivitySegmentWriter& writer, QObject* parent = nullptr);
 
+    // Reads the selected segment and what goes with it again; nothing while none is selected.
     // A new segment, or a changed start or end, resets the split point.
-    void setInputs(Inputs inputs);
+    void reload();
     const Inputs& inputs() const { return m_inputs; }
     ActivitySegment& segment() const { return *m_inputs.segment; }
 
@@ -84,6 +91,8 @@ signals:
 private:
     void resetSplitDate();
 
+    const ScreenHost& m_host;
+    const ActivityRecords& m_records;
     ActivitySegmentWriter& m_writer;
     Inputs m_inputs;
     QDateTime m_shownStart;

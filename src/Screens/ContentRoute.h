@@ -1,5 +1,6 @@
-// Which screen the content column hosts for the sidebar destination. Only the task list takes
-// a title from the column: the destination's own, Today's for no destination.
+// What the content column takes from the sidebar destination, whichever area's page hosts it:
+// the title (the destination's own, Today's for no destination, the project's or the tag's name)
+// and, for the task list, which of its controls it offers.
 #pragma once
 
 #include "Model/Tasks/TaskFilter.h"
@@ -8,28 +9,6 @@
 #include <optional>
 
 struct ContentRoute {
-    enum class Screen {
-        taskList,
-        tagOverview,
-        inbox,
-        upcomingPlanner,
-        completedTasks,
-        projectList,
-        tagList,
-        calendar,
-        dashboard,
-        activity,
-        attributionRules,
-        connectedApps,
-        notes,
-        routines,
-        bible,
-        forum,
-        ownerDirectory,
-        settings,
-    };
-
-    Screen screen;
     // The title the screen shows for the destination.
     QString title;
     // For the task list: whether it offers the board, and whether it offers the project chip.

@@ -1,5 +1,6 @@
 #include "ActivityScreens/ActivityAppDetailModel.h"
 #include "ActivityScreens/ActivityWindow.h"
+#include "ActivityScreensTestHost.h"
 #include "ActivityScreensTestSegments.h"
 #include "Commands/SegmentGrouping.h"
 #include "Model/Rules/AttributionRule.h"
@@ -42,17 +43,27 @@ class ActivityAppDetailModelTest : public ::testing::Test {
 protected:
     ActivityAppDetailModelTest()
         : defaults(Platform::UserDefaults::makeInMemory()),
-          detail(QStringLiteral("name:editor"), *defaults, host, activityManualClock)
+          detail(QStringLiteral("name:editor"), screens.records, *defaults, host)
     {
+        store.context().setClock(activityManualClock);
     }
 
-    void show(const QList<ActivitySegment*>& segments)
+    // The detail reads what the store holds once it is saved.
+    void show()
     {
-        detail.setInputs({.activitySegments = segments});
+        ASSERT_TRUE(store.context().save());
+        detail.reload();
+    }
+    // Moves `segment` out of every window, or back to `minutesAgo`.
+    static void startAgo(ActivitySegment* segment, int minutesAgo)
+    {
+        segment->setEndedAt(activityClock.addSecs(-60 * minutesAgo + 5 * 60));
+        segment->setStartedAt(activityClock.addSecs(-60 * minutesAgo));
     }
 
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, activityClock};
+    ActivityScreensTesting::ScreenRecords screens{store};
     std::unique_ptr<Platform::UserDefaults> defaults;
     EngineGroupingHost host;
     ActivityAppDetailModel detail;
@@ -60,7 +71,7 @@ protected:
 
 TEST_F(ActivityAppDetailModelTest, AnAppWithoutSessionsInTheWindowKeepsItsNameAndShowsZeros)
 {
-    show({});
+    show();
     EXPECT_EQ(detail.appName(), "Aplicativo");
     EXPECT_EQ(detail.bundleID(), QString());
     EXPECT_EQ(detail.firstUseLine(), std::nullopt);
@@ -68,9 +79,9 @@ TEST_F(ActivityAppDetailModelTest, AnAppWithoutSessionsInTheWindowKeepsItsNameAn
         {"—", "ranking"}, {"0s", "tempo"}, {"0", "tarefas"}, {"0", "sessões"}};
     EXPECT_EQ(detail.lifetimeSection().tiles, zeros);
 
-    ActivitySegment* old = trackedSegment(store, {"", "Editor", 3 * 24 * 60, 5});
-    ActivitySegment* other = trackedSegment(store, {"", "Outro", 10, 50});
-    show({other, old});
+    trackedSegment(store, {"", "Editor", 3 * 24 * 60, 5});
+    trackedSegment(store, {"", "Outro", 10, 50});
+    show();
     EXPECT_EQ(detail.appName(), "Editor");
     EXPECT_EQ(detail.periodSection().title, "Neste período");
     EXPECT_EQ(detail.periodSection().tiles, zeros);
@@ -88,7 +99,7 @@ TEST_F(ActivityAppDetailModelTest, UnifyingTicksMovesThemIntoANewGroupAndClearsT
     ActivitySegment* c = trackedSegment(store, {"", "Editor", 30, 5});
     a->setUserGroupingID(QStringLiteral("VELHO"));
     b->setUserGroupingID(QStringLiteral("VELHO"));
-    show({c, b, a});
+    show();
     EXPECT_EQ(detail.periodSection().tiles.first().first, "#1");
     detail.setTicked(a, true);
     EXPECT_FALSE(detail.canUnify());
@@ -101,9 +112,11 @@ TEST_F(ActivityAppDetailModelTest, UnifyingTicksMovesThemIntoANewGroupAndClearsT
 
     detail.selectAll();
     EXPECT_EQ(detail.selectedSegments().size(), 3);
-    show({c, b});
+    startAgo(a, 30 * 24 * 60);
+    show();
     EXPECT_EQ(detail.selectedSegments(), (QList{c, b})) << "a session gone leaves the ticks";
-    detail.setInputs({.activitySegments = {c, b, a}});
+    startAgo(a, 50);
+    show();
     EXPECT_FALSE(detail.isTicked(a));
 }
 
@@ -114,12 +127,12 @@ TEST_F(ActivityAppDetailModelTest, GroupingByTaskReportsHowManySessionsItGrouped
     QList<ActivitySegment*> segments;
     for (IssueTask* task : QList<IssueTask*>{taskA, taskB, nullptr})
         segments << trackedSegment(store, {"", "Editor", 10 + int(segments.size()), 1, task});
-    show(segments);
+    show();
     detail.groupByTask();
     EXPECT_EQ(detail.operationMessage(), "Não há duas sessões da mesma tarefa para agrupar.");
     for (const int minutesAgo : {20, 21})
         segments << trackedSegment(store, {"", "Editor", minutesAgo, 1, taskA});
-    show(segments);
+    show();
     detail.setTicked(segments.first(), true);
     detail.groupByTask();
     EXPECT_EQ(detail.operationMessage(), "3 sessões agrupadas por tarefa.");
@@ -133,7 +146,7 @@ TEST_F(ActivityAppDetailModelTest, GroupingByTaskReportsHowManySessionsItGrouped
     detail.ungroup(*unified);
     EXPECT_EQ(detail.sessionGroups().size(), 5);
 
-    detail.setInputs({.tasks = {taskB, taskA}});
+    show();
     EXPECT_EQ(detail.activeTasks(), (QList{taskA, taskB}));
 }
 

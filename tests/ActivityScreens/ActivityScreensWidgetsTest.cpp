@@ -12,6 +12,7 @@
 #include "ActivityScreens/Widgets/RuleDetailView.h"
 #include "ActivityScreens/Widgets/RuleTriggerRow.h"
 #include "ActivityScreens/Widgets/SegmentTimeBars.h"
+#include "ActivityScreensTestHost.h"
 #include "ActivityScreensTestSegments.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "Model/Rules/AttributionRule.h"
@@ -66,6 +67,8 @@ public:
 // A window without prompts that records the application chosen.
 class ChoosingTimelineHost final : public ActivityTimelineHost {
 public:
+    std::optional<QString> selectedAppIdentity() const override { return chosen; }
+    TrackerStatus trackerStatus() const override { return {}; }
     void setSelectedAppIdentity(const std::optional<QString>& identity) override
     {
         chosen = identity;
@@ -116,16 +119,18 @@ QComboBox* pickerShowing(const QWidget& row, const QString& text)
 TEST(AttributionRulesViewTest, ClicksOnACardSwitchSelectOrAskToDelete)
 {
     TestSupport::TestStore store;
-    auto* rule = store.insert<AttributionRule>(AttributionRule::Fields{.name = "Docs"});
+    ActivityScreensTesting::ScreenRecords screens{store};
     SelectingRuleWriter writer;
-    AttributionRulesPageModel page(writer);
+    AttributionRulesPageModel page(screens.host, screens.records, writer);
     AttributionRulesView view(page);
     view.resize(900, 600);
     view.show();
     EXPECT_TRUE(view.emptyState()->isVisibleTo(&view));
     EXPECT_FALSE(view.applyButton()->isEnabled());
 
-    page.setInputs({.rules = {rule}});
+    auto* rule = store.insert<AttributionRule>(AttributionRule::Fields{.name = "Docs"});
+    ASSERT_TRUE(store.context().save());
+    page.reload();
     EXPECT_FALSE(view.emptyState()->isVisibleTo(&view));
     EXPECT_TRUE(view.applyButton()->isEnabled());
     const QModelIndex first = view.list()->model()->index(0, 0);
@@ -141,8 +146,10 @@ TEST(AttributionRulesViewTest, ClicksOnACardSwitchSelectOrAskToDelete)
 
 TEST(AttributionRulesViewTest, TheSheetFollowsTheFormAndKeepsItWhenClosed)
 {
+    TestSupport::TestStore store;
+    ActivityScreensTesting::ScreenRecords screens{store};
     SelectingRuleWriter writer;
-    AttributionRulesPageModel page(writer);
+    AttributionRulesPageModel page(screens.host, screens.records, writer);
     AttributionRulesView view(page);
     page.setCreatingRule(true);
     NewRuleDialog* sheet = view.newRuleDialog();
@@ -159,8 +166,10 @@ TEST(AttributionRulesViewTest, TheSheetFollowsTheFormAndKeepsItWhenClosed)
 
 TEST(AttributionRulesViewTest, TheSheetOpensInsideASmallWindowWithItsCreateButtonInView)
 {
+    TestSupport::TestStore store;
+    ActivityScreensTesting::ScreenRecords screens{store};
     SelectingRuleWriter writer;
-    AttributionRulesPageModel page(writer);
+    AttributionRulesPageModel page(screens.host, screens.records, writer);
     QWidget window;
     auto* view = new AttributionRulesView(page, &window);
     window.setGeometry(100, 100, 1024, 700);
@@ -189,8 +198,10 @@ TEST(AttributionRulesViewTest, TheSheetOpensInsideASmallWindowWithItsCreateButto
 
 TEST(AttributionRulesViewTest, TheSheetsCardsEditTheFormsDraftsAndAPickRedrawsTheCard)
 {
+    TestSupport::TestStore store;
+    ActivityScreensTesting::ScreenRecords screens{store};
     SelectingRuleWriter writer;
-    AttributionRulesPageModel page(writer);
+    AttributionRulesPageModel page(screens.host, screens.records, writer);
     AttributionRulesView view(page);
     page.setCreatingRule(true);
     NewRuleDialog* sheet = view.newRuleDialog();
@@ -247,8 +258,9 @@ TEST(RuleDetailViewTest, TheEditorsRowsWriteIntoTheStoredTriggerAndAction)
         .insert<RuleAction>(RuleAction::Fields{.kindRawValue = rawValue(RuleActionKind::addTag),
                                                .tagValue = "docs"})
         ->setRule(rule);
-    StoreWriteGate gate(store.context());
-    RuleDetailView view(std::make_unique<RuleDetailModel>(*rule, gate));
+    ActivityScreensTesting::ScreenRecords screens{store};
+    RuleDetailView view(
+        std::make_unique<RuleDetailModel>(*rule, screens.records, screens.host.gate()));
     RuleTrigger* trigger = rule->triggers().first();
     RuleAction* action = rule->actions().first();
 
@@ -273,13 +285,15 @@ TEST(RuleDetailViewTest, TheEditorsRowsWriteIntoTheStoredTriggerAndAction)
 TEST(ActivityAppDetailViewTest, ASessionRowOpensItsReviewByClickOrFromTheKeyboard)
 {
     TestSupport::TestStore store;
+    store.context().setClock(activityManualClock);
+    ActivityScreensTesting::ScreenRecords screens{store};
     auto defaults = Platform::UserDefaults::makeInMemory();
     ReviewingDetailHost host;
-    auto detail = std::make_unique<ActivityAppDetailModel>(QStringLiteral("name:editor"), *defaults,
-                                                           host, activityManualClock);
     ActivitySegment* newer = trackedSegment(store, {"", "Editor", 30, 5});
     ActivitySegment* older = trackedSegment(store, {"", "Editor", 90, 5});
-    detail->setInputs({.activitySegments = {newer, older}});
+    ASSERT_TRUE(store.context().save());
+    auto detail = std::make_unique<ActivityAppDetailModel>(QStringLiteral("name:editor"),
+                                                           screens.records, *defaults, host);
     ActivityAppDetailView view(std::move(detail));
     view.resize(420, 800);
     view.show();
@@ -316,15 +330,19 @@ TEST(ActivityAppDetailViewTest, ASessionRowOpensItsReviewByClickOrFromTheKeyboar
 TEST(ActivityTimelineViewTest, ACardClickSelectsItsAppAndTheCardAnnouncesItsFigures)
 {
     TestSupport::TestStore store;
+    store.context().setClock(activityManualClock);
+    ActivityScreensTesting::ScreenRecords screens{store};
     auto defaults = Platform::UserDefaults::makeInMemory();
     ChoosingTimelineHost host;
-    ActivityTimelinePageModel page(*defaults, host, activityManualClock);
+    ActivityTimelinePageModel page(screens.records, *defaults, host);
     ActivityTimelineView view(page);
     view.resize(1000, 700);
     view.show();
     EXPECT_TRUE(view.emptyState()->isVisibleTo(&view));
-    page.setInputs({.activitySegments = {trackedSegment(store, {"", "Editor", 10, 5}),
-                                         trackedSegment(store, {"", "Notas", 20, 2})}});
+    trackedSegment(store, {"", "Editor", 10, 5});
+    trackedSegment(store, {"", "Notas", 20, 2});
+    ASSERT_TRUE(store.context().save());
+    page.reload();
     EXPECT_FALSE(view.emptyState()->isVisibleTo(&view));
     EXPECT_EQ(view.windowMenu()->text(), "Últimas 24h");
     // The window menu opens below its button; a choice stores its hours and names the button.

@@ -1,9 +1,11 @@
 #include "ActivityScreens/ActivityTimelinePageModel.h"
+#include "ActivityScreens/ActivityRecords.h"
 #include "ActivityScreens/ActivityWindow.h"
 #include "ActivityScreens/SessionTexts.h"
 #include "ActivityScreensTestSegments.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestRecords.h"
+#include "TestScreenContext.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +15,25 @@ using ActivityScreensTesting::trackedSegment;
 
 namespace {
 
-// The window's side of the page: the selection it was told, and the accessibility request
-// when it offers the prompts.
+// The window's side of the page: the selection and tracker status it shows, the selection it
+// was told, and the accessibility request when it offers the prompts.
 class RecordingTimelineHost final : public ActivityTimelineHost {
 public:
     explicit RecordingTimelineHost(bool offersPrompts = false) : m_offersPrompts(offersPrompts) {}
 
+    std::optional<QString> selectedAppIdentity() const override { return shown; }
     void setSelectedAppIdentity(const std::optional<QString>& identity) override
     {
         selected = identity;
     }
+    TrackerStatus trackerStatus() const override { return status; }
     bool canRequestAccessibility() const override { return m_offersPrompts; }
     void requestAccessibility() override { askedForAccessibility = true; }
     bool canOpenBrowserAutomationSettings() const override { return m_offersPrompts; }
     void openBrowserAutomationSettings() override {}
 
+    std::optional<QString> shown;
+    TrackerStatus status;
     std::optional<QString> selected;
     bool askedForAccessibility = false;
 
@@ -38,9 +44,16 @@ private:
 class ActivityTimelinePageModelTest : public ::testing::Test {
 protected:
     ActivityTimelinePageModelTest()
-        : defaults(Platform::UserDefaults::makeInMemory()),
-          page(*defaults, host, activityManualClock)
+        : defaults(Platform::UserDefaults::makeInMemory()), page(activity, *defaults, host)
     {
+        store.context().setClock(activityManualClock);
+    }
+
+    // The page reads what the store holds once it is saved.
+    void saveAndReload(ActivityTimelinePageModel& model)
+    {
+        ASSERT_TRUE(store.context().save());
+        model.reload();
     }
 
     QStringList identities() const
@@ -53,6 +66,8 @@ protected:
 
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, activityClock};
+    TestSupport::TestScreenContext screens{store.context()};
+    ActivityRecords activity{screens};
     std::unique_ptr<Platform::UserDefaults> defaults;
     RecordingTimelineHost host;
     ActivityTimelinePageModel page;
@@ -64,7 +79,7 @@ TEST_F(ActivityTimelinePageModelTest, TheWindowIsTheStoredHoursBackFromNowByStar
     EXPECT_EQ(page.windowTitle(), "Últimas 24h");
     ActivitySegment* before = trackedSegment(store, {"a", "A", 25 * 60, 2 * 60});
     ActivitySegment* open = trackedSegment(store, {"b", "B", 23 * 60});
-    page.setInputs({.activitySegments = {open, before}});
+    saveAndReload(page);
     EXPECT_EQ(page.windowedSegments(), QList<ActivitySegment*>{open});
     EXPECT_EQ(page.groupedByApp().first().totalMilliseconds(), 0);
 
@@ -92,7 +107,7 @@ TEST_F(ActivityTimelinePageModelTest, SegmentsOfOneIdentityShareACardOrderedByTi
         trackedSegment(store, {"", "Alfa", 60, 10}),
     };
     store.context().remove(gone);
-    page.setInputs({.activitySegments = segments});
+    saveAndReload(page);
     EXPECT_EQ(identities(),
               (QStringList{"name:alfa", "name:beta", "name:notas", "bundle:com.apple.safari"}))
         << "ten minutes each, by name";
@@ -114,8 +129,9 @@ TEST_F(ActivityTimelinePageModelTest, ANewWindowClearsOnlyASelectionWithoutActiv
     ActivitySegment* recent = trackedSegment(store, {"", "Recente", 60, 5});
     ActivitySegment* older = trackedSegment(store, {"", "Antigo", 48 * 60, 10});
     page.setWindowHours(168);
-    page.setInputs({.activitySegments = {recent, older}, .selectedAppIdentity = "name:antigo"});
-    page.setInputs({.activitySegments = {recent, older}, .selectedAppIdentity = "name:antigo"});
+    host.shown = "name:antigo";
+    saveAndReload(page);
+    page.reload();
     EXPECT_TRUE(page.isSelected(page.groupedByApp().first()));
     EXPECT_EQ(host.selected, std::nullopt) << "showing the page changes no selection";
 
@@ -124,7 +140,7 @@ TEST_F(ActivityTimelinePageModelTest, ANewWindowClearsOnlyASelectionWithoutActiv
     page.setWindowHours(24);
     EXPECT_EQ(host.selected, "name:recente");
 
-    page.setInputs({.activitySegments = {recent, older}, .selectedAppIdentity = "name:antigo"});
+    page.reload();
     page.setWindowHours(24);
     EXPECT_EQ(host.selected, "name:recente") << "storing the same length is no change";
     ActivityWindows::storeHours(*defaults, 47);
@@ -134,17 +150,20 @@ TEST_F(ActivityTimelinePageModelTest, ANewWindowClearsOnlyASelectionWithoutActiv
 TEST_F(ActivityTimelinePageModelTest, ThePromptsNeedTheirActionAndTheAccessibilityOneALiveStatus)
 {
     RecordingTimelineHost prompts{true};
-    ActivityTimelinePageModel prompting(*defaults, prompts, activityManualClock);
-    prompting.setInputs({.accessibilityTrusted = false, .browserAutomationDenied = true});
+    ActivityTimelinePageModel prompting(activity, *defaults, prompts);
+    prompts.status = {.accessibilityTrusted = false, .browserAutomationDenied = true};
+    prompting.reload();
     EXPECT_FALSE(prompting.showsAccessibilityPrompt());
     EXPECT_TRUE(prompting.showsBrowserAutomationPrompt());
-    prompting.setInputs({.liveStatus = "Ocioso", .accessibilityTrusted = false});
+    prompts.status = {.liveStatus = "Ocioso", .accessibilityTrusted = false};
+    prompting.reload();
     EXPECT_TRUE(prompting.showsAccessibilityPrompt());
     EXPECT_FALSE(prompting.showsBrowserAutomationPrompt());
     prompting.requestAccessibility();
     EXPECT_TRUE(prompts.askedForAccessibility);
-    page.setInputs(
-        {.liveStatus = "Ocioso", .accessibilityTrusted = false, .browserAutomationDenied = true});
+    host.status = {
+        .liveStatus = "Ocioso", .accessibilityTrusted = false, .browserAutomationDenied = true};
+    page.reload();
     EXPECT_FALSE(page.showsAccessibilityPrompt());
     EXPECT_FALSE(page.showsBrowserAutomationPrompt());
 }

@@ -1,5 +1,6 @@
 #include "ActivityScreens/NewRuleForm.h"
 #include "ActivityScreens/AttributionRulesPageModel.h"
+#include "ActivityScreensTestHost.h"
 #include "Commands/AttributionRuleCommands.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Platform/Store/ModelContext.h"
@@ -68,7 +69,8 @@ protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::utc(2026, 3, 2, 12)};
     StoreRuleWriter writer{store};
-    AttributionRulesPageModel page{writer};
+    ActivityScreensTesting::ScreenRecords screens{store};
+    AttributionRulesPageModel page{screens.host, screens.records, writer};
 };
 
 TEST(NewRuleFormRules, TheFormIsAcceptableOnlyWithANameValidTriggersAndCompleteActions)
@@ -203,8 +205,10 @@ TEST_F(NewRuleFormTest, ACreatedRuleClosesAndResetsTheSheetARefusedOneKeepsIt)
 
 TEST(AttributionRulesPageRules, RunningAndAcceptingReportTheirOutcome)
 {
+    TestSupport::TestStore store;
+    ActivityScreensTesting::ScreenRecords screens{store};
     FormRuleWriter writer;
-    AttributionRulesPageModel page(writer);
+    AttributionRulesPageModel page(screens.host, screens.records, writer);
     for (const auto& [count, message] :
          {std::pair{0, "0 segmentos atualizados."}, std::pair{1, "1 segmento atualizado."},
           std::pair{5, "5 segmentos atualizados."}}) {
@@ -221,21 +225,28 @@ TEST(AttributionRulesPageRules, RunningAndAcceptingReportTheirOutcome)
 
 TEST(AttributionRulesPageRules, TheSelectedRuleAndTheRunButtonFollowTheInputs)
 {
-    AttributionRule off(AttributionRule::Fields{.isEnabled = false});
-    AttributionRule on;
+    TestSupport::TestStore store;
+    ActivityScreensTesting::ScreenRecords screens{store};
     FormRuleWriter writer;
-    AttributionRulesPageModel page(writer);
-    page.setInputs({.rules = {&off}});
+    AttributionRulesPageModel page(screens.host, screens.records, writer);
+    auto* off = store.insert<AttributionRule>(AttributionRule::Fields{.isEnabled = false});
+    ASSERT_TRUE(store.context().save());
+    page.reload();
     EXPECT_FALSE(page.canApplyRules());
-    EXPECT_FALSE(page.isSelected(off));
-    page.setRuleEnabled(off, true);
+    EXPECT_FALSE(page.isSelected(*off));
+    page.setRuleEnabled(*off, true);
     EXPECT_TRUE(page.canApplyRules());
 
-    page.setInputs({.rules = {&off, &on}, .selectedRuleID = on.stableID()});
-    EXPECT_TRUE(page.isSelected(on));
-    EXPECT_FALSE(page.isSelected(off));
-    page.setInputs({.rules = {&off, &on}, .selectedRuleID = QStringLiteral("ninguém")});
-    EXPECT_FALSE(page.isSelected(on));
+    auto* on = store.insert<AttributionRule>();
+    auto* other = store.insert<AttributionRule>();
+    ASSERT_TRUE(store.context().save());
+    screens.host.setSelectedRule(on);
+    page.reload();
+    EXPECT_TRUE(page.isSelected(*on));
+    EXPECT_FALSE(page.isSelected(*off));
+    screens.host.setSelectedRule(other);
+    page.reload();
+    EXPECT_FALSE(page.isSelected(*on));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "ActivityScreens/RuleDetailModel.h"
+#include "ActivityScreens/ActivityRecords.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleAction.h"
 #include "Model/Rules/RuleExecutionEvent.h"
 #include "Model/Rules/RuleTrigger.h"
 #include "StoreWriteGate.h"
+#include "TestScreenContext.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
@@ -17,7 +19,7 @@ const QDateTime ruleEditStamp = TestSupport::utc(2026, 3, 2, 12);
 class RuleDetailModelTest : public ::testing::Test {
 protected:
     RuleDetailModelTest()
-        : rule(store.insert<AttributionRule>()), gate(store.context()), model(*rule, gate)
+        : rule(store.insert<AttributionRule>()), gate(store.context()), model(*rule, records, gate)
     {
         store.context().setClock(clock);
         rule->setUpdatedAt(TestSupport::utc(2026, 1, 1, 0));
@@ -28,6 +30,7 @@ protected:
     {
         return store.insert<RuleExecutionEvent>(
             RuleExecutionEvent::Fields{.executionID = QString::fromUtf8(execution),
+                                       .ruleStableID = rule->stableID(),
                                        .occurredAt = TestSupport::utc(2026, 3, 2, 10, minute),
                                        .stageRawValue = QString::fromUtf8(stage),
                                        .outcomeRawValue = QString::fromUtf8(outcome),
@@ -36,6 +39,8 @@ protected:
 
     const Platform::ManualClock clock{ruleEditStamp};
     TestSupport::TestStore store;
+    TestSupport::TestScreenContext screens{store.context()};
+    ActivityRecords records{screens};
     AttributionRule* rule;
     StoreWriteGate gate;
     RuleDetailModel model;
@@ -138,7 +143,11 @@ TEST_F(RuleDetailModelTest, ExecutionsReadNewestFirstAndOnlyFailedResultsCountAs
         step("b", 5, 0, "trigger"),           step("b", 5, 2, "result", "failure"),
         step("b", 5, 1, "result", "failure"), step("c", 1, 0, "result", "success"),
     };
-    model.setExecutionEvents(steps);
+    // Another rule's step is not this one's.
+    store.insert<RuleExecutionEvent>(
+        RuleExecutionEvent::Fields{.ruleStableID = QStringLiteral("outra")});
+    ASSERT_TRUE(store.context().save());
+    model.reload();
     const QList<RuleExecutionGroup> groups = model.historyGroups();
     ASSERT_EQ(groups.size(), 3);
     EXPECT_EQ(groups[0].id, "b");

@@ -1,4 +1,5 @@
 #include "ActivityScreens/SegmentReviewModel.h"
+#include "ActivityScreensTestHost.h"
 #include "ActivityScreensTestSegments.h"
 #include "Commands/SegmentSplitMerge.h"
 #include "Model/Rules/AttributionCorrection.h"
@@ -21,7 +22,8 @@ struct AssignCall {
 };
 
 // The window's side of the review: assignments and marks are recorded, splits and merges run
-// on the store, and a split shows its second piece as the window would.
+// on the store, a split shows its second piece as the window would, and the merge candidate is
+// the one the test names.
 class SegmentReviewModelTest : public ::testing::Test, protected ActivitySegmentWriter {
 protected:
     void assignSegment(ActivitySegment*, IssueTask* task, Project* project,
@@ -40,19 +42,30 @@ protected:
         ActivitySegment* piece =
             IssueCommands::splitSegment(*segment, moment, store.context(), activityClock);
         if (piece)
-            review.setInputs({.segment = piece});
+            show(piece);
         return piece != nullptr;
     }
     bool mergeSegment(ActivitySegment* segment, ActivitySegment* candidate) override
     {
         return IssueCommands::mergeSegments(*segment, *candidate, store.context(), activityClock);
     }
+    ActivitySegment* mergeCandidate(const ActivitySegment&) const override { return candidate; }
+
+    // The window selects `segment`, with what the store holds once saved.
+    void show(ActivitySegment* segment)
+    {
+        ASSERT_TRUE(store.context().save());
+        screens.host.setSelectedActivitySegment(segment);
+        review.reload();
+    }
 
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, activityClock};
+    ActivityScreensTesting::ScreenRecords screens{store};
     QList<AssignCall> calls;
     std::optional<ActivityReviewStatus> marked;
-    SegmentReviewModel review{*this};
+    ActivitySegment* candidate = nullptr;
+    SegmentReviewModel review{screens.host, screens.records, *this};
 };
 
 TEST_F(SegmentReviewModelTest, EachChoiceAsksForOneAssignmentWithItsRules)
@@ -127,8 +140,7 @@ TEST_F(SegmentReviewModelTest, EachChoiceAsksForOneAssignmentWithItsRules)
         segment->setProject(c.segmentProject);
         segment->setAttributionMethodRawValue(QString::fromUtf8(c.method));
         segment->setConfidence(c.confidence);
-        review.setInputs(
-            {.segment = segment, .tasks = {bare, withProject}, .projects = {kept, taskProject}});
+        show(segment);
         calls.clear();
         c.choose(review);
         ASSERT_EQ(calls.size(), 1);
@@ -144,7 +156,7 @@ TEST_F(SegmentReviewModelTest, TheSliderRecordsOnlyOnRelease)
 {
     ActivitySegment* segment = trackedSegment(store, {"", "Editor", 30, 10});
     segment->setConfidence(0.5);
-    review.setInputs({.segment = segment});
+    show(segment);
     review.endConfidenceDrag();
     EXPECT_TRUE(calls.isEmpty());
     review.dragConfidence(0.7);
@@ -161,7 +173,7 @@ TEST_F(SegmentReviewModelTest, TheSliderRecordsOnlyOnRelease)
 TEST_F(SegmentReviewModelTest, RowsAndCorrectionsReadWhatWasRecorded)
 {
     ActivitySegment* open = trackedSegment(store, {"com.x", "X", 30});
-    review.setInputs({.segment = open});
+    show(open);
     QStringList labels;
     for (const auto& row : review.segmentRows())
         labels << row.first;
@@ -171,7 +183,7 @@ TEST_F(SegmentReviewModelTest, RowsAndCorrectionsReadWhatWasRecorded)
     open->setEndedAt(activityClock);
     open->setDomain(QString());
     open->setPathSanitized(QStringLiteral("/a"));
-    review.setInputs({.segment = open});
+    show(open);
     EXPECT_EQ(review.segmentRows().size(), 8);
 
     IssueTask* task = records.task(QStringLiteral("Contrato"));
@@ -179,7 +191,7 @@ TEST_F(SegmentReviewModelTest, RowsAndCorrectionsReadWhatWasRecorded)
     for (int i = 0; i < 7; ++i)
         corrections << store.insert<AttributionCorrection>(AttributionCorrection::Fields{
             .segment = open, .newTask = task, .reason = QStringLiteral("manual_assignment")});
-    review.setInputs({.segment = open, .corrections = corrections});
+    show(open);
     EXPECT_EQ(review.shownCorrectionList().size(), 5);
     EXPECT_EQ(SegmentReviewModel::correctionSummary(*corrections[0]),
               "manual_assignment: unassigned -> Contrato");
@@ -192,7 +204,7 @@ TEST_F(SegmentReviewModelTest, RowsAndCorrectionsReadWhatWasRecorded)
 TEST_F(SegmentReviewModelTest, ASplitShowsTheSecondPieceWithItsOwnMidpoint)
 {
     ActivitySegment* open = trackedSegment(store, {"", "Editor", 30});
-    review.setInputs({.segment = open});
+    show(open);
     EXPECT_EQ(review.splitRangeDescription(), "Segmento aberto");
     EXPECT_EQ(review.splitFraction(), std::nullopt);
     EXPECT_EQ(review.splitDate(), open->startedAt());
@@ -200,7 +212,7 @@ TEST_F(SegmentReviewModelTest, ASplitShowsTheSecondPieceWithItsOwnMidpoint)
 
     ActivitySegment* closed = trackedSegment(store, {"", "Editor", 10, 1});
     closed->setDurationMilliseconds(60'000);
-    review.setInputs({.segment = closed});
+    show(closed);
     EXPECT_EQ(review.splitDate(), closed->startedAt().addSecs(30));
     EXPECT_EQ(review.splitFraction(), 0.5);
     for (const QDateTime& outside :
@@ -216,14 +228,15 @@ TEST_F(SegmentReviewModelTest, ASplitShowsTheSecondPieceWithItsOwnMidpoint)
     EXPECT_EQ(review.segment().durationMilliseconds(), 30'000);
     EXPECT_EQ(review.splitDate(), closed->startedAt().addSecs(45));
 
-    review.setInputs({.segment = closed, .mergeCandidate = &review.segment()});
+    candidate = &review.segment();
+    show(closed);
     ASSERT_TRUE(review.mergeCandidateStart());
     review.merge();
     EXPECT_EQ(review.operationMessage(), "Segmentos mesclados.");
     EXPECT_EQ(closed->durationMilliseconds(), 60'000);
 
     ActivitySegment* same = trackedSegment(store, {"", "Editor", 5, 0});
-    review.setInputs({.segment = same});
+    show(same);
     EXPECT_EQ(review.splitFraction(), std::nullopt);
     EXPECT_FALSE(review.canSplit());
 }

@@ -27,6 +27,7 @@
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,12 +38,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class IdleCaptureHotkey : public QuickCaptureHotkey {
-public:
-    void start(std::function<void()>) override {}
-    void stop() override {}
-};
 
 // A tracker whose browser in front refuses to show its page until it is allowed to.
 class PageReadingTracker : public ActivityTracking {
@@ -66,39 +61,23 @@ public:
 };
 
 // The automation and activity pages hosted in a real main window on the sample workspace.
-class ActivityScreensWindowTest : public ::testing::Test {
+class ActivityScreensWindowTest : public TestSupport::WindowTest {
 protected:
     ActivityScreensWindowTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
     {
-        Platform::UserDefaults::useInMemoryStandardSuite();
         AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
         auto owned = std::make_unique<PageReadingTracker>();
         tracker = owned.get();
         parts.tracker = std::move(owned);
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
-        flags.isRunningForTests = true;
-        window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
-                               notifications, languageModel, flags, &meeting});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(1280, 880);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        useRuntime(std::move(parts));
+        window = shownWindow();
     }
 
     void save(QWidget* shown, const QString& name, DesignSystem::ColorScheme scheme)
     {
         QCoreApplication::processEvents();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            QStringLiteral("activity-screens-%1-%2.png")
-                .arg(name, scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                                     : QStringLiteral("light"));
-        EXPECT_TRUE(shown->grab().save(QDir(folder).filePath(file))) << file.toStdString();
+        saveRender(*shown,
+                   QStringLiteral("activity-screens-%1-%2.png").arg(name, schemeName(scheme)));
     }
 
     // Every text, check box and button of the window meets its minimum.
@@ -110,18 +89,7 @@ protected:
         return walk;
     }
 
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
     PageReadingTracker* tracker = nullptr;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ActivityScreensWindowTest, TheSampleWorkspaceDrawsBothPagesAndTheirDetails)

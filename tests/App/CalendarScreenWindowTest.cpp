@@ -32,6 +32,7 @@
 #include "Screens/ScreenHost.h"
 #include "TestStore.h"
 #include "TestWait.h"
+#include "WindowTest.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,12 +46,6 @@
 #include <gtest/gtest.h>
 
 namespace calendarwindow {
-
-class IdleCaptureHotkey : public QuickCaptureHotkey {
-public:
-    void start(std::function<void()>) override {}
-    void stop() override {}
-};
 
 // A working week of meetings around `now`: stand-ups, long titles, a declined one, an
 // all-day event over two days and a crowded hour.
@@ -90,17 +85,11 @@ QByteArray events(const QDateTime& now)
     return QJsonDocument(QJsonObject{{"items", items}}).toJson(QJsonDocument::Compact);
 }
 
-class CalendarScreenWindowTest : public ::testing::Test {
+class CalendarScreenWindowTest : public TestSupport::WindowTest {
 protected:
     CalendarScreenWindowTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
     {
-        Platform::UserDefaults::useInMemoryStandardSuite();
         GoogleDataCache<CalendarEventSummary>::shared().events.reset();
-        AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
-        flags.isRunningForTests = true;
         const QDateTime now = store.context().clock().now();
         server.replyTo("/calendar/v3/users/me/calendarList", 200,
                        R"({"items":[{"id":"ana@example.com","summary":"Ana","primary":true}]})");
@@ -114,17 +103,10 @@ protected:
         EXPECT_TRUE(GoogleTokenStore(keychain, GoogleToken::keychainService())
                         .save(token, ConnectedAppFeature::calendar, true));
         EXPECT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
-        MainWindowServices services{
-            store.context(), navigator, *runtimeServices, connectedServices, notifications,
-            languageModel,   flags,     &meeting};
-        services.calendarSources = {server.baseUrl(),
-                                    MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}};
-        window = std::make_unique<MainWindow>(services);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(1280, 880);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        MainWindowServices withServer = services(calendarServices);
+        withServer.calendarSources = {server.baseUrl(),
+                                      MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}};
+        window = shownWindow(withServer);
     }
 
     CalendarView* openCalendar()
@@ -142,24 +124,15 @@ protected:
         return view;
     }
 
-    TestSupport::TestStore store;
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
     TestSupport::LocalHttpServer server;
     Platform::InMemoryKeychain keychain;
-    ConnectedServices connectedServices{{Platform::UserDefaults::standard(),
-                                         store.context().clock(),
-                                         &keychain,
-                                         nullptr,
-                                         nullptr,
-                                         {},
-                                         MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}}};
-    std::unique_ptr<MainWindow> window;
+    ConnectedServices calendarServices{{Platform::UserDefaults::standard(),
+                                        store.context().clock(),
+                                        &keychain,
+                                        nullptr,
+                                        nullptr,
+                                        {},
+                                        MicrosoftEndpoints{server.baseUrl(), server.baseUrl()}}};
 };
 
 TEST_F(CalendarScreenWindowTest, CardsReachScreenReadersAndActLikeAClick)

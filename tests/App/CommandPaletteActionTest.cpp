@@ -1,5 +1,5 @@
 // The command palette's destinations, their narrowing and the quick capture's schedule.
-#include "App/Search/CommandPaletteAction.h"
+#include "Tasks/Palette/CommandPaletteAction.h"
 
 #include "TestCalendar.h"
 #include "TestRecords.h"

@@ -1,5 +1,5 @@
 // The command palette's sheet driven through its real widgets, offscreen.
-#include "App/Widgets/CommandPaletteView.h"
+#include "Tasks/Widgets/Palette/CommandPaletteView.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"

@@ -19,6 +19,7 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Settings/Update/AppUpdateService.h"
 #include "TestStore.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QTest>
@@ -27,12 +28,6 @@
 
 namespace connectedserviceswindow {
 namespace {
-
-class IdleCaptureHotkey : public QuickCaptureHotkey {
-public:
-    void start(std::function<void()>) override {}
-    void stop() override {}
-};
 
 // Live transports (beyond those counted before), credentials' workers, Google and Microsoft
 // sign-in coordinators.
@@ -44,26 +39,14 @@ Counts liveCounts(int transportsBefore)
             ConnectedAppCredentials::count(), GoogleAuth::count(), MicrosoftAuth::count()};
 }
 
-class ConnectedServicesWindowTest : public ::testing::Test {
+class ConnectedServicesWindowTest : public TestSupport::WindowTest {
 protected:
-    ConnectedServicesWindowTest() : defaults(Platform::UserDefaults::makeInMemory())
-    {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
-    }
+    // Not isolated: the window makes its meeting calendars too.
+    ConnectedServicesWindowTest() { flags.isRunningForTests = false; }
 
-    std::unique_ptr<MainWindow> showWindow(ConnectedServices& services)
+    std::unique_ptr<MainWindow> showWindow(ConnectedServices& connected)
     {
-        auto window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, *runtimeServices, services,
-                               notifications, languageModel, flags, &meeting});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(1280, 800);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        auto window = shownWindow(services(connected), {1280, 800});
         for (const TaskFilter::Kind kind :
              {TaskFilter::Kind::today, TaskFilter::Kind::inbox, TaskFilter::Kind::agenda,
               TaskFilter::Kind::connectedApps, TaskFilter::Kind::today}) {
@@ -73,16 +56,7 @@ protected:
         return window;
     }
 
-    TestSupport::TestStore store;
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator{*defaults, [] {}};
-    FakeMeetingSubmission meeting;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
     Platform::InMemoryKeychain keychain;
-    // Not isolated: the window makes its meeting calendars too.
-    ProcessFlags flags;
 };
 
 TEST_F(ConnectedServicesWindowTest, WindowsMakeNoServiceOfTheirOwn)

@@ -41,6 +41,7 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "TestStore.h"
 #include "TestWait.h"
+#include "WindowTest.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -50,31 +51,9 @@
 
 namespace {
 
-class IdleCaptureHotkey : public QuickCaptureHotkey {
-public:
-    void start(std::function<void()>) override {}
-    void stop() override {}
-};
-
-class DashboardWindowTest : public ::testing::Test {
+class DashboardWindowTest : public TestSupport::WindowTest {
 protected:
-    DashboardWindowTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
-    {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
-        flags.isRunningForTests = true;
-        window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
-                               notifications, languageModel, flags, &meeting});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(1280, 880);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
+    DashboardWindowTest() { window = shownWindow(); }
 
     void seedSample()
     {
@@ -115,18 +94,6 @@ protected:
         Platform::UserDefaults::standard().setString(DashboardPageModel::rangeKey,
                                                      AppDateRange::preset(preset).encoded());
     }
-
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
-    std::unique_ptr<MainWindow> window;
 };
 
 // Every card lies inside the cards area, and the area inside the page.

@@ -1,5 +1,5 @@
 // The global search over a real store: what the list holds and how a query ranks it.
-#include "App/Search/GlobalSearchIndex.h"
+#include "Screens/Search/GlobalSearchIndex.h"
 
 #include "Model/Tasks/TaskLogic.h"
 #include "TestCalendar.h"

@@ -4,7 +4,6 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/DetailColumn.h"
-#include "App/Widgets/GlobalSearchField.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/NavigationTrackingControls.h"
@@ -36,6 +35,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/Notifications/RecordingNotificationCenter.h"
+#include "Screens/Widgets/Search/GlobalSearchField.h"
 #include "Tasks/Capture/AskVelmoTaskFormModel.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskListScreenModel.h"
@@ -50,6 +50,7 @@
 #include "TestStore.h"
 #include "TestWait.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
+#include "WindowTest.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -76,31 +77,28 @@ private:
     int& m_starts;
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public TestSupport::WindowTest {
 protected:
-    MainWindowTest() : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
+    MainWindowTest()
     {
         store.context().setClock(clock);
-        Platform::UserDefaults::useInMemoryStandardSuite();
         AppRuntimeServices::Parts parts;
         parts.quickCaptureHotkey = std::make_unique<StartCountingHotkey>(hotkeyStarts);
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+        useRuntime(std::move(parts));
     }
 
-    std::unique_ptr<MainWindow> makeWindow(const ProcessFlags& flags)
+    std::unique_ptr<MainWindow> makeWindow(const ProcessFlags& windowFlags)
     {
-        m_flags = flags;
-        auto window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
-                               notifications, languageModel, m_flags, &meeting});
+        flags = windowFlags;
+        auto window = std::make_unique<MainWindow>(services());
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         return window;
     }
 
     // A window shown and made the key window, as the user's click would.
-    std::unique_ptr<MainWindow> showKeyWindow(const ProcessFlags& flags = isolated())
+    std::unique_ptr<MainWindow> showKeyWindow(const ProcessFlags& windowFlags = isolated())
     {
-        auto window = makeWindow(flags);
+        auto window = makeWindow(windowFlags);
         window->show();
         QApplication::setActiveWindow(window.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -117,17 +115,8 @@ protected:
     // A Tuesday morning: the sample's tasks of today, due an hour after it is made, stay on
     // today's board whatever the hour the suite runs at.
     Platform::ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(10, 0))};
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{{Platform::UserDefaults::standard(), clock}};
     TestSupport::TestRecords records{store, clock.now()};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
     int hotkeyStarts = 0;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags m_flags;
 };
 
 QString todayKey(const Platform::Clock& clock)
@@ -588,9 +577,10 @@ TEST_F(MainWindowTest, ASelectedTaskOpensItsOwnInspectorWhichSavesAsItGoes)
     store.context().failNextSave(QStringLiteral("disco cheio"));
     window->state().clearDetailSelection();
     EXPECT_EQ(window->taskScreens()->inspector(), nullptr);
-    EXPECT_EQ(window->state().saveErrorMessage(),
-              QStringLiteral("Não foi possível salvar as alterações da tarefa neste computador. Abra a "
-                             "tarefa e tente salvar novamente."));
+    EXPECT_EQ(
+        window->state().saveErrorMessage(),
+        QStringLiteral("Não foi possível salvar as alterações da tarefa neste computador. Abra a "
+                       "tarefa e tente salvar novamente."));
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowSavesTheInspectorsPendingEdit)

@@ -41,6 +41,7 @@
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,26 +52,11 @@
 
 namespace {
 
-class PlannerScreensWindowTest : public ::testing::Test {
+class PlannerScreensWindowTest : public TestSupport::WindowTest {
 protected:
-    PlannerScreensWindowTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
-    {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        flags.isRunningForTests = true;
-    }
-
     std::unique_ptr<MainWindow> showWindow(QSize size = QSize(1280, 800))
     {
-        auto window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, services, connectedServices,
-                               notifications, languageModel, flags, &meeting});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(size);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return window;
+        return shownWindow(size);
     }
 
     static QDateTime tomorrowAt(int hour)
@@ -79,17 +65,6 @@ protected:
         const QDate today = QDateTime::currentDateTime().toTimeZone(calendar.timeZone()).date();
         return QDateTime(today.addDays(1), QTime(hour, 0), calendar.timeZone());
     }
-
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    AppRuntimeServices services;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
 };
 
 TEST_F(PlannerScreensWindowTest, ACaptureForTomorrowIsInProximasAtTenAndADoneTaskInConcluidas)

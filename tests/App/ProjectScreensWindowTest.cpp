@@ -25,6 +25,7 @@
 #include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
 #include "Tasks/Widgets/Projects/ProjectTileButton.h"
 #include "TestStore.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,32 +37,10 @@
 
 namespace {
 
-class QuietCaptureHotkey : public QuickCaptureHotkey {
-public:
-    void start(std::function<void()>) override {}
-    void stop() override {}
-};
-
 // The projects screens hosted in a real main window on the sample workspace.
-class ProjectScreensWindowTest : public ::testing::Test {
+class ProjectScreensWindowTest : public TestSupport::WindowTest {
 protected:
-    ProjectScreensWindowTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
-    {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<QuietCaptureHotkey>();
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
-        flags.isRunningForTests = true;
-        window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
-                               notifications, languageModel, flags, &meeting});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(1280, 860);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
+    ProjectScreensWindowTest() { window = shownWindow({1280, 860}); }
 
     void save(const QString& name, int width, DesignSystem::ColorScheme scheme)
     {
@@ -69,14 +48,8 @@ protected:
         // Each level of the layout settles on its own turn of the event loop.
         for (int turn = 0; turn < 8; ++turn)
             QCoreApplication::processEvents();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            QStringLiteral("project-screens-%1-%2-%3.png")
-                .arg(name, QString::number(width),
-                     scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                               : QStringLiteral("light"));
-        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file))) << file.toStdString();
+        saveRender(*window, QStringLiteral("project-screens-%1-%2-%3.png")
+                                .arg(name, QString::number(width), schemeName(scheme)));
     }
 
     Project* projectNamed(const QString& name)
@@ -86,18 +59,6 @@ protected:
                 return project;
         return nullptr;
     }
-
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ProjectScreensWindowTest, TheSampleWorkspaceDrawsTheProjectsAndAProjectWithItsStructure)

@@ -25,6 +25,7 @@
 #include "Routines/Widgets/RoutineRowButton.h"
 #include "Routines/Widgets/RoutinesView.h"
 #include "TestStore.h"
+#include "WindowTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,12 +36,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class SilentCaptureHotkey : public QuickCaptureHotkey {
-public:
-    void start(std::function<void()>) override {}
-    void stop() override {}
-};
 
 Routine userRoutine(const QString& name, ExtraDailyFrequency recurrence, qint64 hour)
 {
@@ -66,18 +61,12 @@ RoutineNotificationRecord occurrence(const QString& id, const QString& name, con
 }
 
 // The routines screens hosted in a real main window on the sample workspace.
-class RoutineScreensWindowTest : public ::testing::Test {
+class RoutineScreensWindowTest : public TestSupport::WindowTest {
 protected:
     RoutineScreensWindowTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
     {
         // Midday, so that the history's morning occurrences of today have already happened.
         store.context().setClock(clock);
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<SilentCaptureHotkey>();
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
-        flags.isRunningForTests = true;
         EXPECT_EQ(DemoDataSeeding(store.context()).seedDemoData().saveErrorMessage, std::nullopt);
         Platform::UserDefaults& standard = Platform::UserDefaults::standard();
         // The standard suite outlives each test: every one starts from the built-in routines.
@@ -89,14 +78,7 @@ protected:
         RoutineStore::upsert(
             userRoutine(QStringLiteral("Revisão semanal"), ExtraDailyFrequency::weekday, 17),
             standard);
-        window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
-                               notifications, languageModel, flags, &meeting});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(1280, 860);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window = shownWindow({1280, 860});
     }
 
     RoutinesView* showRoutines()
@@ -135,28 +117,11 @@ protected:
         window->resize(width, 860);
         for (int turn = 0; turn < 8; ++turn)
             QCoreApplication::processEvents();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            QStringLiteral("routine-screens-%1-%2-%3.png")
-                .arg(name, QString::number(width),
-                     scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                               : QStringLiteral("light"));
-        EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(file))) << file.toStdString();
+        saveRender(*widget, QStringLiteral("routine-screens-%1-%2-%3.png")
+                                .arg(name, QString::number(width), schemeName(scheme)));
     }
 
     Platform::ManualClock clock{QDateTime(QDate(2026, 3, 4), QTime(12, 0))};
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(RoutineScreensWindowTest, ARowOpensTheEditorAndABuiltInRoutineKeepsItsName)

@@ -25,6 +25,7 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/List/TodayViewModeButton.h"
 #include "TestStore.h"
+#include "WindowTest.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -130,38 +131,12 @@ QList<QPair<QAccessible::Role, QString>> treeOfPopover(QWidget* popover)
     return found;
 }
 
-class SampleWorkspaceWindowTest : public ::testing::Test {
+class SampleWorkspaceWindowTest : public TestSupport::WindowTest {
 protected:
-    SampleWorkspaceWindowTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
-    {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        flags.isRunningForTests = true;
-    }
-
     std::unique_ptr<MainWindow> showWindow(QSize size = QSize(1280, 800))
     {
-        auto window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, services, connectedServices,
-                               notifications, languageModel, flags, &meeting});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(size);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return window;
+        return shownWindow(size);
     }
-
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    AppRuntimeServices services;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
 };
 
 TEST_F(SampleWorkspaceWindowTest, TextsAndCheckBoxesOfTheSampleWorkspaceMeetTheMinimum)

@@ -2,7 +2,6 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"
 #include "App/Widgets/DetailColumn.h"
-#include "App/Widgets/GlobalSearchField.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowToolbar.h"
 #include "App/Widgets/PlaceholderPage.h"
@@ -16,8 +15,14 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/Widgets/ScreenAreas.h"
+#include "Screens/Widgets/Search/GlobalSearchField.h"
+#include "Settings/Widgets/SettingsScreenProvider.h"
+#include "Settings/Widgets/SettingsSectionOrder.h"
+#include "Settings/Widgets/SettingsSidebarRow.h"
+#include "Settings/Widgets/SettingsView.h"
 #include "TestRecords.h"
 #include "TestStore.h"
+#include "WindowTest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,12 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RegistrationTestHotkey : public QuickCaptureHotkey {
-public:
-    void start(std::function<void()>) override {}
-    void stop() override {}
-};
 
 // A selected verse stands alone, as the calendar's event and the inbox's items do.
 constexpr DetailKind verse{"readingVerse", 95, DetailKind::Clears::everyOther};
@@ -67,41 +66,19 @@ private:
     const ScreenHost& m_host;
 };
 
-class ScreenAreaRegistrationTest : public ::testing::Test {
+class ScreenAreaRegistrationTest : public TestSupport::WindowTest {
 protected:
-    ScreenAreaRegistrationTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
-    {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<RegistrationTestHotkey>();
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
-        flags.isRunningForTests = true;
-    }
-
     std::unique_ptr<MainWindow> makeWindow(std::function<void(ScreenAreas&, ScreenHost&)> more)
     {
-        MainWindowServices services{
-            store.context(), navigator, *runtimeServices, connectedServices, notifications,
-            languageModel,   flags,     &meeting};
-        services.addMoreScreens = std::move(more);
-        auto window = std::make_unique<MainWindow>(services);
+        MainWindowServices withMore = services();
+        withMore.addMoreScreens = std::move(more);
+        auto window = std::make_unique<MainWindow>(withMore);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         return window;
     }
 
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
     TestSupport::TestRecords records{store, QDateTime::currentDateTime()};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
 };
 
 } // namespace
@@ -168,4 +145,36 @@ TEST_F(ScreenAreaRegistrationTest, ItsSearchTabIsListedAndOpensItsPageOnItsView)
     EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::bible));
     EXPECT_EQ(Platform::UserDefaults::standard().stringValue(QStringLiteral("reading.plan")),
               QStringLiteral("year"));
+}
+
+TEST_F(ScreenAreaRegistrationTest, ItsSettingsSectionShowsInTheEntryItJoinsInItsPlace)
+{
+    QPointer<QLabel> made;
+    auto window = makeWindow([&made](ScreenAreas& areas, ScreenHost&) {
+        // Between the local data and the sample data.
+        areas.addSettingsSection({QStringLiteral("data"), 705, [&made] {
+                                      made = new QLabel(QStringLiteral("Leituras guardadas"));
+                                      return made.data();
+                                  }});
+    });
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::settings));
+    QCoreApplication::processEvents();
+    SettingsView* view = window->settingsScreens()->view();
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->sidebarRow(SettingsSection::legal), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!made || !made->isVisibleTo(view)) << "only in its own entry";
+
+    QTest::mouseClick(view->sidebarRow(SettingsSection::data), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->isVisibleTo(view));
+    const QList<SettingsSectionProvider*> sections =
+        window->settingsScreens()->sections().sectionsFor(SettingsSection::data);
+    QList<int> places;
+    for (const SettingsSectionProvider* section : sections)
+        places << section->order();
+    EXPECT_EQ(places,
+              (QList<int>{SettingsSectionOrder::localData, 705, SettingsSectionOrder::sampleData,
+                          SettingsSectionOrder::restoreDefaults}));
 }

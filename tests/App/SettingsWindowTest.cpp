@@ -29,6 +29,7 @@
 #include "TempFolder.h"
 #include "TestStore.h"
 #include "TestWait.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,12 +45,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class SettingsWindowHotkey : public QuickCaptureHotkey {
-public:
-    void start(std::function<void()>) override {}
-    void stop() override {}
-};
 
 // Answers each file dialog with the path the test set.
 class ChosenFiles final : public LocalDataFileChooser {
@@ -75,31 +70,19 @@ template <class T = QAbstractButton> T* buttonTitled(QWidget* root, const QStrin
 }
 
 // The settings page hosted in a real main window.
-class SettingsWindowTest : public ::testing::Test {
+class SettingsWindowTest : public TestSupport::WindowTest {
 protected:
     SettingsWindowTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
     {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<SettingsWindowHotkey>();
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
-        flags.isRunningForTests = true;
-        MainWindowServices services{
-            store.context(), navigator, *runtimeServices, connectedServices, notifications,
-            languageModel,   flags,     &meeting};
-        services.localDataFiles = &files;
-        window = std::make_unique<MainWindow>(services);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(1280, 860);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        MainWindowServices withFiles = services();
+        withFiles.localDataFiles = &files;
+        window = shownWindow(withFiles, {1280, 860});
     }
-    ~SettingsWindowTest() override
+    void TearDown() override
     {
         EXPECT_TRUE(QTest::qWaitFor([] { return !LocalAccountLifecycle::isResetting(); },
                                     TestSupport::patienceMs));
+        WindowTest::TearDown();
     }
 
     SettingsView* open(SettingsSection section)
@@ -149,29 +132,12 @@ protected:
         window->resize(width, 860);
         for (int turn = 0; turn < 8; ++turn)
             QCoreApplication::processEvents();
-        const QString folder = QStringLiteral(ORV_RENDER_DIR);
-        QDir().mkpath(folder);
-        const QString file =
-            QStringLiteral("settings-%1-%2-%3.png")
-                .arg(name, QString::number(width),
-                     scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
-                                                               : QStringLiteral("light"));
-        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(file))) << file.toStdString();
+        saveRender(*window, QStringLiteral("settings-%1-%2-%3.png")
+                                .arg(name, QString::number(width), schemeName(scheme)));
     }
 
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
     ChosenFiles files;
     TestSupport::TempFolder folder;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(SettingsWindowTest, TheDataEntryExportsImportsRestoresAndDeletesThroughTheWindow)

@@ -31,6 +31,7 @@
 #include "Tasks/Widgets/Tags/TagOverviewView.h"
 #include "Tasks/Widgets/Tags/TagTile.h"
 #include "TestStore.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,31 +44,9 @@
 
 namespace {
 
-class IdleCaptureHotkey : public QuickCaptureHotkey {
-public:
-    void start(std::function<void()>) override {}
-    void stop() override {}
-};
-
-class TagScreensWindowTest : public ::testing::Test {
+class TagScreensWindowTest : public TestSupport::WindowTest {
 protected:
-    TagScreensWindowTest()
-        : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
-    {
-        Platform::UserDefaults::useInMemoryStandardSuite();
-        AppRuntimeServices::Parts parts;
-        parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
-        runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
-        flags.isRunningForTests = true;
-        window = std::make_unique<MainWindow>(
-            MainWindowServices{store.context(), navigator, *runtimeServices, connectedServices,
-                               notifications, languageModel, flags, &meeting});
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->resize(1280, 880);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
+    TagScreensWindowTest() { window = shownWindow(); }
 
     // The sample, with the definitions the start-up upkeep makes for its tasks' tags.
     void seedSample()
@@ -93,18 +72,6 @@ protected:
                 return tag;
         return nullptr;
     }
-
-    TestSupport::TestStore store;
-    ConnectedServices connectedServices{
-        {Platform::UserDefaults::standard(), store.context().clock()}};
-    std::unique_ptr<Platform::UserDefaults> defaults;
-    AppNavigator navigator;
-    FakeMeetingSubmission meeting;
-    std::unique_ptr<AppRuntimeServices> runtimeServices;
-    Platform::RecordingNotificationCenter notifications;
-    Platform::UnavailableLanguageModel languageModel;
-    ProcessFlags flags;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

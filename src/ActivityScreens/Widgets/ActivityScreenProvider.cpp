@@ -2,6 +2,7 @@
 
 #include "Activity/ActivityTracking.h"
 #include "ActivityScreens/ActivityAppDetailModel.h"
+#include "ActivityScreens/ActivityRecords.h"
 #include "ActivityScreens/ActivitySegmentActions.h"
 #include "ActivityScreens/ActivityTimelinePageModel.h"
 #include "ActivityScreens/AttributionRuleActions.h"
@@ -13,16 +14,12 @@
 #include "ActivityScreens/Widgets/ActivityTimelineView.h"
 #include "ActivityScreens/Widgets/AttributionRulesView.h"
 #include "ActivityScreens/Widgets/RuleDetailView.h"
-#include "Commands/RuleSuggestions.h"
-#include "Model/Activity/ActivityAppUsageAggregate.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Rules/AttributionCorrection.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleExecutionEvent.h"
-#include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Store/LiveQuery.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
 #include "Screens/WorkspaceDetailKinds.h"
@@ -37,14 +34,7 @@ ActivityScreenProvider::ActivityScreenProvider(ScreenHost& host,
       m_notifications(notificationCenter, defaults),
       m_ruleActions(std::make_unique<AttributionRuleActions>(host, m_notifications)),
       m_segmentActions(std::make_unique<ActivitySegmentActions>(host)),
-      m_segments(host.screenContext().liveQuery<ActivitySegment>(
-          {.sortBy = {{QStringLiteral("startedAt"), false}}})),
-      m_corrections(host.screenContext().liveQuery<AttributionCorrection>(
-          {.sortBy = {{QStringLiteral("createdAt"), false}}})),
-      m_rules(host.screenContext().liveQuery<AttributionRule>(
-          {.sortBy = {{QStringLiteral("name"), true}}})),
-      m_appTotals(host.screenContext().liveQuery<ActivityAppUsageAggregate>()),
-      m_executionEvents(host.screenContext().liveQuery<RuleExecutionEvent>())
+      m_records(std::make_unique<ActivityRecords>(host.screenContext()))
 {
     // A saved change (an action, the editor's automatic save) redraws what is on screen.
     connect(&host.screenContext(), &ScreenContext::saved, this, [this] {
@@ -67,12 +57,11 @@ QList<TaskFilter::Kind> ActivityScreenProvider::destinations() const
 QWidget* ActivityScreenProvider::makePage(TaskFilter::Kind kind)
 {
     if (kind == TaskFilter::Kind::attributionRules) {
-        m_rulesPage = new AttributionRulesPageModel(*m_ruleActions, this);
+        m_rulesPage = new AttributionRulesPageModel(m_host, *m_records, *m_ruleActions, this);
         m_rulesView = new AttributionRulesView(*m_rulesPage);
         return m_rulesView;
     }
-    m_activityPage =
-        new ActivityTimelinePageModel(m_defaults, *this, m_host.screenContext().clock(), this);
+    m_activityPage = new ActivityTimelinePageModel(*m_records, m_defaults, *this, this);
     m_activityView = new ActivityTimelineView(*m_activityPage);
     return m_activityView;
 }
@@ -103,40 +92,14 @@ ActivityTimelineView* ActivityScreenProvider::activityPage() const
 
 void ActivityScreenProvider::refreshRulesPage()
 {
-    if (!m_rulesPage)
-        return;
-    const QList<AttributionRule*>& rules = m_rules->results();
-    AttributionRulesPageModel::Inputs inputs;
-    inputs.rules = rules;
-    inputs.suggestions = IssueCommands::suggestAttributionRules(
-        m_corrections->results(), rules, 2, 7, m_host.screenContext().clock().now());
-    inputs.tasks = m_host.queries().tasks();
-    inputs.projects = m_host.queries().projects();
-    if (const AttributionRule* selected = m_host.selectedRule())
-        inputs.selectedRuleID = selected->stableID();
-    m_rulesPage->setInputs(std::move(inputs));
+    if (m_rulesPage)
+        m_rulesPage->reload();
 }
 
 void ActivityScreenProvider::refreshActivityPage()
 {
-    if (!m_activityPage)
-        return;
-    ActivityTimelinePageModel::Inputs inputs;
-    inputs.activitySegments = m_segments->results();
-    // What the tracker saw at its last heartbeat.
-    if (const ActivityTracking* tracker = m_tracker()) {
-        inputs.liveStatus = tracker->liveStatus();
-        inputs.accessibilityTrusted = tracker->accessibilityTrusted();
-        inputs.browserAutomationDenied = tracker->browserAutomationDenied();
-    }
-    inputs.selectedAppIdentity = m_host.selectedActivityAppIdentity();
-    m_activityPage->setInputs(std::move(inputs));
-    const QList<AppSettings*>& settings = m_host.queries().appSettings();
-    m_activityView->setTrackingSettings(
-        settings.isEmpty()
-            ? std::nullopt
-            : std::optional(DesignSystem::TrackingSettings{
-                  settings.first()->trackingEnabled(), settings.first()->privateModeEnabled()}));
+    if (m_activityPage)
+        m_activityPage->reload();
 }
 
 QWidget* ActivityScreenProvider::detail(const DetailKind& kind)
@@ -169,17 +132,13 @@ QWidget* ActivityScreenProvider::ruleDetail()
     const QString key = detailKey();
     if (key != m_detailKey || !m_detail) {
         dropDetail();
-        m_detail = new RuleDetailView(std::make_unique<RuleDetailModel>(*rule, m_host.writeGate()));
+        m_detail = new RuleDetailView(
+            std::make_unique<RuleDetailModel>(*rule, *m_records, m_host.writeGate()));
         m_detailKey = key;
+        return m_detail;
     }
     auto* view = static_cast<RuleDetailView*>(m_detail.data());
-    const QString stableID = rule->stableID();
-    QList<RuleExecutionEvent*> steps = m_executionEvents->results();
-    steps.removeIf(
-        [&stableID](const RuleExecutionEvent* step) { return step->ruleStableID() != stableID; });
-    view->model().setExecutionEvents(std::move(steps));
-    view->setLists(m_host.queries().tasks(), m_host.queries().projects());
-    view->refresh();
+    view->reload();
     return view;
 }
 
@@ -190,41 +149,47 @@ QWidget* ActivityScreenProvider::appDetail()
     if (key != m_detailKey || !m_detail) {
         dropDetail();
         m_detail = new ActivityAppDetailView(std::make_unique<ActivityAppDetailModel>(
-            identity, m_defaults, *m_segmentActions, m_host.screenContext().clock()));
+            identity, *m_records, m_defaults, *m_segmentActions));
         m_detailKey = key;
+        return m_detail;
     }
     auto* view = static_cast<ActivityAppDetailView*>(m_detail.data());
-    view->detail().setInputs({m_segments->results(), m_appTotals->results(), m_rules->results(),
-                              m_host.queries().tasks()});
+    view->detail().reload();
     return view;
 }
 
 QWidget* ActivityScreenProvider::segmentDetail()
 {
-    ActivitySegment* segment = m_host.selectedActivitySegment();
     if (m_detailKey != detailKey() || !m_detail) {
         dropDetail();
-        auto model = std::make_unique<SegmentReviewModel>(*m_segmentActions);
-        model->setInputs({.segment = segment});
-        m_detail = new ActivitySegmentDetailView(std::move(model));
+        m_detail = new ActivitySegmentDetailView(
+            std::make_unique<SegmentReviewModel>(m_host, *m_records, *m_segmentActions));
         m_detailKey = detailKey();
+        return m_detail;
     }
     auto* view = static_cast<ActivitySegmentDetailView*>(m_detail.data());
-    SegmentReviewModel::Inputs inputs;
-    inputs.segment = segment;
-    inputs.tasks = m_host.queries().tasks();
-    inputs.projects = m_host.queries().projects();
-    for (AttributionCorrection* correction : m_corrections->results())
-        if (correction->segment() == segment)
-            inputs.corrections << correction;
-    inputs.mergeCandidate = m_segmentActions->mergeCandidate(*segment);
-    view->review().setInputs(std::move(inputs));
+    view->review().reload();
     return view;
+}
+
+std::optional<QString> ActivityScreenProvider::selectedAppIdentity() const
+{
+    return m_host.selectedActivityAppIdentity();
 }
 
 void ActivityScreenProvider::setSelectedAppIdentity(const std::optional<QString>& identity)
 {
     m_host.setSelectedActivityAppIdentity(identity);
+}
+
+// What the tracker saw at its last heartbeat.
+ActivityTimelineHost::TrackerStatus ActivityScreenProvider::trackerStatus() const
+{
+    const ActivityTracking* tracker = m_tracker();
+    if (!tracker)
+        return {};
+    return {tracker->liveStatus(), tracker->accessibilityTrusted(),
+            tracker->browserAutomationDenied()};
 }
 
 // Lets the tracker read the browser's page again and shows the page without the prompt.

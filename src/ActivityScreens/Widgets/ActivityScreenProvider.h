@@ -1,6 +1,8 @@
 // The automation and activity screens of a window: the pages of "Automação" and "Atividade",
-// made on first use, with what they show queried here and their actions run through the
-// window's host, and the detail column of a selected rule, app or segment.
+// made on first use, reading what they show from the screens' `ActivityRecords` and running
+// their actions through the window's host, and the detail column of a selected rule, app or
+// segment. The provider says when to read again: on showing a page, and after a save while it
+// or a detail is on screen.
 #pragma once
 
 #include "ActivityScreens/ActivityTimelineHost.h"
@@ -13,11 +15,7 @@
 #include <memory>
 
 class ActivityAppDetailView;
-class ActivityAppUsageAggregate;
-class ActivitySegment;
-class AttributionCorrection;
-class AttributionRule;
-class RuleExecutionEvent;
+class ActivityRecords;
 class ActivitySegmentActions;
 class ActivitySegmentDetailView;
 class ActivityTimelinePageModel;
@@ -29,9 +27,6 @@ class ActivityTracking;
 class QWidget;
 class RuleDetailView;
 class ScreenHost;
-namespace Store {
-template <class T> class LiveQuery;
-}
 namespace Platform {
 class UserDefaults;
 class UserNotificationCenter;
@@ -50,6 +45,7 @@ public:
                            std::function<ActivityTracking*()> tracker, QObject* parent = nullptr);
     ~ActivityScreenProvider() override;
 
+    // The ScreenProvider contract, declared as every area's provider declares it.
     QList<TaskFilter::Kind> destinations() const override;
     QWidget* makePage(TaskFilter::Kind kind) override;
     void showPage(const TaskFilter& destination) override;
@@ -65,7 +61,9 @@ public:
     QWidget* shownDetail() const { return m_detail; }
 
 private:
+    std::optional<QString> selectedAppIdentity() const override;
     void setSelectedAppIdentity(const std::optional<QString>& identity) override;
+    TrackerStatus trackerStatus() const override;
     // The desktop has no accessibility permission to ask for.
     bool canRequestAccessibility() const override { return false; }
     void requestAccessibility() override {}
@@ -84,12 +82,7 @@ private:
     RuleNotificationScheduler m_notifications;
     std::unique_ptr<AttributionRuleActions> m_ruleActions;
     std::unique_ptr<ActivitySegmentActions> m_segmentActions;
-    // What the pages and details show, current after every save.
-    std::unique_ptr<Store::LiveQuery<ActivitySegment>> m_segments;          // newest first
-    std::unique_ptr<Store::LiveQuery<AttributionCorrection>> m_corrections; // newest first
-    std::unique_ptr<Store::LiveQuery<AttributionRule>> m_rules;             // by name
-    std::unique_ptr<Store::LiveQuery<ActivityAppUsageAggregate>> m_appTotals;
-    std::unique_ptr<Store::LiveQuery<RuleExecutionEvent>> m_executionEvents;
+    std::unique_ptr<ActivityRecords> m_records;
     AttributionRulesPageModel* m_rulesPage = nullptr;
     // The content column owns the pages and may delete them first when the window goes.
     QPointer<AttributionRulesView> m_rulesView;

@@ -142,12 +142,6 @@ ActivityTimelineView::ActivityTimelineView(ActivityTimelinePageModel& page, QWid
     refresh();
 }
 
-void ActivityTimelineView::setTrackingSettings(
-    const std::optional<DesignSystem::TrackingSettings>& settings)
-{
-    m_badge->setSettings(settings);
-}
-
 void ActivityTimelineView::refresh()
 {
     const qint64 hours = m_page.windowHours();
@@ -155,6 +149,7 @@ void ActivityTimelineView::refresh()
     m_windowMenu->setAccessibleName(m_page.windowTitle());
     for (QAction* choice : m_windowChoices->actions())
         choice->setChecked(choice->data().toLongLong() == hours);
+    m_badge->setSettings(m_page.trackingSettings());
     const auto& inputs = m_page.inputs();
     m_liveStatus->setVisible(inputs.liveStatus.has_value());
     m_liveStatus->setText(inputs.liveStatus.value_or(QString()));

@@ -28,8 +28,6 @@ public:
     QAbstractButton* windowMenu() const { return m_windowMenu; }
     QMenu* windowChoices() const { return m_windowChoices; }
     QWidget* emptyState() const { return m_empty; }
-    // The settings the tracking status badge shows.
-    void setTrackingSettings(const std::optional<DesignSystem::TrackingSettings>& settings);
 
     void refresh();
 

@@ -54,7 +54,8 @@ QScrollArea* scrolling(QWidget* content)
 } // namespace
 
 RuleDetailView::RuleDetailView(std::unique_ptr<RuleDetailModel> model, QWidget* parent)
-    : QWidget(parent), m_model(std::move(model)), m_historyRows(new ItemRowListModel(this))
+    : QWidget(parent), m_model(std::move(model)), m_tasks(m_model->tasks()),
+      m_projects(m_model->projects()), m_historyRows(new ItemRowListModel(this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -91,13 +92,15 @@ RuleDetailView::RuleDetailView(std::unique_ptr<RuleDetailModel> model, QWidget* 
 
 RuleDetailView::~RuleDetailView() = default;
 
-void RuleDetailView::setLists(QList<IssueTask*> tasks, QList<Project*> projects)
+void RuleDetailView::reload()
 {
-    const bool changed = tasks != m_tasks || projects != m_projects;
-    m_tasks = std::move(tasks);
-    m_projects = std::move(projects);
-    if (changed)
+    m_model->reload();
+    if (m_model->tasks() != m_tasks || m_model->projects() != m_projects) {
+        m_tasks = m_model->tasks();
+        m_projects = m_model->projects();
         rebuildEditor();
+    }
+    refresh();
 }
 
 void RuleDetailView::rebuildEditor()

@@ -27,7 +27,8 @@ public:
     ~RuleDetailView() override;
 
     RuleDetailModel& model() const { return *m_model; }
-    void setLists(QList<IssueTask*> tasks, QList<Project*> projects);
+    // Reads the model again, and rebuilds the editor when the tasks or projects changed.
+    void reload();
     // New steps or counters: the figures, the advice and the history follow.
     void refresh();
     // The editor afresh, after a trigger or action was added, removed or changed its kind.

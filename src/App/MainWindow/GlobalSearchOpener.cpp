@@ -1,9 +1,9 @@
 #include "App/MainWindow/GlobalSearchOpener.h"
 
 #include "App/MainWindow/MainWindowState.h"
-#include "App/Search/GlobalSearchItem.h"
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
+#include "Screens/Search/GlobalSearchItem.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskCreation.h"
 

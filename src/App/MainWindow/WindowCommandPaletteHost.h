@@ -3,7 +3,7 @@
 // the assistant capture opens once the palette has gone.
 #pragma once
 
-#include "App/Search/CommandPaletteHost.h"
+#include "Tasks/Palette/CommandPaletteHost.h"
 
 class MainWindowState;
 class TaskCreator;

@@ -17,9 +17,7 @@
 #include "App/Upkeep/AppUpdateNotificationSource.h"
 #include "App/Upkeep/StartupUpkeep.h"
 #include "App/Widgets/AccountMenuPopover.h"
-#include "App/Widgets/CommandPaletteView.h"
 #include "App/Widgets/DetailColumn.h"
-#include "App/Widgets/GlobalSearchField.h"
 #include "App/Widgets/MainWindowMeetingRecovery.h"
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/MainWindowToolbar.h"
@@ -57,6 +55,7 @@
 #include "Routines/Widgets/RoutinesScreens.h"
 #include "Screens/ContentRoute.h"
 #include "Screens/Widgets/FreeSpaceClicks.h"
+#include "Screens/Widgets/Search/GlobalSearchField.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Settings/Update/AppUpdateService.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
@@ -64,6 +63,7 @@
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
 #include "Tasks/Widgets/List/TaskListView.h"
+#include "Tasks/Widgets/Palette/CommandPaletteView.h"
 #include "Tasks/Widgets/Projects/ProjectScreenProvider.h"
 #include "Tasks/Widgets/TasksScreens.h"
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
@@ -74,6 +74,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>

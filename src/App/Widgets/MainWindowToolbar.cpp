@@ -2,7 +2,6 @@
 
 #include "App/MainWindow/MainWindowState.h"
 #include "App/MainWindow/WindowToolbarLayout.h"
-#include "App/Widgets/GlobalSearchField.h"
 #include "App/Widgets/NavigationTrackingControls.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -12,6 +11,7 @@
 #include "DesignSystem/Icons/BrandImage.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
 #include "DesignSystem/Tokens/BrandColor.h"
+#include "Screens/Widgets/Search/GlobalSearchField.h"
 #include "Timeline/Creation/MeetingSaveLock.h"
 
 #include <QGraphicsOpacityEffect>

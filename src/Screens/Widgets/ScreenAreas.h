@@ -1,25 +1,37 @@
 // The screens of one window, as its areas register them: the providers (the first added that
-// claims a destination or a detail kind answers it), the header of each detail kind and the
-// pages' tabs the global search lists. Each area adds its part from one function of its widgets
-// library (`addTasksScreens`, `addInboxScreens`, ...); the window calls those and never names a
-// screen. A destination no provider claims shows the placeholder page that names it.
+// claims a destination or a detail kind answers it), the header of each detail kind, the
+// pages' tabs the global search lists and the sections areas add to the settings page. Each area
+// adds its part from one function of its widgets library (`addTasksScreens`, `addInboxScreens`,
+// ...); the window calls those and never names a screen. A destination no provider claims shows the
+// placeholder page that names it.
 #pragma once
 
 #include "Screens/DetailTitle.h"
 #include "Screens/GlobalSearchSubpage.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
+class QWidget;
 class ScreenHost;
 
 class ScreenAreas {
 public:
     // The header of a selected item of one kind, read from the host's selection of it.
     using DetailTitleOf = std::function<DetailTitle(const ScreenHost&)>;
+    // A section an area adds to the settings page: the sidebar entry it joins, by its stored
+    // key ("tracking", "data", ...), its place among that entry's sections (lower first; the
+    // places in use are in Settings' SettingsSectionOrder.h) and its widget, made anew each time
+    // the entry is shown, which reads and writes through the services the area gave it.
+    struct SettingsSection {
+        QString entry;
+        int order = 0;
+        std::function<QWidget*()> make;
+    };
 
     ScreenAreas() = default;
     ScreenAreas(const ScreenAreas&) = delete;
@@ -37,6 +49,11 @@ public:
     void addSearchSubpage(const GlobalSearchSubpage& subpage) { m_searchSubpages.append(subpage); }
     // Each of `rows` as a tab, in their order.
     void addSearchSubpages(std::span<const GlobalSearchSubpage::Row> rows);
+    // Before the settings page is first shown; the first added of two in one place comes first.
+    void addSettingsSection(SettingsSection section)
+    {
+        m_settingsSections.push_back(std::move(section));
+    }
 
     ScreenProvider* providerFor(TaskFilter::Kind destination) const;
     ScreenProvider* providerFor(const DetailKind& kind) const;
@@ -44,6 +61,7 @@ public:
     DetailTitle detailTitle(const DetailKind& kind, const ScreenHost& host) const;
     const std::vector<std::unique_ptr<ScreenProvider>>& providers() const { return m_providers; }
     const QList<GlobalSearchSubpage>& searchSubpages() const { return m_searchSubpages; }
+    const std::vector<SettingsSection>& settingsSections() const { return m_settingsSections; }
     // The first provider of type `P`, for the window's accessors; null when none was added.
     template <class P> P* find() const
     {
@@ -62,4 +80,5 @@ private:
     std::vector<std::unique_ptr<ScreenProvider>> m_providers;
     std::vector<RegisteredKind> m_detailKinds;
     QList<GlobalSearchSubpage> m_searchSubpages;
+    std::vector<SettingsSection> m_settingsSections;
 };

@@ -1,5 +1,6 @@
 #include "Settings/Widgets/SettingsScreenProvider.h"
 
+#include "Screens/Widgets/ScreenAreas.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Update/AppUpdateService.h"
 #include "Settings/Widgets/CardAppearanceSettingsSection.h"
@@ -47,6 +48,10 @@ QList<TaskFilter::Kind> SettingsScreenProvider::destinations() const
 
 QWidget* SettingsScreenProvider::makePage(TaskFilter::Kind)
 {
+    if (m_areas)
+        for (const ScreenAreas::SettingsSection& section : m_areas->settingsSections())
+            m_sections.add(SettingsSections::fromRaw(section.entry), section.order,
+                           [make = section.make](SettingsPageModel&) { return make(); });
     m_view = new SettingsView(*m_page, m_sections, m_updates.hasUpdate());
     return m_view;
 }

@@ -1,6 +1,7 @@
 // The settings screen of a window: the page for the settings destination, with the page's own
-// sections and those other areas add to `sections()` before the page is first shown. Every
-// change of the window's state while the page is shown redraws it.
+// sections, those added to `sections()` and those the window's areas registered
+// (`ScreenAreas::addSettingsSection`) before the page is first shown. Every change of the
+// window's state while the page is shown redraws it.
 #pragma once
 
 #include "Screens/Widgets/ScreenProvider.h"
@@ -13,6 +14,7 @@
 
 class AppUpdateService;
 class LocalDataFileChooser;
+class ScreenAreas;
 class SettingsPageHost;
 class SettingsPageModel;
 namespace Platform {
@@ -31,6 +33,8 @@ public:
     ~SettingsScreenProvider() override;
 
     SettingsSectionRegistry& sections() { return m_sections; }
+    // The areas whose settings sections the page shows too; they must outlive the provider.
+    void showSectionsOf(const ScreenAreas& areas) { m_areas = &areas; }
     SettingsPageModel& page() const { return *m_page; }
     // Null before the page is first shown.
     SettingsView* view() const { return m_view; }
@@ -43,6 +47,7 @@ private:
     AppUpdateService& m_updates;
     std::unique_ptr<LocalDataFileChooser> m_desktopFiles;
     SettingsSectionRegistry m_sections;
+    const ScreenAreas* m_areas = nullptr;
     std::unique_ptr<SettingsPageModel> m_page;
     QPointer<SettingsView> m_view;
 };

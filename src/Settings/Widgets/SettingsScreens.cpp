@@ -20,7 +20,8 @@ constexpr GlobalSearchSubpage::Row searchTabs[] = {
      u"appearance"},
     {u"settingsNotifications", u"Notificações & Rotinas", u"bell", Page::settings,
      u"settings.section", u"notifications"},
-    {u"settingsLocalAI", u"IA neste computador", u"cpu", Page::settings, u"settings.section", u"localAI"},
+    {u"settingsLocalAI", u"IA neste computador", u"cpu", Page::settings, u"settings.section",
+     u"localAI"},
     {u"settingsData", u"Dados", u"externaldrive", Page::settings, u"settings.section", u"data"},
     {u"settingsLegal", u"Legal", u"checkmark.shield", Page::settings, u"settings.section",
      u"legal"},
@@ -32,6 +33,7 @@ void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs)
 {
     auto* settings = areas.add(std::make_unique<SettingsScreenProvider>(
         inputs.host, inputs.updates, inputs.defaults, inputs.clock, inputs.files));
+    settings->showSectionsOf(areas);
     areas.addSearchSubpages(searchTabs);
     LocalAISettingsSections::addTo(settings->sections(), inputs.skills, inputs.languageModel);
 }

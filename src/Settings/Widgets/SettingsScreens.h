@@ -1,7 +1,7 @@
-// The settings area's part in a window: the settings page with its sections, "IA neste computador"'s
-// included, and its entries that the global search lists. An area registered after it adds its own
-// sections through the page's registry
-// (`areas.find<SettingsScreenProvider>()->sections()`).
+// The settings area's part in a window: the settings page with its sections, "IA neste
+// computador"'s included, and its entries that the global search lists. Any area adds a section
+// of its own from its registration function, in whatever order the window calls them, with
+// `areas.addSettingsSection({entry key, order, make})`.
 #pragma once
 
 class AppUpdateService;

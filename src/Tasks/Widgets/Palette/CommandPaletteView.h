@@ -5,9 +5,9 @@
 // its input.
 #pragma once
 
-#include "App/Search/CommandPaletteAction.h"
-#include "App/Search/CommandPaletteHost.h"
 #include "Model/Tasks/TaskPriority.h"
+#include "Tasks/Palette/CommandPaletteAction.h"
+#include "Tasks/Palette/CommandPaletteHost.h"
 
 #include <QDateTime>
 #include <QWidget>

@@ -5,7 +5,7 @@
 // live records whenever they change, so results are never stale.
 #pragma once
 
-#include "App/Search/GlobalSearchIndex.h"
+#include "Screens/Search/GlobalSearchIndex.h"
 
 #include <QObject>
 #include <QPointer>

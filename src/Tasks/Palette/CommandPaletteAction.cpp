@@ -1,4 +1,4 @@
-#include "App/Search/CommandPaletteAction.h"
+#include "Tasks/Palette/CommandPaletteAction.h"
 
 #include "Model/Projects/Project.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
@@ -37,7 +37,8 @@ QList<CommandPaletteAction> CommandPaletteAction::navigationActions(const QList<
               Page::attributionRules),
         fixed("Abrir Apps conectados", "E-mail, agenda e GitHub", "app.connected.to.app.below.fill",
               Page::connectedApps),
-        fixed("Abrir Anotações", "Pastas do Notas deste computador", "square.and.pencil", Page::notes),
+        fixed("Abrir Anotações", "Pastas do Notas deste computador", "square.and.pencil",
+              Page::notes),
         fixed("Abrir Configurações", "Privacidade e rastreamento", "gearshape", Page::settings),
     };
     for (const Project* project : projects) {

@@ -1,6 +1,5 @@
-#include "App/Widgets/CommandPaletteView.h"
+#include "Tasks/Widgets/Palette/CommandPaletteView.h"
 
-#include "App/Widgets/CommandPaletteRow.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/StyledButton.h"
@@ -8,6 +7,7 @@
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SystemColor.h"
 #include "Tasks/Widgets/Editing/EditingWidgetParts.h"
+#include "Tasks/Widgets/Palette/CommandPaletteRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

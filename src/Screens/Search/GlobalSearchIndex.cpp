@@ -1,4 +1,4 @@
-#include "App/Search/GlobalSearchIndex.h"
+#include "Screens/Search/GlobalSearchIndex.h"
 
 #include "Model/Common/SearchFolding.h"
 #include "Model/Projects/Project.h"

@@ -3,8 +3,8 @@
 // calls, so every search ranks the records as they are now.
 #pragma once
 
-#include "App/Search/GlobalSearchItem.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Screens/Search/GlobalSearchItem.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,8 +2,8 @@
 // line each, the first (highlighted) row on the accent gradient. A content-style button.
 #pragma once
 
-#include "App/Search/GlobalSearchItem.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "Screens/Search/GlobalSearchItem.h"
 
 class GlobalSearchResultRow : public DesignSystem::StyledButton {
     Q_OBJECT

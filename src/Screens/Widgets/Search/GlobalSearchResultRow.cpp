@@ -1,4 +1,4 @@
-#include "App/Widgets/GlobalSearchResultRow.h"
+#include "Screens/Widgets/Search/GlobalSearchResultRow.h"
 
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Icons/SymbolPainter.h"

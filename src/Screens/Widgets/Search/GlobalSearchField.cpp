@@ -1,10 +1,10 @@
-#include "App/Widgets/GlobalSearchField.h"
+#include "Screens/Widgets/Search/GlobalSearchField.h"
 
-#include "App/Widgets/GlobalSearchResultRow.h"
 #include "DesignSystem/Controls/AppPopoverSurface.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "Model/Common/SearchFolding.h"
+#include "Screens/Widgets/Search/GlobalSearchResultRow.h"
 
 #include <QEvent>
 #include <QKeyEvent>

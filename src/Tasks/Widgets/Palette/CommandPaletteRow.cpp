@@ -1,4 +1,4 @@
-#include "App/Widgets/CommandPaletteRow.h"
+#include "Tasks/Widgets/Palette/CommandPaletteRow.h"
 
 #include "DesignSystem/Controls/PointerCursor.h"
 #include "DesignSystem/Icons/SymbolPainter.h"

@@ -3,8 +3,8 @@
 // and keyboard focus, and the arrow keys move between rows.
 #pragma once
 
-#include "App/Search/CommandPaletteAction.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "Tasks/Palette/CommandPaletteAction.h"
 
 class CommandPaletteRow : public DesignSystem::StyledButton {
     Q_OBJECT

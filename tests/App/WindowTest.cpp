@@ -1,0 +1,64 @@
+#include "WindowTest.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace TestSupport {
+
+WindowTest::WindowTest()
+    : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
+{
+    Platform::UserDefaults::useInMemoryStandardSuite();
+    useRuntime({});
+    flags.isRunningForTests = true;
+}
+
+WindowTest::~WindowTest() = default;
+
+void WindowTest::useRuntime(AppRuntimeServices::Parts parts)
+{
+    if (!parts.quickCaptureHotkey)
+        parts.quickCaptureHotkey = std::make_unique<IdleCaptureHotkey>();
+    runtimeServices = std::make_unique<AppRuntimeServices>(std::move(parts));
+}
+
+ConnectedServices& WindowTest::connectedServices()
+{
+    if (!madeConnectedServices)
+        madeConnectedServices = std::make_unique<ConnectedServices>(
+            ConnectedServices::Parts{Platform::UserDefaults::standard(), store.context().clock()});
+    return *madeConnectedServices;
+}
+
+MainWindowServices WindowTest::services(ConnectedServices& connected)
+{
+    return {store.context(), navigator, *runtimeServices, connected, notifications,
+            languageModel,   flags,     &meeting};
+}
+
+std::unique_ptr<MainWindow> WindowTest::shownWindow(const MainWindowServices& services, QSize size)
+{
+    auto shown = std::make_unique<MainWindow>(services);
+    shown->setAttribute(Qt::WA_DeleteOnClose, false);
+    shown->resize(size);
+    shown->show();
+    QApplication::setActiveWindow(shown.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(shown.get()));
+    return shown;
+}
+
+void WindowTest::saveRender(QWidget& shown, const QString& file)
+{
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(shown.grab().save(QDir(folder).filePath(file))) << file.toStdString();
+}
+
+QString WindowTest::schemeName(DesignSystem::ColorScheme scheme)
+{
+    return scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                     : QStringLiteral("light");
+}
+
+} // namespace TestSupport
