@@ -8,7 +8,7 @@ BUILD_DIR="${ORV_BUILD_DIR:-$ROOT/build}"
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache lld
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
-    libsqlite3-dev libicu-dev
+    libsqlite3-dev libicu-dev libzstd-dev
     libxcb1-dev libxcb-keysyms1-dev libxcb-xkb-dev libxcb-screensaver0-dev
     libsecret-1-dev libgmime-3.0-dev
     libecal2.0-dev libical-dev
@@ -18,7 +18,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
-    libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream
+    libxcb-xtest0-dev at-spi2-core desktop-file-utils appstream appstream-util
     evolution-data-server
 )
 
@@ -56,6 +56,8 @@ configure_and_build() {
     export CCACHE_NOHASHDIR=1
     export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+    # Qt's code generators run as many at once as the compiler does, not one per core.
+    set -- "$@" -DCMAKE_AUTOGEN_PARALLEL="${ORV_JOBS:-$(nproc)}"
     if [ ! -f "$BUILD_DIR/build.ninja" ] || ! configured_with "$@"; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja "$@"
     fi

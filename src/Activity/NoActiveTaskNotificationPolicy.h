@@ -20,6 +20,11 @@ inline const QString body =
 // Set once the reminder has asked for the notification permission, so it asks only once.
 inline const QString authorizationAttemptedKey =
     QStringLiteral("notifications.no-active-task.authorization-attempted.v1");
+// When the first launch evaluated the reminder. A launch reminder waits until
+// `firstUseQuietSeconds` after it: a first start never greets a user who has done nothing yet.
+inline const QString firstLaunchKey =
+    QStringLiteral("notifications.no-active-task.first-launch.v1");
+constexpr qint64 firstUseQuietSeconds = 3600;
 // Posted on the in-app notification centre when the user opens the reminder, asking the
 // interface to let the user choose a task.
 inline const QString noActiveTaskChooseRequested =

@@ -35,6 +35,18 @@ bool claimAuthorizationRequest(Platform::UserDefaults& defaults)
     return true;
 }
 
+// Remembers the first launch; true from an hour after it.
+bool isPastTheFirstUse(Platform::UserDefaults& defaults, const QDateTime& now)
+{
+    const QString& key = NoActiveTaskNotificationPolicy::firstLaunchKey;
+    const std::optional<QDateTime> first = defaults.dateValue(key);
+    if (!first) {
+        defaults.setDate(key, now);
+        return false;
+    }
+    return first->secsTo(now) >= NoActiveTaskNotificationPolicy::firstUseQuietSeconds;
+}
+
 } // namespace
 
 NoActiveTaskNotificationDeduplicator& deduplicator()
@@ -55,6 +67,9 @@ void schedule(NoActiveTaskNotificationTrigger trigger, const QList<IssueTask*>& 
               Platform::UserNotificationCenter& center, Platform::UserDefaults& defaults,
               bool isAutomation, const TaskCalendar& calendar, const QDateTime& now)
 {
+    if (trigger == NoActiveTaskNotificationTrigger::launch && !isAutomation &&
+        !isPastTheFirstUse(defaults, now))
+        return;
     // Decided here and now, so no task is held while the permission is awaited.
     if (!NoActiveTaskNotificationPolicy::shouldNotify(tasks, isAutomation, calendar, now))
         return;

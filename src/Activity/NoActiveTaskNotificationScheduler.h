@@ -1,4 +1,5 @@
-// Posts the no-active-task reminder when it is due: at once when notifications are allowed,
+// Posts the no-active-task reminder when it is due (a launch only from an hour after the first
+// one): at once when notifications are allowed,
 // after asking for the permission when it was never asked (the reminder asks only once, for
 // as long as its defaults key stays set), and never when it was refused. Every failure ends
 // the attempt silently. The one deduplicator of the process refuses a repeat of the same

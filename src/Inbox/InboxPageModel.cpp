@@ -36,6 +36,7 @@ struct InboxPageModel::LoadRun {
     QList<std::pair<InboxProvider, QString>> accounts; // still to fetch
     QList<InboxMessage> collected;
     QStringList failures;
+    QList<std::pair<InboxProvider, QString>> failedAccounts;
 };
 
 InboxPageModel::InboxPageModel(Services services, QObject* parent)
@@ -219,6 +220,7 @@ void InboxPageModel::fetchNext(std::shared_ptr<LoadRun> run)
                 run->failures.push_back(
                     InboxPresentation::providerTitle(provider) + " (" + account +
                     "): " + InboxPresentation::errorText(describe(fetched.error()), "falha"));
+                run->failedAccounts.push_back({provider, account});
             }
             fetchNext(run);
         });
@@ -226,11 +228,19 @@ void InboxPageModel::fetchNext(std::shared_ptr<LoadRun> run)
 
 void InboxPageModel::finishLoad(const std::shared_ptr<LoadRun>& run)
 {
-    m_messages = InboxMessageOrder::sortedByDate(run->collected);
-    if (m_messages.isEmpty() && !run->failures.isEmpty())
+    // An account that could not be read keeps the messages it showed, with the failure above.
+    QList<InboxMessage> listed = run->collected;
+    for (const InboxMessage& shown : std::as_const(m_messages))
+        if (run->failedAccounts.contains(std::pair(shown.provider, shown.accountEmail)))
+            listed.append(shown);
+    const bool keptEarlier = listed.size() > run->collected.size();
+    m_messages = InboxMessageOrder::sortedByDate(listed);
+    m_errorMessage.reset();
+    m_refreshFailure.reset();
+    if (keptEarlier)
+        m_refreshFailure = run->failures.join(' ');
+    else if (m_messages.isEmpty() && !run->failures.isEmpty())
         m_errorMessage = run->failures.join(' ');
-    else
-        m_errorMessage.reset();
     m_isLoading = false;
     // A selection that left the mailbox goes with it; one still listed stays.
     if (m_selectedMessage && !m_messages.contains(*m_selectedMessage))
@@ -279,6 +289,7 @@ void InboxPageModel::dropShownContent()
     clearSummary();
     m_digest.clear();
     m_errorMessage.reset();
+    m_refreshFailure.reset();
     m_isLoading = false;
 }
 

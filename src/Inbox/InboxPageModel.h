@@ -5,7 +5,8 @@
 // failure, newsletter senders, unsubscribe after a confirmation); the day's digest asked for at
 // the end of every load, with the assistant board over it; and the summary open in the detail
 // column. A load writes only while it is the screen's current one and the local account was not
-// reset meanwhile; an account connected or removed empties the screen and loads again.
+// reset meanwhile; an account connected or removed empties the screen and loads again. An
+// account a load cannot read keeps the messages it showed, with the failure said above them.
 #pragma once
 
 #include "Assistant/VelmoDigestCacheScope.h"
@@ -77,6 +78,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool isConnected() const { return m_isConnected; }
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    // Why the last load kept some earlier messages: the accounts it could not read.
+    const std::optional<QString>& refreshFailure() const { return m_refreshFailure; }
     const QSet<QString>& newsletterSenders() const { return m_newsletterSenders; }
     std::optional<EmailCategory> selectedCategory() const { return m_selectedCategory; }
     bool showUnreadOnly() const { return m_showUnreadOnly; }
@@ -182,6 +185,7 @@ private:
     QList<InboxMessage> m_messages;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;
+    std::optional<QString> m_refreshFailure;
     bool m_isConnected = false;
     bool m_accountsKnown = false; // the accounts were read once
     std::optional<EmailCategory> m_selectedCategory;

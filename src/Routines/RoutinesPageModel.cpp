@@ -6,6 +6,7 @@
 #include "Model/Routines/SystemRoutineKind.h"
 #include "Model/Tasks/TaskCalendar.h"
 
+#include <algorithm>
 #include <utility>
 
 RoutinesPageModel::RoutinesPageModel(RoutineEditorSession& session,
@@ -143,4 +144,30 @@ void RoutinesPageModel::synchronizeNotifications()
 {
     if (m_synchronizeRoutines)
         m_synchronizeRoutines(RoutineStore::all(m_defaults));
+}
+
+void RoutinesPageModel::setRitualsSwitchedOn(bool on)
+{
+    if (on == m_ritualsSwitchedOn)
+        return;
+    m_ritualsSwitchedOn = on;
+    emit changed();
+}
+
+bool RoutinesPageModel::holdsRoutineNotifications() const
+{
+    return !m_ritualsSwitchedOn &&
+           std::any_of(m_routines.begin(), m_routines.end(),
+                       [](const Routine& routine) { return routine.isEnabled && routine.notify; });
+}
+
+void RoutinesPageModel::setNotificationSettingsOpener(std::function<void()> open)
+{
+    m_openNotificationSettings = std::move(open);
+}
+
+void RoutinesPageModel::openNotificationSettings() const
+{
+    if (m_openNotificationSettings)
+        m_openNotificationSettings();
 }

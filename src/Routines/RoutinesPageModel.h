@@ -5,6 +5,10 @@
 // routine notifications are replanned through `synchronizeRoutines`, which the window leaves
 // empty in an isolated process (and which obeys the "Rituais locais" switch).
 //
+// The routines notify only while the "Rituais locais" switch is on: the window tells the page
+// the switch's state, and the page says when it keeps a routine from notifying, with the way to
+// the switch.
+//
 // A routine counts as a built-in one when its flag says so or its id is a built-in kind's; such
 // a routine cannot be deleted.
 #pragma once
@@ -34,6 +38,15 @@ public:
     static inline const QString deletionTitle = QStringLiteral("Excluir rotina?");
     static inline const QString systemDeletionReason =
         QStringLiteral("Não é possível excluir rotinas do sistema.");
+    static inline const QString ritualsOffNotice =
+        QStringLiteral("As rotinas não notificam enquanto “Rituais locais” estiver desligado "
+                       "em Configurações › Notificações & Rotinas.");
+    static inline const QString ritualsOffEditorNote =
+        QStringLiteral("Esta rotina não notifica enquanto “Rituais locais” estiver desligado.");
+    static inline const QString openNotificationSettingsTitle =
+        QStringLiteral("Abrir configurações de notificações");
+    static inline const QString openNotificationSettingsHint =
+        QStringLiteral("Abre Notificações & Rotinas, onde fica “Rituais locais”");
 
     RoutinesPageModel(RoutineEditorSession& session, Platform::UserDefaults& defaults,
                       WriteGate& gate, const Platform::Clock& clock,
@@ -73,6 +86,14 @@ public:
     bool showingHistory() const { return m_showingHistory; }
     void setShowingHistory(bool showing);
 
+    bool ritualsSwitchedOn() const { return m_ritualsSwitchedOn; }
+    void setRitualsSwitchedOn(bool on);
+    // A switched-on routine asks to notify and the switch keeps it from doing so.
+    bool holdsRoutineNotifications() const;
+    // The window's notification settings, where the switch is; none goes nowhere.
+    void setNotificationSettingsOpener(std::function<void()> open);
+    void openNotificationSettings() const;
+
 signals:
     void changed();
 
@@ -90,4 +111,6 @@ private:
     bool m_confirmsDiscard = false;
     std::optional<Routine> m_pendingDeletion;
     bool m_showingHistory = false;
+    bool m_ritualsSwitchedOn = true;
+    std::function<void()> m_openNotificationSettings;
 };

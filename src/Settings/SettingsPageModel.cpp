@@ -22,6 +22,17 @@ SettingsPageModel::SettingsPageModel(SettingsPageHost& host, LocalDataFileChoose
       m_accessibilityTrusted(host.accessibilityTrusted()),
       m_notifications(std::make_unique<NotificationSettingsModel>(*this))
 {
+    // Another screen may open the page on a section by storing it.
+    connect(&m_defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
+        if (key != SettingsSections::storageKey)
+            return;
+        const SettingsSection stored = SettingsSections::fromRaw(
+            m_defaults.stringValue(SettingsSections::storageKey).value_or(QString()));
+        if (stored != m_selectedSection) {
+            m_selectedSection = stored;
+            emit changed();
+        }
+    });
 }
 
 SettingsPageModel::~SettingsPageModel() = default;

@@ -20,6 +20,8 @@ public:
         int failedCalendarCount = 0;
         int truncatedCalendarCount = 0;
         int truncatedSourceCount = 0;
+        // No read of the range has landed yet: its events are not known, not absent.
+        bool isPending = false;
     };
 
     virtual ~CalendarDaySource() = default;

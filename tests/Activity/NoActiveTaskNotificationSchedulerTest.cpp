@@ -26,7 +26,13 @@ const QString attemptedKey =
 
 class NoActiveTaskNotificationScheduler : public ::testing::Test {
 protected:
-    void SetUp() override { ::NoActiveTaskNotificationScheduler::deduplicator() = {}; }
+    void SetUp() override
+    {
+        ::NoActiveTaskNotificationScheduler::deduplicator() = {};
+        // The first launch was long ago: these cases are about later launches.
+        defaults->setDate(NoActiveTaskNotificationPolicy::firstLaunchKey,
+                          schedulerStart.addDays(-1));
+    }
 
     // Runs the reminder with no task in progress, then lets the permission answers arrive.
     void remind(Trigger trigger, const QDateTime& now, const QList<IssueTask*>& tasks = {})
@@ -128,6 +134,30 @@ TEST_F(NoActiveTaskNotificationScheduler, RepeatsWithinTheWindowAreRefused)
     EXPECT_EQ(sent(), 2);
 }
 
+// A first start asks nothing: the launch reminder waits an hour from the first launch, while
+// switching tracking back on is the user's own doing and may remind at once.
+TEST_F(NoActiveTaskNotificationScheduler, TheFirstStartWaitsAnHour)
+{
+    center.setAuthorizationStatus(NotificationAuthorizationStatus::Authorized);
+    defaults->remove(NoActiveTaskNotificationPolicy::firstLaunchKey);
+    const struct {
+        Trigger trigger;
+        qint64 secondsAfterFirstLaunch;
+        qsizetype sentSoFar;
+    } steps[] = {
+        {Trigger::launch, 0, 0},       {Trigger::launch, 30 * 60, 0},
+        {Trigger::launch, 59 * 60, 0}, {Trigger::recorderResume, 59 * 60 + 10, 1},
+        {Trigger::launch, 60 * 60, 2}, {Trigger::launch, 3 * 3600, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.secondsAfterFirstLaunch);
+        remind(step.trigger, schedulerStart.addSecs(step.secondsAfterFirstLaunch));
+        EXPECT_EQ(sent(), step.sentSoFar);
+    }
+    EXPECT_EQ(defaults->dateValue(NoActiveTaskNotificationPolicy::firstLaunchKey), schedulerStart);
+    EXPECT_EQ(center.authorizationRequestCount(), 0);
+}
+
 TEST_F(NoActiveTaskNotificationScheduler, NothingHappensWhenATaskOfTodayIsInProgress)
 {
     TestSupport::TestStore store;
@@ -146,6 +176,8 @@ int remindUnderTheProcessFlags(const QStringList&)
     Platform::RecordingNotificationCenter center;
     center.setAuthorizationStatus(NotificationAuthorizationStatus::Authorized);
     const auto defaults = Platform::UserDefaults::makeInMemory();
+    defaults->setDate(NoActiveTaskNotificationPolicy::firstLaunchKey,
+                      Platform::Clock::system().now().addDays(-1));
     ::NoActiveTaskNotificationScheduler::schedule(Trigger::launch, {}, center,
                                                   Platform::Clock::system(), *defaults);
     std::printf("%d", int(center.addedRequests().size()));

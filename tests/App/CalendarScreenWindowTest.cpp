@@ -241,6 +241,19 @@ TEST_F(CalendarScreenWindowTest, DaysAndWeeksOpenOnTheirOpeningHourUntilTheUserS
     EXPECT_EQ(bar->value(), 0) << "the month opens on its first row";
 }
 
+// At 1440 points the week shows its seven days whole, without scrolling sideways.
+TEST_F(CalendarScreenWindowTest, TheWeekShowsItsSevenDaysAt1440)
+{
+    CalendarView* view = openCalendar();
+    ASSERT_NE(view, nullptr);
+    window->calendarScreens()->model()->setDisplayMode(CalendarDisplayMode::week);
+    window->resize(1440, 900);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->grid()->isVisible());
+    EXPECT_LE(view->grid()->width(), view->scrollArea()->viewport()->width());
+    EXPECT_EQ(view->scrollArea()->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(CalendarScreenWindowTest, RendersDayWeekAndMonthInBothAppearancesAndTwoWidths)
 {
     CalendarView* view = openCalendar();

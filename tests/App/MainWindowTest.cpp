@@ -1,4 +1,5 @@
 #include "App/Widgets/MainWindow.h"
+#include "Activity/NoActiveTaskNotificationPolicy.h"
 #include "App/Demo/DemoDataSeeding.h"
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
@@ -214,10 +215,13 @@ TEST_F(MainWindowTest, AfterACaptureTheWindowHasTheKeyboardAgain)
 }
 
 // Outside isolation the first window starts the services and runs the launch check of the
-// no-active-task reminder, which is due with no task in progress today.
+// no-active-task reminder, which is due with no task in progress today (on a launch well after
+// the first one).
 TEST_F(MainWindowTest, AShownWindowStartsTheRuntimeServicesOutsideIsolationOnly)
 {
     notifications.setAuthorizationStatus(Platform::NotificationAuthorizationStatus::Authorized);
+    Platform::UserDefaults::standard().setDate(NoActiveTaskNotificationPolicy::firstLaunchKey,
+                                               store.context().clock().now().addDays(-1));
     auto isolatedWindow = showKeyWindow(isolated());
     EXPECT_EQ(hotkeyStarts, 0);
     isolatedWindow.reset();

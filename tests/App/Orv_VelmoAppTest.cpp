@@ -1,5 +1,6 @@
 #include "App/Widgets/Orv_VelmoApp.h"
 #include "TempFolder.h"
+#include "TestWait.h"
 
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
@@ -86,4 +87,37 @@ TEST(Orv_VelmoApp, KeepsTheFlagsItWasMadeWith)
     app.showScenes();
     ASSERT_EQ(app.mainWindowScene().windows().size(), 1);
     EXPECT_FALSE(app.runtimeServices().lifecycle().isRunning);
+}
+
+// The desktop entry's actions open what their menu item and key open, in the window there is or
+// in a new one.
+TEST(Orv_VelmoApp, TheDesktopActionsOpenTheNewItemAndQuickCapture)
+{
+    Platform::UserDefaults::useInMemoryStandardSuite();
+    auto made = Orv_VelmoApp::make(ProcessFlags{false, true, false});
+    ASSERT_TRUE(made);
+    Orv_VelmoApp& app = *made.value();
+    app.showScenes();
+    ASSERT_EQ(app.mainWindowScene().windows().size(), 1);
+    MainWindow* window = app.mainWindowScene().windows().first();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    app.performDesktopAction(QStringLiteral("new-task"));
+    EXPECT_TRUE(window->state().isNewTaskPresented());
+    EXPECT_EQ(window->state().quickCreateInitialMode(), QuickCreateInitialMode::task);
+    window->state().setNewTaskPresented(false);
+
+    // Quick capture is a navigation request, taken once the window has the keyboard again.
+    app.performDesktopAction(QStringLiteral("quick-capture"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->state().isNewTaskPresented(); },
+                                TestSupport::patienceMs));
+    EXPECT_EQ(window->state().quickCreateInitialMode(), QuickCreateInitialMode::askVelmo);
+    window->state().setNewTaskPresented(false);
+
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(app.mainWindowScene().windows().isEmpty());
+    app.performDesktopAction(QStringLiteral("new-task"));
+    ASSERT_EQ(app.mainWindowScene().windows().size(), 1) << "no window opens for the action";
+    EXPECT_TRUE(app.mainWindowScene().windows().first()->state().isNewTaskPresented());
 }

@@ -11,6 +11,10 @@
 #include "App/Widgets/MainWindowSidebar.h"
 #include "App/Widgets/NewItemPopover.h"
 #include "App/Widgets/SidebarDestinationRow.h"
+#include "Calendar/Screen/CalendarDetailKinds.h"
+#include "Calendar/Widgets/CalendarEventDetailProvider.h"
+#include "Calendar/Widgets/CalendarEventDetailView.h"
+#include "Calendar/Widgets/CalendarScreenProvider.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/AppIconButton.h"
@@ -36,6 +40,7 @@
 #include "Tasks/Widgets/List/TodayViewModePicker.h"
 #include "Tasks/Widgets/Upcoming/TaskSectionList.h"
 #include "Tasks/Widgets/Upcoming/UpcomingDayColumns.h"
+#include "Tasks/Widgets/Upcoming/UpcomingMonthGrid.h"
 #include "Tasks/Widgets/Upcoming/UpcomingOverviewPopover.h"
 #include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
@@ -43,6 +48,7 @@
 #include "TestStore.h"
 #include "WindowTest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QListView>
@@ -185,6 +191,89 @@ TEST_F(PlannerScreensWindowTest, ACaptureForTomorrowIsInProximasAtTenAndADoneTas
     QTest::keyClick(completed->calendarGrid(), Qt::Key_Down);
     QTest::keyClick(completed->calendarGrid(), Qt::Key_Return);
     EXPECT_EQ(window->state().selectedTask(), rent);
+}
+
+// The buttons under `node` in the accessibility tree, by name, as a screen reader walks it.
+void collectButtons(QAccessibleInterface* node, QStringList& names, int depth = 0)
+{
+    if (!node || depth > 40 || node->state().invisible)
+        return;
+    if (node->role() == QAccessible::Button)
+        names.append(node->text(QAccessible::Name));
+    for (int i = 0; i < node->childCount(); ++i)
+        collectButtons(node->child(i), names, depth + 1);
+}
+
+TEST_F(PlannerScreensWindowTest,
+       TheShownDaysCardsAreInTheAccessibilityTreeAndTheHiddenCalendarsAreNot)
+{
+    IssueTask::Fields fields;
+    fields.stableID = QStringLiteral("banco");
+    fields.title = QStringLiteral("Ligar para o banco");
+    fields.scheduledAt = tomorrowAt(10);
+    store.insert<IssueTask>(fields);
+    ASSERT_TRUE(store.context().save().ok());
+    auto window = showWindow();
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
+    QCoreApplication::processEvents();
+    UpcomingPlannerView* planner = window->upcomingScreens()->planner();
+    ASSERT_TRUE(planner && planner->dayColumns()->isVisible());
+    ASSERT_FALSE(planner->monthGrid()->isVisible());
+    const auto cardNamed = [planner](const QString& title) {
+        for (const auto& card : planner->dayColumns()->accessibleCards())
+            if (card.name.contains(title))
+                return card.name;
+        return QString();
+    };
+    const QString call = cardNamed(QStringLiteral("Ligar para o banco"));
+    ASSERT_FALSE(call.isEmpty());
+    const auto treeButtons = [&window] {
+        QStringList names;
+        collectButtons(QAccessible::queryAccessibleInterface(window.get()), names);
+        return names;
+    };
+    EXPECT_EQ(treeButtons().count(call), 1) << "the week's card, once: the hidden month has none";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(planner->monthGrid())->childCount(), 0);
+
+    // A new task of the week is there on the next walk.
+    fields.stableID = QStringLiteral("dentista");
+    fields.title = QStringLiteral("Marcar o dentista");
+    fields.scheduledAt = tomorrowAt(15);
+    store.insert<IssueTask>(fields);
+    ASSERT_TRUE(store.context().save().ok());
+    QCoreApplication::processEvents();
+    const QString dentist = cardNamed(QStringLiteral("Marcar o dentista"));
+    ASSERT_FALSE(dentist.isEmpty());
+    EXPECT_EQ(treeButtons().count(dentist), 1);
+
+    // In the month the grid's cards are the ones read, and the hidden days show none.
+    planner->model().setMode(UpcomingCalendarMode::month);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(planner->monthGrid()->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(planner->dayColumns())->childCount(), 0);
+    EXPECT_GT(QAccessible::queryAccessibleInterface(planner->monthGrid())->childCount(), 0);
+}
+
+TEST_F(PlannerScreensWindowTest, AMeetingAskedForFromProximasShowsInTheDetailColumn)
+{
+    auto window = showWindow();
+    window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::upcoming));
+    QCoreApplication::processEvents();
+    UpcomingPlannerView* planner = window->upcomingScreens()->planner();
+    ASSERT_TRUE(planner && planner->isVisible());
+    CalendarEventSummary review;
+    review.id = QStringLiteral("google:review");
+    review.title = QStringLiteral("Revisão trimestral");
+    review.start = tomorrowAt(14);
+    review.end = tomorrowAt(15);
+    emit planner->eventRequested(review);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(planner->isVisible()) << "the planner stays";
+    ASSERT_TRUE(window->state().detailSelection().contains(CalendarDetailKinds::event));
+    CalendarEventDetailProvider* detail = window->calendarScreens()->eventDetail();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->pane(), nullptr);
+    EXPECT_TRUE(detail->pane()->isVisible()) << "the detail column shows the event";
 }
 
 TEST_F(PlannerScreensWindowTest, RendersEveryModeOfBothScreensOnTheSampleWorkspace)

@@ -13,6 +13,7 @@
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Routines/RoutineResponseStore.h"
 #include "Model/Routines/RoutineStore.h"
+#include "Model/Settings/AppSettings.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -22,15 +23,22 @@
 #include "Routines/Widgets/RoutineCorrectionSheet.h"
 #include "Routines/Widgets/RoutineDetailSidebar.h"
 #include "Routines/Widgets/RoutineHistorySheet.h"
+#include "Routines/Widgets/RoutineRitualsOffNote.h"
 #include "Routines/Widgets/RoutineRowButton.h"
 #include "Routines/Widgets/RoutinesView.h"
+#include "Screens/WorkspaceQueries.h"
+#include "Settings/SettingsPageModel.h"
+#include "Settings/Widgets/SettingsScreenProvider.h"
 #include "TestStore.h"
 #include "WindowTest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -155,6 +163,52 @@ TEST_F(RoutineScreensWindowTest, ARowOpensTheEditorAndABuiltInRoutineKeepsItsNam
     EXPECT_TRUE(notifications.addedRequests().isEmpty()) << "no replanning under tests";
 }
 
+TEST_F(RoutineScreensWindowTest, WithRitualsOffThePageAndTheEditorSayWhyAndOpenTheSwitch)
+{
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    AppSettings* settings = window->state().queries().settings();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_FALSE(settings->ritualNotificationsEnabled());
+    ASSERT_TRUE(view->ritualsOffNote()->isVisible());
+    EXPECT_EQ(view->ritualsOffNote()->label()->text(), RoutinesPageModel::ritualsOffNotice);
+
+    // The editor says so under "Notificar", while it is on.
+    QTest::mouseClick(view->rows().last(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    RoutineDetailSidebar* sidebar = view->sidebar();
+    ASSERT_NE(sidebar, nullptr);
+    ASSERT_TRUE(sidebar->notifyHeldNote()->isVisible());
+    EXPECT_EQ(sidebar->notifyHeldNote()->label()->text(), RoutinesPageModel::ritualsOffEditorNote);
+    QCheckBox* notify = nullptr;
+    for (QCheckBox* box : sidebar->findChildren<QCheckBox*>())
+        if (box->text() == QStringLiteral("Notificar"))
+            notify = box;
+    ASSERT_TRUE(notify && notify->isChecked());
+    notify->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->sidebar()->notifyHeldNote()->isVisible());
+    view->page().requestEdit(std::nullopt);
+    view->page().discardChanges();
+    QCoreApplication::processEvents();
+
+    // Its button opens the settings on the notifications, where the switch is.
+    QTest::mouseClick(view->ritualsOffNote()->openButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::settings));
+    ASSERT_NE(window->settingsScreens(), nullptr);
+    EXPECT_EQ(window->settingsScreens()->page().selectedSection(), SettingsSection::notifications);
+    // Back on the routines with the switch on, the note is gone.
+    window->settingsScreens()->page().selectSection(SettingsSection::account);
+    settings->setRitualNotificationsEnabled(true);
+    ASSERT_TRUE(store.context().save().ok());
+    view = showRoutines();
+    EXPECT_FALSE(view->ritualsOffNote()->isVisible());
+    view->page().requestEdit(view->page().routines().last());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->sidebar()->notifyHeldNote()->isVisible());
+}
+
 TEST_F(RoutineScreensWindowTest, TheKeyboardOpensARoutineAndTheSheetsTakeAndGiveBackFocus)
 {
     storeHistory();
@@ -206,6 +260,47 @@ TEST_F(RoutineScreensWindowTest, TheKeyboardOpensARoutineAndTheSheetsTakeAndGive
     QCoreApplication::processEvents();
     EXPECT_EQ(view->historySheet(), nullptr);
     EXPECT_FALSE(view->page().showingHistory());
+}
+
+// A screen reader meets the editor's time pickers as combo boxes holding their hours and
+// minutes; pressing one of those chooses it.
+TEST_F(RoutineScreensWindowTest, TheTimePickersExposeTheirChoices)
+{
+    RoutinesView* view = showRoutines();
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->rows().last(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->sidebar(), nullptr);
+    for (const QString name :
+         {QStringLiteral("Hora de início"), QStringLiteral("Minuto de início")}) {
+        SCOPED_TRACE(name.toStdString());
+        DesignSystem::AppTaskFieldMenu* picker = nullptr;
+        for (auto* menu : view->sidebar()->findChildren<DesignSystem::AppTaskFieldMenu*>())
+            if (menu->accessibleName() == name)
+                picker = menu;
+        ASSERT_NE(picker, nullptr);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(picker);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->role(), QAccessible::ComboBox);
+        EXPECT_EQ(field->text(QAccessible::Value), picker->faceText());
+        ASSERT_EQ(field->childCount(), picker->values().entries.size());
+        ASSERT_GE(field->childCount(), 2);
+        int selected = -1;
+        for (int i = 0; i < field->childCount(); ++i) {
+            EXPECT_EQ(field->child(i)->role(), QAccessible::ListItem);
+            EXPECT_FALSE(field->child(i)->text(QAccessible::Name).isEmpty());
+            if (field->child(i)->state().selected)
+                selected = i;
+        }
+        ASSERT_GE(selected, 0) << "no choice is the chosen one";
+        const int other = selected == 0 ? 1 : 0;
+        const QString otherName = field->child(other)->text(QAccessible::Name);
+        field->child(other)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(picker->values().selectedID, picker->values().entries.at(other).id);
+        EXPECT_TRUE(field->child(other)->state().selected);
+        EXPECT_EQ(field->text(QAccessible::Value), picker->faceText());
+    }
 }
 
 TEST_F(RoutineScreensWindowTest, TheSampleWorkspaceDrawsThePageEditorHistoryAndCorrection)

@@ -268,6 +268,7 @@ TEST_F(SampleWorkspaceWindowTest, ScreenReadersFindTheOpenPopoversWithTheirField
     QCoreApplication::processEvents();
     const auto newItem = treeOfPopover(window->newItemPopover());
     ASSERT_FALSE(newItem.isEmpty()) << "Novo item is not in the tree";
+    EXPECT_FALSE(newItem.first().second.isEmpty()) << "Novo item has no name";
     EXPECT_TRUE(has(newItem, QAccessible::EditableText)) << "Novo item has no field";
     EXPECT_TRUE(has(newItem, QAccessible::Button)) << "Novo item has no button";
     window->state().setNewTaskPresented(false);
@@ -278,14 +279,17 @@ TEST_F(SampleWorkspaceWindowTest, ScreenReadersFindTheOpenPopoversWithTheirField
     window->state().setTagsPresented(true);
     ASSERT_NE(window->tagsPopover(), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(has(treeOfPopover(window->tagsPopover()), QAccessible::EditableText))
-        << "Etiquetas";
+    const auto tags = treeOfPopover(window->tagsPopover());
+    EXPECT_TRUE(has(tags, QAccessible::EditableText)) << "Etiquetas";
+    EXPECT_FALSE(tags.value(0).second.isEmpty()) << "Etiquetas has no name";
     window->state().setTagsPresented(false);
 
     window->state().setNotificationsPresented(true);
     ASSERT_NE(window->notificationsPopover(), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(treeOfPopover(window->notificationsPopover()).isEmpty()) << "Notificações";
+    const auto bell = treeOfPopover(window->notificationsPopover());
+    ASSERT_FALSE(bell.isEmpty()) << "Notificações";
+    EXPECT_FALSE(bell.first().second.isEmpty()) << "Notificações has no name";
 }
 
 TEST_F(SampleWorkspaceWindowTest, RendersTodayAtTheNarrowestAndAWideWindow)

@@ -23,6 +23,7 @@
 #include "Settings/LocalDataFileChooser.h"
 #include "Settings/SettingsPageModel.h"
 #include "Settings/Widgets/DeleteAccountConfirmationSheet.h"
+#include "Settings/Widgets/LegalDocumentSheet.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Settings/Widgets/SettingsSidebarRow.h"
 #include "Settings/Widgets/SettingsView.h"
@@ -42,6 +43,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace {
@@ -255,6 +257,56 @@ TEST_F(SettingsWindowTest, ABackupNowSaysWhereItWentAndARestoreBringsBackWhatWas
             restored = task->executionStatus() == ExecutionStatus::doing;
     }
     EXPECT_TRUE(restored) << "the task comes back in progress";
+}
+
+TEST_F(SettingsWindowTest, TheLegalButtonsOpenTheTermsThePrivacyPolicyAndTheNotices)
+{
+    SettingsView* view = open(SettingsSection::legal);
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        const char* button;
+        LegalDocument document;
+        const char* title;
+        const char* excerpt;
+    };
+    const Case cases[] = {
+        {"Ler Termos", LegalDocument::terms, "Termos de Uso", "zidav-2026-09-30.2"},
+        {"Ler Privacidade", LegalDocument::privacy, "Política de Privacidade",
+         "chaveiro do sistema"},
+        {"Fontes e licenças", LegalDocument::sources, "Fontes e licenças", "Tabler Icons"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        QAbstractButton* button = buttonTitled(view, QString::fromUtf8(c.button));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto* sheet = window->findChild<LegalDocumentSheet*>();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+        EXPECT_EQ(sheet->document(), c.document);
+        EXPECT_EQ(sheet->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_TRUE(sheet->textView()->toPlainText().contains(QString::fromUtf8(c.excerpt)));
+        EXPECT_TRUE(sheet->isAncestorOf(QApplication::focusWidget())) << "the sheet takes focus";
+        for (const auto scheme :
+             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
+            sheet->setPalette(DesignSystem::appPalette(scheme));
+            QCoreApplication::processEvents();
+            const QStringList low = TestSupport::lowContrast(sheet).findings;
+            EXPECT_TRUE(low.isEmpty()) << low.join('\n').toStdString();
+            EXPECT_TRUE(
+                sheet->grab().save(QDir(QStringLiteral(ORV_RENDER_DIR))
+                                       .filePath(QStringLiteral("settings-legal-%1-%2.png")
+                                                     .arg(int(c.document))
+                                                     .arg(scheme == DesignSystem::ColorScheme::dark
+                                                              ? QStringLiteral("dark")
+                                                              : QStringLiteral("light")))));
+        }
+        QTest::keyClick(sheet, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window->findChild<LegalDocumentSheet*>()) << "closing it lets it go";
+    }
 }
 
 TEST_F(SettingsWindowTest, EverySectionIsDrawnInBothAppearancesAtBothWidths)

@@ -1,5 +1,6 @@
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowState.h"
+#include "Assistant/VelmoSkillControl.h"
 #include "Calendar/Apple/EventKitClient.h"
 #include "Calendar/Meetings/ConnectedMeetingCalendars.h"
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
@@ -8,11 +9,15 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/LanguageModel/UnavailableLanguageModel.h"
 #include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
+#include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
+#include "Tasks/Widgets/Upcoming/UpcomingDayColumns.h"
+#include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
 #include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"
 
 #include "LocalHttpServer.h"
@@ -21,6 +26,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -445,4 +452,60 @@ TEST_F(TimelineMeetingCalendarsTest, TheDayIsKeptForTheLocalDateNotTheUniversalO
     clock.set(after);
     EXPECT_EQ(days.todaySnapshot(after).events.size(), oneLocalDay ? 1 : 0)
         << "within the same local day the kept read answers";
+}
+
+TEST_F(TimelineMeetingCalendarsTest, ThePlannerShowsItsMeetingsLoadAndItsOverviewAwaitsThem)
+{
+    connect({googleToken(QStringLiteral("ana@example.com"), ConnectedAppFeature::calendar,
+                         QStringList{googleEvents})},
+            {});
+    servePlanning("2026-03-11T12:00:00Z", "2026-03-11T13:00:00Z");
+    FeedCalendarDaySource days(calendars.feed(), nullptr, clock);
+    Platform::UnavailableLanguageModel languageModel;
+    Assistant::VelmoSkillControl skills{*defaults, [] { return false; }};
+    UpcomingPlannerPageModel planner{{*defaults, clock, {}, languageModel, skills, &days, nullptr}};
+    UpcomingPlannerView view(planner, clock, [] { return TimelineCreationInputs{}; });
+    const auto meetings = [&planner] {
+        return std::count_if(planner.items().begin(), planner.items().end(), [](const auto& item) {
+            return item.kind == UpcomingCalendarItemKind::meeting;
+        });
+    };
+
+    // The week's first read is under way: it says so, and is not a partial agenda.
+    ASSERT_NE(planner.mode(), UpcomingCalendarMode::all);
+    EXPECT_TRUE(planner.isLoadingMeetings());
+    EXPECT_TRUE(view.loadingLabel()->isVisibleTo(&view));
+    EXPECT_EQ(view.loadingLabel()->text(), QStringLiteral("Atualizando reuniões e eventos…"));
+    EXPECT_FALSE(view.partialAgendaRow()->isVisibleTo(&view));
+    EXPECT_EQ(meetings(), 0);
+    // The overview asked for meanwhile counts the meeting once its days are read.
+    planner.requestOverview(2);
+    EXPECT_TRUE(planner.isGeneratingOverview());
+    EXPECT_FALSE(planner.overviewReport());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return planner.overviewReport().has_value(); },
+                                TestSupport::patienceMs));
+    EXPECT_EQ(planner.overviewReport()->snapshot.meetingCount, 1);
+    EXPECT_TRUE(planner.overviewReport()->snapshot.calendarDataComplete);
+    EXPECT_FALSE(planner.isGeneratingOverview());
+
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !planner.isLoadingMeetings(); }, TestSupport::patienceMs));
+    EXPECT_EQ(meetings(), 1);
+    EXPECT_FALSE(view.loadingLabel()->isVisibleTo(&view));
+    EXPECT_FALSE(view.partialAgendaRow()->isVisibleTo(&view));
+
+    // A click on the meeting's card asks for its event, as its accessible press does.
+    const QList<UpcomingDayColumns::Card>& cards = view.dayColumns()->cards();
+    const auto card = std::find_if(cards.begin(), cards.end(), [](const auto& shown) {
+        return shown.item.kind == UpcomingCalendarItemKind::meeting;
+    });
+    ASSERT_NE(card, cards.end());
+    QSignalSpy opened(&view, &UpcomingPlannerView::eventRequested);
+    QTest::mouseClick(view.dayColumns(), Qt::LeftButton, {}, card->rect.center().toPoint());
+    ASSERT_EQ(opened.size(), 1);
+    const auto event = opened.first().first().value<CalendarEventSummary>();
+    EXPECT_EQ(event.title, QStringLiteral("Planejamento"));
+    EXPECT_EQ(event.sourceAccountID, QStringLiteral("ana@example.com"));
+    view.dayColumns()->pressAccessibleCard(card->item.id);
+    EXPECT_EQ(opened.size(), 2);
 }

@@ -68,7 +68,7 @@ template <class T> void expectRoundTrip(const T& record)
     const BibleResult<T> decoded = fromJsonText<T>(compact(toJson(record)));
     ASSERT_TRUE(decoded) << decoded.error().description().toStdString();
     EXPECT_EQ(decoded.value(), record);
-    EXPECT_EQ(qHash(decoded.value()), qHash(record));
+    EXPECT_EQ(qHash(decoded.value(), 0), qHash(record, 0));
 }
 
 TEST(BibleRecordsJsonTest, EveryRecordDecodesBackEqual)
@@ -251,7 +251,7 @@ TEST(BibleRecordsJsonTest, UnknownKeysAreIgnoredAndProvenanceTakesPart)
     otherChecksum.provenance.checksum = QString(64, u'a');
     EXPECT_EQ(otherChecksum.id, sampleVerse().id);
     EXPECT_NE(otherChecksum, sampleVerse());
-    const QSet<size_t> hashes = {qHash(otherChecksum), qHash(sampleVerse())};
+    const QSet<size_t> hashes = {qHash(otherChecksum, 0), qHash(sampleVerse(), 0)};
     EXPECT_EQ(hashes.size(), 2);
 
     SourceProvenance later = sampleProvenance();

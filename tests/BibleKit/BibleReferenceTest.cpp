@@ -2,6 +2,8 @@
 
 #include "BibleTestValues.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace BibleKit {
@@ -97,7 +99,9 @@ TEST(BibleReferenceTest, KeyedFormAndSubversePresence)
     EXPECT_EQ(fromJson<BibleReference>(toJson(empty)).value(), empty);
     EXPECT_NE(plain, empty);
     EXPECT_NE(plain.stableID(), empty.stableID());
-    EXPECT_NE(qHash(plain), qHash(empty));
+    EXPECT_NE(qHash(plain, 0), qHash(empty, 0));
+    const QSet<BibleReference> keys{plain, empty, BibleReference(QStringLiteral("gen"), 1, 1)};
+    EXPECT_EQ(keys.size(), 2);
 
     for (const char* missing : {R"({"chapter":1,"verse":1})", R"({"bookID":"GEN","verse":1})",
                                 R"({"bookID":"GEN","chapter":"1","verse":1})"}) {

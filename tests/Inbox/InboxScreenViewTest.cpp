@@ -391,21 +391,37 @@ TEST_F(InboxScreenViewTest, TheTaskReviewHandsItsDraftOnAndClosesOnlyWhenTheTask
     EXPECT_FALSE(sheet.isVisible());
 }
 
-TEST_F(InboxScreenViewTest, OneAccountFailingShowsTheOthersAndBothFailingShowTheirLines)
+TEST_F(InboxScreenViewTest, OneAccountFailingShowsTheOthersAndAFailedRefreshKeepsWhatItShowed)
 {
+    const QString bothLines = QStringLiteral("Gmail (ana.souza@example.com): Erro do Google (HTTP "
+                                             "500). Outlook (bia@contoso.com): Erro da Microsoft "
+                                             "(HTTP 503).");
+    // Nothing shown yet and both failing: their lines stand in for the list.
     scriptSampleAccounts();
     server.replyTo("GET", graphInboxPath, {503, "{}"});
+    server.replyTo("GET", gmailMessagesPath, {500, "{}"});
     makeScreen();
+    ASSERT_TRUE(waitFor([&] { return model->errorMessage().has_value(); }));
+    EXPECT_EQ(standIn(), bothLines);
+    render(QStringLiteral("failing"));
+
+    // Gmail answers: its messages show, the failing Outlook adds none and says nothing.
+    scriptSampleAccounts();
+    server.replyTo("GET", graphInboxPath, {503, "{}"});
+    model->refresh();
     ASSERT_TRUE(waitFor([&] { return view->rows()->rowCount() == 3; }));
     EXPECT_FALSE(model->errorMessage());
+    EXPECT_FALSE(view->refreshFailure()->isVisibleTo(view));
 
+    // Gmail failing again keeps its three messages on screen, with both lines above them.
     server.replyTo("GET", gmailMessagesPath, {500, "{}"});
     model->refresh();
-    ASSERT_TRUE(waitFor([&] { return model->errorMessage().has_value(); }));
-    EXPECT_EQ(standIn(), QStringLiteral("Gmail (ana.souza@example.com): Erro do Google (HTTP "
-                                        "500). Outlook (bia@contoso.com): Erro da Microsoft "
-                                        "(HTTP 503)."));
-    render(QStringLiteral("failing"));
+    ASSERT_TRUE(waitFor([&] { return model->refreshFailure().has_value(); }));
+    EXPECT_EQ(view->rows()->rowCount(), 3);
+    EXPECT_FALSE(model->errorMessage());
+    EXPECT_TRUE(view->refreshFailure()->isVisibleTo(view));
+    EXPECT_EQ(view->refreshFailure()->text(), bothLines);
+    render(QStringLiteral("failing-kept"));
 }
 
 TEST_F(InboxScreenViewTest, IsolatedTheScreenReadsNothingAndSaysWhy)

@@ -4,17 +4,10 @@
 #include "Integrations/Google/GmailClient.h"
 #include "GoogleClientFixture.h"
 #include "Integrations/Google/GmailReply.h"
+#include "Integrations/Mail/GMimeLibrary.h"
 #include "Platform/Async/CancellationSource.h"
 
 #include <QJsonArray>
-
-#pragma push_macro("signals")
-#pragma push_macro("slots")
-#undef signals
-#undef slots
-#include <gmime/gmime.h>
-#pragma pop_macro("slots")
-#pragma pop_macro("signals")
 
 namespace {
 

@@ -14,24 +14,29 @@ using TestSupport::patienceMs;
 
 namespace {
 
-// Child: a second launch on the bus at arguments[0]; exits 0 when the running copy answered.
+// Child: a second launch on the bus at arguments[0], with the desktop entry's action argument
+// arguments[1] when there is one; exits 0 when the running copy answered.
 int launchAgain(const QStringList& arguments)
 {
     const QDBusConnection bus =
         QDBusConnection::connectToBus(arguments.value(0), QStringLiteral("second-launch"));
-    return ApplicationActivation::activateRunningCopy(bus, patienceMs) ? 0 : 1;
+    return ApplicationActivation::activateRunningCopy(
+               bus, patienceMs, ApplicationActivation::requestedAction(arguments.mid(1)))
+               ? 0
+               : 1;
 }
 ORV_CHILD_ENTRY(launchAgain, launchAgain);
 
 // Runs a second launch with `token` as its activation token and waits for it, answering the
 // bus meanwhile; returns its exit code.
-int secondLaunch(const TestSupport::PrivateSessionBus& bus, const QString& token)
+int secondLaunch(const TestSupport::PrivateSessionBus& bus, const QString& token,
+                 const QString& argument = {})
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
     child.setProcessEnvironment(environment);
-    TestSupport::startChild(child, QStringLiteral("launchAgain"), {bus.address()});
+    TestSupport::startChild(child, QStringLiteral("launchAgain"), {bus.address(), argument});
     EXPECT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, patienceMs));
     return child.exitCode();
 }
@@ -58,4 +63,35 @@ TEST(ApplicationActivationTest, ASecondLaunchActivatesTheRunningCopy)
     EXPECT_EQ(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"), QStringLiteral("token-1"));
     EXPECT_EQ(ApplicationActivation::objectPath(), QStringLiteral("/com/ovvelmo/OrvVelmo"));
     qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+// A launch from one of the desktop entry's actions hands the action by name to the running
+// copy, which comes to the front first.
+TEST(ApplicationActivationTest, AnEntryActionReachesTheRunningCopyByName)
+{
+    TestSupport::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.problem().toStdString();
+    ApplicationActivation running(bus.connect(QStringLiteral("running-copy")));
+    ASSERT_TRUE(running.publish());
+    QSignalSpy activated(&running, &ApplicationActivation::activated);
+    QSignalSpy actions(&running, &ApplicationActivation::actionRequested);
+    EXPECT_EQ(secondLaunch(bus, QStringLiteral("token-2"), QStringLiteral("--action=new-task")), 0);
+    EXPECT_EQ(activated.count(), 1);
+    ASSERT_EQ(actions.count(), 1);
+    EXPECT_EQ(actions.first().first().toString(), QStringLiteral("new-task"));
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+
+    const struct {
+        QStringList arguments;
+        const char* action;
+    } cases[] = {
+        {{QStringLiteral("--action=quick-capture")}, "quick-capture"},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--action=new-task")},
+         "new-task"},
+        {{QStringLiteral("--action")}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ApplicationActivation::requestedAction(c.arguments), QLatin1String(c.action))
+            << c.arguments.join(u' ').toStdString();
 }

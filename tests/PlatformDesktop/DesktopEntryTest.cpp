@@ -16,20 +16,36 @@ QString entryPath()
     return dataFolder.filePath(QStringLiteral("applications/%1.desktop").arg(id));
 }
 
-// The keys of the entry's one group, as written.
-QHash<QString, QString> entryKeys()
+// The keys of each group of the key file at `path`, as written, by group name.
+QHash<QString, QHash<QString, QString>> groupsOf(const QString& path)
 {
-    QFile file(entryPath());
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << entryPath().toStdString();
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.value(0), "[Desktop Entry]");
-    QHash<QString, QString> keys;
-    for (const QString& line : lines.mid(1)) {
+    QHash<QString, QHash<QString, QString>> groups;
+    QString group;
+    for (const QString& line : lines) {
+        if (line.startsWith('[') && line.endsWith(']')) {
+            group = line.mid(1, line.size() - 2);
+            continue;
+        }
         const qsizetype equals = line.indexOf('=');
         EXPECT_GT(equals, 0) << line.toStdString();
-        keys.insert(line.left(equals), line.mid(equals + 1));
+        EXPECT_FALSE(group.isEmpty()) << "a key before the first group";
+        groups[group].insert(line.left(equals), line.mid(equals + 1));
     }
-    return keys;
+    return groups;
+}
+
+QHash<QString, QString> entryKeys()
+{
+    return groupsOf(entryPath()).value(QStringLiteral("Desktop Entry"));
+}
+
+// The program the build made, by its full path.
+QString builtProgram()
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral(ORV_PROGRAM_PATH)));
 }
 
 } // namespace
@@ -41,9 +57,29 @@ TEST(DesktopEntry, IsNamedAfterTheApplicationIdAndRunsTheBuiltProgram)
     EXPECT_EQ(keys.value("Name"), QLatin1String(Platform::ApplicationIdentity::name));
     EXPECT_EQ(keys.value("Icon"), id);
     // The build folder's path holds none of the characters that need escaping.
-    const QString program =
-        QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral(ORV_PROGRAM_PATH)));
-    EXPECT_EQ(keys.value("Exec"), QStringLiteral("\"%1\"").arg(program));
+    EXPECT_EQ(keys.value("Exec"), QStringLiteral("\"%1\"").arg(builtProgram()));
+}
+
+// Launchers activate the entry over the session bus, which starts the built program when it is
+// not running; each of the entry's actions runs it with the action's name.
+TEST(DesktopEntry, IsActivatedOverTheBusAndListsItsActions)
+{
+    const auto groups = groupsOf(entryPath());
+    const QHash<QString, QString> keys = groups.value(QStringLiteral("Desktop Entry"));
+    EXPECT_EQ(keys.value("DBusActivatable"), "true");
+    EXPECT_EQ(keys.value("Actions"), "quick-capture;new-task;");
+    for (const char* action : {"quick-capture", "new-task"}) {
+        SCOPED_TRACE(action);
+        const auto group = groups.value(QStringLiteral("Desktop Action %1").arg(action));
+        EXPECT_FALSE(group.value("Name").isEmpty());
+        EXPECT_EQ(group.value("Exec"),
+                  QStringLiteral("\"%1\" --action=%2").arg(builtProgram(), action));
+    }
+    const auto service =
+        groupsOf(dataFolder.filePath(QStringLiteral("dbus-1/services/%1.service").arg(id)))
+            .value(QStringLiteral("D-BUS Service"));
+    EXPECT_EQ(service.value("Name"), id);
+    EXPECT_EQ(service.value("Exec"), QStringLiteral("\"%1\"").arg(builtProgram()));
 }
 
 TEST(DesktopEntry, TheIconIsOfTheSameName)

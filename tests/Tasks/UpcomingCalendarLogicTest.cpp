@@ -316,4 +316,39 @@ TEST(UpcomingTimelineDraftLogicTest, DragsSnapToQuarterHoursWithinTheDay)
     EXPECT_EQ(nine.end, inSaoPauloMarch2026(11, 9, 30));
 }
 
+TEST(UpcomingTimelineDraftLogicTest, ASkippedHourStartsAfterItsGapAndARepeatedHourIsTakenFirst)
+{
+    const QTimeZone newYork("America/New_York");
+    const TaskCalendar calendar(newYork, Qt::Sunday);
+    const auto utc = [](int month, int day, int hour, int minute = 0) {
+        return QDateTime(QDate(2026, month, day), QTime(hour, minute), Qt::UTC);
+    };
+    // 2026-03-08 goes from 02:00 to 03:00 (EST to EDT); 2026-11-01 goes back from 02:00 to 01:00.
+    const QDateTime spring(QDate(2026, 3, 8), QTime(0, 0), newYork);
+    const QDateTime autumn(QDate(2026, 11, 1), QTime(0, 0), newYork);
+    struct Case {
+        const char* name;
+        QDateTime day;
+        double hour;
+        QDateTime instant;
+    };
+    const Case cases[] = {
+        {"before the gap", spring, 1.5, utc(3, 8, 6, 30)},
+        {"in the gap", spring, 2.5, utc(3, 8, 7)},
+        {"after the gap", spring, 3.25, utc(3, 8, 7, 15)},
+        {"the repeated hour, first", autumn, 1.5, utc(11, 1, 5, 30)},
+        {"after the repetition", autumn, 2.0, utc(11, 1, 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UpcomingTimelineDraftLogic::date(c.hour, c.day, calendar), c.instant);
+    }
+    // A drag from inside the gap starts the block where the clock resumes.
+    const UpcomingTimelineScale scale;
+    const TimelineInterval dragged = UpcomingTimelineDraftLogic::interval(
+        scale.y(2 + 20 / 60.0), scale.y(4), spring, scale, calendar);
+    EXPECT_EQ(dragged.start, utc(3, 8, 7));
+    EXPECT_EQ(dragged.end, utc(3, 8, 8));
+}
+
 } // namespace

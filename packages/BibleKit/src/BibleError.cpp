@@ -7,6 +7,13 @@ BibleError::BibleError(ImportGuardError error)
 {
 }
 
+BibleError::BibleError(BibleStoreError error) : m_kind(Kind::store), m_store(std::move(error)) {}
+
+BibleError::BibleError(BibleProviderError error)
+    : m_kind(Kind::provider), m_provider(std::move(error))
+{
+}
+
 BibleError::BibleError(Kind kind, QString subject, QString reason)
     : m_kind(kind), m_subject(std::move(subject)), m_reason(std::move(reason))
 {
@@ -27,6 +34,10 @@ QString BibleError::description() const
     switch (m_kind) {
     case Kind::importGuard:
         return m_guard->description();
+    case Kind::store:
+        return m_store->description();
+    case Kind::provider:
+        return m_provider->description();
     case Kind::file:
         return QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(m_subject, m_reason);
     case Kind::decoding:

@@ -348,7 +348,7 @@ void MainWindow::addScreens()
     Platform::UserDefaults& defaults = Platform::UserDefaults::standard();
     AppRuntimeServices& runtime = m_services.runtimeServices;
     TaskCreation& creation = *m_taskCreation;
-    const TaskScreenProvider::Actions taskActions{
+    TaskScreenProvider::Actions taskActions{
         m_actions->tasks(),
         m_actions->dayOrganizer(),
         m_actions->timelinePlacements(),
@@ -357,6 +357,10 @@ void MainWindow::addScreens()
         m_lifecycle->registrationID(),
         &m_services.languageModel,
         m_meetingCalendars ? &m_meetingCalendars->days() : nullptr};
+    taskActions.showCalendarEvent = [this](const CalendarEventSummary& event) {
+        if (auto* calendar = m_screens.find<CalendarScreenProvider>())
+            calendar->showEvent(event);
+    };
     addTasksScreens(m_screens, {*m_state, taskActions, defaults, m_services.flags,
                                 m_services.connectedServices, m_services.languageModel});
     CalendarScreenSources calendarSources = m_services.calendarSources;

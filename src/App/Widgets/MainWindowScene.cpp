@@ -41,7 +41,7 @@ MainWindow* MainWindowScene::openWindow()
     return window;
 }
 
-bool MainWindowScene::activateExistingWindow()
+MainWindow* MainWindowScene::activateExistingWindow()
 {
     m_windows.removeAll(nullptr);
     MainWindow* target = qobject_cast<MainWindow*>(QApplication::activeWindow());
@@ -51,12 +51,12 @@ bool MainWindowScene::activateExistingWindow()
                 target = window;
     }
     if (!target)
-        return false;
+        return nullptr;
     if (target->isMinimized())
         target->showNormal();
     target->raise();
     activate(*target);
-    return true;
+    return target;
 }
 
 QList<MainWindow*> MainWindowScene::windows() const

@@ -18,8 +18,9 @@ public:
 
     // A new window, shown and brought to the front.
     MainWindow* openWindow();
-    // Raises the window the user was last in, or the newest; false when none is open.
-    bool activateExistingWindow();
+    // Raises the window the user was last in, or the newest, and returns it; null when none is
+    // open.
+    MainWindow* activateExistingWindow();
     QList<MainWindow*> windows() const;
 
 private:

@@ -1,11 +1,14 @@
 #include "App/Widgets/Orv_VelmoApp.h"
 
 #include "Activity/NoActiveTaskNotificationPolicy.h"
+#include "App/MainWindow/MainWindowState.h"
+#include "App/Navigation/AppNavigationRoute.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Notices/AppNotificationActions.h"
 #include "App/Notices/AppNotificationDelegate.h"
 #include "App/Notices/NotificationServiceNotice.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowScene.h"
 #include "App/Widgets/MenuBarExtra.h"
 #include "DesignSystem/Theme/AppTheme.h"
@@ -161,5 +164,24 @@ void Orv_VelmoApp::answerLaterLaunches()
     m_activation = std::make_unique<Platform::ApplicationActivation>(QDBusConnection::sessionBus());
     connect(m_activation.get(), &Platform::ApplicationActivation::activated, this,
             [this] { m_navigator->presentMainWindowIfNeeded(); });
+    connect(m_activation.get(), &Platform::ApplicationActivation::actionRequested, this,
+            &Orv_VelmoApp::performDesktopAction);
     m_activation->publish();
+    // The first launch may itself come from one of the entry's actions.
+    if (const QString action =
+            Platform::ApplicationActivation::requestedAction(QCoreApplication::arguments());
+        !action.isEmpty())
+        performDesktopAction(action);
+}
+
+void Orv_VelmoApp::performDesktopAction(const QString& name)
+{
+    if (name == QLatin1String("quick-capture")) {
+        m_navigator->request(AppNavigationRoute::quickCapture());
+    } else if (name == QLatin1String("new-task")) {
+        MainWindow* window = m_mainWindowScene->activateExistingWindow();
+        (window ? window : m_mainWindowScene->openWindow())->state().openNewItem();
+    } else {
+        m_navigator->presentMainWindowIfNeeded();
+    }
 }

@@ -60,6 +60,11 @@ public:
     // Null while the status item is not shown.
     MenuBarExtra* menuBarExtra() const { return m_menuBarExtra.get(); }
 
+    // The desktop entry's actions, as a launcher or a later launch asks for them by name:
+    // "quick-capture" opens quick capture and "new-task" the new item in a main window, as
+    // their menu item and key do. Any other name only brings a window forward.
+    void performDesktopAction(const QString& name);
+
 private:
     Orv_VelmoApp(const ProcessFlags& flags, std::unique_ptr<Store::ModelContainer> container);
     void followAppearanceTheme();

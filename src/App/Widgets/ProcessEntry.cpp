@@ -37,11 +37,13 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     if (beforeStart)
         beforeStart(app);
     const ProcessFlags& flags = ProcessFlags::current();
+    const QString action =
+        Platform::ApplicationActivation::requestedAction(QCoreApplication::arguments());
     return OrvVelmoLauncher::run(
         flags, {.activateRunningCopy =
-                    [] {
+                    [&action] {
                         return Platform::ApplicationActivation::activateRunningCopy(
-                            QDBusConnection::sessionBus());
+                            QDBusConnection::sessionBus(), 3000, action);
                     },
                 .showLaunchError = LaunchErrorAlert::show,
                 .startApplication = [&] { return ApplicationStart::run(app, flags); }});

@@ -22,6 +22,10 @@ ToolbarPopup::ToolbarPopup(QWidget* content, QWidget* parent)
 
 void ToolbarPopup::showBelow(QWidget* anchor)
 {
+    // A screen reader announces the popover by its content's name, else by its button's.
+    const QString name = m_content->accessibleName().isEmpty() ? anchor->accessibleName()
+                                                               : m_content->accessibleName();
+    setAccessibleName(name.isEmpty() ? anchor->toolTip() : name);
     adjustSize();
     auto* anchoring = new DesignSystem::PopoverAnchoring(
         this, anchor, anchor->rect(), DesignSystem::PopoverPlacement::Horizontal::centred);

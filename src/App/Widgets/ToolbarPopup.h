@@ -11,7 +11,8 @@ public:
     ToolbarPopup(QWidget* content, QWidget* parent);
 
     QWidget* content() const { return m_content; }
-    // Shows it under `anchor` (or above it), kept inside the anchor's window as it grows.
+    // Shows it under `anchor` (or above it), kept inside the anchor's window as it grows, named
+    // for screen readers as its content is, else as the anchor.
     void showBelow(QWidget* anchor);
 
     // The text of a popover whose feature is still to come.

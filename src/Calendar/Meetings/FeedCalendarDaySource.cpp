@@ -88,9 +88,9 @@ CalendarDaySource::Snapshot FeedCalendarDaySource::kept(const QString& key, Read
 {
     const auto found = m_kept.constFind(key);
     const bool isKept = found != m_kept.constEnd();
-    const Snapshot current = isKept ? found->snapshot : Snapshot{};
+    Snapshot current = isKept ? found->snapshot : Snapshot{};
+    current.isPending = !isKept;
     const bool fresh = isKept && found->readAt.secsTo(m_clock.now()) < freshSeconds;
-    // A read may land at once, replacing what `found` points at.
     if (!fresh && !m_reading.contains(key)) {
         m_reading.insert(key);
         read().then(&m_reads, [this, key, generation = m_generation](
@@ -101,6 +101,9 @@ CalendarDaySource::Snapshot FeedCalendarDaySource::kept(const QString& key, Read
             m_kept.insert(key, {daySnapshotOf(snapshot), m_clock.now()});
             emit readsChanged();
         });
+        // A read that landed at once is the answer.
+        if (const auto landed = m_kept.constFind(key); !isKept && landed != m_kept.constEnd())
+            return landed->snapshot;
     }
     return current;
 }

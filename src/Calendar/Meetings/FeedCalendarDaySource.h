@@ -1,10 +1,11 @@
 // The calendars the Today timeline and the upcoming planner show: the desktop's calendar, read
 // when asked, and the connected Google and Microsoft calendars through the external calendar
 // feed. The feed answers later, so each window asked for is read in the background and its
-// last snapshot kept; until the first read of a window lands it has no events, and a snapshot
-// older than two minutes is read again while it is still given. A connection change, a local
-// reset or a saved or moved meeting drops every snapshot; each kept read or drop, and each
-// change of the desktop calendar's events, tells the readers to ask again. Main thread only.
+// last snapshot kept; until the first read of a window lands it answers pending, with no events,
+// and a snapshot older than two minutes is read again while it is still given. A connection
+// change, a local reset or a saved or moved meeting drops every snapshot; each kept read or
+// drop, and each change of the desktop calendar's events, tells the readers to ask again. Main
+// thread only.
 #pragma once
 
 #include "Timeline/IntegrationMarkersLoad.h"

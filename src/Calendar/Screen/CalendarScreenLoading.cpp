@@ -61,6 +61,8 @@ struct CalendarScreenLoading::Run {
     QDateTime to;
     QList<CalendarEventSummary> events;
     QStringList failures;
+    // The accounts not read: the events they showed stay until a read of them succeeds.
+    QList<std::pair<CalendarEventProvider, QString>> failedAccounts;
 };
 
 CalendarScreenLoading::CalendarScreenLoading(Services services, QObject* parent)
@@ -239,15 +241,18 @@ QFuture<void> CalendarScreenLoading::stop(const CalendarLoadRequest& request)
     return done();
 }
 
-QFuture<void> CalendarScreenLoading::recordFailure(std::shared_ptr<Run> run, QString text,
+QFuture<void> CalendarScreenLoading::recordFailure(std::shared_ptr<Run> run,
+                                                   CalendarEventProvider provider,
+                                                   const QString& email, QString text,
                                                    std::function<QFuture<void>()> next)
 {
     return isCurrent(run->request)
         .then(this,
-              [this, run, text, next](bool current) {
+              [this, run, provider, account = email.trimmed().toLower(), text, next](bool current) {
                   if (!current)
                       return stop(run->request);
                   run->failures.append(text);
+                  run->failedAccounts.append({provider, account});
                   return next();
               })
         .unwrap();
@@ -266,16 +271,18 @@ QFuture<void> CalendarScreenLoading::readGoogle(std::shared_ptr<Run> run)
               [this, run, email, connection](const GoogleAccess& valid) {
                   const auto next = [this, run] { return readMicrosoft(run, 0); };
                   if (!valid)
-                      return recordFailure(run, failureText(valid.error(), googleFallback), next);
+                      return recordFailure(run, CalendarEventProvider::google, email,
+                                           failureText(valid.error(), googleFallback), next);
                   return whenStillCurrent(run, connection, [this, run, email, connection, next] {
                       return m_services.credentials.token<GoogleToken>(email, calendarFeature)
                           .then(this,
-                                [this, run, connection,
+                                [this, run, email, connection,
                                  next](const std::optional<GoogleToken>& token) {
                                     // Without the token the account was not read: the load
                                     // is not complete.
                                     if (!token)
-                                        return recordFailure(run, googleFallback, next);
+                                        return recordFailure(run, CalendarEventProvider::google,
+                                                             email, googleFallback, next);
                                     return readGoogleEvents(run, *token, connection);
                                 })
                           .unwrap();
@@ -294,10 +301,11 @@ CalendarScreenLoading::readGoogleEvents(std::shared_ptr<Run> run, const GoogleTo
         .upcomingEvents(250, 1000, 10, 10, run->from, run->to, run->request.accountLifecycle,
                         connection)
         .then(this,
-              [this, run](const GoogleRead& fetched) {
+              [this, run, email = token.email](const GoogleRead& fetched) {
                   const auto next = [this, run] { return readMicrosoft(run, 0); };
                   if (!fetched)
-                      return recordFailure(run, failureText(fetched.error(), googleFallback), next);
+                      return recordFailure(run, CalendarEventProvider::google, email,
+                                           failureText(fetched.error(), googleFallback), next);
                   const GoogleCalendarEventFetch& read = fetched.value();
                   run->events += read.events;
                   if (read.failedCalendarCount > 0)
@@ -337,8 +345,8 @@ QFuture<void> CalendarScreenLoading::readMicrosoft(std::shared_ptr<Run> run, qsi
                             [this, run, email, connection, next](const MicrosoftAccess& valid) {
                                 if (!valid)
                                     return recordFailure(
-                                        run, failureText(valid.error(), microsoftFallback(email)),
-                                        next);
+                                        run, CalendarEventProvider::microsoft, email,
+                                        failureText(valid.error(), microsoftFallback(email)), next);
                                 return whenStillCurrent(run, connection, [=, this] {
                                     return m_services.credentials
                                         .token<MicrosoftToken>(email, calendarFeature)
@@ -347,7 +355,8 @@ QFuture<void> CalendarScreenLoading::readMicrosoft(std::shared_ptr<Run> run, qsi
                                             [=, this](const std::optional<MicrosoftToken>& token) {
                                                 if (!token)
                                                     return recordFailure(
-                                                        run, microsoftFallback(email), next);
+                                                        run, CalendarEventProvider::microsoft,
+                                                        email, microsoftFallback(email), next);
                                                 return readMicrosoftEvents(run, *token, email,
                                                                            connection, next);
                                             })
@@ -373,8 +382,9 @@ QFuture<void> CalendarScreenLoading::readMicrosoftEvents(
         .then(this,
               [this, run, email, next](const MicrosoftRead& fetched) {
                   if (!fetched)
-                      return recordFailure(
-                          run, failureText(fetched.error(), microsoftFallback(email)), next);
+                      return recordFailure(run, CalendarEventProvider::microsoft, email,
+                                           failureText(fetched.error(), microsoftFallback(email)),
+                                           next);
                   run->events += fetched.value().events;
                   return next();
               })
@@ -403,6 +413,10 @@ QFuture<void> CalendarScreenLoading::finish(std::shared_ptr<Run> run)
               [this, run](bool current) {
                   if (!current)
                       return stop(run->request);
+                  for (const CalendarEventSummary& shown : m_accountEvents)
+                      if (run->failedAccounts.contains(
+                              {shown.provider, shown.sourceAccountID.value_or(QString())}))
+                          run->events.append(shown);
                   publish(run->events);
                   if (run->failures.isEmpty()) {
                       Cache::shared().events =

@@ -4,7 +4,8 @@
 // whenever its events change while the screen is shown, by start. Every load is a request
 // that publishes only while it is current: the screen's latest, under the same local account,
 // for the same accounts. A load that could not read everything shows what it read with the
-// partial-data message and is not cached. Main thread only.
+// partial-data message and is not cached; an account it could not read keeps the events it
+// showed before. Main thread only.
 #pragma once
 
 #include "Calendar/Google/CalendarClient.h"
@@ -106,8 +107,10 @@ private:
                                    const ConnectedAppLifecycle::Snapshot& connection,
                                    std::function<QFuture<void>()> next);
     QFuture<void> finish(std::shared_ptr<Run> run);
-    // After a read failed: the account's text, unless the request went stale meanwhile.
-    QFuture<void> recordFailure(std::shared_ptr<Run> run, QString text,
+    // After an account's read failed: its text, and the events it showed kept, unless the
+    // request went stale meanwhile.
+    QFuture<void> recordFailure(std::shared_ptr<Run> run, CalendarEventProvider provider,
+                                const QString& email, QString text,
                                 std::function<QFuture<void>()> next);
     QFuture<void> stop(const CalendarLoadRequest& request);
     bool desktopCalendarIsConnected() const;

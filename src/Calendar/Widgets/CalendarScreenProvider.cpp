@@ -88,15 +88,7 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
                                             tasks.append(task);
                                         return tasks;
                                     }});
-    m_detail = std::make_unique<CalendarEventDetailProvider>(
-        host,
-        CalendarEventDetailProvider::Services{
-            {services.google(), services.credentials(), services.transport(), {}, m_isIsolated},
-            m_details.skills,
-            m_details.taskCreator,
-            [&clock] { return clock.now(); },
-            calendar.timeZone(),
-            m_isIsolated});
+    makeEventDetail();
     connect(m_model.get(), &CalendarPageModel::selectedEventChanged, this,
             [this] { m_detail->showEvent(m_model->selectedEvent()); });
     m_view = new CalendarView(*m_model, m_isIsolated);
@@ -112,6 +104,30 @@ QWidget* CalendarScreenProvider::makePage(TaskFilter::Kind)
             m_loading->hide();
     }));
     return m_view;
+}
+
+void CalendarScreenProvider::makeEventDetail()
+{
+    if (m_detail)
+        return;
+    const Platform::Clock& clock = m_host.screenContext().clock();
+    m_detail = std::make_unique<CalendarEventDetailProvider>(
+        m_host, CalendarEventDetailProvider::Services{{m_services.google(),
+                                                       m_services.credentials(),
+                                                       m_services.transport(),
+                                                       {},
+                                                       m_isIsolated},
+                                                      m_details.skills,
+                                                      m_details.taskCreator,
+                                                      [&clock] { return clock.now(); },
+                                                      TaskCalendar::current().timeZone(),
+                                                      m_isIsolated});
+}
+
+void CalendarScreenProvider::showEvent(const CalendarEventSummary& event)
+{
+    makeEventDetail();
+    m_detail->showEvent(event);
 }
 
 QList<DetailKind> CalendarScreenProvider::detailKinds() const

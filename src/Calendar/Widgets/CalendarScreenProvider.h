@@ -1,7 +1,7 @@
 // The "Reuniões e Eventos" screen of a window: its page, which loads through the process's
 // connected services (the keyring worker, the HTTP transport, the sign-ins), made on first use. The
 // page loads when it comes on screen and stops being current when another destination is shown. The
-// event a card's "Mais detalhes" selects is shown in the detail column.
+// event a card's "Mais detalhes" selects, or another screen shows, is in the detail column.
 #pragma once
 
 #include "Assistant/VelmoSkillContext.h"
@@ -45,10 +45,14 @@ public:
     // Null until the page was made.
     CalendarView* view() const;
     CalendarPageModel* model() const { return m_model.get(); }
-    // Null until the page was made.
+    // Null until the page or an event was shown.
     CalendarEventDetailProvider* eventDetail() const { return m_detail.get(); }
+    // Shows `event` in the window's detail column, from whichever screen asks.
+    void showEvent(const CalendarEventSummary& event);
 
 private:
+    void makeEventDetail();
+
     ScreenHost& m_host;
     ProcessFlags m_flags;
     bool m_isIsolated;

@@ -1,5 +1,6 @@
 #include "DesignSystem/Controls/SegmentedTabsAccessible.h"
 
+#include "DesignSystem/Controls/AccessibleChildren.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Controls/PressableAccessibleLeaf.h"
 
@@ -58,34 +59,21 @@ public:
         : QAccessibleWidget(tabs, QAccessible::PageTabList)
     {
     }
-    ~SegmentedTabsAccessible() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_segments))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return int(tabs()->options().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        while (m_segments.size() <= index)
-            m_segments << QAccessible::registerAccessibleInterface(
-                new SegmentAccessible(tabs(), int(m_segments.size())));
-        return QAccessible::accessibleInterface(m_segments.at(index));
+        return m_segments.at(index, childCount(),
+                             [this](int i) { return new SegmentAccessible(tabs(), i); });
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int i = 0; i < m_segments.size(); ++i) {
-            if (QAccessible::accessibleInterface(m_segments.at(i)) == child)
-                return i;
-        }
-        return -1;
+        return m_segments.indexOf(child);
     }
 
 private:
     AppSegmentedTabs* tabs() const { return static_cast<AppSegmentedTabs*>(widget()); }
-    mutable QList<QAccessible::Id> m_segments;
+    mutable AccessibleChildren m_segments;
 };
 
 QAccessibleInterface* segmentedTabsFactory(const QString& className, QObject* object)

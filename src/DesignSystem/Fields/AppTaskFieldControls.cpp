@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Controls/Painting.h"
 #include "DesignSystem/Controls/PointerCursor.h"
+#include "DesignSystem/Fields/AppTaskFieldMenuAccessible.h"
 #include "DesignSystem/Icons/SymbolPainter.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/DomainColors.h"
@@ -125,6 +126,7 @@ AppTaskFieldMenu::AppTaskFieldMenu(Values values, std::function<void(const QStri
                                    QWidget* parent)
     : QWidget(parent), m_values(std::move(values)), m_native(new AppTaskNativeMenu(this))
 {
+    AppTaskFieldMenuAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(fieldHeight);
     setFont(textFont(TextStyle::body));

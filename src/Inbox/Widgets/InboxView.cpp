@@ -3,11 +3,13 @@
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
 #include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Layout/FlowLayout.h"
 #include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/SemanticColor.h"
 #include "Inbox/InboxPageModel.h"
 #include "Inbox/InboxPresentation.h"
 #include "Inbox/Widgets/EmailRowDelegate.h"
@@ -131,6 +133,11 @@ InboxView::InboxView(InboxPageModel& model, QWidget* parent) : QWidget(parent), 
     auto* listFrame = new QWidget(m_content);
     auto* listLayout = new QVBoxLayout(listFrame);
     listLayout->setContentsMargins(12, 0, 12, 0);
+    m_refreshFailure = new TintedLabel(QString(), textFont(TextStyle::callout),
+                                       SemanticColor::warning(), listFrame);
+    m_refreshFailure->setWordWrap(true);
+    m_refreshFailure->setContentsMargins(8, 0, 8, 8);
+    listLayout->addWidget(m_refreshFailure);
     listLayout->addWidget(m_list);
     m_content->addWidget(listFrame);
     m_content->addWidget(m_standIn);
@@ -193,6 +200,8 @@ void InboxView::refresh()
     const bool showsRows = m_model.listContent() == InboxPageModel::ListContent::rows;
     if (showsRows) {
         m_rows->setRows(m_model.rows());
+        m_refreshFailure->setText(m_model.refreshFailure().value_or(QString()));
+        m_refreshFailure->setVisible(m_model.refreshFailure().has_value());
         m_content->setCurrentIndex(0);
     } else {
         m_rows->setRows({});

@@ -1,6 +1,7 @@
 // The inbox page: the header with "Boletim" and "Atualizar", the search field, category chips
 // and assistant board, and the message list (or the text that stands in for it), drawn from the
-// page model; rows, chips, cards and menus hand the user's intents back to it. The unsubscribe
+// page model, with the failure of a load that kept earlier rows above them; rows, chips, cards
+// and menus hand the user's intents back to it. The unsubscribe
 // confirmation and the action toast belong here too.
 #pragma once
 
@@ -30,6 +31,8 @@ public:
     QListView* list() const { return m_list; }
     InboxMessageListModel* rows() const { return m_rows; }
     InboxVelmoBoard* board() const { return m_board; }
+    // Above the rows while some are kept from before a failed load.
+    QLabel* refreshFailure() const { return m_refreshFailure; }
     // Puts the list's current row on the message, or on none.
     void showSelection(const std::optional<QString>& messageID);
 
@@ -56,6 +59,7 @@ private:
     QStackedWidget* m_content;
     QListView* m_list;
     QLabel* m_standIn;
+    QLabel* m_refreshFailure;
     InboxMessageListModel* m_rows;
     EmailRowDelegate* m_delegate;
     DesignSystem::ToastMessage* m_toast;

@@ -1,13 +1,6 @@
 #include "Integrations/Mail/MimeHeaders.h"
 
-// GLib's headers use names that Qt's keywords replace.
-#pragma push_macro("signals")
-#pragma push_macro("slots")
-#undef signals
-#undef slots
-#include <gmime/gmime.h>
-#pragma pop_macro("slots")
-#pragma pop_macro("signals")
+#include "Integrations/Mail/GMimeLibrary.h"
 
 #include <QTimeZone>
 #include <memory>

@@ -39,13 +39,15 @@ bool ApplicationActivation::publish()
     return true;
 }
 
-bool ApplicationActivation::activateRunningCopy(const QDBusConnection& connection, int timeoutMs)
+bool ApplicationActivation::activateRunningCopy(const QDBusConnection& connection, int timeoutMs,
+                                                const QString& action)
 {
     if (!connection.isConnected())
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(
         QString::fromLatin1(ApplicationIdentity::id), objectPath(),
-        QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+        QStringLiteral("org.freedesktop.Application"),
+        action.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("ActivateAction"));
     // The launch's activation token lets the running copy's window past focus-stealing
     // prevention.
     QVariantMap platformData;
@@ -57,6 +59,8 @@ bool ApplicationActivation::activateRunningCopy(const QDBusConnection& connectio
         if (const QString token = qEnvironmentVariable(variable); !token.isEmpty())
             platformData.insert(key, token);
     }
+    if (!action.isEmpty())
+        call << action << QVariant::fromValue(QVariantList());
     call << platformData;
     // Never starts a copy through the bus: only one already running may answer.
     call.setAutoStartService(false);
@@ -82,10 +86,20 @@ void ApplicationActivation::Open(const QStringList&, const QVariantMap& platform
     Activate(platformData);
 }
 
-void ApplicationActivation::ActivateAction(const QString&, const QVariantList&,
+QString ApplicationActivation::requestedAction(const QStringList& arguments)
+{
+    const QString prefix = QStringLiteral("--action=");
+    for (const QString& argument : arguments)
+        if (argument.startsWith(prefix))
+            return argument.mid(prefix.size());
+    return {};
+}
+
+void ApplicationActivation::ActivateAction(const QString& actionName, const QVariantList&,
                                            const QVariantMap& platformData)
 {
     Activate(platformData);
+    emit actionRequested(actionName);
 }
 
 } // namespace Platform

@@ -1,7 +1,9 @@
 // How a second launch hands over to the copy already running: the running copy answers the
 // desktop's standard org.freedesktop.Application interface under the application's id on the
 // session bus, and a new launch asks it to come to the front instead of starting twice.
-// Activation only raises a window, so any caller on the user's own session bus may ask.
+// Activation only raises a window, so any caller on the user's own session bus may ask; an
+// action (the desktop entry's "quick-capture" and "new-task") only opens what its menu item
+// opens.
 #pragma once
 
 #include <QDBusConnection>
@@ -23,8 +25,13 @@ public:
     // Takes the application's name on the bus; false when it cannot (another owner, no bus).
     bool publish();
 
-    // Asks the copy that owns the name to come to the front; true when it answered in time.
-    static bool activateRunningCopy(const QDBusConnection& connection, int timeoutMs = 3000);
+    // Asks the copy that owns the name to come to the front, or to run `action` when one is
+    // named; true when it answered in time.
+    static bool activateRunningCopy(const QDBusConnection& connection, int timeoutMs = 3000,
+                                    const QString& action = {});
+    // The action named by a "--action=NAME" argument, as the desktop entry's actions launch
+    // the program; empty without one.
+    static QString requestedAction(const QStringList& arguments);
 
 public slots:
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
@@ -34,6 +41,8 @@ public slots:
 
 signals:
     void activated();
+    // After activated(), for ActivateAction.
+    void actionRequested(const QString& actionName);
 
 private:
     QDBusConnection m_connection;

@@ -18,6 +18,7 @@
 #include "Routines/RoutinesPageModel.h"
 #include "Routines/Widgets/RoutineFieldRow.h"
 #include "Routines/Widgets/RoutineOriginBadge.h"
+#include "Routines/Widgets/RoutineRitualsOffNote.h"
 #include "Routines/Widgets/RoutineWeekdayField.h"
 
 #include <QCheckBox>
@@ -292,8 +293,15 @@ QWidget* RoutineDetailSidebar::makePreferencesSection()
     m_notify = makeSwitch(QStringLiteral("Notificar"));
     connect(m_notify, &QCheckBox::toggled, this,
             [this](bool on) { edit([on](Routine& routine) { routine.notify = on; }); });
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(m_notify);
+    m_notifyHeld = new RoutineRitualsOffNote(RoutinesPageModel::ritualsOffEditorNote, m_page);
+    column->addWidget(m_notifyHeld);
     return new DesignSystem::AppDetailSidebarSection(QStringLiteral("Preferências"),
-                                                     QStringLiteral("bell"), true, m_notify);
+                                                     QStringLiteral("bell"), true, content);
 }
 
 QWidget* RoutineDetailSidebar::makeFooter()
@@ -387,5 +395,6 @@ void RoutineDetailSidebar::refresh()
            Form::durationLabel(routine.durationMinutes));
     const QSignalBlocker notifyBlocker(m_notify);
     m_notify->setChecked(routine.notify);
+    m_notifyHeld->setVisible(routine.notify && !m_page.ritualsSwitchedOn());
     m_save->setAvailability(Form::canSave(routine), std::nullopt, Form::saveRefusedReason);
 }

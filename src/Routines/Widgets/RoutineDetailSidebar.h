@@ -14,6 +14,7 @@
 class QCheckBox;
 class RoutineFieldRow;
 class RoutineOriginBadge;
+class RoutineRitualsOffNote;
 class RoutineWeekdayField;
 class RoutinesPageModel;
 namespace DesignSystem {
@@ -34,6 +35,8 @@ public:
     DesignSystem::AppActionButton* saveButton() const { return m_save; }
     DesignSystem::AppTaskFieldMenu* frequencyMenu() const { return m_frequency; }
     RoutineWeekdayField* weekdayButton() const { return m_weekdays; }
+    // Why the routine will not notify, while "Rituais locais" is off.
+    RoutineRitualsOffNote* notifyHeldNote() const { return m_notifyHeld; }
     // The weekday popover while it is open.
     QWidget* weekdayPopover() const { return m_weekdayPopover; }
     void presentWeekdays();
@@ -74,6 +77,7 @@ private:
     RoutineFieldRow* m_durationRow = nullptr;
     DesignSystem::AppTaskFieldMenu* m_duration = nullptr;
     QCheckBox* m_notify = nullptr;
+    RoutineRitualsOffNote* m_notifyHeld = nullptr;
     DesignSystem::AppActionButton* m_save = nullptr;
     QPointer<QWidget> m_weekdayPopover;
 };

@@ -1,7 +1,8 @@
 // The routines screen of a window: the routines page for its destination, with the editor
 // session the window keeps for its whole life, so an open editor and its draft survive leaving
 // the page; a local-account reset closes the editor. Its saves and deletions replan the routine
-// notifications through the window's planning.
+// notifications through the window's planning. The page learns the "Rituais locais" switch from
+// the window's settings record, and opens the notification settings where it is.
 #pragma once
 
 #include "Routines/RoutineEditorSession.h"
@@ -39,6 +40,8 @@ public:
     RoutinesView* view() const;
 
 private:
+    void readRitualsSwitch();
+
     ScreenHost& m_host;
     RoutineEditorSession m_session;
     std::unique_ptr<RoutinesPageModel> m_page;

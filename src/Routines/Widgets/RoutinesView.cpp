@@ -10,6 +10,7 @@
 #include "Routines/RoutinesPageModel.h"
 #include "Routines/Widgets/RoutineDetailSidebar.h"
 #include "Routines/Widgets/RoutineHistorySheet.h"
+#include "Routines/Widgets/RoutineRitualsOffNote.h"
 #include "Routines/Widgets/RoutineRowButton.h"
 
 #include <QHBoxLayout>
@@ -57,6 +58,9 @@ RoutinesView::RoutinesView(RoutinesPageModel& page, QWidget* parent) : QWidget(p
     column->setSpacing(12);
     column->addWidget(new DesignSystem::ScreenHeader(
         RoutinesPageModel::title, std::nullopt, std::nullopt, RoutinesPageModel::status, actions));
+    m_ritualsOff = new RoutineRitualsOffNote(RoutinesPageModel::ritualsOffNotice, m_page);
+    m_ritualsOff->setMaximumWidth(880);
+    column->addWidget(m_ritualsOff);
     m_list = new QWidget;
     m_list->setAccessibleName(QStringLiteral("Lista de rotinas"));
     m_rows = new QVBoxLayout(m_list);
@@ -114,6 +118,7 @@ DesignSystem::AppIconButton* RoutinesView::deleteButton(int row) const
 
 void RoutinesView::refresh()
 {
+    m_ritualsOff->setVisible(m_page.holdsRoutineNotifications());
     rebuildRows();
     refreshSidebar();
     if (m_page.confirmsDiscard() && !m_confirmation)

@@ -1,8 +1,8 @@
 // The routines page: the header with "Histórico" and "Nova rotina", one row per routine (its
 // text opens it in the editor, its trash button deletes a routine of the user's behind a
-// confirmation), and, while a routine is open, the editor sidebar beside the list. The discard
-// and delete confirmations and the history sheet are window-modal. The list is read again each
-// time the page comes on screen.
+// confirmation), above them the note that says why they do not notify, and, while a routine is
+// open, the editor sidebar beside the list. The discard and delete confirmations and the history
+// sheet are window-modal. The list is read again each time the page comes on screen.
 #pragma once
 
 #include <QPointer>
@@ -12,6 +12,7 @@
 class QVBoxLayout;
 class RoutineDetailSidebar;
 class RoutineHistorySheet;
+class RoutineRitualsOffNote;
 class RoutineRowButton;
 class RoutinesPageModel;
 namespace DesignSystem {
@@ -31,6 +32,8 @@ public:
     QList<RoutineRowButton*> rows() const;
     DesignSystem::AppIconButton* deleteButton(int row) const;
     RoutineDetailSidebar* sidebar() const { return m_sidebar; }
+    // Why the routines do not notify, while the switch keeps them from it.
+    RoutineRitualsOffNote* ritualsOffNote() const { return m_ritualsOff; }
     RoutineHistorySheet* historySheet() const { return m_history; }
     QMessageBox* confirmation() const { return m_confirmation; }
 
@@ -45,6 +48,7 @@ private:
     void presentHistory();
 
     RoutinesPageModel& m_page;
+    RoutineRitualsOffNote* m_ritualsOff = nullptr;
     QWidget* m_list = nullptr;
     QVBoxLayout* m_rows = nullptr;
     QList<QWidget*> m_rowWidgets;

@@ -1,21 +1,20 @@
 #include "Settings/Widgets/LegalSettingsSection.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "Settings/LegalDocument.h"
 #include "Settings/SettingsPageModel.h"
+#include "Settings/Widgets/LegalDocumentSheet.h"
 #include "Settings/Widgets/SettingsFormSection.h"
 #include "Settings/Widgets/SettingsSectionOrder.h"
 #include "Settings/Widgets/SettingsSectionRegistry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 
 using namespace DesignSystem;
 
 namespace {
-
-const QString documentsVersion = QStringLiteral("zidav-2026-09-30.2");
-const QString missingTextReason =
-    QStringLiteral("O texto deste documento ainda não acompanha este build");
 
 class LegalSection final : public SettingsFormSection {
 public:
@@ -26,16 +25,18 @@ public:
              {QStringLiteral("Termos de Uso"), QStringLiteral("Política de Privacidade")}) {
             QLabel* value = nullptr;
             addValueRow(document, &value);
-            value->setText(documentsVersion);
+            value->setText(LegalDocuments::version);
         }
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(12);
-        for (const QString& title :
-             {QStringLiteral("Ler Termos"), QStringLiteral("Ler Privacidade"),
-              QStringLiteral("Fontes e licenças")})
-            buttons->addWidget(
-                new AppActionButton(title, std::nullopt, AppActionButtonVariant::quiet, false,
-                                    ControlSize::small, std::nullopt, missingTextReason));
+        for (const auto& [title, document] :
+             {std::pair(QStringLiteral("Ler Termos"), LegalDocument::terms),
+              std::pair(QStringLiteral("Ler Privacidade"), LegalDocument::privacy),
+              std::pair(QStringLiteral("Fontes e licenças"), LegalDocument::sources)})
+            buttons->addWidget(new AppActionButton(
+                title, std::nullopt, AppActionButtonVariant::quiet, true, ControlSize::small,
+                QStringLiteral("Abre %1").arg(LegalDocuments::title(document)), std::nullopt,
+                [this, document = document] { present(document); }));
         buttons->addStretch(1);
         addRowLayout(buttons);
         addCaption(
@@ -48,6 +49,16 @@ protected:
     void refresh() override {}
 
 private:
+    // One document at a time; closing the sheet lets it go.
+    void present(LegalDocument document)
+    {
+        if (m_sheet)
+            return;
+        m_sheet = new LegalDocumentSheet(document, window());
+        m_sheet->setAttribute(Qt::WA_DeleteOnClose);
+        m_sheet->open();
+    }
+
     // The maker's contact page, when the build names one.
     static QString supportAddress()
     {
@@ -55,6 +66,8 @@ private:
         return configured.isEmpty() ? QStringLiteral("endereço não configurado neste build")
                                     : configured;
     }
+
+    QPointer<LegalDocumentSheet> m_sheet;
 };
 
 } // namespace

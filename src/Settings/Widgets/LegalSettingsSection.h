@@ -1,5 +1,5 @@
-// "Documentos vigentes": the version of the terms and of the privacy policy in force. This
-// build does not carry the documents' texts, so the buttons that would open them say so.
+// "Documentos vigentes": the version of the terms and of the privacy policy in force, and the
+// buttons that open each document, and the third-party notices, in a sheet.
 #pragma once
 
 class SettingsSectionRegistry;

@@ -46,6 +46,13 @@ UpcomingPlannerPageModel::UpcomingPlannerPageModel(Services services, QObject* p
                         loadMeetings();
                     recompute();
                 });
+    // A read that landed answers the days shown and an overview that waits for its meetings.
+    if (m_services.meetings)
+        m_services.meetings->whenRead(this, [this] {
+            reloadMeetings();
+            if (const std::optional<int> days = std::exchange(m_overviewAwaitingMeetings, {}))
+                generateOverview(*days);
+        });
     // Connecting or disconnecting an account changes which calendars there are to read.
     connect(&Platform::NotificationCenter::defaultCenter(), &Platform::NotificationCenter::posted,
             this, [this](const QString& name) {
@@ -89,8 +96,10 @@ void UpcomingPlannerPageModel::setLocalAccountResetInProgress(bool inProgress)
         m_overviewCancel.cancel();
         m_overviewCancel = {};
         m_isGeneratingOverview = false;
+        m_overviewAwaitingMeetings.reset();
         m_events.clear();
         m_meetingsComplete = false;
+        m_meetingsLoading = false;
         m_draft.reset();
         recompute();
         return;
@@ -116,12 +125,12 @@ void UpcomingPlannerPageModel::reloadMeetings()
 void UpcomingPlannerPageModel::loadMeetings()
 {
     const QList<QDateTime> shown = days();
+    m_events.clear();
+    m_meetingsLoading = false;
     if (isResetting() || shown.isEmpty()) {
-        m_events.clear();
         m_meetingsComplete = !isResetting();
         return;
     }
-    m_events.clear();
     m_meetingsComplete = true;
     const CalendarDaySource* source = m_services.meetings;
     if (!source)
@@ -133,6 +142,7 @@ void UpcomingPlannerPageModel::loadMeetings()
     m_meetingsComplete = read.failedSourceCount == 0 && read.failedCalendarCount == 0 &&
                          read.truncatedCalendarCount == 0 && read.truncatedSourceCount == 0 &&
                          source->configuredCalendarReadIsComplete();
+    m_meetingsLoading = read.isPending;
 }
 
 void UpcomingPlannerPageModel::recompute()
@@ -249,6 +259,17 @@ IssueTask* UpcomingPlannerPageModel::task(const UpcomingCalendarItem& item) cons
     return nullptr;
 }
 
+std::optional<CalendarEventSummary>
+UpcomingPlannerPageModel::event(const UpcomingCalendarItem& item) const
+{
+    if (item.kind != UpcomingCalendarItemKind::meeting)
+        return std::nullopt;
+    for (const CalendarEventSummary& event : m_events)
+        if (event.id == item.sourceID)
+            return event;
+    return std::nullopt;
+}
+
 QList<IssueTask*> UpcomingPlannerPageModel::listTasks(UpcomingListSection section) const
 {
     const QList<IssueTask*> eligible =
@@ -357,7 +378,7 @@ void UpcomingPlannerPageModel::setOverviewHorizon(int days)
     requestOverview(days);
 }
 
-UpcomingOverviewSnapshot UpcomingPlannerPageModel::overviewSnapshot(int days) const
+std::optional<UpcomingOverviewSnapshot> UpcomingPlannerPageModel::overviewSnapshot(int days) const
 {
     const QDateTime today = RollingCalendarLogic::startOfDay(m_now, m_calendar);
     QDateTime first = RollingCalendarLogic::addingDays(today, 1, m_calendar);
@@ -379,6 +400,8 @@ UpcomingOverviewSnapshot UpcomingPlannerPageModel::overviewSnapshot(int days) co
     bool complete = true;
     if (const CalendarDaySource* source = m_services.meetings) {
         const CalendarDaySource::Snapshot read = source->snapshot(first, end);
+        if (read.isPending)
+            return std::nullopt;
         for (const ExternalCalendarEvent& event : read.events)
             if (auto item = UpcomingOverviewItems::meetingItem(event.summary))
                 items.append(std::move(*item));
@@ -394,12 +417,29 @@ void UpcomingPlannerPageModel::requestOverview(int days)
     if (m_isGeneratingOverview || lockReason() || isResetting())
         return;
     m_isGeneratingOverview = true;
+    generateOverview(days);
+}
+
+void UpcomingPlannerPageModel::generateOverview(int days)
+{
+    if (isResetting()) {
+        m_isGeneratingOverview = false;
+        emit overviewChanged();
+        return;
+    }
+    std::optional<UpcomingOverviewSnapshot> snapshot = overviewSnapshot(days);
+    if (!snapshot) {
+        // Counted before the meetings landed, the overview would find none.
+        m_overviewAwaitingMeetings = days;
+        emit overviewChanged();
+        return;
+    }
     emit overviewChanged();
     // The reset generation as the data is gathered: a report of the data before a reset never
     // lands after it.
     const LocalAccountLifecycle::Snapshot generation = LocalAccountLifecycle::snapshot();
     const Platform::CancellationToken token = m_overviewCancel.token();
-    UpcomingOverviewAnalyzer::analyze(overviewSnapshot(days), m_calendar, m_services.languageModel,
+    UpcomingOverviewAnalyzer::analyze(std::move(*snapshot), m_calendar, m_services.languageModel,
                                       m_services.skills, token)
         .then(this, [this, generation, token](const UpcomingOverviewReport& report) {
             if (token.isCancelled())

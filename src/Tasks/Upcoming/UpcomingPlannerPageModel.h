@@ -3,7 +3,8 @@
 // out, the entries and scale every mode draws, the list sections, the block being created on a
 // day column or a month cell, and the overview with its horizon. A meeting being saved from a
 // timeline locks the mode, the period controls, the overview and creation. An overview asked
-// for before a local-account reset is dropped when it arrives after the reset began.
+// for before a local-account reset is dropped when it arrives after the reset began. Meetings
+// not read yet are awaited: the days show that they load, and the overview waits for them.
 #pragma once
 
 #include "Model/Routines/Routine.h"
@@ -84,10 +85,14 @@ public:
     QList<UpcomingCalendarItem> items(const QDateTime& day) const;
     const UpcomingTimelineScale& scale() const { return m_scale; }
     bool meetingsAreComplete() const { return m_meetingsComplete; }
+    // The shown days' meetings are still being read for the first time.
+    bool isLoadingMeetings() const { return m_meetingsLoading; }
     // Reads the shown days' meetings again, after a source did not answer.
     void reloadMeetings();
     // The task of a task entry, among the open ones; null for the other kinds.
     IssueTask* task(const UpcomingCalendarItem& item) const;
+    // The event of a meeting entry, among the meetings read; none for the other kinds.
+    std::optional<CalendarEventSummary> event(const UpcomingCalendarItem& item) const;
 
     QList<IssueTask*> listTasks(UpcomingListSection section) const;
     bool isCollapsed(UpcomingListSection section) const;
@@ -117,7 +122,9 @@ signals:
 private:
     void recompute();
     void loadMeetings();
-    UpcomingOverviewSnapshot overviewSnapshot(int days) const;
+    // None while the horizon's meetings are still being read.
+    std::optional<UpcomingOverviewSnapshot> overviewSnapshot(int days) const;
+    void generateOverview(int days);
     TimelineMeetingSubmissionPhase phase() const;
     bool isResetting() const;
 
@@ -131,6 +138,7 @@ private:
     RoutineResponseArchive m_routineResponses;
     QList<CalendarEventSummary> m_events;
     bool m_meetingsComplete = true;
+    bool m_meetingsLoading = false;
     bool m_localAccountResetInProgress = false;
     QList<UpcomingCalendarItem> m_items;
     // The entries of each shown day, clipped to it.
@@ -140,6 +148,8 @@ private:
     std::optional<TimelineDraftInterval> m_draft;
     int m_overviewHorizon = 2;
     bool m_isGeneratingOverview = false;
+    // The horizon of an overview waiting for its meetings.
+    std::optional<int> m_overviewAwaitingMeetings;
     std::optional<UpcomingOverviewReport> m_report;
     Platform::CancellationSource m_overviewCancel;
 };

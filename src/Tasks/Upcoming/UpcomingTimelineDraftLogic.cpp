@@ -1,5 +1,6 @@
 #include "Tasks/Upcoming/UpcomingTimelineDraftLogic.h"
 
+#include "Model/Common/ClockTimeOnDay.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/TaskCalendar.h"
 #include "Timeline/TodayTimelineDraftLogic.h"
@@ -26,12 +27,13 @@ QDateTime date(double hour, const QDateTime& day, const TaskCalendar& calendar)
     const qint64 seconds = qint64(std::llround(std::max(hour, 0.0) * 3600));
     if (seconds >= 86400)
         return window.end;
-    const QTime time(int(seconds / 3600), int(seconds % 3600 / 60), int(seconds % 60));
-    const QDateTime at(window.start.toTimeZone(calendar.timeZone()).date(), time,
-                       calendar.timeZone());
-    if (!at.isValid())
+    // A time the clock skips is the first instant after the skip; a repeated one, the first.
+    const std::optional<QDateTime> at =
+        clockTimeOnDay(window.start.toTimeZone(calendar.timeZone()).date(), int(seconds / 3600),
+                       int(seconds % 3600 / 60), calendar.timeZone());
+    if (!at)
         return window.start;
-    return std::clamp(at, window.start, window.end);
+    return std::clamp(at->addSecs(seconds % 60), window.start, window.end);
 }
 
 TimelineInterval interval(double anchorY, double currentY, const QDateTime& day,

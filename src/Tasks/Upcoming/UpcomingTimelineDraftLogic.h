@@ -14,7 +14,8 @@ inline constexpr qint64 defaultSeconds = 1800;
 
 // The start of the day and the start of the next day (86,400 seconds later when there is none).
 TimelineInterval dayWindow(const QDateTime& day, const TaskCalendar& calendar);
-// The instant of the wall-clock hour `hour` on `day`, kept inside the day.
+// The instant of the wall-clock hour `hour` on `day`, kept inside the day: on a day whose clock
+// skips an hour, a time in the gap is the first instant after it; of a repeated hour, the first.
 QDateTime date(double hour, const QDateTime& day, const TaskCalendar& calendar);
 TimelineInterval interval(double anchorY, double currentY, const QDateTime& day,
                           const UpcomingTimelineScale& scale, const TaskCalendar& calendar);

@@ -195,7 +195,8 @@ TEST_F(CalendarScreenLoadingTest, MergesBothProvidersByStartAndKeepsACompleteLoa
     EXPECT_EQ(server.requests().size(), 2 * read) << "two minutes on, the accounts are read again";
 }
 
-TEST_F(CalendarScreenLoadingTest, APartialLoadShowsWhatItReadWithItsMessageAndIsNotKept)
+TEST_F(CalendarScreenLoadingTest,
+       APartialLoadShowsWhatItReadWithItsMessageAndIsNotKeptAndAFailedAccountKeepsItsEvents)
 {
     connectGoogle();
     connectMicrosoft();
@@ -212,13 +213,24 @@ TEST_F(CalendarScreenLoadingTest, APartialLoadShowsWhatItReadWithItsMessageAndIs
     wait(screen()->show());
     EXPECT_GT(server.requests().size(), read) << "a partial result is never cached";
 
+    // An account that cannot be read keeps the events it showed, with its failure said.
     server.replyTo("GET", graphView, {503, "{}"});
     wait(loading->startManualLoad());
-    EXPECT_EQ(titles(*loading), QStringList({"g1"}));
+    EXPECT_EQ(titles(*loading), QStringList({"m1", "g1"}));
     ASSERT_TRUE(loading->errorMessage());
     EXPECT_TRUE(loading->errorMessage()->startsWith(
         "Dados parciais da agenda. Falha ao carregar 1 agenda(s) do Google. "))
         << loading->errorMessage()->toStdString();
+    // Both failing: one failed refresh empties nothing.
+    server.replyTo(calendarList, 500, "{}");
+    wait(loading->startManualLoad());
+    EXPECT_EQ(titles(*loading), QStringList({"m1", "g1"}));
+    ASSERT_TRUE(loading->errorMessage());
+    EXPECT_TRUE(loading->errorMessage()->startsWith(CalendarScreenLoading::partialPrefix));
+    // Read again, the account shows what it has now.
+    server.replyTo("GET", graphView, {200, R"({"value":[]})"});
+    wait(loading->startManualLoad());
+    EXPECT_EQ(titles(*loading), QStringList({"g1"}));
 }
 
 TEST_F(CalendarScreenLoadingTest, WithoutAnAccountNothingIsReadAndNothingIsSaid)

@@ -1,8 +1,11 @@
-// Why a Bible operation did not finish: a refusal of the import guard, a file that could not be
-// read, or JSON that did not decode (naming the key).
+// Why a Bible operation did not finish: a refusal of the import guard, a failed operation on a
+// corpus database, a remote provider that gave no passage, a file that could not be read or
+// written, or JSON that did not decode (naming the key).
 #pragma once
 
 #include "BibleKit/Importing/ImportGuardError.h"
+#include "BibleKit/Providers/BibleProviderError.h"
+#include "BibleKit/Storage/BibleStoreError.h"
 
 #include <QString>
 
@@ -12,15 +15,19 @@ namespace BibleKit {
 
 class BibleError {
 public:
-    enum class Kind { importGuard, file, decoding };
+    enum class Kind { importGuard, store, provider, file, decoding };
 
     BibleError(ImportGuardError error);
+    BibleError(BibleStoreError error);
+    BibleError(BibleProviderError error);
     static BibleError file(const QString& path, const QString& reason);
     // keyPath names the failing key, nested keys joined with "." ("reference.bookID").
     static BibleError decoding(const QString& keyPath, const QString& reason = {});
 
     Kind kind() const { return m_kind; }
     const std::optional<ImportGuardError>& importGuardError() const { return m_guard; }
+    const std::optional<BibleStoreError>& storeError() const { return m_store; }
+    const std::optional<BibleProviderError>& providerError() const { return m_provider; }
     // The file's path or the failing key.
     const QString& subject() const { return m_subject; }
     QString description() const;
@@ -32,6 +39,8 @@ private:
 
     Kind m_kind;
     std::optional<ImportGuardError> m_guard;
+    std::optional<BibleStoreError> m_store;
+    std::optional<BibleProviderError> m_provider;
     QString m_subject;
     QString m_reason;
 };

@@ -14,6 +14,8 @@ public:
     BibleResult(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
     BibleResult(BibleError error) : m_state(std::in_place_index<1>, std::move(error)) {}
     BibleResult(ImportGuardError error) : BibleResult(BibleError(std::move(error))) {}
+    BibleResult(BibleStoreError error) : BibleResult(BibleError(std::move(error))) {}
+    BibleResult(BibleProviderError error) : BibleResult(BibleError(std::move(error))) {}
 
     bool ok() const { return m_state.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -34,6 +36,8 @@ public:
     BibleResult() = default;
     BibleResult(BibleError error) : m_error(std::move(error)) {}
     BibleResult(ImportGuardError error) : m_error(BibleError(std::move(error))) {}
+    BibleResult(BibleStoreError error) : m_error(BibleError(std::move(error))) {}
+    BibleResult(BibleProviderError error) : m_error(BibleError(std::move(error))) {}
 
     bool ok() const { return !m_error.has_value(); }
     explicit operator bool() const { return ok(); }

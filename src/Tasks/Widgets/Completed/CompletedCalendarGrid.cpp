@@ -34,12 +34,12 @@ CompletedCalendarGrid::CompletedCalendarGrid(CompletedTasksPageModel& model, QWi
 {
     setAccessibleName(QStringLiteral("Calendário de tarefas concluídas"));
     setFocusPolicy(Qt::StrongFocus);
-    UpcomingCalendarAccessible::install();
     connect(&m_model, &CompletedTasksPageModel::changed, this, &CompletedCalendarGrid::relayout);
     connect(&m_model, &CompletedTasksPageModel::tasksChanged, this, [this] {
         if (isVisible())
             relayout();
     });
+    exposeCards(this);
 }
 
 void CompletedCalendarGrid::setAvailableWidth(int width)
@@ -127,6 +127,7 @@ void CompletedCalendarGrid::relayout()
     }
     setFixedSize(int(std::ceil(width)), int(std::ceil(std::max(y, 1.0))));
     update();
+    announceCardsChanged(this);
 }
 
 void CompletedCalendarGrid::paintEvent(QPaintEvent*)

@@ -11,7 +11,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QUuid>
+#include <functional>
 
+struct CalendarEventSummary;
 class DayOrganizer;
 class IssueTask;
 class ScreenHost;
@@ -47,6 +49,8 @@ public:
         Platform::LanguageModel* languageModel = nullptr;
         // The calendars the Today timeline shows; none shows no meeting.
         const CalendarDaySource* calendarDays = nullptr;
+        // Shows a meeting's event in the window's detail column; none shows nothing.
+        std::function<void(const CalendarEventSummary&)> showCalendarEvent;
     };
 
     // The inspector reads the GitHub token and asks GitHub through `services`.

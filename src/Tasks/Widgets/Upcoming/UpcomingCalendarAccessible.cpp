@@ -89,10 +89,10 @@ class CalendarAccessible : public QAccessibleWidget {
 public:
     explicit CalendarAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Pane) {}
 
-    int childCount() const override { return int(source()->accessibleCards().size()); }
+    int childCount() const override { return int(cards().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const auto cards = source()->accessibleCards();
+        const auto cards = this->cards();
         if (index < 0 || index >= cards.size())
             return nullptr;
         const QString& key = cards[index].key;
@@ -103,7 +103,7 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto cards = source()->accessibleCards();
+        const auto cards = this->cards();
         for (int i = 0; i < cards.size(); ++i)
             if (m_children.contains(cards[i].key) &&
                 QAccessible::accessibleInterface(m_children.value(cards[i].key)) == child)
@@ -112,9 +112,11 @@ public:
     }
 
 private:
-    const AccessibleCardSource* source() const
+    QList<AccessibleCardSource::Element> cards() const
     {
-        return dynamic_cast<const AccessibleCardSource*>(widget());
+        if (!widget()->isVisible())
+            return {};
+        return dynamic_cast<const AccessibleCardSource*>(widget())->accessibleCards();
     }
     mutable QHash<QString, QAccessible::Id> m_children;
 };
@@ -215,15 +217,20 @@ void AccessibleCardSource::paintCardFocus(QPainter& painter, const QWidget* widg
         DesignSystem::strokeInside(painter, QRectF(widget->rect()), 8, ring, 2);
 }
 
-namespace UpcomingCalendarAccessible {
-
-void install()
+void AccessibleCardSource::exposeCards(QWidget* widget)
 {
     static const bool installed = [] {
         QAccessible::installFactory(calendarAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+        made && !dynamic_cast<CalendarAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-} // namespace UpcomingCalendarAccessible
+void AccessibleCardSource::announceCardsChanged(QWidget* widget)
+{
+    QAccessibleEvent changed(widget, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
+}

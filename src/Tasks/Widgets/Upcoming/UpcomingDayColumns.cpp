@@ -48,9 +48,9 @@ UpcomingDayColumns::UpcomingDayColumns(UpcomingPlannerPageModel& model, QWidget*
     setAccessibleDescription(QStringLiteral(
         "Clique e arraste em passos de quinze minutos, ou ative para criar um bloco às nove horas"));
     setMouseTracking(true);
-    UpcomingCalendarAccessible::install();
     connect(&m_model, &UpcomingPlannerPageModel::changed, this, &UpcomingDayColumns::relayout);
     relayout();
+    exposeCards(this);
 }
 
 void UpcomingDayColumns::setAvailableWidth(int width)
@@ -145,6 +145,7 @@ void UpcomingDayColumns::relayout()
         m_days.isEmpty() ? 0 : m_days.size() * m_columnWidth + (m_days.size() - 1) * columnGap;
     setFixedSize(int(std::ceil(width)), int(std::ceil(gridRect(0).bottom() + 1)));
     update();
+    announceCardsChanged(this);
 }
 
 QSize UpcomingDayColumns::sizeHint() const

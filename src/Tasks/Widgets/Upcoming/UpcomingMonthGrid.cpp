@@ -32,9 +32,9 @@ UpcomingMonthGrid::UpcomingMonthGrid(UpcomingPlannerPageModel& model, QWidget* p
 {
     setAccessibleName(QStringLiteral("Mês planejado"));
     setFocusPolicy(Qt::StrongFocus);
-    UpcomingCalendarAccessible::install();
     connect(&m_model, &UpcomingPlannerPageModel::changed, this, &UpcomingMonthGrid::relayout);
     relayout();
+    exposeCards(this);
 }
 
 void UpcomingMonthGrid::setAvailableWidth(int width)
@@ -124,6 +124,7 @@ void UpcomingMonthGrid::relayout()
     setFixedSize(int(std::ceil(width)),
                  int(std::ceil(monthHeaderHeight + spacing + rows * (m_cellHeight + spacing))));
     update();
+    announceCardsChanged(this);
 }
 
 QRect UpcomingMonthGrid::draftCell() const

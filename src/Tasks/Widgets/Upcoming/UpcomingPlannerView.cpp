@@ -6,10 +6,12 @@
 #include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/PeriodStepper.h"
 #include "DesignSystem/Controls/ScreenHeader.h"
+#include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Controls/TintedLabel.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
 #include "DesignSystem/Theme/TextStyle.h"
 #include "DesignSystem/Tokens/SemanticColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
@@ -76,6 +78,16 @@ UpcomingPlannerView::UpcomingPlannerView(UpcomingPlannerPageModel& model,
         [this](const QSet<TimelineEngagementKind>& kinds) { m_model.setEngagementKinds(kinds); });
     top->addSpacing(2);
     top->addWidget(m_filterBar);
+    m_loadingRow = new QWidget;
+    auto* loadingLine = new QHBoxLayout(m_loadingRow);
+    loadingLine->setContentsMargins(0, 0, 0, 0);
+    loadingLine->setSpacing(6);
+    loadingLine->addWidget(
+        new SymbolLabel(QStringLiteral("calendar.badge.clock"), SystemColor::secondaryLabel(), 14));
+    m_loading = new TintedLabel(QStringLiteral("Atualizando reuniões e eventos…"),
+                                textFont(TextStyle::callout), SystemColor::secondaryLabel());
+    loadingLine->addWidget(m_loading, 1);
+    top->addWidget(m_loadingRow);
     m_statusRow = new QWidget;
     auto* statusLine = new QHBoxLayout(m_statusRow);
     statusLine->setContentsMargins(0, 0, 0, 0);
@@ -195,7 +207,10 @@ void UpcomingPlannerView::refresh()
         !m_model.isGeneratingOverview() && !lock,
         lock ? lock : std::optional(QStringLiteral("Aguarde a geração do overview atual")));
     m_overviewButton->setPresented(m_overview != nullptr);
-    m_statusRow->setVisible(!isList && !m_model.meetingsAreComplete());
+    // A first read under way comes before what an earlier read left incomplete.
+    m_loadingRow->setVisible(!isList && m_model.isLoadingMeetings());
+    m_statusRow->setVisible(!isList && !m_model.isLoadingMeetings() &&
+                            !m_model.meetingsAreComplete());
     m_filterBar->setEngagementKinds(isList ? std::nullopt
                                            : std::optional(m_model.engagementKinds()));
     m_pages->setCurrentIndex(isList ? 0 : 1);
@@ -224,6 +239,8 @@ void UpcomingPlannerView::activate(const UpcomingCalendarItem& item)
 {
     if (IssueTask* task = m_model.task(item))
         emit selectionRequested(task);
+    else if (const std::optional<CalendarEventSummary> event = m_model.event(item))
+        emit eventRequested(*event);
 }
 
 std::pair<QWidget*, QRect> UpcomingPlannerView::draftAnchor() const

@@ -1,7 +1,8 @@
 // The "Próximas" screen: its header with the mode tabs, the period controls and the overview
 // button, then the list of "Todas" or the calendar of the other modes, where a block dragged on
 // a day column (or opened from a month cell) becomes a task, a routine or a meeting through the
-// timelines' creation popover. It draws its page model and forwards what the user asks for.
+// timelines' creation popover. A task's card selects the task, a meeting's asks for its event.
+// It draws its page model and forwards what the user asks for.
 #pragma once
 
 #include "Timeline/Creation/TimelineCreationInputs.h"
@@ -20,6 +21,7 @@ class UpcomingDayColumns;
 class UpcomingMonthGrid;
 class UpcomingOverviewPopover;
 class UpcomingPlannerPageModel;
+struct CalendarEventSummary;
 struct UpcomingCalendarItem;
 namespace DesignSystem {
 class AppHeaderTabs;
@@ -49,10 +51,15 @@ public:
     UpcomingOverviewPopover* overviewPopover() const;
     TimelineCreationSession* creation() const { return m_creation; }
     QLabel* rangeLabel() const;
+    // "Atualizando reuniões e eventos…", shown while the days' meetings are first read.
+    QLabel* loadingLabel() const { return m_loading; }
+    QWidget* partialAgendaRow() const { return m_statusRow; }
     TaskFilterBar* filterBar() const { return m_filterBar; }
 
 signals:
     void selectionRequested(IssueTask* task);
+    // A meeting's card asks for its event's detail.
+    void eventRequested(const CalendarEventSummary& event);
     void toggleRequested(IssueTask* task);
 
 protected:
@@ -70,6 +77,8 @@ private:
     DesignSystem::PeriodStepper* m_periodControls;
     DesignSystem::VelmoHeaderButton* m_overviewButton;
     TaskFilterBar* m_filterBar;
+    QWidget* m_loadingRow;
+    QLabel* m_loading;
     QWidget* m_statusRow;
     QLabel* m_status;
     QStackedWidget* m_pages;

@@ -92,8 +92,6 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
                                             [&timeline] { return timeline.routines(); },
                                             m_languageModel, Assistant::VelmoSkillControl::shared(),
                                             m_meetings, m_actions.meetingSubmission});
-    if (m_meetings)
-        m_meetings->whenRead(m_model, [model = m_model] { model->reloadMeetings(); });
     m_view = new UpcomingPlannerView(*m_model, m_host.screenContext().clock(), [this, &timeline] {
         TimelineCreationInputs inputs = timeline.creationInputs();
         const TaskCalendar& calendar = m_model->calendar();
@@ -111,6 +109,11 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
     ScreenFilterBar::connect(*m_view->filterBar(), m_host);
     connect(m_view, &UpcomingPlannerView::selectionRequested, this,
             [this](IssueTask* task) { m_host.setSelectedTask(task); });
+    connect(m_view, &UpcomingPlannerView::eventRequested, this,
+            [this](const CalendarEventSummary& event) {
+                if (m_actions.showCalendarEvent)
+                    m_actions.showCalendarEvent(event);
+            });
     TaskActions& tasks = m_actions.tasks;
     connect(m_view, &UpcomingPlannerView::toggleRequested, this,
             [&tasks](IssueTask* task) { tasks.toggleTask(task); });

@@ -1,7 +1,8 @@
 // The "Próximas" destination of a window: the upcoming planner on the window's tasks, routines
 // and meetings (read through the calendar source the Today timeline uses; none exists yet), its
 // blocks created through the window's timeline placements, and its overview narrated by the
-// on-device model when it may. A task opened from it shows in the window's task inspector.
+// on-device model when it may. A task opened from it shows in the window's task inspector, a
+// meeting in the window's event detail.
 #pragma once
 
 #include "Screens/Widgets/ScreenProvider.h"

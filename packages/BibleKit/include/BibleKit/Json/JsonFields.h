@@ -276,7 +276,9 @@ template <JsonRecord T> BibleResult<T> fromJsonText(const QByteArray& text)
     return fromJson<T>(document.object());
 }
 
-template <JsonRecord T> size_t qHash(const T& record, size_t seed = 0)
+// The seed is not optional: with a one-argument form Qt's own two-argument template would match
+// as well, and no QHash or QSet could take a record as its key.
+template <JsonRecord T> size_t qHash(const T& record, size_t seed)
 {
     return JsonCoding::hashPart(seed, record);
 }

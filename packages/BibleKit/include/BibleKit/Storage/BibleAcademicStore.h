@@ -1,0 +1,69 @@
+// The reads of the academic pack: the entries attached to a verse, the lexicon entries of a
+// lemma or Strong number, the entries of one dataset that gloss a lemma, and the pack's
+// sources. It owns one read-only connection for its whole life and never writes; entry lookups
+// return entries of active dataset versions only. Not thread-safe: its owner runs it on one
+// thread.
+#pragma once
+
+#include "BibleKit/BibleResult.h"
+#include "BibleKit/Domain/BibleAcademicEntry.h"
+#include "BibleKit/Domain/BibleSourceInfo.h"
+#include "BibleKit/Domain/Lemma.h"
+#include "BibleKit/Storage/SQLiteDatabase.h"
+#include "BibleKit/Storage/SQLiteStatement.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace BibleKit {
+
+class BibleAcademicStore {
+public:
+    // Refuses a file whose schema version is not the current one.
+    static BibleResult<std::unique_ptr<BibleAcademicStore>> open(const QString& databasePath,
+                                                                 bool verifyIntegrity);
+
+    const QString& databasePath() const { return m_database->path(); }
+
+    // The entries whose spans hold the verse (the book id as given, the subverse ignored): study
+    // notes, then translation notes, syntax, UBS lexicon, TBESH, the rest, each by id; the limit
+    // is held to 1 through 50.
+    BibleResult<QList<BibleAcademicEntry>> entries(const BibleReference& reference,
+                                                   qint64 limit) const;
+    // Entries matching the Strong number's candidates or the lemma regardless of case: UBS
+    // lexicon first, then TBESH, then the rest; empty without asking when neither is given.
+    BibleResult<QList<BibleAcademicEntry>>
+    lexicalEntries(const std::optional<QString>& lemma, const std::optional<QString>& strongNumber,
+                   qint64 limit) const;
+    // The dataset's entries glossing the lemma, by id and without spans: by Strong number when the
+    // lemma has one (never falling back to its text), else by its exact composed text.
+    BibleResult<QList<BibleAcademicEntry>> glossEntries(const Lemma& lemma,
+                                                        const QString& datasetID) const;
+    BibleResult<QList<BibleSourceInfo>> sources() const;
+
+    // The upper-cased, trimmed number and, for five-digit Greek numbers, its form with a trailing
+    // "0" added or (six digits ending in "0") removed; sorted, without duplicates.
+    static QStringList strongCandidates(const std::optional<QString>& strongNumber);
+    // The TBESH number ("H1254A") of an Open Scriptures lemma such as "c/1254 a" whose number is
+    // `strong`; absent when the lemma does not have that form.
+    static std::optional<QString> tbeshStrongForOSHB(const Lemma& lemma, const QString& strong);
+
+private:
+    explicit BibleAcademicStore(std::unique_ptr<SQLiteDatabase> database);
+
+    using Binding = BibleResult<void>(SQLiteStatement&);
+    // The entries of the ids the statement selects in its first column, in order; ids that are
+    // NULL or have no active entry are skipped.
+    BibleResult<QList<BibleAcademicEntry>> entriesByID(const QString& sql,
+                                                       const std::function<Binding>& bind) const;
+    BibleResult<std::optional<BibleAcademicEntry>> entry(const QString& id) const;
+    BibleResult<QList<BibleReferenceSpan>> references(const QString& entryID) const;
+
+    std::unique_ptr<SQLiteDatabase> m_database;
+};
+
+} // namespace BibleKit

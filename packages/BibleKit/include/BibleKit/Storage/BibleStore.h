@@ -1,0 +1,75 @@
+// The reads of one main corpus database (the built-in corpus, or one installed optional
+// translation): translations, books, chapters, verses, full-text search, sources, and the
+// original-language words, witnesses and word studies. It owns one read-only connection for its
+// whole life and keeps nothing else; content queries return rows of active dataset versions
+// only. Not thread-safe: its owner runs it on one thread.
+#pragma once
+
+#include "BibleKit/BibleResult.h"
+#include "BibleKit/Domain/BibleChapter.h"
+#include "BibleKit/Domain/BibleSearchResult.h"
+#include "BibleKit/Domain/BibleSourceInfo.h"
+#include "BibleKit/Domain/BibleWordStudy.h"
+#include "BibleKit/Domain/TextualWitness.h"
+#include "BibleKit/Storage/SQLiteDatabase.h"
+
+#include <QHash>
+#include <QList>
+
+#include <memory>
+#include <optional>
+
+namespace BibleKit {
+
+class BibleStore {
+public:
+    // Refuses a file whose schema version is not the current one.
+    static BibleResult<std::unique_ptr<BibleStore>> open(const QString& databasePath,
+                                                         bool verifyIntegrity);
+
+    const QString& databasePath() const { return m_database->path(); }
+
+    // Active translations by name, regardless of case.
+    BibleResult<QList<BibleTranslation>> translations() const;
+    // The books the translation has a verse in, in canon order.
+    BibleResult<QList<BibleBook>> books(const QString& translationID) const;
+    // The book is folded through the canon's aliases ("gn" and "Gênesis" reach GEN).
+    BibleResult<std::optional<BibleChapter>> chapter(const QString& bookID, qint64 chapter,
+                                                     const QString& translationID) const;
+    BibleResult<std::optional<BibleVerse>> verse(const BibleReference& reference,
+                                                 const QString& translationID) const;
+    // The verse in each translation that has it, by translation id.
+    BibleResult<QList<BibleVerse>> translations(const BibleReference& reference) const;
+    // Every word of the query as a prefix, case and accents ignored; at most 500 results.
+    BibleResult<QList<BibleSearchResult>> search(const QString& query, const QString& translationID,
+                                                 qint64 limit) const;
+    BibleResult<QList<BibleSourceInfo>> sources() const;
+
+    // Hebrew words first, then the others, each by source verse order and word position.
+    BibleResult<QList<OriginalToken>> originalTokens(const BibleReference& reference) const;
+    // The book id is only upper-cased; a verse without active words has no key.
+    BibleResult<QHash<BibleReference, QList<OriginalToken>>> originalTokens(const QString& bookID,
+                                                                            qint64 chapter) const;
+    BibleResult<QList<TextualWitness>> witnesses(const BibleReference& reference) const;
+    // Absent for an unknown token or one without a lemma; the count covers every occurrence,
+    // the list at most the limit (1 to 20,000).
+    BibleResult<std::optional<BibleWordStudy>> wordStudy(const QString& tokenID,
+                                                         qint64 occurrenceLimit) const;
+    BibleResult<QList<LexiconEntry>> lexiconEntries(const QString& lemmaID) const;
+
+    // The full-text expression of a query: quoted prefix terms joined by AND; empty when the
+    // query has no word.
+    static QString searchExpression(const QString& query);
+
+private:
+    explicit BibleStore(std::unique_ptr<SQLiteDatabase> database);
+
+    BibleResult<std::optional<BibleTranslation>> translation(const QString& id) const;
+    BibleResult<QList<BibleVerse>> verses(const QString& condition,
+                                          const QStringList& bindings) const;
+    BibleResult<std::optional<OriginalToken>> token(const QString& id) const;
+
+    std::unique_ptr<SQLiteDatabase> m_database;
+};
+
+} // namespace BibleKit

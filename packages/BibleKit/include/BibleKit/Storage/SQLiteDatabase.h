@@ -1,0 +1,53 @@
+// One open connection to a corpus database, in SQLite's serialized mode. Every non-success code
+// becomes a BibleStoreError naming the failed operation. Writable connections (the build-time
+// writers) use write-ahead logging with full syncs and recursive triggers, which the full-text
+// index needs: a REPLACE that deletes a verse must fire its delete trigger too. Read-only
+// connections leave the file's journal mode as it is.
+#pragma once
+
+#include "BibleKit/BibleResult.h"
+#include "BibleKit/Storage/BibleSQLiteMigration.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+
+namespace BibleKit {
+
+class SQLiteDatabase {
+public:
+    // A writable open creates a missing file.
+    static BibleResult<std::unique_ptr<SQLiteDatabase>> open(const QString& path, bool readOnly);
+    ~SQLiteDatabase();
+    SQLiteDatabase(const SQLiteDatabase&) = delete;
+    SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
+
+    const QString& path() const { return m_path; }
+    sqlite3* handle() const { return m_handle; }
+    // SQLite's current message for the connection.
+    QString lastMessage() const;
+
+    // One or more statements without results.
+    BibleResult<void> execute(const QString& sql);
+    BibleResult<void> setUserVersion(qint64 version);
+    // 0 when the pragma yields no row.
+    BibleResult<qint64> userVersion();
+    // Passes only when SQLite answers "ok"; else names the first problem it reports.
+    BibleResult<void> integrityCheck();
+    // Brings the main corpus schema up to its current version.
+    BibleResult<void> migrate();
+    // Each migration above the stored version in one immediate transaction; a version above
+    // currentVersion is refused and nothing changes; a failed migration is rolled back.
+    BibleResult<void> migrate(const QList<BibleSQLiteMigration>& migrations, qint64 currentVersion);
+
+private:
+    SQLiteDatabase(QString path, sqlite3* handle);
+
+    QString m_path;
+    sqlite3* m_handle = nullptr;
+};
+
+} // namespace BibleKit

@@ -1,0 +1,20 @@
+// The documents the legal section and the consent read: the terms of use and the privacy policy
+// in force (both in Markdown, of one version) and the program's third-party notices (plain
+// text). The texts travel inside the program.
+#pragma once
+
+#include <QString>
+
+enum class LegalDocument { terms, privacy, sources };
+
+namespace LegalDocuments {
+
+inline const QString version = QStringLiteral("zidav-2026-09-30.2");
+
+// "Termos de Uso", "Política de Privacidade" or "Fontes e licenças".
+QString title(LegalDocument document);
+QString text(LegalDocument document);
+// The terms and the privacy policy are Markdown; the notices are plain text.
+bool isMarkdown(LegalDocument document);
+
+} // namespace LegalDocuments

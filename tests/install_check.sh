@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix with the program stripped and checks what a
+# distribution would ship: the program without symbols, the desktop entry with its actions,
+# the AppStream metadata under both validators, and the bus service that runs the installed
+# program. Arguments: the build folder and the application id.
+set -euo pipefail
+build="$1"
+id="$2"
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
+fail() { echo "$*" >&2; exit 1; }
+
+program="$prefix/bin/orv-velmo"
+[ -x "$program" ] || fail "the program is not installed"
+if readelf --section-headers "$program" | grep -qE '\.symtab|\.debug_'; then
+    fail "--strip left symbols in the program"
+fi
+
+entry="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$entry"
+grep -qx 'DBusActivatable=true' "$entry" || fail "the entry is not activated over the bus"
+grep -qx 'Actions=quick-capture;new-task;' "$entry" || fail "the entry lists no actions"
+
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo"
+appstream-util validate --nonet "$metainfo"
+
+service="$prefix/share/dbus-1/services/$id.service"
+[ "$(sed -n 's/^Name=//p' "$service")" = "$id" ] || fail "the service names another bus name"
+[ "$(sed -n 's/^Exec=//p' "$service")" = "$program" ] || fail "the service runs another program"
+echo "installed and valid"
