@@ -1,18 +1,11 @@
 #include "Settings/LegalAcceptanceReceipt.h"
 
+#include "Platform/Json/JsonForms.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimeZone>
-#include <cmath>
 
 namespace {
-
-// 2001-01-01 00:00:00 UTC, the epoch of the stored dates.
-const QDateTime& referenceDate()
-{
-    static const QDateTime date(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
-    return date;
-}
 
 std::optional<QString> stringMember(const QJsonObject& object, const char* key)
 {
@@ -26,12 +19,11 @@ std::optional<QString> stringMember(const QJsonObject& object, const char* key)
 
 QByteArray LegalAcceptanceReceipt::toJson() const
 {
-    const double seconds = double(referenceDate().msecsTo(acceptedAt)) / 1000.0;
     const QJsonObject object{
-        {QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
+        {QStringLiteral("id"), Platform::JsonForms::uuidText(id)},
         {QStringLiteral("termsVersion"), termsVersion},
         {QStringLiteral("privacyVersion"), privacyVersion},
-        {QStringLiteral("acceptedAt"), seconds},
+        {QStringLiteral("acceptedAt"), Platform::JsonForms::referenceSeconds(acceptedAt)},
         {QStringLiteral("locale"), locale},
         {QStringLiteral("channel"), channel},
         {QStringLiteral("appVersion"), appVersion},
@@ -55,19 +47,13 @@ std::optional<LegalAcceptanceReceipt> LegalAcceptanceReceipt::fromJson(const QBy
     const auto appVersion = stringMember(object, "appVersion");
     const auto evidenceHash = stringMember(object, "evidenceHash");
     if (!id || !termsVersion || !privacyVersion || !locale || !channel || !appVersion ||
-        !evidenceHash || !acceptedAt.isDouble() || !std::isfinite(acceptedAt.toDouble()))
+        !evidenceHash || !acceptedAt.isDouble())
         return std::nullopt;
-    const QUuid uuid(*id);
-    if (uuid.isNull())
+    const std::optional<QUuid> uuid = Platform::JsonForms::uuidFromText(*id);
+    const QDateTime date = Platform::JsonForms::dateFromReferenceSeconds(acceptedAt.toDouble());
+    if (!uuid || !date.isValid())
         return std::nullopt;
     return LegalAcceptanceReceipt{
-        uuid,
-        *termsVersion,
-        *privacyVersion,
-        referenceDate().addMSecs(qint64(std::llround(acceptedAt.toDouble() * 1000.0))),
-        *locale,
-        *channel,
-        *appVersion,
-        *evidenceHash,
+        *uuid, *termsVersion, *privacyVersion, date, *locale, *channel, *appVersion, *evidenceHash,
     };
 }

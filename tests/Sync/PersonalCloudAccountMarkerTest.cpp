@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -79,8 +78,6 @@ TEST(PersonalCloudAccountIsolation, AMarkerRecognisesItsOwnNameAndNoOther)
     const auto second = std::get<FirstAccount>(evaluate(recordName, std::nullopt, now)).marker;
     EXPECT_NE(first.saltBase64URL, second.saltBase64URL);
     EXPECT_NE(first.userRecordDigest, second.userRecordDigest);
-    EXPECT_FALSE(constantTimeEquals(QStringLiteral("abc"), QStringLiteral("abcd")));
-    EXPECT_TRUE(constantTimeEquals(QStringLiteral("abc"), QStringLiteral("abc")));
 }
 
 // The file store makes its folder owner-only, writes the marker owner-only in its sorted form,

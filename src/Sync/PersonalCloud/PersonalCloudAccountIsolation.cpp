@@ -1,5 +1,7 @@
 #include "Sync/PersonalCloud/PersonalCloudAccountIsolation.h"
 
+#include "Platform/Core/ConstantTimeEquals.h"
+
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
@@ -41,7 +43,8 @@ Verdict evaluate(const QString& recordName, const std::optional<PersonalCloudAcc
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty())
         return UnreadableMarker{};
-    if (constantTimeEquals(digest(recordName, decoded.decoded), marker->userRecordDigest))
+    if (Platform::constantTimeEquals(digest(recordName, decoded.decoded).toUtf8(),
+                                     marker->userRecordDigest.toUtf8()))
         return SameAccount{};
     return DifferentAccount{};
 }
@@ -50,20 +53,6 @@ QString digest(const QString& recordName, const QByteArray& salt)
 {
     return urlSafeText(
         QMessageAuthenticationCode::hash(recordName.toUtf8(), salt, QCryptographicHash::Sha256));
-}
-
-bool constantTimeEquals(const QString& a, const QString& b)
-{
-    const QByteArray left = a.toUtf8();
-    const QByteArray right = b.toUtf8();
-    const qsizetype length = std::max(left.size(), right.size());
-    unsigned char difference = left.size() == right.size() ? 0 : 1;
-    for (qsizetype index = 0; index < length; ++index) {
-        const auto l = index < left.size() ? static_cast<unsigned char>(left[index]) : 0;
-        const auto r = index < right.size() ? static_cast<unsigned char>(right[index]) : 0;
-        difference |= static_cast<unsigned char>(l ^ r);
-    }
-    return difference == 0;
 }
 
 } // namespace PersonalCloudAccountIsolation

@@ -1,5 +1,5 @@
 // Whether the personal cloud account signed in now is the one this computer's data was first
-// tied to, judged from the stored marker. A pure computation that never fails: a damaged
+// tied to, judged from the stored marker. A pure computation that never fails (the digests are compared in constant time): a damaged
 // marker or one of another format is `unreadableMarker`.
 #pragma once
 
@@ -34,7 +34,5 @@ Verdict evaluate(const QString& recordName, const std::optional<PersonalCloudAcc
                  const QDateTime& now, const std::function<QByteArray()>& makeSalt = makeSalt);
 // HMAC-SHA-256 of the name's UTF-8 bytes keyed with the salt, URL-safe Base64 unpadded.
 QString digest(const QString& recordName, const QByteArray& salt);
-// Equality in time that depends only on the longer length.
-bool constantTimeEquals(const QString& a, const QString& b);
 
 } // namespace PersonalCloudAccountIsolation
