@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 FilePersonalCloudAccountMarkerStore::FilePersonalCloudAccountMarkerStore(
     std::optional<QString> directory)
@@ -20,13 +19,10 @@ FilePersonalCloudAccountMarkerStore::fileURL(bool createDirectory) const
     if (m_directory) {
         folder = *m_directory;
     } else {
-        const QString dataHome =
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        if (dataHome.isEmpty())
-            return Platform::failure(
-                QStringLiteral("O sistema não indica a pasta de dados do usuário."));
-        folder =
-            QDir(dataHome).filePath(QString::fromLatin1(Platform::AppPaths::applicationFolderName));
+        const auto standard = Platform::AppPaths::applicationSupportPath();
+        if (!standard)
+            return Platform::failure(standard.error().message);
+        folder = standard.value();
     }
     if (createDirectory) {
         if (auto made = Platform::AppPaths::ensurePrivateFolder(folder); !made)
