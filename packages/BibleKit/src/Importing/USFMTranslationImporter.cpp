@@ -5,8 +5,8 @@
 #include "BibleKit/Importing/USFMUtilities.h"
 #include "BibleKit/Storage/BibleCorpusWriter.h"
 
-#include <QDir>
-#include <QFile>
+#include "ImportFiles.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -62,31 +62,16 @@ QStringList logicalLines(const QString& text)
     return joined;
 }
 
-QString firstWord(const QString& payload)
-{
-    const QStringList words = payload.split(u' ', Qt::SkipEmptyParts);
-    return words.isEmpty() ? QString() : words.first();
-}
-
-std::optional<qint64> decimal(const QString& word)
-{
-    static const QRegularExpression pattern(QStringLiteral(R"(^[+-]?[0-9]+$)"));
-    if (!pattern.match(word).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 number = word.toLongLong(&ok);
-    return ok ? std::optional<qint64>(number) : std::nullopt;
-}
-
 struct BookFile {
     QString name;
     QString text;
     qint64 canonOrder = 0;
 };
 
-class BookReader {
+class TranslationBookReader {
 public:
-    BookReader(const CanonicalTranslation& translation, qint64& sequence, BibleCorpusWriter& writer)
+    TranslationBookReader(const CanonicalTranslation& translation, qint64& sequence,
+                          BibleCorpusWriter& writer)
         : m_translation(translation), m_sequence(sequence), m_writer(writer)
     {
     }
@@ -120,14 +105,14 @@ private:
         }
         if (marker == QLatin1String("id")) {
             const std::optional<BibleBook> book =
-                BibleCanon::book(BibleCanon::canonicalBookID(firstWord(payload)));
+                BibleCanon::book(BibleCanon::canonicalBookID(ImportFiles::firstWord(payload)));
             m_book = book ? std::optional<QString>(book->id) : std::nullopt;
             m_chapter.reset();
         } else if (marker == QLatin1String("c")) {
-            m_chapter = decimal(firstWord(payload));
+            m_chapter = ImportFiles::decimal(ImportFiles::firstWord(payload));
         } else if (marker == QLatin1String("v")) {
             const auto split = USFMUtilities::markerAndPayload(u'\\' + payload);
-            m_verse = split ? decimal(split->first) : std::nullopt;
+            m_verse = split ? ImportFiles::decimal(split->first) : std::nullopt;
             if (m_verse && split)
                 append(split->second);
         } else if (continuesVerse(marker) && m_verse) {
@@ -196,8 +181,8 @@ qint64 canonOrder(const QString& text)
     for (const QString& line : BibleAcademicImportUtilities::lines(text)) {
         const auto marked = USFMUtilities::markerAndPayload(QStringView(line).trimmed());
         if (marked && marked->first == QLatin1String("id")) {
-            const std::optional<BibleBook> book =
-                BibleCanon::book(BibleCanon::canonicalBookID(firstWord(marked->second)));
+            const std::optional<BibleBook> book = BibleCanon::book(
+                BibleCanon::canonicalBookID(ImportFiles::firstWord(marked->second)));
             return book ? book->canonOrder : 0;
         }
     }
@@ -206,28 +191,17 @@ qint64 canonOrder(const QString& text)
 
 BibleResult<QList<BookFile>> readBooks(const QString& directory)
 {
-    const QDir folder(directory);
-    if (!folder.exists())
-        return BibleError::file(directory, QStringLiteral("a pasta não existe"));
-    QStringList names;
-    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString extension = QFileInfo(name).suffix().toLower();
-        if (extension == QLatin1String("usfm") || extension == QLatin1String("sfm"))
-            names.append(name);
-    }
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    BibleResult<QStringList> files =
+        ImportFiles::filesIn(directory, {QStringLiteral("usfm"), QStringLiteral("sfm")});
+    if (!files)
+        return files.error();
     QList<BookFile> books;
-    for (const QString& name : names) {
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return BibleError::file(file.fileName(), file.errorString());
-        QString text = QString::fromUtf8(file.readAll());
-        // A byte-order mark would hide the book's \id line.
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        const qint64 order = canonOrder(text);
-        books.append({name, std::move(text), order});
+    for (const QString& path : files.value()) {
+        BibleResult<QString> text = ImportFiles::readText(path);
+        if (!text)
+            return text.error();
+        const qint64 order = canonOrder(text.value());
+        books.append({path, std::move(text.value()), order});
     }
     std::stable_sort(books.begin(), books.end(), [](const BookFile& a, const BookFile& b) {
         return a.canonOrder < b.canonOrder;
@@ -248,7 +222,8 @@ BibleResult<void> USFMTranslationImporter::importDirectory(const QString& direct
         return books.error();
     qint64 sequence = 0;
     for (const BookFile& book : books.value()) {
-        if (BibleResult<void> read = BookReader(translation, sequence, writer).read(book.text);
+        if (BibleResult<void> read =
+                TranslationBookReader(translation, sequence, writer).read(book.text);
             !read)
             return read;
     }
