@@ -5,6 +5,7 @@
 #include "BibleKit/Importing/UGNTImporter.h"
 #include "BibleKit/Importing/USFMTranslationImporter.h"
 #include "BibleKit/Licensing/LicenseRegistry.h"
+#include "BibleKit/Storage/BibleCorpusInstaller.h"
 #include "BibleKit/Storage/BibleCorpusWriter.h"
 
 #include <QDir>
@@ -127,6 +128,11 @@ BibleResult<BibleImportReport> buildMainCorpus(const QString& datasetsFolder,
     if (!digest)
         return digest.error();
     const BibleCorpusManifest manifest(corpusVersion, 1, buildInstant(), digest.value(), manifests);
+    // The program's own validator must accept what is shipped.
+    if (BibleResult<void> accepted = BibleCorpusInstaller::validateDatabase(
+            stagingPath, manifest, LicenseRegistry::reviewedFoundation(), true);
+        !accepted)
+        return accepted.error();
     QFile::setPermissions(stagingPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::remove(finalPath);
     if (!QFile::rename(stagingPath, finalPath))
