@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFile>
 
-using Result = Platform::Result<void, AppleIdentityError>;
-
 const QString KeychainAppleIdentityStore::service =
     QStringLiteral("com.ovvelmo.apple-identity.v2") + QStringLiteral(".tessera-beta");
 const QString KeychainAppleIdentityStore::stateAccount = QStringLiteral("authorization-state");
@@ -19,7 +17,7 @@ const QString KeychainAppleIdentityStore::logoutTombstoneFilename =
 
 namespace {
 
-AppleIdentityError fileError(const QString& message)
+AppleIdentityError tombstoneFileError(const QString& message)
 {
     return AppleIdentityError::keychain(message);
 }
@@ -41,14 +39,16 @@ KeychainAppleIdentityStore::read(const QString& account) const
     return data.value();
 }
 
-Result KeychainAppleIdentityStore::write(const QByteArray& data, const QString& account) const
+Platform::Result<void, AppleIdentityError>
+KeychainAppleIdentityStore::write(const QByteArray& data, const QString& account) const
 {
     if (auto written = m_keychain.write(service, account, data); !written)
         return Platform::failure(AppleIdentityError::keychain(written.error().message));
     return {};
 }
 
-Result KeychainAppleIdentityStore::remove(const QString& account) const
+Platform::Result<void, AppleIdentityError>
+KeychainAppleIdentityStore::remove(const QString& account) const
 {
     if (auto removed = m_keychain.remove(service, account); !removed)
         return Platform::failure(AppleIdentityError::keychain(removed.error().message));
@@ -63,32 +63,34 @@ KeychainAppleIdentityStore::fallbackLogoutTombstoneURL(bool createDirectory) con
     if (folder && createDirectory)
         folder = Platform::AppPaths::ensurePrivateFolder(folder.value());
     if (!folder)
-        return Platform::failure(fileError(folder.error().message));
+        return Platform::failure(tombstoneFileError(folder.error().message));
     if (createDirectory)
         QFile::setPermissions(folder.value(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner);
     return QDir(folder.value()).filePath(logoutTombstoneFilename);
 }
 
-Result KeychainAppleIdentityStore::writeFallbackLogoutTombstone() const
+Platform::Result<void, AppleIdentityError>
+KeychainAppleIdentityStore::writeFallbackLogoutTombstone() const
 {
     const auto path = fallbackLogoutTombstoneURL(true);
     if (!path)
         return Platform::failure(path.error());
     if (const QString problem = Platform::OwnerOnlyFile::write(path.value(), QByteArray(1, '\x01'));
         !problem.isEmpty())
-        return Platform::failure(fileError(problem));
+        return Platform::failure(tombstoneFileError(problem));
     return {};
 }
 
-Result KeychainAppleIdentityStore::removeFallbackLogoutTombstone() const
+Platform::Result<void, AppleIdentityError>
+KeychainAppleIdentityStore::removeFallbackLogoutTombstone() const
 {
     const auto path = fallbackLogoutTombstoneURL(false);
     if (!path)
         return Platform::failure(path.error());
     QFile file(path.value());
     if (file.exists() && !file.remove())
-        return Platform::failure(fileError(file.errorString()));
+        return Platform::failure(tombstoneFileError(file.errorString()));
     return {};
 }
 
@@ -128,7 +130,8 @@ KeychainAppleIdentityStore::loadState()
     return Answer(std::move(state).value());
 }
 
-Result KeychainAppleIdentityStore::saveState(const StoredAppleAuthorizationState& state)
+Platform::Result<void, AppleIdentityError>
+KeychainAppleIdentityStore::saveState(const StoredAppleAuthorizationState& state)
 {
     if (auto written = write(state.toJson(), stateAccount); !written)
         return written;
@@ -137,7 +140,7 @@ Result KeychainAppleIdentityStore::saveState(const StoredAppleAuthorizationState
     return removeFallbackLogoutTombstone();
 }
 
-Result KeychainAppleIdentityStore::clearState()
+Platform::Result<void, AppleIdentityError> KeychainAppleIdentityStore::clearState()
 {
     (void)writeFallbackLogoutTombstone();
     (void)write(QByteArray(1, '\x01'), logoutTombstoneAccount);
