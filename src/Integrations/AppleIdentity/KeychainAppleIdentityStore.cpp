@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+using AppleIdentityStoreResult = Platform::Result<void, AppleIdentityError>;
+
 const QString KeychainAppleIdentityStore::service =
     QStringLiteral("com.ovvelmo.apple-identity.v2") + QStringLiteral(".tessera-beta");
 const QString KeychainAppleIdentityStore::stateAccount = QStringLiteral("authorization-state");
@@ -17,7 +19,7 @@ const QString KeychainAppleIdentityStore::logoutTombstoneFilename =
 
 namespace {
 
-AppleIdentityError tombstoneFileError(const QString& message)
+AppleIdentityError fileError(const QString& message)
 {
     return AppleIdentityError::keychain(message);
 }
@@ -39,16 +41,14 @@ KeychainAppleIdentityStore::read(const QString& account) const
     return data.value();
 }
 
-Platform::Result<void, AppleIdentityError>
-KeychainAppleIdentityStore::write(const QByteArray& data, const QString& account) const
+AppleIdentityStoreResult KeychainAppleIdentityStore::write(const QByteArray& data, const QString& account) const
 {
     if (auto written = m_keychain.write(service, account, data); !written)
         return Platform::failure(AppleIdentityError::keychain(written.error().message));
     return {};
 }
 
-Platform::Result<void, AppleIdentityError>
-KeychainAppleIdentityStore::remove(const QString& account) const
+AppleIdentityStoreResult KeychainAppleIdentityStore::remove(const QString& account) const
 {
     if (auto removed = m_keychain.remove(service, account); !removed)
         return Platform::failure(AppleIdentityError::keychain(removed.error().message));
@@ -63,34 +63,32 @@ KeychainAppleIdentityStore::fallbackLogoutTombstoneURL(bool createDirectory) con
     if (folder && createDirectory)
         folder = Platform::AppPaths::ensurePrivateFolder(folder.value());
     if (!folder)
-        return Platform::failure(tombstoneFileError(folder.error().message));
+        return Platform::failure(fileError(folder.error().message));
     if (createDirectory)
         QFile::setPermissions(folder.value(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner);
     return QDir(folder.value()).filePath(logoutTombstoneFilename);
 }
 
-Platform::Result<void, AppleIdentityError>
-KeychainAppleIdentityStore::writeFallbackLogoutTombstone() const
+AppleIdentityStoreResult KeychainAppleIdentityStore::writeFallbackLogoutTombstone() const
 {
     const auto path = fallbackLogoutTombstoneURL(true);
     if (!path)
         return Platform::failure(path.error());
     if (const QString problem = Platform::OwnerOnlyFile::write(path.value(), QByteArray(1, '\x01'));
         !problem.isEmpty())
-        return Platform::failure(tombstoneFileError(problem));
+        return Platform::failure(fileError(problem));
     return {};
 }
 
-Platform::Result<void, AppleIdentityError>
-KeychainAppleIdentityStore::removeFallbackLogoutTombstone() const
+AppleIdentityStoreResult KeychainAppleIdentityStore::removeFallbackLogoutTombstone() const
 {
     const auto path = fallbackLogoutTombstoneURL(false);
     if (!path)
         return Platform::failure(path.error());
     QFile file(path.value());
     if (file.exists() && !file.remove())
-        return Platform::failure(tombstoneFileError(file.errorString()));
+        return Platform::failure(fileError(file.errorString()));
     return {};
 }
 
@@ -130,8 +128,7 @@ KeychainAppleIdentityStore::loadState()
     return Answer(std::move(state).value());
 }
 
-Platform::Result<void, AppleIdentityError>
-KeychainAppleIdentityStore::saveState(const StoredAppleAuthorizationState& state)
+AppleIdentityStoreResult KeychainAppleIdentityStore::saveState(const StoredAppleAuthorizationState& state)
 {
     if (auto written = write(state.toJson(), stateAccount); !written)
         return written;
@@ -140,7 +137,7 @@ KeychainAppleIdentityStore::saveState(const StoredAppleAuthorizationState& state
     return removeFallbackLogoutTombstone();
 }
 
-Platform::Result<void, AppleIdentityError> KeychainAppleIdentityStore::clearState()
+AppleIdentityStoreResult KeychainAppleIdentityStore::clearState()
 {
     (void)writeFallbackLogoutTombstone();
     (void)write(QByteArray(1, '\x01'), logoutTombstoneAccount);
