@@ -40,11 +40,11 @@ public:
         QStringLiteral("Não é possível excluir rotinas do sistema.");
     static inline const QString ritualsOffNotice =
         QStringLiteral("As rotinas não notificam enquanto “Rituais locais” estiver desligado "
-                       "em Ajustes › Notificações & Rotinas.");
+                       "em Configurações › Notificações & Rotinas.");
     static inline const QString ritualsOffEditorNote =
         QStringLiteral("Esta rotina não notifica enquanto “Rituais locais” estiver desligado.");
     static inline const QString openNotificationSettingsTitle =
-        QStringLiteral("Abrir ajustes de notificações");
+        QStringLiteral("Abrir configurações de notificações");
     static inline const QString openNotificationSettingsHint =
         QStringLiteral("Abre Notificações & Rotinas, onde fica “Rituais locais”");
 

@@ -1,5 +1,6 @@
 #include "Integrations/ConnectedApps/BitbucketCardBuilder.h"
 
+#include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 
 QList<ConnectedAppCard> BitbucketCardBuilder::cards(ConnectedAppsSection section) const
@@ -29,4 +30,37 @@ QList<ConnectedAppMenuEntry> BitbucketCardBuilder::menu(ConnectedAppsSection sec
     ConnectedAppsPageModel& model = m_model;
     return {{QStringLiteral("Bitbucket — colar Access Token"),
              [&model] { model.requestRepositoryTokenPaste(ConnectedAppID::bitbucket); }}};
+}
+
+std::optional<QFuture<bool>> BitbucketCardBuilder::disconnect(const DisconnectRequest& request)
+{
+    if (request.provider != ConnectedAppProvider::bitbucket)
+        return std::nullopt;
+    using Line = ConnectedAppsPageModel::StatusLine;
+    ConnectedAppsPageModel& model = m_model;
+    return model.services().credentials.clearBitbucketToken().then(&model, [&model](bool gone) {
+        if (!gone) {
+            model.setMessage(
+                Line::bitbucket,
+                QStringLiteral(
+                    "Não foi possível remover o Access Token do Bitbucket do chaveiro."));
+            return false;
+        }
+        model.reload();
+        model.setMessage(Line::bitbucket, QStringLiteral("Bitbucket desconectado."));
+        return true;
+    });
+}
+
+QList<ConnectedAppsHealthValidator::Check> BitbucketCardBuilder::healthChecks()
+{
+    ConnectedAppsPageModel& model = m_model;
+    return {ConnectedAppHealthLogic::repositoryTokenCheck<QString, BitbucketError>(
+        ConnectedAppID::bitbucket, &model,
+        [&model] { return model.services().credentials.bitbucketToken(); },
+        [&model](const QString& token) {
+            const ConnectedAppsPageModel::Services& services = model.services();
+            return BitbucketClient(token, services.transport, services.bitbucketApiBase)
+                .validateToken();
+        })};
 }

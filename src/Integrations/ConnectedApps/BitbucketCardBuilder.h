@@ -18,6 +18,8 @@ public:
 
     QList<ConnectedAppCard> cards(ConnectedAppsSection section) const override;
     QList<ConnectedAppMenuEntry> menu(ConnectedAppsSection section) const override;
+    std::optional<QFuture<bool>> disconnect(const DisconnectRequest& request) override;
+    QList<ConnectedAppsHealthValidator::Check> healthChecks() override;
 
 private:
     ConnectedAppsPageModel& m_model;

@@ -1,8 +1,6 @@
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 
-#include "Assistant/VelmoDigestStore.h"
 #include "Integrations/ConnectedApps/BitbucketCardBuilder.h"
-#include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
 #include "Integrations/ConnectedApps/DesktopCalendarCardBuilder.h"
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
@@ -14,11 +12,9 @@
 #include "Integrations/Connections/ConnectedAppPreferences.h"
 #include "Integrations/GitHub/GitHubOAuthDeviceFlow.h"
 #include "Integrations/Google/GoogleConfig.h"
-#include "Integrations/Google/GoogleDataCache.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
-#include "Timeline/CalendarEventSummary.h"
 
 #include <QGuiApplication>
 #include <QPromise>
@@ -33,23 +29,17 @@ const QString bitbucketNotSavedText = QStringLiteral("não foi possível salvar 
 const QString disconnectFailedText = QStringLiteral("Não foi possível remover o acesso salvo neste computador. A conexão foi mantida. Tente novamente.");
 const QString appleDisconnectedText = QStringLiteral("O Orv-Velmo deixou de ler o Calendário do sistema. Seus calendários e a permissão do sistema foram preservados.");
 const QString disconnectedText = QStringLiteral("A conexão foi removida deste computador. Para usá-la novamente, escolha Conectar e conclua a autorização.");
-const QString microsoftNotRemovedText = QStringLiteral("Não foi possível remover as credenciais da Microsoft do chaveiro.");
 // clang-format on
 
 using Feature = ConnectedAppFeature;
 using Provider = ConnectedAppProvider;
-using Outcome = ConnectedAppsHealthValidator::CheckOutcome;
 using TokenCheck = ConnectedAppsPageModel::TokenCheck;
-using GoogleValidation = Platform::Result<bool, GoogleAuth::Failure>;
-using MicrosoftValidation = Platform::Result<bool, MicrosoftAuth::Failure>;
 using GoogleSignIn = Platform::Result<GoogleToken, GoogleAuth::Failure>;
 using MicrosoftSignIn = Platform::Result<MicrosoftToken, MicrosoftAuth::Failure>;
 using GitHubUserReply = Platform::Result<GitHubUser, GitHubError>;
 using BitbucketReply = Platform::Result<QString, BitbucketError>;
 using DeviceCodeReply = Platform::Result<GitHubDeviceCode, GitHubOAuthDeviceFlow::Failure>;
 using DeviceTokenReply = Platform::Result<QString, GitHubOAuthDeviceFlow::Failure>;
-
-constexpr std::array<Feature, 2> features{Feature::email, Feature::calendar};
 
 ConnectedAppConnectionKey repositoryKey(ConnectedAppID app)
 {
@@ -106,26 +96,6 @@ template <class T> void settle(const std::shared_ptr<QPromise<T>>& promise, T va
 void settle(const std::shared_ptr<QPromise<void>>& promise)
 {
     promise->finish();
-}
-
-template <class Failure> Outcome checkOutcome(const Failure& failure)
-{
-    if (failure.isCancellation())
-        return Outcome::cancelled();
-    if (failure.kind != Failure::Kind::service)
-        return Outcome::ignored();
-    if (auto message = ConnectedAppHealthLogic::lostConnectionMessage(failure.error))
-        return Outcome::lost(*message);
-    return Outcome::ignored();
-}
-
-template <class Error> Outcome checkOutcome(const Platform::Result<void, Error>& result)
-{
-    if (result)
-        return Outcome::healthy();
-    if (auto message = ConnectedAppHealthLogic::lostConnectionMessage(result.error()))
-        return Outcome::lost(*message);
-    return Outcome::ignored();
 }
 
 template <class Token> QList<Token> storedTokens(Platform::Keychain& keychain, Feature feature)
@@ -342,21 +312,10 @@ std::optional<QString> ConnectedAppsPageModel::repositoryIssue(Provider provider
 
 QString ConnectedAppsPageModel::accountLabel(Provider provider) const
 {
-    switch (provider) {
-    case Provider::google:
-        for (const Feature feature : features)
-            if (const auto email = selectedGoogleAccount(feature))
-                return *email;
-        return QStringLiteral("Conta Google");
-    case Provider::outlook:
-        return QStringLiteral("Outlook");
-    case Provider::apple:
-        return QStringLiteral("Calendário do sistema");
-    case Provider::github:
-        return QStringLiteral("Token GitHub salvo");
-    default:
-        return displayName(provider);
-    }
+    for (const auto& builder : m_cardBuilders)
+        if (const auto label = builder->accountLabel(provider))
+            return *label;
+    return displayName(provider);
 }
 
 const QList<GoogleToken>& ConnectedAppsPageModel::googleAccounts(Feature feature) const
@@ -476,66 +435,8 @@ QFuture<void> ConnectedAppsPageModel::validateConnectionHealth(quint64 appearanc
 QList<ConnectedAppsHealthValidator::Check> ConnectedAppsPageModel::healthChecks()
 {
     QList<ConnectedAppsHealthValidator::Check> checks;
-    for (const Feature feature : features) {
-        for (const GoogleToken& token : m_googleEmail + m_googleCalendar)
-            if (token.feature == feature)
-                checks.push_back(
-                    {token.connectionIdentity(),
-                     [this, email = token.email, feature](auto local, auto snap) {
-                         return m_services.google.validateConnection(email, feature, local, snap)
-                             .then(this, [](const GoogleValidation& result) {
-                                 return result ? Outcome::healthy() : checkOutcome(result.error());
-                             });
-                     }});
-        for (const MicrosoftToken& token : m_microsoftEmail + m_microsoftCalendar)
-            if (token.feature == feature)
-                checks.push_back(
-                    {token.connectionIdentity(),
-                     [this, email = token.email, feature](auto local, auto snap) {
-                         return m_services.microsoft.validateConnection(email, feature, local, snap)
-                             .then(this, [](const MicrosoftValidation& result) {
-                                 return result ? Outcome::healthy() : checkOutcome(result.error());
-                             });
-                     }});
-    }
-    checks.push_back(
-        {repositoryKey(ConnectedAppID::github), [this](auto, auto) {
-             auto promise = std::make_shared<QPromise<Outcome>>();
-             promise->start();
-             m_services.credentials.gitHubToken().then(
-                 this, [this, promise](const std::optional<QString>& token) {
-                     if (!token)
-                         return settle(promise, Outcome::healthy());
-                     GitHubClient(*token, m_services.transport, m_services.gitHubApiBase)
-                         .currentUser()
-                         .then(this, [promise](const GitHubUserReply& user) {
-                             settle(promise, user
-                                                 ? Outcome::healthy()
-                                                 : checkOutcome(Platform::Result<void, GitHubError>(
-                                                       Platform::failure(user.error()))));
-                         });
-                 });
-             return promise->future();
-         }});
-    checks.push_back(
-        {repositoryKey(ConnectedAppID::bitbucket), [this](auto, auto) {
-             auto promise = std::make_shared<QPromise<Outcome>>();
-             promise->start();
-             m_services.credentials.bitbucketToken().then(
-                 this, [this, promise](const std::optional<QString>& token) {
-                     if (!token)
-                         return settle(promise, Outcome::healthy());
-                     BitbucketClient(*token, m_services.transport, m_services.bitbucketApiBase)
-                         .validateToken()
-                         .then(this, [promise](const BitbucketReply& name) {
-                             settle(promise,
-                                    name ? Outcome::healthy()
-                                         : checkOutcome(Platform::Result<void, BitbucketError>(
-                                               Platform::failure(name.error()))));
-                         });
-                 });
-             return promise->future();
-         }});
+    for (const auto& builder : m_cardBuilders)
+        checks << builder->healthChecks();
     return checks;
 }
 
@@ -1002,101 +903,5 @@ QFuture<bool> ConnectedAppsPageModel::performDisconnect(const DisconnectRequest&
     for (const auto& builder : m_cardBuilders)
         if (auto removal = builder->disconnect(request))
             return *removal;
-    const Feature feature = request.feature.value_or(Feature::email);
-    switch (request.provider) {
-    case Provider::google:
-        return disconnectGoogle(request.account, feature);
-    case Provider::outlook:
-        return disconnectMicrosoft(request.account, feature);
-    case Provider::apple:
-        return ready(disconnectApple());
-    case Provider::github:
-        return disconnectRepository(ConnectedAppID::github);
-    case Provider::bitbucket:
-        return disconnectRepository(ConnectedAppID::bitbucket);
-    default:
-        return ready(false);
-    }
-}
-
-QFuture<bool> ConnectedAppsPageModel::disconnectGoogle(const QString& email, Feature feature)
-{
-    return m_services.credentials.remove<GoogleToken>(email, feature)
-        .then(this, [this, email, feature](bool removed) {
-            if (!removed) {
-                setMessage(StatusLine::google,
-                           QStringLiteral(
-                               "Não foi possível remover as credenciais do Google do chaveiro."));
-                return false;
-            }
-            // The calendar's cached events may be this account's: the next load asks again.
-            if (feature == Feature::calendar)
-                GoogleDataCache<CalendarEventSummary>::shared().events.reset();
-            else
-                Assistant::VelmoDigestStore::clear({QStringLiteral("google:") + email},
-                                                   m_services.defaults);
-            const auto chosen =
-                ConnectedAppPreferences::googleAccountEmail(m_services.defaults, feature);
-            if (chosen && sameEmail(*chosen, email))
-                ConnectedAppPreferences::setGoogleAccountEmail(m_services.defaults, std::nullopt,
-                                                               feature);
-            reload().then(this, [this, feature] { normalizeGoogleFeatureSelection(feature); });
-            setMessage(StatusLine::google, QStringLiteral("Google desconectado de ") +
-                                               featureTitle(feature) + QStringLiteral(": ") +
-                                               email +
-                                               QStringLiteral(". A outra conexão foi preservada."));
-            return true;
-        });
-}
-
-QFuture<bool> ConnectedAppsPageModel::disconnectMicrosoft(const QString& email, Feature feature)
-{
-    return m_services.credentials.remove<MicrosoftToken>(email, feature)
-        .then(this, [this, email, feature](bool removed) {
-            if (!removed) {
-                setMessage(StatusLine::microsoft, microsoftNotRemovedText);
-                return false;
-            }
-            if (feature == Feature::email)
-                Assistant::VelmoDigestStore::clear({QStringLiteral("microsoft:") + email},
-                                                   m_services.defaults);
-            reload();
-            setMessage(StatusLine::microsoft,
-                       QStringLiteral("Microsoft desconectada de ") + featureTitle(feature) +
-                           QStringLiteral(": ") + email +
-                           QStringLiteral(". A outra conexão foi preservada."));
-            return true;
-        });
-}
-
-QFuture<bool> ConnectedAppsPageModel::disconnectRepository(ConnectedAppID app)
-{
-    const bool gitHub = app == ConnectedAppID::github;
-    QFuture<bool> cleared = gitHub ? m_services.credentials.clearGitHubToken()
-                                   : m_services.credentials.clearBitbucketToken();
-    return cleared.then(this, [this, app, gitHub](bool gone) {
-        const StatusLine line = repositoryLine(app);
-        if (!gone) {
-            setMessage(
-                line,
-                gitHub ? QStringLiteral("Não foi possível remover o token do GitHub do chaveiro.")
-                       : QStringLiteral(
-                             "Não foi possível remover o Access Token do Bitbucket do chaveiro."));
-            return false;
-        }
-        reload();
-        setMessage(line, gitHub ? QStringLiteral("GitHub desconectado.")
-                                : QStringLiteral("Bitbucket desconectado."));
-        return true;
-    });
-}
-
-bool ConnectedAppsPageModel::disconnectApple()
-{
-    const bool off = m_services.calendar.disconnect();
-    refreshApple();
-    if (!off)
-        setMessage(StatusLine::apple,
-                   QStringLiteral("Não foi possível desconectar o Calendário do sistema."));
-    return off;
+    return ready(false);
 }

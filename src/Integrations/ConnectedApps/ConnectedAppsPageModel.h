@@ -94,6 +94,13 @@ public:
     QFuture<void> retryKeyring();
 
     bool isIsolated() const { return m_services.flags.isIsolated(); }
+    // For the card builders, which act on the provider they show.
+    const Services& services() const { return m_services; }
+    void setMessage(StatusLine line, const QString& text);
+    // After a Google account went: a chosen account no longer connected gives way to the first
+    // one left.
+    void normalizeGoogleFeatureSelection(ConnectedAppFeature feature);
+
     QString headerStatus() const;
     QStringList statusLines() const;
     std::optional<QString> message(StatusLine line) const { return m_messages.value(line); }
@@ -195,11 +202,9 @@ private:
 
     void apply(const StoredConnections& stored);
     void reloadAfterStore();
-    void setMessage(StatusLine line, const QString& text);
     void connectionsChanged();
     QFuture<void> validateConnectionHealth(quint64 appearance);
     QList<ConnectedAppsHealthValidator::Check> healthChecks();
-    void normalizeGoogleFeatureSelection(ConnectedAppFeature feature);
 
     void failGitHubFlow(const QString& description, bool isCancellation, const FlowStart& start);
     void finishGitHubFlow(const FlowStart& start);
@@ -211,10 +216,6 @@ private:
     QFuture<TokenOwner> pastedTokenOwner(ConnectedAppID app, const QString& token);
 
     QFuture<bool> performDisconnect(const DisconnectRequest& request);
-    QFuture<bool> disconnectGoogle(const QString& email, ConnectedAppFeature feature);
-    QFuture<bool> disconnectMicrosoft(const QString& email, ConnectedAppFeature feature);
-    QFuture<bool> disconnectRepository(ConnectedAppID app);
-    bool disconnectApple();
     void deliverOutcome(const DisconnectOutcome& outcome);
 
     Services m_services;

@@ -1,6 +1,8 @@
 #include "Integrations/ConnectedApps/DesktopCalendarCardBuilder.h"
 
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
+#include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
+#include "Integrations/Google/SettledFuture.h"
 
 QList<ConnectedAppCard> DesktopCalendarCardBuilder::cards(ConnectedAppsSection section) const
 {
@@ -12,8 +14,9 @@ QList<ConnectedAppCard> DesktopCalendarCardBuilder::cards(ConnectedAppsSection s
     card.provider = ConnectedAppProvider::apple;
     card.title = QStringLiteral("Calendário do sistema");
     card.detail =
-        connected ? QStringLiteral("Leitura local; cria reunião confirmada sem enviar convites.")
-                  : QStringLiteral("A permissão para ler os calendários deste computador foi removida.");
+        connected
+            ? QStringLiteral("Leitura local; cria reunião confirmada sem enviar convites.")
+            : QStringLiteral("A permissão para ler os calendários deste computador foi removida.");
     card.isConnected = true;
     if (!connected)
         card.connectionIssue = QStringLiteral("Permita o acesso ao Calendário para reconectar.");
@@ -30,4 +33,24 @@ QList<ConnectedAppMenuEntry> DesktopCalendarCardBuilder::menu(ConnectedAppsSecti
         return {};
     ConnectedAppsPageModel& model = m_model;
     return {{QStringLiteral("Calendário do sistema"), [&model] { model.connectApple(); }}};
+}
+
+std::optional<QFuture<bool>>
+DesktopCalendarCardBuilder::disconnect(const DisconnectRequest& request)
+{
+    if (request.provider != ConnectedAppProvider::apple)
+        return std::nullopt;
+    const bool off = m_model.services().calendar.disconnect();
+    m_model.refreshApple();
+    if (!off)
+        m_model.setMessage(ConnectedAppsPageModel::StatusLine::apple,
+                           QStringLiteral("Não foi possível desconectar o Calendário do sistema."));
+    return settledFuture(off);
+}
+
+std::optional<QString> DesktopCalendarCardBuilder::accountLabel(ConnectedAppProvider provider) const
+{
+    if (provider != ConnectedAppProvider::apple)
+        return std::nullopt;
+    return QStringLiteral("Calendário do sistema");
 }

@@ -1,5 +1,5 @@
-// The desktop calendar ("Calendário do sistema") on the "Apps conectados" page: one agenda card while
-// the page shows the connection, saying whether the calendars can still be read.
+// The desktop calendar ("Calendário do sistema") on the "Apps conectados" page: one agenda card
+// while the page shows the connection, saying whether the calendars can still be read.
 #pragma once
 
 #include "Integrations/ConnectedApps/ConnectedAppCardBuilder.h"
@@ -12,6 +12,9 @@ public:
 
     QList<ConnectedAppCard> cards(ConnectedAppsSection section) const override;
     QList<ConnectedAppMenuEntry> menu(ConnectedAppsSection section) const override;
+    // Stops reading the system's calendar; its calendars and permission stay.
+    std::optional<QFuture<bool>> disconnect(const DisconnectRequest& request) override;
+    std::optional<QString> accountLabel(ConnectedAppProvider provider) const override;
 
 private:
     ConnectedAppsPageModel& m_model;

@@ -1,5 +1,6 @@
 #include "Integrations/ConnectedApps/GitHubCardBuilder.h"
 
+#include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 
 QList<ConnectedAppCard> GitHubCardBuilder::cards(ConnectedAppsSection section) const
@@ -33,4 +34,42 @@ QList<ConnectedAppMenuEntry> GitHubCardBuilder::menu(ConnectedAppsSection sectio
     return {{QStringLiteral("GitHub"), [&model] { model.requestGitHubConnection(); }},
             {QStringLiteral("GitHub — colar token"),
              [&model] { model.requestRepositoryTokenPaste(ConnectedAppID::github); }}};
+}
+
+std::optional<QFuture<bool>> GitHubCardBuilder::disconnect(const DisconnectRequest& request)
+{
+    if (request.provider != ConnectedAppProvider::github)
+        return std::nullopt;
+    using Line = ConnectedAppsPageModel::StatusLine;
+    ConnectedAppsPageModel& model = m_model;
+    return model.services().credentials.clearGitHubToken().then(&model, [&model](bool gone) {
+        if (!gone) {
+            model.setMessage(
+                Line::github,
+                QStringLiteral("Não foi possível remover o token do GitHub do chaveiro."));
+            return false;
+        }
+        model.reload();
+        model.setMessage(Line::github, QStringLiteral("GitHub desconectado."));
+        return true;
+    });
+}
+
+std::optional<QString> GitHubCardBuilder::accountLabel(ConnectedAppProvider provider) const
+{
+    if (provider != ConnectedAppProvider::github)
+        return std::nullopt;
+    return QStringLiteral("Token GitHub salvo");
+}
+
+QList<ConnectedAppsHealthValidator::Check> GitHubCardBuilder::healthChecks()
+{
+    ConnectedAppsPageModel& model = m_model;
+    return {ConnectedAppHealthLogic::repositoryTokenCheck<GitHubUser, GitHubError>(
+        ConnectedAppID::github, &model,
+        [&model] { return model.services().credentials.gitHubToken(); },
+        [&model](const QString& token) {
+            const ConnectedAppsPageModel::Services& services = model.services();
+            return GitHubClient(token, services.transport, services.gitHubApiBase).currentUser();
+        })};
 }

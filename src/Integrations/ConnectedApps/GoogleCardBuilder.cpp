@@ -1,8 +1,13 @@
 #include "Integrations/ConnectedApps/GoogleCardBuilder.h"
 
+#include "Assistant/VelmoDigestStore.h"
+#include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 #include "Integrations/ConnectedApps/PendingSignInCard.h"
+#include "Integrations/Connections/ConnectedAppPreferences.h"
 #include "Integrations/Google/GoogleConfig.h"
+#include "Integrations/Google/GoogleDataCache.h"
+#include "Timeline/CalendarEventSummary.h"
 
 QList<ConnectedAppCard> GoogleCardBuilder::cards(ConnectedAppsSection section) const
 {
@@ -72,4 +77,75 @@ QList<ConnectedAppMenuEntry> GoogleCardBuilder::menu(ConnectedAppsSection sectio
         break;
     }
     return {};
+}
+
+std::optional<QFuture<bool>> GoogleCardBuilder::disconnect(const DisconnectRequest& request)
+{
+    if (request.provider != ConnectedAppProvider::google)
+        return std::nullopt;
+    using Line = ConnectedAppsPageModel::StatusLine;
+    const ConnectedAppFeature feature = request.feature.value_or(ConnectedAppFeature::email);
+    const QString email = request.account;
+    ConnectedAppsPageModel& model = m_model;
+    Platform::UserDefaults& defaults = m_defaults;
+    return model.services()
+        .credentials.remove<GoogleToken>(email, feature)
+        .then(&model, [&model, &defaults, email, feature](bool removed) {
+            if (!removed) {
+                model.setMessage(
+                    Line::google,
+                    QStringLiteral(
+                        "Não foi possível remover as credenciais do Google do chaveiro."));
+                return false;
+            }
+            // The calendar's cached events may be this account's: the next load asks again.
+            if (feature == ConnectedAppFeature::calendar)
+                GoogleDataCache<CalendarEventSummary>::shared().events.reset();
+            else
+                Assistant::VelmoDigestStore::clear({QStringLiteral("google:") + email}, defaults);
+            const auto chosen = ConnectedAppPreferences::googleAccountEmail(defaults, feature);
+            if (chosen && chosen->compare(email, Qt::CaseInsensitive) == 0)
+                ConnectedAppPreferences::setGoogleAccountEmail(defaults, std::nullopt, feature);
+            model.reload().then(
+                &model, [&model, feature] { model.normalizeGoogleFeatureSelection(feature); });
+            model.setMessage(Line::google, QStringLiteral("Google desconectado de ") +
+                                               featureTitle(feature) + QStringLiteral(": ") +
+                                               email +
+                                               QStringLiteral(". A outra conexão foi preservada."));
+            return true;
+        });
+}
+
+// The account the features use, the first feature's first.
+std::optional<QString> GoogleCardBuilder::accountLabel(ConnectedAppProvider provider) const
+{
+    if (provider != ConnectedAppProvider::google)
+        return std::nullopt;
+    for (const ConnectedAppFeature feature :
+         {ConnectedAppFeature::email, ConnectedAppFeature::calendar})
+        if (const auto email = m_model.selectedGoogleAccount(feature))
+            return *email;
+    return QStringLiteral("Conta Google");
+}
+
+QList<ConnectedAppsHealthValidator::Check> GoogleCardBuilder::healthChecks()
+{
+    QList<ConnectedAppsHealthValidator::Check> checks;
+    ConnectedAppsPageModel& model = m_model;
+    for (const ConnectedAppFeature feature :
+         {ConnectedAppFeature::email, ConnectedAppFeature::calendar})
+        for (const GoogleToken& token : model.googleAccounts(feature))
+            checks.push_back(
+                {token.connectionIdentity(),
+                 [&model, email = token.email, feature](auto local, auto snapshot) {
+                     return model.services()
+                         .google.validateConnection(email, feature, local, snapshot)
+                         .then(
+                             &model, [](const Platform::Result<bool, GoogleAuth::Failure>& result) {
+                                 return result
+                                            ? ConnectedAppHealthLogic::Outcome::healthy()
+                                            : ConnectedAppHealthLogic::checkOutcome(result.error());
+                             });
+                 }});
+    return checks;
 }

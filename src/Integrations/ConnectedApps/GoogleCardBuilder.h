@@ -1,6 +1,8 @@
 // Google on the "Apps conectados" page: a card per connected account in E-mail (Gmail) and in
 // the agenda (Calendar), each offering to become the account the feature uses, and the card of
 // a sign-in waiting on the browser; the menus say "(configurar)" while no client id is set.
+// A disconnect removes one account of one feature and forgets what was kept of it there; each
+// stored account's sign-in is checked when the page is shown.
 #pragma once
 
 #include "Integrations/ConnectedApps/ConnectedAppCardBuilder.h"
@@ -21,6 +23,9 @@ public:
 
     QList<ConnectedAppCard> cards(ConnectedAppsSection section) const override;
     QList<ConnectedAppMenuEntry> menu(ConnectedAppsSection section) const override;
+    std::optional<QFuture<bool>> disconnect(const DisconnectRequest& request) override;
+    std::optional<QString> accountLabel(ConnectedAppProvider provider) const override;
+    QList<ConnectedAppsHealthValidator::Check> healthChecks() override;
 
 private:
     ConnectedAppCard card(const GoogleToken& token, ConnectedAppFeature feature) const;

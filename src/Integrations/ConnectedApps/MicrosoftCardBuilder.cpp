@@ -1,5 +1,7 @@
 #include "Integrations/ConnectedApps/MicrosoftCardBuilder.h"
 
+#include "Assistant/VelmoDigestStore.h"
+#include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 #include "Integrations/ConnectedApps/PendingSignInCard.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
@@ -57,4 +59,64 @@ QList<ConnectedAppMenuEntry> MicrosoftCardBuilder::menu(ConnectedAppsSection sec
         break;
     }
     return {};
+}
+
+std::optional<QFuture<bool>> MicrosoftCardBuilder::disconnect(const DisconnectRequest& request)
+{
+    if (request.provider != ConnectedAppProvider::outlook)
+        return std::nullopt;
+    using Line = ConnectedAppsPageModel::StatusLine;
+    const ConnectedAppFeature feature = request.feature.value_or(ConnectedAppFeature::email);
+    const QString email = request.account;
+    ConnectedAppsPageModel& model = m_model;
+    Platform::UserDefaults& defaults = m_defaults;
+    return model.services()
+        .credentials.remove<MicrosoftToken>(email, feature)
+        .then(&model, [&model, &defaults, email, feature](bool removed) {
+            if (!removed) {
+                model.setMessage(
+                    Line::microsoft,
+                    QStringLiteral(
+                        "Não foi possível remover as credenciais da Microsoft do chaveiro."));
+                return false;
+            }
+            if (feature == ConnectedAppFeature::email)
+                Assistant::VelmoDigestStore::clear({QStringLiteral("microsoft:") + email},
+                                                   defaults);
+            model.reload();
+            model.setMessage(Line::microsoft,
+                             QStringLiteral("Microsoft desconectada de ") + featureTitle(feature) +
+                                 QStringLiteral(": ") + email +
+                                 QStringLiteral(". A outra conexão foi preservada."));
+            return true;
+        });
+}
+
+std::optional<QString> MicrosoftCardBuilder::accountLabel(ConnectedAppProvider provider) const
+{
+    if (provider != ConnectedAppProvider::outlook)
+        return std::nullopt;
+    return QStringLiteral("Outlook");
+}
+
+QList<ConnectedAppsHealthValidator::Check> MicrosoftCardBuilder::healthChecks()
+{
+    QList<ConnectedAppsHealthValidator::Check> checks;
+    ConnectedAppsPageModel& model = m_model;
+    for (const ConnectedAppFeature feature :
+         {ConnectedAppFeature::email, ConnectedAppFeature::calendar})
+        for (const MicrosoftToken& token : model.microsoftAccounts(feature))
+            checks.push_back(
+                {token.connectionIdentity(),
+                 [&model, email = token.email, feature](auto local, auto snapshot) {
+                     return model.services()
+                         .microsoft.validateConnection(email, feature, local, snapshot)
+                         .then(&model,
+                               [](const Platform::Result<bool, MicrosoftAuth::Failure>& result) {
+                                   return result ? ConnectedAppHealthLogic::Outcome::healthy()
+                                                 : ConnectedAppHealthLogic::checkOutcome(
+                                                       result.error());
+                               });
+                 }});
+    return checks;
 }

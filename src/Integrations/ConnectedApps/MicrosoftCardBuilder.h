@@ -18,6 +18,9 @@ public:
 
     QList<ConnectedAppCard> cards(ConnectedAppsSection section) const override;
     QList<ConnectedAppMenuEntry> menu(ConnectedAppsSection section) const override;
+    std::optional<QFuture<bool>> disconnect(const DisconnectRequest& request) override;
+    std::optional<QString> accountLabel(ConnectedAppProvider provider) const override;
+    QList<ConnectedAppsHealthValidator::Check> healthChecks() override;
 
 private:
     ConnectedAppsPageModel& m_model;
