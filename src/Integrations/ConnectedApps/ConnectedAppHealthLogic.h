@@ -5,12 +5,14 @@
 
 #include "Integrations/Bitbucket/BitbucketError.h"
 #include "Integrations/ConnectedApps/ConnectedAppsHealthValidator.h"
+#include "Integrations/Connections/ConnectedAppFeature.h"
 #include "Integrations/GitHub/GitHubError.h"
 #include "Integrations/Google/GoogleError.h"
 #include "Integrations/Microsoft/MicrosoftError.h"
 #include "Platform/Core/Result.h"
 
 #include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QPromise>
 #include <QString>
@@ -46,6 +48,30 @@ template <class Error> Outcome checkOutcome(const Platform::Result<void, Error>&
     if (auto message = lostConnectionMessage(result.error()))
         return Outcome::lost(*message);
     return Outcome::ignored();
+}
+
+// One check per stored account of a provider that signs in, feature by feature: what `auth`
+// answers of the account's sign-in. Its continuations run on `context`'s thread.
+template <class Token, class Auth>
+QList<ConnectedAppsHealthValidator::Check>
+accountChecks(QObject* context, Auth& auth,
+              const std::function<const QList<Token>&(ConnectedAppFeature)>& accounts)
+{
+    QList<ConnectedAppsHealthValidator::Check> checks;
+    for (const ConnectedAppFeature feature :
+         {ConnectedAppFeature::email, ConnectedAppFeature::calendar})
+        for (const Token& token : accounts(feature))
+            checks.push_back(
+                {token.connectionIdentity(),
+                 [context, &auth, email = token.email, feature](auto local, auto snapshot) {
+                     return auth.validateConnection(email, feature, local, snapshot)
+                         .then(context,
+                               [](const Platform::Result<bool, typename Auth::Failure>& result) {
+                                   return result ? Outcome::healthy()
+                                                 : checkOutcome(result.error());
+                               });
+                 }});
+    return checks;
 }
 
 // The check of the token `storedToken` reads: healthy while none is stored, else what the

@@ -16,6 +16,7 @@ public:
     {
     }
 
+    // The builder contract, declared as each provider's builder declares it.
     QList<ConnectedAppCard> cards(ConnectedAppsSection section) const override;
     QList<ConnectedAppMenuEntry> menu(ConnectedAppsSection section) const override;
     std::optional<QFuture<bool>> disconnect(const DisconnectRequest& request) override;

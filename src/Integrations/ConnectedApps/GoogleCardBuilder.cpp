@@ -130,22 +130,10 @@ std::optional<QString> GoogleCardBuilder::accountLabel(ConnectedAppProvider prov
 
 QList<ConnectedAppsHealthValidator::Check> GoogleCardBuilder::healthChecks()
 {
-    QList<ConnectedAppsHealthValidator::Check> checks;
     ConnectedAppsPageModel& model = m_model;
-    for (const ConnectedAppFeature feature :
-         {ConnectedAppFeature::email, ConnectedAppFeature::calendar})
-        for (const GoogleToken& token : model.googleAccounts(feature))
-            checks.push_back(
-                {token.connectionIdentity(),
-                 [&model, email = token.email, feature](auto local, auto snapshot) {
-                     return model.services()
-                         .google.validateConnection(email, feature, local, snapshot)
-                         .then(
-                             &model, [](const Platform::Result<bool, GoogleAuth::Failure>& result) {
-                                 return result
-                                            ? ConnectedAppHealthLogic::Outcome::healthy()
-                                            : ConnectedAppHealthLogic::checkOutcome(result.error());
-                             });
-                 }});
-    return checks;
+    return ConnectedAppHealthLogic::accountChecks<GoogleToken>(
+        &model, model.services().google,
+        [&model](ConnectedAppFeature feature) -> const QList<GoogleToken>& {
+            return model.googleAccounts(feature);
+        });
 }

@@ -61,6 +61,7 @@ QList<ConnectedAppMenuEntry> MicrosoftCardBuilder::menu(ConnectedAppsSection sec
     return {};
 }
 
+// Apart from Google's, which it reads like: each provider forgets different things of the account.
 std::optional<QFuture<bool>> MicrosoftCardBuilder::disconnect(const DisconnectRequest& request)
 {
     if (request.provider != ConnectedAppProvider::outlook)
@@ -101,22 +102,10 @@ std::optional<QString> MicrosoftCardBuilder::accountLabel(ConnectedAppProvider p
 
 QList<ConnectedAppsHealthValidator::Check> MicrosoftCardBuilder::healthChecks()
 {
-    QList<ConnectedAppsHealthValidator::Check> checks;
     ConnectedAppsPageModel& model = m_model;
-    for (const ConnectedAppFeature feature :
-         {ConnectedAppFeature::email, ConnectedAppFeature::calendar})
-        for (const MicrosoftToken& token : model.microsoftAccounts(feature))
-            checks.push_back(
-                {token.connectionIdentity(),
-                 [&model, email = token.email, feature](auto local, auto snapshot) {
-                     return model.services()
-                         .microsoft.validateConnection(email, feature, local, snapshot)
-                         .then(&model,
-                               [](const Platform::Result<bool, MicrosoftAuth::Failure>& result) {
-                                   return result ? ConnectedAppHealthLogic::Outcome::healthy()
-                                                 : ConnectedAppHealthLogic::checkOutcome(
-                                                       result.error());
-                               });
-                 }});
-    return checks;
+    return ConnectedAppHealthLogic::accountChecks<MicrosoftToken>(
+        &model, model.services().microsoft,
+        [&model](ConnectedAppFeature feature) -> const QList<MicrosoftToken>& {
+            return model.microsoftAccounts(feature);
+        });
 }
