@@ -15,35 +15,39 @@ protected:
     {
         QStringList titles;
         for (const CommandPaletteAction& action : CommandPaletteAction::filtered(
-                 CommandPaletteAction::navigationActions(projects), query))
+                 CommandPaletteAction::navigationActions(pages, projects), query))
             titles.append(action.title);
         return titles;
     }
 
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::inSaoPauloMarch2026(10, 9)};
+    const QList<CommandPaletteAction> pages{
+        {QStringLiteral("Abrir Inbox"), QStringLiteral("E-mails conectados"), QStringLiteral("tray"),
+         TaskFilter(TaskFilter::Kind::inbox)},
+        {QStringLiteral("Abrir Projetos"), QStringLiteral("Visão de projetos"),
+         QStringLiteral("folder"), TaskFilter(TaskFilter::Kind::projectsOverview)},
+        {QStringLiteral("Abrir Reuniões e Eventos"), QStringLiteral("Calendários externos"),
+         QStringLiteral("calendar.badge.clock"), TaskFilter(TaskFilter::Kind::agenda)},
+    };
     QList<Project*> projects;
 };
 
-TEST_F(CommandPaletteActionTest, ListsThirteenPagesThenEveryProjectByItsPath)
+TEST_F(CommandPaletteActionTest, ListsThePagesThenEveryProjectByItsPath)
 {
     Project* home = records.project(QStringLiteral("Casa"));
     Project* kitchen = records.project(QStringLiteral("Cozinha"), home);
     projects = {home, kitchen};
-    const QList<CommandPaletteAction> actions = CommandPaletteAction::navigationActions(projects);
-    ASSERT_EQ(actions.size(), 15);
-    EXPECT_EQ(actions.first().title, QStringLiteral("Abrir Inbox"));
-    EXPECT_EQ(actions[12].title, QStringLiteral("Abrir Configurações"));
-    EXPECT_EQ(actions[14].title, QStringLiteral("Casa / Cozinha"));
-    EXPECT_EQ(actions[14].subtitle, QStringLiteral("Subprojeto"));
-    EXPECT_EQ(actions[14].filter,
+    const QList<CommandPaletteAction> actions =
+        CommandPaletteAction::navigationActions(pages, projects);
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_EQ(actions.mid(0, 3), pages);
+    EXPECT_EQ(actions[4].title, QStringLiteral("Casa / Cozinha"));
+    EXPECT_EQ(actions[4].subtitle, QStringLiteral("Subprojeto"));
+    EXPECT_EQ(actions[4].filter,
               TaskFilter::project(kitchen->stableID(), QStringLiteral("Casa / Cozinha")));
-    EXPECT_EQ(actions[13].subtitle, QStringLiteral("Projeto"));
+    EXPECT_EQ(actions[3].subtitle, QStringLiteral("Projeto"));
     EXPECT_EQ(actions[0].id(), QStringLiteral("E-mails conectados-Abrir Inbox-inbox"));
-    for (const TaskFilter::Kind left : {TaskFilter::Kind::tagsOverview, TaskFilter::Kind::routines,
-                                        TaskFilter::Kind::bible, TaskFilter::Kind::ownerDirectory})
-        EXPECT_TRUE(std::none_of(actions.cbegin(), actions.cend(),
-                                 [&](const auto& action) { return action.filter.kind() == left; }));
 }
 
 TEST_F(CommandPaletteActionTest, NarrowsByTitleOrSubtitleIgnoringCase)
@@ -51,7 +55,7 @@ TEST_F(CommandPaletteActionTest, NarrowsByTitleOrSubtitleIgnoringCase)
     Project* home = records.project(QStringLiteral("Casa"));
     projects = {home, records.project(QStringLiteral("Cozinha"), home),
                 records.project(QStringLiteral("Escola"))};
-    EXPECT_EQ(titlesFor(QStringLiteral("   ")).size(), 16);
+    EXPECT_EQ(titlesFor(QStringLiteral("   ")).size(), 6);
     EXPECT_EQ(titlesFor(QStringLiteral("INBOX")), QStringList{QStringLiteral("Abrir Inbox")});
     EXPECT_EQ(titlesFor(QStringLiteral("PROJ")),
               (QStringList{"Abrir Projetos", "Casa", "Casa / Cozinha", "Escola"}));

@@ -54,7 +54,7 @@ class CommandPaletteViewTest : public ::testing::Test {
 protected:
     std::unique_ptr<CommandPaletteView> makeView()
     {
-        auto view = std::make_unique<CommandPaletteView>(projects, host, now,
+        auto view = std::make_unique<CommandPaletteView>(pages, projects, host, now,
                                                          TestSupport::saoPauloCalendar);
         QObject::connect(view.get(), &CommandPaletteView::dismissRequested,
                          [this] { ++dismissals; });
@@ -67,6 +67,12 @@ protected:
     const QDateTime now = TestSupport::inSaoPauloMarch2026(10, 14, 37, 52);
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, now};
+    const QList<CommandPaletteAction> pages{
+        {QStringLiteral("Abrir Inbox"), QStringLiteral("E-mails conectados"), QStringLiteral("tray"),
+         TaskFilter(TaskFilter::Kind::inbox)},
+        {QStringLiteral("Abrir Projetos"), QStringLiteral("Visão de projetos"),
+         QStringLiteral("folder"), TaskFilter(TaskFilter::Kind::projectsOverview)},
+    };
     QList<Project*> projects;
     RecordingPaletteHost host;
     QList<TaskFilter>& navigated = host.navigated;
@@ -86,7 +92,7 @@ TEST_F(CommandPaletteViewTest, TypingNarrowsAndTheKeyboardOpensARow)
 {
     projects = {records.project(QStringLiteral("Casa"))};
     const auto view = makeView();
-    EXPECT_EQ(view->rows().size(), 14);
+    EXPECT_EQ(view->rows().size(), 3);
     ASSERT_TRUE(view->searchField()->hasFocus()) << "the search takes the keyboard at once";
     QTest::keyClicks(view->searchField(), QStringLiteral("proj"));
     EXPECT_EQ(titles(*view), (QStringList{"Abrir Projetos", "Casa"}));

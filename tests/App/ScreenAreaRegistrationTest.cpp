@@ -20,10 +20,14 @@
 #include "Settings/Widgets/SettingsSectionOrder.h"
 #include "Settings/Widgets/SettingsSidebarRow.h"
 #include "Settings/Widgets/SettingsView.h"
+#include "Tasks/Widgets/Palette/CommandPaletteView.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "WindowTest.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -177,4 +181,33 @@ TEST_F(ScreenAreaRegistrationTest, ItsSettingsSectionShowsInTheEntryItJoinsInIts
     EXPECT_EQ(places,
               (QList<int>{SettingsSectionOrder::localData, 705, SettingsSectionOrder::sampleData,
                           SettingsSectionOrder::restoreDefaults}));
+}
+
+TEST_F(ScreenAreaRegistrationTest, ItsPalettePageIsListedInItsPlaceAndOpensItsPage)
+{
+    auto window = makeWindow([](ScreenAreas& areas, ScreenHost& host) {
+        areas.add(std::make_unique<ReadingScreens>(host));
+        // Between "Abrir Atividade" and the forum.
+        areas.addPalettePage({QStringLiteral("Abrir Bíblia"), QStringLiteral("Leitura do dia"),
+                              QStringLiteral("book"), TaskFilter::Kind::bible, 850});
+    });
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->commandPaletteAction()->trigger();
+    ASSERT_NE(window->commandPaletteSheet(), nullptr);
+    auto* palette = window->commandPaletteSheet()->findChild<CommandPaletteView*>();
+    ASSERT_NE(palette, nullptr);
+    QStringList titles;
+    for (const QAbstractButton* row : palette->rows())
+        titles.append(row->accessibleName());
+    EXPECT_EQ(titles, (QStringList{"Abrir Inbox", "Abrir Hoje", "Abrir Próximas",
+                                   "Abrir Reuniões e Eventos", "Abrir Concluídas", "Abrir Projetos",
+                                   "Abrir Dashboard", "Abrir Atividade", "Abrir Bíblia",
+                                   "Abrir Fórum dos Pelmar", "Abrir Automação",
+                                   "Abrir Apps conectados", "Abrir Anotações",
+                                   "Abrir Configurações"}))
+        << "the window's pages in their places, and no project yet";
+
+    palette->rows()[8]->click();
+    EXPECT_EQ(window->state().selectedFilter(), TaskFilter(TaskFilter::Kind::bible));
 }

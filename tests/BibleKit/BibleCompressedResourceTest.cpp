@@ -76,10 +76,7 @@ protected:
 
     void expectFailure(const BibleResult<QString>& result, const QString& message)
     {
-        ASSERT_FALSE(result);
-        ASSERT_TRUE(result.error().storeError()) << result.error().description().toStdString();
-        EXPECT_EQ(result.error().storeError()->operation, restoreOperation);
-        EXPECT_EQ(result.error().storeError()->message, message);
+        expectStoreError(result, restoreOperation, message);
     }
 
     QTemporaryDir folder;

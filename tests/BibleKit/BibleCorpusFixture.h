@@ -2,6 +2,7 @@
 // inserted with plain SQL, then reopened by the store under test.
 #pragma once
 
+#include "BibleKit/Storage/BibleSQLiteSchema.h"
 #include "BibleKit/Storage/SQLiteDatabase.h"
 
 #include "BibleTestValues.h"
@@ -35,6 +36,58 @@ inline void writeDatabase(const QString& path, const QList<BibleSQLiteMigration>
         ASSERT_TRUE(done) << statement.toStdString() << ": "
                           << done.error().description().toStdString();
     }
+    const bool searchable = migrations.size() == BibleSQLiteSchema::migrations().size() &&
+                            migrations.first().statements == BibleSQLiteSchema::createStatements();
+    BibleResult<void> finished = database.value()->finishForShipping(searchable);
+    ASSERT_TRUE(finished) << finished.error().description().toStdString();
+}
+
+// A bundle-allowed record approving the dataset's digest, and the manifest declaring it.
+inline LicenseRecord installableRecord(const QString& datasetID, const QString& version)
+{
+    return LicenseRecord(datasetID, version, QStringLiteral("test.source"),
+                         QStringLiteral("Conjunto ") + datasetID, LicensePolicy::bundledAllowed,
+                         QStringLiteral("CC-BY-4.0"),
+                         QUrl(QStringLiteral("https://creativecommons.org/licenses/by/4.0/")),
+                         QStringLiteral("Crédito de ") + datasetID, {QString(64, u'c')},
+                         utcSeconds(1786000000), QStringLiteral("revisado"));
+}
+
+// The licence and dataset version rows a writer records for the manifest's datasets.
+inline QStringList provenanceRows(const QList<BibleDatasetManifest>& datasets,
+                                  const LicenseRegistry& registry)
+{
+    QStringList rows;
+    for (const BibleDatasetManifest& dataset : datasets) {
+        const LicenseRecord record = *registry.record(dataset.datasetID, dataset.sourceVersion);
+        const QString licenseKey = record.licenseID + u'|' + record.licenseURL.toString();
+        rows << QStringLiteral("INSERT OR IGNORE INTO licenses VALUES ('%1', '%2', '%3', '%2');")
+                    .arg(licenseKey, record.licenseID, record.licenseURL.toString())
+             << QStringLiteral("INSERT INTO dataset_versions VALUES ('%1', '%2', '%3', '%4', '%5', "
+                               "'%6', '%7', %8, '%9', '%10', '%11', NULL, 1700000000, 1);")
+                    .arg(dataset.id(), dataset.datasetID, dataset.sourceID, dataset.displayName,
+                         dataset.sourceVersion, dataset.sourceURL.toString(), licenseKey)
+                    .arg(double(dataset.retrievedAt.toMSecsSinceEpoch()) / 1000.0, 0, 'f', 3)
+                    .arg(dataset.checksumSHA256, dataset.attribution, rawValue(record.policy));
+    }
+    return rows;
+}
+
+// A store error of that operation and message.
+template <class T>
+void expectStoreError(const BibleResult<T>& result, const QString& operation,
+                      const QString& message)
+{
+    ASSERT_FALSE(result);
+    ASSERT_TRUE(result.error().storeError()) << result.error().description().toStdString();
+    EXPECT_EQ(result.error().storeError()->operation, operation);
+    EXPECT_EQ(result.error().storeError()->message, message);
+}
+
+// The rows' error, as text, for readable failures.
+inline std::string describe(const BibleError& error)
+{
+    return error.description().toStdString();
 }
 
 // A licence row and one dataset version row that uses it, active unless said otherwise.

@@ -382,6 +382,14 @@ void MainWindow::addScreens()
                      Assistant::VelmoSkillContext{m_services.languageModel,
                                                   Assistant::VelmoSkillControl::shared()}});
     addBibleSearchTabs(m_screens);
+    // The pages with no area of their own in the palette yet.
+    m_screens.addPalettePage({QStringLiteral("Abrir Fórum dos Pelmar"),
+                              QStringLiteral("Comunidade e feedback público"),
+                              QStringLiteral("bubble.left.and.bubble.right"),
+                              TaskFilter::Kind::forum, 900});
+    m_screens.addPalettePage({QStringLiteral("Abrir Anotações"),
+                              QStringLiteral("Pastas do Notas deste computador"),
+                              QStringLiteral("square.and.pencil"), TaskFilter::Kind::notes, 1200});
     addSettingsScreen();
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);
@@ -592,8 +600,11 @@ void MainWindow::presentCommandPalette()
     m_paletteSheet->setAccessibleName(QStringLiteral("Comandos"));
     auto* layout = new QVBoxLayout(m_paletteSheet);
     layout->setContentsMargins(0, 0, 0, 0);
+    QList<CommandPaletteAction> pages;
+    for (const ScreenAreas::PalettePage& page : m_screens.palettePages())
+        pages.append({page.title, page.subtitle, page.icon, TaskFilter(page.destination)});
     auto* view =
-        new CommandPaletteView(m_state->queries().projects(), *m_paletteHost,
+        new CommandPaletteView(pages, m_state->queries().projects(), *m_paletteHost,
                                m_state->screenContext().clock().now(), TaskCalendar::current());
     layout->addWidget(view);
     connect(view, &CommandPaletteView::dismissRequested, m_paletteSheet, &QDialog::close);

@@ -23,6 +23,9 @@ void addCalendarScreens(ScreenAreas& areas, const CalendarScreenInputs& inputs)
     areas.add(std::make_unique<CalendarScreenProvider>(inputs.host, inputs.flags, inputs.services,
                                                        inputs.details, inputs.sources));
     areas.addSearchSubpages(searchTabs);
+    areas.addPalettePage({QStringLiteral("Abrir Reuniões e Eventos"),
+                          QStringLiteral("Calendários externos"),
+                          QStringLiteral("calendar.badge.clock"), TaskFilter::Kind::agenda, 400});
     areas.addDetailKind(CalendarDetailKinds::event, [](const ScreenHost&) {
         return DetailTitle{QStringLiteral("Reuniões e Eventos"), QStringLiteral("Evento")};
     });

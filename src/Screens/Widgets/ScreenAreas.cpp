@@ -35,3 +35,10 @@ DetailTitle ScreenAreas::detailTitle(const DetailKind& kind, const ScreenHost& h
         m_detailKinds, [&](const RegisteredKind& registered) { return registered.kind == kind; });
     return found == m_detailKinds.end() ? DetailTitle{} : found->title(host);
 }
+
+std::vector<ScreenAreas::PalettePage> ScreenAreas::palettePages() const
+{
+    std::vector<PalettePage> pages = m_palettePages;
+    std::ranges::stable_sort(pages, {}, &PalettePage::order);
+    return pages;
+}

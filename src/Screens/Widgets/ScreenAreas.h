@@ -1,6 +1,7 @@
 // The screens of one window, as its areas register them: the providers (the first added that
 // claims a destination or a detail kind answers it), the header of each detail kind, the
-// pages' tabs the global search lists and the sections areas add to the settings page. Each area
+// pages' tabs the global search lists, the pages the command palette opens and the sections areas
+// add to the settings page. Each area
 // adds its part from one function of its widgets library (`addTasksScreens`, `addInboxScreens`,
 // ...); the window calls those and never names a screen. A destination no provider claims shows the
 // placeholder page that names it.
@@ -32,6 +33,16 @@ public:
         int order = 0;
         std::function<QWidget*()> make;
     };
+    // A page the command palette lists before the projects: its row's title, subtitle and icon,
+    // the destination it opens and its place among the pages (lower first; the window's use the
+    // hundreds from 100, "Abrir Inbox", to 1300, "Abrir Configurações").
+    struct PalettePage {
+        QString title;
+        QString subtitle;
+        QString icon;
+        TaskFilter::Kind destination;
+        int order = 0;
+    };
 
     ScreenAreas() = default;
     ScreenAreas(const ScreenAreas&) = delete;
@@ -55,6 +66,9 @@ public:
         m_settingsSections.push_back(std::move(section));
     }
 
+    // The first added of two in one place comes first.
+    void addPalettePage(PalettePage page) { m_palettePages.push_back(std::move(page)); }
+
     ScreenProvider* providerFor(TaskFilter::Kind destination) const;
     ScreenProvider* providerFor(const DetailKind& kind) const;
     // The header of the host's selection of `kind`; empty for a kind no area registered.
@@ -62,6 +76,8 @@ public:
     const std::vector<std::unique_ptr<ScreenProvider>>& providers() const { return m_providers; }
     const QList<GlobalSearchSubpage>& searchSubpages() const { return m_searchSubpages; }
     const std::vector<SettingsSection>& settingsSections() const { return m_settingsSections; }
+    // In their places.
+    std::vector<PalettePage> palettePages() const;
     // The first provider of type `P`, for the window's accessors; null when none was added.
     template <class P> P* find() const
     {
@@ -81,4 +97,5 @@ private:
     std::vector<RegisteredKind> m_detailKinds;
     QList<GlobalSearchSubpage> m_searchSubpages;
     std::vector<SettingsSection> m_settingsSections;
+    std::vector<PalettePage> m_palettePages;
 };

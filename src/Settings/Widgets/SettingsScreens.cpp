@@ -35,5 +35,8 @@ void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs)
         inputs.host, inputs.updates, inputs.defaults, inputs.clock, inputs.files));
     settings->showSectionsOf(areas);
     areas.addSearchSubpages(searchTabs);
+    areas.addPalettePage({QStringLiteral("Abrir Configurações"),
+                          QStringLiteral("Privacidade e rastreamento"), QStringLiteral("gearshape"),
+                          TaskFilter::Kind::settings, 1300});
     LocalAISettingsSections::addTo(settings->sections(), inputs.skills, inputs.languageModel);
 }

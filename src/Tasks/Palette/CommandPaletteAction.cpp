@@ -7,40 +7,11 @@
 
 #include <algorithm>
 
-namespace {
-
-using Page = TaskFilter::Kind;
-
-CommandPaletteAction fixed(const char* title, const char* subtitle, const char* icon, Page page)
+QList<CommandPaletteAction>
+CommandPaletteAction::navigationActions(const QList<CommandPaletteAction>& pages,
+                                        const QList<Project*>& projects)
 {
-    return {QString::fromUtf8(title), QString::fromUtf8(subtitle), QString::fromUtf8(icon),
-            TaskFilter(page)};
-}
-
-} // namespace
-
-QList<CommandPaletteAction> CommandPaletteAction::navigationActions(const QList<Project*>& projects)
-{
-    QList<CommandPaletteAction> actions{
-        fixed("Abrir Inbox", "E-mails conectados", "tray", Page::inbox),
-        fixed("Abrir Hoje", "Planejamento do dia", "rectangle.split.3x1", Page::today),
-        fixed("Abrir Próximas", "Fila futura", "calendar", Page::upcoming),
-        fixed("Abrir Reuniões e Eventos", "Calendários externos", "calendar.badge.clock",
-              Page::agenda),
-        fixed("Abrir Concluídas", "Histórico fechado", "checkmark.circle", Page::completed),
-        fixed("Abrir Projetos", "Visão de projetos", "folder", Page::projectsOverview),
-        fixed("Abrir Dashboard", "Métricas e foco", "chart.bar.xaxis", Page::dashboard),
-        fixed("Abrir Atividade", "Timeline de segmentos", "clock.arrow.circlepath", Page::activity),
-        fixed("Abrir Fórum dos Pelmar", "Comunidade e feedback público",
-              "bubble.left.and.bubble.right", Page::forum),
-        fixed("Abrir Automação", "Regras de atribuição", "point.3.connected.trianglepath.dotted",
-              Page::attributionRules),
-        fixed("Abrir Apps conectados", "E-mail, agenda e GitHub", "app.connected.to.app.below.fill",
-              Page::connectedApps),
-        fixed("Abrir Anotações", "Pastas do Notas deste computador", "square.and.pencil",
-              Page::notes),
-        fixed("Abrir Configurações", "Privacidade e rastreamento", "gearshape", Page::settings),
-    };
+    QList<CommandPaletteAction> actions = pages;
     for (const Project* project : projects) {
         const QString path = ProjectStructurePolicy::displayPath(*project);
         actions.append(

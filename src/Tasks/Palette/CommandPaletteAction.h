@@ -1,5 +1,5 @@
-// The command palette's rules apart from its sheet: the destinations it lists (thirteen fixed
-// pages, then every project), the narrowing by the typed text and the schedule its quick
+// The command palette's rules apart from its sheet: the destinations it lists (the pages the
+// window's areas registered, then every project), the narrowing by the typed text and the schedule its quick
 // capture gives a new task.
 #pragma once
 
@@ -22,8 +22,9 @@ struct CommandPaletteAction {
     QString id() const { return subtitle + u'-' + title + u'-' + filter.id(); }
     bool operator==(const CommandPaletteAction&) const = default;
 
-    // The fixed actions, then one per project in the order given, titled by its path.
-    static QList<CommandPaletteAction> navigationActions(const QList<Project*>& projects);
+    // `pages`, then one per project in the order given, titled by its path.
+    static QList<CommandPaletteAction> navigationActions(const QList<CommandPaletteAction>& pages,
+                                                         const QList<Project*>& projects);
     // The actions whose title, or else subtitle, contains the trimmed query, letter case
     // ignored; all of them for a blank query. Order kept.
     static QList<CommandPaletteAction> filtered(const QList<CommandPaletteAction>& actions,

@@ -53,6 +53,14 @@ void addTasksScreens(ScreenAreas& areas, const TasksScreenInputs& inputs)
     areas.add(std::make_unique<CompletedScreenProvider>(host, tasks, inputs.defaults));
 
     areas.addSearchSubpages(searchTabs);
+    areas.addPalettePage({QStringLiteral("Abrir Hoje"), QStringLiteral("Planejamento do dia"),
+                          QStringLiteral("rectangle.split.3x1"), TaskFilter::Kind::today, 200});
+    areas.addPalettePage({QStringLiteral("Abrir Próximas"), QStringLiteral("Fila futura"),
+                          QStringLiteral("calendar"), TaskFilter::Kind::upcoming, 300});
+    areas.addPalettePage({QStringLiteral("Abrir Concluídas"), QStringLiteral("Histórico fechado"),
+                          QStringLiteral("checkmark.circle"), TaskFilter::Kind::completed, 500});
+    areas.addPalettePage({QStringLiteral("Abrir Projetos"), QStringLiteral("Visão de projetos"),
+                          QStringLiteral("folder"), TaskFilter::Kind::projectsOverview, 600});
 
     namespace Kinds = WorkspaceDetailKinds;
     areas.addDetailKind(Kinds::task, [](const ScreenHost& shown) {

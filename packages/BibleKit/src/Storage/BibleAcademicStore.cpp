@@ -67,15 +67,14 @@ BibleAcademicStore::entriesByID(const QString& sql, const std::function<Binding>
         if (BibleResult<void> bound = bind(select); !bound)
             return bound.error();
         QStringList found;
-        while (true) {
-            BibleResult<bool> row = select.step();
-            if (!row)
-                return row.error();
-            if (!row.value())
-                return found;
-            if (!select.columnIsNull(0))
-                found.append(select.columnText(0));
-        }
+        BibleResult<void> read = CorpusRows::forEachRow(select, [&](const SQLiteStatement& row) {
+            if (!row.columnIsNull(0))
+                found.append(row.columnText(0));
+            return BibleResult<void>();
+        });
+        if (!read)
+            return read.error();
+        return found;
     }();
     if (!ids)
         return ids.error();

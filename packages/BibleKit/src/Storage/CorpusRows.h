@@ -34,18 +34,31 @@ QDateTime secondsColumn(const SQLiteStatement& row, int column);
 // Every dataset version, active or not, ordered by display name regardless of case.
 BibleResult<QList<BibleSourceInfo>> sources(const SQLiteDatabase& database);
 
-// Steps the statement to its end, making one value of each row.
-template <class T, class Make> BibleResult<QList<T>> collect(SQLiteStatement& statement, Make make)
+// Steps the statement to its end, handing each row to visit; a failure of either ends it.
+template <class Visit> BibleResult<void> forEachRow(SQLiteStatement& statement, Visit visit)
 {
-    QList<T> values;
     while (true) {
         BibleResult<bool> row = statement.step();
         if (!row)
             return row.error();
         if (!row.value())
-            return values;
-        values.append(make(statement));
+            return {};
+        if (BibleResult<void> visited = visit(statement); !visited)
+            return visited;
     }
+}
+
+// Steps the statement to its end, making one value of each row.
+template <class T, class Make> BibleResult<QList<T>> collect(SQLiteStatement& statement, Make make)
+{
+    QList<T> values;
+    BibleResult<void> read = forEachRow(statement, [&](const SQLiteStatement& row) {
+        values.append(make(row));
+        return BibleResult<void>();
+    });
+    if (!read)
+        return read.error();
+    return values;
 }
 
 } // namespace BibleKit::CorpusRows

@@ -137,4 +137,18 @@ BibleResult<void> SQLiteDatabase::migrate(const QList<BibleSQLiteMigration>& mig
     return {};
 }
 
+BibleResult<void> SQLiteDatabase::finishForShipping(bool mergeSearchIndex)
+{
+    QStringList statements;
+    if (mergeSearchIndex)
+        statements << QStringLiteral("INSERT INTO verse_search(verse_search) VALUES('optimize');");
+    statements << QStringLiteral("VACUUM;") << QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);")
+               << QStringLiteral("PRAGMA journal_mode = DELETE;");
+    for (const QString& statement : statements) {
+        if (BibleResult<void> done = execute(statement); !done)
+            return done;
+    }
+    return {};
+}
+
 } // namespace BibleKit

@@ -45,10 +45,12 @@ QLabel* caption(const QString& text, QFont::Weight weight = QFont::Normal)
 
 } // namespace
 
-CommandPaletteView::CommandPaletteView(const QList<Project*>& projects, CommandPaletteHost& host,
+CommandPaletteView::CommandPaletteView(const QList<CommandPaletteAction>& pages,
+                                       const QList<Project*>& projects, CommandPaletteHost& host,
                                        const QDateTime& now, const TaskCalendar& calendar,
                                        QWidget* parent)
-    : QWidget(parent), m_navigationActions(CommandPaletteAction::navigationActions(projects)),
+    : QWidget(parent),
+      m_navigationActions(CommandPaletteAction::navigationActions(pages, projects)),
       m_host(host), m_calendar(calendar), m_scheduledDate(now.toTimeZone(calendar.timeZone()))
 {
     setMinimumSize(520, 620);

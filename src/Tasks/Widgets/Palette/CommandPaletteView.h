@@ -28,9 +28,10 @@ class AppActionButton;
 class CommandPaletteView : public QWidget {
     Q_OBJECT
 public:
-    // `now` is the moment the palette opens, the date a new schedule starts from; `calendar`
-    // gives the day and the minute of the chosen date.
-    CommandPaletteView(const QList<Project*>& projects, CommandPaletteHost& host,
+    // Lists `pages`, then `projects`. `now` is the moment the palette opens, the date a new
+    // schedule starts from; `calendar` gives the day and the minute of the chosen date.
+    CommandPaletteView(const QList<CommandPaletteAction>& pages, const QList<Project*>& projects,
+                       CommandPaletteHost& host,
                        const QDateTime& now, const TaskCalendar& calendar,
                        QWidget* parent = nullptr);
 

@@ -43,6 +43,11 @@ public:
     // currentVersion is refused and nothing changes; a failed migration is rolled back.
     BibleResult<void> migrate(const QList<BibleSQLiteMigration>& migrations, qint64 currentVersion);
 
+    // Finishes a written corpus file: merges the full-text index (when asked), compacts the
+    // file, folds the write-ahead log back and returns to rollback-journal mode, so that the
+    // file stands alone and stays in that mode when opened read-only.
+    BibleResult<void> finishForShipping(bool mergeSearchIndex);
+
 private:
     SQLiteDatabase(QString path, sqlite3* handle);
 

@@ -1,0 +1,40 @@
+// Whether a main corpus database (the shipped corpus or an optional translation, which has the
+// same form) is exactly what its manifest and the reviewed licence registry describe, and the
+// installation of a writable copy from the shipped one. Databases are only opened read-only;
+// nothing is repaired: the first difference refuses the file.
+#pragma once
+
+#include "BibleKit/BibleResult.h"
+#include "BibleKit/Importing/BibleCorpusManifest.h"
+#include "BibleKit/Licensing/LicenseRegistry.h"
+#include "BibleKit/Storage/BibleInstallResult.h"
+
+#include <QString>
+
+namespace BibleKit {
+
+// The database to install from.
+struct BibleSeedDescriptor {
+    QString databasePath;
+    BibleCorpusManifest manifest;
+};
+
+namespace BibleCorpusInstaller {
+
+// The data home (made when missing) / applicationFolderName / "Bible" / "velmo-bible.sqlite".
+BibleResult<QString> defaultDatabasePath(const QString& applicationFolderName);
+// The file's digest against the manifest (label "velmo-bible.sqlite"), then every check of the
+// database: no "-wal" or "-shm" beside it, the manifest's licences, no dataset twice, the
+// integrity check when asked, the schema version, foreign keys, the closed schema, the stored
+// dataset versions and licences.
+BibleResult<void> validateDatabase(const QString& databasePath, const BibleCorpusManifest& manifest,
+                                   const LicenseRegistry& registry, bool performIntegrityCheck);
+// installed, updated or alreadyCurrent. The seed is verified first and then its staged copy; a
+// refusal leaves the destination as it was, and a refused seed writes nothing.
+BibleResult<BibleInstallResult> installIfNeeded(const BibleSeedDescriptor& seed,
+                                                const QString& destinationPath,
+                                                const LicenseRegistry& registry);
+
+} // namespace BibleCorpusInstaller
+
+} // namespace BibleKit
