@@ -19,6 +19,7 @@
 #include "Tasks/Widgets/Tags/TagOverviewView.h"
 #include "Tasks/Widgets/Tags/TagTile.h"
 #include "TestRecords.h"
+#include "TestScreenContext.h"
 #include "TestStore.h"
 #include "TestTime.h"
 
@@ -282,6 +283,27 @@ TEST_F(TagScreensTest, TheOverviewSumsUpTheTagsTasksAndTheirTime)
     ASSERT_TRUE(page.activitySummary());
     EXPECT_TRUE(page.activitySummary()->startsWith(QStringLiteral("Criada em ")));
     EXPECT_TRUE(page.activitySummary()->contains(QStringLiteral(" · Última atividade ")));
+}
+
+// Made over a window's context, the page reads the tag's tasks and the running timer itself,
+// current after every save.
+TEST_F(TagScreensTest, AnOverviewOverTheWindowsContextReadsForItself)
+{
+    IssueTask* open = task(QStringLiteral("aberta"), QStringLiteral("obra"));
+    ASSERT_TRUE(store.context().save());
+    TestSupport::TestScreenContext screen(store.context());
+    TagOverviewPageModel page(screen);
+    page.show(QStringLiteral("obra"));
+    EXPECT_EQ(page.taggedTasks(), QList<IssueTask*>{open});
+    EXPECT_EQ(page.runningTask(), nullptr);
+
+    IssueTask* more = task(QStringLiteral("mais"), QStringLiteral("obra"), false, now.addDays(-2));
+    records.session(more, now);
+    ASSERT_TRUE(store.context().save());
+    page.reload();
+    EXPECT_EQ(page.tag(), QStringLiteral("obra"));
+    EXPECT_EQ(page.taggedTasks().size(), 2);
+    EXPECT_EQ(page.runningTask(), more);
 }
 
 TEST_F(TagScreensTest, ATagWithoutTasksShowsZerosAndTheEmptyPanel)

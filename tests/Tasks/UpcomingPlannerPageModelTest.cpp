@@ -14,6 +14,7 @@
 #include "Platform/LanguageModel/ScriptedLanguageModel.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
+#include "TestScreenHost.h"
 #include "TestStore.h"
 
 #include <QSignalSpy>
@@ -119,6 +120,25 @@ TEST_F(UpcomingPlannerPageModelTest, TheListSplitsUndatedAndComingTasksAndRememb
     model.toggleCollapsed(UpcomingListSection::upcoming);
     EXPECT_EQ(defaults->stringValue(UpcomingPlannerPageModel::collapsedSectionsKey),
               QStringLiteral("undated"));
+}
+
+// Made for a window, the planner reads the window's tasks narrowed by its search itself.
+TEST_F(UpcomingPlannerPageModelTest, AWindowsPlannerReadsItsTasksNarrowedByTheSearch)
+{
+    IssueTask* tomorrow = task(QStringLiteral("amanhã"), inSaoPauloMarch2026(11, 8));
+    IssueTask* later = task(QStringLiteral("depois"), inSaoPauloMarch2026(12, 8));
+    ASSERT_TRUE(store.context().save());
+    TestSupport::TestScreenHost host(store.context());
+    UpcomingPlannerPageModel planner{
+        {*defaults, clock, {}, languageModel, skills, nullptr, &meetings, &host}};
+    planner.setCalendar(saoPauloCalendar);
+    planner.readTasks();
+    EXPECT_EQ(planner.listTasks(UpcomingListSection::upcoming),
+              (QList<IssueTask*>{tomorrow, later}));
+
+    host.setTaskSearchText(QStringLiteral("depois"));
+    planner.readTasks();
+    EXPECT_EQ(planner.listTasks(UpcomingListSection::upcoming), QList<IssueTask*>{later});
 }
 
 TEST_F(UpcomingPlannerPageModelTest, ABlockOpensOnceAndWaitsForTheOpenOne)

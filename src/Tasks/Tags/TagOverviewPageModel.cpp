@@ -1,9 +1,38 @@
 #include "Tasks/Tags/TagOverviewPageModel.h"
 
+#include "Model/Activity/ActiveTaskSession.h"
+#include "Model/Activity/ActivitySegment.h"
 #include "Model/Common/DateFormatting.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TaskLogic.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Store/LiveQuery.h"
+#include "Screens/ScreenContext.h"
+#include "Screens/WorkspaceQueries.h"
 #include "Tasks/Tags/TaggedTasks.h"
+
+TagOverviewPageModel::TagOverviewPageModel() = default;
+
+TagOverviewPageModel::TagOverviewPageModel(const ScreenContext& context)
+    : m_context(&context), m_segments(context.liveQuery<ActivitySegment>()),
+      m_sessions(context.liveQuery<ActiveTaskSession>())
+{
+}
+
+TagOverviewPageModel::~TagOverviewPageModel() = default;
+
+void TagOverviewPageModel::show(const QString& tag)
+{
+    if (m_context)
+        refresh(tag, m_context->queries().tasks(), m_segments->results(), m_context->clock().now());
+}
+
+IssueTask* TagOverviewPageModel::runningTask() const
+{
+    if (!m_sessions || m_sessions->results().isEmpty())
+        return nullptr;
+    return m_sessions->results().first()->task();
+}
 
 void TagOverviewPageModel::refresh(const QString& tag, const QList<IssueTask*>& tasks,
                                    const QList<ActivitySegment*>& segments, const QDateTime& now)

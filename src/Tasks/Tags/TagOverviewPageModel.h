@@ -1,7 +1,9 @@
 // The page of one tag (a tag chosen in the sidebar): its header and activity line, the seven
 // metric tiles, the count of tasks per priority and the tagged tasks in list order. It writes
-// nothing; opening and completing a task are the host's. Everything is recomputed on every
-// refresh with the time of that moment.
+// nothing; opening and completing a task are the host's. A model made over a window's screen
+// context reads for itself (`show`, `reload`: the tasks, their tracked time and the running
+// timer, current after every save); one made bare computes from what `refresh` is given.
+// Everything is recomputed each time with the time of that moment.
 #pragma once
 
 #include "Model/Tasks/TaskPriority.h"
@@ -9,11 +11,17 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
 
+class ActiveTaskSession;
 class ActivitySegment;
 class IssueTask;
+class ScreenContext;
+namespace Store {
+template <class T> class LiveQuery;
+}
 
 class TagOverviewPageModel {
 public:
@@ -31,6 +39,17 @@ public:
         TileTone tone = TileTone::standard;
     };
 
+    TagOverviewPageModel();
+    // `context` must outlive the model.
+    explicit TagOverviewPageModel(const ScreenContext& context);
+    ~TagOverviewPageModel();
+    TagOverviewPageModel(const TagOverviewPageModel&) = delete;
+    TagOverviewPageModel& operator=(const TagOverviewPageModel&) = delete;
+
+    // Reads `tag`'s page now; nothing for a model made bare.
+    void show(const QString& tag);
+    // Reads the shown tag's page again.
+    void reload() { show(m_tag); }
     void refresh(const QString& tag, const QList<IssueTask*>& tasks,
                  const QList<ActivitySegment*>& segments, const QDateTime& now);
 
@@ -38,6 +57,8 @@ public:
     QString title() const { return QStringLiteral("#") + m_tag; }
     const TagMetrics& metrics() const { return m_metrics; }
     const QList<IssueTask*>& taggedTasks() const { return m_tasks; }
+    // The task whose timer runs, of any tag; none without one or for a model made bare.
+    IssueTask* runningTask() const;
 
     QList<Tile> tiles() const;
     // "Criada em …" and "Última atividade …" joined by " · "; none without either.
@@ -48,6 +69,9 @@ public:
     static QString openDetailsName(const IssueTask& task);
 
 private:
+    const ScreenContext* m_context = nullptr;
+    std::unique_ptr<Store::LiveQuery<ActivitySegment>> m_segments;
+    std::unique_ptr<Store::LiveQuery<ActiveTaskSession>> m_sessions;
     QString m_tag;
     TagMetrics m_metrics;
     QList<IssueTask*> m_tasks;

@@ -9,6 +9,9 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Screens/ScreenHost.h"
+#include "Screens/WorkspaceQueries.h"
+#include "Tasks/List/TaskListContents.h"
 #include "Tasks/Upcoming/UpcomingOverviewAnalyzer.h"
 #include "Tasks/Upcoming/UpcomingOverviewItems.h"
 #include "Tasks/Upcoming/UpcomingOverviewLogic.h"
@@ -78,6 +81,18 @@ void UpcomingPlannerPageModel::setTasks(const QList<IssueTask*>& tasks,
     m_tasks = tasks;
     m_allTasks = allTasks;
     recompute();
+}
+
+void UpcomingPlannerPageModel::readTasks()
+{
+    if (!m_services.host)
+        return;
+    const ScreenHost& host = *m_services.host;
+    const QList<IssueTask*> all = host.queries().tasks();
+    setTasks(TaskListContents::visibleTasks(all, TaskFilter(TaskFilter::Kind::upcoming),
+                                            host.taskSearchText(), host.activeChips(), m_calendar,
+                                            m_now),
+             all);
 }
 
 void UpcomingPlannerPageModel::setCalendar(const TaskCalendar& calendar)

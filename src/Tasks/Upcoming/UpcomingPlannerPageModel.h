@@ -22,6 +22,7 @@
 
 class CalendarDaySource;
 class IssueTask;
+class ScreenHost;
 namespace Assistant {
 class VelmoSkillControl;
 }
@@ -53,6 +54,9 @@ public:
         const CalendarDaySource* meetings = nullptr;
         // The process's meeting saves; none is always `editing`.
         QPointer<TimelineMeetingSubmission> meetingSubmission;
+        // The window whose tasks, search and chips `readTasks` reads; none: only the tasks
+        // `setTasks` gives.
+        const ScreenHost* host = nullptr;
     };
 
     explicit UpcomingPlannerPageModel(Services services, QObject* parent = nullptr);
@@ -60,6 +64,8 @@ public:
     // The tasks the screen offers (narrowed by the search and chips) and every task, which the
     // overview reads.
     void setTasks(const QList<IssueTask*>& tasks, const QList<IssueTask*>& allTasks);
+    // Reads the host window's tasks, narrowed by its search and chips, now.
+    void readTasks();
     void setCalendar(const TaskCalendar& calendar);
     const TaskCalendar& calendar() const { return m_calendar; }
     void setLocalAccountResetInProgress(bool inProgress);

@@ -1,8 +1,6 @@
 #include "Tasks/Widgets/Tags/TagScreenProvider.h"
 
 #include "Commands/WriteGate.h"
-#include "Model/Activity/ActiveTaskSession.h"
-#include "Model/Activity/ActivitySegment.h"
 #include "Model/Settings/AppSettings.h"
 #include "Model/Tasks/IssueTask.h"
 #include "Model/Tasks/TagDefinition.h"
@@ -63,8 +61,7 @@ QWidget* TagScreenProvider::makePage(TaskFilter::Kind kind)
     if (kind == TaskFilter::Kind::tag) {
         if (!m_overview) {
             m_overview = new TagOverviewView(m_host.screenContext().clock());
-            m_segments = m_host.screenContext().liveQuery<ActivitySegment>();
-            m_sessions = m_host.screenContext().liveQuery<ActiveTaskSession>();
+            m_page = std::make_unique<TagOverviewPageModel>(m_host.screenContext());
             connectOverview();
         }
         return m_overview;
@@ -84,13 +81,10 @@ void TagScreenProvider::showPage(const TaskFilter& destination)
                         m_host.selectedTag());
         return;
     }
-    TagOverviewPageModel page;
-    page.refresh(destination.tagName(), queries.tasks(), m_segments->results(),
-                 m_host.screenContext().clock().now());
-    const QList<ActiveTaskSession*>& timers = m_sessions->results();
+    m_page->show(destination.tagName());
     const AppSettings* settings = queries.settings();
-    m_overview->present(page, settings ? settings->cardAppearance() : TaskCardAppearance{},
-                        timers.isEmpty() ? nullptr : timers.first()->task(), m_host.selectedTask());
+    m_overview->present(*m_page, settings ? settings->cardAppearance() : TaskCardAppearance{},
+                        m_page->runningTask(), m_host.selectedTask());
 }
 
 void TagScreenProvider::connectList()

@@ -5,18 +5,16 @@
 // another tag (or the creation) is selected, so a draft never passes to another tag.
 #pragma once
 
-#include "Platform/Store/LiveQuery.h"
 #include "Screens/Widgets/ScreenProvider.h"
 
 #include <QObject>
 #include <QPointer>
 #include <memory>
 
-class ActiveTaskSession;
-class ActivitySegment;
 class ScreenHost;
 class TagDetailView;
 class TagListView;
+class TagOverviewPageModel;
 class TagOverviewView;
 class TaskActions;
 
@@ -47,9 +45,8 @@ private:
     TaskActions& m_actions;
     QPointer<TagListView> m_list;
     QPointer<TagOverviewView> m_overview;
-    // What the tag's page reads besides the shared queries, while it exists.
-    std::unique_ptr<Store::LiveQuery<ActivitySegment>> m_segments;
-    std::unique_ptr<Store::LiveQuery<ActiveTaskSession>> m_sessions;
+    // What the tag's page shows, reading for itself, while the page exists.
+    std::unique_ptr<TagOverviewPageModel> m_page;
     QPointer<TagDetailView> m_editor;
     // Which selection the editor shows: the tag's identity, or "new-tag".
     QString m_editorIdentity;

@@ -10,7 +10,6 @@
 #include "Screens/Widgets/FreeSpaceClicks.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Tasks/Actions/TaskActions.h"
-#include "Tasks/List/TaskListContents.h"
 #include "Tasks/TodayTimeline/TimelineCreationChoices.h"
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
@@ -91,7 +90,7 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
     m_model = new UpcomingPlannerPageModel({m_defaults, m_host.screenContext().clock(),
                                             [&timeline] { return timeline.routines(); },
                                             m_languageModel, Assistant::VelmoSkillControl::shared(),
-                                            m_meetings, m_actions.meetingSubmission});
+                                            m_meetings, m_actions.meetingSubmission, &m_host});
     m_view = new UpcomingPlannerView(*m_model, m_host.screenContext().clock(), [this, &timeline] {
         TimelineCreationInputs inputs = timeline.creationInputs();
         const TaskCalendar& calendar = m_model->calendar();
@@ -132,9 +131,5 @@ void UpcomingScreenProvider::showPage(const TaskFilter&)
 void UpcomingScreenProvider::refilter()
 {
     ScreenFilterBar::show(*m_view->filterBar(), m_host);
-    const QList<IssueTask*> all = m_host.queries().tasks();
-    m_model->setTasks(TaskListContents::visibleTasks(all, TaskFilter(TaskFilter::Kind::upcoming),
-                                                     m_host.taskSearchText(), m_host.activeChips(),
-                                                     m_model->calendar(), m_model->currentNow()),
-                      all);
+    m_model->readTasks();
 }
