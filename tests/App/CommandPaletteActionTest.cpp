@@ -23,8 +23,8 @@ protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, TestSupport::inSaoPauloMarch2026(10, 9)};
     const QList<CommandPaletteAction> pages{
-        {QStringLiteral("Abrir Inbox"), QStringLiteral("E-mails conectados"), QStringLiteral("tray"),
-         TaskFilter(TaskFilter::Kind::inbox)},
+        {QStringLiteral("Abrir Inbox"), QStringLiteral("E-mails conectados"),
+         QStringLiteral("tray"), TaskFilter(TaskFilter::Kind::inbox)},
         {QStringLiteral("Abrir Projetos"), QStringLiteral("Visão de projetos"),
          QStringLiteral("folder"), TaskFilter(TaskFilter::Kind::projectsOverview)},
         {QStringLiteral("Abrir Reuniões e Eventos"), QStringLiteral("Calendários externos"),

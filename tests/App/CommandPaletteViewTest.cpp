@@ -68,8 +68,8 @@ protected:
     TestSupport::TestStore store;
     TestSupport::TestRecords records{store, now};
     const QList<CommandPaletteAction> pages{
-        {QStringLiteral("Abrir Inbox"), QStringLiteral("E-mails conectados"), QStringLiteral("tray"),
-         TaskFilter(TaskFilter::Kind::inbox)},
+        {QStringLiteral("Abrir Inbox"), QStringLiteral("E-mails conectados"),
+         QStringLiteral("tray"), TaskFilter(TaskFilter::Kind::inbox)},
         {QStringLiteral("Abrir Projetos"), QStringLiteral("Visão de projetos"),
          QStringLiteral("folder"), TaskFilter(TaskFilter::Kind::projectsOverview)},
     };

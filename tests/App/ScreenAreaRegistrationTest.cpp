@@ -200,12 +200,12 @@ TEST_F(ScreenAreaRegistrationTest, ItsPalettePageIsListedInItsPlaceAndOpensItsPa
     QStringList titles;
     for (const QAbstractButton* row : palette->rows())
         titles.append(row->accessibleName());
-    EXPECT_EQ(titles, (QStringList{"Abrir Inbox", "Abrir Hoje", "Abrir Próximas",
-                                   "Abrir Reuniões e Eventos", "Abrir Concluídas", "Abrir Projetos",
-                                   "Abrir Dashboard", "Abrir Atividade", "Abrir Bíblia",
-                                   "Abrir Fórum dos Pelmar", "Abrir Automação",
-                                   "Abrir Apps conectados", "Abrir Anotações",
-                                   "Abrir Configurações"}))
+    EXPECT_EQ(
+        titles,
+        (QStringList{"Abrir Inbox", "Abrir Hoje", "Abrir Próximas", "Abrir Reuniões e Eventos",
+                     "Abrir Concluídas", "Abrir Projetos", "Abrir Dashboard", "Abrir Atividade",
+                     "Abrir Bíblia", "Abrir Fórum dos Pelmar", "Abrir Automação",
+                     "Abrir Apps conectados", "Abrir Anotações", "Abrir Configurações"}))
         << "the window's pages in their places, and no project yet";
 
     palette->rows()[8]->click();

@@ -1,6 +1,11 @@
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 
+#include "Model/Activity/ActivitySegment.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Store/LiveQuery.h"
+#include "Screens/ScreenContext.h"
+#include "Screens/WorkspaceQueries.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -43,6 +48,19 @@ void DashboardPageModel::update(const QList<ActivitySegment*>& segments,
     if (m_request && m_request->first == m_input && m_request->second == m_refresh)
         return;
     calculate();
+}
+
+void DashboardPageModel::readFrom(const ScreenContext& context)
+{
+    m_context = &context;
+    m_segments =
+        context.liveQuery<ActivitySegment>({.sortBy = {{QStringLiteral("startedAt"), false}}});
+}
+
+void DashboardPageModel::reload()
+{
+    if (m_context)
+        update(m_segments->results(), m_context->queries().tasks(), m_context->clock().now());
 }
 
 void DashboardPageModel::retry()

@@ -15,10 +15,15 @@
 #include <QFuture>
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class ScreenContext;
 namespace Platform {
 class UserDefaults;
+}
+namespace Store {
+template <class T> class LiveQuery;
 }
 
 class DashboardPageModel : public QObject {
@@ -55,6 +60,11 @@ public:
     // A snapshot of the records at `now`; starts a calculation when the request changed.
     void update(const QList<ActivitySegment*>& segments, const QList<IssueTask*>& tasks,
                 const QDateTime& now, const TaskCalendar& calendar = TaskCalendar::current());
+    // From now on `reload` reads the window's segments and tasks through `context`, which must
+    // outlive the model.
+    void readFrom(const ScreenContext& context);
+    // A snapshot of the window's records at its clock's now; nothing before `readFrom`.
+    void reload();
     // After a failure: the same snapshot, calculated again.
     void retry();
 
@@ -85,6 +95,8 @@ private:
     void calculate();
 
     Platform::UserDefaults& m_defaults;
+    const ScreenContext* m_context = nullptr;
+    std::unique_ptr<Store::LiveQuery<ActivitySegment>> m_segments; // newest first
     Calculation m_calculation;
     DashboardInput m_input;
     int m_refresh = 0;

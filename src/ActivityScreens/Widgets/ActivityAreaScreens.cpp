@@ -44,9 +44,9 @@ void addActivityScreens(ScreenAreas& areas, const ActivityScreenInputs& inputs)
     areas.addSearchSubpages(searchTabs);
     areas.addPalettePage({QStringLiteral("Abrir Dashboard"), QStringLiteral("Métricas e foco"),
                           QStringLiteral("chart.bar.xaxis"), TaskFilter::Kind::dashboard, 700});
-    areas.addPalettePage({QStringLiteral("Abrir Atividade"),
-                          QStringLiteral("Timeline de segmentos"),
-                          QStringLiteral("clock.arrow.circlepath"), TaskFilter::Kind::activity, 800});
+    areas.addPalettePage(
+        {QStringLiteral("Abrir Atividade"), QStringLiteral("Timeline de segmentos"),
+         QStringLiteral("clock.arrow.circlepath"), TaskFilter::Kind::activity, 800});
     areas.addPalettePage({QStringLiteral("Abrir Automação"), QStringLiteral("Regras de atribuição"),
                           QStringLiteral("point.3.connected.trianglepath.dotted"),
                           TaskFilter::Kind::attributionRules, 1000});

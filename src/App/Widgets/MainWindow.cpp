@@ -383,10 +383,9 @@ void MainWindow::addScreens()
                                                   Assistant::VelmoSkillControl::shared()}});
     addBibleSearchTabs(m_screens);
     // The pages with no area of their own in the palette yet.
-    m_screens.addPalettePage({QStringLiteral("Abrir Fórum dos Pelmar"),
-                              QStringLiteral("Comunidade e feedback público"),
-                              QStringLiteral("bubble.left.and.bubble.right"),
-                              TaskFilter::Kind::forum, 900});
+    m_screens.addPalettePage(
+        {QStringLiteral("Abrir Fórum dos Pelmar"), QStringLiteral("Comunidade e feedback público"),
+         QStringLiteral("bubble.left.and.bubble.right"), TaskFilter::Kind::forum, 900});
     m_screens.addPalettePage({QStringLiteral("Abrir Anotações"),
                               QStringLiteral("Pastas do Notas deste computador"),
                               QStringLiteral("square.and.pencil"), TaskFilter::Kind::notes, 1200});

@@ -7,8 +7,7 @@ void addIntegrationsScreens(ScreenAreas& areas, const ProcessFlags& flags,
                             ConnectedServices& services)
 {
     areas.add(std::make_unique<ConnectedAppsScreenProvider>(flags, services));
-    areas.addPalettePage({QStringLiteral("Abrir Apps conectados"),
-                          QStringLiteral("E-mail, agenda e GitHub"),
-                          QStringLiteral("app.connected.to.app.below.fill"),
-                          TaskFilter::Kind::connectedApps, 1100});
+    areas.addPalettePage(
+        {QStringLiteral("Abrir Apps conectados"), QStringLiteral("E-mail, agenda e GitHub"),
+         QStringLiteral("app.connected.to.app.below.fill"), TaskFilter::Kind::connectedApps, 1100});
 }

@@ -1,6 +1,6 @@
 // The command palette's rules apart from its sheet: the destinations it lists (the pages the
-// window's areas registered, then every project), the narrowing by the typed text and the schedule its quick
-// capture gives a new task.
+// window's areas registered, then every project), the narrowing by the typed text and the schedule
+// its quick capture gives a new task.
 #pragma once
 
 #include "Model/Tasks/TaskCalendar.h"

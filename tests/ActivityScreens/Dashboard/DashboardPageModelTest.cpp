@@ -4,6 +4,9 @@
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "TestCalendar.h"
+#include "TestRecords.h"
+#include "TestScreenContext.h"
+#include "TestStore.h"
 
 #include <QCoreApplication>
 #include <QPromise>
@@ -152,4 +155,29 @@ TEST(DashboardBackgroundCalculationTest, GivesWhatTheMetricsGiveOnThePool)
         DashboardPageModel::backgroundCalculation()(input, {});
     future.waitForFinished();
     EXPECT_EQ(future.result(), DashboardMetrics::make(input));
+}
+
+// Once it reads through a window's context, each reload is a snapshot of the window's segments
+// and tasks, current after every save.
+TEST_F(DashboardPageModelTest, ReadsTheWindowsRecordsThroughItsContext)
+{
+    TestSupport::TestStore store;
+    TestSupport::TestRecords records{store, tenFifteen};
+    IssueTask* task = records.task(QStringLiteral("Revisar"));
+    ASSERT_TRUE(store.context().save());
+    TestSupport::TestScreenContext screen(store.context());
+    page->reload();
+    EXPECT_TRUE(calculations.held.empty()) << "nothing to read before it is given a context";
+
+    page->readFrom(screen);
+    page->reload();
+    ASSERT_EQ(calculations.held.size(), 1u);
+    EXPECT_EQ(calculations.held[0].input.tasks.size(), 1);
+    EXPECT_TRUE(calculations.held[0].input.segments.isEmpty());
+
+    records.segment(task);
+    ASSERT_TRUE(store.context().save());
+    page->reload();
+    ASSERT_EQ(calculations.held.size(), 2u);
+    EXPECT_EQ(calculations.held[1].input.segments.size(), 1);
 }

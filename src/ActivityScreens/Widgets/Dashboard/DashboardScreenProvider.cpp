@@ -3,13 +3,9 @@
 #include "ActivityScreens/Dashboard/DashboardPageModel.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardAccessible.h"
 #include "ActivityScreens/Widgets/Dashboard/DashboardView.h"
-#include "Model/Activity/ActivitySegment.h"
-#include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/Store/LiveQuery.h"
 #include "Screens/ScreenContext.h"
 #include "Screens/ScreenHost.h"
-#include "Screens/WorkspaceQueries.h"
 
 namespace {
 
@@ -19,9 +15,7 @@ constexpr int minuteMs = 60'000;
 
 DashboardScreenProvider::DashboardScreenProvider(ScreenHost& host, Platform::UserDefaults& defaults,
                                                  QObject* parent)
-    : QObject(parent), m_host(host), m_defaults(defaults),
-      m_segments(host.screenContext().liveQuery<ActivitySegment>(
-          {.sortBy = {{QStringLiteral("startedAt"), false}}}))
+    : QObject(parent), m_host(host), m_defaults(defaults)
 {
     m_minute.setInterval(minuteMs);
     connect(&m_minute, &QTimer::timeout, this, &DashboardScreenProvider::refreshIfShown);
@@ -54,6 +48,7 @@ QWidget* DashboardScreenProvider::makePage(TaskFilter::Kind)
     if (!m_view) {
         DashboardAccessible::install();
         m_page = std::make_unique<DashboardPageModel>(m_defaults);
+        m_page->readFrom(m_host.screenContext());
         m_view = new DashboardView(*m_page);
     }
     return m_view;
@@ -75,6 +70,5 @@ void DashboardScreenProvider::refreshIfShown()
 
 void DashboardScreenProvider::refresh()
 {
-    m_page->update(m_segments->results(), m_host.queries().tasks(),
-                   m_host.screenContext().clock().now());
+    m_page->reload();
 }

@@ -1,6 +1,6 @@
-// The dashboard destination of a window: the page made on first use, its snapshot taken from
-// every activity segment (newest first) and every task whenever the page is shown, a save
-// touches the store, the stored period changes, or a minute passes while it is shown.
+// The dashboard destination of a window: the page made on first use, whose model reads every
+// activity segment (newest first) and every task for a new snapshot whenever the page is shown,
+// a save touches the store, the stored period changes, or a minute passes while it is shown.
 #pragma once
 
 #include "Screens/Widgets/ScreenProvider.h"
@@ -10,15 +10,11 @@
 #include <QTimer>
 #include <memory>
 
-class ActivitySegment;
 class DashboardPageModel;
 class DashboardView;
 class ScreenHost;
 namespace Platform {
 class UserDefaults;
-}
-namespace Store {
-template <class T> class LiveQuery;
 }
 
 class DashboardScreenProvider final : public QObject, public ScreenProvider {
@@ -43,7 +39,6 @@ private:
 
     ScreenHost& m_host;
     Platform::UserDefaults& m_defaults;
-    std::unique_ptr<Store::LiveQuery<ActivitySegment>> m_segments; // newest first
     std::unique_ptr<DashboardPageModel> m_page;
     QPointer<DashboardView> m_view;
     QTimer m_minute;

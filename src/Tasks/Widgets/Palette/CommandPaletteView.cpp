@@ -50,8 +50,8 @@ CommandPaletteView::CommandPaletteView(const QList<CommandPaletteAction>& pages,
                                        const QDateTime& now, const TaskCalendar& calendar,
                                        QWidget* parent)
     : QWidget(parent),
-      m_navigationActions(CommandPaletteAction::navigationActions(pages, projects)),
-      m_host(host), m_calendar(calendar), m_scheduledDate(now.toTimeZone(calendar.timeZone()))
+      m_navigationActions(CommandPaletteAction::navigationActions(pages, projects)), m_host(host),
+      m_calendar(calendar), m_scheduledDate(now.toTimeZone(calendar.timeZone()))
 {
     setMinimumSize(520, 620);
     setAccessibleName(QStringLiteral("Comandos"));

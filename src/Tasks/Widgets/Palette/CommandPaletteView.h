@@ -31,8 +31,7 @@ public:
     // Lists `pages`, then `projects`. `now` is the moment the palette opens, the date a new
     // schedule starts from; `calendar` gives the day and the minute of the chosen date.
     CommandPaletteView(const QList<CommandPaletteAction>& pages, const QList<Project*>& projects,
-                       CommandPaletteHost& host,
-                       const QDateTime& now, const TaskCalendar& calendar,
+                       CommandPaletteHost& host, const QDateTime& now, const TaskCalendar& calendar,
                        QWidget* parent = nullptr);
 
     QLineEdit* searchField() const { return m_search; }
