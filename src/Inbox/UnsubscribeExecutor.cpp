@@ -1,10 +1,10 @@
 #include "Inbox/UnsubscribeExecutor.h"
 
-#include "Inbox/PublicAddress.h"
 #include "Inbox/UnsubscribeRequestFactory.h"
 #include "Integrations/Google/SettledFuture.h"
 #include "Platform/Http/HttpRequest.h"
 #include "Platform/Http/HttpTransport.h"
+#include "Platform/Http/PublicAddress.h"
 
 namespace UnsubscribeExecutor {
 
@@ -32,8 +32,8 @@ Answer answerOf(const Platform::HttpResult& sent)
 Platform::HttpRequest pinnedTo(Platform::HttpRequest request, const QHostAddress& address)
 {
     const QUrl named = request.url;
-    const QString host = PublicAddress::canonicalHost(named.host());
-    if (PublicAddress::literal(host))
+    const QString host = Platform::PublicAddress::canonicalHost(named.host());
+    if (Platform::PublicAddress::literal(host))
         return request; // the address is the host already
     QByteArray hostHeader = QUrl::toAce(host);
     if (named.port() != -1)
@@ -54,7 +54,7 @@ Outcome sendChecked(Platform::HttpRequest request, const QList<QHostAddress>& ad
             QStringLiteral("o endereço do remetente não foi encontrado")));
     // One private answer among public ones is enough to refuse: which one a connection picks
     // is not ours to choose.
-    if (!std::all_of(addresses.begin(), addresses.end(), PublicAddress::isPublic))
+    if (!std::all_of(addresses.begin(), addresses.end(), Platform::PublicAddress::isPublic))
         return settled(
             UnsubscribeExecutionError::of(UnsubscribeExecutionError::Kind::invalidMethod));
     return transport.send(pinnedTo(std::move(request), addresses.first()))
@@ -74,8 +74,8 @@ Outcome performOneClick(const UnsubscribeMethod& method, const UnsubscribeNetwor
         return settled(
             UnsubscribeExecutionError::of(UnsubscribeExecutionError::Kind::invalidMethod));
     Platform::HttpTransport* const transport = network.transport;
-    const QString host = PublicAddress::canonicalHost(request->url.host());
-    if (const auto literal = PublicAddress::literal(host))
+    const QString host = Platform::PublicAddress::canonicalHost(request->url.host());
+    if (const auto literal = Platform::PublicAddress::literal(host))
         return sendChecked(*request, {*literal}, *transport);
     return network.lookup(host)
         .then(QtFuture::Launch::Sync,

@@ -1,7 +1,7 @@
 #include "Inbox/UnsubscribePlan.h"
 
 #include "Inbox/NewsletterSenderIdentity.h"
-#include "Inbox/PublicAddress.h"
+#include "Platform/Http/PublicAddress.h"
 
 #include <QRegularExpression>
 
@@ -54,11 +54,11 @@ bool UnsubscribePlan::isSafeWebAddress(const QUrl& url)
 {
     if (url.scheme().compare(u"https", Qt::CaseInsensitive) != 0)
         return false;
-    const QString host = PublicAddress::canonicalHost(url.host());
+    const QString host = Platform::PublicAddress::canonicalHost(url.host());
     if (host.isEmpty() || isLocalName(host))
         return false;
-    if (const auto address = PublicAddress::literal(host))
-        return PublicAddress::isPublic(*address);
+    if (const auto address = Platform::PublicAddress::literal(host))
+        return Platform::PublicAddress::isPublic(*address);
     return true;
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Kind = GitHubOAuthDeviceFlowError::Kind;
-
 const QByteArray tokenPath = "/login/oauth/access_token";
 
 class GitHubOAuthDeviceFlowTest : public SignInFixture {
@@ -119,7 +117,7 @@ TEST_F(GitHubOAuthDeviceFlowTest, TheCodeExpiresOnTheClockThatCountsSuspendedTim
     const qsizetype before = server.requests().size();
     const auto atOnce = resultOf(flow.pollForAccessToken(code(0)));
     ASSERT_FALSE(atOnce.ok());
-    EXPECT_EQ(atOnce.error().error.kind, Kind::expired);
+    EXPECT_EQ(atOnce.error().error.kind, GitHubOAuthDeviceFlowError::Kind::expired);
     EXPECT_EQ(server.requests().size(), before);
 
     stepped.pauses.clear();
@@ -216,7 +214,7 @@ TEST_F(GitHubOAuthDeviceFlowTest, WaitsNoLongerThanACodesOwnLifeWhateverTheServe
         const qsizetype before = requestsTo(tokenPath).size();
         const auto expired = resultOf(flow.pollForAccessToken(code(row.expiresIn, row.interval)));
         ASSERT_FALSE(expired.ok());
-        EXPECT_EQ(expired.error().error.kind, Kind::expired);
+        EXPECT_EQ(expired.error().error.kind, GitHubOAuthDeviceFlowError::Kind::expired);
         qint64 waited = 0;
         for (const qint64 pause : stepped.pauses)
             waited += pause;

@@ -1,6 +1,7 @@
 #include "Settings/Update/AppUpdateService.h"
 
 #include "FileContents.h"
+#include "Integrations/Backend/ForumAPIClient.h"
 #include "LocalHttpServer.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -238,6 +239,30 @@ TEST_F(AppUpdateServiceTest, AnAdvertisedVersionStartsOneCheckOnlyWhenItIsNew)
     service->noteServerAdvertisedVersion(QStringLiteral("1.3.0"));
     QCoreApplication::processEvents();
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(AppUpdateServiceTest, AVersionAdvertisedOnAFailedForumAnswerStillReachesTheService)
+{
+    auto service = makeService();
+    const auto forum = ForumAPIClient::forResolution(
+        ForumBackendConfiguration::Resolution::configured(
+            server.baseUrl(), ForumBackendConfiguration::Source::infoPlist),
+        transport,
+        [] {
+            return QtFuture::makeReadyFuture(
+                Platform::Result<ForumBackendSender::Bearer, ForumRepositoryError>(
+                    ForumBackendSender::Bearer()));
+        },
+        [&service](const QString& version) { service->noteServerAdvertisedVersion(version); });
+    server.replyTo("GET", "/v1/forum/feed", {500, "{}", {{"X-OvVelmo-Latest-Version", "1.3.0"}}});
+    server.replyTo("/v1/app/latest", 200, manifest(QStringLiteral("1.3.0")));
+    const auto page = forum->fetchPosts({}, std::nullopt);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(page));
+    EXPECT_EQ(page.result().error(),
+              ForumRepositoryError::of(ForumRepositoryError::Kind::serverFailure));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service->hasUpdate(); }, TestSupport::patienceMs));
+    EXPECT_EQ(service->availableRelease()->version, QStringLiteral("1.3.0"));
+    EXPECT_EQ(server.requestsTo("/v1/app/latest").size(), 1);
 }
 
 TEST_F(AppUpdateServiceTest, AStoredReleaseThatNoLongerHoldsIsForgottenAtStartUp)

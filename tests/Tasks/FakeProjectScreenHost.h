@@ -19,6 +19,7 @@ public:
 
     WriteGate& writeGate() override { return gate; }
     const Platform::Clock& clock() const override { return m_store.clock(); }
+    const WorkspaceQueries* queries() const override { return shared; }
     Project* selectedProject() const override { return selected; }
     void selectProject(Project* project) override { selected = project; }
     void beginProjectCreation() override { ++creationsBegun; }
@@ -28,6 +29,8 @@ public:
     void deleteTask(IssueTask* task) override { deletedTasks << task; }
 
     StoreWriteGate gate;
+    // What the pages' `reload` reads; none unless a test sets it.
+    const WorkspaceQueries* shared = nullptr;
     Project* selected = nullptr;
     int creationsBegun = 0;
     int creationsCancelled = 0;

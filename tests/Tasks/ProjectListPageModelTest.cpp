@@ -2,6 +2,7 @@
 #include "FakeProjectScreenHost.h"
 #include "Model/Projects/ProjectStructurePolicy.h"
 #include "Platform/Core/Clock.h"
+#include "Screens/WorkspaceQueries.h"
 #include "TestRecords.h"
 #include "TestStore.h"
 #include "TestTime.h"
@@ -37,6 +38,24 @@ TEST_F(ProjectListPageModelTest, AStoreWithoutProjectsHasNoTiles)
 {
     show();
     EXPECT_TRUE(page.tiles().isEmpty());
+}
+
+// Given the window's queries, the page reads its projects and tasks itself, current after a save.
+TEST_F(ProjectListPageModelTest, ReloadReadsTheWindowsProjects)
+{
+    records.project(QStringLiteral("Beta"));
+    ASSERT_TRUE(store.context().save());
+    page.reload();
+    EXPECT_TRUE(page.tiles().isEmpty()) << "nothing to read without the window's queries";
+
+    WorkspaceQueries queries(store.context());
+    host.shared = &queries;
+    page.reload();
+    EXPECT_EQ(tileNames(), QStringList{QStringLiteral("Beta")});
+    records.project(QStringLiteral("alfa"));
+    ASSERT_TRUE(store.context().save());
+    page.reload();
+    EXPECT_EQ(tileNames(), (QStringList{QStringLiteral("alfa"), QStringLiteral("Beta")}));
 }
 
 TEST_F(ProjectListPageModelTest, OnlyTopLevelProjectsGetTilesInTreeOrder)

@@ -37,9 +37,9 @@ RecordedRequest parsedHead(const QByteArray& head)
 
 } // namespace
 
-LocalHttpServer::LocalHttpServer()
+LocalHttpServer::LocalHttpServer(quint16 port)
 {
-    m_server.listen(QHostAddress::LocalHost);
+    m_server.listen(QHostAddress::LocalHost, port);
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
 }
 
@@ -103,14 +103,14 @@ void LocalHttpServer::readFrom(QTcpSocket& socket, QByteArray& buffer)
     request.body = buffer.mid(headEnd + 4, bodyLength);
     buffer.clear();
     m_requests.push_back(request);
-    const ScriptedReply& reply = replyFor(request);
+    const ScriptedReply reply = replyFor(request);
     if (reply.held)
         m_held.push_back({QPointer<QTcpSocket>(&socket), request});
     else
         answer(socket, request, reply);
 }
 
-const ScriptedReply& LocalHttpServer::replyFor(const RecordedRequest& request) const
+ScriptedReply LocalHttpServer::replyFor(const RecordedRequest& request) const
 {
     for (const QByteArray& key :
          {routeKey(request.method, request.target), routeKey({}, request.target),
@@ -119,7 +119,7 @@ const ScriptedReply& LocalHttpServer::replyFor(const RecordedRequest& request) c
         if (route != m_routes.constEnd())
             return *route;
     }
-    return m_reply;
+    return m_responder ? m_responder(request) : m_reply;
 }
 
 void LocalHttpServer::answer(QTcpSocket& socket, const RecordedRequest& request,

@@ -1,9 +1,10 @@
 // A real HTTP/1.1 server on 127.0.0.1 for client tests (suites that link TestHttp). It answers
 // each request with the reply scripted for its method and exact target (path and query), else
-// for its method and path, else for its path, else the default one, and records what came in:
-// the request line, the headers and the body that Content-Length announces. A held reply goes
-// out only when the test releases it, so that a test can cancel or time out a request the
-// server has read, without racing a clock. Every answer closes its connection.
+// for its method and path, else for its path, else its responder's or the default one, and
+// records what came in: the request line, the headers and the body that Content-Length
+// announces. A held reply goes out only when the test releases it, so that a test can cancel or
+// time out a request the server has read, without racing a clock. Every answer closes its
+// connection.
 #pragma once
 
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QUrl>
+#include <functional>
 #include <utility>
 
 class QTcpSocket;
@@ -39,7 +41,14 @@ struct ScriptedReply {
 
 class LocalHttpServer {
 public:
-    LocalHttpServer();
+    // Answers requests that no scripted reply claims, in place of the default reply: how a
+    // server with state of its own (the contract backend) sits behind this one.
+    using Responder = std::function<ScriptedReply(const RecordedRequest&)>;
+
+    // On a port the system picks, or on `port` for a server a person points a program at.
+    explicit LocalHttpServer(quint16 port = 0);
+
+    bool isListening() const { return m_server.isListening(); }
 
     QUrl baseUrl() const;
     // Every following request without a reply of its own gets this one.
@@ -50,6 +59,7 @@ public:
     // Answers `method` requests to `path` (their query aside) with their own reply. A `path`
     // with a query answers only that exact target, before a route of the path alone.
     void replyTo(const QByteArray& method, const QByteArray& path, ScriptedReply reply);
+    void respondWith(Responder responder) { m_responder = std::move(responder); }
     // Sends the held replies to the requests still connected.
     void release();
 
@@ -70,12 +80,13 @@ private:
     void accept();
     // Reads from the connection; once a whole request is in, records and answers it.
     void readFrom(QTcpSocket& socket, QByteArray& buffer);
-    const ScriptedReply& replyFor(const RecordedRequest& request) const;
+    ScriptedReply replyFor(const RecordedRequest& request) const;
     static void answer(QTcpSocket& socket, const RecordedRequest& request,
                        const ScriptedReply& reply);
 
     QTcpServer m_server;
     ScriptedReply m_reply;
+    Responder m_responder;
     QHash<QByteArray, ScriptedReply> m_routes; // by method and path; an empty method is any
     QList<std::pair<QPointer<QTcpSocket>, RecordedRequest>> m_held;
     QList<RecordedRequest> m_requests;

@@ -207,6 +207,16 @@ QDateTime JsonDecoder::referenceDate() const
     return date;
 }
 
+QDateTime JsonDecoder::unixDate() const
+{
+    if (!expect(m_value->isNumber(), QStringLiteral("uma data em segundos (um número)")))
+        return {};
+    const QDateTime date = JsonForms::dateFromUnixSeconds(m_value->toDouble());
+    if (!date.isValid())
+        fail(QStringLiteral("a data está fora do alcance"));
+    return date;
+}
+
 QDateTime JsonDecoder::iso8601Date(JsonForms::FractionalSeconds fraction) const
 {
     const QString expected = QStringLiteral("uma data ISO 8601 como 2026-09-30T11:15:02Z");

@@ -60,6 +60,7 @@ public:
     QString string() const;
     QByteArray base64Data() const;
     QDateTime referenceDate() const; // seconds since 2001-01-01T00:00:00Z
+    QDateTime unixDate() const;      // seconds since 1970-01-01T00:00:00Z, fraction allowed
     QDateTime iso8601Date(
         JsonForms::FractionalSeconds fraction = JsonForms::FractionalSeconds::Refused) const;
     QUuid uuid() const; // the hyphenated text, either case

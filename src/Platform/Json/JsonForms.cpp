@@ -49,6 +49,13 @@ QDateTime dateFromReferenceSeconds(double seconds)
     return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
 }
 
+QDateTime dateFromUnixSeconds(double seconds)
+{
+    if (!std::isfinite(seconds) || std::fabs(seconds) > maximumReferenceSeconds)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), Qt::UTC);
+}
+
 bool iso8601Characters(const QDateTime& date, char (&out)[iso8601Length])
 {
     if (!date.isValid())

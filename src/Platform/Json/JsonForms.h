@@ -20,6 +20,9 @@ inline constexpr qint64 referenceDateMSecsSinceEpoch = 978307200000;
 // millisecond, or an invalid date for a non-finite or out-of-range number.
 double referenceSeconds(const QDateTime& date);
 QDateTime dateFromReferenceSeconds(double seconds);
+// Seconds since 1970-01-01T00:00:00Z, fraction allowed, as services on the wire write them;
+// the same rounding and range as the reference form.
+QDateTime dateFromUnixSeconds(double seconds);
 
 // ISO 8601 internet date-time in UTC with the fraction of a second dropped (moved earlier to
 // the whole second): "2026-09-30T11:15:02Z"; empty for an invalid date.

@@ -1,10 +1,11 @@
 #include "Settings/Update/AppUpdateService.h"
 
+#include "Integrations/Backend/ForumBackendConfiguration.h"
+
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
-#include "Settings/Update/AppUpdateBackend.h"
 #include "Settings/Update/AppUpdateManifestDecoder.h"
 #include "Settings/Update/InstallerFile.h"
 
@@ -66,7 +67,7 @@ public:
               transport,
               Platform::Clock::system(),
               [] { return AppVersion::current(); },
-              [] { return AppUpdateBackend::configuredBaseURL(); },
+              [] { return ForumBackendConfiguration::buildResolution().configuredURL(); },
               [] { return ProcessFlags::current().isIsolated(); },
               downloadsFolder,
               [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },

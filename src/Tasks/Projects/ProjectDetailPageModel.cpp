@@ -14,6 +14,7 @@
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/WorkspaceQueries.h"
 #include "Tasks/Projects/ProjectEditUndo.h"
 #include "Tasks/Projects/ProjectScreenHost.h"
 #include "Tasks/Projects/SubprojectEditorModel.h"
@@ -46,6 +47,13 @@ WriteGate& ProjectDetailPageModel::writeGate() const
 QDateTime ProjectDetailPageModel::now() const
 {
     return m_host.clock().now();
+}
+
+void ProjectDetailPageModel::reload()
+{
+    if (const WorkspaceQueries* queries = m_host.queries())
+        setInputs({ProjectStructurePolicy::orderedProjects(queries->projects()), queries->tasks(),
+                   queries->projectRepositories()});
 }
 
 void ProjectDetailPageModel::setInputs(const Inputs& inputs)

@@ -65,6 +65,8 @@ public:
     // The window's clock, which every edit is stamped with.
     QDateTime now() const;
     void setInputs(const Inputs& inputs);
+    // Reads them from the host's queries now.
+    void reload();
     const Inputs& inputs() const { return m_inputs; }
     // The tasks of the project and of its descendants.
     const QList<IssueTask*>& tasks() const { return m_tasks; }

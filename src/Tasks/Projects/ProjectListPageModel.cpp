@@ -7,6 +7,7 @@
 #include "Model/Tasks/TaskLogic.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/WorkspaceQueries.h"
 #include "Tasks/Projects/ProjectScreenHost.h"
 
 #include <QHash>
@@ -23,6 +24,12 @@ void ProjectListPageModel::setInputs(const QList<Project*>& projects,
     m_tasks = tasks;
     if (m_pendingDeletion && m_pendingDeletion->isDeleted())
         m_pendingDeletion = nullptr;
+}
+
+void ProjectListPageModel::reload()
+{
+    if (const WorkspaceQueries* queries = m_host.queries())
+        setInputs(ProjectStructurePolicy::orderedProjects(queries->projects()), queries->tasks());
 }
 
 QList<Project*> ProjectListPageModel::rootProjects() const

@@ -27,6 +27,8 @@ public:
 
     // Every project in tree order, and every task.
     void setInputs(const QList<Project*>& projects, const QList<IssueTask*>& tasks);
+    // Reads them from the host's queries now.
+    void reload();
 
     // The projects without a parent, in the order given.
     QList<Project*> rootProjects() const;

@@ -1,10 +1,12 @@
 // What the projects screens ask of the window that shows them: its write gate and clock, its
 // selected project, and the window's own project and task actions (creation, deletion), which
-// select, save and report themselves. The screens change records only after the gate permits it.
+// select, save and report themselves. The screens change records only after the gate permits it,
+// and read the window's projects, tasks and repositories through its shared queries.
 #pragma once
 
 class IssueTask;
 class Project;
+class WorkspaceQueries;
 class WriteGate;
 struct ProjectCreationDraft;
 namespace Platform {
@@ -17,6 +19,8 @@ public:
 
     virtual WriteGate& writeGate() = 0;
     virtual const Platform::Clock& clock() const = 0;
+    // What the pages' `reload` reads; none: they keep what their `setInputs` was given.
+    virtual const WorkspaceQueries* queries() const { return nullptr; }
 
     virtual Project* selectedProject() const = 0;
     // Selecting the selected project again keeps it selected.

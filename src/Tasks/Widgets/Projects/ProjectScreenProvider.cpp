@@ -60,9 +60,7 @@ QWidget* ProjectScreenProvider::makePage(TaskFilter::Kind)
 
 void ProjectScreenProvider::showPage(const TaskFilter&)
 {
-    const WorkspaceQueries& queries = m_host.queries();
-    m_listPage->setInputs(ProjectStructurePolicy::orderedProjects(queries.projects()),
-                          queries.tasks());
+    m_listPage->reload();
     m_list->refresh();
 }
 
@@ -88,11 +86,11 @@ QWidget* ProjectScreenProvider::presentProject()
     if (!m_detailPage || &m_detailPage->project() != project) {
         dropDetail();
         m_detailPage = std::make_unique<ProjectDetailPageModel>(*this, *project);
-        refreshDetailInputs();
+        m_detailPage->reload();
         m_detail = new ProjectDetailView(*m_detailPage);
         return m_detail;
     }
-    refreshDetailInputs();
+    m_detailPage->reload();
     m_detail->refresh();
     return m_detail;
 }
@@ -109,13 +107,6 @@ QWidget* ProjectScreenProvider::presentCreation()
     return m_creation;
 }
 
-void ProjectScreenProvider::refreshDetailInputs()
-{
-    const WorkspaceQueries& queries = m_host.queries();
-    m_detailPage->setInputs({ProjectStructurePolicy::orderedProjects(queries.projects()),
-                             queries.tasks(), queries.projectRepositories()});
-}
-
 void ProjectScreenProvider::dropDetail()
 {
     if (m_detailPage && !m_detailPage->project().isDeleted())
@@ -129,6 +120,11 @@ void ProjectScreenProvider::dropDetail()
 const Platform::Clock& ProjectScreenProvider::clock() const
 {
     return m_host.screenContext().clock();
+}
+
+const WorkspaceQueries* ProjectScreenProvider::queries() const
+{
+    return &m_host.queries();
 }
 
 WriteGate& ProjectScreenProvider::writeGate()

@@ -38,6 +38,7 @@ public:
 
     WriteGate& writeGate() override;
     const Platform::Clock& clock() const override;
+    const WorkspaceQueries* queries() const override;
     Project* selectedProject() const override;
     void selectProject(Project* project) override;
     void beginProjectCreation() override;
@@ -54,7 +55,6 @@ public:
 private:
     QWidget* presentProject();
     QWidget* presentCreation();
-    void refreshDetailInputs();
 
     ScreenHost& m_host;
     TaskActions& m_actions;

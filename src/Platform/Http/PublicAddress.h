@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-namespace PublicAddress {
+namespace Platform::PublicAddress {
 
 bool isPublic(const QHostAddress& address);
 // The host without a trailing dot, lower-cased ("Example.COM." reads "example.com").
@@ -17,4 +17,4 @@ QString canonicalHost(const QString& host);
 // gives the null address, which is never public.
 std::optional<QHostAddress> literal(const QString& host);
 
-} // namespace PublicAddress
+} // namespace Platform::PublicAddress

@@ -1,10 +1,10 @@
-#include "Inbox/PublicAddress.h"
+#include "Platform/Http/PublicAddress.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <initializer_list>
 
-namespace PublicAddress {
+namespace Platform::PublicAddress {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::optional<QHostAddress> literal(const QString& host)
     return std::nullopt;
 }
 
-} // namespace PublicAddress
+} // namespace Platform::PublicAddress

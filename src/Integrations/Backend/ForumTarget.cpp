@@ -1,0 +1,15 @@
+#include "Integrations/Backend/ForumTarget.h"
+
+#include "Integrations/Backend/WireCoding.h"
+
+ForumTarget ForumTarget::decode(const Platform::JsonDecoder& decoder)
+{
+    return {WireEnum::decode<ForumTargetKind>(decoder.member(u"kind")),
+            decoder.member(u"id").uuid()};
+}
+
+Platform::JsonValue ForumTarget::encode() const
+{
+    return Platform::JsonValue::Object{{QStringLiteral("kind"), WireEnum::encode(kind)},
+                                       {QStringLiteral("id"), WireCoding::uuid(id)}};
+}

@@ -1,0 +1,66 @@
+// The contract backend's forum: the feed (bug reports only to those who may read them, blocked
+// members left out), posts and comments with their versions and edit windows, reactions,
+// reports, blocks, and moderation (queue, context, commands with their history), each refused
+// without the caller's capability.
+#pragma once
+
+#include "ContractAccounts.h"
+
+#include <map>
+#include <vector>
+
+namespace ContractBackend {
+
+class Forum {
+public:
+    static constexpr qint64 editWindowSeconds = 43200;
+
+    Forum(Accounts& accounts, const Platform::Clock& clock);
+
+    std::optional<TestSupport::ScriptedReply> handle(Call& call);
+
+    // A post straight into the store, as another member wrote it earlier.
+    Post& seedPost(const Member& author, const QString& category, const QString& title,
+                   const QString& body);
+    Post* post(const QUuid& id);
+    Comment* comment(const QUuid& id);
+    std::vector<const Post*> postsBy(const QUuid& author) const;
+    std::vector<const Comment*> commentsBy(const QUuid& author) const;
+
+private:
+    std::optional<TestSupport::ScriptedReply> content(Call& call);
+    std::optional<TestSupport::ScriptedReply> moderation(Call& call);
+    TestSupport::ScriptedReply feed(const Call& call);
+    TestSupport::ScriptedReply createPost(const Call& call);
+    TestSupport::ScriptedReply changePost(const Call& call, Post& post);
+    TestSupport::ScriptedReply createComment(const Call& call, Post& post);
+    TestSupport::ScriptedReply changeComment(const Call& call, Comment& comment);
+    TestSupport::ScriptedReply react(const Call& call);
+    TestSupport::ScriptedReply report(const Call& call);
+    TestSupport::ScriptedReply act(const Call& call, Report& report);
+
+    bool isVisible(const Post& post, const Member* reader) const;
+    std::optional<TestSupport::ScriptedReply> contentRefusal(const Call& call) const;
+    // Only the author edits or deletes, while the item stands, quoting its version, within the
+    // edit window.
+    std::optional<TestSupport::ScriptedReply> editRefusal(const Call& call, const QUuid& author,
+                                                          bool gone, qint64 version,
+                                                          const QDateTime& createdAt) const;
+    Platform::JsonValue postJson(const Post& post, const Member* reader) const;
+    Platform::JsonValue commentJson(const Comment& comment, const Member* reader) const;
+    Platform::JsonValue reactionsJson(const Reactions& reactions, const Member* reader) const;
+    Platform::JsonValue detailJson(const Post& post, const Member* reader) const;
+    Platform::JsonValue caseJson(const Report& report);
+    qint64 targetVersion(const Report& report);
+
+    Accounts& m_accounts;
+    const Platform::Clock& m_clock;
+    std::map<QUuid, Post> m_posts;
+    std::map<QUuid, Comment> m_comments;
+    std::vector<QUuid> m_postOrder;
+    std::map<QUuid, Report> m_reports;
+    std::vector<QUuid> m_reportOrder;
+    std::vector<Platform::JsonValue> m_audit;
+};
+
+} // namespace ContractBackend
