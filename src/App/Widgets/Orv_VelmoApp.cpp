@@ -8,6 +8,7 @@
 #include "App/Notices/AppNotificationDelegate.h"
 #include "App/Notices/NotificationServiceNotice.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "App/Widgets/LegalAcceptanceRoot.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowScene.h"
 #include "App/Widgets/MenuBarExtra.h"
@@ -90,6 +91,7 @@ Orv_VelmoApp::~Orv_VelmoApp()
 {
     // Windows and the status item go before the services they use.
     m_menuBarExtra.reset();
+    m_legalAcceptance.reset();
     m_mainWindowScene.reset();
     m_connectedServices.reset();
     m_runtimeServices.reset();
@@ -138,6 +140,16 @@ void Orv_VelmoApp::installNotificationHandling()
 
 void Orv_VelmoApp::showScenes()
 {
+    m_legalAcceptance = std::make_unique<LegalAcceptanceRoot>(
+        m_flags, Platform::UserDefaults::standard(), m_container->mainContext().clock());
+    m_legalAcceptance->open([this] { showMainScenes(); });
+    // A later launch raises the consent screen while it stands.
+    if (!m_legalAcceptance->isAccepted())
+        answerLaterLaunches();
+}
+
+void Orv_VelmoApp::showMainScenes()
+{
     if (m_isMenuBarInserted && MenuBarExtra::isAvailable()) {
         m_menuBarExtra = std::make_unique<MenuBarExtra>(m_container->mainContext(), *m_navigator,
                                                         *m_runtimeServices, *m_notificationCenter);
@@ -159,11 +171,13 @@ void Orv_VelmoApp::showScenes()
 // A later launch of the app asks this copy, over the session bus, to come to the front.
 void Orv_VelmoApp::answerLaterLaunches()
 {
-    if (m_flags.isIsolated())
+    if (m_flags.isIsolated() || m_activation)
         return;
     m_activation = std::make_unique<Platform::ApplicationActivation>(QDBusConnection::sessionBus());
-    connect(m_activation.get(), &Platform::ApplicationActivation::activated, this,
-            [this] { m_navigator->presentMainWindowIfNeeded(); });
+    connect(m_activation.get(), &Platform::ApplicationActivation::activated, this, [this] {
+        if (!m_legalAcceptance->raise())
+            m_navigator->presentMainWindowIfNeeded();
+    });
     connect(m_activation.get(), &Platform::ApplicationActivation::actionRequested, this,
             &Orv_VelmoApp::performDesktopAction);
     m_activation->publish();
@@ -176,6 +190,8 @@ void Orv_VelmoApp::answerLaterLaunches()
 
 void Orv_VelmoApp::performDesktopAction(const QString& name)
 {
+    if (m_legalAcceptance->raise())
+        return;
     if (name == QLatin1String("quick-capture")) {
         m_navigator->request(AppNavigationRoute::quickCapture());
     } else if (name == QLatin1String("new-task")) {

@@ -20,6 +20,7 @@ class AppNotificationDelegate;
 class NotificationServiceNotice;
 class AppRuntimeServices;
 class ConnectedServices;
+class LegalAcceptanceRoot;
 class MainWindowScene;
 class MenuBarExtra;
 class TimelineMeetingSubmissionCoordinator;
@@ -43,10 +44,11 @@ public:
     static Platform::Result<std::unique_ptr<Orv_VelmoApp>, QString> make(const ProcessFlags& flags);
     ~Orv_VelmoApp() override;
 
-    // Shows the status item (when it is inserted and the desktop has a tray) and the first main
-    // window, gives the navigator its way to open main windows and restores a pending request.
-    // Without a status item, closing the last window ends the application, so it never runs
-    // on with nothing to reach it by.
+    // Shows the consent screen until the legal documents are accepted, then the status item
+    // (when it is inserted and the desktop has a tray) and the first main window; gives the
+    // navigator its way to open main windows and restores a pending request. Without a status item,
+    // closing the last window ends the application, so it never runs on with nothing to reach it
+    // by.
     void showScenes();
 
     // False under previews and tests; automation isolation alone keeps it.
@@ -70,6 +72,8 @@ private:
     void followAppearanceTheme();
     void installNotificationHandling();
     void answerLaterLaunches();
+    // The main window and the status item, once the legal documents are accepted.
+    void showMainScenes();
 
     // A copy: the windows refer to it for the life of the application.
     const ProcessFlags m_flags;
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<TimelineMeetingSubmissionCoordinator> m_meetingSubmission;
     std::unique_ptr<MainWindowScene> m_mainWindowScene;
     std::unique_ptr<MenuBarExtra> m_menuBarExtra;
+    std::unique_ptr<LegalAcceptanceRoot> m_legalAcceptance;
     std::unique_ptr<Platform::ApplicationActivation> m_activation;
     std::unique_ptr<NotificationServiceNotice> m_serviceNotice;
 };

@@ -4,6 +4,7 @@
 #include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 #include "Integrations/ConnectedApps/PendingSignInCard.h"
+#include "Integrations/ConnectedApps/SignedInAccountRemoval.h"
 #include "Integrations/Connections/ConnectedAppPreferences.h"
 #include "Integrations/Google/GoogleConfig.h"
 #include "Integrations/Google/GoogleDataCache.h"
@@ -83,21 +84,15 @@ std::optional<QFuture<bool>> GoogleCardBuilder::disconnect(const DisconnectReque
 {
     if (request.provider != ConnectedAppProvider::google)
         return std::nullopt;
-    using Line = ConnectedAppsPageModel::StatusLine;
     const ConnectedAppFeature feature = request.feature.value_or(ConnectedAppFeature::email);
     const QString email = request.account;
     ConnectedAppsPageModel& model = m_model;
     Platform::UserDefaults& defaults = m_defaults;
-    return model.services()
-        .credentials.remove<GoogleToken>(email, feature)
-        .then(&model, [&model, &defaults, email, feature](bool removed) {
-            if (!removed) {
-                model.setMessage(
-                    Line::google,
-                    QStringLiteral(
-                        "Não foi possível remover as credenciais do Google do chaveiro."));
-                return false;
-            }
+    return SignedInAccountRemoval::remove<GoogleToken>(
+        model, ConnectedAppsPageModel::StatusLine::google,
+        {QStringLiteral("Não foi possível remover as credenciais do Google do chaveiro."),
+         QStringLiteral("Google desconectado de ")},
+        email, feature, [&model, &defaults, email, feature] {
             // The calendar's cached events may be this account's: the next load asks again.
             if (feature == ConnectedAppFeature::calendar)
                 GoogleDataCache<CalendarEventSummary>::shared().events.reset();
@@ -108,11 +103,6 @@ std::optional<QFuture<bool>> GoogleCardBuilder::disconnect(const DisconnectReque
                 ConnectedAppPreferences::setGoogleAccountEmail(defaults, std::nullopt, feature);
             model.reload().then(
                 &model, [&model, feature] { model.normalizeGoogleFeatureSelection(feature); });
-            model.setMessage(Line::google, QStringLiteral("Google desconectado de ") +
-                                               featureTitle(feature) + QStringLiteral(": ") +
-                                               email +
-                                               QStringLiteral(". A outra conexão foi preservada."));
-            return true;
         });
 }
 

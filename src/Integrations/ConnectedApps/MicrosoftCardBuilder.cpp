@@ -4,6 +4,7 @@
 #include "Integrations/ConnectedApps/ConnectedAppHealthLogic.h"
 #include "Integrations/ConnectedApps/ConnectedAppsPageModel.h"
 #include "Integrations/ConnectedApps/PendingSignInCard.h"
+#include "Integrations/ConnectedApps/SignedInAccountRemoval.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 
 QList<ConnectedAppCard> MicrosoftCardBuilder::cards(ConnectedAppsSection section) const
@@ -61,35 +62,23 @@ QList<ConnectedAppMenuEntry> MicrosoftCardBuilder::menu(ConnectedAppsSection sec
     return {};
 }
 
-// Apart from Google's, which it reads like: each provider forgets different things of the account.
 std::optional<QFuture<bool>> MicrosoftCardBuilder::disconnect(const DisconnectRequest& request)
 {
     if (request.provider != ConnectedAppProvider::outlook)
         return std::nullopt;
-    using Line = ConnectedAppsPageModel::StatusLine;
     const ConnectedAppFeature feature = request.feature.value_or(ConnectedAppFeature::email);
     const QString email = request.account;
     ConnectedAppsPageModel& model = m_model;
     Platform::UserDefaults& defaults = m_defaults;
-    return model.services()
-        .credentials.remove<MicrosoftToken>(email, feature)
-        .then(&model, [&model, &defaults, email, feature](bool removed) {
-            if (!removed) {
-                model.setMessage(
-                    Line::microsoft,
-                    QStringLiteral(
-                        "Não foi possível remover as credenciais da Microsoft do chaveiro."));
-                return false;
-            }
+    return SignedInAccountRemoval::remove<MicrosoftToken>(
+        model, ConnectedAppsPageModel::StatusLine::microsoft,
+        {QStringLiteral("Não foi possível remover as credenciais da Microsoft do chaveiro."),
+         QStringLiteral("Microsoft desconectada de ")},
+        email, feature, [&model, &defaults, email, feature] {
             if (feature == ConnectedAppFeature::email)
                 Assistant::VelmoDigestStore::clear({QStringLiteral("microsoft:") + email},
                                                    defaults);
             model.reload();
-            model.setMessage(Line::microsoft,
-                             QStringLiteral("Microsoft desconectada de ") + featureTitle(feature) +
-                                 QStringLiteral(": ") + email +
-                                 QStringLiteral(". A outra conexão foi preservada."));
-            return true;
         });
 }
 

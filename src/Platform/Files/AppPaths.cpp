@@ -29,12 +29,20 @@ Result<QString, FileError> ensurePrivateFolder(const QString& path)
     return cleanPath;
 }
 
-Result<QString, FileError> applicationSupportFolder()
+Result<QString, FileError> applicationSupportPath()
 {
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dataHome.isEmpty())
         return failure(FileError{QStringLiteral("A pasta de dados do usuário não foi encontrada")});
-    return ensurePrivateFolder(dataHome + QLatin1Char('/') + QLatin1String(applicationFolderName));
+    return dataHome + QLatin1Char('/') + QLatin1String(applicationFolderName);
+}
+
+Result<QString, FileError> applicationSupportFolder()
+{
+    const auto path = applicationSupportPath();
+    if (!path)
+        return path;
+    return ensurePrivateFolder(path.value());
 }
 
 } // namespace Platform::AppPaths

@@ -19,6 +19,9 @@ inline constexpr const char* applicationFolderName = "Ov Velmo Beta";
 // A folder that exists already is used unchanged, whatever its permissions.
 Result<QString, FileError> applicationSupportFolder();
 
+// That folder's path, nothing created: where to look for a file that may not exist.
+Result<QString, FileError> applicationSupportPath();
+
 // The same rule for any folder: used by the above and by subfolders of other areas.
 Result<QString, FileError> ensurePrivateFolder(const QString& path);
 

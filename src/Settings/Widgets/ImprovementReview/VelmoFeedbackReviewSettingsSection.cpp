@@ -142,6 +142,11 @@ QLabel* VelmoFeedbackReviewSettingsSection::queueFailureLabel() const
     return m_failure;
 }
 
+VelmoFeedbackConsentSheet* VelmoFeedbackReviewSettingsSection::consentSheet() const
+{
+    return m_sheet;
+}
+
 QList<VelmoFeedbackCandidateEditor*> VelmoFeedbackReviewSettingsSection::editors() const
 {
     QList<VelmoFeedbackCandidateEditor*> shown;

@@ -40,7 +40,7 @@ public:
     QLabel* queueCountLabel() const { return m_count; }
     QList<VelmoFeedbackCandidateEditor*> editors() const;
     // The consent sheet shown now, if any.
-    VelmoFeedbackConsentSheet* consentSheet() const { return m_sheet; }
+    VelmoFeedbackConsentSheet* consentSheet() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

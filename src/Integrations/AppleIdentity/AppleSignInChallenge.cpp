@@ -1,0 +1,23 @@
+#include "Integrations/AppleIdentity/AppleSignInChallenge.h"
+
+#include "Platform/Core/ConstantTimeEquals.h"
+
+#include <QCryptographicHash>
+
+QString AppleSignInChallenge::nonceClaim() const
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(rawNonce.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+Platform::Result<void, AppleIdentityError>
+AppleSignInChallenge::validate(const std::optional<QString>& returnedState,
+                               const QDateTime& now) const
+{
+    if (!(expiresAt > now))
+        return Platform::failure(
+            AppleIdentityError::of(AppleIdentityError::Kind::expiredChallenge));
+    if (!returnedState || !Platform::constantTimeEquals(state.toUtf8(), returnedState->toUtf8()))
+        return Platform::failure(AppleIdentityError::of(AppleIdentityError::Kind::invalidState));
+    return {};
+}

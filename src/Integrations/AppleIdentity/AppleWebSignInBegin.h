@@ -1,0 +1,26 @@
+// The backend's answer to the start of a web sign-in: Apple's authorisation address, the state
+// it echoes and when the attempt ends.
+#pragma once
+
+#include "Integrations/AppleIdentity/AppleWebSignInChallenge.h"
+#include "Integrations/AppleIdentity/AppleWebSignInConfiguration.h"
+#include "Integrations/AppleIdentity/AppleWebSignInError.h"
+#include "Platform/Core/Result.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+struct AppleWebSignInBegin {
+    QUrl authorizationURL;
+    QString state;
+    QDateTime expiresAt;
+
+    static inline const QString appleSignInHost = QStringLiteral("appleid.apple.com");
+
+    // The address to open, when it is Apple's "/auth/authorize" over https with exactly the
+    // seven parameters this attempt asked for and the attempt ends within seven minutes;
+    // `invalidAuthorizationURL` otherwise.
+    Platform::Result<QUrl, AppleWebSignInError>
+    validated(const AppleWebSignInConfiguration& configuration,
+              const AppleWebSignInChallenge& challenge, const QDateTime& now) const;
+};

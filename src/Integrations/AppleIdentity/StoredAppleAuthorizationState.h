@@ -1,0 +1,27 @@
+// The one record the identity store keeps: the Apple identity, the forum session bound to it
+// and, for a web sign-in, how it was given. JSON with dates in seconds since 2001-01-01, the
+// profile id as upper-case text and absent optionals left out.
+#pragma once
+
+#include "Integrations/AppleIdentity/StoredAppleIdentity.h"
+#include "Integrations/AppleIdentity/StoredForumSession.h"
+#include "Platform/Core/Result.h"
+
+#include <QByteArray>
+#include <optional>
+
+// Stored as "web"; the native authorisation stores none.
+enum class AppleAuthorizationMethod { web };
+
+struct StoredAppleAuthorizationState {
+    StoredAppleIdentity identity;
+    std::optional<StoredForumSession> forumSession;
+    std::optional<AppleAuthorizationMethod> method;
+
+    QByteArray toJson() const;
+    // Why the bytes are no state (a missing key, a wrong type, an unknown method) on failure.
+    static Platform::Result<StoredAppleAuthorizationState, QString>
+    fromJson(const QByteArray& json);
+
+    bool operator==(const StoredAppleAuthorizationState&) const = default;
+};

@@ -1,0 +1,59 @@
+#include "Settings/LegalAcceptanceStore.h"
+
+#include "Platform/Core/Clock.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Settings/LegalDocumentContent.h"
+#include "Settings/Update/AppVersion.h"
+
+#include <QLocale>
+
+namespace LegalAcceptanceStore {
+
+std::optional<LegalAcceptanceReceipt> currentReceipt(const Platform::UserDefaults& defaults)
+{
+    const std::optional<QByteArray> stored = defaults.dataValue(receiptKey);
+    if (!stored)
+        return std::nullopt;
+    return LegalAcceptanceReceipt::fromJson(*stored);
+}
+
+bool isCurrent(const Platform::UserDefaults& defaults)
+{
+    const std::optional<LegalAcceptanceReceipt> receipt = currentReceipt(defaults);
+    return receipt && receipt->termsVersion == currentTermsVersion &&
+           receipt->privacyVersion == currentPrivacyVersion &&
+           receipt->evidenceHash == LegalDocumentContent::evidenceHash();
+}
+
+Platform::Result<LegalAcceptanceReceipt, QString> accept(Platform::UserDefaults& defaults,
+                                                         const Platform::Clock& clock)
+{
+    const QString version = AppVersion::current().version;
+    LegalAcceptanceReceipt receipt{
+        QUuid::createUuid(),
+        currentTermsVersion,
+        currentPrivacyVersion,
+        clock.now(),
+        QLocale::system().name(),
+        QStringLiteral("local"),
+        version.isEmpty() ? QStringLiteral("development") : version,
+        LegalDocumentContent::evidenceHash(),
+    };
+    const std::optional<QByteArray> earlier = defaults.dataValue(receiptKey);
+    QString problem;
+    const QMetaObject::Connection watch =
+        QObject::connect(&defaults, &Platform::UserDefaults::writeFailed,
+                         [&problem](const QString& message) { problem = message; });
+    defaults.setData(receiptKey, receipt.toJson());
+    QObject::disconnect(watch);
+    if (problem.isEmpty())
+        return receipt;
+    // What stays in memory would be written with the next change: put the earlier value back.
+    if (earlier)
+        defaults.setData(receiptKey, *earlier);
+    else
+        defaults.remove(receiptKey);
+    return Platform::failure(QStringLiteral("O aceite não pôde ser salvo: %1").arg(problem));
+}
+
+} // namespace LegalAcceptanceStore

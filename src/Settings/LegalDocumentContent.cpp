@@ -1,0 +1,25 @@
+#include "Settings/LegalDocumentContent.h"
+
+#include "Settings/LegalAcceptanceStore.h"
+#include "Settings/LegalDocument.h"
+
+#include <QCryptographicHash>
+
+namespace LegalDocumentContent {
+
+QString evidenceHash()
+{
+    return evidenceHash(
+        LegalAcceptanceStore::currentTermsVersion, LegalAcceptanceStore::currentPrivacyVersion,
+        LegalDocuments::text(LegalDocument::terms), LegalDocuments::text(LegalDocument::privacy));
+}
+
+QString evidenceHash(const QString& termsVersion, const QString& privacyVersion,
+                     const QString& termsMarkdown, const QString& privacyMarkdown)
+{
+    const QByteArray shown =
+        (termsVersion + privacyVersion + termsMarkdown + privacyMarkdown).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(shown, QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace LegalDocumentContent

@@ -1,0 +1,16 @@
+// The evidence of what the consent showed: SHA-256 over the two versions and the texts of the
+// terms and of the privacy policy, as 64 lower-case hexadecimal digits. Any change of a
+// version or of one character of either text changes it; the sources note is not part of it.
+#pragma once
+
+#include <QString>
+
+namespace LegalDocumentContent {
+
+// Computed afresh on every call from the texts the program carries.
+QString evidenceHash();
+// The same over given texts.
+QString evidenceHash(const QString& termsVersion, const QString& privacyVersion,
+                     const QString& termsMarkdown, const QString& privacyMarkdown);
+
+} // namespace LegalDocumentContent

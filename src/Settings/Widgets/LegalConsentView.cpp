@@ -1,0 +1,194 @@
+#include "Settings/Widgets/LegalConsentView.h"
+
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/ControlOutlineStyle.h"
+#include "DesignSystem/Controls/SymbolLabel.h"
+#include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Theme/BrandFonts.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/SemanticColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+#include "Settings/LegalAcceptanceStore.h"
+#include "Settings/LegalConsentModel.h"
+#include "Settings/Widgets/LegalDocumentSheet.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace DesignSystem;
+
+namespace {
+
+constexpr int cardMaxWidth = 650;
+constexpr qreal cardRadius = 22;
+
+// The card the content sits on: a translucent window surface with a hairline edge.
+class ConsentCard final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath path;
+        path.addRoundedRect(bounds, cardRadius, cardRadius);
+        QColor surface = SystemColor::windowBackground().resolve(this);
+        surface.setAlphaF(0.92);
+        painter.fillPath(path, surface);
+        painter.setPen(QPen(SystemColor::separator().resolve(this), 1));
+        painter.drawPath(path);
+    }
+};
+
+// A symbol and a wrapping text beside it.
+QWidget* symbolRow(const QString& systemImage, QLabel* text, const AdaptiveColor& color, int size)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto* symbol = new SymbolLabel(systemImage, color, size);
+    layout->addWidget(symbol, 0, Qt::AlignTop);
+    layout->addWidget(text, 1);
+    return row;
+}
+
+} // namespace
+
+LegalConsentView::LegalConsentView(LegalConsentModel& model, QWidget* parent)
+    : QWidget(parent), m_model(model)
+{
+    setAccessibleName(QStringLiteral("Antes de começar"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(30, 30, 30, 30);
+    outer->addStretch(1);
+    auto* centre = new QHBoxLayout;
+    centre->addStretch(1);
+    m_card = new ConsentCard;
+    m_card->setMaximumWidth(cardMaxWidth);
+    m_card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    centre->addWidget(m_card, 100);
+    centre->addStretch(1);
+    outer->addLayout(centre);
+    outer->addStretch(1);
+
+    auto* stack = new QVBoxLayout(m_card);
+    stack->setContentsMargins(30, 30, 30, 30);
+    stack->setSpacing(20);
+
+    // The accent marks the symbol; the title itself is in the label colour, readable on both
+    // appearances.
+    auto* title = new TintedLabel(QStringLiteral("Antes de começar"), BrandFonts::serifTitle(),
+                                  SystemColor::primaryLabel());
+    title->setAccessibleName(title->text());
+    stack->addWidget(symbolRow(QStringLiteral("checkmark.shield"), title, BrandColor::ink(), 22));
+
+    auto* intro = new TintedLabel(
+        QStringLiteral(
+            "O Orv-Velmo funciona em modo local. Leia os documentos abaixo antes de continuar; permissões opcionais serão pedidas separadamente quando necessárias."),
+        textFont(TextStyle::title3), SystemColor::secondaryLabel());
+    intro->setWordWrap(true);
+    stack->addWidget(intro);
+
+    auto* links = new QHBoxLayout;
+    links->setSpacing(12);
+    for (const LegalDocument document :
+         {LegalDocument::terms, LegalDocument::privacy, LegalDocument::sources}) {
+        const QString name = LegalDocuments::title(document);
+        links->addWidget(new AppActionButton(name, std::nullopt, AppActionButtonVariant::quiet,
+                                             true, ControlSize::small,
+                                             QStringLiteral("Abre %1").arg(name), std::nullopt,
+                                             [this, document] { present(document); }));
+    }
+    links->addStretch(1);
+    stack->addLayout(links);
+
+    m_acceptBox = new QCheckBox(
+        QStringLiteral("Li e aceito os Termos de Uso e declaro que li a Política de Privacidade."));
+    m_acceptBox->setFont(textFont(TextStyle::body));
+    ControlOutlineStyle::apply(m_acceptBox);
+    connect(m_acceptBox, &QCheckBox::toggled, &m_model, &LegalConsentModel::setDidReadAndAccept);
+    stack->addWidget(m_acceptBox);
+
+    auto* limits = new TintedLabel(
+        QStringLiteral(
+            "Este aceite não autoriza IA externa, sincronização ou integrações, nem inicia o rastreamento."),
+        textFont(TextStyle::caption), SystemColor::secondaryLabel());
+    limits->setWordWrap(true);
+    stack->addWidget(
+        symbolRow(QStringLiteral("hand.raised"), limits, SystemColor::secondaryLabel(), 14));
+
+    m_saveError = new TintedLabel(QString(), textFont(TextStyle::caption), SemanticColor::danger());
+    m_saveError->setWordWrap(true);
+    m_saveError->hide();
+    stack->addWidget(m_saveError);
+
+    auto* bottom = new QHBoxLayout;
+    auto* footer = new TintedLabel(QStringLiteral("Modo local • alpha ") +
+                                       LegalAcceptanceStore::currentTermsVersion,
+                                   monospacedFont(textStyleSize(TextStyle::caption), QFont::Normal),
+                                   SystemColor::tertiaryLabel());
+    bottom->addWidget(footer, 0, Qt::AlignVCenter);
+    bottom->addStretch(1);
+    m_acceptButton = new AppActionButton(
+        QStringLiteral("Aceitar e continuar"), std::nullopt, AppActionButtonVariant::primary, false,
+        ControlSize::regular, std::nullopt, std::nullopt, [this] { m_model.accept(); });
+    bottom->addWidget(m_acceptButton, 0, Qt::AlignVCenter);
+    stack->addLayout(bottom);
+
+    setFocusProxy(m_acceptBox);
+    connect(&m_model, &LegalConsentModel::changed, this, &LegalConsentView::refresh);
+    refresh();
+}
+
+QLabel* LegalConsentView::saveErrorLabel() const
+{
+    return m_saveError;
+}
+
+LegalDocumentSheet* LegalConsentView::presentedSheet() const
+{
+    return m_sheet;
+}
+
+void LegalConsentView::present(LegalDocument document)
+{
+    if (m_sheet)
+        return;
+    m_sheet = new LegalDocumentSheet(document, window());
+    m_sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_sheet->open();
+}
+
+void LegalConsentView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
+    const QColor surface = BrandColor::kanbanSurface().resolve(this);
+    const QColor dawn = BrandColor::dawn().resolve(this);
+    gradient.setColorAt(0, surface);
+    gradient.setColorAt(0.5, QColor::fromRgbF(surface.redF() * 0.84 + dawn.redF() * 0.16,
+                                              surface.greenF() * 0.84 + dawn.greenF() * 0.16,
+                                              surface.blueF() * 0.84 + dawn.blueF() * 0.16));
+    gradient.setColorAt(1, surface);
+    painter.fillRect(rect(), gradient);
+}
+
+void LegalConsentView::refresh()
+{
+    m_acceptBox->setChecked(m_model.didReadAndAccept());
+    m_acceptButton->setAvailability(m_model.canAccept(), m_model.acceptHint(),
+                                    m_model.disabledReason());
+    const std::optional<QString> error = m_model.saveError();
+    m_saveError->setVisible(error.has_value());
+    m_saveError->setText(error.value_or(QString()));
+    m_saveError->setAccessibleName(m_model.saveErrorAccessibleName().value_or(QString()));
+}

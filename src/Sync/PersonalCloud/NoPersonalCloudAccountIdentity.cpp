@@ -1,0 +1,12 @@
+#include "Sync/PersonalCloud/NoPersonalCloudAccountIdentity.h"
+
+QString NoPersonalCloudAccountIdentity::noAccountText()
+{
+    return QStringLiteral("Nenhuma conta de nuvem pessoal está conectada neste computador.");
+}
+
+QFuture<Platform::Result<QString, QString>> NoPersonalCloudAccountIdentity::currentRecordName()
+{
+    return QtFuture::makeReadyFuture(
+        Platform::Result<QString, QString>(Platform::failure(noAccountText())));
+}

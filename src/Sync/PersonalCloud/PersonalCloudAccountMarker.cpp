@@ -1,0 +1,38 @@
+#include "Sync/PersonalCloud/PersonalCloudAccountMarker.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+QByteArray PersonalCloudAccountMarker::toJson() const
+{
+    // QJsonObject keeps its keys sorted, as the format asks.
+    const QJsonObject object{
+        {QStringLiteral("formatVersion"), formatVersion},
+        {QStringLiteral("recordedAt"), double(recordedAt.toMSecsSinceEpoch())},
+        {QStringLiteral("saltBase64URL"), saltBase64URL},
+        {QStringLiteral("userRecordDigest"), userRecordDigest},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+std::optional<PersonalCloudAccountMarker>
+PersonalCloudAccountMarker::fromJson(const QByteArray& json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    const QJsonValue version = object.value(QLatin1String("formatVersion"));
+    const QJsonValue recordedAt = object.value(QLatin1String("recordedAt"));
+    const QJsonValue salt = object.value(QLatin1String("saltBase64URL"));
+    const QJsonValue digest = object.value(QLatin1String("userRecordDigest"));
+    if (!version.isDouble() || version.toDouble() != std::trunc(version.toDouble()) ||
+        !recordedAt.isDouble() || !std::isfinite(recordedAt.toDouble()) || !salt.isString() ||
+        !digest.isString())
+        return std::nullopt;
+    return PersonalCloudAccountMarker{
+        version.toInteger(), salt.toString(), digest.toString(),
+        QDateTime::fromMSecsSinceEpoch(qint64(std::llround(recordedAt.toDouble())),
+                                       QTimeZone::utc())};
+}

@@ -1,0 +1,20 @@
+// Where the personal cloud sync keeps this computer's account marker.
+#pragma once
+
+#include "Platform/Core/Result.h"
+#include "Sync/PersonalCloud/PersonalCloudAccountMarker.h"
+
+#include <QString>
+#include <optional>
+
+class PersonalCloudAccountMarkerStoring {
+public:
+    virtual ~PersonalCloudAccountMarkerStoring() = default;
+    // None when no marker is stored; a marker that does not read is an error.
+    virtual Platform::Result<std::optional<PersonalCloudAccountMarker>, QString>
+    loadMarker() const = 0;
+    virtual Platform::Result<void, QString>
+    saveMarker(const PersonalCloudAccountMarker& marker) = 0;
+    // A missing marker is no error.
+    virtual Platform::Result<void, QString> clearMarker() = 0;
+};

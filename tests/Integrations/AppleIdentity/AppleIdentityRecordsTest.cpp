@@ -1,0 +1,142 @@
+#include "Integrations/AppleIdentity/AppleIdentityCredentialState.h"
+#include "Integrations/AppleIdentity/AppleSignInChallenge.h"
+#include "Integrations/AppleIdentity/StoredAppleAuthorizationState.h"
+#include "Integrations/AppleIdentity/UndeterminedAppleCredentialStateProvider.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime recordsNow(QDate(2026, 10, 2), QTime(9, 0), QTimeZone::utc());
+
+StoredAppleIdentity identity()
+{
+    return {QStringLiteral("001234.abcdef"), std::nullopt,          std::nullopt, true,
+            recordsNow.addDays(-3),          recordsNow.addDays(-1)};
+}
+
+} // namespace
+
+// The challenge holds strictly before its expiry and only for the very state it sent.
+TEST(AppleSignInChallenge, HoldsBeforeItsExpiryAndOnlyForItsOwnState)
+{
+    const AppleSignInChallenge challenge{QStringLiteral("state-123"), QStringLiteral("nonce"),
+                                         recordsNow.addSecs(60)};
+    EXPECT_EQ(challenge.nonceClaim(),
+              QStringLiteral("78377b525757b494427f89014f97d79928f3938d14eb51e20fb5dec9834eb304"));
+    const struct {
+        const char* name;
+        QDateTime at;
+        std::optional<QString> returned;
+        std::optional<AppleIdentityError::Kind> failure;
+    } cases[] = {
+        {"matching", recordsNow, QStringLiteral("state-123"), std::nullopt},
+        {"at the expiry", recordsNow.addSecs(60), QStringLiteral("state-123"),
+         AppleIdentityError::Kind::expiredChallenge},
+        {"after it", recordsNow.addSecs(61), QStringLiteral("state-123"),
+         AppleIdentityError::Kind::expiredChallenge},
+        {"no state", recordsNow, std::nullopt, AppleIdentityError::Kind::invalidState},
+        {"a prefix", recordsNow, QStringLiteral("state-12"),
+         AppleIdentityError::Kind::invalidState},
+        {"another", recordsNow, QStringLiteral("state-124"),
+         AppleIdentityError::Kind::invalidState},
+        {"empty", recordsNow, QString(), AppleIdentityError::Kind::invalidState},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = challenge.validate(c.returned, c.at);
+        EXPECT_EQ(result.ok(), !c.failure);
+        if (c.failure)
+            EXPECT_EQ(result.error().kind(), *c.failure);
+    }
+    EXPECT_EQ(
+        AppleIdentityError::of(AppleIdentityError::Kind::expiredChallenge).errorDescription(),
+        QStringLiteral("A autorização expirou ou não corresponde a este pedido. Tente novamente."));
+    EXPECT_EQ(
+        AppleIdentityError::keychain(QStringLiteral("D-Bus: locked")).errorDescription(),
+        QStringLiteral("Não foi possível proteger a identidade no chaveiro deste computador."));
+}
+
+// A forum session is usable only while it runs, for its own identity, with a real token.
+TEST(StoredForumSession, IsUsableOnlyWhileRunningForItsIdentityWithARealToken)
+{
+    const struct {
+        const char* name;
+        StoredForumSession session;
+        bool usable;
+    } cases[] = {
+        {"running", {"tok", "001234.abcdef", QUuid::createUuid(), recordsNow.addSecs(1)}, true},
+        {"spaces around",
+         {"  tok\n", "001234.abcdef", QUuid::createUuid(), recordsNow.addSecs(1)},
+         true},
+        {"blank", {" \n\t ", "001234.abcdef", QUuid::createUuid(), recordsNow.addDays(30)}, false},
+        {"ended recordsNow", {"tok", "001234.abcdef", QUuid::createUuid(), recordsNow}, false},
+        {"another user", {"tok", "009999.zzz", QUuid::createUuid(), recordsNow.addYears(5)}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.session.isUsable(identity(), recordsNow), c.usable) << c.name;
+}
+
+// The state's JSON: only what is present, dates since 2001, and no method but "web".
+TEST(StoredAppleAuthorizationState, JsonKeepsWhatIsPresentAndRefusesAnUnknownMethod)
+{
+    const StoredAppleAuthorizationState bare{identity(), std::nullopt, std::nullopt};
+    const QJsonObject bareObject = QJsonDocument::fromJson(bare.toJson()).object();
+    EXPECT_EQ(bareObject.keys(), QStringList{QStringLiteral("identity")});
+    EXPECT_EQ(
+        bareObject.value("identity").toObject().keys(),
+        (QStringList{"authorizedAt", "lastValidatedAt", "userIdentifier", "usesPrivateRelay"}));
+    EXPECT_DOUBLE_EQ(bareObject.value("identity").toObject().value("authorizedAt").toDouble(),
+                     812365200.0);
+
+    StoredAppleIdentity named = identity();
+    named.displayName = QStringLiteral("Ana");
+    named.email = QStringLiteral("x@privaterelay.appleid.com");
+    const QUuid profile = QUuid::createUuid();
+    const StoredAppleAuthorizationState full{
+        named, StoredForumSession{"tok", named.userIdentifier, profile, recordsNow.addDays(30)},
+        AppleAuthorizationMethod::web};
+    const QByteArray json = full.toJson();
+    EXPECT_TRUE(json.contains(profile.toString(QUuid::WithoutBraces).toUpper().toLatin1()));
+    EXPECT_TRUE(json.contains("\"method\":\"web\""));
+    for (const auto& state : {bare, full}) {
+        const auto read = StoredAppleAuthorizationState::fromJson(state.toJson());
+        ASSERT_TRUE(read.ok()) << read.error().toStdString();
+        EXPECT_EQ(read.value(), state);
+    }
+
+    QJsonObject withNulls = bareObject;
+    withNulls.insert("forumSession", QJsonValue::Null);
+    withNulls.insert("method", QJsonValue::Null);
+    EXPECT_TRUE(StoredAppleAuthorizationState::fromJson(QJsonDocument(withNulls).toJson()).ok());
+    for (const char* method : {"native", "Web", ""}) {
+        QJsonObject other = bareObject;
+        other.insert("method", QString::fromLatin1(method));
+        EXPECT_FALSE(StoredAppleAuthorizationState::fromJson(QJsonDocument(other).toJson()).ok())
+            << method;
+    }
+    QJsonObject noRelay = bareObject;
+    QJsonObject noRelayIdentity = noRelay.value("identity").toObject();
+    noRelayIdentity.remove("usesPrivateRelay");
+    noRelay.insert("identity", noRelayIdentity);
+    EXPECT_FALSE(StoredAppleAuthorizationState::fromJson(QJsonDocument(noRelay).toJson()).ok());
+}
+
+// The raw strings of the credential states, and this desktop's answer for every credential.
+TEST(AppleIdentityCredentialState, RawStringsAndTheDesktopsAnswer)
+{
+    for (const char* raw :
+         {"authorized", "revoked", "notFound", "transferred", "couldNotDetermine"}) {
+        const auto state = AppleIdentityCredentialStates::fromRawValue(QString::fromLatin1(raw));
+        ASSERT_TRUE(state.has_value()) << raw;
+        EXPECT_EQ(AppleIdentityCredentialStates::rawValue(*state), QString::fromLatin1(raw));
+    }
+    EXPECT_FALSE(AppleIdentityCredentialStates::fromRawValue(QStringLiteral("Authorized")));
+    UndeterminedAppleCredentialStateProvider provider;
+    const auto answer = provider.credentialState(QStringLiteral("001234.abcdef")).result();
+    ASSERT_TRUE(answer.ok());
+    EXPECT_EQ(answer.value(), AppleIdentityCredentialState::couldNotDetermine);
+}

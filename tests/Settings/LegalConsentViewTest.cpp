@@ -1,0 +1,199 @@
+#include "Settings/Widgets/LegalConsentView.h"
+
+#include "ContrastProbe.h"
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "Settings/LegalAcceptanceStore.h"
+#include "Settings/LegalConsentModel.h"
+#include "Settings/Widgets/LegalDocumentSheet.h"
+#include "TempFolder.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LegalConsentViewTest : public ::testing::Test {
+protected:
+    void show(Platform::UserDefaults& store)
+    {
+        model = std::make_unique<LegalConsentModel>(store, clock);
+        view = std::make_unique<LegalConsentView>(*model);
+        view->resize(1024, 720);
+        view->show();
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        view->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void save(int width, DesignSystem::ColorScheme scheme)
+    {
+        view->setPalette(DesignSystem::appPalette(scheme));
+        view->resize(width, width > 1024 ? 1080 : 720);
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        const QString file =
+            QStringLiteral("legal-consent-%1-%2.png")
+                .arg(QString::number(width), scheme == DesignSystem::ColorScheme::dark
+                                                 ? QStringLiteral("dark")
+                                                 : QStringLiteral("light"));
+        EXPECT_TRUE(view->grab().save(QDir(folder).filePath(file)));
+        const QStringList low = TestSupport::lowContrast(view.get()).findings;
+        EXPECT_TRUE(low.isEmpty()) << file.toStdString() << ": " << low.join(", ").toStdString();
+    }
+    // The names the accessibility tree offers under the window, depth first.
+    static QStringList accessibleNames(QAccessibleInterface* node)
+    {
+        QStringList names;
+        if (!node)
+            return names;
+        if (!node->state().invisible && !node->text(QAccessible::Name).isEmpty())
+            names << node->text(QAccessible::Name);
+        for (int index = 0; index < node->childCount(); ++index)
+            names << accessibleNames(node->child(index));
+        return names;
+    }
+
+    const Platform::ManualClock clock{QDateTime(QDate(2026, 10, 2), QTime(9, 0), QTimeZone::utc())};
+    std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
+    std::unique_ptr<LegalConsentModel> model;
+    std::unique_ptr<LegalConsentView> view;
+};
+
+} // namespace
+
+// The button waits for the box, says why while it waits, and accepting stores a current receipt.
+TEST_F(LegalConsentViewTest, TheButtonWaitsForTheBoxAndAcceptingStoresACurrentReceipt)
+{
+    show(*defaults);
+    int accepted = 0;
+    QObject::connect(model.get(), &LegalConsentModel::accepted, [&accepted] { ++accepted; });
+    DesignSystem::AppActionButton* button = view->acceptButton();
+    const QString reason = QStringLiteral("Leia e aceite os termos para continuar");
+    const struct {
+        const char* name;
+        bool ticked;
+        bool enabled;
+        QString description;
+    } steps[] = {
+        {"at first", false, false, reason},
+        {"ticked", true, true, QStringLiteral("Continua no modo local")},
+        {"unticked again", false, false, reason},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        view->acceptBox()->setChecked(step.ticked);
+        EXPECT_EQ(button->isEnabled(), step.enabled);
+        EXPECT_EQ(button->accessibleDescription(), step.description);
+        EXPECT_EQ(model->disabledReason().has_value(), !step.enabled);
+        if (!step.enabled)
+            QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(accepted, 0);
+    }
+    EXPECT_FALSE(LegalAcceptanceStore::isCurrent(*defaults));
+
+    // By keyboard: the box takes the focus first, Space ticks it, Tab reaches the button.
+    view->acceptBox()->setFocus();
+    QTest::keyClick(view->acceptBox(), Qt::Key_Space);
+    EXPECT_TRUE(view->acceptBox()->isChecked());
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_TRUE(LegalAcceptanceStore::isCurrent(*defaults));
+    EXPECT_TRUE(view->saveErrorLabel()->isHidden());
+}
+
+// A receipt that cannot be saved is said in the screen, which stays as it was.
+TEST_F(LegalConsentViewTest, ASaveThatFailsIsSaidAndTheScreenStays)
+{
+    TestSupport::TempFolder folder;
+    QFile blocker(folder.file(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto unwritable = Platform::UserDefaults::makeAtPath(folder.file("blocked/standard.json"));
+    show(*unwritable);
+    int accepted = 0;
+    QObject::connect(model.get(), &LegalConsentModel::accepted, [&accepted] { ++accepted; });
+    view->acceptBox()->setChecked(true);
+    QTest::mouseClick(view->acceptButton(), Qt::LeftButton);
+    EXPECT_EQ(accepted, 0);
+    QLabel* error = view->saveErrorLabel();
+    EXPECT_FALSE(error->isHidden());
+    EXPECT_TRUE(error->text().startsWith(QStringLiteral("O aceite não pôde ser salvo: ")));
+    EXPECT_EQ(error->accessibleName(),
+              QStringLiteral("Falha ao salvar o aceite: ") + error->text());
+    EXPECT_TRUE(view->acceptBox()->isChecked());
+    EXPECT_TRUE(view->acceptButton()->isEnabled());
+}
+
+// Each document opens in the sheet; Escape and "Fechar" close it and leave the box as it was.
+TEST_F(LegalConsentViewTest, EachDocumentOpensInTheSheetAndClosingLeavesTheBox)
+{
+    show(*defaults);
+    view->acceptBox()->setChecked(true);
+    const struct {
+        const char* title;
+        bool byEscape;
+    } documents[] = {
+        {"Termos de Uso", true},
+        {"Política de Privacidade", false},
+        {"Fontes e licenças", true},
+    };
+    for (const auto& document : documents) {
+        SCOPED_TRACE(document.title);
+        DesignSystem::AppActionButton* link = nullptr;
+        for (auto* button : view->findChildren<DesignSystem::AppActionButton*>())
+            if (button->text() == QString::fromUtf8(document.title))
+                link = button;
+        ASSERT_NE(link, nullptr);
+        QTest::mouseClick(link, Qt::LeftButton);
+        LegalDocumentSheet* sheet = view->presentedSheet();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        EXPECT_EQ(sheet->windowTitle(), QString::fromUtf8(document.title));
+        EXPECT_FALSE(sheet->textView()->toPlainText().isEmpty());
+        if (document.byEscape) {
+            QTest::keyClick(sheet, Qt::Key_Escape);
+        } else {
+            for (auto* button : sheet->findChildren<DesignSystem::AppActionButton*>())
+                if (button->text() == QStringLiteral("Fechar"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(view->presentedSheet(), nullptr);
+        EXPECT_TRUE(view->acceptBox()->isChecked());
+    }
+}
+
+// Light and dark at both widths, every text readable, and what a screen reader is offered.
+TEST_F(LegalConsentViewTest, RendersInBothAppearancesAndOffersItsControlsToScreenReaders)
+{
+    show(*defaults);
+    for (const int width : {1024, 1920})
+        for (const auto scheme :
+             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+            save(width, scheme);
+    const QStringList names = accessibleNames(QAccessible::queryAccessibleInterface(view.get()));
+    for (const QString& name :
+         {QStringLiteral("Antes de começar"), QStringLiteral("Termos de Uso"),
+          QStringLiteral("Política de Privacidade"), QStringLiteral("Fontes e licenças"),
+          QStringLiteral(
+              "Li e aceito os Termos de Uso e declaro que li a Política de Privacidade."),
+          QStringLiteral("Aceitar e continuar")})
+        EXPECT_TRUE(names.contains(name))
+            << name.toStdString() << " in " << names.join(" | ").toStdString();
+    // The box is whole: its text is never cut.
+    QCheckBox* box = view->acceptBox();
+    EXPECT_GE(box->width(), box->sizeHint().width());
+}
