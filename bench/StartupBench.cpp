@@ -1,12 +1,16 @@
 // links: AppWidgets Sync Model PlatformCore
 // From the start of the process to the first painted frame of the main window, on a store of
-// 10,000 tasks and 100,000 activity segments, and the resident memory then. Each iteration
-// starts this program again as a child ("--first-frame") that starts the application as its
-// entry does (the time zone, Qt's texts, the single-instance guard, the store in the
-// application folder, the window outside isolation) in a home folder of its own; once the main
-// window has painted, the child prints the monotonic clock and its resident set on a line of
-// its own and ends. The parent times from just before it starts the child. The first start of
-// a day (no backup yet that day) and a later one are timed apart.
+// 10,000 tasks (some with a start time or a deadline ahead, so reminders are planned) and
+// 100,000 activity segments, and the resident memory then; the same for a bare Qt window, the
+// floor; and how long the interface stays frozen after that first frame. Each iteration
+// starts this program again as a child ("--first-frame", "--bare-window" or
+// "--after-first-frame") that starts the application as its entry does (the time zone, Qt's
+// texts, the single-instance guard, the store in the application folder, the window outside
+// isolation) in a home folder of its own; once the main window has painted, the child prints
+// the monotonic clock and its resident set on a line of its own and ends, or, watching after
+// the frame, watches the interface thread for ten seconds first. The parent times from just
+// before it starts the child. The first start of a day (no backup yet that day) and a later
+// one are timed apart.
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/ProcessEntry.h"
 #include "BenchMain.h"
@@ -24,13 +28,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <functional>
 #include <unistd.h>
 
 namespace {
 
 constexpr const char* answerPrefix = "first-frame ";
+constexpr const char* watchPrefix = "after-frame ";
 
 qint64 monotonicNanoseconds()
 {
@@ -67,6 +74,11 @@ const QString& largeStorePath()
                 f.scheduledDayKey = now.date().toString(Qt::ISODate);
             else if (i % 3 == 1)
                 f.scheduledDayKey = now.date().addDays(1 + i % 10).toString(Qt::ISODate);
+            // About 670 starts at a time on a later day and 200 deadlines ahead: reminders.
+            if (i % 15 == 1)
+                f.scheduledAt = QDateTime(now.date().addDays(1 + i % 10), QTime(8 + i % 10, 0));
+            if (i % 50 == 2)
+                f.dueAt = QDateTime(now.date().addDays(1 + i % 28), QTime(18, 0));
             if (i % 10 == 0)
                 f.statusRawValue = rawValue(TaskStatus::completed);
             tasks << context.insert(std::make_unique<IssueTask>(f));
@@ -80,32 +92,122 @@ const QString& largeStorePath()
     return path;
 }
 
+// Prints the clock and the resident set on the turn after the first paint of a widget that
+// `isWatched` accepts (once that paint has reached the backing store), then ends the
+// application.
+class FirstPaintAnswer : public QObject {
+public:
+    explicit FirstPaintAnswer(std::function<bool(QObject*)> isWatched)
+        : m_isWatched(std::move(isWatched))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen && m_isWatched(watched)) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                const qint64 painted = monotonicNanoseconds();
+                printf("%s%lld %lld\n", answerPrefix, static_cast<long long>(painted),
+                       static_cast<long long>(residentBytes()));
+                fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QObject*)> m_isWatched;
+    bool m_seen = false;
+};
+
 // The child: the application as its entry starts it, watched for the main window's first paint.
 int showFirstFrame(int argc, char** argv)
 {
-    class FirstPaint : public QObject {
-    public:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && !m_seen && qobject_cast<MainWindow*>(watched)) {
-                m_seen = true;
-                // After this paint has reached the backing store.
-                QTimer::singleShot(0, [] {
-                    const qint64 painted = monotonicNanoseconds();
-                    printf("%s%lld %lld\n", answerPrefix, static_cast<long long>(painted),
-                           static_cast<long long>(residentBytes()));
-                    fflush(stdout);
-                    QCoreApplication::exit(0);
-                });
-            }
-            return false;
-        }
-
-    private:
-        bool m_seen = false;
-    } firstPaint;
+    FirstPaintAnswer firstPaint(
+        [](QObject* watched) { return qobject_cast<MainWindow*>(watched) != nullptr; });
     return ProcessEntry::run(
         argc, argv, [&firstPaint](QApplication& app) { app.installEventFilter(&firstPaint); });
+}
+
+// Watches the interface thread from the main window's first paint: a precise timer every
+// 5 ms notes when it runs, so a gap between two notes is a task that held the thread. After
+// `watchMs` it prints how long after the frame the first 100 ms without a gap over 50 ms
+// began, the longest gap, the time spent in gaps over 50 ms (all in nanoseconds) and the
+// resident set.
+class InterfaceWatch : public QObject {
+public:
+    explicit InterfaceWatch(int watchMs) : m_watchMs(watchMs)
+    {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(5);
+        connect(&m_tick, &QTimer::timeout, this, [this] {
+            m_notes.append(monotonicNanoseconds());
+            if (m_notes.back() - m_notes.front() >= qint64(m_watchMs) * 1'000'000)
+                report();
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_tick.isActive() && m_notes.isEmpty() &&
+            qobject_cast<MainWindow*>(watched)) {
+            QTimer::singleShot(0, this, [this] {
+                m_notes.append(monotonicNanoseconds());
+                m_tick.start();
+            });
+        }
+        return false;
+    }
+
+private:
+    void report()
+    {
+        m_tick.stop();
+        constexpr qint64 longTask = 50'000'000, calm = 100'000'000;
+        qint64 longest = 0, frozen = 0;
+        qsizetype calmFrom = 0;
+        qint64 settled = -1;
+        for (qsizetype i = 1; i < m_notes.size(); ++i) {
+            const qint64 gap = m_notes[i] - m_notes[i - 1];
+            longest = std::max(longest, gap);
+            if (gap > longTask) {
+                frozen += gap;
+                calmFrom = i;
+            } else if (settled < 0 && m_notes[i] - m_notes[calmFrom] >= calm) {
+                settled = m_notes[calmFrom] - m_notes.front();
+            }
+        }
+        printf("%s%lld %lld %lld %lld\n", watchPrefix, static_cast<long long>(settled),
+               static_cast<long long>(longest), static_cast<long long>(frozen),
+               static_cast<long long>(residentBytes()));
+        fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    int m_watchMs;
+    QTimer m_tick;
+    QList<qint64> m_notes;
+};
+
+int watchAfterFirstFrame(int argc, char** argv)
+{
+    InterfaceWatch watch(10'000);
+    return ProcessEntry::run(argc, argv,
+                             [&watch](QApplication& app) { app.installEventFilter(&watch); });
+}
+
+// The floor: a bare Qt window of the same size, shown and painted once.
+int showBareWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1200, 800);
+    FirstPaintAnswer firstPaint([&window](QObject* watched) { return watched == &window; });
+    window.installEventFilter(&firstPaint);
+    window.show();
+    return app.exec();
 }
 
 // The child that sets the automatic backup's stamp to now, or removes it.
@@ -169,15 +271,21 @@ struct ChildHome {
     }
 };
 
-// The child's answer among the lines it printed: the clock at the frame and the resident set.
-std::optional<std::pair<qint64, qint64>> firstFrameAnswer(const QByteArray& output)
+// The numbers of the child's answer line that begins with `prefix`, among whatever else it
+// printed; none when it printed no such line with `count` of them.
+std::optional<QList<qint64>> childAnswer(const QByteArray& output, const char* prefix,
+                                         qsizetype count)
 {
     for (const QByteArray& line : output.split('\n')) {
-        if (!line.startsWith(answerPrefix))
+        if (!line.startsWith(prefix))
             continue;
-        const QList<QByteArray> fields = line.mid(qstrlen(answerPrefix)).trimmed().split(' ');
-        if (fields.size() == 2)
-            return std::pair(fields[0].toLongLong(), fields[1].toLongLong());
+        const QList<QByteArray> fields = line.mid(qstrlen(prefix)).trimmed().split(' ');
+        if (fields.size() != count)
+            continue;
+        QList<qint64> numbers;
+        for (const QByteArray& field : fields)
+            numbers.append(field.toLongLong());
+        return numbers;
     }
     return std::nullopt;
 }
@@ -198,14 +306,14 @@ void timeStarts(benchmark::State& state, bool backupDone)
         qint64 started = 0;
         const std::optional<QByteArray> output =
             home.run({QStringLiteral("--first-frame")}, &started);
-        const auto answer = output ? firstFrameAnswer(*output) : std::nullopt;
+        const auto answer = output ? childAnswer(*output, answerPrefix, 2) : std::nullopt;
         if (!stamped || !answer) {
             state.SkipWithError(output ? "the child's answer was unreadable"
                                        : "the child did not paint");
             return;
         }
-        state.SetIterationTime(double(answer->first - started) / 1e9);
-        residentMB = double(answer->second) / (1024.0 * 1024.0);
+        state.SetIterationTime(double(answer->at(0) - started) / 1e9);
+        residentMB = double(answer->at(1)) / (1024.0 * 1024.0);
     }
     state.counters["resident_MB"] = residentMB;
 }
@@ -228,12 +336,67 @@ BENCHMARK(BM_LaterStartToFirstPaintedWindow)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
+void BM_BareQtWindowToFirstPaint(benchmark::State& state)
+{
+    const ChildHome home;
+    for (auto _ : state) {
+        qint64 started = 0;
+        const std::optional<QByteArray> output =
+            home.run({QStringLiteral("--bare-window")}, &started);
+        const auto answer = output ? childAnswer(*output, answerPrefix, 2) : std::nullopt;
+        if (!answer) {
+            state.SkipWithError("the bare window did not paint");
+            return;
+        }
+        state.SetIterationTime(double(answer->at(0) - started) / 1e9);
+        state.counters["resident_MB"] = double(answer->at(1)) / (1024.0 * 1024.0);
+    }
+}
+BENCHMARK(BM_BareQtWindowToFirstPaint)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// The time from the first frame to the first 100 ms in which no task held the interface thread
+// over 50 ms, on a later start of the day; the longest such task and their sum in the first
+// ten seconds as counters.
+void BM_InterfaceAfterTheFirstFrame(benchmark::State& state)
+{
+    const ChildHome home;
+    if (!home.run({QStringLiteral("--first-frame")})) {
+        state.SkipWithError("the first start failed");
+        return;
+    }
+    const QStringList stamp{QStringLiteral("--backup-stamp"), QStringLiteral("now")};
+    for (auto _ : state) {
+        const bool stamped = home.run(stamp).has_value();
+        const std::optional<QByteArray> output = home.run({QStringLiteral("--after-first-frame")});
+        const auto answer = output ? childAnswer(*output, watchPrefix, 4) : std::nullopt;
+        if (!stamped || !answer || answer->at(0) < 0) {
+            state.SkipWithError("the child did not settle");
+            return;
+        }
+        state.SetIterationTime(double(answer->at(0)) / 1e9);
+        state.counters["longest_task_ms"] = double(answer->at(1)) / 1e6;
+        state.counters["frozen_ms"] = double(answer->at(2)) / 1e6;
+        state.counters["resident_MB"] = double(answer->at(3)) / (1024.0 * 1024.0);
+    }
+}
+BENCHMARK(BM_InterfaceAfterTheFirstFrame)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 2 && qstrcmp(argv[1], "--first-frame") == 0)
         return showFirstFrame(1, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--after-first-frame") == 0)
+        return watchAfterFirstFrame(1, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--bare-window") == 0)
+        return showBareWindow(1, argv);
     if (argc == 3 && qstrcmp(argv[1], "--backup-stamp") == 0)
         return setBackupStamp(1, argv, qstrcmp(argv[2], "now") == 0);
     return runBenchmarks<QCoreApplication>(argc, argv);

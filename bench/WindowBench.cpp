@@ -1,17 +1,20 @@
-// links: AppWidgets TasksWidgets Tasks DesignSystemWidgets Integrations Model PlatformDesktop
-// links: PlatformCore
+// links: AppWidgets CalendarWidgets Calendar TasksWidgets Tasks DesignSystemWidgets Integrations
+// links: Model PlatformDesktop PlatformCore
 // links: Qt6::Test
 // A real main window on a store file of 10,000 tasks, shown offscreen at 1,200 × 800 on the
 // Today list: what one keystroke in the list's search field, one filter chip and one sidebar
 // destination change cost until the list is painted, and what one saved title edit costs with
 // the window open; for each, the rows the list's item model announced as rebuilt and the rows
-// painted.
+// painted; a tag page of 4,000 tasks opened from the sidebar; and a week switch in "Reuniões e
+// Eventos". Each has its floor in the same run: a tag of one task, a workspace of 200 tasks.
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Widgets/MainWindow.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
+#include "Calendar/Screen/CalendarPageModel.h"
+#include "Calendar/Widgets/CalendarScreenProvider.h"
 #include "DesignSystem/Fields/AppSearchField.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "DesignSystem/Theme/BrandFonts.h"
@@ -31,6 +34,8 @@
 #include "Tasks/Widgets/List/TaskListView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QPaintEvent>
@@ -99,12 +104,15 @@ IssueTask::Fields benchTaskFields(int i, const QList<Project*>& projects, const 
     return f;
 }
 
-// The store of 10,000 tasks in six projects (three pinned) with five tags, made once per process
-// and dated from the moment it is made; each benchmark works on its own copy.
-QString windowStorePath(const char* name)
+// The store of 10,000 tasks (or `taskCount`) in six projects (three pinned) with five tags, made
+// once per process and size and dated from the moment it is made; each benchmark works on its
+// own copy.
+QString windowStorePath(const char* name, int taskCount = windowBenchTaskCount)
 {
-    static const QString seed = [] {
-        const QString file = windowBenchFolder().filePath(QStringLiteral("seed.store"));
+    static QHash<int, QString> seeds;
+    if (!seeds.contains(taskCount)) {
+        const QString file =
+            windowBenchFolder().filePath(QStringLiteral("seed-%1.store").arg(taskCount));
         auto container = openBenchStore(file);
         auto& context = container->mainContext();
         QList<Project*> projects;
@@ -116,15 +124,15 @@ QString windowStorePath(const char* name)
             context.insert(std::make_unique<TagDefinition>(
                 TagDefinition::Fields{.name = QString::fromLatin1(tag)}));
         const QDateTime now = QDateTime::currentDateTime();
-        for (int i = 0; i < windowBenchTaskCount; ++i)
+        for (int i = 0; i < taskCount; ++i)
             context.insert(std::make_unique<IssueTask>(benchTaskFields(i, projects, now)));
         if (!context.save().ok())
             qFatal("could not fill the store");
-        return file;
-    }();
+        seeds.insert(taskCount, file);
+    }
     const QString copy = windowBenchFolder().filePath(QString::fromLatin1(name) + ".store");
     QFile::remove(copy);
-    if (!QFile::copy(seed, copy))
+    if (!QFile::copy(seeds.value(taskCount), copy))
         qFatal("could not copy the store");
     return copy;
 }
@@ -195,7 +203,8 @@ private:
 // One isolated main window (no runtime services, no reminder planning) over its own copy of the
 // store, shown on the Today list in its list mode.
 struct WindowBench {
-    explicit WindowBench(const char* name) : container(openBenchStore(windowStorePath(name)))
+    explicit WindowBench(const char* name, int taskCount = windowBenchTaskCount)
+        : container(openBenchStore(windowStorePath(name, taskCount)))
     {
         DesignSystem::BrandFonts::registerIfNeeded();
         QApplication::setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
@@ -297,6 +306,90 @@ void BM_SidebarDestinationChange(benchmark::State& state)
     state.counters["rows_painted"] = double(watch.rowsPainted) / double(changes);
 }
 BENCHMARK(BM_SidebarDestinationChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A sidebar click on a tag's page, from Today, until the page is painted: "cliente" tags 4,000
+// of the 10,000 tasks; the floor is the same click on a tag of one task ("unica", given to
+// one task first). Only the opening is timed; the way back to Today is not.
+void timeTagPageOpen(benchmark::State& state, const QString& tag)
+{
+    WindowBench bench("tag");
+    if (tag == QLatin1String("unica")) {
+        IssueTask* task = bench.list->listModel().taskAt(0);
+        task->setTagsText(QStringLiteral("unica"));
+        if (!bench.container->mainContext().save().ok())
+            qFatal("could not tag the task");
+    }
+    MainWindowState& window = bench.window->state();
+    const TaskFilter tagPage = TaskFilter::tag(tag);
+    const TaskFilter today(TaskFilter::Kind::today);
+    const auto painted = [&] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        bench.window->repaint();
+    };
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        window.navigateFromSidebar(tagPage);
+        painted();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (window.selectedFilter() != tagPage) {
+            state.SkipWithError("the tag page was not shown");
+            return;
+        }
+        window.navigateFromSidebar(today);
+        painted();
+    }
+}
+
+void BM_TagPageOpen(benchmark::State& state)
+{
+    timeTagPageOpen(state, QStringLiteral("cliente"));
+}
+BENCHMARK(BM_TagPageOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_TagPageOpenFloorOneTask(benchmark::State& state)
+{
+    timeTagPageOpen(state, QStringLiteral("unica"));
+}
+BENCHMARK(BM_TagPageOpenFloorOneTask)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// "Reuniões e Eventos" in its week mode, one week on and back in turn through the page's
+// period buttons, until the grid is painted; the floor is the same switch in a workspace of
+// 200 tasks.
+void timeWeekSwitch(benchmark::State& state, int taskCount)
+{
+    WindowBench bench("calendar", taskCount);
+    bench.window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::agenda));
+    QCoreApplication::processEvents();
+    CalendarPageModel* page = bench.window->calendarScreens()->model();
+    if (!page) {
+        state.SkipWithError("the calendar page was not made");
+        return;
+    }
+    page->setDisplayMode(CalendarDisplayMode::week);
+    QCoreApplication::processEvents();
+    qint64 switches = 0;
+    for (auto _ : state) {
+        page->movePeriod(switches++ % 2 ? -1 : 1);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        bench.window->repaint();
+    }
+    state.counters["week_tasks"] = double(page->gridInput().tasks.size());
+}
+
+void BM_CalendarWeekSwitch(benchmark::State& state)
+{
+    timeWeekSwitch(state, windowBenchTaskCount);
+}
+BENCHMARK(BM_CalendarWeekSwitch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CalendarWeekSwitchFloor200Tasks(benchmark::State& state)
+{
+    timeWeekSwitch(state, 200);
+}
+BENCHMARK(BM_CalendarWeekSwitchFloor200Tasks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A title edit of a task on screen, saved, in turn with its first title.
 void BM_TaskSaveRowsRebuilt(benchmark::State& state)

@@ -81,29 +81,34 @@ RoutineNotificationRecord pendingRecord(const RoutineNotificationPlan& plan)
     return record;
 }
 
-// Adds the plan in order, each with its pending record unless the occurrence was answered or
-// moved while it was being added.
-SchedulingResult<void> addPlans(const NotificationSchedulingContext& context,
-                                const NotificationScheduling::ResetGuard& guard,
-                                const QList<RoutineNotificationPlan>& plans,
-                                Platform::NotificationSound sound, const QDateTime& now)
+// Withdraws `pending` and adds the plan in one change of the centre, then gives each its
+// pending record unless the occurrence was answered or moved meanwhile, when it goes again.
+SchedulingResult<void> replacePlans(const NotificationSchedulingContext& context,
+                                    const NotificationScheduling::ResetGuard& guard,
+                                    const QStringList& pending,
+                                    const QList<RoutineNotificationPlan>& plans,
+                                    Platform::NotificationSound sound, const QDateTime& now)
 {
-    for (const RoutineNotificationPlan& plan : plans) {
-        if (auto added =
-                NotificationScheduling::addGuarded(context, guard, request(plan, sound, now));
-            !added.ok())
-            return added;
-        const auto record =
-            RoutineResponseStore::archive(*context.defaults).record(plan.occurrenceID);
-        if (record && (record->state != RoutineResponseState::pending ||
-                       record->currentScheduledAt != plan.fireDate)) {
-            context.center->removePendingRequests({plan.identifier});
-            continue;
+    QList<Platform::NotificationRequest> requests;
+    requests.reserve(plans.size());
+    for (const RoutineNotificationPlan& plan : plans)
+        requests.append(request(plan, sound, now));
+    if (auto replaced = NotificationScheduling::replaceGuarded(context, guard, pending, requests);
+        !replaced.ok())
+        return replaced;
+    QStringList superseded;
+    RoutineResponseStore::update(*context.defaults, [&](RoutineResponseArchive& archive) {
+        for (const RoutineNotificationPlan& plan : plans) {
+            const auto record = archive.record(plan.occurrenceID);
+            if (record && (record->state != RoutineResponseState::pending ||
+                           record->currentScheduledAt != plan.fireDate))
+                superseded.append(plan.identifier);
+            else
+                archive.register_({pendingRecord(plan)});
         }
-        RoutineResponseStore::update(*context.defaults, [&](RoutineResponseArchive& archive) {
-            archive.register_({pendingRecord(plan)});
-        });
-    }
+    });
+    if (!superseded.isEmpty())
+        context.center->removePendingRequests(superseded);
     return {};
 }
 
@@ -125,8 +130,6 @@ SchedulingResult<void> synchronize(const NotificationSchedulingContext& context,
     const QList<RoutineNotificationPlan> plans =
         plannedNotifications(routines, now, horizonDays, maximumCount,
                              style != NotificationStyle::off, context.calendar, finalized);
-    if (!pending.isEmpty())
-        context.center->removePendingRequests(identifiersOf(pending));
     QSet<QString> stale = occurrenceIDsOf(pending);
     for (const RoutineNotificationPlan& plan : plans)
         stale.remove(plan.occurrenceID);
@@ -134,7 +137,8 @@ SchedulingResult<void> synchronize(const NotificationSchedulingContext& context,
         archive.finalizeUnanswered(now, context.calendar);
         archive.discardPending(stale);
     });
-    return addPlans(context, guard, plans, NotificationScheduling::sound(style), now);
+    return replacePlans(context, guard, identifiersOf(pending), plans,
+                        NotificationScheduling::sound(style), now);
 }
 
 } // namespace

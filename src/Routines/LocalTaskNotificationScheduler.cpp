@@ -85,17 +85,11 @@ SchedulingResult<void> replace(const NotificationSchedulingContext& context,
         if (!keepsSnoozedCopy(pending, snapshot))
             withdrawn.append(pending.identifier);
     }
-    if (guard.isInterrupted())
-        return Platform::failure(NotificationSchedulingError::cancelled());
-    if (!withdrawn.isEmpty())
-        context.center->removePendingRequests(withdrawn);
-    for (const TaskNotificationPlan& plan : snapshot.plans) {
-        if (auto added = NotificationScheduling::addGuarded(context, guard,
-                                                            request(plan, snapshot.sound, now));
-            !added.ok())
-            return added;
-    }
-    return {};
+    QList<Platform::NotificationRequest> requests;
+    requests.reserve(snapshot.plans.size());
+    for (const TaskNotificationPlan& plan : snapshot.plans)
+        requests.append(request(plan, snapshot.sound, now));
+    return NotificationScheduling::replaceGuarded(context, guard, withdrawn, requests);
 }
 
 // Replaces the reminders, then reports the status read afresh.

@@ -62,13 +62,24 @@ SchedulingResult<void> addGuarded(const NotificationSchedulingContext& context,
                                   const ResetGuard& guard,
                                   const Platform::NotificationRequest& request)
 {
+    return replaceGuarded(context, guard, {}, {request});
+}
+
+SchedulingResult<void> replaceGuarded(const NotificationSchedulingContext& context,
+                                      const ResetGuard& guard, const QStringList& withdrawn,
+                                      const QList<Platform::NotificationRequest>& requests)
+{
     if (guard.isInterrupted())
         return Platform::failure(NotificationSchedulingError::cancelled());
-    if (auto added = context.center->add(request); !added.ok())
-        return Platform::failure(NotificationSchedulingError::centre(added.error().message));
+    if (auto replaced = context.center->replacePendingRequests(withdrawn, requests); !replaced.ok())
+        return Platform::failure(NotificationSchedulingError::centre(replaced.error().message));
     if (guard.isInterrupted()) {
-        if (context.center)
-            context.center->removePendingRequests({request.identifier});
+        if (context.center) {
+            QStringList added;
+            for (const Platform::NotificationRequest& request : requests)
+                added.append(request.identifier);
+            context.center->removePendingRequests(added);
+        }
         return Platform::failure(NotificationSchedulingError::cancelled());
     }
     return {};

@@ -58,6 +58,12 @@ SchedulingResult<void> addGuarded(const NotificationSchedulingContext& context,
                                   const ResetGuard& guard,
                                   const Platform::NotificationRequest& request);
 
+// Withdraws `withdrawn` and adds `requests` in one change of the centre, as `addGuarded` does
+// one request.
+SchedulingResult<void> replaceGuarded(const NotificationSchedulingContext& context,
+                                      const ResetGuard& guard, const QStringList& withdrawn,
+                                      const QList<Platform::NotificationRequest>& requests);
+
 template <class T> QFuture<SchedulingResult<T>> readyFailure(NotificationSchedulingError error)
 {
     return QtFuture::makeReadyFuture<SchedulingResult<T>>(Platform::failure(std::move(error)));

@@ -15,6 +15,7 @@
 
 #include "TestWait.h"
 #include <memory>
+#include <sys/stat.h>
 
 using namespace Platform;
 using namespace TestSupport;
@@ -399,6 +400,47 @@ TEST_F(FreedesktopNotificationCenterTest, RemovingPendingRequestsIsWrittenDown)
     center->removePendingRequests({QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("z")});
     ASSERT_EQ(center->pendingRequests().size(), 1);
     EXPECT_EQ(makeCenter()->pendingRequests().front().identifier, QStringLiteral("b"));
+}
+
+// Planning every reminder again after a change replaces the whole set at once: one write,
+// and none when nothing in it changed.
+TEST_F(FreedesktopNotificationCenterTest, ReplacingPendingRequestsWritesTheScheduleOnceIfChanged)
+{
+    auto center = makeCenter();
+    const auto on = [](int day) {
+        return NotificationTrigger::calendar({2099, 1, day, 8, 0}, false);
+    };
+    const QList<NotificationRequest> planned{taskRequest(QStringLiteral("a"), on(5)),
+                                             taskRequest(QStringLiteral("b"), on(6)),
+                                             taskRequest(QStringLiteral("c"), on(7))};
+    const auto identity = [&] {
+        struct stat file {};
+        return ::stat(QFile::encodeName(center->scheduleFilePath()).constData(), &file) == 0
+                   ? std::pair(qint64(file.st_ino), contentsOf(center->scheduleFilePath()))
+                   : std::pair(qint64(-1), QByteArray());
+    };
+    ASSERT_TRUE(center->add(taskRequest(QStringLiteral("old"), on(4))).ok());
+    ASSERT_TRUE(center->replacePendingRequests({QStringLiteral("old")}, planned).ok());
+    const auto written = identity();
+    ASSERT_GE(written.first, 0);
+
+    ASSERT_TRUE(center
+                    ->replacePendingRequests(
+                        {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, planned)
+                    .ok());
+    EXPECT_EQ(identity(), written) << "the same plan again is no change";
+    EXPECT_EQ(center->pendingRequests(), planned);
+
+    // A refused request ends the replacement where it stands, as adding one by one would.
+    NotificationRequest refused = taskRequest(QStringLiteral("d"), on(8));
+    refused.content.userInfo.insert(QStringLiteral("flag"), true);
+    const QList<NotificationRequest> withRefusal{taskRequest(QStringLiteral("e"), on(9)), refused,
+                                                 taskRequest(QStringLiteral("f"), on(10))};
+    EXPECT_FALSE(center->replacePendingRequests({QStringLiteral("b")}, withRefusal).ok());
+    const QList<NotificationRequest> expected{planned[0], planned[2], withRefusal[0]};
+    EXPECT_EQ(center->pendingRequests(), expected);
+    EXPECT_NE(identity(), written);
+    EXPECT_EQ(makeCenter()->pendingRequests(), expected);
 }
 
 TEST_F(FreedesktopNotificationCenterTest, RemovingEverythingClearsTheScheduleAndTheDesktop)

@@ -6,6 +6,7 @@
 #include "Model/Tasks/TagDefinition.h"
 #include "Model/Tasks/TaskCardAppearance.h"
 #include "Platform/Core/Clock.h"
+#include "Tasks/List/TaskListModel.h"
 #include "Tasks/Tags/TagDetailModel.h"
 #include "Tasks/Tags/TagListPageModel.h"
 #include "Tasks/Tags/TagMetrics.h"
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -355,6 +358,47 @@ TEST_F(TagScreensTest, ATagWithoutTasksShowsZerosAndTheEmptyPanel)
               QStringLiteral("Abrir detalhes de única"));
     view.openButtons().first()->click();
     EXPECT_EQ(opened.size(), 2);
+}
+
+// The page's rows are laid out at once, but their buttons exist only for the rows in view and
+// follow the page as it scrolls.
+TEST_F(TagScreensTest, OpenButtonsFollowTheRowsInView)
+{
+    for (int i = 0; i < 300; ++i)
+        task(QStringLiteral("Tarefa %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("muitas"));
+    TagOverviewPageModel page;
+    page.refresh(QStringLiteral("muitas"), tasks(), {}, now);
+    const Platform::ManualClock clock(now);
+    TagOverviewView view(clock);
+    view.present(page, TaskCardAppearance{}, nullptr, nullptr);
+    view.resize(900, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.listModel().rowCount(), 300);
+    const auto nameOf = [&](int row) {
+        return TagOverviewPageModel::openDetailsName(*view.listModel().taskAt(row));
+    };
+    QList<QAbstractButton*> buttons = view.openButtons();
+    ASSERT_FALSE(buttons.isEmpty());
+    EXPECT_LT(buttons.size(), 40);
+    EXPECT_EQ(buttons.first()->accessibleName(), nameOf(0));
+
+    auto* scrolling = view.findChild<QScrollArea*>();
+    ASSERT_NE(scrolling, nullptr);
+    scrolling->verticalScrollBar()->setValue(scrolling->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    buttons = view.openButtons();
+    ASSERT_FALSE(buttons.isEmpty());
+    EXPECT_LT(buttons.size(), 40);
+    EXPECT_EQ(buttons.last()->accessibleName(), nameOf(299));
+    const int lastY = buttons.last()->mapTo(&view, QPoint()).y();
+    const QRect lastRow = view.taskList()->visualRect(view.listModel().index(299, 0));
+    EXPECT_NEAR(lastY + buttons.last()->height() / 2,
+                view.taskList()->viewport()->mapTo(&view, lastRow.center()).y(), 5);
+    QSignalSpy opened(&view, &TagOverviewView::selectionRequested);
+    buttons.last()->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().front().value<IssueTask*>(), view.listModel().taskAt(299));
 }
 
 TEST_F(TagScreensTest, APopoverRefusalSaysItsOwnReason)

@@ -151,7 +151,7 @@ void CalendarPageModel::chooseCalendar(const std::optional<QString>& name)
 bool CalendarPageModel::showsGrid() const
 {
     return isLoading() || !m_state.filteredEvents(m_services.loading.events()).isEmpty() ||
-           !m_state.visibleTasks(m_services.tasks()).isEmpty();
+           m_state.hasVisibleTasks(m_services.tasks());
 }
 
 QString CalendarPageModel::emptyTitle() const

@@ -24,16 +24,23 @@ bool isOpenDateOnly(const IssueTask& task)
     return task.isOpen() && task.taskSchedule().kind() == TaskSchedule::Kind::dateOnly;
 }
 
-// A missing date sorts as the distant past.
+// A missing date sorts as the distant past. Each item's date is read once: a task's is worked
+// out through its zone.
 template <class Item, class Key> void sortStably(QList<Item>& items, Key key)
 {
-    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-        const std::optional<QDateTime> first = key(a);
-        const std::optional<QDateTime> second = key(b);
-        if (!second)
+    if (items.size() < 2)
+        return;
+    QList<std::pair<std::optional<QDateTime>, Item>> keyed;
+    keyed.reserve(items.size());
+    for (const Item& item : std::as_const(items))
+        keyed.append({key(item), item});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (!b.first)
             return false;
-        return !first || *first < *second;
+        return !a.first || *a.first < *b.first;
     });
+    for (qsizetype i = 0; i < keyed.size(); ++i)
+        items[i] = std::move(keyed[i].second);
 }
 
 void byStart(Events& events)

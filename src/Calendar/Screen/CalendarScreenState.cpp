@@ -66,21 +66,31 @@ QList<QDateTime> CalendarScreenState::monthDays() const
     return RollingCalendarLogic::forwardMonthDays(m_selectedDate, m_calendar);
 }
 
-bool CalendarScreenState::isVisibleDate(const QDateTime& date) const
+TaskCalendar::Day CalendarScreenState::visibleSpan() const
 {
-    const auto sameDayAsOneOf = [&](const QList<QDateTime>& days) {
-        return std::any_of(days.begin(), days.end(),
-                           [&](const QDateTime& day) { return m_calendar.isSameDay(date, day); });
-    };
+    QList<QDateTime> days;
     switch (displayMode()) {
     case CalendarDisplayMode::day:
-        return m_calendar.isSameDay(date, m_selectedDate);
+        days = {m_selectedDate};
+        break;
     case CalendarDisplayMode::week:
-        return sameDayAsOneOf(daysInSelectedWeek());
+        days = daysInSelectedWeek();
+        break;
     case CalendarDisplayMode::month:
-        return sameDayAsOneOf(monthDays());
+        days = monthDays();
+        break;
     }
-    return false;
+    if (days.isEmpty())
+        return {};
+    // The days follow one another: from the first instant of the first to the end of the last.
+    TaskCalendar::Day span = m_calendar.dayContaining(days.front());
+    span.endMs = m_calendar.dayContaining(days.back()).endMs;
+    return span;
+}
+
+bool CalendarScreenState::isVisibleDate(const QDateTime& date) const
+{
+    return visibleSpan().contains(date);
 }
 
 CalendarScreenState::Events CalendarScreenState::filteredEvents(const Events& events) const
@@ -111,13 +121,28 @@ QStringList CalendarScreenState::calendarNames(const Events& events) const
 
 CalendarScreenState::Tasks CalendarScreenState::visibleTasks(const Tasks& tasks) const
 {
+    // Worked out once, not per task: the mode is a stored setting and the days take zone
+    // conversions.
+    const TaskCalendar::Day span = visibleSpan();
     Tasks found;
     for (const IssueTask* task : tasks) {
-        const auto date = CalendarTaskPlacementLogic::displayDate(*task, m_calendar);
-        if (date && isVisibleDate(*date))
+        if (isShownIn(*task, span))
             found.append(task);
     }
     return found;
+}
+
+bool CalendarScreenState::hasVisibleTasks(const Tasks& tasks) const
+{
+    const TaskCalendar::Day span = visibleSpan();
+    return std::any_of(tasks.begin(), tasks.end(),
+                       [&](const IssueTask* task) { return isShownIn(*task, span); });
+}
+
+bool CalendarScreenState::isShownIn(const IssueTask& task, const TaskCalendar::Day& span) const
+{
+    const auto date = CalendarTaskPlacementLogic::displayDate(task, m_calendar);
+    return date && span.contains(*date);
 }
 
 CalendarScreenState::Events CalendarScreenState::eventsForDay(const Events& events,

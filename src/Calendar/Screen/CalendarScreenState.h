@@ -43,6 +43,7 @@ public:
     // The loaded events' calendars, trimmed, once each, in the user's collation.
     QStringList calendarNames(const Events& events) const;
     Tasks visibleTasks(const Tasks& tasks) const;
+    bool hasVisibleTasks(const Tasks& tasks) const;
     Events eventsForDay(const Events& events, const QDateTime& day) const;
     Tasks tasksForDay(const Tasks& tasks, const QDateTime& day) const;
 
@@ -50,6 +51,10 @@ signals:
     void changed();
 
 private:
+    // The shown days of the display mode as one span of instants.
+    TaskCalendar::Day visibleSpan() const;
+    bool isShownIn(const IssueTask& task, const TaskCalendar::Day& span) const;
+
     Platform::UserDefaults& m_defaults;
     TaskCalendar m_calendar;
     QDateTime m_selectedDate;

@@ -76,6 +76,7 @@ void CalendarGridView::setContent(CalendarDisplayMode mode, CalendarGridScene::I
     m_input = std::move(input);
     m_selectedEventID = std::move(selectedEventID);
     m_selectedTaskID = std::move(selectedTaskID);
+    forgetMeasures();
     relayout();
 }
 
@@ -95,6 +96,12 @@ CalendarGridScene CalendarGridView::layOut(qreal width) const
     return {};
 }
 
+void CalendarGridView::forgetMeasures()
+{
+    m_heights.clear();
+    m_minimumWidth.reset();
+}
+
 void CalendarGridView::relayout()
 {
     m_scene = layOut(width());
@@ -109,7 +116,14 @@ void CalendarGridView::relayout()
 
 int CalendarGridView::heightForWidth(int width) const
 {
-    return int(std::ceil(layOut(width).size().height()));
+    // The scroll view asks again for each width it tries; the answers hold until the content
+    // or the font changes.
+    if (const auto known = m_heights.constFind(width); known != m_heights.cend())
+        return *known;
+    const CalendarGridScene& scene = width == this->width() ? m_scene : layOut(width);
+    const int height = int(std::ceil(scene.size().height()));
+    m_heights.insert(width, height);
+    return height;
 }
 
 QSize CalendarGridView::sizeHint() const
@@ -120,8 +134,10 @@ QSize CalendarGridView::sizeHint() const
 
 QSize CalendarGridView::minimumSizeHint() const
 {
-    const qreal minimum = m_mode == CalendarDisplayMode::day ? 320 : layOut(0).size().width();
-    return QSize(int(std::ceil(minimum)), 0);
+    if (!m_minimumWidth)
+        m_minimumWidth =
+            m_mode == CalendarDisplayMode::day ? 320 : int(std::ceil(layOut(0).size().width()));
+    return QSize(*m_minimumWidth, 0);
 }
 
 bool CalendarGridView::isCardSelected(const CalendarGridScene::Card& card) const
@@ -325,6 +341,7 @@ void CalendarGridView::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) {
         m_lines.clear();
         m_pictures.clear();
+        forgetMeasures();
         relayout();
     }
 }

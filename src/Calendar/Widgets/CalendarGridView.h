@@ -9,7 +9,10 @@
 #include "DesignSystem/Controls/TextLineCache.h"
 #include "Model/Tasks/TaskCalendar.h"
 
+#include <QHash>
 #include <QWidget>
+
+#include <optional>
 
 class CalendarEventCardPopovers;
 class QPainter;
@@ -54,6 +57,7 @@ protected:
 
 private:
     CalendarGridScene layOut(qreal width) const;
+    void forgetMeasures();
     void relayout();
     void paintItems(QPainter& painter, const QRectF& exposed, bool pinnedOnly,
                     DesignSystem::ColorScheme scheme);
@@ -65,6 +69,10 @@ private:
     std::optional<QString> m_selectedEventID;
     std::optional<QString> m_selectedTaskID;
     CalendarGridScene m_scene;
+    // What the layouts ask for again and again, until the content or the font changes: the
+    // scene's height per width, and its narrowest width.
+    mutable QHash<int, int> m_heights;
+    mutable std::optional<int> m_minimumWidth;
     int m_focusedCard = -1;
     // How far the week's band is drawn below its place; 0 while the grid's top is in view.
     qreal m_pinnedOffset = 0;

@@ -33,6 +33,16 @@ template <RawValueEnum E> QString rawValue(E value)
     return {};
 }
 
+// The raw string of `value` without a copy, for comparing a stored field with one case.
+template <RawValueEnum E> QStringView rawView(E value)
+{
+    for (const RawCase<E>& c : RawCases<E>::cases) {
+        if (c.value == value)
+            return c.raw;
+    }
+    return {};
+}
+
 // The case whose raw string is exactly `raw` (letter case, accents and spaces included), or
 // none. Readers of stored fields supply their own fallback.
 template <RawValueEnum E> std::optional<E> fromRaw(QStringView raw)

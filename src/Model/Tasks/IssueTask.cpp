@@ -126,9 +126,10 @@ TaskStatus IssueTask::status() const
     return fromRaw<TaskStatus>(m_f.statusRawValue).value_or(TaskStatus::inbox);
 }
 
+// The stored text compared with the one case: asked of every task by most screens.
 bool IssueTask::isCompleted() const
 {
-    return status() == TaskStatus::completed;
+    return QStringView(m_f.statusRawValue) == rawView(TaskStatus::completed);
 }
 
 TaskPriority IssueTask::priority() const

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace Platform {
@@ -152,22 +153,55 @@ QFuture<NotificationDesktopSupport> FreedesktopNotificationCenter::desktopSuppor
 Result<void, NotificationError>
 FreedesktopNotificationCenter::add(const NotificationRequest& request)
 {
-    if (auto error = request.validationError())
-        return failure(*error);
+    return replacePendingRequests({}, {request});
+}
+
+// The schedule is written once, and not at all when nothing in it changed: a request added
+// again as it stands keeps its entry, with the time it was first added.
+Result<void, NotificationError>
+FreedesktopNotificationCenter::replacePendingRequests(const QStringList& withdrawn,
+                                                      const QList<NotificationRequest>& requests)
+{
     const QDateTime now = QDateTime::currentDateTime();
+    QHash<QString, const ScheduledNotification*> before;
+    before.reserve(m_schedule.entries().size());
+    for (const ScheduledNotification& entry : m_schedule.entries())
+        before.insert(entry.request.identifier, &entry);
+    QStringList removed = withdrawn;
+    QList<ScheduledNotification> added;
+    QList<NotificationRequest> shownNow;
+    std::optional<NotificationError> refused;
+    for (const NotificationRequest& request : requests) {
+        refused = request.validationError();
+        if (refused)
+            break;
+        const QDateTime fireDate =
+            request.trigger ? request.trigger->firstFireDate(now) : QDateTime();
+        if (!fireDate.isValid()) {
+            removed.append(request.identifier);
+            added.removeIf(
+                [&](const auto& entry) { return entry.request.identifier == request.identifier; });
+        } else if (const ScheduledNotification* kept = before.value(request.identifier);
+                   kept && kept->request == request && kept->fireDate == fireDate) {
+            added.append(*kept);
+        } else {
+            added.append({request, now, fireDate});
+        }
+        if (!request.trigger)
+            shownNow.append(request);
+    }
     NotificationSchedule changed = m_schedule;
-    changed.remove({request.identifier});
-    const QDateTime fireDate = request.trigger ? request.trigger->firstFireDate(now) : QDateTime();
-    if (fireDate.isValid())
-        changed.add({request, now, fireDate});
+    changed.replace(removed, added);
     if (changed.entries() != m_schedule.entries()) {
         if (auto saved = save(changed); !saved.ok())
             return saved;
         m_schedule = std::move(changed);
         armTimer();
     }
-    if (!request.trigger)
+    for (const NotificationRequest& request : shownNow)
         deliver(request);
+    if (refused)
+        return failure(*refused);
     return {};
 }
 

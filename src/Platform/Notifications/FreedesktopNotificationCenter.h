@@ -60,6 +60,9 @@ public:
     QFuture<bool> requestAuthorization() override;
     QFuture<NotificationDesktopSupport> desktopSupport() override;
     Result<void, NotificationError> add(const NotificationRequest& request) override;
+    Result<void, NotificationError>
+    replacePendingRequests(const QStringList& withdrawn,
+                           const QList<NotificationRequest>& requests) override;
     QList<NotificationRequest> pendingRequests() const override;
     void removePendingRequests(const QStringList& identifiers) override;
     void removeDeliveredNotifications(const QStringList& identifiers) override;

@@ -1,5 +1,7 @@
 #include "Platform/Notifications/NotificationSchedule.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace Platform {
@@ -25,9 +27,32 @@ void NotificationSchedule::add(ScheduledNotification entry)
 
 bool NotificationSchedule::remove(const QStringList& identifiers)
 {
+    const QSet<QString> gone(identifiers.cbegin(), identifiers.cend());
     return m_entries.removeIf([&](const ScheduledNotification& entry) {
-        return identifiers.contains(entry.request.identifier);
+        return gone.contains(entry.request.identifier);
     }) > 0;
+}
+
+void NotificationSchedule::replace(const QStringList& removed,
+                                   const QList<ScheduledNotification>& added)
+{
+    QSet<QString> gone(removed.cbegin(), removed.cend());
+    for (const ScheduledNotification& entry : added)
+        gone.insert(entry.request.identifier);
+    m_entries.removeIf([&](const ScheduledNotification& entry) {
+        return gone.contains(entry.request.identifier);
+    });
+    // An identifier added twice ends where its last add put it.
+    QSet<QString> later;
+    QList<const ScheduledNotification*> kept;
+    for (auto it = added.crbegin(); it != added.crend(); ++it) {
+        if (!later.contains(it->request.identifier)) {
+            later.insert(it->request.identifier);
+            kept.append(&*it);
+        }
+    }
+    for (auto it = kept.crbegin(); it != kept.crend(); ++it)
+        m_entries.append(**it);
 }
 
 QDateTime NotificationSchedule::nextFireDate() const

@@ -22,6 +22,8 @@ public:
     void add(ScheduledNotification entry);
     // True when anything was removed.
     bool remove(const QStringList& identifiers);
+    // Removes `removed`, then adds `added` as `add` would one by one.
+    void replace(const QStringList& removed, const QList<ScheduledNotification>& added);
 
     // The earliest fire date; invalid when nothing is pending.
     QDateTime nextFireDate() const;

@@ -19,6 +19,19 @@ void UserNotificationCenter::removeAllPendingRequests()
     removePendingRequests(identifiers);
 }
 
+Result<void, NotificationError>
+UserNotificationCenter::replacePendingRequests(const QStringList& withdrawn,
+                                               const QList<NotificationRequest>& requests)
+{
+    if (!withdrawn.isEmpty())
+        removePendingRequests(withdrawn);
+    for (const NotificationRequest& request : requests) {
+        if (auto added = add(request); !added.ok())
+            return added;
+    }
+    return {};
+}
+
 const NotificationCategory* UserNotificationCenter::category(const QString& identifier) const
 {
     for (const NotificationCategory& known : m_categories) {

@@ -53,6 +53,12 @@ public:
     // trigger it is shown at once. A request `validationError` refuses is refused with that
     // error, and so is one the centre cannot keep; either way nothing changes.
     virtual Result<void, NotificationError> add(const NotificationRequest& request) = 0;
+    // Removes the pending `withdrawn`, then adds `requests` in order, as the calls one by one
+    // would, up to the first one refused (whose error it gives). A centre that keeps its
+    // schedule on disk writes it once.
+    virtual Result<void, NotificationError>
+    replacePendingRequests(const QStringList& withdrawn,
+                           const QList<NotificationRequest>& requests);
     virtual QList<NotificationRequest> pendingRequests() const = 0;
     // Unknown identifiers are ignored.
     virtual void removePendingRequests(const QStringList& identifiers) = 0;

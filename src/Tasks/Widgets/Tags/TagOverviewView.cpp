@@ -1,6 +1,5 @@
 #include "Tasks/Widgets/Tags/TagOverviewView.h"
 
-#include "DesignSystem/Controls/AppIconButton.h"
 #include "DesignSystem/Controls/ContentUnavailableView.h"
 #include "DesignSystem/Controls/MetricTile.h"
 #include "DesignSystem/Controls/Painting.h"
@@ -17,6 +16,7 @@
 #include "Tasks/List/TaskListModel.h"
 #include "Tasks/List/TaskRowContent.h"
 #include "Tasks/Widgets/List/TaskRowDelegate.h"
+#include "Tasks/Widgets/Tags/TagOverviewOpenColumn.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -62,9 +62,10 @@ protected:
 TagOverviewView::TagOverviewView(const Platform::Clock& clock, QWidget* parent)
     : QWidget(parent), m_header(new DesignSystem::ScreenHeader(QString(), QStringLiteral("tag"))),
       m_priorities(new QWidget), m_priorityRow(new QWidget), m_tasks(new TaskPanel),
-      m_list(new QListView), m_openColumn(new QWidget), m_model(new TaskListModel(clock, this)),
+      m_list(new QListView), m_model(new TaskListModel(clock, this)),
       m_delegate(new TaskRowDelegate(this))
 {
+    m_openColumn = new TagOverviewOpenColumn(*m_list, *m_model);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -97,6 +98,8 @@ TagOverviewView::TagOverviewView(const Platform::Clock& clock, QWidget* parent)
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    // Every row is as high as the density makes it: thousands are laid out without measuring.
+    m_list->setUniformItemSizes(true);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setMouseTracking(true);
@@ -108,15 +111,14 @@ TagOverviewView::TagOverviewView(const Platform::Clock& clock, QWidget* parent)
     rowLine->setContentsMargins(8, 4, 8, 4);
     rowLine->setSpacing(8);
     rowLine->addWidget(m_list, 1);
-    auto* openColumn = new QVBoxLayout(m_openColumn);
-    openColumn->setContentsMargins(0, 0, 0, 0);
-    openColumn->setSpacing(0);
     rowLine->addWidget(m_openColumn, 0, Qt::AlignTop);
     m_tasks->addWidget(rows);
     taskColumn->addWidget(m_tasks);
     column->addWidget(tasks);
     column->addStretch();
 
+    connect(m_openColumn, &TagOverviewOpenColumn::openRequested, this,
+            &TagOverviewView::selectionRequested);
     connect(m_delegate, &TaskRowDelegate::toggleRequested, this, &TagOverviewView::toggleRequested);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex& index) {
         if (IssueTask* task = m_model->taskAt(index.row()))
@@ -153,6 +155,7 @@ void TagOverviewView::present(const TagOverviewPageModel& page,
     m_model->setTimerTask(timerTask);
     m_model->setSelectedTask(selectedTask);
     m_model->setTasks(page.taggedTasks());
+    m_openColumn->reset();
     if (page.taggedTasks().isEmpty()) {
         delete m_empty;
         m_empty = new DesignSystem::ContentUnavailableView(
@@ -164,38 +167,14 @@ void TagOverviewView::present(const TagOverviewPageModel& page,
         return;
     }
     m_tasks->setCurrentWidget(m_list->parentWidget());
-    presentOpenButtons();
-    int height = 0;
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        height += m_list->sizeHintForRow(row);
-    m_list->setFixedHeight(height + 2 * m_list->frameWidth());
+    const int rows = m_model->rowCount();
+    m_list->setFixedHeight(rows * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth());
     m_tasks->setFixedHeight(m_list->height() + 8);
 }
 
-// One button a row, centred on its row.
-void TagOverviewView::presentOpenButtons()
+QList<QAbstractButton*> TagOverviewView::openButtons() const
 {
-    QLayout* column = m_openColumn->layout();
-    while (QLayoutItem* item = column->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    m_openButtons.clear();
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        IssueTask* task = m_model->taskAt(row);
-        auto* cell = new QWidget(m_openColumn);
-        cell->setFixedSize(28, m_list->sizeHintForRow(row));
-        DesignSystem::AppIconButtonOptions options;
-        options.hitTarget = 28;
-        options.glyphSize = 12;
-        auto* open = new DesignSystem::AppIconButton(
-            TagOverviewPageModel::openDetailsTitle, QStringLiteral("chevron.right"), options,
-            [this, task] { emit selectionRequested(task); }, cell);
-        open->setAccessibleName(TagOverviewPageModel::openDetailsName(*task));
-        open->move(0, (cell->height() - 28 - TaskRowDelegate::rowSpacing) / 2);
-        column->addWidget(cell);
-        m_openButtons.append(open);
-    }
+    return m_openColumn->buttons();
 }
 
 bool TagOverviewView::eventFilter(QObject* watched, QEvent* event)

@@ -12,6 +12,7 @@ class QListView;
 class QStackedWidget;
 class TaskListModel;
 class TaskRowDelegate;
+class TagOverviewOpenColumn;
 struct TaskCardAppearance;
 namespace Platform {
 class Clock;
@@ -36,8 +37,8 @@ public:
     QListView* taskList() const { return m_list; }
     TaskListModel& listModel() const { return *m_model; }
     bool showsEmptyPanel() const;
-    // The "Abrir detalhes" buttons beside the rows, in row order.
-    QList<QAbstractButton*> openButtons() const { return m_openButtons; }
+    // The "Abrir detalhes" buttons beside the rows in view, in row order.
+    QList<QAbstractButton*> openButtons() const;
 
 signals:
     void selectionRequested(IssueTask* task);
@@ -49,7 +50,6 @@ protected:
 
 private:
     void presentPriorities(const TagOverviewPageModel& page);
-    void presentOpenButtons();
 
     DesignSystem::ScreenHeader* m_header;
     DesignSystem::AdaptiveGrid* m_tiles;
@@ -58,8 +58,7 @@ private:
     QWidget* m_priorityRow;
     QStackedWidget* m_tasks;
     QListView* m_list;
-    QWidget* m_openColumn;
-    QList<QAbstractButton*> m_openButtons;
+    TagOverviewOpenColumn* m_openColumn;
     TaskListModel* m_model;
     TaskRowDelegate* m_delegate;
     QWidget* m_empty = nullptr;

@@ -1,6 +1,6 @@
 // The one place the Bible module hashes data and files and checks digests: 64 lower-case
-// hexadecimal characters (each byte as "%02x"), files read in 1 MiB blocks so that large databases hash in constant
-// memory.
+// hexadecimal characters (each byte as "%02x"), files read in 1 MiB blocks so that large databases
+// hash in constant memory.
 #pragma once
 
 #include "BibleKit/BibleResult.h"

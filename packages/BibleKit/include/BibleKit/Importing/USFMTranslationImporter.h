@@ -1,0 +1,24 @@
+// Reads one translation published as a folder of USFM books into the main corpus: the
+// translation, the plain text of every verse numbered in reading order, and every translator's
+// footnote as a witness of its verse. Text it cannot place (an unknown book, a bridged or
+// lettered verse number, text outside a verse) is skipped; file and writer errors end it.
+#pragma once
+
+#include "BibleKit/BibleResult.h"
+#include "BibleKit/Importing/CanonicalTranslation.h"
+
+#include <QString>
+
+namespace BibleKit {
+
+class BibleCorpusWriter;
+
+class USFMTranslationImporter {
+public:
+    // The books are read in canon order, whatever their files are called.
+    BibleResult<void> importDirectory(const QString& directory,
+                                      const CanonicalTranslation& translation,
+                                      BibleCorpusWriter& writer) const;
+};
+
+} // namespace BibleKit

@@ -1,0 +1,24 @@
+// Small readers shared by the line-oriented importers: a decimal integer as the datasets write
+// it, the first space-separated word of a payload, and the data files of a folder.
+#pragma once
+
+#include "BibleKit/BibleResult.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace BibleKit::ImportFiles {
+
+// An optional sign and ASCII digits, within 64 bits.
+std::optional<qint64> decimal(const QString& word);
+// Empty when the payload has no word.
+QString firstWord(const QString& payload);
+// Direct, non-hidden entries whose lower-cased extension is one of `extensions`, as full paths
+// sorted by file name in plain character order; a missing folder is a file error.
+BibleResult<QStringList> filesIn(const QString& directory, const QStringList& extensions);
+// The whole file as UTF-8 text, without a leading byte-order mark.
+BibleResult<QString> readText(const QString& path);
+
+} // namespace BibleKit::ImportFiles

@@ -1,0 +1,233 @@
+#include "BibleKit/Importing/USFMTranslationImporter.h"
+
+#include "BibleKit/Domain/BibleCanon.h"
+#include "BibleKit/Importing/BibleAcademicImportUtilities.h"
+#include "BibleKit/Importing/USFMUtilities.h"
+#include "BibleKit/Storage/BibleCorpusWriter.h"
+
+#include "ImportFiles.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace BibleKit {
+
+namespace {
+
+// Paragraph, poetry and list lines whose payload continues the open verse.
+bool continuesVerse(const QString& marker)
+{
+    static const QSet<QString> markers = {
+        QStringLiteral("p"),   QStringLiteral("m"),   QStringLiteral("q"),   QStringLiteral("q1"),
+        QStringLiteral("q2"),  QStringLiteral("q3"),  QStringLiteral("q4"),  QStringLiteral("li"),
+        QStringLiteral("li1"), QStringLiteral("li2"), QStringLiteral("nb"),  QStringLiteral("pc"),
+        QStringLiteral("pr"),  QStringLiteral("pi"),  QStringLiteral("pi1"), QStringLiteral("pi2"),
+        QStringLiteral("mi")};
+    return markers.contains(marker);
+}
+
+// Character markers (a supplied word, a footnote, a cross reference, a word with attributes)
+// belong inside the verse text; some publications put each on a line of its own.
+bool isCharacterMarker(const QString& marker)
+{
+    static const QSet<QString> markers = {
+        QStringLiteral("add"), QStringLiteral("f"),  QStringLiteral("x"),  QStringLiteral("w"),
+        QStringLiteral("wj"),  QStringLiteral("nd"), QStringLiteral("qs"), QStringLiteral("bk"),
+        QStringLiteral("k"),   QStringLiteral("tl"), QStringLiteral("sc"), QStringLiteral("it"),
+        QStringLiteral("bd"),  QStringLiteral("em"), QStringLiteral("pn"), QStringLiteral("sig")};
+    QString name = marker;
+    if (name.startsWith(u'+'))
+        name.remove(0, 1);
+    if (name.endsWith(u'*'))
+        name.chop(1);
+    return markers.contains(name);
+}
+
+// Lines stripped and empty ones dropped, character-marker lines joined onto the line before.
+QStringList logicalLines(const QString& text)
+{
+    QStringList joined;
+    for (const QString& raw : BibleAcademicImportUtilities::lines(text)) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        const auto marked = USFMUtilities::markerAndPayload(line);
+        if (marked && isCharacterMarker(marked->first) && !joined.isEmpty())
+            joined.last() += u' ' + line;
+        else
+            joined.append(line);
+    }
+    return joined;
+}
+
+struct BookFile {
+    QString name;
+    QString text;
+    qint64 canonOrder = 0;
+};
+
+class TranslationBookReader {
+public:
+    TranslationBookReader(const CanonicalTranslation& translation, qint64& sequence,
+                          BibleCorpusWriter& writer)
+        : m_translation(translation), m_sequence(sequence), m_writer(writer)
+    {
+    }
+
+    BibleResult<void> read(const QString& text)
+    {
+        for (const QString& line : logicalLines(text)) {
+            if (BibleResult<void> handled = handle(line); !handled)
+                return handled;
+        }
+        return flush();
+    }
+
+private:
+    BibleResult<void> handle(const QString& line)
+    {
+        const auto marked = USFMUtilities::markerAndPayload(line);
+        if (!marked) {
+            if (m_verse)
+                append(line);
+            return {};
+        }
+        const auto& [marker, payload] = *marked;
+        if (marker == QLatin1String("id") || marker == QLatin1String("c") ||
+            marker == QLatin1String("v")) {
+            if (BibleResult<void> flushed = flush(); !flushed)
+                return flushed;
+            m_verse.reset();
+            m_pieces.clear();
+            m_footnotes.clear();
+        }
+        if (marker == QLatin1String("id")) {
+            const std::optional<BibleBook> book =
+                BibleCanon::book(BibleCanon::canonicalBookID(ImportFiles::firstWord(payload)));
+            m_book = book ? std::optional<QString>(book->id) : std::nullopt;
+            m_chapter.reset();
+        } else if (marker == QLatin1String("c")) {
+            m_chapter = ImportFiles::decimal(ImportFiles::firstWord(payload));
+        } else if (marker == QLatin1String("v")) {
+            const auto split = USFMUtilities::markerAndPayload(u'\\' + payload);
+            m_verse = split ? ImportFiles::decimal(split->first) : std::nullopt;
+            if (m_verse && split)
+                append(split->second);
+        } else if (continuesVerse(marker) && m_verse) {
+            append(payload);
+        }
+        return {};
+    }
+
+    void append(const QString& text)
+    {
+        m_footnotes += USFMUtilities::footnotes(text);
+        const QString clean = USFMUtilities::cleanText(text);
+        if (!clean.isEmpty())
+            m_pieces.append(clean);
+    }
+
+    BibleResult<void> flush()
+    {
+        if (!m_book || !m_chapter || !m_verse)
+            return {};
+        static const QRegularExpression whiteSpace(QStringLiteral(R"(\s+)"),
+                                                   QRegularExpression::UseUnicodePropertiesOption);
+        const QString text = m_pieces.join(u' ').replace(whiteSpace, QStringLiteral(" "));
+        if (text.isEmpty())
+            return {};
+        ++m_sequence;
+        const BibleReference reference(*m_book, *m_chapter, *m_verse);
+        const CanonicalTranslationVerse verse{m_translation.id + u'.' + reference.stableID(),
+                                              reference,
+                                              text,
+                                              m_translation.id,
+                                              m_translation.datasetVersionID,
+                                              m_translation.languageCode,
+                                              m_sequence};
+        if (BibleResult<void> written = m_writer.insertTranslationVerse(verse); !written)
+            return written;
+        for (qsizetype n = 0; n < m_footnotes.size(); ++n) {
+            const CanonicalWitness witness{m_translation.id + QStringLiteral(".note.") +
+                                               reference.stableID() + u'.' + QString::number(n + 1),
+                                           reference,
+                                           std::nullopt,
+                                           m_translation.datasetVersionID,
+                                           QStringLiteral("translation-footnote"),
+                                           QStringLiteral("Nota editorial da traducao"),
+                                           std::nullopt,
+                                           m_footnotes.at(n)};
+            if (BibleResult<void> written = m_writer.insertWitness(witness); !written)
+                return written;
+        }
+        return {};
+    }
+
+    const CanonicalTranslation& m_translation;
+    qint64& m_sequence;
+    BibleCorpusWriter& m_writer;
+    std::optional<QString> m_book;
+    std::optional<qint64> m_chapter;
+    std::optional<qint64> m_verse;
+    QStringList m_pieces;
+    QStringList m_footnotes;
+};
+
+// The canon order of the file's first \id line, 0 when it names no book of the canon.
+qint64 canonOrder(const QString& text)
+{
+    for (const QString& line : BibleAcademicImportUtilities::lines(text)) {
+        const auto marked = USFMUtilities::markerAndPayload(QStringView(line).trimmed());
+        if (marked && marked->first == QLatin1String("id")) {
+            const std::optional<BibleBook> book = BibleCanon::book(
+                BibleCanon::canonicalBookID(ImportFiles::firstWord(marked->second)));
+            return book ? book->canonOrder : 0;
+        }
+    }
+    return 0;
+}
+
+BibleResult<QList<BookFile>> readBooks(const QString& directory)
+{
+    BibleResult<QStringList> files =
+        ImportFiles::filesIn(directory, {QStringLiteral("usfm"), QStringLiteral("sfm")});
+    if (!files)
+        return files.error();
+    QList<BookFile> books;
+    for (const QString& path : files.value()) {
+        BibleResult<QString> text = ImportFiles::readText(path);
+        if (!text)
+            return text.error();
+        const qint64 order = canonOrder(text.value());
+        books.append({path, std::move(text.value()), order});
+    }
+    std::stable_sort(books.begin(), books.end(), [](const BookFile& a, const BookFile& b) {
+        return a.canonOrder < b.canonOrder;
+    });
+    return books;
+}
+
+} // namespace
+
+BibleResult<void> USFMTranslationImporter::importDirectory(const QString& directory,
+                                                           const CanonicalTranslation& translation,
+                                                           BibleCorpusWriter& writer) const
+{
+    if (BibleResult<void> written = writer.insertTranslation(translation); !written)
+        return written;
+    BibleResult<QList<BookFile>> books = readBooks(directory);
+    if (!books)
+        return books.error();
+    qint64 sequence = 0;
+    for (const BookFile& book : books.value()) {
+        if (BibleResult<void> read =
+                TranslationBookReader(translation, sequence, writer).read(book.text);
+            !read)
+            return read;
+    }
+    return {};
+}
+
+} // namespace BibleKit

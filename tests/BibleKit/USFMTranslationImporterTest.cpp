@@ -1,0 +1,159 @@
+#include "BibleKit/Importing/USFMTranslationImporter.h"
+
+#include "BibleWriterFixture.h"
+
+namespace BibleKit {
+namespace {
+
+class USFMTranslationImporterTest : public BibleWriterTest {
+protected:
+    BibleResult<BibleImportReport> importFolder(BibleCorpusWriter& writer, const QString& directory)
+    {
+        return build(writer, [&](BibleCorpusWriter& w) {
+            return USFMTranslationImporter().importDirectory(directory, translation(), w);
+        });
+    }
+
+    // A folder of the given files, each written as UTF-8.
+    QString folderOf(const QList<std::pair<QString, QByteArray>>& files)
+    {
+        const QString directory = folder.filePath(QStringLiteral("books"));
+        QDir().mkpath(directory);
+        for (const auto& [name, text] : files)
+            writeTestFile(QDir(directory).filePath(name), text);
+        return directory;
+    }
+
+    static QStringList verses(BibleCorpusWriter& writer)
+    {
+        return rows(writer,
+                    QStringLiteral("SELECT translation_verse_id, sequence, text FROM "
+                                   "translation_verses ORDER BY sequence"),
+                    3);
+    }
+    static QStringList notes(BibleCorpusWriter& writer)
+    {
+        return rows(writer,
+                    QStringLiteral("SELECT witness_id, witness_type, label, note FROM "
+                                   "textual_witnesses ORDER BY witness_id"),
+                    4);
+    }
+};
+
+TEST_F(USFMTranslationImporterTest, ReadsTheFixtureFolderInCanonOrderSkippingWhatItCannotPlace)
+{
+    auto writer = openWriter();
+    ASSERT_TRUE(writer);
+    BibleResult<BibleImportReport> report =
+        importFolder(*writer, QDir(QStringLiteral(ORV_BIBLE_FIXTURES_DIR "/usfm")).absolutePath());
+    ASSERT_TRUE(report) << describe(report.error());
+    EXPECT_EQ(report.value().translations, 1);
+    EXPECT_EQ(report.value().translatedVerses, 6);
+    EXPECT_EQ(report.value().witnesses, 2);
+    EXPECT_EQ(
+        verses(*writer),
+        (QStringList{QStringLiteral("t1.GEN.1.1|1|No princípio criou Deus os céus e a terra."),
+                     QStringLiteral("t1.GEN.1.3|2|Haja luz e houve luz."),
+                     QStringLiteral("t1.GEN.1.7|4|segunda de novo"),
+                     QStringLiteral("t1.GEN.2.1|5|Assim."),
+                     QStringLiteral("t1.EXO.1.1|6|Estes são os nomes.")}));
+    EXPECT_EQ(notes(*writer),
+              (QStringList{QStringLiteral("t1.note.GEN.1.1.1|translation-footnote|Nota editorial "
+                                          "da traducao|1.1 Ou: firmamento"),
+                           QStringLiteral("t1.note.GEN.1.3.1|translation-footnote|Nota editorial "
+                                          "da traducao|1.3 Ou: luz")}));
+}
+
+TEST_F(USFMTranslationImporterTest, AFolderWithoutBooksWritesOnlyTheTranslation)
+{
+    auto writer = openWriter();
+    ASSERT_TRUE(writer);
+    BibleResult<BibleImportReport> report = importFolder(
+        *writer, folderOf({{QStringLiteral("notes.txt"), "\\id GEN\n\\c 1\n\\v 1 x\n"}}));
+    ASSERT_TRUE(report) << describe(report.error());
+    EXPECT_EQ(report.value().translations, 1);
+    EXPECT_EQ(report.value().translatedVerses, 0);
+}
+
+TEST_F(USFMTranslationImporterTest, AVerseNumberOfZeroEndsTheImportWithTheWritersError)
+{
+    auto writer = openWriter();
+    ASSERT_TRUE(writer);
+    BibleResult<BibleImportReport> report = importFolder(
+        *writer, folderOf({{QStringLiteral("gen.usfm"), "\\id GEN\n\\c 1\n\\v 0 x\n"}}));
+    ASSERT_FALSE(report);
+    EXPECT_EQ(report.error().storeError()->operation, QStringLiteral("step"));
+    EXPECT_EQ(rows(*writer, QStringLiteral("SELECT count(*) FROM translations")),
+              QStringList{QStringLiteral("0")});
+}
+
+// Real lines of the published files whose layout would lose text if read line by line.
+TEST_F(USFMTranslationImporterTest, PublishedLayoutsKeepEveryWordAndFootnote)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        QStringList verses;
+        QStringList notes;
+    } cases[] = {
+        {"Bíblia Livre 2025 puts each supplied word on a line of its own",
+         "\\id 1CO - BÍBLIA LIVRE TEXTUS RECEPTUS\n\\c 1\n\\p\n\\v 3 \nGraça \n\\add seja \\add*\n"
+         " convosco, e a paz de Deus nosso Pai, e do Senhor Jesus Cristo.\n",
+         {QStringLiteral("t1.1CO.1.3|1|Graça seja convosco, e a paz de Deus nosso Pai, e do Senhor "
+                         "Jesus Cristo.")},
+         {}},
+        {"Bíblia Livre 2025 puts each footnote on a line of its own",
+         "\\id GEN - BÍBLIA LIVRE TEXTUS RECEPTUS\n\\c 1\n\\v 6 \nE disse Deus: Haja expansão\n"
+         "\\f + \\fr 1.6 \\ft Ou: “cobertura”, “firmamento” ou “abóbada”. \\f*\n"
+         " no meio das águas, e separe as águas das águas.\n",
+         {QStringLiteral("t1.GEN.1.6|1|E disse Deus: Haja expansão no meio das águas, e separe as "
+                         "águas das águas.")},
+         {QStringLiteral("t1.note.GEN.1.6.1|1.6 Ou: “cobertura”, “firmamento” ou “abóbada”.")}},
+        {"a byte-order mark before the book line",
+         "\xEF\xBB\xBF\\id GEN\n\\c 1\n\\v 1 No princípio criou Deus os céus e a terra.\n",
+         {QStringLiteral("t1.GEN.1.1|1|No princípio criou Deus os céus e a terra.")},
+         {}},
+        {"eng-web Ezra continues a verse in \\mi and \\pi1 lines",
+         "\\id EZR\n\\c 4\n\\v 11 \\w This|strong=\"H1836\"\\w* letter \\w that|strong=\"H1768\"\\w* "
+         "\\w they|strong=\"H1768\"\\w* \\w sent|strong=\"H7972\"\\w*:  \n\\b  \n\\mi \\w "
+         "To|strong=\"H5922\"\\w* \\w King|strong=\"H4430\"\\w* Artaxerxes.\n\\pi1\n\\v 12 "
+         "\\w Be|strong=\"H1934\"\\w* it known\n\\pi1 to the king.\n",
+         {QStringLiteral("t1.EZR.4.11|1|This letter that they sent: To King Artaxerxes."),
+          QStringLiteral("t1.EZR.4.12|2|Be it known to the king.")},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir books;
+        writeTestFile(QDir(books.path()).filePath(QStringLiteral("book.usfm")), c.text);
+        QFile::remove(path());
+        auto writer = openWriter();
+        ASSERT_TRUE(writer);
+        BibleResult<BibleImportReport> report = importFolder(*writer, books.path());
+        ASSERT_TRUE(report) << describe(report.error());
+        EXPECT_EQ(verses(*writer), c.verses);
+        EXPECT_EQ(
+            rows(*writer, QStringLiteral("SELECT witness_id, note FROM textual_witnesses"), 2),
+            c.notes);
+    }
+}
+
+TEST_F(USFMTranslationImporterTest, BooksNamedByPortugueseAbbreviationAreNumberedInCanonOrder)
+{
+    auto writer = openWriter();
+    ASSERT_TRUE(writer);
+    BibleResult<BibleImportReport> report = importFolder(
+        *writer,
+        folderOf({{QStringLiteral("exod.usfm"), "\\id EXO - BÍBLIA LIVRE\n\\c 1\n\\v 1 \nEstes.\n"},
+                  {QStringLiteral("gen.usfm"),
+                   "\\id GEN - BÍBLIA LIVRE\n\\c 1\n\\v 1 \nNo princípio.\n"},
+                  {QStringLiteral("apo.usfm"),
+                   "\\id REV - BÍBLIA LIVRE\n\\c 1\n\\v 1 \nRevelação.\n"}}));
+    ASSERT_TRUE(report) << describe(report.error());
+    EXPECT_EQ(verses(*writer), (QStringList{QStringLiteral("t1.GEN.1.1|1|No princípio."),
+                                            QStringLiteral("t1.EXO.1.1|2|Estes."),
+                                            QStringLiteral("t1.REV.1.1|3|Revelação.")}));
+}
+
+} // namespace
+} // namespace BibleKit
