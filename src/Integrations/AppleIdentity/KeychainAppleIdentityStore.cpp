@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 
-using Result = Platform::Result<void, AppleIdentityError>;
+using AppleIdentityStoreResult = Platform::Result<void, AppleIdentityError>;
 
 const QString KeychainAppleIdentityStore::service =
     QStringLiteral("com.ovvelmo.apple-identity.v2") + QStringLiteral(".tessera-beta");
@@ -41,14 +41,14 @@ KeychainAppleIdentityStore::read(const QString& account) const
     return data.value();
 }
 
-Result KeychainAppleIdentityStore::write(const QByteArray& data, const QString& account) const
+AppleIdentityStoreResult KeychainAppleIdentityStore::write(const QByteArray& data, const QString& account) const
 {
     if (auto written = m_keychain.write(service, account, data); !written)
         return Platform::failure(AppleIdentityError::keychain(written.error().message));
     return {};
 }
 
-Result KeychainAppleIdentityStore::remove(const QString& account) const
+AppleIdentityStoreResult KeychainAppleIdentityStore::remove(const QString& account) const
 {
     if (auto removed = m_keychain.remove(service, account); !removed)
         return Platform::failure(AppleIdentityError::keychain(removed.error().message));
@@ -70,7 +70,7 @@ KeychainAppleIdentityStore::fallbackLogoutTombstoneURL(bool createDirectory) con
     return QDir(folder.value()).filePath(logoutTombstoneFilename);
 }
 
-Result KeychainAppleIdentityStore::writeFallbackLogoutTombstone() const
+AppleIdentityStoreResult KeychainAppleIdentityStore::writeFallbackLogoutTombstone() const
 {
     const auto path = fallbackLogoutTombstoneURL(true);
     if (!path)
@@ -81,7 +81,7 @@ Result KeychainAppleIdentityStore::writeFallbackLogoutTombstone() const
     return {};
 }
 
-Result KeychainAppleIdentityStore::removeFallbackLogoutTombstone() const
+AppleIdentityStoreResult KeychainAppleIdentityStore::removeFallbackLogoutTombstone() const
 {
     const auto path = fallbackLogoutTombstoneURL(false);
     if (!path)
@@ -128,7 +128,7 @@ KeychainAppleIdentityStore::loadState()
     return Answer(std::move(state).value());
 }
 
-Result KeychainAppleIdentityStore::saveState(const StoredAppleAuthorizationState& state)
+AppleIdentityStoreResult KeychainAppleIdentityStore::saveState(const StoredAppleAuthorizationState& state)
 {
     if (auto written = write(state.toJson(), stateAccount); !written)
         return written;
@@ -137,7 +137,7 @@ Result KeychainAppleIdentityStore::saveState(const StoredAppleAuthorizationState
     return removeFallbackLogoutTombstone();
 }
 
-Result KeychainAppleIdentityStore::clearState()
+AppleIdentityStoreResult KeychainAppleIdentityStore::clearState()
 {
     (void)writeFallbackLogoutTombstone();
     (void)write(QByteArray(1, '\x01'), logoutTombstoneAccount);

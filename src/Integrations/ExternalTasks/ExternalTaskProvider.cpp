@@ -13,6 +13,14 @@ QString rawValue(ExternalTaskProvider provider)
     return {};
 }
 
+std::optional<ExternalTaskProvider> fromRaw(const QString& raw)
+{
+    for (const ExternalTaskProvider provider : allCases)
+        if (rawValue(provider) == raw)
+            return provider;
+    return std::nullopt;
+}
+
 QString displayName(ExternalTaskProvider provider)
 {
     switch (provider) {

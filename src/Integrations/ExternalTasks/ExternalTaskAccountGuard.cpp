@@ -1,0 +1,28 @@
+#include "Integrations/ExternalTasks/ExternalTaskAccountGuard.h"
+
+ConnectedAppID ExternalTaskAccountGuard::connectedAppID(ExternalTaskProvider provider)
+{
+    return provider == ExternalTaskProvider::jira ? ConnectedAppID::jira : ConnectedAppID::asana;
+}
+
+ExternalTaskAccountGuard
+ExternalTaskAccountGuard::take(LocalAccountLifecycle::Snapshot localAccount,
+                               ExternalTaskProvider provider)
+{
+    return {localAccount,
+            ConnectedAppLifecycle::shared().authorizationSnapshot(connectedAppID(provider)),
+            {}};
+}
+
+ExternalTaskAccountGuard ExternalTaskAccountGuard::forAccount(const QString& account) const
+{
+    ExternalTaskAccountGuard guard = *this;
+    guard.remoteAccountID = account;
+    return guard;
+}
+
+bool ExternalTaskAccountGuard::holds() const
+{
+    return LocalAccountLifecycle::isCurrent(localAccount) &&
+           ConnectedAppLifecycle::shared().isCurrent(authorization, remoteAccountID);
+}

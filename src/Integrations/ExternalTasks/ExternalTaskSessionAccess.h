@@ -1,0 +1,22 @@
+// Where a load reads the sessions of a provider and saves a renewed one. Results arrive on the
+// main thread.
+#pragma once
+
+#include "Integrations/ExternalTasks/ExternalTaskError.h"
+#include "Integrations/ExternalTasks/ExternalTaskOAuthSession.h"
+#include "Platform/Core/Result.h"
+
+#include <QFuture>
+#include <QList>
+
+class ExternalTaskSessionAccess {
+public:
+    using Sessions = Platform::Result<QList<ExternalTaskOAuthSession>, ExternalTaskError>;
+    using Saved = Platform::Result<void, ExternalTaskError>;
+
+    virtual ~ExternalTaskSessionAccess() = default;
+
+    // By confirmed e-mail, ignoring case.
+    virtual QFuture<Sessions> sessions(ExternalTaskProvider provider) = 0;
+    virtual QFuture<Saved> save(const ExternalTaskOAuthSession& session) = 0;
+};
