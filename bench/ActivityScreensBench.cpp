@@ -1,14 +1,16 @@
-// links: ActivityScreens Model PlatformCore
+// links: ActivityScreens Screens Commands Model PlatformCore
 // The activity page over a week of 5,000 tracked segments of 40 apps, 200 tasks and 20 rules:
 // the cards of the 7-day window (window filter, grouping by app, totals and task counts), and
 // an app's detail (its period and lifetime figures with their ranks, the rules that touched
 // it, its session groups). Both are what one redraw of the page and its detail costs.
 #include "ActivityScreens/ActivityAppDetailModel.h"
+#include "ActivityScreens/ActivityRecords.h"
 #include "ActivityScreens/ActivityTimelinePageModel.h"
 #include "ActivityScreens/ActivityWindow.h"
 #include "ActivityScreens/SessionTexts.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
+#include "Commands/WriteGate.h"
 #include "Model/Activity/ActivitySegment.h"
 #include "Model/Rules/AttributionRule.h"
 #include "Model/Rules/RuleTrigger.h"
@@ -17,6 +19,8 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Platform/Store/ModelContext.h"
+#include "Screens/ScreenContext.h"
+#include "Screens/WorkspaceQueries.h"
 
 #include <QCoreApplication>
 #include <QTimeZone>
@@ -27,7 +31,9 @@ namespace {
 // A window that keeps no selection, offers no prompt and changes nothing.
 class QuietActivityHost final : public ActivityTimelineHost, public ActivityAppDetailHost {
 public:
+    std::optional<QString> selectedAppIdentity() const override { return std::nullopt; }
     void setSelectedAppIdentity(const std::optional<QString>&) override {}
+    TrackerStatus trackerStatus() const override { return {}; }
     bool canRequestAccessibility() const override { return false; }
     void requestAccessibility() override {}
     bool canOpenBrowserAutomationSettings() const override { return false; }
@@ -42,6 +48,21 @@ public:
     int groupSegmentsByTask(const QList<ActivitySegment*>&) override { return 0; }
 };
 
+// The pages only read here: every write is refused.
+class ReadOnlyWriteGate final : public WriteGate {
+public:
+    explicit ReadOnlyWriteGate(Store::ModelContext& context) : m_context(context) {}
+    Store::ModelContext& modelContext() override { return m_context; }
+    bool permit(Guard) override { return false; }
+    bool save(const QString&) override { return false; }
+    std::optional<QString> saveReportingInline() override { return QString(); }
+    void inform(const QString&) override {}
+    void reportFailure(const QString&) override {}
+
+private:
+    Store::ModelContext& m_context;
+};
+
 constexpr int weekSegmentCount = 5'000;
 constexpr int weekAppCount = 40;
 const QDateTime weekBenchNow(QDate(2026, 12, 17), QTime(18, 0), QTimeZone::utc());
@@ -49,11 +70,14 @@ const Platform::ManualClock weekBenchClock(weekBenchNow);
 
 struct WeekBench {
     std::unique_ptr<Store::ModelContainer> container;
-    QList<ActivitySegment*> segments; // newest first, as the window hands them
     QList<AttributionRule*> rules;
     QList<IssueTask*> tasks;
     std::unique_ptr<Platform::UserDefaults> defaults = Platform::UserDefaults::makeInMemory();
     QuietActivityHost host;
+    std::unique_ptr<ReadOnlyWriteGate> gate;
+    std::unique_ptr<WorkspaceQueries> queries;
+    std::unique_ptr<ScreenContext> screens;
+    std::unique_ptr<ActivityRecords> records;
     std::unique_ptr<ActivityTimelinePageModel> page;
     std::unique_ptr<ActivityAppDetailModel> detail;
 
@@ -61,6 +85,7 @@ struct WeekBench {
     {
         container = openInMemoryBenchStore();
         Store::ModelContext& context = container->mainContext();
+        context.setClock(weekBenchClock);
         for (int i = 0; i < 200; ++i)
             tasks << context.insert(std::make_unique<IssueTask>(
                 IssueTask::Fields{.title = QStringLiteral("Tarefa %1").arg(i)}));
@@ -90,14 +115,18 @@ struct WeekBench {
             f.appliedAttributionRuleIDsRawValue =
                 i % 11 ? QStringLiteral("[]")
                        : QStringLiteral("[\"%1\"]").arg(rules[i % rules.size()]->stableID());
-            segments << context.insert(std::make_unique<ActivitySegment>(f));
+            context.insert(std::make_unique<ActivitySegment>(f));
         }
+        if (!context.save())
+            qFatal("the benchmark's records were not saved");
         ActivityWindows::storeHours(*defaults, 168);
-        page = std::make_unique<ActivityTimelinePageModel>(*defaults, host, weekBenchClock);
-        page->setInputs({.activitySegments = segments});
+        gate = std::make_unique<ReadOnlyWriteGate>(context);
+        queries = std::make_unique<WorkspaceQueries>(context);
+        screens = std::make_unique<ScreenContext>(context, *queries, *gate);
+        records = std::make_unique<ActivityRecords>(*screens);
+        page = std::make_unique<ActivityTimelinePageModel>(*records, *defaults, host);
         detail = std::make_unique<ActivityAppDetailModel>(QStringLiteral("bundle:org.bench.app7"),
-                                                          *defaults, host, weekBenchClock);
-        detail->setInputs({segments, {}, rules, tasks});
+                                                          *records, *defaults, host);
     }
 };
 

@@ -461,6 +461,8 @@ TEST_F(SampleWorkspaceWindowTest, TheAccountMenuOpensTheSettingsAndTheSignInShee
     EXPECT_FALSE(window->state().isAccountMenuPresented());
     EXPECT_EQ(window->accountMenuPopover(), nullptr);
 
+    DesignSystem::AccessiblePopovers::install();
+    const int windowsBefore = QAccessible::queryAccessibleInterface(qApp)->childCount();
     window->state().toggleAccountMenu();
     QCoreApplication::processEvents();
     pressed(QStringLiteral("Iniciar sessão…"))->click();
@@ -468,4 +470,15 @@ TEST_F(SampleWorkspaceWindowTest, TheAccountMenuOpensTheSettingsAndTheSignInShee
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->state().isAccountMenuPresented());
     EXPECT_TRUE(window->state().isSignInPresented()) << "the sign-in sheet did not open";
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    EXPECT_GT(application->childCount(), windowsBefore) << "the open sheet is not in the tree";
+    for (int i = 0; i < application->childCount(); ++i)
+        EXPECT_FALSE(application->child(i)->text(QAccessible::Name).isEmpty())
+            << "a window without a name: "
+            << application->child(i)->object()->metaObject()->className();
+    window->state().setSignInPresented(false);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(qApp)->childCount(), windowsBefore)
+        << "a closed sheet stays in the tree";
 }

@@ -11,9 +11,9 @@ using Platform::JsonForms::referenceSeconds;
 namespace {
 
 // Reads members and remembers the first one that did not fit.
-class Reader {
+class StoredStateReader {
 public:
-    explicit Reader(QJsonObject object, QString path)
+    explicit StoredStateReader(QJsonObject object, QString path)
         : m_object(std::move(object)), m_path(std::move(path))
     {
     }
@@ -110,15 +110,15 @@ StoredAppleAuthorizationState::fromJson(const QByteArray& json)
         return Platform::failure(parseError.error == QJsonParseError::NoError
                                      ? QStringLiteral("o estado não é um objeto")
                                      : parseError.errorString());
-    Reader root(document.object(), QString());
-    Reader identity(root.object("identity"), QStringLiteral("identity."));
+    StoredStateReader root(document.object(), QString());
+    StoredStateReader identity(root.object("identity"), QStringLiteral("identity."));
     StoredAppleAuthorizationState state;
     state.identity = {identity.string("userIdentifier"), identity.optionalString("displayName"),
                       identity.optionalString("email"),  identity.boolean("usesPrivateRelay"),
                       identity.date("authorizedAt"),     identity.date("lastValidatedAt")};
     QString sessionProblem;
     if (!root.isAbsent("forumSession")) {
-        Reader session(root.object("forumSession"), QStringLiteral("forumSession."));
+        StoredStateReader session(root.object("forumSession"), QStringLiteral("forumSession."));
         const QString profile = session.string("profileID");
         const std::optional<QUuid> profileID = Platform::JsonForms::uuidFromText(profile);
         if (!profileID)

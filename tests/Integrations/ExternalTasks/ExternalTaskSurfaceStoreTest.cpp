@@ -1,0 +1,183 @@
+#include "ExternalTaskSamples.h"
+#include "FutureResult.h"
+#include "Integrations/ExternalTasks/ExternalTaskImporter.h"
+#include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
+#include "Integrations/ExternalTasks/FileExternalTaskScheduleOverlayStore.h"
+#include "Platform/Core/Clock.h"
+#include "TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPromise>
+#include <gtest/gtest.h>
+
+namespace ExternalTaskSurfaceStoreTestCases {
+
+namespace States = ExternalTaskProviderSurfaceStates;
+namespace Outcomes = ExternalTaskProviderLoadOutcomes;
+using Provider = ExternalTaskProvider;
+
+// A loader whose answers the test gives, one provider at a time.
+class ScriptedLoader final : public ExternalTaskSurfaceLoading {
+public:
+    QFuture<Reply> load(Provider provider) override
+    {
+        asked.push_back(provider);
+        auto promise = std::make_shared<QPromise<Reply>>();
+        promise->start();
+        pending.push_back(promise);
+        return promise->future();
+    }
+    void answer(Reply reply)
+    {
+        auto promise = pending.takeFirst();
+        promise->addResult(std::move(reply));
+        promise->finish();
+    }
+
+    QList<Provider> asked;
+    QList<std::shared_ptr<QPromise<Reply>>> pending;
+};
+
+const QDateTime now(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC);
+
+ExternalTaskSurfaceLoading::Reply snapshot(Provider provider, const QList<ExternalTaskRemoteRecord>& records,
+                                           qint64 rejected = 0)
+{
+    auto connection = ExternalTaskSamples::jiraConnection();
+    connection.provider = provider;
+    connection.trustedWebOrigins.insert(ExternalTaskTrustedWebOrigin::of(QStringLiteral("app.asana.com")));
+    return ExternalTaskSurfaceLoading::Reply(ExternalTaskProviderLoadOutcome(ExternalTaskSyncSnapshot{
+        provider, ExternalTaskImporter::normalizedTasks(records, connection).tasks, 1, rejected, {}, now}));
+}
+
+ExternalTaskRemoteRecord timedRecord(const char* id, const char* title, const char* start)
+{
+    auto record = ExternalTaskSamples::record(QString::fromLatin1(id), QString::fromUtf8(title));
+    record.timing = {std::nullopt, QString::fromLatin1(start), std::nullopt};
+    return record;
+}
+
+class ExternalTaskSurfaceStoreTest : public ::testing::Test {
+protected:
+    TestSupport::TempFolder application;
+    FileExternalTaskScheduleOverlayStore overlays =
+        FileExternalTaskScheduleOverlayStore::inApplicationFolder(application.path());
+    Platform::ManualClock clock{now};
+    ScriptedLoader loader;
+    std::unique_ptr<ExternalTaskSurfaceStore> store =
+        std::make_unique<ExternalTaskSurfaceStore>(loader, overlays, clock);
+    const QTimeZone utc = QTimeZone::utc();
+
+    void refreshWith(ExternalTaskSurfaceLoading::Reply jira, ExternalTaskSurfaceLoading::Reply asana)
+    {
+        const auto done = store->refresh();
+        loader.answer(std::move(jira));
+        loader.answer(std::move(asana));
+        ASSERT_TRUE(TestSupport::waitUntilFinished(done));
+    }
+    QString idOf(const char* title) const
+    {
+        for (const auto& resolution : store->resolvedTasks())
+            if (resolution.task.title == QString::fromUtf8(title))
+                return ExternalTaskSurfaceStore::timelineID(resolution.task);
+        return {};
+    }
+};
+
+TEST_F(ExternalTaskSurfaceStoreTest, EachProviderEndsInItsOwnStateAndKeepsItsLastGoodTasks)
+{
+    EXPECT_FALSE(store->overviewDataIsComplete());
+    refreshWith(snapshot(Provider::jira, {ExternalTaskSamples::record(QStringLiteral("1"), QStringLiteral("Revisar"))}, 1),
+                ExternalTaskSurfaceLoading::Reply(Outcomes::Disconnected{}));
+    EXPECT_EQ(store->resolvedTasks().size(), 1);
+    EXPECT_EQ(store->statusItems()[0].state, ExternalTaskProviderSurfaceState(States::Ready{1, now, false, 1}));
+    EXPECT_EQ(store->statusItems()[1].message(), QStringLiteral("Desconectado. Nenhuma tarefa foi carregada."));
+
+    refreshWith(Platform::failure(ExternalTaskError(ExternalTaskOAuthError::identityUnavailable)),
+                snapshot(Provider::jira, {}));
+    EXPECT_EQ(store->resolvedTasks().size(), 1);
+    EXPECT_EQ(store->statusItems()[0].message(),
+              QStringLiteral("Não foi possível atualizar; 1 em cache nesta sessão. O provedor não confirmou uma "
+                             "conta com e-mail utilizável."));
+    EXPECT_EQ(store->statusItems()[1].message(),
+              QStringLiteral("Não foi possível carregar. A conexao Jira nao pode ser usada no adapter Asana."));
+
+    // A refresh made stale by a credentials change writes nothing.
+    const auto stale = store->refresh();
+    store->credentialsDidChange(Provider::jira);
+    loader.answer(snapshot(Provider::jira, {ExternalTaskSamples::record(QStringLiteral("2"), QStringLiteral("Outra"))}));
+    EXPECT_TRUE(TestSupport::waitUntilFinished(stale));
+    EXPECT_TRUE(store->resolvedTasks().isEmpty());
+    EXPECT_EQ(store->statusItems()[0].state, ExternalTaskProviderSurfaceState(States::Disconnected{}));
+
+    store->resetAfterLocalAccountDeletion();
+    EXPECT_TRUE(TestSupport::waitUntilFinished(store->refreshIfNeeded()));
+    EXPECT_EQ(loader.pending.size(), 0);
+}
+
+TEST_F(ExternalTaskSurfaceStoreTest, TasksArePlacedMovedAndKeptAcrossARestart)
+{
+    auto asana = timedRecord("7", "Pagar boleto", "2026-05-04T11:00:00Z");
+    asana.identity = ExternalTaskSamples::remoteIdentity(QStringLiteral("7"), Provider::asana);
+    asana.webURL = QUrl(QStringLiteral("javascript:alert(1)"));
+    const auto jira = snapshot(Provider::jira, {timedRecord("1", "Revisar contrato", "2026-05-04T10:00:00Z"),
+                                                ExternalTaskSamples::record(QStringLiteral("2"), QStringLiteral("Sem hora"))});
+    refreshWith(jira, snapshot(Provider::asana, {asana}));
+    const QDate today(2026, 5, 4);
+    auto markers = store->todayTimelineItems(today, utc);
+    ASSERT_EQ(markers.size(), 2);
+    EXPECT_EQ(markers[0].label, QStringLiteral("Jira · Revisar contrato"));
+    EXPECT_EQ(markers[0].endDate, markers[0].date.addSecs(1800));
+    EXPECT_FALSE(markers[0].hasDeclaredDuration);
+    EXPECT_FALSE(markers[1].link);
+
+    const QString contract = idOf("Revisar contrato");
+    const QDateTime ten(today, QTime(14, 0), Qt::UTC);
+    EXPECT_FALSE(store->assignTimelineTask(contract, ten, ten.addMSecs(59'600)));
+    EXPECT_FALSE(store->assignTimelineTask(QStringLiteral("external-task:outra"), ten, ten.addSecs(600)));
+    ASSERT_TRUE(store->assignTimelineTask(contract, ten, ten.addSecs(2700)));
+    ASSERT_TRUE(store->assignTimelineTask(idOf("Sem hora"), ten.addSecs(-3600), ten.addMSecs(-3600'000 + 90'500)));
+    markers = store->todayTimelineItems(today, utc);
+    ASSERT_EQ(markers.size(), 3);
+    EXPECT_EQ(markers.back().id, contract);
+    EXPECT_EQ(markers.back().endDate, ten.addSecs(2700));
+    EXPECT_TRUE(markers.back().hasDeclaredDuration);
+    EXPECT_EQ(markers[1].endDate, markers[1].date.addSecs(91));
+
+    // Moved: the newer plan replaces the older one. Removed from the day: placed elsewhere.
+    ASSERT_TRUE(store->assignTimelineTask(contract, ten.addDays(1), ten.addDays(1).addSecs(600)));
+    EXPECT_EQ(store->todayTimelineItems(today, utc).size(), 2);
+
+    // A restart reads the plans back from the file.
+    store = std::make_unique<ExternalTaskSurfaceStore>(loader, overlays, clock);
+    refreshWith(jira, snapshot(Provider::asana, {asana}));
+    EXPECT_EQ(store->todayTimelineItems(today.addDays(1), utc).size(), 1);
+    EXPECT_EQ(store->todayTimelineItems(today, utc).size(), 2);
+}
+
+TEST_F(ExternalTaskSurfaceStoreTest, AnUnreadableFileRefusesPlanningUntilItReadsAgain)
+{
+    const QString folder = application.file(QStringLiteral("external-task-planning"));
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/schedule-overlays-v2.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"overlays":[],"schemaVersion":3})");
+    file.close();
+    refreshWith(snapshot(Provider::jira, {timedRecord("1", "Revisar contrato", "2026-05-04T10:00:00Z")}),
+                ExternalTaskSurfaceLoading::Reply(Outcomes::ConfigurationMissing{}));
+    EXPECT_EQ(store->planningErrorMessage(),
+              QStringLiteral("O arquivo local de agendamentos externos usa um formato desconhecido."));
+    const QDateTime ten(QDate(2026, 5, 4), QTime(14, 0), Qt::UTC);
+    EXPECT_FALSE(store->assignTimelineTask(idOf("Revisar contrato"), ten, ten.addSecs(600)));
+    EXPECT_FALSE(store->overviewDataIsComplete());
+
+    // Mended on disk: the next placement reads it and plans, with nothing lost.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({"overlays":[],"schemaVersion":2})");
+    file.close();
+    EXPECT_TRUE(store->assignTimelineTask(idOf("Revisar contrato"), ten, ten.addSecs(600)));
+    EXPECT_FALSE(store->planningErrorMessage());
+}
+
+} // namespace ExternalTaskSurfaceStoreTestCases
