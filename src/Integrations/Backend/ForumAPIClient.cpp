@@ -6,6 +6,8 @@
 #include "Assistant/Feedback/VelmoFeedbackCandidate.h"
 #include "Assistant/Feedback/VelmoFeedbackDisclosureContent.h"
 
+#include <QStringDecoder>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 
@@ -107,6 +109,49 @@ std::optional<ForumRepositoryError> attachBody(ForumBackendRequest& built,
     return std::nullopt;
 }
 
+// A sign-in reply whose failure may also be the Apple identity layer's.
+template <class T, class OwnError> AppleSignInReply<T, OwnError> widened(ForumReply<T> reply)
+{
+    return reply.then(QtFuture::Launch::Sync,
+                      [](const Result<T, ForumRepositoryError>& value)
+                          -> Result<T, std::variant<ForumRepositoryError, OwnError>> {
+                          if (!value)
+                              return failure(value.error());
+                          return value.value();
+                      });
+}
+
+std::optional<QString> utf8Text(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+qsizetype perceivedLength(const QString& text)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (graphemes.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+// The authorisation code as the backend takes it; none when it cannot be sent as one line.
+std::optional<QString> authorizationCodeString(const QByteArray& bytes)
+{
+    const auto text = utf8Text(bytes);
+    if (!text)
+        return std::nullopt;
+    const QString code = text->trimmed();
+    if (code.isEmpty() || perceivedLength(code) > 2048 || code.contains(u'\r') ||
+        code.contains(u'\n'))
+        return std::nullopt;
+    return code;
+}
+
 Platform::JsonValue versionBody(qint64 expectedVersion)
 {
     return Platform::JsonValue::Object{{QStringLiteral("expectedVersion"), expectedVersion}};
@@ -193,6 +238,101 @@ const std::shared_ptr<ForumAPIClient>& ForumAPIClient::disabled()
 }
 
 // Sign-in, account and policies.
+
+ForumReply<AppleSignInChallenge> ForumAPIClient::requestAppleChallenge() const
+{
+    return mapped(decoded<Envelopes::AppleChallenge>(m_sender.send(
+                      request(HttpMethod::post, path(u"v1/auth/apple/challenge"), Auth::none))),
+                  [](const Envelopes::AppleChallenge& envelope)
+                      -> Result<AppleSignInChallenge, ForumRepositoryError> {
+                      if (envelope.challenge.nonceClaim() != envelope.nonceClaim)
+                          return failure(errorOf(Kind::serverFailure));
+                      return envelope.challenge;
+                  });
+}
+
+AppleSignInReply<AppleSessionExchange, AppleIdentityError>
+ForumAPIClient::exchangeAppleAuthorization(const AppleAuthorizationPayload& payload) const
+{
+    using Answer =
+        Result<AppleSessionExchange, std::variant<ForumRepositoryError, AppleIdentityError>>;
+    const auto identityToken = utf8Text(payload.identityToken);
+    if (!identityToken || identityToken->isEmpty())
+        return QtFuture::makeReadyFuture(Answer(
+            failure(AppleIdentityError::of(AppleIdentityError::Kind::invalidIdentityToken))));
+    Platform::JsonValue::Object body{{QStringLiteral("state"), payload.state},
+                                     {QStringLiteral("nonce"), payload.rawNonce},
+                                     {QStringLiteral("identityToken"), *identityToken}};
+    if (const auto code = authorizationCodeString(payload.authorizationCode))
+        body.emplace_back(QStringLiteral("authorizationCode"), *code);
+    ForumBackendRequest built =
+        request(HttpMethod::post, path(u"v1/auth/apple/complete"), Auth::none);
+    if (const auto error = attachBody(built, body))
+        return widened<AppleSessionExchange, AppleIdentityError>(
+            refused<AppleSessionExchange>(*error));
+    return widened<AppleSessionExchange, AppleIdentityError>(
+        decoded<AppleSessionExchange>(m_sender.send(std::move(built))));
+}
+
+AppleSignInReply<std::optional<AppleWebSignInConfiguration>, AppleWebSignInError>
+ForumAPIClient::appleWebSignInConfiguration() const
+{
+    using Configured = std::optional<AppleWebSignInConfiguration>;
+    using Failure = std::variant<ForumRepositoryError, AppleWebSignInError>;
+    const std::optional<QUrl> baseURL = m_sender.baseURL();
+    if (!baseURL)
+        return QtFuture::makeReadyFuture(
+            Result<Configured, Failure>(failure(errorOf(Kind::remoteUnavailable))));
+    return decoded<Envelopes::AppleWebConfiguration>(
+               m_sender.send(
+                   request(HttpMethod::get, path(u"v1/auth/apple/web/config"), Auth::none)))
+        .then(QtFuture::Launch::Sync,
+              [baseURL](
+                  const Result<Envelopes::AppleWebConfiguration, ForumRepositoryError>& envelope)
+                  -> Result<Configured, Failure> {
+                  if (!envelope)
+                      return failure(envelope.error());
+                  auto validated = envelope->configuration.validated(*baseURL);
+                  if (!validated)
+                      return failure(validated.error());
+                  return std::move(validated).value();
+              });
+}
+
+ForumReply<AppleWebSignInBegin>
+ForumAPIClient::beginAppleWebSignIn(const AppleWebSignInChallenge& challenge) const
+{
+    ForumBackendRequest built =
+        request(HttpMethod::post, path(u"v1/auth/apple/web/begin"), Auth::none);
+    if (const auto error =
+            attachBody(built, Platform::JsonValue::Object{
+                                  {QStringLiteral("state"), challenge.state},
+                                  {QStringLiteral("codeChallenge"), challenge.codeChallenge()},
+                                  {QStringLiteral("codeChallengeMethod"), QStringLiteral("S256")}}))
+        return refused<AppleWebSignInBegin>(*error);
+    return mapped(
+        decoded<Envelopes::AppleWebBegin>(m_sender.send(std::move(built))),
+        [](const Envelopes::AppleWebBegin& envelope)
+            -> Result<AppleWebSignInBegin, ForumRepositoryError> { return envelope.begin; });
+}
+
+ForumReply<AppleWebSignInExchange>
+ForumAPIClient::completeAppleWebSignIn(const QString& ticket,
+                                       const AppleWebSignInChallenge& challenge) const
+{
+    ForumBackendRequest built =
+        request(HttpMethod::post, path(u"v1/auth/apple/web/complete"), Auth::none);
+    if (const auto error = attachBody(
+            built,
+            Platform::JsonValue::Object{{QStringLiteral("state"), challenge.state},
+                                        {QStringLiteral("ticket"), ticket},
+                                        {QStringLiteral("codeVerifier"), challenge.codeVerifier}}))
+        return refused<AppleWebSignInExchange>(*error);
+    return mapped(
+        decoded<Envelopes::AppleWebExchange>(m_sender.send(std::move(built))),
+        [](const Envelopes::AppleWebExchange& envelope)
+            -> Result<AppleWebSignInExchange, ForumRepositoryError> { return envelope.exchange; });
+}
 
 ForumReply<ForumSession>
 ForumAPIClient::validateRestoredAppleWebSession(const QString& bearer, const QUuid& profileID) const

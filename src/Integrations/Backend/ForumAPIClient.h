@@ -9,16 +9,26 @@
 // account session hands it this build's, tests hand it one naming a server on 127.0.0.1.
 #pragma once
 
+#include "Integrations/AppleIdentity/AppleAuthorizationPayload.h"
+#include "Integrations/AppleIdentity/AppleSignInChallenge.h"
+#include "Integrations/AppleIdentity/AppleWebSignInBegin.h"
+#include "Integrations/AppleIdentity/AppleWebSignInConfiguration.h"
+#include "Integrations/AppleIdentity/AppleWebSignInExchange.h"
 #include "Integrations/Backend/AdminUserDirectoryRepository.h"
 #include "Integrations/Backend/ForumBackendConfiguration.h"
 #include "Integrations/Backend/ForumBackendSender.h"
 #include "Integrations/Backend/ForumRepository.h"
 
 #include <memory>
+#include <variant>
 
 namespace Assistant {
 struct VelmoFeedbackCandidate;
 }
+
+// A sign-in call that may also fail in the Apple identity layer's own terms.
+template <class T, class OwnError>
+using AppleSignInReply = QFuture<Platform::Result<T, std::variant<ForumRepositoryError, OwnError>>>;
 
 class ForumAPIClient final : public ForumRepository, public AdminUserDirectoryRepository {
 public:
@@ -44,6 +54,20 @@ public:
     bool isConfigured() const { return m_sender.isConfigured(); }
 
     // Sign-in, account and policies.
+    // A challenge whose nonce claim is not the digest of its nonce is the server's failure.
+    ForumReply<AppleSignInChallenge> requestAppleChallenge() const;
+    // An identity token that is empty or not UTF-8 is `invalidIdentityToken`, and nothing is
+    // sent; an unusable authorisation code is left out.
+    AppleSignInReply<AppleSessionExchange, AppleIdentityError>
+    exchangeAppleAuthorization(const AppleAuthorizationPayload& payload) const;
+    // None when the backend does not offer the web sign-in; a configuration that does not fit
+    // this client's address is `invalidConfiguration`.
+    AppleSignInReply<std::optional<AppleWebSignInConfiguration>, AppleWebSignInError>
+    appleWebSignInConfiguration() const;
+    ForumReply<AppleWebSignInBegin>
+    beginAppleWebSignIn(const AppleWebSignInChallenge& challenge) const;
+    ForumReply<AppleWebSignInExchange>
+    completeAppleWebSignIn(const QString& ticket, const AppleWebSignInChallenge& challenge) const;
     ForumReply<ForumSession> validateRestoredAppleWebSession(const QString& bearer,
                                                              const QUuid& profileID) const;
     ForumReply<AppleSessionExchange> exchangeProvisionalIdentity(const QString& displayName,

@@ -4,6 +4,37 @@
 
 namespace ForumBackendEnvelopes {
 
+AppleChallenge AppleChallenge::decode(const Platform::JsonDecoder& decoder)
+{
+    return {{decoder.member(u"state").string(), decoder.member(u"nonce").string(),
+             WireCoding::date(decoder.member(u"expiresAt"))},
+            decoder.member(u"nonceClaim").string()};
+}
+
+AppleWebConfiguration AppleWebConfiguration::decode(const Platform::JsonDecoder& decoder)
+{
+    return {{decoder.member(u"webReady").boolean(),
+             WireCoding::optionalString(decoder, u"servicesID"),
+             WireCoding::optionalUrl(decoder, u"callbackURL")}};
+}
+
+AppleWebBegin AppleWebBegin::decode(const Platform::JsonDecoder& decoder)
+{
+    return {{WireCoding::url(decoder.member(u"authorizationURL")),
+             decoder.member(u"state").string(), WireCoding::date(decoder.member(u"expiresAt"))}};
+}
+
+AppleWebExchange AppleWebExchange::decode(const Platform::JsonDecoder& decoder)
+{
+    const Platform::JsonDecoder identity = decoder.member(u"identity");
+    return {{decoder.member(u"sessionToken").string(),
+             WireCoding::date(decoder.member(u"expiresAt")),
+             ForumProfile::decode(decoder.member(u"profile")),
+             {identity.member(u"userIdentifier").string(),
+              WireCoding::optionalString(identity, u"displayName"),
+              identity.member(u"usesPrivateRelay").boolean()}}};
+}
+
 Profile Profile::decode(const Platform::JsonDecoder& decoder)
 {
     return {ForumProfile::decode(decoder.member(u"profile")),

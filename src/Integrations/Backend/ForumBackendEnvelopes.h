@@ -3,6 +3,10 @@
 // report alone, a receipt of its private delivery; anything else is a server failure.
 #pragma once
 
+#include "Integrations/AppleIdentity/AppleSignInChallenge.h"
+#include "Integrations/AppleIdentity/AppleWebSignInBegin.h"
+#include "Integrations/AppleIdentity/AppleWebSignInConfiguration.h"
+#include "Integrations/AppleIdentity/AppleWebSignInExchange.h"
 #include "Integrations/Backend/ForumAccountRecords.h"
 #include "Integrations/Backend/ForumComment.h"
 #include "Integrations/Backend/ForumModerationAction.h"
@@ -19,6 +23,29 @@
 #include <vector>
 
 namespace ForumBackendEnvelopes {
+
+// The challenge with the digest the backend computed of its nonce, checked against ours.
+struct AppleChallenge {
+    AppleSignInChallenge challenge;
+    QString nonceClaim;
+    static AppleChallenge decode(const Platform::JsonDecoder& decoder);
+};
+
+// The web sign-in's records, read as the backend sends them.
+struct AppleWebConfiguration {
+    AppleWebSignInConfiguration configuration;
+    static AppleWebConfiguration decode(const Platform::JsonDecoder& decoder);
+};
+
+struct AppleWebBegin {
+    AppleWebSignInBegin begin;
+    static AppleWebBegin decode(const Platform::JsonDecoder& decoder);
+};
+
+struct AppleWebExchange {
+    AppleWebSignInExchange exchange;
+    static AppleWebExchange decode(const Platform::JsonDecoder& decoder);
+};
 
 struct Profile {
     ForumProfile profile;

@@ -1,5 +1,8 @@
 #include "BackendClientFixture.h"
 
+#include "Integrations/AppleIdentity/AppleWebSignInCallback.h"
+#include "Integrations/Backend/WireCoding.h"
+
 using ContractBackend::Seat;
 using TestSupport::ScriptedReply;
 using AnswerKind = ForumRepositoryError::Kind;
@@ -76,8 +79,8 @@ TEST_F(ForumAPIClientAnswersTest, ACreatedPostIsTheOneOutcomeThatFitsTheDraft)
     } rows[] = {
         {"bug, received receipt", bug, R"({"receipt":)" + receiptOf("bug", true) + "}", true,
          false},
-        {"bug, receipt not received", bug, R"({"receipt":)" + receiptOf("bug", false) + "}",
-         false, false},
+        {"bug, receipt not received", bug, R"({"receipt":)" + receiptOf("bug", false) + "}", false,
+         false},
         {"bug, receipt of a suggestion", bug,
          R"({"receipt":)" + receiptOf("suggestion", true) + "}", false, false},
         {"bug, published as a post", bug, R"({"post":)" + postOf("bug") + "}", false, true},
@@ -153,8 +156,7 @@ TEST_F(ForumAPIClientAnswersTest, FeedQueriesSendTheirItemsInOrderAndThePageSize
 {
     bearer.reset();
     ASSERT_TRUE(resultOf(client->fetchPosts({}, std::nullopt)).ok());
-    EXPECT_EQ(server.requests().back().target,
-              "/v1/forum/feed?search=&sort=recent&pageSize=12");
+    EXPECT_EQ(server.requests().back().target, "/v1/forum/feed?search=&sort=recent&pageSize=12");
     ForumPostQuery praise;
     praise.category = ForumCategory::praise;
     ASSERT_TRUE(resultOf(client->fetchPosts(praise, ForumPageCursor{QStringLiteral("abc")})).ok());
@@ -202,9 +204,9 @@ TEST_F(ForumAPIClientAnswersTest, ARestoredWebSessionMustBeTheSameActiveProfile)
     EXPECT_EQ(restored->profile->id, owner.id);
 
     const ForumRepositoryError signedOut = forumError(AnswerKind::signedOut);
-    EXPECT_EQ(errorOf(resultOf(client->validateRestoredAppleWebSession(ownerBearer + u'\n',
-                                                                       owner.id))),
-              signedOut);
+    EXPECT_EQ(
+        errorOf(resultOf(client->validateRestoredAppleWebSession(ownerBearer + u'\n', owner.id))),
+        signedOut);
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(errorOf(resultOf(client->validateRestoredAppleWebSession(
                   ownerBearer, server.accounts().memberOf(Seat::member).id))),
@@ -259,10 +261,10 @@ TEST_F(ForumAPIClientAnswersTest, AcceptingThePoliciesTwiceSendsTheSameKey)
     signInAs(Seat::member);
     const QUuid key = QUuid::createUuid();
     for (int round = 0; round < 2; ++round)
-        ASSERT_TRUE(resultOf(client->acceptCurrentPolicies(
-                                 ContractBackend::Accounts::disclosureVersion,
-                                 ContractBackend::Accounts::rulesVersion, key))
-                        .ok());
+        ASSERT_TRUE(
+            resultOf(client->acceptCurrentPolicies(ContractBackend::Accounts::disclosureVersion,
+                                                   ContractBackend::Accounts::rulesVersion, key))
+                .ok());
     const auto sent = server.http().requestsTo("/v1/me/policy-acceptance");
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[0].headers.value("idempotency-key"),
@@ -409,4 +411,144 @@ TEST_F(ForumAPIClientAnswersTest, TheUsageConsentStatusIsOneOfItsThreeWords)
             EXPECT_EQ(status.value(), *row.status);
         }
     }
+}
+
+TEST_F(ForumAPIClientAnswersTest, AnAppleChallengeHoldsOnlyWithTheLowerCaseDigestOfItsNonce)
+{
+    const QByteArray digestOfAbc =
+        "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+    const QByteArray digestOfNothing =
+        "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+    const struct {
+        QByteArray claim;
+        bool holds;
+    } rows[] = {{digestOfAbc, true}, {digestOfAbc.toUpper(), false}, {digestOfNothing, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.claim.toStdString());
+        answer("POST", "/v1/auth/apple/challenge", 200,
+               R"({"state":"estado","nonce":"abc","nonceClaim":")" + row.claim +
+                   R"(","expiresAt":1790000300})");
+        const auto challenge = resultOf(client->requestAppleChallenge());
+        if (!row.holds) {
+            EXPECT_EQ(errorOf(challenge), forumError(AnswerKind::serverFailure));
+            continue;
+        }
+        ASSERT_TRUE(challenge.ok()) << failureText(challenge);
+        EXPECT_EQ(challenge.value(),
+                  (AppleSignInChallenge{QStringLiteral("estado"), QStringLiteral("abc"),
+                                        QDateTime::fromSecsSinceEpoch(1790000300, Qt::UTC)}));
+    }
+}
+
+TEST_F(ForumAPIClientAnswersTest, AnAppleExchangeSendsItsTokenAndOnlyAUsableAuthorizationCode)
+{
+    ContractBackend::Member& member = server.accounts().memberOf(Seat::member);
+    const QByteArray exchange =
+        WireCoding::body(Platform::JsonValue::Object{
+                             {QStringLiteral("sessionToken"), QStringLiteral("sessao-nova")},
+                             {QStringLiteral("expiresAt"), 1790000000},
+                             {QStringLiteral("profile"), server.accounts().profile(member)},
+                             {QStringLiteral("appleGrant"), QStringLiteral("concessao")}})
+            .value();
+    const QString longest(2048, u'c');
+    const struct {
+        QByteArray code;
+        std::optional<QString> sent;
+    } rows[] = {
+        {longest.toUtf8(), longest},
+        {"\t codigo \r\n", QStringLiteral("codigo")},
+        {(longest + u'c').toUtf8(), std::nullopt},
+        {"cod\nigo", std::nullopt},
+        {"   ", std::nullopt},
+        {"\xff\xfe", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code.left(20).toStdString());
+        answer("POST", "/v1/auth/apple/complete", 200, exchange);
+        AppleAuthorizationPayload payload;
+        payload.identityToken = "token";
+        payload.authorizationCode = row.code;
+        payload.state = QStringLiteral("estado");
+        payload.rawNonce = QStringLiteral("nonce");
+        const auto exchanged = resultOf(client->exchangeAppleAuthorization(payload));
+        ASSERT_TRUE(exchanged.ok());
+        EXPECT_EQ(exchanged->sessionToken, QStringLiteral("sessao-nova"));
+        EXPECT_EQ(exchanged->expiresAt, QDateTime::fromSecsSinceEpoch(1790000000, Qt::UTC));
+        EXPECT_EQ(exchanged->profile.id, member.id);
+        EXPECT_EQ(exchanged->appleGrant, QStringLiteral("concessao"));
+        const QByteArray code =
+            row.sent ? R"("authorizationCode":")" + row.sent->toUtf8() + R"(",)" : QByteArray();
+        EXPECT_EQ(server.requests().back().body,
+                  "{" + code + R"("identityToken":"token","nonce":"nonce","state":"estado"})");
+    }
+
+    const qsizetype asked = server.requests().size();
+    for (const QByteArray& token : {QByteArray(), QByteArray("\xc3\x28")}) {
+        AppleAuthorizationPayload payload;
+        payload.identityToken = token;
+        const auto refused = resultOf(client->exchangeAppleAuthorization(payload));
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error(),
+                  (std::variant<ForumRepositoryError, AppleIdentityError>(
+                      AppleIdentityError::of(AppleIdentityError::Kind::invalidIdentityToken))));
+    }
+    EXPECT_EQ(server.requests().size(), asked);
+}
+
+TEST_F(ForumAPIClientAnswersTest, TheWebSignInIsNotOfferedUntilTheBackendIsReady)
+{
+    using Failure = std::variant<ForumRepositoryError, AppleWebSignInError>;
+    const auto notReady = resultOf(client->appleWebSignInConfiguration());
+    ASSERT_TRUE(notReady.ok());
+    EXPECT_FALSE(notReady->has_value());
+
+    const auto nowhere = resultOf(ForumAPIClient::disabled()->appleWebSignInConfiguration());
+    ASSERT_FALSE(nowhere.ok());
+    EXPECT_EQ(nowhere.error(), Failure(forumError(AnswerKind::remoteUnavailable)));
+}
+
+TEST_F(ForumAPIClientAnswersTest, AWebSignInBeginsAndCompletesOnceWithItsChallenge)
+{
+    const AppleWebSignInChallenge challenge = AppleWebSignInChallenge::generate();
+    EXPECT_EQ(errorOf(resultOf(client->beginAppleWebSignIn(challenge))).kind(),
+              AnswerKind::invalidInput);
+
+    server.accounts().offerWebSignIn(true);
+    const auto begun = resultOf(client->beginAppleWebSignIn(challenge));
+    ASSERT_TRUE(begun.ok()) << failureText(begun);
+    EXPECT_EQ(begun->state, challenge.state);
+    EXPECT_EQ(begun->authorizationURL.host(), AppleWebSignInBegin::appleSignInHost);
+    EXPECT_EQ(begun->expiresAt, clock.now().addSecs(300));
+    EXPECT_EQ(errorOf(resultOf(client->beginAppleWebSignIn(challenge))).kind(),
+              AnswerKind::invalidInput);
+
+    // Apple's form post to the backend, in Apple's place; the browser comes back with a ticket.
+    TestSupport::RecordedRequest form;
+    form.method = "POST";
+    form.target = form.path = "/v1/auth/apple/web/callback";
+    form.body = "state=" + challenge.state.toUtf8() + "&code=001234.bia";
+    form.headers.insert("content-type", "application/x-www-form-urlencoded");
+    const ScriptedReply back = server.handle(form);
+    QUrl location;
+    for (const auto& [name, value] : back.headers)
+        if (name == "Location")
+            location = QUrl(QString::fromUtf8(value));
+    const auto ticket = AppleWebSignInCallback::ticket(location, challenge.state);
+    ASSERT_TRUE(ticket.ok());
+
+    const auto exchanged = resultOf(client->completeAppleWebSignIn(ticket.value(), challenge));
+    ASSERT_TRUE(exchanged.ok()) << failureText(exchanged);
+    const TestSupport::RecordedRequest& sent = server.requests().back();
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.target, "/v1/auth/apple/web/complete");
+    EXPECT_FALSE(sent.headers.contains("authorization"));
+    EXPECT_EQ(sent.body, R"({"codeVerifier":")" + challenge.codeVerifier.toUtf8() +
+                             R"(","state":")" + challenge.state.toUtf8() + R"(","ticket":")" +
+                             ticket.value().toUtf8() + R"("})");
+    EXPECT_EQ(exchanged->identity, (AppleWebSignInExchange::Identity{QStringLiteral("001234.bia"),
+                                                                     std::nullopt, false}));
+    EXPECT_EQ(exchanged->profile.displayName, QStringLiteral("Pessoa Apple"));
+    EXPECT_EQ(exchanged->expiresAt, clock.now().addDays(30));
+    EXPECT_EQ(errorOf(resultOf(client->completeAppleWebSignIn(ticket.value(), challenge))).kind(),
+              AnswerKind::invalidInput);
 }

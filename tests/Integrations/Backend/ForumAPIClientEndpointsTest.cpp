@@ -2,6 +2,7 @@
 
 #include "Assistant/Feedback/VelmoFeedbackCandidate.h"
 
+#include <QCryptographicHash>
 #include <functional>
 
 using ContractBackend::Seat;
@@ -115,7 +116,52 @@ TEST_F(ForumAPIClientEndpointsTest, EveryEndpointSendsItsExactForm)
     candidate.detectedAt = QDateTime::fromMSecsSinceEpoch(10'900, Qt::UTC);
     candidate.detectionMethod = Assistant::VelmoFeedbackDetectionMethod::explicitFeedbackFallback;
 
+    AppleAuthorizationPayload apple;
+    apple.identityToken = "token.da.apple";
+    apple.authorizationCode = " codigo-da-apple\n";
+    apple.state = QStringLiteral("estado-da-apple");
+    apple.rawNonce = QStringLiteral("nonce-bruto");
+    const AppleWebSignInChallenge web{QString(43, u's'), QString(43, u'v')};
+    const QByteArray webCodeChallenge =
+        QCryptographicHash::hash(QByteArray(43, 'v'), QCryptographicHash::Sha256)
+            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    server.accounts().offerWebSignIn(true);
+
     const Row rows[] = {
+        {"apple challenge",
+         std::nullopt,
+         [&] { return succeeded(client->requestAppleChallenge()); },
+         "POST",
+         "/v1/auth/apple/challenge",
+         {}},
+        // The contract backend can check no token of Apple's and refuses every one.
+        {"apple exchange", std::nullopt,
+         [&] {
+             const auto exchanged = resultOf(client->exchangeAppleAuthorization(apple));
+             const auto* refusal =
+                 exchanged.ok() ? nullptr : std::get_if<ForumRepositoryError>(&exchanged.error());
+             return refusal && refusal->kind() == ForumRepositoryError::Kind::invalidInput;
+         },
+         "POST", "/v1/auth/apple/complete",
+         R"({"authorizationCode":"codigo-da-apple","identityToken":"token.da.apple","nonce":"nonce-bruto","state":"estado-da-apple"})"},
+        // Its callback is on plain http, which a web sign-in must not use.
+        {"web sign-in configuration",
+         std::nullopt,
+         [&] {
+             const auto configuration = resultOf(client->appleWebSignInConfiguration());
+             return !configuration.ok() &&
+                    configuration.error() ==
+                        std::variant<ForumRepositoryError, AppleWebSignInError>(
+                            AppleWebSignInError::invalidConfiguration);
+         },
+         "GET",
+         "/v1/auth/apple/web/config",
+         {}},
+        {"web sign-in begin", std::nullopt,
+         [&] { return succeeded(client->beginAppleWebSignIn(web)); }, "POST",
+         "/v1/auth/apple/web/begin",
+         R"({"codeChallenge":")" + webCodeChallenge +
+             R"(","codeChallengeMethod":"S256","state":")" + web.state.toUtf8() + R"("})"},
         {"provisional exchange", std::nullopt,
          [&] {
              return succeeded(
