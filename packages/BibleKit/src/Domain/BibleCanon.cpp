@@ -1,5 +1,7 @@
 #include "BibleKit/Domain/BibleCanon.h"
 
+#include "BibleKit/Domain/BibleTextFolding.h"
+
 #include <QHash>
 
 namespace BibleKit::BibleCanon {
@@ -103,20 +105,6 @@ const QHash<QString, QString>& aliasTable()
     return table;
 }
 
-// Lower case without diacritics, as Brazilian Portuguese folding gives it: decompose, drop the
-// combining marks, lower-case.
-QString foldedBookText(const QString& text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded.append(c);
-    }
-    return folded.toLower();
-}
-
 } // namespace
 
 const QList<BibleBook>& protestant66()
@@ -137,7 +125,7 @@ const QList<BibleBook>& protestant66()
 
 QString canonicalBookID(const QString& name)
 {
-    QString folded = foldedBookText(name);
+    QString folded = BibleTextFolding::folded(name);
     folded.remove(u' ');
     folded.remove(u'.');
     folded = folded.toUpper();

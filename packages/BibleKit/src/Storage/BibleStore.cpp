@@ -1,6 +1,7 @@
 #include "BibleKit/Storage/BibleStore.h"
 
 #include "BibleKit/Domain/BibleCanon.h"
+#include "BibleKit/Domain/BibleTextFolding.h"
 #include "BibleKit/Storage/BibleSQLiteSchema.h"
 #include "CorpusRows.h"
 
@@ -20,18 +21,6 @@ BibleVerse verseRow(const SQLiteStatement& row)
 {
     return {row.columnText(0), CorpusRows::reference(row, 1), row.columnText(5), row.columnText(6),
             row.columnText(7), CorpusRows::provenance(row, 8)};
-}
-
-QString searchFolded(const QString& text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded.append(c);
-    }
-    return folded.toLower();
 }
 
 // The transliteration shown for a word: the stored one when it is not empty, else a generated
@@ -207,7 +196,7 @@ BibleResult<QList<BibleVerse>> BibleStore::translations(const BibleReference& re
 
 QString BibleStore::searchExpression(const QString& query)
 {
-    const QString folded = searchFolded(query);
+    const QString folded = BibleTextFolding::folded(query);
     QStringList terms;
     QString word;
     const auto flush = [&] {
