@@ -17,6 +17,8 @@ struct Fields {
     std::optional<QString> appVersion;
     std::optional<QString> macOSVersion;
     std::optional<QUrl> linkURL;
+
+    bool operator==(const Fields&) const = default;
 };
 
 Fields decode(const Platform::JsonDecoder& decoder);

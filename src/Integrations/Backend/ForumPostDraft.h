@@ -4,21 +4,11 @@
 // `sharesAppVersion` says.
 #pragma once
 
-#include "Integrations/Backend/ForumContentVocabulary.h"
+#include "Integrations/Backend/ForumPostContent.h"
 
-#include <QString>
-#include <QUrl>
 #include <QUuid>
-#include <optional>
 
-struct ForumPostDraft {
-    ForumCategory category = ForumCategory::suggestion;
-    QString title;
-    QString body;
-    bool sharesAppVersion = false;
-    std::optional<QString> appVersion;
-    std::optional<QString> macOSVersion;
-    std::optional<QUrl> linkURL;
+struct ForumPostDraft : ForumPostContent::Fields {
     QUuid idempotencyKey = QUuid::createUuid();
 
     // A decoded draft receives a fresh key of its own.

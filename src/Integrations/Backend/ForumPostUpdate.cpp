@@ -1,20 +1,13 @@
 #include "Integrations/Backend/ForumPostUpdate.h"
 
-#include "Integrations/Backend/ForumPostContent.h"
-
 ForumPostUpdate ForumPostUpdate::decode(const Platform::JsonDecoder& decoder)
 {
-    const ForumPostContent::Fields fields = ForumPostContent::decode(decoder);
-    return {fields.category,   fields.title,
-            fields.body,       fields.sharesAppVersion,
-            fields.appVersion, fields.macOSVersion,
-            fields.linkURL,    decoder.member(u"expectedVersion").integer()};
+    return {ForumPostContent::decode(decoder), decoder.member(u"expectedVersion").integer()};
 }
 
 Platform::JsonValue ForumPostUpdate::encode() const
 {
-    Platform::JsonValue::Object object = ForumPostContent::encode(
-        {category, title, body, sharesAppVersion, appVersion, macOSVersion, linkURL});
+    Platform::JsonValue::Object object = ForumPostContent::encode(*this);
     object.emplace_back(QStringLiteral("expectedVersion"), expectedVersion);
     return object;
 }

@@ -2,20 +2,9 @@
 // (`expectedVersion`, the post's `moderationVersion`). It has no idempotency key.
 #pragma once
 
-#include "Integrations/Backend/ForumContentVocabulary.h"
+#include "Integrations/Backend/ForumPostContent.h"
 
-#include <QString>
-#include <QUrl>
-#include <optional>
-
-struct ForumPostUpdate {
-    ForumCategory category = ForumCategory::suggestion;
-    QString title;
-    QString body;
-    bool sharesAppVersion = false;
-    std::optional<QString> appVersion;
-    std::optional<QString> macOSVersion;
-    std::optional<QUrl> linkURL;
+struct ForumPostUpdate : ForumPostContent::Fields {
     qint64 expectedVersion = 0;
 
     static ForumPostUpdate decode(const Platform::JsonDecoder& decoder);

@@ -299,7 +299,7 @@ TEST(ForumWireRecordsTest, DraftsWriteTheirBodyAndKeepTheirKeyOutOfItAndOfEquali
               R"({"body":"Concordo","parentCommentID":"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"})");
 
     ForumPostUpdate update{
-        ForumCategory::praise, QStringLiteral("t"), QStringLiteral("b"), false, {}, {}, {}, 3};
+        {ForumCategory::praise, QStringLiteral("t"), QStringLiteral("b"), false, {}, {}, {}}, 3};
     ForumPostUpdate later = update;
     later.expectedVersion = 4;
     EXPECT_NE(update, later);
@@ -348,11 +348,10 @@ TEST(ForumWireRecordsTest, CommentsCasesAndSubmissionsKeepTheirOwnRules)
     EXPECT_NE(unselected, *post);
     const ForumPrivateSubmissionReceipt receipt{post->id, ForumCategory::bug, true};
     EXPECT_NE(ForumPostSubmission{*post}, ForumPostSubmission{receipt});
-    EXPECT_EQ(allCases<ForumCategory>(),
-              (std::array{ForumCategory::bug, ForumCategory::suggestion, ForumCategory::praise,
-                           ForumCategory::other}));
-    EXPECT_EQ(allCases<ForumSort>(), (std::array{ForumSort::recent, ForumSort::mostDiscussed,
-                                                  ForumSort::mostSupported}));
+    EXPECT_EQ(allCases<ForumCategory>(), (std::array{ForumCategory::bug, ForumCategory::suggestion,
+                                                     ForumCategory::praise, ForumCategory::other}));
+    EXPECT_EQ(allCases<ForumSort>(),
+              (std::array{ForumSort::recent, ForumSort::mostDiscussed, ForumSort::mostSupported}));
     EXPECT_EQ(allCases<ForumReactionType>(),
               (std::array{ForumReactionType::support, ForumReactionType::useful}));
 }
