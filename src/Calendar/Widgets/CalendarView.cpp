@@ -250,9 +250,11 @@ void CalendarView::scrollToOpeningHour()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const CalendarGridScene& scene = m_grid->scene();
     int target = 0;
-    // Under the week's band, which stays at the top of the view.
+    // Under the week's band, which stays at the top of the view. Each length is taken to whole
+    // pixels on its own, as the surface places them: rounding their difference instead left the
+    // row a pixel lower at some hours.
     if (const auto hour = scene.openingHour())
-        target = m_grid->y() + int(scene.hourTop(*hour).value_or(0) - scene.pinnedHeight()) -
+        target = m_grid->y() + int(scene.hourTop(*hour).value_or(0)) - int(scene.pinnedHeight()) -
                  openingHourMargin;
     QScrollBar* bar = m_scroll->verticalScrollBar();
     bar->setValue(target);
