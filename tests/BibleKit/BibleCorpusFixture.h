@@ -4,6 +4,7 @@
 
 #include "BibleKit/Storage/BibleSQLiteSchema.h"
 #include "BibleKit/Storage/SQLiteDatabase.h"
+#include "BibleKit/Storage/SQLiteStatement.h"
 
 #include "BibleTestValues.h"
 
@@ -88,6 +89,27 @@ void expectStoreError(const BibleResult<T>& result, const QString& operation,
 inline std::string describe(const BibleError& error)
 {
     return error.description().toStdString();
+}
+
+// Every row of the query, its first `columns` columns joined with "|", NULL as "NULL".
+inline QStringList queryRows(SQLiteDatabase& database, const QString& sql, int columns = 1)
+{
+    BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(database, sql);
+    EXPECT_TRUE(statement) << describe(statement.error());
+    QStringList result;
+    if (!statement)
+        return result;
+    while (true) {
+        BibleResult<bool> row = statement.value().step();
+        if (!row || !row.value())
+            break;
+        QStringList values;
+        for (int c = 0; c < columns; ++c)
+            values << (statement.value().columnIsNull(c) ? QStringLiteral("NULL")
+                                                         : statement.value().columnText(c));
+        result << values.join(u'|');
+    }
+    return result;
 }
 
 // A licence row and one dataset version row that uses it, active unless said otherwise.

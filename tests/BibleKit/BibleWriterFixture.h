@@ -48,25 +48,9 @@ protected:
                 QStringLiteral("pt"), datasetVersionID()};
     }
 
-    // Every row of the query, its first `columns` columns joined with "|".
     static QStringList rows(BibleCorpusWriter& writer, const QString& sql, int columns = 1)
     {
-        BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(writer.database(), sql);
-        EXPECT_TRUE(statement) << describe(statement.error());
-        QStringList result;
-        if (!statement)
-            return result;
-        while (true) {
-            BibleResult<bool> row = statement.value().step();
-            if (!row || !row.value())
-                break;
-            QStringList values;
-            for (int c = 0; c < columns; ++c)
-                values << (statement.value().columnIsNull(c) ? QStringLiteral("NULL")
-                                                             : statement.value().columnText(c));
-            result << values.join(u'|');
-        }
-        return result;
+        return queryRows(writer.database(), sql, columns);
     }
 };
 

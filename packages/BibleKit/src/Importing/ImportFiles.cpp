@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -42,15 +43,51 @@ BibleResult<QStringList> filesIn(const QString& directory, const QStringList& ex
     return paths;
 }
 
-BibleResult<QString> readText(const QString& path)
+namespace {
+
+BibleResult<QByteArray> readBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return BibleError::file(path, file.errorString());
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return bytes;
+}
+
+} // namespace
+
+BibleResult<QString> readText(const QString& path)
+{
+    BibleResult<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return bytes.error();
+    return QString::fromUtf8(bytes.value());
+}
+
+BibleResult<QString> readStrictText(const QString& path)
+{
+    BibleResult<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return bytes.error();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes.value());
+    if (decoder.hasError())
+        return BibleError::file(path, QStringLiteral("o arquivo não está em UTF-8"));
     return text;
+}
+
+BibleResult<QJsonDocument> readJson(const QString& path)
+{
+    BibleResult<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return bytes.error();
+    QJsonParseError parseError;
+    QJsonDocument document = QJsonDocument::fromJson(bytes.value(), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return BibleError::file(path, QStringLiteral("JSON ilegível: ") + parseError.errorString());
+    return document;
 }
 
 } // namespace BibleKit::ImportFiles

@@ -4,6 +4,7 @@
 
 #include "BibleKit/BibleResult.h"
 
+#include <QJsonDocument>
 #include <QString>
 #include <QStringList>
 
@@ -20,5 +21,9 @@ QString firstWord(const QString& payload);
 BibleResult<QStringList> filesIn(const QString& directory, const QStringList& extensions);
 // The whole file as UTF-8 text, without a leading byte-order mark.
 BibleResult<QString> readText(const QString& path);
+// The same, but bytes that are not UTF-8 refuse the file instead of becoming U+FFFD.
+BibleResult<QString> readStrictText(const QString& path);
+// The whole file's bytes parsed as JSON, a leading byte-order mark skipped.
+BibleResult<QJsonDocument> readJson(const QString& path);
 
 } // namespace BibleKit::ImportFiles

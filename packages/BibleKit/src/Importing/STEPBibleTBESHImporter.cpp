@@ -1,0 +1,94 @@
+#include "BibleKit/Importing/STEPBibleTBESHImporter.h"
+
+#include "BibleKit/Importing/BibleAcademicImportUtilities.h"
+#include "BibleKit/Storage/BibleAcademicCorpusWriter.h"
+#include "ImportFiles.h"
+
+#include <optional>
+
+namespace BibleKit {
+
+namespace Utilities = BibleAcademicImportUtilities;
+
+namespace {
+
+using Header = QHash<QString, qsizetype>;
+
+// The header's own column names are compared as written, so a padded "Meaning" is no header.
+bool isHeader(const QStringList& fields)
+{
+    return !fields.isEmpty() && fields.first().trimmed() == QLatin1String("eStrong#") &&
+           fields.contains(QStringLiteral("Meaning"));
+}
+
+QString summary(const QStringList& fields, const Header& header)
+{
+    const std::pair<const char*, const char*> sentences[] = {
+        {"Gloss", "Glosa breve: "},
+        {"Hebrew", "Forma hebraica: "},
+        {"Transliteration", "Transliteração: "},
+        {"Morph", "Classe morfológica breve: "},
+    };
+    QStringList parts;
+    for (const auto& [column, lead] : sentences) {
+        const QString value = Utilities::value(QString::fromLatin1(column), fields, header);
+        if (!value.isEmpty())
+            parts << QString::fromUtf8(lead) + value + u'.';
+    }
+    return parts.join(u' ');
+}
+
+} // namespace
+
+BibleResult<void> STEPBibleTBESHImporter::importFile(const QString& path,
+                                                     const QString& datasetVersionID,
+                                                     BibleAcademicCorpusWriter& writer) const
+{
+    BibleResult<QString> text = ImportFiles::readStrictText(path);
+    if (!text)
+        return text.error();
+    BibleResult<SourceProvenance> provenance = writer.provenance(datasetVersionID);
+    if (!provenance)
+        return provenance.error();
+    std::optional<Header> header;
+    for (const QString& line : Utilities::lines(text.value())) {
+        const QStringList fields = Utilities::fields(line, u'\t');
+        if (!header) {
+            if (isHeader(fields))
+                header = Utilities::headerMap(fields);
+            continue;
+        }
+        const auto value = [&](const char* column) {
+            return Utilities::value(QString::fromLatin1(column), fields, *header);
+        };
+        const QString strong = value("eStrong#").toUpper();
+        if (!strong.startsWith(u'H'))
+            continue;
+        const QString content = summary(fields, *header);
+        if (content.isEmpty())
+            continue;
+        const QString hebrew = value("Hebrew");
+        const BibleAcademicEntry entry{
+            Utilities::stableID(QStringLiteral("stepbible.tbesh"),
+                                {datasetVersionID, strong, value("dStrong"), value("uStrong"),
+                                 hebrew, value("Gloss")}),
+            QStringLiteral("stepbible-tbesh"),
+            hebrew.isEmpty() ? QStringLiteral("Léxico hebraico STEPBible")
+                             : QStringLiteral("Léxico STEPBible: ") + hebrew,
+            content,
+            value("Morph").startsWith(QLatin1String("A:")) ? QStringLiteral("arc")
+                                                           : QStringLiteral("hbo"),
+            hebrew.isEmpty() ? std::nullopt : std::optional<QString>(hebrew),
+            strong,
+            {},
+            provenance.value()};
+        if (BibleResult<void> written = writer.insert(entry, datasetVersionID); !written)
+            return written;
+    }
+    if (!header)
+        return BibleStoreError{QStringLiteral("TBESH import"),
+                               QStringLiteral("Cabeçalho auditado ausente.")};
+    return {};
+}
+
+} // namespace BibleKit
