@@ -14,14 +14,15 @@ using TestSupport::patienceMs;
 
 namespace {
 
-// Child: a second launch on the bus at arguments[0], with the desktop entry's action argument
-// arguments[1] when there is one; exits 0 when the running copy answered.
+// Child: a second launch on the bus at arguments[0], with the desktop entry's action or URL
+// argument arguments[1] when there is one; exits 0 when the running copy answered.
 int launchAgain(const QStringList& arguments)
 {
     const QDBusConnection bus =
         QDBusConnection::connectToBus(arguments.value(0), QStringLiteral("second-launch"));
     return ApplicationActivation::activateRunningCopy(
-               bus, patienceMs, ApplicationActivation::requestedAction(arguments.mid(1)))
+               bus, patienceMs, ApplicationActivation::requestedAction(arguments.mid(1)),
+               ApplicationActivation::requestedUris(arguments.mid(1)))
                ? 0
                : 1;
 }
@@ -94,4 +95,28 @@ TEST(ApplicationActivationTest, AnEntryActionReachesTheRunningCopyByName)
     for (const auto& c : cases)
         EXPECT_EQ(ApplicationActivation::requestedAction(c.arguments), QLatin1String(c.action))
             << c.arguments.join(u' ').toStdString();
+}
+
+// The browser opens a consent's callback through the desktop entry's "%u": the second launch
+// hands the URL to the running copy, which comes to the front and offers it on.
+TEST(ApplicationActivationTest, ACallbackURLReachesTheRunningCopy)
+{
+    TestSupport::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << bus.problem().toStdString();
+    ApplicationActivation running(bus.connect(QStringLiteral("running-copy")));
+    ASSERT_TRUE(running.publish());
+    QSignalSpy activated(&running, &ApplicationActivation::activated);
+    QSignalSpy opened(&running, &ApplicationActivation::urisOpened);
+    const QString callback =
+        QStringLiteral("ov-velmo-external-auth://callback/jira?provider=jira&state=s&ticket=t");
+    EXPECT_EQ(secondLaunch(bus, QStringLiteral("token-3"), callback), 0);
+    EXPECT_EQ(activated.count(), 1);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.first().first().toStringList(), QStringList{callback});
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+
+    EXPECT_EQ(ApplicationActivation::requestedUris(
+                  {QStringLiteral("/usr/bin/orv-velmo"), QStringLiteral("-platform"),
+                   QStringLiteral("xcb"), callback, QStringLiteral("--action=new-task")}),
+              QStringList{callback});
 }

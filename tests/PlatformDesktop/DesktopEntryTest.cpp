@@ -56,8 +56,15 @@ TEST(DesktopEntry, IsNamedAfterTheApplicationIdAndRunsTheBuiltProgram)
     EXPECT_EQ(keys.value("Type"), "Application");
     EXPECT_EQ(keys.value("Name"), QLatin1String(Platform::ApplicationIdentity::name));
     EXPECT_EQ(keys.value("Icon"), id);
-    // The build folder's path holds none of the characters that need escaping.
-    EXPECT_EQ(keys.value("Exec"), QStringLiteral("\"%1\"").arg(builtProgram()));
+    // The build folder's path holds none of the characters that need escaping; a callback
+    // URL the browser opens is handed to the program as its argument.
+    EXPECT_EQ(keys.value("Exec"), QStringLiteral("\"%1\" %u").arg(builtProgram()));
+}
+
+// The browser hands the Jira and Asana consents back on the application's own scheme.
+TEST(DesktopEntry, HandlesTheConsentCallbackScheme)
+{
+    EXPECT_EQ(entryKeys().value("MimeType"), "x-scheme-handler/ov-velmo-external-auth;");
 }
 
 // Launchers activate the entry over the session bus, which starts the built program when it is

@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
+#include <QUrl>
 
 namespace {
 
@@ -199,6 +200,12 @@ void Orv_VelmoApp::answerLaterLaunches()
     });
     connect(m_activation.get(), &Platform::ApplicationActivation::actionRequested, this,
             &Orv_VelmoApp::performDesktopAction);
+    // A sign-in's callback, handed over by a later launch, goes to what waits for it.
+    connect(m_activation.get(), &Platform::ApplicationActivation::urisOpened, this,
+            [this](const QStringList& uris) {
+                for (const QString& uri : uris)
+                    m_connectedServices->callbacks().offer(QUrl(uri));
+            });
     m_activation->publish();
     // The first launch may itself come from one of the entry's actions.
     if (const QString action =

@@ -37,13 +37,14 @@ int run(int argc, char* argv[], const std::function<void(QApplication&)>& before
     if (beforeStart)
         beforeStart(app);
     const ProcessFlags& flags = ProcessFlags::current();
-    const QString action =
-        Platform::ApplicationActivation::requestedAction(QCoreApplication::arguments());
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString action = Platform::ApplicationActivation::requestedAction(arguments);
+    const QStringList uris = Platform::ApplicationActivation::requestedUris(arguments);
     return OrvVelmoLauncher::run(
         flags, {.activateRunningCopy =
-                    [&action] {
+                    [&action, &uris] {
                         return Platform::ApplicationActivation::activateRunningCopy(
-                            QDBusConnection::sessionBus(), 3000, action);
+                            QDBusConnection::sessionBus(), 3000, action, uris);
                     },
                 .showLaunchError = LaunchErrorAlert::show,
                 .startApplication = [&] { return ApplicationStart::run(app, flags); }});

@@ -10,20 +10,13 @@
 #include "Integrations/ExternalTasks/ExternalTaskAccountGuard.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthConfiguration.h"
 #include "Integrations/ExternalTasks/ExternalTaskPagingWalk.h"
+#include "Integrations/ExternalTasks/ExternalTaskProviderEndpoints.h"
 #include "Integrations/ExternalTasks/ExternalTaskSessionAccess.h"
 #include "Integrations/ExternalTasks/ExternalTaskSurfaceLoading.h"
 #include "Integrations/ExternalTasks/JiraReadOnlyApi.h"
 
 #include <functional>
 #include <memory>
-
-// Where the providers are: fixed in the application, a local server's in tests.
-struct ExternalTaskProviderEndpoints {
-    QUrl jiraGateway = JiraReadOnlyApi::defaultGateway();
-    QUrl asanaHost = AsanaReadOnlyApi::defaultHost();
-    // The origin under which Asana shows every account's tasks.
-    QUrl asanaWebApplication = QUrl(QStringLiteral("https://app.asana.com"));
-};
 
 class ExternalTaskLiveSurfaceLoader final : public ExternalTaskSurfaceLoading {
 public:

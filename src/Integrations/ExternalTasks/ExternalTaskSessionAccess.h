@@ -19,4 +19,7 @@ public:
     // By confirmed e-mail, ignoring case.
     virtual QFuture<Sessions> sessions(ExternalTaskProvider provider) = 0;
     virtual QFuture<Saved> save(const ExternalTaskOAuthSession& session) = 0;
+    // Removing an account that has no session succeeds.
+    virtual QFuture<Saved> remove(ExternalTaskProvider provider,
+                                  const QString& remoteAccountID) = 0;
 };

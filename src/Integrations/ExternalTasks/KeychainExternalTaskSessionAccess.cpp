@@ -28,3 +28,16 @@ KeychainExternalTaskSessionAccess::save(const ExternalTaskOAuthSession& session)
         })
         .then(&m_credentials, [](const Saved& saved) { return saved; });
 }
+
+QFuture<ExternalTaskSessionAccess::Saved>
+KeychainExternalTaskSessionAccess::remove(ExternalTaskProvider provider,
+                                          const QString& remoteAccountID)
+{
+    return m_credentials
+        .onKeychain(
+            [prefix = m_servicePrefix, provider, remoteAccountID](Platform::Keychain& keychain) {
+                return ExternalTaskOAuthKeychainStore(keychain, prefix)
+                    .remove(provider, remoteAccountID);
+            })
+        .then(&m_credentials, [](const Saved& removed) { return removed; });
+}

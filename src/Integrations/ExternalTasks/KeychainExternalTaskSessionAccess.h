@@ -13,6 +13,7 @@ public:
 
     QFuture<Sessions> sessions(ExternalTaskProvider provider) override;
     QFuture<Saved> save(const ExternalTaskOAuthSession& session) override;
+    QFuture<Saved> remove(ExternalTaskProvider provider, const QString& remoteAccountID) override;
 
 private:
     ConnectedAppCredentials& m_credentials;

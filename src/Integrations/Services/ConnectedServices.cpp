@@ -4,6 +4,7 @@
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Platform/Core/ProcessFlags.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/WebAuth/DesktopWebAuthBrowser.h"
@@ -33,8 +34,14 @@ ConnectedServices::ConnectedServices(Parts parts)
       m_google(std::make_unique<GoogleAuth>(GoogleAuth::Services{
           *m_transport, m_browser, *m_credentials, m_defaults, m_clock, parts.googleEndpoints})),
       m_microsoft(std::make_unique<MicrosoftAuth>(MicrosoftAuth::Services{
-          *m_transport, m_browser, *m_credentials, m_defaults, m_clock, parts.microsoftEndpoints}))
+          *m_transport, m_browser, *m_credentials, m_defaults, m_clock, parts.microsoftEndpoints})),
+      m_externalTasks(std::make_unique<ExternalTaskServices>(
+          ExternalTaskServices::Parts{*m_credentials, *m_transport, m_browser, m_defaults, m_clock,
+                                      ProcessFlags::current().isIsolated(), parts.externalTasks}))
 {
+    m_callbacks.add([&coordinator = m_externalTasks->coordinator()](const QUrl& url) {
+        return coordinator.offerCallback(url);
+    });
 }
 
 // The sign-ins go first, then the worker, then the transport they use.

@@ -1,12 +1,15 @@
 // What every screen reaches the connected services through, made once for the process: one
 // HTTP transport, the credentials' worker on the keyring, the Google and Microsoft browser
-// sign-ins, the browser they open, the desktop calendar, and the account session once there is
-// one. The screens take them from here and make none of their own. Main thread only; it
-// outlives every window.
+// sign-ins, the browser they open, the desktop calendar, the Jira and Asana tasks, the receivers
+// of the URLs the desktop hands over on the application's schemes, and the account session
+// once there is one. The screens take them from here and make none of their own. Main thread only;
+// it outlives every window.
 #pragma once
 
+#include "Integrations/ExternalTasks/ExternalTaskServices.h"
 #include "Integrations/Google/GoogleConfig.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
+#include "Integrations/OAuth/AppSchemeCallbackDispatch.h"
 
 #include <memory>
 
@@ -38,6 +41,7 @@ public:
         DesktopCalendarConnection* desktopCalendar = nullptr;
         GoogleEndpoints googleEndpoints{};
         MicrosoftEndpoints microsoftEndpoints{};
+        ExternalTaskServices::Options externalTasks{};
     };
 
     explicit ConnectedServices(Parts parts);
@@ -52,6 +56,9 @@ public:
     Platform::WebAuthBrowser& browser() const { return m_browser; }
     DesktopCalendarConnection& desktopCalendar() const { return m_desktopCalendar; }
     Platform::UserDefaults& defaults() const { return m_defaults; }
+    ExternalTaskServices& externalTasks() const { return *m_externalTasks; }
+    // The web sign-in is asked first, then the Jira or Asana consent.
+    AppSchemeCallbackDispatch& callbacks() { return m_callbacks; }
     const Platform::Clock& clock() const { return m_clock; }
     // False when the caller chose the keyring, and with it which accounts there are.
     bool readsProcessKeychain() const { return m_readsProcessKeychain; }
@@ -70,5 +77,7 @@ private:
     std::unique_ptr<ConnectedAppCredentials> m_credentials;
     std::unique_ptr<GoogleAuth> m_google;
     std::unique_ptr<MicrosoftAuth> m_microsoft;
+    std::unique_ptr<ExternalTaskServices> m_externalTasks;
+    AppSchemeCallbackDispatch m_callbacks;
     AccountSessionController* m_accountSession = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Platform/Core/ApplicationIdentity.h"
 
 #include <QDBusMessage>
+#include <QUrl>
 
 namespace Platform {
 
@@ -40,14 +41,16 @@ bool ApplicationActivation::publish()
 }
 
 bool ApplicationActivation::activateRunningCopy(const QDBusConnection& connection, int timeoutMs,
-                                                const QString& action)
+                                                const QString& action, const QStringList& uris)
 {
     if (!connection.isConnected())
         return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QString::fromLatin1(ApplicationIdentity::id), objectPath(),
-        QStringLiteral("org.freedesktop.Application"),
-        action.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("ActivateAction"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QString::fromLatin1(ApplicationIdentity::id), objectPath(),
+                                       QStringLiteral("org.freedesktop.Application"),
+                                       !uris.isEmpty()    ? QStringLiteral("Open")
+                                       : action.isEmpty() ? QStringLiteral("Activate")
+                                                          : QStringLiteral("ActivateAction"));
     // The launch's activation token lets the running copy's window past focus-stealing
     // prevention.
     QVariantMap platformData;
@@ -59,7 +62,9 @@ bool ApplicationActivation::activateRunningCopy(const QDBusConnection& connectio
         if (const QString token = qEnvironmentVariable(variable); !token.isEmpty())
             platformData.insert(key, token);
     }
-    if (!action.isEmpty())
+    if (!uris.isEmpty())
+        call << uris;
+    else if (!action.isEmpty())
         call << action << QVariant::fromValue(QVariantList());
     call << platformData;
     // Never starts a copy through the bus: only one already running may answer.
@@ -81,9 +86,10 @@ void ApplicationActivation::Activate(const QVariantMap& platformData)
     emit activated();
 }
 
-void ApplicationActivation::Open(const QStringList&, const QVariantMap& platformData)
+void ApplicationActivation::Open(const QStringList& uris, const QVariantMap& platformData)
 {
     Activate(platformData);
+    emit urisOpened(uris);
 }
 
 QString ApplicationActivation::requestedAction(const QStringList& arguments)
@@ -93,6 +99,19 @@ QString ApplicationActivation::requestedAction(const QStringList& arguments)
         if (argument.startsWith(prefix))
             return argument.mid(prefix.size());
     return {};
+}
+
+QStringList ApplicationActivation::requestedUris(const QStringList& arguments)
+{
+    QStringList uris;
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(u'-'))
+            continue;
+        const QUrl url(argument, QUrl::StrictMode);
+        if (url.isValid() && url.scheme().size() > 1)
+            uris << argument;
+    }
+    return uris;
 }
 
 void ApplicationActivation::ActivateAction(const QString& actionName, const QVariantList&,

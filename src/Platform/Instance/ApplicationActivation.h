@@ -3,7 +3,8 @@
 // session bus, and a new launch asks it to come to the front instead of starting twice.
 // Activation only raises a window, so any caller on the user's own session bus may ask; an
 // action (the desktop entry's "quick-capture" and "new-task") only opens what its menu item
-// opens.
+// opens; a URL handed over (a sign-in's callback) is only offered to what waits for one, which
+// checks it itself.
 #pragma once
 
 #include <QDBusConnection>
@@ -25,13 +26,16 @@ public:
     // Takes the application's name on the bus; false when it cannot (another owner, no bus).
     bool publish();
 
-    // Asks the copy that owns the name to come to the front, or to run `action` when one is
-    // named; true when it answered in time.
+    // Asks the copy that owns the name to come to the front, to run `action` when one is
+    // named, or to open `uris` when there are some; true when it answered in time.
     static bool activateRunningCopy(const QDBusConnection& connection, int timeoutMs = 3000,
-                                    const QString& action = {});
+                                    const QString& action = {}, const QStringList& uris = {});
     // The action named by a "--action=NAME" argument, as the desktop entry's actions launch
     // the program; empty without one.
     static QString requestedAction(const QStringList& arguments);
+    // The URLs the launch was given, as the desktop entry's "%u" passes a callback: every
+    // argument that is an absolute URL and not an option (the program's path is neither).
+    static QStringList requestedUris(const QStringList& arguments);
 
 public slots:
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
@@ -43,6 +47,8 @@ signals:
     void activated();
     // After activated(), for ActivateAction.
     void actionRequested(const QString& actionName);
+    // After activated(), for Open.
+    void urisOpened(const QStringList& uris);
 
 private:
     QDBusConnection m_connection;
