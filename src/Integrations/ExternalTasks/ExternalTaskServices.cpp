@@ -23,8 +23,9 @@ std::unique_ptr<ExternalTaskScheduleOverlayStoring> overlayStore(const QString& 
 {
     if (!folder.isEmpty())
         return std::make_unique<FileExternalTaskScheduleOverlayStore>(folder);
-    // Without an application folder every read fails, and planning says so.
-    const auto application = Platform::AppPaths::applicationSupportFolder();
+    // Nothing is made before a plan is saved; without an application folder every read
+    // fails, and planning says so.
+    const auto application = Platform::AppPaths::applicationSupportPath();
     return std::make_unique<FileExternalTaskScheduleOverlayStore>(
         FileExternalTaskScheduleOverlayStore::inApplicationFolder(application ? application.value()
                                                                               : QString()));
