@@ -1,7 +1,9 @@
 // The importers over real books of the datasets the corpus is built from, under the reviewed
 // registry: each dataset's manifest declares the digest of its folder's SHA256SUMS list, which
 // the guard must admit, and John 3:16 reads back in Portuguese and in Greek.
+#include "BibleKit/Importing/OSHBImporter.h"
 #include "BibleKit/Importing/SHA256Checksum.h"
+#include "BibleKit/Importing/STEPBibleTBESGImporter.h"
 #include "BibleKit/Importing/UGNTImporter.h"
 #include "BibleKit/Importing/USFMTranslationImporter.h"
 
@@ -15,18 +17,19 @@ QString bibleData(const QString& relative)
     return QDir(QStringLiteral(ORV_BIBLE_DATA_DIR)).absoluteFilePath(relative);
 }
 
-// The reviewed record's manifest, pinned by the folder's SHA256SUMS.
+// The reviewed record's manifest, pinned by the folder's SHA256SUMS (or by the one file a
+// dataset is kept as).
 BibleDatasetManifest reviewedManifest(const QString& datasetID, const QString& version,
-                                      const QString& folder)
+                                      const QString& folder,
+                                      const QString& pin = QStringLiteral("SHA256SUMS"))
 {
     const LicenseRecord record =
         LicenseRegistry::reviewedFoundation().record(datasetID, version).value();
-    return BibleDatasetManifest(
-        record.datasetID, record.sourceID, record.displayName, record.sourceVersion,
-        QUrl(QStringLiteral("https://example.org/")), record.licenseID, record.licenseURL,
-        utcSeconds(1786000000),
-        SHA256Checksum::digest(bibleData(folder + QStringLiteral("/SHA256SUMS"))).value(),
-        record.attribution, std::nullopt);
+    return BibleDatasetManifest(record.datasetID, record.sourceID, record.displayName,
+                                record.sourceVersion, QUrl(QStringLiteral("https://example.org/")),
+                                record.licenseID, record.licenseURL, utcSeconds(1786000000),
+                                SHA256Checksum::digest(bibleData(folder + u'/' + pin)).value(),
+                                record.attribution, std::nullopt);
 }
 
 // A folder holding copies of the named files.
@@ -86,6 +89,82 @@ TEST_F(BibleWriterTest, JohnThreeSixteenFromTheRealPortugueseAndGreekBooks)
                                            "FROM original_tokens WHERE original_verse_id = "
                                            "'ugnt.0.27.JHN.3.16' ORDER BY position LIMIT 4)")),
               QStringList{QStringLiteral("οὕτως γὰρ ἠγάπησεν ὁ")});
+    EXPECT_TRUE(writer->validate());
+}
+
+TEST_F(BibleWriterTest, GenesisInHebrewAndTheGreekLexiconFromTheRealFiles)
+{
+    if (!QDir(bibleData(QString())).exists())
+        GTEST_SKIP() << "no Bible datasets beside this checkout";
+    const QString hebrew =
+        copiesOf(folder, QStringLiteral("wlc"),
+                 {QStringLiteral("oshb-wlc/wlc/Gen.xml"), QStringLiteral("oshb-wlc/wlc/Mal.xml"),
+                  QStringLiteral("oshb-wlc/wlc/VerseMap.xml")});
+    const QString greek = copiesOf(folder, QStringLiteral("ugnt"),
+                                   {QStringLiteral("unfoldingword-ugnt/67-REV.usfm")});
+    auto writer = openWriter(LicenseRegistry::reviewedFoundation());
+    ASSERT_TRUE(writer);
+    const QList<BibleDatasetManifest> manifests = {
+        reviewedManifest(QStringLiteral("oshb.wlc.text"), QStringLiteral("2.2"),
+                         QStringLiteral("oshb-wlc")),
+        reviewedManifest(QStringLiteral("oshb.lemma-morphology"), QStringLiteral("2.2"),
+                         QStringLiteral("oshb-wlc")),
+        reviewedManifest(QStringLiteral("unfoldingword.ugnt"), QStringLiteral("0.27"),
+                         QStringLiteral("unfoldingword-ugnt")),
+        reviewedManifest(QStringLiteral("stepbible.tbesg"),
+                         QStringLiteral("5de0a47f35f0fc13dfe1430d104e5db8a4285f9c"),
+                         QStringLiteral("stepbible-tbesg"),
+                         QStringLiteral("TBESG-excerpt-G0001-G0014.txt"))};
+    std::optional<BibleLexiconImportResult> lexicon;
+    BibleResult<BibleImportReport> report = writer->build(
+        QStringLiteral("test"), manifests, utcSeconds(1790000000), [&](BibleCorpusWriter& w) {
+            if (BibleResult<void> read = OSHBImporter().importDirectory(
+                    hebrew, manifests.at(0).id(), manifests.at(1).id(), w);
+                !read)
+                return read;
+            if (BibleResult<void> read =
+                    UGNTImporter().importDirectory(greek, manifests.at(2).id(), w);
+                !read)
+                return read;
+            BibleResult<BibleLexiconImportResult> attached = STEPBibleTBESGImporter().importFile(
+                bibleData(QStringLiteral("stepbible-tbesg/TBESG-excerpt-G0001-G0014.txt")),
+                manifests.at(3).id(), w);
+            if (!attached)
+                return BibleResult<void>(attached.error());
+            lexicon = attached.value();
+            return BibleResult<void>();
+        });
+    ASSERT_TRUE(report) << describe(report.error());
+    // Genesis has 1,533 verses and Malachi 55 in the WLC; Revelation 405.
+    EXPECT_EQ(report.value().originalVerses, 1533 + 55 + 405);
+    // The excerpt's 16 rows; of Revelation's lemmas ἄλφα, Ἀβαδδών and ἄβυσσος are among them.
+    EXPECT_EQ(lexicon->parsedRecords, 16);
+    EXPECT_EQ(lexicon->insertedEntries, 3);
+    EXPECT_EQ(rows(*writer,
+                   QStringLiteral("SELECT l.normalized_form, e.headword FROM "
+                                  "lexicon_entries e JOIN lemmas l USING (lemma_id) "
+                                  "ORDER BY l.strong_number"),
+                   2),
+              (QStringList{QStringLiteral("ἄλφα|α, Ἀλφα"), QStringLiteral("Ἀβαδδών|Ἀβαδδών"),
+                           QStringLiteral("ἄβυσσος|ἄβυσσος")}));
+    // Genesis 1:1 word by word, with its lemmas and Strong numbers.
+    EXPECT_EQ(rows(*writer, QStringLiteral("SELECT group_concat(w, ' ') FROM (SELECT "
+                                           "l.normalized_form || '=' || l.strong_number AS w FROM "
+                                           "original_tokens t JOIN lemmas l USING (lemma_id) "
+                                           "WHERE t.original_verse_id = 'oshb.2.2.GEN.1.1' "
+                                           "ORDER BY t.position)")),
+              QStringList{QStringLiteral("b/7225=H7225 1254 a=H1254 430=H0430 853=H0853 "
+                                         "d/8064=H8064 c/853=H0853 d/776=H0776")});
+    // Genesis 32:1 of the WLC is 31:55 of the target versification; Malachi 3:19 is 4:1.
+    EXPECT_EQ(rows(*writer,
+                   QStringLiteral("SELECT original_verse_id, reference_id, mapping_kind FROM "
+                                  "original_verses WHERE original_verse_id IN "
+                                  "('oshb.2.2.GEN.32.1', 'oshb.2.2.MAL.3.19', 'oshb.2.2.GEN.1.1') "
+                                  "ORDER BY source_sequence"),
+                   3),
+              (QStringList{QStringLiteral("oshb.2.2.GEN.1.1|GEN.1.1|direct"),
+                           QStringLiteral("oshb.2.2.GEN.32.1|GEN.31.55|verse-map-full"),
+                           QStringLiteral("oshb.2.2.MAL.3.19|MAL.4.1|verse-map-full")}));
     EXPECT_TRUE(writer->validate());
 }
 

@@ -8,6 +8,8 @@
 #include "BibleKit/Domain/BibleReference.h"
 #include "BibleKit/Importing/BibleDatasetManifest.h"
 #include "BibleKit/Importing/BibleImportReport.h"
+#include "BibleKit/Importing/BibleLexiconImportResult.h"
+#include "BibleKit/Importing/CanonicalGreekLexiconRecord.h"
 #include "BibleKit/Importing/CanonicalOriginalWord.h"
 #include "BibleKit/Importing/CanonicalTranslation.h"
 #include "BibleKit/Importing/CanonicalTranslationVerse.h"
@@ -57,6 +59,10 @@ public:
                                           const QString& mappingKind);
     BibleResult<void> insertOriginalWord(const CanonicalOriginalWord& word);
     BibleResult<void> insertWitness(const CanonicalWitness& witness);
+    // One lexicon's records attached to the Greek lemmas already stored, at most one entry per
+    // lemma: chosen by Strong number, then by the headword's lexical key.
+    BibleResult<BibleLexiconImportResult>
+    insertGreekLexicon(const QList<CanonicalGreekLexiconRecord>& records);
     // A book outside the canon is refused; a stored reference stays as it is.
     BibleResult<void> insertReference(const BibleReference& reference);
 
