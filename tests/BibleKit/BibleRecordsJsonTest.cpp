@@ -1,6 +1,7 @@
 // The keyed form of the corpus value records: round trips, strict required keys, optional keys
 // left out, unknown keys ignored, provenance taking part in equality.
 #include "BibleKit/Domain/BibleAcademicEntry.h"
+#include "BibleKit/Domain/BibleCanon.h"
 #include "BibleKit/Domain/BibleChapter.h"
 #include "BibleKit/Domain/BibleSearchResult.h"
 #include "BibleKit/Domain/BibleSourceInfo.h"
