@@ -10,7 +10,6 @@
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/LanguageModel/UnavailableLanguageModel.h"
-#include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/TodayTimeline/TodayTimelineBoard.h"
@@ -20,6 +19,7 @@
 #include "Tasks/Widgets/Upcoming/UpcomingPlannerView.h"
 #include "Timeline/Creation/TimelineMeetingSaveFailurePolicy.h"
 
+#include "InMemoryDesktopCalendar.h"
 #include "LocalHttpServer.h"
 #include "TestStore.h"
 #include "TestWait.h"
@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -323,11 +324,12 @@ TEST_F(TimelineMeetingCalendarsTest, AMovedMeetingIsPatchedInItsCalendar)
 
 TEST_F(TimelineMeetingCalendarsTest, TheDesktopCalendarComesFirstTakesTheMeetingOnceAndMovesIt)
 {
-    InMemorySystemCalendarStore desktop;
+    InMemoryDesktopCalendar calendar;
+    InMemorySystemCalendarStore& desktop = calendar.store;
     desktop.calendarList = {{QStringLiteral("work"), QStringLiteral("Trabalho"), true}};
     desktop.defaultCalendar = QStringLiteral("work");
     DesktopCalendarAllowed connection;
-    EventKitClient apple(desktop, connection, *defaults, ProcessFlags{});
+    EventKitClient apple(calendar.worker, connection, *defaults, ProcessFlags{});
     ConnectedMeetingCalendars withApple{ConnectedMeetingCalendars::Services{
         credentials, transport, google, microsoft, server.baseUrl(), {}, &apple}};
     MainWindowActions appleActions{state, creation, *defaults, true, {}, {}, {}, &withApple};
@@ -393,8 +395,8 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
                          QStringList{googleEvents})},
             {});
     servePlanning("2026-03-11T12:00:00Z", "2026-03-11T13:00:00Z");
-    InMemorySystemCalendarStore desktop;
-    desktop.calendarList = {{QStringLiteral("home"), QStringLiteral("Casa"), true}};
+    InMemoryDesktopCalendar desktop;
+    desktop.store.calendarList = {{QStringLiteral("home"), QStringLiteral("Casa"), true}};
     SystemCalendarEvent dentist;
     dentist.calendarIdentifier = QStringLiteral("home");
     dentist.title = QStringLiteral("Dentista");
@@ -402,7 +404,7 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
     dentist.end = at(16).addDays(1);
     ASSERT_EQ(desktop.save(dentist), std::nullopt);
     DesktopCalendarAllowed connection;
-    EventKitClient apple(desktop, connection, *defaults, ProcessFlags{});
+    EventKitClient apple(desktop.worker, connection, *defaults, ProcessFlags{});
     FeedCalendarDaySource days(calendars.feed(), &apple, clock);
     bool toldChange = false;
     days.whenRead(&days, [&toldChange] { toldChange = true; });
@@ -413,14 +415,16 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
         return found;
     };
 
-    EXPECT_EQ(titles(), QStringList{"Dentista"}) << "the desktop's calendar answers at once";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return titles().size() == 2; }, TestSupport::patienceMs));
+    EXPECT_TRUE(days.snapshot(at(0), at(0).addDays(7)).isPending)
+        << "the range is pending until both calendars answered";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !days.snapshot(at(0), at(0).addDays(7)).isPending; },
+                                TestSupport::patienceMs));
     EXPECT_EQ(titles(), QStringList({"Planejamento", "Dentista"}));
     const ExternalCalendarEvent desktopEvent = days.snapshot(at(0), at(0).addDays(7)).events[1];
     EXPECT_EQ(desktopEvent.summary.provider, CalendarEventProvider::apple);
     EXPECT_EQ(desktopEvent.summary.calendarName, QStringLiteral("Casa"));
 
-    // Written by another program meanwhile, it is there on the next read of the range.
+    // Written by another program meanwhile, it is there once the read its change started lands.
     SystemCalendarEvent lunch = dentist;
     lunch.identifier.clear();
     lunch.title = QStringLiteral("Almoço");
@@ -430,7 +434,54 @@ TEST_F(TimelineMeetingCalendarsTest, TheUpcomingRangeMergesTheDesktopCalendarWit
     ASSERT_EQ(desktop.save(lunch), std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return toldChange; }, TestSupport::patienceMs))
         << "the readers are told to ask again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titles().size() == 3; }, TestSupport::patienceMs));
     EXPECT_EQ(titles(), QStringList({"Almoço", "Planejamento", "Dentista"}));
+}
+
+TEST_F(TimelineMeetingCalendarsTest, ADesktopReadBegunBeforeAConnectionChangeIsNeverShown)
+{
+    InMemoryDesktopCalendar desktop;
+    desktop.store.calendarList = {{QStringLiteral("home"), QStringLiteral("Casa"), true}};
+    SystemCalendarEvent dentist;
+    dentist.calendarIdentifier = QStringLiteral("home");
+    dentist.title = QStringLiteral("Dentista");
+    dentist.start = at(15);
+    dentist.end = at(16);
+    desktop.store.storedEvents = {dentist};
+    DesktopCalendarAllowed connection;
+    EventKitClient apple(desktop.worker, connection, *defaults, ProcessFlags{});
+    FeedCalendarDaySource days(calendars.feed(), &apple, clock);
+    bool showedTheOldEvent = false;
+    const auto read = [&] {
+        const CalendarDaySource::Snapshot snapshot = days.snapshot(at(0), at(0).addDays(1));
+        for (const ExternalCalendarEvent& event : snapshot.events)
+            showedTheOldEvent = showedTheOldEvent || event.summary.title == u"Dentista";
+        return snapshot;
+    };
+    days.whenRead(&days, [&] { read(); });
+
+    // The store is busy: the range's read waits behind that call, and then the event goes.
+    QSemaphore holding;
+    QSemaphore held;
+    const QFuture<bool> busy = desktop.worker.run([&](SystemCalendarStore&) {
+        holding.release();
+        held.acquire();
+        return true;
+    });
+    ASSERT_TRUE(holding.tryAcquire(1, TestSupport::patienceMs));
+    EXPECT_TRUE(read().isPending);
+    const QFuture<bool> removed = desktop.worker.run([&](SystemCalendarStore&) {
+        desktop.store.storedEvents.clear();
+        return true;
+    });
+    Platform::NotificationCenter::defaultCenter().post(
+        ConnectedAppLifecycle::didChangeNotification);
+    held.release();
+    ASSERT_TRUE(resultOf(removed));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !read().isPending; }, TestSupport::patienceMs));
+    EXPECT_TRUE(read().events.isEmpty());
+    EXPECT_FALSE(showedTheOldEvent);
+    EXPECT_TRUE(busy.isFinished());
 }
 
 TEST_F(TimelineMeetingCalendarsTest, TheDayIsKeptForTheLocalDateNotTheUniversalOne)

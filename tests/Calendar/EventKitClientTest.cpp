@@ -3,11 +3,13 @@
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
 #include "Integrations/Connections/AppleCalendarConnectionPreferences.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 
 #include "DesktopCalendarOnDefaults.h"
-#include "TestWait.h"
+#include "FutureResult.h"
+#include "InMemoryDesktopCalendar.h"
 
+#include <QCoreApplication>
+#include <QSemaphore>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,7 +45,7 @@ protected:
 
     EventKitClient& client(const ProcessFlags& flags = {})
     {
-        m_client = std::make_unique<EventKitClient>(store, *connection, *defaults, flags);
+        m_client = std::make_unique<EventKitClient>(desktop.worker, *connection, *defaults, flags);
         return *m_client;
     }
 
@@ -58,7 +60,8 @@ protected:
                 QStringLiteral("apple-calendar:work")};
     }
 
-    InMemorySystemCalendarStore store;
+    InMemoryDesktopCalendar desktop;
+    InMemorySystemCalendarStore& store = desktop.store;
     // New settings, nothing chosen yet.
     void resetSettings()
     {
@@ -110,18 +113,19 @@ TEST_F(EventKitClientTest, ReadsAndWritesOnlyWhileConnected)
 
         EXPECT_EQ(apple.eventsAccess(), c.access);
         EXPECT_EQ(apple.configuredCalendarReadIsComplete(), c.readIsComplete);
-        EXPECT_EQ(apple.events(at("2026-12-18T00:00:00Z"), at("2026-12-19T00:00:00Z")).size(),
+        EXPECT_EQ(
+            resultOf(apple.events(at("2026-12-18T00:00:00Z"), at("2026-12-19T00:00:00Z"))).size(),
+            c.connected ? 1 : 0);
+        EXPECT_EQ(resultOf(apple.todayEventIntervals(at("2026-12-18T10:30:00Z"))).size(),
                   c.connected ? 1 : 0);
-        EXPECT_EQ(apple.todayEventIntervals(at("2026-12-18T10:30:00Z")).size(),
-                  c.connected ? 1 : 0);
-        EXPECT_EQ(apple.defaultWritableCalendarIdentifier().has_value(), c.connected);
+        EXPECT_EQ(resultOf(apple.defaultWritableCalendarIdentifier()).has_value(), c.connected);
         const auto notConnected = std::optional<EventKitMeetingWriteError>(
             EventKitMeetingWriteError{EventKitMeetingWriteError::Kind::notConnected, {}});
         if (c.connected) {
-            EXPECT_EQ(apple.createMeeting(draft()), std::nullopt);
+            EXPECT_EQ(resultOf(apple.createMeeting(draft())), std::nullopt);
         } else {
-            EXPECT_EQ(apple.createMeeting(draft()), notConnected);
-            EXPECT_EQ(apple.rescheduleEvent(QStringLiteral("a"), {}, draft().interval),
+            EXPECT_EQ(resultOf(apple.createMeeting(draft())), notConnected);
+            EXPECT_EQ(resultOf(apple.rescheduleEvent(QStringLiteral("a"), {}, draft().interval)),
                       notConnected);
         }
         // A readable store without a choice stores the choice on, outside isolation only.
@@ -148,7 +152,7 @@ TEST_F(EventKitClientTest, EventsBecomeTimelineItemsSortedByStart)
     store.storedEvents = {untitled, emptyTitle, noStart, early};
 
     const QList<AppleTimelineItem> items =
-        client().events(at("2026-12-18T00:00:00Z"), at("2026-12-19T00:00:00Z"));
+        resultOf(client().events(at("2026-12-18T00:00:00Z"), at("2026-12-19T00:00:00Z")));
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0].id, QStringLiteral("early"));
     EXPECT_TRUE(items[0].isAllDay);
@@ -158,7 +162,8 @@ TEST_F(EventKitClientTest, EventsBecomeTimelineItemsSortedByStart)
     EXPECT_EQ(items[2].link, QStringLiteral("https://example.com/e"));
     EXPECT_EQ(items[2].kind, AppleTimelineItem::Kind::event);
     EXPECT_EQ(items[2].participationStatus, CalendarParticipationStatus::accepted);
-    EXPECT_TRUE(client().events(at("2026-12-18T10:00:00Z"), at("2026-12-18T10:00:00Z")).isEmpty());
+    EXPECT_TRUE(resultOf(client().events(at("2026-12-18T10:00:00Z"), at("2026-12-18T10:00:00Z")))
+                    .isEmpty());
 }
 
 TEST_F(EventKitClientTest, AnEventWithoutItsOwnIdentifierGetsAStableFallback)
@@ -182,13 +187,13 @@ TEST_F(EventKitClientTest, AnEventWithoutItsOwnIdentifierGetsAStableFallback)
     store.storedEvents = {blank};
     const QDateTime from = at("2026-12-18T00:00:00Z");
     const QDateTime to = at("2026-12-19T00:00:00Z");
-    const QString id = client().events(from, to).value(0).id;
+    const QString id = resultOf(client().events(from, to)).value(0).id;
     EXPECT_TRUE(id.startsWith(QStringLiteral("fallback-")));
-    EXPECT_EQ(client().events(from, to).value(0).id, id);
+    EXPECT_EQ(resultOf(client().events(from, to)).value(0).id, id);
     SystemCalendarEvent explicitEnd = blank;
     explicitEnd.end = blank.start->addSecs(1800);
     store.storedEvents = {explicitEnd};
-    EXPECT_EQ(client().events(from, to).value(0).id, id);
+    EXPECT_EQ(resultOf(client().events(from, to)).value(0).id, id);
 }
 
 TEST_F(EventKitClientTest, ParticipationFollowsTheUsersAttendeeEntry)
@@ -234,19 +239,19 @@ TEST_F(EventKitClientTest, TodaysIntervalsAreTheTimedEventsNotDeclined)
         event(QStringLiteral("tomorrow"), "2026-12-19T08:00:00", "2026-12-19T08:30:00"),
     };
     const QList<TimelineInterval> intervals =
-        client().todayEventIntervals(at("2026-12-18T13:00:00"));
+        resultOf(client().todayEventIntervals(at("2026-12-18T13:00:00")));
     ASSERT_EQ(intervals.size(), 2);
     EXPECT_EQ(intervals[0],
               (TimelineInterval{at("2026-12-18T08:00:00"), at("2026-12-18T08:30:00")}));
     EXPECT_EQ(intervals[1],
               (TimelineInterval{at("2026-12-18T15:00:00"), at("2026-12-18T16:00:00")}));
-    EXPECT_EQ(client().todayEvents(at("2026-12-18T13:00:00")).size(), 7);
+    EXPECT_EQ(resultOf(client().todayEvents(at("2026-12-18T13:00:00"))).size(), 7);
 }
 
 TEST_F(EventKitClientTest, AMeetingIsWrittenOnceWithItsMarker)
 {
     EventKitClient& apple = client();
-    ASSERT_EQ(apple.createMeeting(draft()), std::nullopt);
+    ASSERT_EQ(resultOf(apple.createMeeting(draft())), std::nullopt);
     ASSERT_EQ(store.storedEvents.size(), 1);
     const SystemCalendarEvent& written = store.storedEvents[0];
     EXPECT_EQ(written.calendarIdentifier, QStringLiteral("work"));
@@ -259,14 +264,14 @@ TEST_F(EventKitClientTest, AMeetingIsWrittenOnceWithItsMarker)
               QStringLiteral("Link de reunião: https://meet.example.com/xyz\n"
                              "[Orv-Velmo meeting attempt: 6f9619ff-8b86-d011-b42d-00c04fc964ff]"));
 
-    ASSERT_EQ(apple.createMeeting(draft()), std::nullopt);
+    ASSERT_EQ(resultOf(apple.createMeeting(draft())), std::nullopt);
     EXPECT_EQ(store.storedEvents.size(), 1);
 
     // Without a link, the marker is the only line; an earlier write under the old name counts.
     TimelineMeetingDraft plain = draft();
     plain.creationAttemptID = QUuid::createUuid();
     plain.meetingLink.clear();
-    ASSERT_EQ(apple.createMeeting(plain), std::nullopt);
+    ASSERT_EQ(resultOf(apple.createMeeting(plain)), std::nullopt);
     EXPECT_EQ(store.storedEvents.last().notes,
               EventKitClient::meetingMarker(plain.creationAttemptID));
     EXPECT_EQ(store.storedEvents.last().url, std::nullopt);
@@ -279,8 +284,42 @@ TEST_F(EventKitClientTest, AMeetingIsWrittenOnceWithItsMarker)
                     legacy.creationAttemptID.toString(QUuid::WithoutBraces) + QStringLiteral("]");
     store.storedEvents.append(earlier);
     const qsizetype before = store.storedEvents.size();
-    ASSERT_EQ(apple.createMeeting(legacy), std::nullopt);
+    ASSERT_EQ(resultOf(apple.createMeeting(legacy)), std::nullopt);
     EXPECT_EQ(store.storedEvents.size(), before);
+}
+
+TEST_F(EventKitClientTest, AnAttemptAskedAgainWhileItsWriteRunsIsWrittenOnce)
+{
+    EventKitClient& apple = client();
+    // The store is busy with another call while the attempt is asked for twice.
+    QSemaphore holding;
+    QSemaphore held;
+    const QFuture<bool> busy = desktop.worker.run([&](SystemCalendarStore&) {
+        holding.release();
+        held.acquire();
+        return true;
+    });
+    ASSERT_TRUE(holding.tryAcquire(1, TestSupport::patienceMs));
+    const QFuture<EventKitClient::WriteAnswer> first = apple.createMeeting(draft());
+    const QFuture<EventKitClient::WriteAnswer> again = apple.createMeeting(draft());
+    TimelineMeetingDraft other = draft();
+    other.creationAttemptID = QUuid::createUuid();
+    const QFuture<EventKitClient::WriteAnswer> another = apple.createMeeting(other);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(first.isFinished());
+    EXPECT_FALSE(again.isFinished());
+    held.release();
+
+    EXPECT_EQ(resultOf(first), std::nullopt);
+    EXPECT_EQ(resultOf(again), std::nullopt);
+    EXPECT_EQ(resultOf(another), std::nullopt);
+    EXPECT_TRUE(busy.isFinished());
+    ASSERT_EQ(store.storedEvents.size(), 2);
+    EXPECT_EQ(store.storedEvents[0].notes.value_or(QString()).count(
+                  EventKitClient::meetingMarker(draft().creationAttemptID)),
+              1);
+    EXPECT_TRUE(store.storedEvents[1].notes.value_or(QString()).contains(
+        EventKitClient::meetingMarker(other.creationAttemptID)));
 }
 
 TEST_F(EventKitClientTest, AMeetingIsRefusedBeforeAnythingIsWritten)
@@ -313,11 +352,12 @@ TEST_F(EventKitClientTest, AMeetingIsRefusedBeforeAnythingIsWritten)
         TimelineMeetingDraft d = draft();
         d.guestEmails = c.guests;
         d.destinationID = c.destination;
-        EXPECT_EQ(client().createMeeting(d), (EventKitMeetingWriteError{c.kind, {}}));
+        EXPECT_EQ(resultOf(client().createMeeting(d)), (EventKitMeetingWriteError{c.kind, {}}));
         EXPECT_TRUE(store.storedEvents.isEmpty());
     }
     store.saveFailure = QStringLiteral("disco cheio");
-    const std::optional<EventKitMeetingWriteError> failed = client().createMeeting(draft());
+    const std::optional<EventKitMeetingWriteError> failed =
+        resultOf(client().createMeeting(draft()));
     ASSERT_TRUE(failed.has_value());
     EXPECT_EQ(failed->description(),
               QStringLiteral("Não foi possível salvar no Calendário Apple: disco cheio"));
@@ -335,23 +375,23 @@ TEST_F(EventKitClientTest, AnEventMovesByIdentifierOrByItsFallbackNearTheOrigina
     EventKitClient& apple = client();
     const TimelineInterval target{at("2026-12-20T09:00:00Z"), at("2026-12-20T09:45:00Z")};
 
-    ASSERT_EQ(apple.rescheduleEvent(QStringLiteral("own"), {}, target), std::nullopt);
+    ASSERT_EQ(resultOf(apple.rescheduleEvent(QStringLiteral("own"), {}, target)), std::nullopt);
     EXPECT_EQ(store.storedEvents[0].start, target.start);
     EXPECT_EQ(store.storedEvents[0].end, target.end);
 
     const QString fallback = EventKitClient::stableEventIdentifier(
         blank.identifier, blank.calendarIdentifier, blank.title, *blank.start, blank.end);
     const TimelineInterval weekLater{at("2026-12-25T10:00:00Z"), at("2026-12-25T11:00:00Z")};
-    EXPECT_EQ(apple.rescheduleEvent(fallback, weekLater, target),
+    EXPECT_EQ(resultOf(apple.rescheduleEvent(fallback, weekLater, target)),
               (EventKitMeetingWriteError{EventKitMeetingWriteError::Kind::eventNotFound, {}}));
     const TimelineInterval original{*blank.start, *blank.end};
-    ASSERT_EQ(apple.rescheduleEvent(fallback, original, target), std::nullopt);
+    ASSERT_EQ(resultOf(apple.rescheduleEvent(fallback, original, target)), std::nullopt);
     EXPECT_EQ(store.storedEvents[1].start, target.start);
 
-    EXPECT_EQ(apple.rescheduleEvent(QStringLiteral("holiday"), {}, target),
+    EXPECT_EQ(resultOf(apple.rescheduleEvent(QStringLiteral("holiday"), {}, target)),
               (EventKitMeetingWriteError{EventKitMeetingWriteError::Kind::eventReadOnly, {}}));
     const std::optional<EventKitMeetingWriteError> invalid =
-        apple.rescheduleEvent(QStringLiteral("own"), {}, {target.start, target.start});
+        resultOf(apple.rescheduleEvent(QStringLiteral("own"), {}, {target.start, target.start}));
     ASSERT_TRUE(invalid.has_value());
     EXPECT_EQ(invalid->description(), QStringLiteral("Não foi possível salvar no Calendário "
                                                      "Apple: o novo intervalo é inválido"));
@@ -367,7 +407,7 @@ TEST_F(EventKitClientTest, TheDefaultCalendarIsOfferedOnlyWhenWritable)
     for (const auto& [defaultCalendar, expected] : cases) {
         SCOPED_TRACE(defaultCalendar.value_or(QStringLiteral("none")).toStdString());
         store.defaultCalendar = defaultCalendar;
-        EXPECT_EQ(client().defaultWritableCalendarIdentifier(), expected);
+        EXPECT_EQ(resultOf(client().defaultWritableCalendarIdentifier()), expected);
     }
 }
 
@@ -375,9 +415,7 @@ TEST_F(EventKitClientTest, TheTimelineWriterTellsASaveThatMayHaveWrittenFromARef
 {
     AppleCalendarMeetingWriter writer(client());
     const auto answer = [&](const TimelineMeetingDraft& d) {
-        QFuture<std::optional<TimelineMeetingWriteError>> future = writer.createMeeting(d);
-        EXPECT_TRUE(TestSupport::waitUntilFinished(future));
-        return future.result();
+        return resultOf(writer.createMeeting(d));
     };
     EXPECT_FALSE(answer(draft()).has_value());
 

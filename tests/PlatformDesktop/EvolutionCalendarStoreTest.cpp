@@ -1,14 +1,19 @@
 #include "Platform/SystemCalendar/EvolutionCalendarStore.h"
+#include "Platform/SystemCalendar/SystemCalendarWorker.h"
 
 #include "ChildProcess.h"
+#include "FutureResult.h"
 #include "PrivateSessionBus.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
-#include "TestWait.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QSet>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +69,48 @@ int writeEvent(const QStringList& arguments)
 }
 ORV_CHILD_ENTRY(desktopCalendarWriter, writeEvent);
 
+// The real store, with the threads it was called and freed on.
+class ThreadRecordingStore final : public SystemCalendarStore {
+public:
+    explicit ThreadRecordingStore(QSet<QThread*>& threads, QMutex& mutex)
+        : m_threads(threads), m_mutex(mutex)
+    {
+        m_store.setChangeListener([this] { tellChanged(); });
+    }
+    ~ThreadRecordingStore() override { record(); }
+
+    QList<SystemCalendarInfo> calendars() override { return record().calendars(); }
+    std::optional<QString> defaultCalendarIdentifier() override
+    {
+        return record().defaultCalendarIdentifier();
+    }
+    QList<SystemCalendarEvent> events(const QDateTime& from, const QDateTime& to,
+                                      const std::optional<QStringList>& calendars) override
+    {
+        return record().events(from, to, calendars);
+    }
+    std::optional<SystemCalendarEvent> event(const QString& identifier) override
+    {
+        return record().event(identifier);
+    }
+    std::optional<QString> save(SystemCalendarEvent& event) override
+    {
+        return record().save(event);
+    }
+
+private:
+    EvolutionCalendarStore& record()
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_threads.insert(QThread::currentThread());
+        return m_store;
+    }
+
+    QSet<QThread*>& m_threads;
+    QMutex& m_mutex;
+    EvolutionCalendarStore m_store;
+};
+
 // The real calendar services on a bus of the test's own, started by that bus on first use,
 // with their configuration and calendars in a folder of the test's own.
 class EvolutionCalendarStoreTest : public ::testing::Test {
@@ -95,18 +142,48 @@ protected:
         // The settings the calendar library reads stay in memory: a connection of their own to
         // the bus would end this process when the bus stops.
         m_environment.push_back(std::make_unique<ScopedEnvironment>("GSETTINGS_BACKEND", "memory"));
-        m_store = std::make_unique<EvolutionCalendarStore>();
+        m_worker = std::make_unique<SystemCalendarWorker>(
+            std::make_unique<ThreadRecordingStore>(m_callers, m_callersMutex));
     }
 
     void TearDown() override
     {
-        m_store.reset();
+        m_worker.reset();
+        {
+            const QMutexLocker lock(&m_callersMutex);
+            EXPECT_EQ(m_callers.size(), 1) << "one thread made, called and freed the store";
+            EXPECT_FALSE(m_callers.contains(QCoreApplication::instance()->thread()))
+                << "the interface's thread never calls the store";
+        }
         m_bus.reset();
+    }
+
+    // The store's answer on its worker's thread.
+    template <class Call> auto onStore(Call call) { return resultOf(m_worker->run(call)); }
+    QList<SystemCalendarEvent> events(const QDateTime& from, const QDateTime& to,
+                                      const std::optional<QStringList>& calendars = std::nullopt)
+    {
+        return onStore(
+            [=](SystemCalendarStore& store) { return store.events(from, to, calendars); });
+    }
+    std::optional<SystemCalendarEvent> event(const QString& identifier)
+    {
+        return onStore([=](SystemCalendarStore& store) { return store.event(identifier); });
+    }
+    std::optional<QString> save(SystemCalendarEvent& event)
+    {
+        // The store gives a new event its identifier.
+        const auto [failure, saved] = onStore([event](SystemCalendarStore& store) mutable {
+            return std::pair(store.save(event), event);
+        });
+        event = saved;
+        return failure;
     }
 
     QString personalCalendar()
     {
-        const std::optional<QString> identifier = m_store->defaultCalendarIdentifier();
+        const std::optional<QString> identifier =
+            onStore([](SystemCalendarStore& store) { return store.defaultCalendarIdentifier(); });
         EXPECT_TRUE(identifier.has_value());
         return identifier.value_or(QString());
     }
@@ -114,13 +191,16 @@ protected:
     TestSupport::TempFolder m_home;
     std::vector<std::unique_ptr<ScopedEnvironment>> m_environment;
     std::unique_ptr<PrivateSessionBus> m_bus;
-    std::unique_ptr<EvolutionCalendarStore> m_store;
+    QMutex m_callersMutex;
+    QSet<QThread*> m_callers;
+    std::unique_ptr<SystemCalendarWorker> m_worker;
 };
 
 TEST_F(EvolutionCalendarStoreTest, TheDefaultCalendarIsALocalWritableOne)
 {
     const QString personal = personalCalendar();
-    const QList<SystemCalendarInfo> calendars = m_store->calendars();
+    const QList<SystemCalendarInfo> calendars =
+        onStore([](SystemCalendarStore& store) { return store.calendars(); });
     const auto found =
         std::find_if(calendars.cbegin(), calendars.cend(),
                      [&](const SystemCalendarInfo& c) { return c.identifier == personal; });
@@ -139,34 +219,31 @@ TEST_F(EvolutionCalendarStoreTest, AnEventIsCreatedReadAndMoved)
     created.location = QStringLiteral("Sala 3");
     created.url = QStringLiteral("https://meet.example.com/abc");
     created.notes = QStringLiteral("Link de reunião: https://meet.example.com/abc\nlinha dois");
-    ASSERT_EQ(m_store->save(created), std::nullopt);
+    ASSERT_EQ(save(created), std::nullopt);
     ASSERT_FALSE(created.identifier.isEmpty());
 
     const QList<SystemCalendarEvent> day =
-        m_store->events(utc("2026-12-18T00:00:00Z"), utc("2026-12-19T00:00:00Z"), std::nullopt);
+        events(utc("2026-12-18T00:00:00Z"), utc("2026-12-19T00:00:00Z"));
     ASSERT_EQ(day.size(), 1);
     EXPECT_EQ(day[0], created);
-    EXPECT_EQ(m_store->event(created.identifier), created);
-    EXPECT_TRUE(m_store
-                    ->events(utc("2026-12-18T00:00:00Z"), utc("2026-12-19T00:00:00Z"),
-                             QStringList{QStringLiteral("another-calendar")})
+    EXPECT_EQ(event(created.identifier), created);
+    EXPECT_TRUE(events(utc("2026-12-18T00:00:00Z"), utc("2026-12-19T00:00:00Z"),
+                       QStringList{QStringLiteral("another-calendar")})
                     .isEmpty());
 
     SystemCalendarEvent moved = created;
     moved.start = utc("2026-12-20T09:00:00Z");
     moved.end = utc("2026-12-20T10:00:00Z");
-    ASSERT_EQ(m_store->save(moved), std::nullopt);
-    EXPECT_EQ(m_store->event(created.identifier), moved);
-    EXPECT_TRUE(
-        m_store->events(utc("2026-12-18T00:00:00Z"), utc("2026-12-19T00:00:00Z"), std::nullopt)
-            .isEmpty());
+    ASSERT_EQ(save(moved), std::nullopt);
+    EXPECT_EQ(event(created.identifier), moved);
+    EXPECT_TRUE(events(utc("2026-12-18T00:00:00Z"), utc("2026-12-19T00:00:00Z")).isEmpty());
 }
 
 TEST_F(EvolutionCalendarStoreTest, ASeriesIsReadAsOccurrencesAndOneOfThemMovesAlone)
 {
     const QDateTime from = utc("2026-12-14T00:00:00Z");
     const QDateTime to = utc("2026-12-17T00:00:00Z");
-    const QList<SystemCalendarEvent> series = m_store->events(from, to, std::nullopt);
+    const QList<SystemCalendarEvent> series = events(from, to);
     ASSERT_EQ(series.size(), 3);
     for (int day = 0; day < 3; ++day) {
         SCOPED_TRACE(day);
@@ -178,19 +255,19 @@ TEST_F(EvolutionCalendarStoreTest, ASeriesIsReadAsOccurrencesAndOneOfThemMovesAl
     EXPECT_NE(series[1].identifier, series[2].identifier);
 
     SystemCalendarEvent second = series[1];
-    ASSERT_EQ(m_store->event(second.identifier), second);
+    ASSERT_EQ(event(second.identifier), second);
     second.start = utc("2026-12-15T16:00:00Z");
     second.end = utc("2026-12-15T16:30:00Z");
-    ASSERT_EQ(m_store->save(second), std::nullopt);
+    ASSERT_EQ(save(second), std::nullopt);
 
-    const QList<SystemCalendarEvent> after = m_store->events(from, to, std::nullopt);
+    const QList<SystemCalendarEvent> after = events(from, to);
     ASSERT_EQ(after.size(), 3);
     EXPECT_EQ(after[0].start, series[0].start);
     EXPECT_EQ(after[1].identifier, second.identifier);
     EXPECT_EQ(after[1].start, second.start);
     EXPECT_EQ(after[1].end, second.end);
     EXPECT_EQ(after[2].start, series[2].start);
-    EXPECT_EQ(m_store->event(second.identifier), second);
+    EXPECT_EQ(event(second.identifier), second);
 }
 
 TEST_F(EvolutionCalendarStoreTest, SavingIntoAnUnknownCalendarOrAMissingEventIsRefused)
@@ -199,23 +276,26 @@ TEST_F(EvolutionCalendarStoreTest, SavingIntoAnUnknownCalendarOrAMissingEventIsR
     unknownCalendar.calendarIdentifier = QStringLiteral("no-such-calendar");
     unknownCalendar.start = utc("2026-12-18T13:00:00Z");
     unknownCalendar.end = utc("2026-12-18T13:30:00Z");
-    EXPECT_NE(m_store->save(unknownCalendar), std::nullopt);
+    EXPECT_NE(save(unknownCalendar), std::nullopt);
 
     SystemCalendarEvent gone = unknownCalendar;
     gone.calendarIdentifier = personalCalendar();
     gone.identifier = QStringLiteral("never-saved");
-    EXPECT_NE(m_store->save(gone), std::nullopt);
-    EXPECT_EQ(m_store->event(gone.identifier), std::nullopt);
+    EXPECT_NE(save(gone), std::nullopt);
+    EXPECT_EQ(event(gone.identifier), std::nullopt);
 }
 
 TEST_F(EvolutionCalendarStoreTest, AnEventAnotherProgramWritesIsToldToTheWatchers)
 {
     const QDateTime from = utc("2026-12-18T00:00:00Z");
     const QDateTime to = utc("2026-12-19T00:00:00Z");
-    EXPECT_TRUE(m_store->events(from, to, std::nullopt).isEmpty());
+    EXPECT_TRUE(events(from, to).isEmpty());
     QObject watcher;
     int told = 0;
-    m_store->whenChanged(&watcher, [&told] { ++told; });
+    m_worker->whenChanged(&watcher, [&told] {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        ++told;
+    });
 
     QProcess writer;
     TestSupport::startChild(writer, QStringLiteral("desktopCalendarWriter"),
@@ -224,7 +304,7 @@ TEST_F(EvolutionCalendarStoreTest, AnEventAnotherProgramWritesIsToldToTheWatcher
     ASSERT_TRUE(writer.waitForFinished(TestSupport::patienceMs));
     ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&told] { return told > 0; }, TestSupport::patienceMs));
-    const QList<SystemCalendarEvent> day = m_store->events(from, to, std::nullopt);
+    const QList<SystemCalendarEvent> day = events(from, to);
     ASSERT_EQ(day.size(), 1);
     EXPECT_EQ(day[0].title, QStringLiteral("Consulta"));
 }

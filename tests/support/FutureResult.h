@@ -6,9 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+// A future finished on this thread's event loop never finishes while the thread blocks in
+// `result()`, so one that has not finished in time fails the test without waiting further.
 template <class T> T resultOf(const QFuture<T>& future)
 {
-    EXPECT_TRUE(TestSupport::waitUntilFinished(future));
+    const bool finished = TestSupport::waitUntilFinished(future);
+    EXPECT_TRUE(finished);
+    if constexpr (std::is_default_constructible_v<T>) {
+        if (!finished || future.isCanceled())
+            return T{};
+    }
     return future.result();
 }
 

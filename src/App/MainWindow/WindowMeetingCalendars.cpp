@@ -5,11 +5,12 @@
 #include "Calendar/Meetings/FeedCalendarDaySource.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Platform/SystemCalendar/EvolutionCalendarStore.h"
+#include "Platform/SystemCalendar/SystemCalendarWorker.h"
 
 WindowMeetingCalendars::WindowMeetingCalendars(ConnectedServices& services,
                                                const ProcessFlags& flags)
-    : m_store(std::make_unique<EvolutionCalendarStore>()),
-      m_apple(std::make_unique<EventKitClient>(*m_store, services.desktopCalendar(),
+    : m_desktop(std::make_unique<SystemCalendarWorker>(std::make_unique<EvolutionCalendarStore>())),
+      m_apple(std::make_unique<EventKitClient>(*m_desktop, services.desktopCalendar(),
                                                services.defaults(), flags)),
       m_calendars(std::make_unique<ConnectedMeetingCalendars>(
           ConnectedMeetingCalendars::Services{services.credentials(),

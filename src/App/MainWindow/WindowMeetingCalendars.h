@@ -1,5 +1,6 @@
 // What a window's timelines write meetings with and show: the desktop's calendar and the
 // connected Google and Microsoft calendars, reached through the process's connected services.
+// The desktop's calendar store lives on its worker's thread, made and closed with the window.
 // An isolated window makes none, so it offers no calendar.
 #pragma once
 
@@ -9,7 +10,7 @@ class ConnectedMeetingCalendars;
 class ConnectedServices;
 class EventKitClient;
 class FeedCalendarDaySource;
-class SystemCalendarStore;
+class SystemCalendarWorker;
 struct ProcessFlags;
 
 class WindowMeetingCalendars {
@@ -24,7 +25,7 @@ public:
     EventKitClient& desktopCalendar() { return *m_apple; }
 
 private:
-    std::unique_ptr<SystemCalendarStore> m_store;
+    std::unique_ptr<SystemCalendarWorker> m_desktop;
     std::unique_ptr<EventKitClient> m_apple;
     std::unique_ptr<ConnectedMeetingCalendars> m_calendars;
     std::unique_ptr<FeedCalendarDaySource> m_days;

@@ -5,7 +5,7 @@
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Defaults/UserDefaults.h"
-#include "Platform/SystemCalendar/SystemCalendarStore.h"
+#include "Platform/SystemCalendar/SystemCalendarWorker.h"
 
 #include <QHash>
 #include <QUrl>
@@ -46,11 +46,60 @@ bool notesCarry(const std::optional<QString>& notes, const QUuid& attemptID)
            notes->contains(EventKitClient::legacyMeetingMarkerPrefix + id + QLatin1Char(']'));
 }
 
+bool isWritableCalendar(SystemCalendarStore& store, const QString& identifier)
+{
+    const QList<SystemCalendarInfo> calendars = store.calendars();
+    return std::any_of(calendars.cbegin(), calendars.cend(), [&](const SystemCalendarInfo& c) {
+        return c.identifier == identifier && c.allowsContentModifications;
+    });
+}
+
+SystemCalendarEvent meetingEvent(const TimelineMeetingDraft& draft, const QString& calendar)
+{
+    SystemCalendarEvent event;
+    event.calendarIdentifier = calendar;
+    event.title = draft.title;
+    event.start = draft.interval.start;
+    event.end = draft.interval.end;
+    event.location = draft.location;
+    QStringList notes;
+    if (!draft.meetingLink.isEmpty()) {
+        if (const QUrl url(draft.meetingLink, QUrl::StrictMode); url.isValid() && !url.isRelative())
+            event.url = url.toString();
+        notes.append(QStringLiteral("Link de reunião: ") + draft.meetingLink);
+    }
+    notes.append(EventKitClient::meetingMarker(draft.creationAttemptID));
+    event.notes = notes.join(QLatin1Char('\n'));
+    return event;
+}
+
+// An event without its own identifier, found by its fallback near the time it was shown at.
+std::optional<SystemCalendarEvent> eventByFallback(SystemCalendarStore& store,
+                                                   const QString& stableID,
+                                                   const TimelineInterval& shownAt)
+{
+    for (const SystemCalendarEvent& candidate :
+         store.events(shownAt.start.addSecs(-searchMarginSeconds),
+                      shownAt.end.addSecs(searchMarginSeconds), std::nullopt)) {
+        if (!candidate.start)
+            continue;
+        const std::optional<QString> calendar =
+            candidate.calendarIdentifier.isEmpty()
+                ? std::nullopt
+                : std::optional<QString>(candidate.calendarIdentifier);
+        if (EventKitClient::stableEventIdentifier(candidate.identifier, calendar, candidate.title,
+                                                  *candidate.start, candidate.end) == stableID)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-EventKitClient::EventKitClient(SystemCalendarStore& store, DesktopCalendarConnection& connection,
+EventKitClient::EventKitClient(SystemCalendarWorker& calendar,
+                               DesktopCalendarConnection& connection,
                                Platform::UserDefaults& defaults, const ProcessFlags& flags)
-    : m_store(store), m_connection(connection), m_defaults(defaults), m_flags(flags)
+    : m_calendar(calendar), m_connection(connection), m_defaults(defaults), m_flags(flags)
 {
     if (!m_flags.isIsolated() &&
         !m_defaults.contains(AppleCalendarConnectionPreferences::enabledKey) &&
@@ -96,104 +145,105 @@ bool EventKitClient::configuredCalendarReadIsComplete() const
     return eventsAccess() == AppleAccess::full;
 }
 
-QList<AppleTimelineItem> EventKitClient::events(const QDateTime& from, const QDateTime& to)
+QFuture<QList<AppleTimelineItem>> EventKitClient::events(const QDateTime& from, const QDateTime& to)
 {
-    QList<AppleTimelineItem> items;
     if (!isConnected() || to <= from)
+        return QtFuture::makeReadyFuture(QList<AppleTimelineItem>{});
+    return m_calendar.run([from, to](SystemCalendarStore& store) {
+        QList<AppleTimelineItem> items;
+        for (const SystemCalendarEvent& event : store.events(from, to, std::nullopt)) {
+            if (!event.start)
+                continue;
+            items.append({stableEventIdentifier(event.identifier, event.calendarIdentifier,
+                                                event.title, *event.start, event.end),
+                          event.title.value_or(QStringLiteral("(sem título)")), *event.start,
+                          event.end, event.isAllDay, AppleTimelineItem::Kind::event, event.url,
+                          participationStatus(event)});
+        }
+        std::stable_sort(
+            items.begin(), items.end(),
+            [](const AppleTimelineItem& a, const AppleTimelineItem& b) { return a.date < b.date; });
         return items;
-    for (const SystemCalendarEvent& event : m_store.events(from, to, std::nullopt)) {
-        if (!event.start)
-            continue;
-        items.append({stableEventIdentifier(event.identifier, event.calendarIdentifier, event.title,
-                                            *event.start, event.end),
-                      event.title.value_or(QStringLiteral("(sem título)")), *event.start, event.end,
-                      event.isAllDay, AppleTimelineItem::Kind::event, event.url,
-                      participationStatus(event)});
-    }
-    std::stable_sort(
-        items.begin(), items.end(),
-        [](const AppleTimelineItem& a, const AppleTimelineItem& b) { return a.date < b.date; });
-    return items;
+    });
 }
 
-QList<CalendarEventSummary> EventKitClient::eventSummaries(const QDateTime& from,
-                                                           const QDateTime& to)
+QFuture<QList<CalendarEventSummary>> EventKitClient::eventSummaries(const QDateTime& from,
+                                                                    const QDateTime& to)
 {
-    QList<CalendarEventSummary> summaries;
     if (!isConnected() || to <= from)
+        return QtFuture::makeReadyFuture(QList<CalendarEventSummary>{});
+    return m_calendar.run([from, to](SystemCalendarStore& store) {
+        QHash<QString, QString> calendarNames;
+        for (const SystemCalendarInfo& calendar : store.calendars())
+            calendarNames.insert(calendar.identifier, calendar.title);
+        QList<CalendarEventSummary> summaries;
+        for (const SystemCalendarEvent& event : store.events(from, to, std::nullopt)) {
+            if (!event.start)
+                continue;
+            CalendarEventSummary summary;
+            summary.id = stableEventIdentifier(event.identifier, event.calendarIdentifier,
+                                               event.title, *event.start, event.end);
+            summary.sourceID = event.identifier;
+            summary.title = event.title.value_or(QStringLiteral("(sem título)"));
+            summary.start = event.start;
+            summary.end = event.end;
+            summary.location = event.location;
+            // The desktop keeps a meeting's link in the event's address, as the timeline
+            // writes it.
+            summary.meetLink = event.url.value_or(QString());
+            summary.calendarName = calendarNames.value(event.calendarIdentifier);
+            summary.isAllDay = event.isAllDay;
+            summary.provider = CalendarEventProvider::apple;
+            summary.sourceCalendarID = event.calendarIdentifier;
+            summary.participationStatus = participationStatus(event);
+            summaries.append(std::move(summary));
+        }
+        std::stable_sort(summaries.begin(), summaries.end(),
+                         [](const CalendarEventSummary& a, const CalendarEventSummary& b) {
+                             return *a.start < *b.start;
+                         });
         return summaries;
-    QHash<QString, QString> calendarNames;
-    for (const SystemCalendarInfo& calendar : m_store.calendars())
-        calendarNames.insert(calendar.identifier, calendar.title);
-    for (const SystemCalendarEvent& event : m_store.events(from, to, std::nullopt)) {
-        if (!event.start)
-            continue;
-        CalendarEventSummary summary;
-        summary.id = stableEventIdentifier(event.identifier, event.calendarIdentifier, event.title,
-                                           *event.start, event.end);
-        summary.sourceID = event.identifier;
-        summary.title = event.title.value_or(QStringLiteral("(sem título)"));
-        summary.start = event.start;
-        summary.end = event.end;
-        summary.location = event.location;
-        // The desktop keeps a meeting's link in the event's address, as the timeline writes it.
-        summary.meetLink = event.url.value_or(QString());
-        summary.calendarName = calendarNames.value(event.calendarIdentifier);
-        summary.isAllDay = event.isAllDay;
-        summary.provider = CalendarEventProvider::apple;
-        summary.sourceCalendarID = event.calendarIdentifier;
-        summary.participationStatus = participationStatus(event);
-        summaries.append(std::move(summary));
-    }
-    std::stable_sort(summaries.begin(), summaries.end(),
-                     [](const CalendarEventSummary& a, const CalendarEventSummary& b) {
-                         return *a.start < *b.start;
-                     });
-    return summaries;
+    });
 }
 
 void EventKitClient::whenEventsChanged(QObject* context, std::function<void()> changed)
 {
-    m_store.whenChanged(context, std::move(changed));
+    m_calendar.whenChanged(context, std::move(changed));
 }
 
-QList<AppleTimelineItem> EventKitClient::todayEvents(const QDateTime& now)
+QFuture<QList<AppleTimelineItem>> EventKitClient::todayEvents(const QDateTime& now)
 {
     const Day day = dayOf(now);
     return events(day.start, day.end);
 }
 
-QList<TimelineInterval> EventKitClient::todayEventIntervals(const QDateTime& now)
+QFuture<QList<TimelineInterval>> EventKitClient::todayEventIntervals(const QDateTime& now)
 {
-    QList<TimelineInterval> intervals;
     if (!isConnected())
+        return QtFuture::makeReadyFuture(QList<TimelineInterval>{});
+    return m_calendar.run([day = dayOf(now)](SystemCalendarStore& store) {
+        QList<TimelineInterval> intervals;
+        for (const SystemCalendarEvent& event : store.events(day.start, day.end, std::nullopt)) {
+            if (event.isAllDay ||
+                participationStatus(event) == CalendarParticipationStatus::declined ||
+                !event.start || !event.end || *event.end <= *event.start)
+                continue;
+            intervals.append({*event.start, *event.end});
+        }
         return intervals;
-    const Day day = dayOf(now);
-    for (const SystemCalendarEvent& event : m_store.events(day.start, day.end, std::nullopt)) {
-        if (event.isAllDay || participationStatus(event) == CalendarParticipationStatus::declined ||
-            !event.start || !event.end || *event.end <= *event.start)
-            continue;
-        intervals.append({*event.start, *event.end});
-    }
-    return intervals;
-}
-
-bool EventKitClient::isWritableCalendar(const QString& identifier)
-{
-    const QList<SystemCalendarInfo> calendars = m_store.calendars();
-    return std::any_of(calendars.cbegin(), calendars.cend(), [&](const SystemCalendarInfo& c) {
-        return c.identifier == identifier && c.allowsContentModifications;
     });
 }
 
-std::optional<QString> EventKitClient::defaultWritableCalendarIdentifier()
+QFuture<std::optional<QString>> EventKitClient::defaultWritableCalendarIdentifier()
 {
     if (!isConnected())
-        return std::nullopt;
-    const std::optional<QString> identifier = m_store.defaultCalendarIdentifier();
-    if (!identifier || !isWritableCalendar(*identifier))
-        return std::nullopt;
-    return identifier;
+        return QtFuture::makeReadyFuture(std::optional<QString>{});
+    return m_calendar.run([](SystemCalendarStore& store) -> std::optional<QString> {
+        const std::optional<QString> identifier = store.defaultCalendarIdentifier();
+        if (!identifier || !isWritableCalendar(store, *identifier))
+            return std::nullopt;
+        return identifier;
+    });
 }
 
 QString EventKitClient::meetingMarker(const QUuid& attemptID)
@@ -202,84 +252,80 @@ QString EventKitClient::meetingMarker(const QUuid& attemptID)
            QLatin1Char(']');
 }
 
-std::optional<EventKitMeetingWriteError>
+QFuture<EventKitClient::WriteAnswer>
 EventKitClient::createMeeting(const TimelineMeetingDraft& draft)
 {
     using Kind = EventKitMeetingWriteError::Kind;
+    if (const auto running = m_meetingWrites.constFind(draft.creationAttemptID);
+        running != m_meetingWrites.constEnd())
+        return *running;
     if (!isConnected())
-        return EventKitMeetingWriteError{Kind::notConnected, {}};
+        return QtFuture::makeReadyFuture<WriteAnswer>(
+            EventKitMeetingWriteError{Kind::notConnected, {}});
     if (!draft.guestEmails.isEmpty())
-        return EventKitMeetingWriteError{Kind::guestsUnsupported, {}};
+        return QtFuture::makeReadyFuture<WriteAnswer>(
+            EventKitMeetingWriteError{Kind::guestsUnsupported, {}});
     const QString prefix = QStringLiteral("apple-calendar:");
     const QString calendar =
         draft.destinationID.startsWith(prefix) ? draft.destinationID.mid(prefix.size()) : QString();
-    if (calendar.isEmpty() || !isWritableCalendar(calendar))
-        return EventKitMeetingWriteError{Kind::noWritableCalendar, {}};
+    if (calendar.isEmpty())
+        return QtFuture::makeReadyFuture<WriteAnswer>(
+            EventKitMeetingWriteError{Kind::noWritableCalendar, {}});
 
-    const QList<SystemCalendarEvent> nearby =
-        m_store.events(draft.interval.start.addSecs(-searchMarginSeconds),
-                       draft.interval.end.addSecs(searchMarginSeconds), QStringList{calendar});
-    if (std::any_of(nearby.cbegin(), nearby.cend(), [&](const SystemCalendarEvent& event) {
-            return notesCarry(event.notes, draft.creationAttemptID);
-        }))
-        return std::nullopt;
-
-    SystemCalendarEvent event;
-    event.calendarIdentifier = calendar;
-    event.title = draft.title;
-    event.start = draft.interval.start;
-    event.end = draft.interval.end;
-    event.location = draft.location;
-    QStringList notes;
-    if (!draft.meetingLink.isEmpty()) {
-        if (const QUrl url(draft.meetingLink, QUrl::StrictMode); url.isValid() && !url.isRelative())
-            event.url = url.toString();
-        notes.append(QStringLiteral("Link de reunião: ") + draft.meetingLink);
-    }
-    notes.append(meetingMarker(draft.creationAttemptID));
-    event.notes = notes.join(QLatin1Char('\n'));
-    if (const std::optional<QString> failure = m_store.save(event))
-        return EventKitMeetingWriteError::saveFailed(*failure);
-    return std::nullopt;
+    const QUuid attempt = draft.creationAttemptID;
+    QFuture<WriteAnswer> write =
+        m_calendar
+            .run([draft, calendar](SystemCalendarStore& store) -> WriteAnswer {
+                if (!isWritableCalendar(store, calendar))
+                    return EventKitMeetingWriteError{Kind::noWritableCalendar, {}};
+                const QList<SystemCalendarEvent> nearby = store.events(
+                    draft.interval.start.addSecs(-searchMarginSeconds),
+                    draft.interval.end.addSecs(searchMarginSeconds), QStringList{calendar});
+                if (std::any_of(nearby.cbegin(), nearby.cend(),
+                                [&](const SystemCalendarEvent& event) {
+                                    return notesCarry(event.notes, draft.creationAttemptID);
+                                }))
+                    return std::nullopt;
+                SystemCalendarEvent event = meetingEvent(draft, calendar);
+                if (const std::optional<QString> failure = store.save(event))
+                    return EventKitMeetingWriteError::saveFailed(*failure);
+                return std::nullopt;
+            })
+            .then(&m_answers, [this, attempt](const WriteAnswer& answer) {
+                m_meetingWrites.remove(attempt);
+                return answer;
+            });
+    m_meetingWrites.insert(attempt, write);
+    return write;
 }
 
-std::optional<EventKitMeetingWriteError>
+QFuture<EventKitClient::WriteAnswer>
 EventKitClient::rescheduleEvent(const QString& stableID, const TimelineInterval& originalInterval,
                                 const TimelineInterval& to)
 {
     using Kind = EventKitMeetingWriteError::Kind;
     if (!isConnected())
-        return EventKitMeetingWriteError{Kind::notConnected, {}};
+        return QtFuture::makeReadyFuture<WriteAnswer>(
+            EventKitMeetingWriteError{Kind::notConnected, {}});
     if (to.seconds() <= 0)
-        return EventKitMeetingWriteError::saveFailed(QStringLiteral("o novo intervalo é inválido"));
-
-    std::optional<SystemCalendarEvent> event = m_store.event(stableID);
-    if (!event) {
-        for (const SystemCalendarEvent& candidate :
-             m_store.events(originalInterval.start.addSecs(-searchMarginSeconds),
-                            originalInterval.end.addSecs(searchMarginSeconds), std::nullopt)) {
-            if (!candidate.start)
-                continue;
-            const std::optional<QString> calendar =
-                candidate.calendarIdentifier.isEmpty()
-                    ? std::nullopt
-                    : std::optional<QString>(candidate.calendarIdentifier);
-            if (stableEventIdentifier(candidate.identifier, calendar, candidate.title,
-                                      *candidate.start, candidate.end) == stableID) {
-                event = candidate;
-                break;
-            }
-        }
-    }
-    if (!event)
-        return EventKitMeetingWriteError{Kind::eventNotFound, {}};
-    if (event->calendarIdentifier.isEmpty() || !isWritableCalendar(event->calendarIdentifier))
-        return EventKitMeetingWriteError{Kind::eventReadOnly, {}};
-    event->start = to.start;
-    event->end = to.end;
-    if (const std::optional<QString> failure = m_store.save(*event))
-        return EventKitMeetingWriteError::saveFailed(*failure);
-    return std::nullopt;
+        return QtFuture::makeReadyFuture<WriteAnswer>(
+            EventKitMeetingWriteError::saveFailed(QStringLiteral("o novo intervalo é inválido")));
+    return m_calendar.run(
+        [stableID, originalInterval, to](SystemCalendarStore& store) -> WriteAnswer {
+            std::optional<SystemCalendarEvent> event = store.event(stableID);
+            if (!event)
+                event = eventByFallback(store, stableID, originalInterval);
+            if (!event)
+                return EventKitMeetingWriteError{Kind::eventNotFound, {}};
+            if (event->calendarIdentifier.isEmpty() ||
+                !isWritableCalendar(store, event->calendarIdentifier))
+                return EventKitMeetingWriteError{Kind::eventReadOnly, {}};
+            event->start = to.start;
+            event->end = to.end;
+            if (const std::optional<QString> failure = store.save(*event))
+                return EventKitMeetingWriteError::saveFailed(*failure);
+            return std::nullopt;
+        });
 }
 
 CalendarParticipationStatus EventKitClient::participationStatus(const SystemCalendarEvent& event)

@@ -1,7 +1,8 @@
 // Apple Calendar on this desktop: the events of the system calendar store, read for the
 // timeline and written for its meetings. It counts as connected while the process is not
 // isolated, the store can be read and the user's choice (the connected-apps card's) says so;
-// otherwise reads give nothing and writes are refused.
+// otherwise reads give nothing and writes are refused. The store is reached through its worker:
+// every read and write answers later, on the main thread. Main thread only.
 #pragma once
 
 #include "Calendar/Apple/EventKitMeetingWriteError.h"
@@ -10,13 +11,16 @@
 #include "Timeline/CalendarEventSummary.h"
 #include "Timeline/Creation/TimelineMeetingDraft.h"
 
+#include <QFuture>
+#include <QHash>
 #include <QList>
+#include <QObject>
 
 #include <functional>
 #include <optional>
 
 class DesktopCalendarConnection;
-class SystemCalendarStore;
+class SystemCalendarWorker;
 
 namespace Platform {
 class UserDefaults;
@@ -31,8 +35,10 @@ public:
     static inline const QString legacyMeetingMarkerPrefix =
         QStringLiteral("[Ov Velmo meeting attempt: ");
 
+    using WriteAnswer = std::optional<EventKitMeetingWriteError>;
+
     // Without a stored choice, a store that can be read stores the choice on.
-    EventKitClient(SystemCalendarStore& store, DesktopCalendarConnection& connection,
+    EventKitClient(SystemCalendarWorker& calendar, DesktopCalendarConnection& connection,
                    Platform::UserDefaults& defaults, const ProcessFlags& flags);
 
     AppleAccess eventsAccess() const;
@@ -45,21 +51,24 @@ public:
     bool configuredCalendarReadIsComplete() const;
 
     // The events overlapping [from, to) in every calendar, by start (stable).
-    QList<AppleTimelineItem> events(const QDateTime& from, const QDateTime& to);
+    QFuture<QList<AppleTimelineItem>> events(const QDateTime& from, const QDateTime& to);
     // The same events as the calendar screen and the planner show them, named by their calendar.
-    QList<CalendarEventSummary> eventSummaries(const QDateTime& from, const QDateTime& to);
-    QList<AppleTimelineItem> todayEvents(const QDateTime& now);
-    // Calls `changed` in `context`'s thread whenever the store's events changed.
+    QFuture<QList<CalendarEventSummary>> eventSummaries(const QDateTime& from, const QDateTime& to);
+    QFuture<QList<AppleTimelineItem>> todayEvents(const QDateTime& now);
+    // Calls `changed` on the main thread, while `context` lives, whenever the store's events
+    // changed.
     void whenEventsChanged(QObject* context, std::function<void()> changed);
     // The timed events of the day that are not declined and end after they start.
-    QList<TimelineInterval> todayEventIntervals(const QDateTime& now);
-    std::optional<QString> defaultWritableCalendarIdentifier();
+    QFuture<QList<TimelineInterval>> todayEventIntervals(const QDateTime& now);
+    QFuture<std::optional<QString>> defaultWritableCalendarIdentifier();
 
     // Writes the meeting once: an event already carrying the attempt's marker is the meeting.
-    std::optional<EventKitMeetingWriteError> createMeeting(const TimelineMeetingDraft& draft);
-    std::optional<EventKitMeetingWriteError>
-    rescheduleEvent(const QString& stableID, const TimelineInterval& originalInterval,
-                    const TimelineInterval& to);
+    // The check and the save are one piece of the worker, so no write comes between them, and
+    // the attempt asked again while its write runs gets that write's answer.
+    QFuture<WriteAnswer> createMeeting(const TimelineMeetingDraft& draft);
+    QFuture<WriteAnswer> rescheduleEvent(const QString& stableID,
+                                         const TimelineInterval& originalInterval,
+                                         const TimelineInterval& to);
 
     static CalendarParticipationStatus participationStatus(const SystemCalendarEvent& event);
     // The event's own identifier, or "fallback-" and a hash of its calendar, title and times.
@@ -71,10 +80,11 @@ public:
     static QString meetingMarker(const QUuid& attemptID);
 
 private:
-    bool isWritableCalendar(const QString& identifier);
-
-    SystemCalendarStore& m_store;
+    SystemCalendarWorker& m_calendar;
     DesktopCalendarConnection& m_connection;
     Platform::UserDefaults& m_defaults;
     ProcessFlags m_flags;
+    // Where the answers of the running meeting writes land.
+    QObject m_answers;
+    QHash<QUuid, QFuture<WriteAnswer>> m_meetingWrites;
 };

@@ -42,19 +42,30 @@ QFuture<void> ConnectedMeetingCalendars::reload()
 {
     const quint64 reload = ++m_reload;
     ConnectedAppCredentials& credentials = m_services.credentials;
+    QFuture<std::optional<QString>> apple =
+        m_services.apple ? m_services.apple->defaultWritableCalendarIdentifier()
+                         : QtFuture::makeReadyFuture(std::optional<QString>{});
     return credentials.tokens<GoogleToken>(ConnectedAppFeature::calendar)
-        .then(this,
-              [this, reload](const QList<GoogleToken>& google) {
-                  return m_services.credentials
-                      .tokens<MicrosoftToken>(ConnectedAppFeature::calendar)
-                      .then(this, [this, reload, google](const QList<MicrosoftToken>& microsoft) {
-                          if (reload != m_reload)
-                              return;
-                          m_googleAccounts = connectedAccounts(google, provesGoogleCalendarWrite);
-                          m_microsoftAccounts =
-                              connectedAccounts(microsoft, provesMicrosoftCalendarWrite);
-                      });
-              })
+        .then(
+            this,
+            [this, reload, apple](const QList<GoogleToken>& google) {
+                return m_services.credentials.tokens<MicrosoftToken>(ConnectedAppFeature::calendar)
+                    .then(this,
+                          [this, reload, apple,
+                           google](const QList<MicrosoftToken>& microsoft) mutable {
+                              return apple.then(this, [this, reload, google, microsoft](
+                                                          const std::optional<QString>& calendar) {
+                                  if (reload != m_reload)
+                                      return;
+                                  m_appleCalendar = calendar;
+                                  m_googleAccounts =
+                                      connectedAccounts(google, provesGoogleCalendarWrite);
+                                  m_microsoftAccounts =
+                                      connectedAccounts(microsoft, provesMicrosoftCalendarWrite);
+                              });
+                          })
+                    .unwrap();
+            })
         .unwrap();
 }
 
@@ -62,10 +73,7 @@ QList<TimelineMeetingDestination> ConnectedMeetingCalendars::destinations() cons
 {
     if (LocalAccountLifecycle::isResetting())
         return {};
-    std::optional<QString> apple;
-    if (m_services.apple)
-        apple = m_services.apple->defaultWritableCalendarIdentifier();
-    return TimelineMeetingDestinationCatalog::connected(apple, m_googleAccounts,
+    return TimelineMeetingDestinationCatalog::connected(m_appleCalendar, m_googleAccounts,
                                                         m_microsoftAccounts);
 }
 
@@ -110,12 +118,15 @@ ConnectedMeetingCalendars::reschedule(const TimelineMarker& meeting,
             });
     }
     if (meeting.id.startsWith(appleEventPrefix) && m_services.apple) {
-        const std::optional<EventKitMeetingWriteError> error = m_services.apple->rescheduleEvent(
-            meeting.id.mid(appleEventPrefix.size()), {meeting.date, meeting.endDate}, interval);
-        if (!error)
-            return QtFuture::makeReadyFuture<Answer>(std::nullopt);
-        return QtFuture::makeReadyFuture<Answer>(TimelineMeetingWriteError{
-            TimelineMeetingWriteError::Kind::other, error->description()});
+        return m_services.apple
+            ->rescheduleEvent(meeting.id.mid(appleEventPrefix.size()),
+                              {meeting.date, meeting.endDate}, interval)
+            .then(this, [](const EventKitClient::WriteAnswer& error) -> Answer {
+                if (!error)
+                    return std::nullopt;
+                return TimelineMeetingWriteError{TimelineMeetingWriteError::Kind::other,
+                                                 error->description()};
+            });
     }
     return QtFuture::makeReadyFuture<Answer>(
         TimelineMeetingWriteError{TimelineMeetingWriteError::Kind::other, unknownOriginMessage});

@@ -1,11 +1,11 @@
 // The desktop's Apple Calendar and the calendars of the connected Google and Microsoft accounts
 // as the timeline's meeting calendars. The destinations are Apple Calendar's default writable
-// calendar, asked each time, and the accounts connected for the calendar feature, read from
-// their stored tokens: writable when the stored grant includes the calendar write scope, to be
-// reconnected otherwise. The accounts are read again whenever a connection or the local
-// account changes, the newest read winning, and kept for the creation popover, which asks for
-// them at once. Google and Microsoft writes go through the account services of this object,
-// their moves through the external calendar feed over the same services. Main thread only.
+// calendar and the accounts connected for the calendar feature, read from their stored tokens:
+// writable when the stored grant includes the calendar write scope, to be reconnected
+// otherwise. Both are read again whenever a connection or the local account changes, the
+// newest read winning, and kept for the creation popover, which asks for them at once. Google and
+// Microsoft writes go through the account services of this object, their moves through the external
+// calendar feed over the same services. Main thread only.
 #pragma once
 
 #include "Calendar/Feed/ConnectedCalendarSourceCatalog.h"
@@ -56,6 +56,7 @@ private:
     Services m_services;
     ConnectedCalendarSourceCatalog m_sources;
     ExternalCalendarFeed m_feed;
+    std::optional<QString> m_appleCalendar;
     QList<TimelineMeetingConnectedAccount> m_googleAccounts;
     QList<TimelineMeetingConnectedAccount> m_microsoftAccounts;
     quint64 m_reload = 0;

@@ -31,9 +31,8 @@ FeedCalendarDaySource::FeedCalendarDaySource(ExternalCalendarFeed& feed, EventKi
                     name == TimelineMeetingCalendars::didSaveNotification)
                     dropAll();
             });
-    // The desktop's calendar is read on every call: its readers only need to ask again.
     if (m_apple)
-        m_apple->whenEventsChanged(this, [this] { emit readsChanged(); });
+        m_apple->whenEventsChanged(this, [this] { desktopChanged(); });
 }
 
 bool FeedCalendarDaySource::configuredCalendarReadIsComplete() const
@@ -48,7 +47,12 @@ bool FeedCalendarDaySource::showsAppleCalendar() const
 
 QList<AppleTimelineItem> FeedCalendarDaySource::todayEvents(const QDateTime& now) const
 {
-    return m_apple ? m_apple->todayEvents(now) : QList<AppleTimelineItem>{};
+    if (!m_apple)
+        return {};
+    // The client reads the local day, so that is the day an answer is kept for.
+    return desktopKept(m_desktopDays, now.toLocalTime().date().toString(Qt::ISODate),
+                       [this, now] { return m_apple->todayEvents(now); })
+        .value_or(QList<AppleTimelineItem>{});
 }
 
 CalendarDaySource::Snapshot FeedCalendarDaySource::todaySnapshot(const QDateTime& now) const
@@ -61,14 +65,16 @@ CalendarDaySource::Snapshot FeedCalendarDaySource::todaySnapshot(const QDateTime
 CalendarDaySource::Snapshot FeedCalendarDaySource::snapshot(const QDateTime& from,
                                                             const QDateTime& to) const
 {
-    Snapshot merged =
-        kept(from.toString(Qt::ISODateWithMs) + QLatin1Char('/') + to.toString(Qt::ISODateWithMs),
-             [this, from, to] { return m_feed.snapshot(from, to); });
+    const QString key =
+        from.toString(Qt::ISODateWithMs) + QLatin1Char('/') + to.toString(Qt::ISODateWithMs);
+    Snapshot merged = kept(key, [this, from, to] { return m_feed.snapshot(from, to); });
     if (!showsAppleCalendar())
         return merged;
-    // The desktop's calendar answers at once and is read on every call, as for the day.
-    for (CalendarEventSummary& event : m_apple->eventSummaries(from, to))
-        merged.events.append({std::move(event)});
+    const std::optional<QList<CalendarEventSummary>> desktop = desktopKept(
+        m_desktopRanges, key, [this, from, to] { return m_apple->eventSummaries(from, to); });
+    merged.isPending = merged.isPending || !desktop;
+    for (const CalendarEventSummary& event : desktop.value_or(QList<CalendarEventSummary>{}))
+        merged.events.append({event});
     std::stable_sort(merged.events.begin(), merged.events.end(),
                      [](const ExternalCalendarEvent& a, const ExternalCalendarEvent& b) {
                          if (!a.summary.start || !b.summary.start)
@@ -108,10 +114,44 @@ CalendarDaySource::Snapshot FeedCalendarDaySource::kept(const QString& key, Read
     return current;
 }
 
+template <class Answer, class Read>
+std::optional<Answer> FeedCalendarDaySource::desktopKept(DesktopKept<Answer>& kept,
+                                                         const QString& key, Read read) const
+{
+    const auto found = kept.answers.constFind(key);
+    const bool isKept = found != kept.answers.constEnd();
+    if ((!isKept || kept.stale.contains(key)) && !kept.reading.contains(key)) {
+        kept.reading.insert(key);
+        read().then(&m_reads,
+                    [this, &kept, key, generation = m_desktopGeneration](const Answer& answer) {
+                        if (generation != m_desktopGeneration)
+                            return;
+                        kept.reading.remove(key);
+                        kept.stale.remove(key);
+                        kept.answers.insert(key, answer);
+                        emit readsChanged();
+                    });
+    }
+    if (!isKept)
+        return std::nullopt;
+    return *found;
+}
+
+void FeedCalendarDaySource::desktopChanged()
+{
+    ++m_desktopGeneration;
+    m_desktopDays.markStale();
+    m_desktopRanges.markStale();
+    emit readsChanged();
+}
+
 void FeedCalendarDaySource::dropAll()
 {
     ++m_generation;
+    ++m_desktopGeneration;
     m_kept.clear();
     m_reading.clear();
+    m_desktopDays = {};
+    m_desktopRanges = {};
     emit readsChanged();
 }

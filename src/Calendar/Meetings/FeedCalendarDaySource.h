@@ -1,17 +1,20 @@
-// The calendars the Today timeline and the upcoming planner show: the desktop's calendar, read
-// when asked, and the connected Google and Microsoft calendars through the external calendar
-// feed. The feed answers later, so each window asked for is read in the background and its
-// last snapshot kept; until the first read of a window lands it answers pending, with no events,
-// and a snapshot older than two minutes is read again while it is still given. A connection
-// change, a local reset or a saved or moved meeting drops every snapshot; each kept read or
-// drop, and each change of the desktop calendar's events, tells the readers to ask again. Main
-// thread only.
+// The calendars the Today timeline and the upcoming planner show: the desktop's calendar and
+// the connected Google and Microsoft calendars through the external calendar feed. Both answer
+// later, so each day or range asked for is read in the background and its last answers kept;
+// until the first read of a range lands it answers pending, with no events. A feed snapshot
+// older than two minutes is read again while it is still given; a change of the desktop
+// calendar's events marks its answers stale, to be read again while they are still given, and
+// drops every desktop read begun before it. A connection change, a local reset or a saved or
+// moved meeting drops every answer; each kept read or drop, and each desktop change, tells the
+// readers to ask again. Main thread only.
 #pragma once
 
 #include "Timeline/IntegrationMarkersLoad.h"
 
 #include <QHash>
 #include <QSet>
+
+#include <optional>
 
 class EventKitClient;
 class ExternalCalendarFeed;
@@ -44,7 +47,25 @@ private:
         QDateTime readAt;
     };
 
+    // The desktop's last answer for a day or a range, and whether it must be read again.
+    template <class Answer> struct DesktopKept {
+        QHash<QString, Answer> answers;
+        QSet<QString> stale;
+        QSet<QString> reading;
+
+        // Every answer is to be read again; the reads under way are dropped.
+        void markStale()
+        {
+            stale = QSet<QString>(answers.keyBegin(), answers.keyEnd());
+            reading.clear();
+        }
+    };
+
     template <class Read> Snapshot kept(const QString& key, Read read) const;
+    template <class Answer, class Read>
+    std::optional<Answer> desktopKept(DesktopKept<Answer>& kept, const QString& key,
+                                      Read read) const;
+    void desktopChanged();
     void dropAll();
 
     ExternalCalendarFeed& m_feed;
@@ -54,5 +75,9 @@ private:
     mutable QObject m_reads;
     mutable QHash<QString, Kept> m_kept;
     mutable QSet<QString> m_reading;
+    mutable DesktopKept<QList<AppleTimelineItem>> m_desktopDays;
+    mutable DesktopKept<QList<CalendarEventSummary>> m_desktopRanges;
     quint64 m_generation = 0;
+    // Raised by every desktop change and drop: a desktop read begun before it is dropped.
+    quint64 m_desktopGeneration = 0;
 };

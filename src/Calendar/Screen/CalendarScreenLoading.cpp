@@ -79,10 +79,8 @@ CalendarScreenLoading::CalendarScreenLoading(Services services, QObject* parent)
     });
     if (m_services.desktopCalendar)
         m_services.desktopCalendar->whenEventsChanged(this, [this] {
-            if (m_isShown && m_showsDesktopCalendar) {
-                publish(m_accountEvents);
-                emit changed();
-            }
+            if (m_isShown && m_showsDesktopCalendar)
+                readDesktopCalendar();
         });
 }
 
@@ -142,6 +140,7 @@ void CalendarScreenLoading::hide()
 {
     m_isShown = false;
     m_loadRequestID = QUuid::createUuid();
+    m_desktopRead.invalidate();
     if (std::exchange(m_isLoading, false))
         emit changed();
 }
@@ -183,13 +182,17 @@ QFuture<void> CalendarScreenLoading::loadIfNeeded(const CalendarLoadRequest& req
                       Cache::shared().freshEvents(request.scope, m_services.clock.now());
                   if (!cached)
                       return load(request);
-                  return isCurrent(request).then(this, [this, events = *cached](bool current) {
-                      if (!current)
-                          return;
-                      publish(events);
-                      m_errorMessage.reset();
-                      emit changed();
-                  });
+                  return isCurrent(request)
+                      .then(this,
+                            [this, events = *cached](bool current) {
+                                if (!current)
+                                    return done();
+                                QFuture<void> desktop = publish(events);
+                                m_errorMessage.reset();
+                                emit changed();
+                                return desktop;
+                            })
+                      .unwrap();
               })
         .unwrap();
 }
@@ -220,18 +223,36 @@ bool CalendarScreenLoading::desktopCalendarIsConnected() const
     return m_services.desktopCalendar && m_services.desktopCalendar->isConnected();
 }
 
-void CalendarScreenLoading::publish(QList<CalendarEventSummary> accountEvents)
+QFuture<void> CalendarScreenLoading::publish(QList<CalendarEventSummary> accountEvents)
 {
     sortByStart(accountEvents);
-    m_accountEvents = accountEvents;
-    m_events = std::move(accountEvents);
+    m_accountEvents = std::move(accountEvents);
     m_showsDesktopCalendar = desktopCalendarIsConnected();
-    if (m_showsDesktopCalendar) {
-        const QDateTime now = m_services.clock.now().toTimeZone(m_services.calendar.timeZone());
-        m_events += m_services.desktopCalendar->eventSummaries(now.addDays(-daysBack).toUTC(),
-                                                               now.addDays(daysAhead).toUTC());
-        sortByStart(m_events);
-    }
+    if (!m_showsDesktopCalendar)
+        m_desktopEvents.clear();
+    mergeDesktopEvents();
+    return m_showsDesktopCalendar ? readDesktopCalendar() : done();
+}
+
+QFuture<void> CalendarScreenLoading::readDesktopCalendar()
+{
+    const Platform::RequestGeneration::Ticket read = m_desktopRead.next();
+    const QDateTime now = m_services.clock.now().toTimeZone(m_services.calendar.timeZone());
+    return m_services.desktopCalendar
+        ->eventSummaries(now.addDays(-daysBack).toUTC(), now.addDays(daysAhead).toUTC())
+        .then(this, [this, read](const QList<CalendarEventSummary>& events) {
+            if (!m_desktopRead.isCurrent(read) || !m_showsDesktopCalendar)
+                return;
+            m_desktopEvents = events;
+            mergeDesktopEvents();
+            emit changed();
+        });
+}
+
+void CalendarScreenLoading::mergeDesktopEvents()
+{
+    m_events = m_accountEvents + m_desktopEvents;
+    sortByStart(m_events);
 }
 
 QFuture<void> CalendarScreenLoading::stop(const CalendarLoadRequest& request)
@@ -417,7 +438,7 @@ QFuture<void> CalendarScreenLoading::finish(std::shared_ptr<Run> run)
                       if (run->failedAccounts.contains(
                               {shown.provider, shown.sourceAccountID.value_or(QString())}))
                           run->events.append(shown);
-                  publish(run->events);
+                  QFuture<void> desktop = publish(run->events);
                   if (run->failures.isEmpty()) {
                       Cache::shared().events =
                           Cache::Entry{m_accountEvents, m_services.clock.now(), run->request.scope};
@@ -428,7 +449,7 @@ QFuture<void> CalendarScreenLoading::finish(std::shared_ptr<Run> run)
                   }
                   m_isLoading = false;
                   emit changed();
-                  return done();
+                  return desktop;
               })
         .unwrap();
 }

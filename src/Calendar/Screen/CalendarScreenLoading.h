@@ -1,7 +1,8 @@
 // The calendar screen's events: it reads the chosen Google account and every Microsoft calendar
 // account for 45 days back and 90 ahead of the load, keeps a complete result for two minutes in
-// the shared cache, and merges the desktop's calendar, read afresh on every publish and again
-// whenever its events change while the screen is shown, by start. Every load is a request
+// the shared cache, and merges the desktop's calendar by start: its last events at once, and
+// its events read afresh on every publish and whenever they change while the screen is shown,
+// when that read lands (only the newest read merges). Every load is a request
 // that publishes only while it is current: the screen's latest, under the same local account,
 // for the same accounts. A load that could not read everything shows what it read with the
 // partial-data message and is not cached; an account it could not read keeps the events it
@@ -16,6 +17,7 @@
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Integrations/Microsoft/MicrosoftToken.h"
 #include "Model/Tasks/TaskCalendar.h"
+#include "Platform/Async/RequestGeneration.h"
 #include "Timeline/CalendarEventSummary.h"
 
 #include <QFuture>
@@ -114,12 +116,17 @@ private:
                                 std::function<QFuture<void>()> next);
     QFuture<void> stop(const CalendarLoadRequest& request);
     bool desktopCalendarIsConnected() const;
-    // The accounts' events with the desktop calendar's of the load's window, by start.
-    void publish(QList<CalendarEventSummary> accountEvents);
+    // Shows the accounts' events with the desktop calendar's last ones, by start, and reads
+    // the desktop calendar's of the load's window again; done once that read merged.
+    QFuture<void> publish(QList<CalendarEventSummary> accountEvents);
+    // Only the newest read merges, and none after the screen is hidden.
+    QFuture<void> readDesktopCalendar();
+    void mergeDesktopEvents();
 
     Services m_services;
-    // The accounts' events of the shown load, and with the desktop calendar's.
+    // The accounts' events of the shown load, the desktop calendar's, and both.
     QList<CalendarEventSummary> m_accountEvents;
+    QList<CalendarEventSummary> m_desktopEvents;
     QList<CalendarEventSummary> m_events;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;
@@ -129,4 +136,5 @@ private:
     bool m_isShown = false;
     // Whether the shown events hold the desktop calendar's.
     bool m_showsDesktopCalendar = false;
+    Platform::RequestGeneration m_desktopRead;
 };

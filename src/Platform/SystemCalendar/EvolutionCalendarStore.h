@@ -1,7 +1,9 @@
 // The calendar store of the desktop, Evolution Data Server: the source registry lists the
 // calendars, the calendar factory serves their events, both on the session bus (and started
 // by it on demand). The registry and each calendar are connected on first use and kept, each
-// with a view that tells the watchers of every change to its events, ours or another program's.
+// with a view that tells the listener of every change to its events, ours or another program's.
+// Made with nothing connected; used, and freed, on one thread whose event loop runs its GLib
+// main context (SystemCalendarWorker's).
 #pragma once
 
 #include "Platform/SystemCalendar/SystemCalendarStore.h"

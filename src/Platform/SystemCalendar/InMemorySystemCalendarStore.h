@@ -1,6 +1,7 @@
 // A calendar store held in memory, for logic that is tested without the desktop's services:
 // its calendars and events are set directly, events in the store's own order (a repeating
-// event is set as its occurrences). Saving tells the watchers; events set directly do not.
+// event is set as its occurrences), while no call of the store runs. Saving tells the
+// listener; events set directly do not.
 #pragma once
 
 #include "Platform/SystemCalendar/SystemCalendarStore.h"

@@ -1,15 +1,14 @@
 // The desktop's calendar store: its calendars, the default one for new events, the events of a
 // window with repeating events expanded into their occurrences, one event by identifier, and
-// saving one event (an occurrence alone, never the whole series), and a word to the watchers
+// saving one event (an occurrence alone, never the whole series), and a word to its listener
 // whenever the events change. Calls block until the store answered; they run on the thread
-// that owns the store.
+// that owns the store (SystemCalendarWorker's), which the listener is called on too.
 #pragma once
 
 #include "Platform/SystemCalendar/SystemCalendarEvent.h"
 #include "Platform/SystemCalendar/SystemCalendarInfo.h"
 
 #include <QList>
-#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -30,13 +29,17 @@ public:
     // None on success, else the store's message.
     virtual std::optional<QString> save(SystemCalendarEvent& event) = 0;
 
-    // Calls `changed` in `context`'s thread, while it lives, after events of a calendar read so
-    // far were added, changed or removed, by this program or another.
-    void whenChanged(QObject* context, std::function<void()> changed);
+    // Calls `changed` on the store's thread after events of a calendar read so far were added,
+    // changed or removed, by this program or another. Set before the first call.
+    void setChangeListener(std::function<void()> changed) { m_changed = std::move(changed); }
 
 protected:
-    void tellChanged();
+    void tellChanged() const
+    {
+        if (m_changed)
+            m_changed();
+    }
 
 private:
-    QList<std::pair<QPointer<QObject>, std::function<void()>>> m_watchers;
+    std::function<void()> m_changed;
 };

@@ -4,6 +4,7 @@
 #include "Calendar/Screen/CalendarPageModel.h"
 #include "../DesktopCalendarOnDefaults.h"
 #include "Calendar/Apple/EventKitClient.h"
+#include "InMemoryDesktopCalendar.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Google/GoogleDataCache.h"
@@ -12,7 +13,6 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
-#include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
 #include "TestCalendar.h"
 #include "TestRecords.h"
@@ -122,8 +122,9 @@ TEST_F(CalendarPageModelTest, WithoutACalendarTheHintStaysAboveTheTasksAndRefres
 
 TEST_F(CalendarPageModelTest, TheDesktopCalendarAloneFillsTheGridAndMayBeRefreshed)
 {
-    InMemorySystemCalendarStore desktopStore;
-    desktopStore.calendarList = {{QStringLiteral("personal"), QStringLiteral("Pessoal"), true}};
+    InMemoryDesktopCalendar desktopStore;
+    desktopStore.store.calendarList = {
+        {QStringLiteral("personal"), QStringLiteral("Pessoal"), true}};
     SystemCalendarEvent dentist;
     dentist.calendarIdentifier = QStringLiteral("personal");
     dentist.title = QStringLiteral("Dentista");
@@ -131,7 +132,7 @@ TEST_F(CalendarPageModelTest, TheDesktopCalendarAloneFillsTheGridAndMayBeRefresh
     dentist.end = clock.now().addSecs(5400);
     ASSERT_EQ(desktopStore.save(dentist), std::nullopt);
     DesktopCalendarOnDefaults connection(*defaults);
-    EventKitClient desktop(desktopStore, connection, *defaults, ProcessFlags{});
+    EventKitClient desktop(desktopStore.worker, connection, *defaults, ProcessFlags{});
     Model& model = page(&desktop);
     show();
     EXPECT_EQ(model.banner(), Model::Banner{});

@@ -5,6 +5,7 @@
 #include "Calendar/Screen/CalendarScreenLoading.h"
 #include "../DesktopCalendarOnDefaults.h"
 #include "Calendar/Apple/EventKitClient.h"
+#include "InMemoryDesktopCalendar.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Google/GoogleDataCache.h"
@@ -15,7 +16,6 @@
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/Keychain/Keychain.h"
-#include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
 #include "TestCalendar.h"
 #include "TestWait.h"
@@ -161,7 +161,7 @@ protected:
     ConnectedAppCredentials credentials{keychain, *defaults, clock};
     GoogleAuth googleAuth{{transport, browser, credentials, *defaults, clock}};
     MicrosoftAuth microsoftAuth{{transport, browser, credentials, *defaults, clock}};
-    InMemorySystemCalendarStore desktopStore;
+    InMemoryDesktopCalendar desktopStore;
     DesktopCalendarOnDefaults desktopConnection{*defaults};
 };
 
@@ -327,11 +327,12 @@ TEST_F(CalendarScreenLoadingTest, AnAccountWhoseTokenCannotBeReadLeavesTheLoadIn
 
 TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsReadWhenItChanges)
 {
-    desktopStore.calendarList = {{QStringLiteral("personal"), QStringLiteral("Pessoal"), true}};
+    desktopStore.store.calendarList = {
+        {QStringLiteral("personal"), QStringLiteral("Pessoal"), true}};
     writeDesktopEvent(QStringLiteral("Dentista"), "2026-12-15T11:00:00Z", "2026-12-15T11:30:00Z",
                       QStringLiteral("https://meet.example.com/dentista"));
     desktopConnection.available = false;
-    EventKitClient desktop(desktopStore, desktopConnection, *defaults, ProcessFlags{});
+    EventKitClient desktop(desktopStore.worker, desktopConnection, *defaults, ProcessFlags{});
     auto loading = screen(&desktop);
     wait(loading->show());
     EXPECT_FALSE(loading->isConnected()) << "a desktop calendar that cannot be read is not shown";
@@ -349,8 +350,8 @@ TEST_F(CalendarScreenLoadingTest, TheDesktopCalendarAloneConnectsTheScreenAndIsR
     EXPECT_EQ(shown.meetLink, QStringLiteral("https://meet.example.com/dentista"));
     EXPECT_TRUE(server.requests().isEmpty());
 
-    // Another program writes to the desktop calendar: the shown screen has it at once, with the
-    // accounts' events it read, and the next show too, with theirs from the cache.
+    // Another program writes to the desktop calendar: the shown screen has it once its read
+    // lands, with the accounts' events it read, and the next show too, with theirs from the cache.
     connectGoogle();
     connectMicrosoft();
     wait(loading->startManualLoad());

@@ -1,0 +1,75 @@
+// The desktop's calendar store on a thread of its own, so that the interface never waits on the
+// calendar services. The thread runs its own event loop and GLib main context: every object the
+// store makes is made there, signals there and is freed there. `run` queues one piece of work
+// with the store; pieces run one at a time, in the order asked, and each answer finishes its
+// future on the main thread, where callers continue it (a future finished on another thread
+// would reach a continuation's context after the main thread may have freed it). The store's
+// change notices reach the watchers on the main thread. On closing, what is still queued is
+// cancelled and a call the services hold is waited for at most `longestWaitOnCloseMs`; past
+// that the thread is left to end with the process. Made and used on the main thread.
+#pragma once
+
+#include "Platform/SystemCalendar/SystemCalendarStore.h"
+#include "Platform/SystemCalendar/SystemCalendarWatchers.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QObject>
+#include <QPromise>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+class QThread;
+struct SystemCalendarThreadState;
+
+class SystemCalendarWorker final : public QObject {
+public:
+    static constexpr int longestWaitOnCloseMs = 1500;
+
+    // The store makes nothing of the services before its first call, which is on the thread.
+    explicit SystemCalendarWorker(std::unique_ptr<SystemCalendarStore> store,
+                                  QObject* parent = nullptr);
+    ~SystemCalendarWorker() override;
+    SystemCalendarWorker(const SystemCalendarWorker&) = delete;
+    SystemCalendarWorker& operator=(const SystemCalendarWorker&) = delete;
+
+    // `work(store)` on the thread, after every piece asked before it; its answer on this one.
+    // Cancelled when the worker closes first.
+    template <class Work> auto run(Work work)
+    {
+        using Answer = std::invoke_result_t<Work&, SystemCalendarStore&>;
+        auto promise = std::make_shared<QPromise<Answer>>();
+        auto answer = std::make_shared<std::optional<Answer>>();
+        promise->start();
+        QFuture<Answer> future = promise->future();
+        queue([work = std::move(work),
+               answer](SystemCalendarStore& store) mutable { answer->emplace(work(store)); },
+              [promise, answer](bool answered) {
+                  if (answered && *answer)
+                      promise->addResult(std::move(**answer));
+                  else
+                      promise->future().cancel();
+                  promise->finish();
+              });
+        return future;
+    }
+
+    // Calls `changed` in the main thread, while `context` lives, after events the store read
+    // were added, changed or removed, by this program or another.
+    void whenChanged(QObject* context, std::function<void()> changed);
+
+private:
+    void queue(std::function<void(SystemCalendarStore&)> work,
+               std::function<void(bool answered)> finish);
+    void finish(quint64 piece);
+
+    std::shared_ptr<SystemCalendarThreadState> m_state;
+    std::unique_ptr<QThread> m_thread;
+    // The pieces asked and not answered yet, by number.
+    QHash<quint64, std::function<void(bool)>> m_finishing;
+    quint64 m_lastPiece = 0;
+    SystemCalendarWatchers m_watchers;
+};

@@ -1,0 +1,158 @@
+#include "Platform/SystemCalendar/SystemCalendarWorker.h"
+#include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
+
+#include "FutureResult.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A store call the services hold until the test lets it go; the call may outlive the test.
+struct HeldCall {
+    std::shared_ptr<QSemaphore> holding = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> held = std::make_shared<QSemaphore>();
+
+    QFuture<QThread*> start(SystemCalendarWorker& worker)
+    {
+        QFuture<QThread*> call = worker.run([holding = holding, held = held](SystemCalendarStore&) {
+            holding->release();
+            held->acquire();
+            return QThread::currentThread();
+        });
+        EXPECT_TRUE(holding->tryAcquire(1, TestSupport::patienceMs));
+        return call;
+    }
+    void letGo() { held->release(); }
+};
+
+class SystemCalendarWorkerTest : public ::testing::Test {
+protected:
+    std::unique_ptr<InMemorySystemCalendarStore> owned =
+        std::make_unique<InMemorySystemCalendarStore>();
+    InMemorySystemCalendarStore& store = *owned;
+    std::unique_ptr<SystemCalendarWorker> worker =
+        std::make_unique<SystemCalendarWorker>(std::move(owned));
+};
+
+TEST_F(SystemCalendarWorkerTest, AHeldStoreCallLeavesTheInterfaceRunningAndPiecesRunInOrder)
+{
+    HeldCall call;
+    const QFuture<QThread*> held = call.start(*worker);
+    QList<int> ran;
+    QList<int> answered;
+    QMutex ranMutex;
+    QList<QFuture<int>> pieces;
+    for (int piece = 1; piece <= 3; ++piece) {
+        pieces.append(worker->run([&ranMutex, &ran, piece](SystemCalendarStore&) {
+            const QMutexLocker lock(&ranMutex);
+            ran.append(piece);
+            return piece;
+        }));
+        pieces.last().then([&answered](int piece) { answered.append(piece); });
+    }
+
+    // An event queued for the interface runs while the store's call is held.
+    bool interfaceRan = false;
+    QTimer::singleShot(0, [&interfaceRan] { interfaceRan = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return interfaceRan; }, TestSupport::patienceMs));
+    EXPECT_FALSE(held.isFinished());
+    {
+        const QMutexLocker lock(&ranMutex);
+        EXPECT_TRUE(ran.isEmpty()) << "one piece at a time";
+    }
+
+    call.letGo();
+    QThread* const calendarThread = resultOf(held);
+    EXPECT_NE(calendarThread, QThread::currentThread());
+    for (const QFuture<int>& piece : pieces)
+        resultOf(piece);
+    EXPECT_EQ(ran, QList<int>({1, 2, 3}));
+    EXPECT_EQ(answered, QList<int>({1, 2, 3}));
+    EXPECT_EQ(resultOf(worker->run([](SystemCalendarStore&) { return QThread::currentThread(); })),
+              calendarThread)
+        << "every piece on the one thread";
+}
+
+TEST_F(SystemCalendarWorkerTest, ChangeNoticesReachTheWatchersOnTheMainThreadWhileTheyLive)
+{
+    store.calendarList = {{QStringLiteral("home"), QStringLiteral("Casa"), true}};
+    QObject watcher;
+    auto gone = std::make_unique<QObject>();
+    QList<QThread*> toldOn;
+    int toldGone = 0;
+    worker->whenChanged(&watcher, [&toldOn] { toldOn.append(QThread::currentThread()); });
+    worker->whenChanged(gone.get(), [&toldGone] { ++toldGone; });
+    gone.reset();
+
+    SystemCalendarEvent event;
+    event.calendarIdentifier = QStringLiteral("home");
+    event.start = QDateTime(QDate(2026, 12, 18), QTime(10, 0), Qt::UTC);
+    const QFuture<std::optional<QString>> saved = worker->run(
+        [event](SystemCalendarStore& calendar) mutable { return calendar.save(event); });
+    EXPECT_EQ(resultOf(saved), std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toldOn.isEmpty(); }, TestSupport::patienceMs));
+    EXPECT_EQ(toldOn, QList<QThread*>{QThread::currentThread()});
+    EXPECT_EQ(toldGone, 0);
+}
+
+TEST_F(SystemCalendarWorkerTest, AnswersAreContinuedOnTheCallersThreadAndAGoneWorkerCancelsThem)
+{
+    QObject context;
+    QThread* continuedOn = nullptr;
+    QThread* finishedOn = nullptr;
+    // A continuation without a context runs where the future finished.
+    const QFuture<void> continued =
+        worker->run([](SystemCalendarStore&) { return 7; })
+            .then([&finishedOn](int answer) {
+                finishedOn = QThread::currentThread();
+                return answer;
+            })
+            .then(&context, [&continuedOn](int) { continuedOn = QThread::currentThread(); });
+    ASSERT_TRUE(TestSupport::waitUntilFinished(continued));
+    EXPECT_EQ(continuedOn, QThread::currentThread());
+    EXPECT_EQ(finishedOn, QThread::currentThread()) << "finished on the owner's thread";
+
+    // Closed while a call is held and another waits: both are cancelled, on this thread.
+    HeldCall call;
+    QFuture<QThread*> held = call.start(*worker);
+    bool queuedRan = false;
+    QFuture<bool> queued = worker->run([&queuedRan](SystemCalendarStore&) {
+        queuedRan = true;
+        return true;
+    });
+    QList<QThread*> cancelledOn;
+    // Let go once the worker is closing, so that the queued piece can only be skipped.
+    held.onCanceled([&cancelledOn, &call] {
+        cancelledOn.append(QThread::currentThread());
+        call.letGo();
+        return static_cast<QThread*>(nullptr);
+    });
+    queued.onCanceled([&cancelledOn] {
+        cancelledOn.append(QThread::currentThread());
+        return false;
+    });
+    worker.reset();
+    EXPECT_TRUE(held.isCanceled());
+    EXPECT_TRUE(queued.isCanceled());
+    EXPECT_EQ(cancelledOn, QList<QThread*>({QThread::currentThread(), QThread::currentThread()}));
+    EXPECT_FALSE(queuedRan) << "queued work is not run once the worker closes";
+}
+
+TEST_F(SystemCalendarWorkerTest, ClosingGivesUpOnACallTheServicesNeverAnswer)
+{
+    HeldCall call;
+    const QFuture<QThread*> held = call.start(*worker);
+    // Returns although the call is still held; the thread ends once it is let go.
+    worker.reset();
+    EXPECT_TRUE(held.isCanceled());
+    call.letGo();
+}
+
+} // namespace
