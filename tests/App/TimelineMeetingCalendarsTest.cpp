@@ -27,7 +27,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -461,14 +460,7 @@ TEST_F(TimelineMeetingCalendarsTest, ADesktopReadBegunBeforeAConnectionChangeIsN
     days.whenRead(&days, [&] { read(); });
 
     // The store is busy: the range's read waits behind that call, and then the event goes.
-    QSemaphore holding;
-    QSemaphore held;
-    const QFuture<bool> busy = desktop.worker.run([&](SystemCalendarStore&) {
-        holding.release();
-        held.acquire();
-        return true;
-    });
-    ASSERT_TRUE(holding.tryAcquire(1, TestSupport::patienceMs));
+    HeldStoreCall busy(desktop.worker);
     EXPECT_TRUE(read().isPending);
     const QFuture<bool> removed = desktop.worker.run([&](SystemCalendarStore&) {
         desktop.store.storedEvents.clear();
@@ -476,12 +468,12 @@ TEST_F(TimelineMeetingCalendarsTest, ADesktopReadBegunBeforeAConnectionChangeIsN
     });
     Platform::NotificationCenter::defaultCenter().post(
         ConnectedAppLifecycle::didChangeNotification);
-    held.release();
+    busy.letGo();
     ASSERT_TRUE(resultOf(removed));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !read().isPending; }, TestSupport::patienceMs));
     EXPECT_TRUE(read().events.isEmpty());
     EXPECT_FALSE(showedTheOldEvent);
-    EXPECT_TRUE(busy.isFinished());
+    EXPECT_TRUE(busy.call.isFinished());
 }
 
 TEST_F(TimelineMeetingCalendarsTest, TheDayIsKeptForTheLocalDateNotTheUniversalOne)

@@ -9,7 +9,6 @@
 #include "InMemoryDesktopCalendar.h"
 
 #include <QCoreApplication>
-#include <QSemaphore>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -292,14 +291,7 @@ TEST_F(EventKitClientTest, AnAttemptAskedAgainWhileItsWriteRunsIsWrittenOnce)
 {
     EventKitClient& apple = client();
     // The store is busy with another call while the attempt is asked for twice.
-    QSemaphore holding;
-    QSemaphore held;
-    const QFuture<bool> busy = desktop.worker.run([&](SystemCalendarStore&) {
-        holding.release();
-        held.acquire();
-        return true;
-    });
-    ASSERT_TRUE(holding.tryAcquire(1, TestSupport::patienceMs));
+    HeldStoreCall busy(desktop.worker);
     const QFuture<EventKitClient::WriteAnswer> first = apple.createMeeting(draft());
     const QFuture<EventKitClient::WriteAnswer> again = apple.createMeeting(draft());
     TimelineMeetingDraft other = draft();
@@ -308,12 +300,12 @@ TEST_F(EventKitClientTest, AnAttemptAskedAgainWhileItsWriteRunsIsWrittenOnce)
     QCoreApplication::processEvents();
     EXPECT_FALSE(first.isFinished());
     EXPECT_FALSE(again.isFinished());
-    held.release();
+    busy.letGo();
 
     EXPECT_EQ(resultOf(first), std::nullopt);
     EXPECT_EQ(resultOf(again), std::nullopt);
     EXPECT_EQ(resultOf(another), std::nullopt);
-    EXPECT_TRUE(busy.isFinished());
+    EXPECT_TRUE(busy.call.isFinished());
     ASSERT_EQ(store.storedEvents.size(), 2);
     EXPECT_EQ(store.storedEvents[0].notes.value_or(QString()).count(
                   EventKitClient::meetingMarker(draft().creationAttemptID)),

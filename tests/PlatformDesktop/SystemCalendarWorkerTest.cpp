@@ -2,10 +2,10 @@
 #include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 
 #include "FutureResult.h"
+#include "InMemoryDesktopCalendar.h"
 
 #include <QCoreApplication>
 #include <QMutex>
-#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -13,24 +13,6 @@
 #include <memory>
 
 namespace {
-
-// A store call the services hold until the test lets it go; the call may outlive the test.
-struct HeldCall {
-    std::shared_ptr<QSemaphore> holding = std::make_shared<QSemaphore>();
-    std::shared_ptr<QSemaphore> held = std::make_shared<QSemaphore>();
-
-    QFuture<QThread*> start(SystemCalendarWorker& worker)
-    {
-        QFuture<QThread*> call = worker.run([holding = holding, held = held](SystemCalendarStore&) {
-            holding->release();
-            held->acquire();
-            return QThread::currentThread();
-        });
-        EXPECT_TRUE(holding->tryAcquire(1, TestSupport::patienceMs));
-        return call;
-    }
-    void letGo() { held->release(); }
-};
 
 class SystemCalendarWorkerTest : public ::testing::Test {
 protected:
@@ -43,8 +25,8 @@ protected:
 
 TEST_F(SystemCalendarWorkerTest, AHeldStoreCallLeavesTheInterfaceRunningAndPiecesRunInOrder)
 {
-    HeldCall call;
-    const QFuture<QThread*> held = call.start(*worker);
+    HeldStoreCall call(*worker);
+    const QFuture<QThread*> held = call.call;
     QList<int> ran;
     QList<int> answered;
     QMutex ranMutex;
@@ -120,8 +102,8 @@ TEST_F(SystemCalendarWorkerTest, AnswersAreContinuedOnTheCallersThreadAndAGoneWo
     EXPECT_EQ(finishedOn, QThread::currentThread()) << "finished on the owner's thread";
 
     // Closed while a call is held and another waits: both are cancelled, on this thread.
-    HeldCall call;
-    QFuture<QThread*> held = call.start(*worker);
+    HeldStoreCall call(*worker);
+    QFuture<QThread*> held = call.call;
     bool queuedRan = false;
     QFuture<bool> queued = worker->run([&queuedRan](SystemCalendarStore&) {
         queuedRan = true;
@@ -147,8 +129,8 @@ TEST_F(SystemCalendarWorkerTest, AnswersAreContinuedOnTheCallersThreadAndAGoneWo
 
 TEST_F(SystemCalendarWorkerTest, ClosingGivesUpOnACallTheServicesNeverAnswer)
 {
-    HeldCall call;
-    const QFuture<QThread*> held = call.start(*worker);
+    HeldStoreCall call(*worker);
+    const QFuture<QThread*> held = call.call;
     // Returns although the call is still held; the thread ends once it is let go.
     worker.reset();
     EXPECT_TRUE(held.isCanceled());

@@ -26,3 +26,14 @@ std::optional<QString> InMemoryDesktopCalendar::save(SystemCalendarEvent& event)
     return resultOf(
         worker.run([&event](SystemCalendarStore& calendar) { return calendar.save(event); }));
 }
+
+HeldStoreCall::HeldStoreCall(SystemCalendarWorker& worker)
+{
+    auto holding = std::make_shared<QSemaphore>();
+    call = worker.run([holding, held = m_held](SystemCalendarStore&) {
+        holding->release();
+        held->acquire();
+        return QThread::currentThread();
+    });
+    EXPECT_TRUE(holding->tryAcquire(1, TestSupport::patienceMs));
+}

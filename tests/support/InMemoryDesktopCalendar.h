@@ -6,6 +6,10 @@
 #include "Platform/SystemCalendar/InMemorySystemCalendarStore.h"
 #include "Platform/SystemCalendar/SystemCalendarWorker.h"
 
+#include <QFuture>
+#include <QSemaphore>
+#include <QThread>
+
 #include <functional>
 #include <memory>
 
@@ -22,4 +26,18 @@ public:
 
 private:
     explicit InMemoryDesktopCalendar(std::unique_ptr<InMemorySystemCalendarStore> owned);
+};
+
+// A store call the services hold until `letGo`, begun before the constructor returns: the
+// worker's later pieces wait behind it. The call may outlive the test.
+class HeldStoreCall {
+public:
+    explicit HeldStoreCall(SystemCalendarWorker& worker);
+
+    void letGo() { m_held->release(); }
+    // The thread the call ran on, once let go.
+    QFuture<QThread*> call;
+
+private:
+    std::shared_ptr<QSemaphore> m_held = std::make_shared<QSemaphore>();
 };
