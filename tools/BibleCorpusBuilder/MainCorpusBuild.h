@@ -1,18 +1,28 @@
-// The main corpus build: the Portuguese and English translations and the Greek New Testament
-// read from the datasets folder into a new database, validated, compacted and declared by its
-// manifest beside it.
+// The main corpus stage, and the downloadable translations built the same way: the importers'
+// parts read from the datasets folder into a new database, validated, compacted and declared by
+// a corpus manifest.
 #pragma once
 
-#include "BibleKit/BibleResult.h"
-#include "BibleKit/Importing/BibleImportReport.h"
+#include "MainCorpusParts.h"
+#include "ShippedData.h"
 
-#include <QString>
+#include "BibleKit/Importing/BibleCorpusManifest.h"
+#include "BibleKit/Importing/BibleImportReport.h"
 
 namespace BibleCorpusBuilder {
 
-// Writes "velmo-bible.sqlite" and "corpus-manifest.json" into outputFolder, replacing both
-// only once the new database is complete.
-BibleKit::BibleResult<BibleKit::BibleImportReport> buildMainCorpus(const QString& datasetsFolder,
-                                                                   const QString& outputFolder);
+struct BuiltCorpus {
+    BibleKit::BibleCorpusManifest manifest;
+    BibleKit::BibleImportReport report;
+};
+
+// Writes the database at databasePath only once it is complete and the program's validator
+// accepts it; nothing is left beside it on failure.
+BibleKit::BibleResult<BuiltCorpus> buildCorpus(const QString& datasetsFolder,
+                                               const QString& databasePath,
+                                               const QList<MainCorpusPart>& parts);
+
+// "velmo-bible.sqlite" and "corpus-manifest.json" in the data folder.
+BibleKit::BibleResult<QString> buildMainCorpus(const BuildFolders& folders, ShippedData& shipped);
 
 } // namespace BibleCorpusBuilder

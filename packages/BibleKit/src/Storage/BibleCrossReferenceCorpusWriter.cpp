@@ -1,0 +1,133 @@
+#include "BibleKit/Storage/BibleCrossReferenceCorpusWriter.h"
+
+#include "BibleKit/Storage/BibleCrossReferenceSQLiteSchema.h"
+#include "CorpusValidation.h"
+#include "WriterStatements.h"
+
+namespace BibleKit {
+
+BibleCrossReferenceCorpusWriter::BibleCrossReferenceCorpusWriter(
+    std::unique_ptr<SQLiteDatabase> database, LicenseRegistry registry)
+    : m_database(std::move(database)), m_registry(std::move(registry)),
+      m_importTimestamp(QDateTime::fromSecsSinceEpoch(0, Qt::UTC))
+{
+}
+
+BibleResult<std::unique_ptr<BibleCrossReferenceCorpusWriter>>
+BibleCrossReferenceCorpusWriter::open(const QString& path, LicenseRegistry registry)
+{
+    BibleResult<std::unique_ptr<SQLiteDatabase>> database = SQLiteDatabase::open(path, false);
+    if (!database)
+        return database.error();
+    // The whole pack is one transaction: a cache that holds it keeps SQLite from spilling
+    // half-built pages into the log.
+    if (BibleResult<void> cache =
+            database.value()->execute(QStringLiteral("PRAGMA cache_size = -262144;"));
+        !cache)
+        return cache.error();
+    if (BibleResult<void> migrated =
+            database.value()->migrate(BibleCrossReferenceSQLiteSchema::migrations(),
+                                      BibleCrossReferenceSQLiteSchema::currentVersion);
+        !migrated)
+        return migrated.error();
+    return std::unique_ptr<BibleCrossReferenceCorpusWriter>(
+        new BibleCrossReferenceCorpusWriter(std::move(database.value()), std::move(registry)));
+}
+
+BibleResult<qint64>
+BibleCrossReferenceCorpusWriter::build(const QString& packVersion,
+                                       const QList<BibleDatasetManifest>& manifests,
+                                       const QDateTime& generatedAt, const Body& body)
+{
+    BibleResult<QHash<QString, BibleDatasetManifest>> admitted = WriterStatements::admitPack(
+        m_registry, manifests,
+        {QStringLiteral("manifest"), QStringLiteral("Dataset duplicado no pacote de evidências.")});
+    if (!admitted)
+        return admitted.error();
+    m_manifestsByID = admitted.value();
+    m_importTimestamp = generatedAt;
+    const QString runID = QStringLiteral("cross-references.") + packVersion;
+    if (BibleResult<void> started =
+            WriterStatements::startPackRun(*m_database, runID, packVersion, generatedAt);
+        !started)
+        return started.error();
+    if (BibleResult<void> finished =
+            WriterStatements::finishPackRun(*m_database, buildSteps(runID, manifests, body));
+        !finished)
+        return finished.error();
+    return m_importedRelationships;
+}
+
+BibleResult<void> BibleCrossReferenceCorpusWriter::buildSteps(
+    const QString& runID, const QList<BibleDatasetManifest>& manifests, const Body& body)
+{
+    for (const BibleDatasetManifest& manifest : manifests) {
+        if (BibleResult<void> dataset = WriterStatements::insertDataset(
+                *m_database, m_registry, manifest, m_importTimestamp,
+                WriterStatements::DatasetRow::plain);
+            !dataset)
+            return dataset;
+    }
+    if (BibleResult<void> filled = body(*this); !filled)
+        return filled;
+    return WriterStatements::run(
+        *m_database,
+        "UPDATE import_runs SET completed_at = ?, status = 'completed', imported_relationships = "
+        "? WHERE import_run_id = ?;",
+        {WriterStatements::seconds(m_importTimestamp), m_importedRelationships, runID});
+}
+
+BibleResult<SourceProvenance>
+BibleCrossReferenceCorpusWriter::provenance(const QString& datasetVersionID) const
+{
+    return WriterStatements::provenance(m_manifestsByID, datasetVersionID);
+}
+
+BibleResult<void> BibleCrossReferenceCorpusWriter::insert(const BibleCrossReference& reference,
+                                                          const QString& datasetVersionID)
+{
+    const std::optional<BibleReference>& end = reference.targetEnd;
+    using Value = WriterStatements::Value;
+    const Value endChapter = end ? Value(end->chapter) : Value(std::optional<QString>());
+    const Value endVerse = end ? Value(end->verse) : Value(std::optional<QString>());
+    if (BibleResult<void> written = WriterStatements::run(
+            *m_database,
+            "INSERT INTO cross_references\n(cross_reference_id, source_book_id, source_chapter, "
+            "source_verse,\n target_start_book_id, target_start_chapter, target_start_verse,\n "
+            "target_end_book_id, target_end_chapter, target_end_verse, votes,\n "
+            "dataset_version_id)\nVALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+            {reference.id, reference.source.bookID, reference.source.chapter,
+             reference.source.verse, reference.targetStart.bookID, reference.targetStart.chapter,
+             reference.targetStart.verse, end ? std::optional<QString>(end->bookID) : std::nullopt,
+             endChapter, endVerse, reference.votes, datasetVersionID});
+        !written)
+        return written;
+    ++m_importedRelationships;
+    return {};
+}
+
+BibleResult<void> BibleCrossReferenceCorpusWriter::validate()
+{
+    if (BibleResult<void> intact = m_database->integrityCheck(); !intact)
+        return intact;
+    BibleResult<qint64> version = CorpusValidation::storedVersion(*m_database);
+    if (!version)
+        return version.error();
+    if (version.value() != BibleCrossReferenceSQLiteSchema::currentVersion)
+        return ImportGuardError::unsupportedSchema(version.value());
+    BibleResult<std::optional<qint64>> count = CorpusValidation::singleInteger(
+        *m_database, QStringLiteral("SELECT COUNT(*) FROM cross_references;"));
+    if (!count)
+        return count.error();
+    if (count.value() != m_importedRelationships)
+        return BibleStoreError{QStringLiteral("cross-reference count"),
+                               QStringLiteral("Contagem importada divergente.")};
+    return {};
+}
+
+BibleResult<void> BibleCrossReferenceCorpusWriter::optimize()
+{
+    return m_database->finishForShipping(false);
+}
+
+} // namespace BibleKit

@@ -1,0 +1,38 @@
+// The datasets the stages read, declared from the reviewed registry and pinned by the digest of
+// their artefact, and the files the stages write: owner-only, replaced whole.
+#pragma once
+
+#include "BibleKit/BibleResult.h"
+#include "BibleKit/Importing/BibleDatasetManifest.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace BibleCorpusBuilder {
+
+struct Dataset {
+    QString datasetID;
+    QString version;
+    // Relative to the datasets folder: the one file, or the SHA256SUMS list of a folder.
+    QString artefact;
+    QString sourceURL;
+    std::optional<QString> modifications;
+};
+
+// The registry's record as a manifest, with the artefact's digest, retrieved at the build
+// instant.
+BibleKit::BibleResult<BibleKit::BibleDatasetManifest> manifestOf(const QString& datasetsFolder,
+                                                                 const Dataset& dataset);
+BibleKit::BibleResult<QList<BibleKit::BibleDatasetManifest>>
+manifestsOf(const QString& datasetsFolder, const QList<Dataset>& datasets);
+
+// Written to a temporary file beside the path and renamed over it.
+BibleKit::BibleResult<void> writeOwnerOnly(const QString& path, const QByteArray& data);
+// Makes a finished staging file owner-only and renames it over the destination.
+BibleKit::BibleResult<void> publish(const QString& stagingPath, const QString& destination);
+// The file compressed as one Zstandard frame that records its size.
+BibleKit::BibleResult<void> compress(const QString& source, const QString& destination);
+
+} // namespace BibleCorpusBuilder
