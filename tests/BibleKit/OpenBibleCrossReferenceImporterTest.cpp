@@ -12,7 +12,7 @@
 namespace BibleKit {
 namespace {
 
-const QString header =
+const QString snapshotHeader =
     QStringLiteral("From Verse\tTo Verse\tVotes\t#www.openbible.info CC-BY 2026-02-23");
 
 // Distinct relationships from Genesis 1:1 to verses 1, 2, ... of Genesis 1.
@@ -89,45 +89,48 @@ TEST_F(OpenBibleImporterTest, EachBadSnapshotIsRefusedWithItsMessage)
         {"another version",
          QStringLiteral("From Verse\tTo Verse\tVotes\t#www.openbible.info CC-BY 2026-08-24\n"),
          QStringLiteral("OpenBible header"), headerError},
-        {"trailing blank", header + QStringLiteral(" \n"), QStringLiteral("OpenBible header"),
-         headerError},
-        {"no data lines", header + u'\n', incomplete,
+        {"trailing blank", snapshotHeader + QStringLiteral(" \n"),
+         QStringLiteral("OpenBible header"), headerError},
+        {"no data lines", snapshotHeader + u'\n', incomplete,
          QStringLiteral("Snapshot incompleto: somente 0 relações.")},
         // Blank lines before the header and between rows shift no record number.
         {"two fields",
-         QStringLiteral("\n\n") + header + QStringLiteral("\n") + row +
+         QStringLiteral("\n\n") + snapshotHeader + QStringLiteral("\n") + row +
              QStringLiteral("\n\nGen.1.2\tJohn.1.2\n"),
          QStringLiteral("OpenBible row"), QStringLiteral("Linha inválida no registro 3.")},
-        {"trailing tab", header + u'\n' + QStringLiteral("Gen.1.1\tJohn.1.1\t5\t\n"),
+        {"trailing tab", snapshotHeader + u'\n' + QStringLiteral("Gen.1.1\tJohn.1.1\t5\t\n"),
          QStringLiteral("OpenBible row"), QStringLiteral("Linha inválida no registro 2.")},
-        {"votes with a blank", header + u'\n' + QStringLiteral("Gen.1.1\tJohn.1.1\t 5\n"),
+        {"votes with a blank", snapshotHeader + u'\n' + QStringLiteral("Gen.1.1\tJohn.1.1\t 5\n"),
          QStringLiteral("OpenBible row"), QStringLiteral("Linha inválida no registro 2.")},
-        {"votes with a fraction", header + u'\n' + QStringLiteral("Gen.1.1\tJohn.1.1\t1.5\n"),
+        {"votes with a fraction",
+         snapshotHeader + u'\n' + QStringLiteral("Gen.1.1\tJohn.1.1\t1.5\n"),
          QStringLiteral("OpenBible row"), QStringLiteral("Linha inválida no registro 2.")},
-        {"unreadable source", header + u'\n' + QStringLiteral("Gen1\tJohn.1.1\t5\n"),
+        {"unreadable source", snapshotHeader + u'\n' + QStringLiteral("Gen1\tJohn.1.1\t5\n"),
          QStringLiteral("OpenBible row"), QStringLiteral("Linha inválida no registro 2.")},
         // The second dash stays in the end, whose book then names none of the canon.
-        {"second dash", header + u'\n' + QStringLiteral("Gen.1.1\tJohn.1.1-John.1.2-John.1.3\t5\n"),
+        {"second dash",
+         snapshotHeader + u'\n' + QStringLiteral("Gen.1.1\tJohn.1.1-John.1.2-John.1.3\t5\n"),
          QStringLiteral("OpenBible reference"),
          QStringLiteral("Referência fora do cânon suportado: JOHN12-JOHN 1:3.")},
-        {"chapter 0", header + u'\n' + QStringLiteral("Gen.0.1\tJohn.1.1\t5\n"),
+        {"chapter 0", snapshotHeader + u'\n' + QStringLiteral("Gen.0.1\tJohn.1.1\t5\n"),
          QStringLiteral("OpenBible reference"),
          QStringLiteral("Referência fora do cânon suportado: GEN 0:1.")},
-        {"chapter past the book", header + u'\n' + QStringLiteral("Gen.1.1\tJude.2.1\t5\n"),
+        {"chapter past the book", snapshotHeader + u'\n' + QStringLiteral("Gen.1.1\tJude.2.1\t5\n"),
          QStringLiteral("OpenBible reference"),
          QStringLiteral("Referência fora do cânon suportado: JUD 2:1.")},
         {"verse 0 in a range end",
-         header + u'\n' + QStringLiteral("Gen.1.1\tJohn.1.1-John.1.0\t5\n"),
+         snapshotHeader + u'\n' + QStringLiteral("Gen.1.1\tJohn.1.1-John.1.0\t5\n"),
          QStringLiteral("OpenBible reference"),
          QStringLiteral("Referência fora do cânon suportado: JHN 1:0.")},
-        {"outside the canon", header + u'\n' + QStringLiteral("Tob.1.1\tJohn.1.1\t5\n"),
+        {"outside the canon", snapshotHeader + u'\n' + QStringLiteral("Tob.1.1\tJohn.1.1\t5\n"),
          QStringLiteral("OpenBible reference"),
          QStringLiteral("Referência fora do cânon suportado: TOB 1:1.")},
         // The votes do not enter the id.
-        {"one relationship twice", header + u'\n' + row + QStringLiteral("Gen.1.1\tJohn.1.1\t-4\n"),
+        {"one relationship twice",
+         snapshotHeader + u'\n' + row + QStringLiteral("Gen.1.1\tJohn.1.1\t-4\n"),
          QStringLiteral("step"),
          QStringLiteral("UNIQUE constraint failed: cross_references.cross_reference_id")},
-        {"small but readable", header + u'\n' + row, incomplete,
+        {"small but readable", snapshotHeader + u'\n' + row, incomplete,
          QStringLiteral("Snapshot incompleto: somente 1 relações.")},
     };
     for (const Case& c : cases) {
@@ -152,7 +155,7 @@ TEST_F(OpenBibleImporterTest, RangesVotesLineEndsAndBookSpellingsReadAsTheSnapsh
                                         "Gen.1.3\tJohn.1.7-\t+4\r\n"
                                         "Genesis.1.4\tPs.150.1\t-3\r\n"
                                         "Gn.1.5\tPs.119.999\t-1\r\n");
-    expectStoreError(import(header + QStringLiteral("\r\n") + rows),
+    expectStoreError(import(snapshotHeader + QStringLiteral("\r\n") + rows),
                      QStringLiteral("OpenBible completeness"),
                      QStringLiteral("Snapshot incompleto: somente 5 relações."));
     // The id hashes the canonical references, whatever the book's spelling; a single verse
@@ -174,7 +177,7 @@ TEST_F(OpenBibleImporterTest, RangesVotesLineEndsAndBookSpellingsReadAsTheSnapsh
 
 TEST_F(OpenBibleImporterTest, ExactlyThreeHundredThousandRelationshipsAreTooFew)
 {
-    expectStoreError(import(header + u'\n' + generatedRows(300000)),
+    expectStoreError(import(snapshotHeader + u'\n' + generatedRows(300000)),
                      QStringLiteral("OpenBible completeness"),
                      QStringLiteral("Snapshot incompleto: somente 300000 relações."));
 }
