@@ -195,18 +195,20 @@ TEST_F(BibleStoreTest, OriginalWordsComeHebrewFirstWithTheirAnnotations)
     EXPECT_EQ(bara.morphology->provenance.datasetID, QStringLiteral("oshb.lemma-morphology"));
     EXPECT_EQ(bara.provenance.datasetID, QStringLiteral("oshb.wlc.text"));
     EXPECT_EQ(bara.lemma->strongNumber, QStringLiteral("H1254"));
-    EXPECT_EQ(bara.transliteration, QStringLiteral("bara"));
+    // The Hebrew text's own words read the generated transliteration over the stored one.
+    EXPECT_EQ(bara.transliteration, QStringLiteral("bārāʾ"));
 
     EXPECT_FALSE(tokens.at(1).lemma);
     EXPECT_FALSE(tokens.at(1).morphology);
-    EXPECT_FALSE(tokens.at(1).transliteration);
+    EXPECT_EQ(tokens.at(1).transliteration, QStringLiteral("be-rēʾshīt"));
     EXPECT_EQ(tokens.at(2).transliteration, QStringLiteral("ܐ"));
 
     const QList<OriginalToken> greek = store->originalTokens(jhn11).value();
     ASSERT_EQ(greek.size(), 2);
     EXPECT_EQ(greek.at(0).transliteration, QStringLiteral("logos"));
     EXPECT_EQ(greek.at(0).morphology->description, std::nullopt);
-    EXPECT_FALSE(greek.at(1).transliteration);
+    // An empty stored reading gives way to the generated one.
+    EXPECT_EQ(greek.at(1).transliteration, QStringLiteral("en"));
 
     EXPECT_TRUE(
         store->originalTokens(BibleReference(QStringLiteral("REV"), 1, 1)).value().isEmpty());

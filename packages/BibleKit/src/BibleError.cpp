@@ -29,6 +29,11 @@ BibleError BibleError::decoding(const QString& keyPath, const QString& reason)
     return {Kind::decoding, keyPath, reason};
 }
 
+BibleError BibleError::cancelled()
+{
+    return {Kind::cancelled, {}, {}};
+}
+
 QString BibleError::description() const
 {
     switch (m_kind) {
@@ -46,6 +51,8 @@ QString BibleError::description() const
         if (m_reason.isEmpty())
             return QStringLiteral("JSON inválido no campo %1.").arg(m_subject);
         return QStringLiteral("JSON inválido no campo %1: %2").arg(m_subject, m_reason);
+    case Kind::cancelled:
+        return QStringLiteral("A operação foi cancelada.");
     }
     return {};
 }

@@ -1,6 +1,6 @@
 // Why a Bible operation did not finish: a refusal of the import guard, a failed operation on a
 // corpus database, a remote provider that gave no passage, a file that could not be read or
-// written, or JSON that did not decode (naming the key).
+// written, JSON that did not decode (naming the key), or a caller that cancelled the work.
 #pragma once
 
 #include "BibleKit/Importing/ImportGuardError.h"
@@ -15,7 +15,7 @@ namespace BibleKit {
 
 class BibleError {
 public:
-    enum class Kind { importGuard, store, provider, file, decoding };
+    enum class Kind { importGuard, store, provider, file, decoding, cancelled };
 
     BibleError(ImportGuardError error);
     BibleError(BibleStoreError error);
@@ -23,6 +23,7 @@ public:
     static BibleError file(const QString& path, const QString& reason);
     // keyPath names the failing key, nested keys joined with "." ("reference.bookID").
     static BibleError decoding(const QString& keyPath, const QString& reason = {});
+    static BibleError cancelled();
 
     Kind kind() const { return m_kind; }
     const std::optional<ImportGuardError>& importGuardError() const { return m_guard; }

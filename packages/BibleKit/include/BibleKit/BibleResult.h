@@ -22,7 +22,8 @@ public:
 
     T& value() & { return std::get<0>(m_state); }
     const T& value() const& { return std::get<0>(m_state); }
-    T&& value() && { return std::get<0>(std::move(m_state)); }
+    // By value, so that a loop over a temporary's value reads a live object.
+    T value() && { return std::get<0>(std::move(m_state)); }
     const T* operator->() const { return &value(); }
 
     const BibleError& error() const { return std::get<1>(m_state); }

@@ -3,6 +3,7 @@
 #include "BibleKit/Domain/BibleCanon.h"
 #include "BibleKit/Domain/BibleTextFolding.h"
 #include "BibleKit/Storage/BibleSQLiteSchema.h"
+#include "BibleKit/Study/BiblicalTransliteration.h"
 #include "CorpusRows.h"
 
 namespace BibleKit {
@@ -23,18 +24,16 @@ BibleVerse verseRow(const SQLiteStatement& row)
             row.columnText(7), CorpusRows::provenance(row, 8)};
 }
 
-// The transliteration shown for a word: the stored one when it is not empty, else a generated
-// reading; the Hebrew text's own words prefer the generated reading over the stored one. No
-// Greek or Hebrew reading is generated yet, so those words keep what is stored, and a word of
-// any other language falls back to its surface form.
+// The transliteration shown for a word: the stored one when it is not empty, else the generated
+// reading (the surface itself outside Greek and Hebrew); the Hebrew text's own words prefer the
+// generated reading over the stored one.
 std::optional<QString> tokenTransliteration(const std::optional<QString>& stored,
                                             const QString& surface, const QString& languageCode,
                                             const QString& datasetID)
 {
-    const QString language = languageCode.toLower();
-    const bool hebrew = language == QLatin1String("hbo");
-    const QString generated = hebrew || language == QLatin1String("grc") ? QString() : surface;
-    if (hebrew && datasetID == QLatin1String("oshb.wlc.text"))
+    const QString generated = BiblicalTransliteration::approximate(surface, languageCode);
+    if (languageCode.toLower() == QLatin1String("hbo") &&
+        datasetID == QLatin1String("oshb.wlc.text"))
         return generated.isEmpty() ? stored : std::optional<QString>(generated);
     if (stored && !stored->isEmpty())
         return stored;

@@ -1,0 +1,342 @@
+#include "BibleKit/Study/BibleMorphologyDecoder.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace BibleKit {
+
+size_t qHash(const BibleMorphologyComponent& component, size_t seed)
+{
+    return qHashMulti(seed, component.code, component.label, component.explanation.has_value(),
+                      component.explanation.value_or(QString()));
+}
+
+namespace BibleMorphologyDecoder {
+namespace {
+
+using Table = QHash<QString, QString>;
+using Components = QList<BibleMorphologyComponent>;
+
+const QString partOfSpeechLabel = QStringLiteral("Classe da palavra");
+const QString typeLabel = QStringLiteral("Tipo");
+const QString personLabel = QStringLiteral("Pessoa");
+const QString genderLabel = QStringLiteral("Gênero");
+const QString numberLabel = QStringLiteral("Número");
+const QString caseLabel = QStringLiteral("Caso");
+
+const Table hebrewPartsOfSpeech{
+    {"A", "Adjetivo"},    {"C", "Conjunção"}, {"D", "Advérbio"},
+    {"N", "Substantivo"}, {"P", "Pronome"},   {"R", "Preposição"},
+    {"S", "Sufixo"},      {"T", "Partícula"}, {"V", "Verbo"},
+};
+const Table adjectiveTypes{
+    {"a", "Adjetivo"}, {"c", "Número cardinal"}, {"g", "Gentílico"}, {"o", "Número ordinal"}};
+const Table nounTypes{{"c", "Comum"}, {"g", "Gentílico"}, {"p", "Próprio"}};
+const Table pronounTypes{{"d", "Demonstrativo"},
+                         {"f", "Indefinido"},
+                         {"i", "Interrogativo"},
+                         {"p", "Pessoal"},
+                         {"r", "Relativo"}};
+const Table suffixTypes{{"d", "He direcional"},
+                        {"h", "He paragógico"},
+                        {"n", "Nun paragógico"},
+                        {"p", "Sufixo pronominal"}};
+const Table particleTypes{
+    {"a", "Afirmação"},   {"d", "Artigo definido"},
+    {"e", "Exortação"},   {"i", "Interrogação"},
+    {"j", "Interjeição"}, {"m", "Demonstrativo"},
+    {"n", "Negação"},     {"o", "Marcador de objeto direto"},
+    {"r", "Relativo"},
+};
+const Table verbStems{
+    {"q", "Qal"},       {"N", "Nifal"},     {"p", "Piel"},        {"P", "Pual"},
+    {"h", "Hifil"},     {"H", "Hofal"},     {"t", "Hitpael"},     {"o", "Polel"},
+    {"O", "Polal"},     {"r", "Hitpolel"},  {"m", "Poel"},        {"M", "Poal"},
+    {"k", "Palel"},     {"K", "Pulal"},     {"Q", "Qal passivo"}, {"l", "Pilpel"},
+    {"L", "Polpal"},    {"f", "Hitpalpel"}, {"D", "Nithpael"},    {"j", "Pealal"},
+    {"i", "Pilel"},     {"u", "Hothpaal"},  {"c", "Tiphil"},      {"v", "Hishtaphel"},
+    {"w", "Nithpalel"}, {"y", "Nithpoel"},  {"z", "Hithpoel"},
+};
+const Table conjugations{
+    {"p", "Perfeito (qatal)"},     {"q", "Perfeito consecutivo (weqatal)"},
+    {"i", "Imperfeito (yiqtol)"},  {"w", "Imperfeito consecutivo (wayyiqtol)"},
+    {"h", "Coortativo"},           {"j", "Jussivo"},
+    {"v", "Imperativo"},           {"r", "Particípio ativo"},
+    {"s", "Particípio passivo"},   {"a", "Infinitivo absoluto"},
+    {"c", "Infinitivo construto"},
+};
+const Table hebrewPersons{
+    {"1", "Primeira pessoa"}, {"2", "Segunda pessoa"}, {"3", "Terceira pessoa"}};
+const Table hebrewGenders{
+    {"b", "Ambos os gêneros"}, {"c", "Gênero comum"}, {"f", "Feminino"}, {"m", "Masculino"}};
+const Table hebrewNumbers{{"d", "Dual"}, {"p", "Plural"}, {"s", "Singular"}};
+const Table hebrewStates{{"a", "Absoluto"}, {"c", "Construto"}, {"d", "Determinado"}};
+
+const Table greekPartsOfSpeech{
+    {"A", "Adjetivo"},
+    {"C", "Conjunção"},
+    {"D", "Advérbio"},
+    {"I", "Interjeição"},
+    {"N", "Substantivo"},
+    {"P", "Preposição"},
+    {"EA", "Artigo definido"},
+    {"RA", "Artigo definido"},
+    {"RD", "Pronome demonstrativo"},
+    {"RI", "Pronome interrogativo ou indefinido"},
+    {"RP", "Pronome pessoal"},
+    {"RR", "Pronome relativo"},
+    {"V", "Verbo"},
+    {"X", "Partícula"},
+};
+const Table greekCases{
+    {"N", "Nominativo"}, {"G", "Genitivo"}, {"D", "Dativo"}, {"A", "Acusativo"}, {"V", "Vocativo"}};
+const Table greekGenders{{"M", "Masculino"}, {"F", "Feminino"}, {"N", "Neutro"}};
+const Table greekNumbers{{"S", "Singular"}, {"P", "Plural"}};
+const Table greekMoods{{"I", "Indicativo"}, {"D", "Imperativo"}, {"S", "Subjuntivo"},
+                       {"O", "Optativo"},   {"N", "Infinitivo"}, {"P", "Particípio"}};
+const Table greekTenses{{"P", "Presente"}, {"I", "Imperfeito"}, {"F", "Futuro"},
+                        {"A", "Aoristo"},  {"X", "Perfeito"},   {"Y", "Mais-que-perfeito"}};
+const Table greekVoices{{"A", "Ativa"}, {"M", "Média"}, {"P", "Passiva"}};
+const Table greekPersons = hebrewPersons;
+
+BibleMorphologyComponent preserved(const QString& code)
+{
+    return {code, preservedLabel, std::nullopt};
+}
+
+BibleMorphologyComponent lookedUp(const QString& code, const QString& label, const Table& table)
+{
+    const auto found = table.constFind(code);
+    return {code, label,
+            found == table.cend() ? std::nullopt : std::optional<QString>(found.value())};
+}
+
+// Appends one component per field that exists from `start` on, stopping where the list ends.
+void appendFields(Components& components, const QStringList& fields, qsizetype start,
+                  const QList<std::pair<QString, const Table*>>& positions)
+{
+    for (qsizetype i = 0; i < positions.size() && start + i < fields.size(); ++i)
+        components.append(
+            lookedUp(fields.at(start + i), positions.at(i).first, *positions.at(i).second));
+}
+
+void appendGenderNumber(Components& components, const QStringList& fields, qsizetype start)
+{
+    appendFields(components, fields, start,
+                 {{genderLabel, &hebrewGenders}, {numberLabel, &hebrewNumbers}});
+}
+
+void appendGenderNumberState(Components& components, const QStringList& fields, qsizetype start)
+{
+    appendFields(components, fields, start,
+                 {{genderLabel, &hebrewGenders},
+                  {numberLabel, &hebrewNumbers},
+                  {QStringLiteral("Estado"), &hebrewStates}});
+}
+
+void appendPersonGenderNumber(Components& components, const QStringList& fields, qsizetype start)
+{
+    appendFields(components, fields, start,
+                 {{personLabel, &hebrewPersons},
+                  {genderLabel, &hebrewGenders},
+                  {numberLabel, &hebrewNumbers}});
+}
+
+Components decodeHebrewMorpheme(const QString& morpheme)
+{
+    if (morpheme.isEmpty())
+        return {preserved(morpheme)};
+    const QString partOfSpeech = morpheme.left(1);
+    QStringList fields;
+    for (qsizetype i = 1; i < morpheme.size(); ++i)
+        fields.append(morpheme.mid(i, 1));
+    Components components{lookedUp(partOfSpeech, partOfSpeechLabel, hebrewPartsOfSpeech)};
+    const auto field = [&fields](qsizetype i) {
+        return i < fields.size() ? fields.at(i) : QString();
+    };
+    const bool hasType = !fields.isEmpty();
+    const auto appendType = [&](const Table& types, const QString& label = typeLabel) {
+        if (hasType)
+            components.append(lookedUp(fields.first(), label, types));
+    };
+    switch (partOfSpeech.at(0).unicode()) {
+    case 'A':
+        appendType(adjectiveTypes);
+        appendGenderNumberState(components, fields, 1);
+        break;
+    case 'N':
+        appendType(nounTypes);
+        appendGenderNumberState(components, fields, 1);
+        break;
+    case 'P':
+        if (!hasType)
+            break;
+        appendType(pronounTypes);
+        if (field(0) == u"p")
+            appendPersonGenderNumber(components, fields, 1);
+        else
+            appendGenderNumber(components, fields, 1);
+        break;
+    case 'S':
+        appendType(suffixTypes);
+        if (hasType && field(0) == u"p")
+            appendPersonGenderNumber(components, fields, 1);
+        break;
+    case 'T':
+        appendType(particleTypes);
+        break;
+    case 'V': {
+        appendType(verbStems, QStringLiteral("Tronco verbal"));
+        if (fields.size() < 2)
+            break;
+        const QString conjugation = field(1);
+        components.append(lookedUp(conjugation, QStringLiteral("Conjugação"), conjugations));
+        if (conjugation == u"r" || conjugation == u"s")
+            appendGenderNumberState(components, fields, 2);
+        else if (conjugation != u"a" && conjugation != u"c")
+            appendPersonGenderNumber(components, fields, 2);
+        break;
+    }
+    default:
+        break;
+    }
+    // Every component after the first read one field, so these are the fields left unread.
+    for (qsizetype i = components.size() - 1; i < fields.size(); ++i)
+        components.append(preserved(fields.at(i)));
+    return components;
+}
+
+QList<Components> decodeHebrewMorphemes(const QString& code)
+{
+    QString trimmed = code.trimmed();
+    if (trimmed.startsWith(u'H') || trimmed.startsWith(u'A'))
+        trimmed.remove(0, 1);
+    const QStringList morphemes = trimmed.split(u'/', Qt::SkipEmptyParts);
+    if (morphemes.isEmpty())
+        return {{preserved(code)}};
+    QList<Components> decoded;
+    for (const QString& morpheme : morphemes)
+        decoded.append(decodeHebrewMorpheme(morpheme));
+    return decoded;
+}
+
+BibleMorphologyComponent decodePartOfSpeech(const QString& field)
+{
+    return lookedUp(field, partOfSpeechLabel, greekPartsOfSpeech);
+}
+
+// Explains every letter of the field, or preserves the whole field when one letter is unknown.
+Components decodeAllOrPreserve(const QString& field,
+                               const QList<std::pair<QString, const Table*>>& positions)
+{
+    Components components;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        const BibleMorphologyComponent component =
+            lookedUp(field.mid(i, 1), positions.at(i).first, *positions.at(i).second);
+        if (!component.explanation)
+            return {preserved(field)};
+        components.append(component);
+    }
+    return components;
+}
+
+Components decodeGreekField(const QString& field)
+{
+    switch (field.size()) {
+    case 1:
+        if (greekCases.contains(field))
+            return {lookedUp(field, caseLabel, greekCases)};
+        if (greekNumbers.contains(field))
+            return {lookedUp(field, numberLabel, greekNumbers)};
+        return {preserved(field)};
+    case 3:
+        return decodeAllOrPreserve(
+            field,
+            {{caseLabel, &greekCases}, {genderLabel, &greekGenders}, {numberLabel, &greekNumbers}});
+    case 4:
+        return decodeAllOrPreserve(field, {{QStringLiteral("Modo"), &greekMoods},
+                                           {QStringLiteral("Tempo"), &greekTenses},
+                                           {QStringLiteral("Voz"), &greekVoices},
+                                           {personLabel, &greekPersons}});
+    default:
+        return {preserved(field)};
+    }
+}
+
+Components greekComponents(const QString& code)
+{
+    const QStringList fields = code.split(u',');
+    if (fields.size() < 2)
+        return {preserved(code)};
+    Components components{decodePartOfSpeech(fields.at(1))};
+    for (qsizetype i = 2; i < fields.size(); ++i) {
+        if (!fields.at(i).isEmpty())
+            components.append(decodeGreekField(fields.at(i)));
+    }
+    return components;
+}
+
+enum class CodeFamily { hebrew, greek, other };
+
+CodeFamily familyOf(const Morphology& morphology)
+{
+    if (morphology.system == u"OSHM" || morphology.code.startsWith(u'H') ||
+        morphology.code.startsWith(u'A'))
+        return CodeFamily::hebrew;
+    if (morphology.system == u"UGNT" || morphology.code.startsWith(QLatin1String("Gr,")))
+        return CodeFamily::greek;
+    return CodeFamily::other;
+}
+
+QString summaryOf(const Components& components)
+{
+    QStringList texts;
+    for (const BibleMorphologyComponent& component : components) {
+        const QString text = component.explanation.value_or(component.code);
+        if (!text.isEmpty())
+            texts.append(text);
+    }
+    return texts.join(QStringLiteral(" · "));
+}
+
+} // namespace
+
+QList<BibleMorphologyComponent> components(const Morphology& morphology)
+{
+    switch (familyOf(morphology)) {
+    case CodeFamily::hebrew: {
+        const QList<Components> morphemes = decodeHebrewMorphemes(morphology.code);
+        if (morphemes.size() == 1)
+            return morphemes.first();
+        Components joined;
+        for (qsizetype i = 0; i < morphemes.size(); ++i) {
+            for (BibleMorphologyComponent component : morphemes.at(i)) {
+                component.label = QStringLiteral("Morfema %1 · %2").arg(i + 1).arg(component.label);
+                joined.append(component);
+            }
+        }
+        return joined;
+    }
+    case CodeFamily::greek:
+        return greekComponents(morphology.code);
+    case CodeFamily::other:
+        break;
+    }
+    return {preserved(morphology.code)};
+}
+
+QString readableSummary(const Morphology& morphology)
+{
+    if (familyOf(morphology) != CodeFamily::hebrew)
+        return summaryOf(components(morphology));
+    QStringList morphemes;
+    for (const Components& morpheme : decodeHebrewMorphemes(morphology.code)) {
+        const QString text = summaryOf(morpheme);
+        if (!text.isEmpty())
+            morphemes.append(text);
+    }
+    return morphemes.join(QStringLiteral(" + "));
+}
+
+} // namespace BibleMorphologyDecoder
+} // namespace BibleKit
