@@ -184,9 +184,8 @@ BibleStudyContext BibleStudyContextBuilder::build(const QString& question,
             QString::number(context.omittedEvidenceCount) +
             QStringLiteral(" evidência(s) ficaram fora do limite de contexto."));
     if (sourceVersions.size() > 1)
-        context.limitations.append(
-            QStringLiteral("O contexto combina versões identificadas separadamente; não trate "
-                           "divergências como alinhamento automático."));
+        context.limitations.append(QStringLiteral(
+            "O contexto combina versões identificadas separadamente; não trate divergências como alinhamento automático."));
     context.sourceIDs = QStringList(sourceIDs.cbegin(), sourceIDs.cend());
     std::sort(context.sourceIDs.begin(), context.sourceIDs.end());
     context.question = question.trimmed();

@@ -1,0 +1,192 @@
+#include "BibleKit/Engine/BibleEngine.h"
+
+namespace BibleKit {
+namespace {
+
+const QString engineApplicationFolder = QStringLiteral("Ov Velmo");
+
+BibleStudyContextBuilder engineContextBuilder()
+{
+    return BibleStudyContextBuilder(40, 12000);
+}
+
+// A gloss index belongs to one academic pack: without that pack, or for another build of it,
+// nothing is read or changed.
+BibleResult<void> checkGlossIndex(const std::optional<BibleLexicalGlossIndex>& index,
+                                  const std::optional<BibleAcademicPackDescriptor>& academicSeed)
+{
+    if (!index)
+        return {};
+    if (!academicSeed ||
+        academicSeed->manifest.databaseChecksumSHA256 != index->academicDatabaseChecksumSHA256())
+        return ImportGuardError::checksumMismatch(
+            QStringLiteral("lexical-glosses academic database"));
+    return {};
+}
+
+template <class Store>
+BibleResult<std::shared_ptr<const Store>> openEngineStore(const QString& path, bool verifyIntegrity)
+{
+    BibleResult<std::unique_ptr<Store>> opened = Store::open(path, verifyIntegrity);
+    if (!opened)
+        return opened.error();
+    return std::shared_ptr<const Store>(std::move(opened).value());
+}
+
+// An optional pack, when given: installed at the given path, or at its installer's default
+// for its pack id, then opened with the integrity check.
+template <class Store, class Descriptor>
+BibleResult<std::shared_ptr<const Store>>
+installAndOpen(const std::optional<Descriptor>& seed, const std::optional<QString>& given,
+               const LicenseRegistry& registry,
+               BibleResult<QString> (*defaultPath)(const QString&, const QString&),
+               BibleResult<BibleInstallResult> (*install)(const Descriptor&, const QString&,
+                                                          const LicenseRegistry&))
+{
+    if (!seed)
+        return std::shared_ptr<const Store>();
+    BibleResult<QString> destination =
+        given ? BibleResult<QString>(*given)
+              : defaultPath(seed->manifest.packID, engineApplicationFolder);
+    if (!destination)
+        return destination.error();
+    if (BibleResult<BibleInstallResult> installed = install(*seed, destination.value(), registry);
+        !installed)
+        return installed.error();
+    return openEngineStore<Store>(destination.value(), true);
+}
+
+} // namespace
+
+BibleEngine::BibleEngine(std::shared_ptr<const BibleStore> store,
+                         TranslationStores optionalTranslationStores,
+                         std::shared_ptr<const BibleCrossReferenceStore> crossReferenceStore,
+                         std::shared_ptr<const BibleAcademicStore> academicStore,
+                         std::optional<BibleLexicalGlossIndex> lexicalGlossIndex,
+                         LicenseRegistry registry, BibleStudyContextBuilder contextBuilder)
+    : m_store(std::move(store)), m_optionalTranslationStores(std::move(optionalTranslationStores)),
+      m_crossReferenceStore(std::move(crossReferenceStore)),
+      m_academicStore(std::move(academicStore)), m_lexicalGlossIndex(std::move(lexicalGlossIndex)),
+      m_registry(std::move(registry)), m_contextBuilder(std::move(contextBuilder))
+{
+}
+
+BibleResult<BibleEngine::Bootstrap> BibleEngine::bootstrapBundledReadOnly(
+    const BibleSeedDescriptor& seed, TranslationStores optionalTranslationStores,
+    const std::optional<BibleEvidencePackDescriptor>& crossReferenceSeed,
+    const std::optional<BibleAcademicPackDescriptor>& academicSeed,
+    std::optional<BibleLexicalGlossIndex> lexicalGlossIndex,
+    const QList<BibleLegacyCopyCandidate>& legacyCopyCandidates, LicenseRegistry registry)
+{
+    if (BibleResult<void> guarded = checkGlossIndex(lexicalGlossIndex, academicSeed); !guarded)
+        return guarded.error();
+    // Everything is checked before any legacy copy goes, so a refused database leaves them all.
+    if (BibleResult<void> valid = BibleCorpusInstaller::validateDatabase(
+            seed.databasePath, seed.manifest, registry, false);
+        !valid)
+        return valid.error();
+    if (crossReferenceSeed) {
+        if (BibleResult<void> valid = BibleEvidencePackInstaller::validateDatabase(
+                crossReferenceSeed->databasePath, crossReferenceSeed->manifest, registry, false);
+            !valid)
+            return valid.error();
+    }
+    if (academicSeed) {
+        if (BibleResult<void> valid = BibleAcademicPackInstaller::validateDatabase(
+                academicSeed->databasePath, academicSeed->manifest, registry, false);
+            !valid)
+            return valid.error();
+    }
+    BibleResult<qint64> removed =
+        BibleBundledCorpusMaintenance::removeVerifiedLegacyCopies(legacyCopyCandidates);
+    if (!removed)
+        return removed.error();
+
+    BibleResult<std::shared_ptr<const BibleStore>> store =
+        openEngineStore<BibleStore>(seed.databasePath, false);
+    if (!store)
+        return store.error();
+    std::shared_ptr<const BibleCrossReferenceStore> crossReferences;
+    if (crossReferenceSeed) {
+        BibleResult<std::shared_ptr<const BibleCrossReferenceStore>> opened =
+            openEngineStore<BibleCrossReferenceStore>(crossReferenceSeed->databasePath, false);
+        if (!opened)
+            return opened.error();
+        crossReferences = std::move(opened).value();
+    }
+    std::shared_ptr<const BibleAcademicStore> academic;
+    if (academicSeed) {
+        BibleResult<std::shared_ptr<const BibleAcademicStore>> opened =
+            openEngineStore<BibleAcademicStore>(academicSeed->databasePath, false);
+        if (!opened)
+            return opened.error();
+        academic = std::move(opened).value();
+    }
+    auto engine = std::make_shared<const BibleEngine>(
+        std::move(store).value(), std::move(optionalTranslationStores), std::move(crossReferences),
+        std::move(academic), std::move(lexicalGlossIndex), std::move(registry),
+        engineContextBuilder());
+    return Bootstrap{std::move(engine), removed.value() > 0
+                                            ? BibleInstallResult::bundledReadOnlyWithCleanup
+                                            : BibleInstallResult::bundledReadOnly};
+}
+
+BibleResult<BibleEngine::Bootstrap>
+BibleEngine::bootstrap(const BibleSeedDescriptor& seed,
+                       const std::optional<BibleEvidencePackDescriptor>& crossReferenceSeed,
+                       const std::optional<BibleAcademicPackDescriptor>& academicSeed,
+                       std::optional<BibleLexicalGlossIndex> lexicalGlossIndex,
+                       const std::optional<QString>& destinationPath,
+                       const std::optional<QString>& crossReferenceDestinationPath,
+                       const std::optional<QString>& academicDestinationPath,
+                       LicenseRegistry registry)
+{
+    if (BibleResult<void> guarded = checkGlossIndex(lexicalGlossIndex, academicSeed); !guarded)
+        return guarded.error();
+    BibleResult<QString> destination =
+        destinationPath ? BibleResult<QString>(*destinationPath)
+                        : BibleCorpusInstaller::defaultDatabasePath(engineApplicationFolder);
+    if (!destination)
+        return destination.error();
+    BibleResult<BibleInstallResult> installed =
+        BibleCorpusInstaller::installIfNeeded(seed, destination.value(), registry);
+    if (!installed)
+        return installed.error();
+    BibleResult<std::shared_ptr<const BibleStore>> store =
+        openEngineStore<BibleStore>(destination.value(), true);
+    if (!store)
+        return store.error();
+    BibleResult<std::shared_ptr<const BibleCrossReferenceStore>> crossReferences =
+        installAndOpen<BibleCrossReferenceStore>(crossReferenceSeed, crossReferenceDestinationPath,
+                                                 registry,
+                                                 BibleEvidencePackInstaller::defaultDatabasePath,
+                                                 BibleEvidencePackInstaller::installIfNeeded);
+    if (!crossReferences)
+        return crossReferences.error();
+    BibleResult<std::shared_ptr<const BibleAcademicStore>> academic =
+        installAndOpen<BibleAcademicStore>(academicSeed, academicDestinationPath, registry,
+                                           BibleAcademicPackInstaller::defaultDatabasePath,
+                                           BibleAcademicPackInstaller::installIfNeeded);
+    if (!academic)
+        return academic.error();
+    auto engine = std::make_shared<const BibleEngine>(
+        std::move(store).value(), TranslationStores(), std::move(crossReferences).value(),
+        std::move(academic).value(), std::move(lexicalGlossIndex), std::move(registry),
+        engineContextBuilder());
+    return Bootstrap{std::move(engine), installed.value()};
+}
+
+const BibleStore& BibleEngine::routedStore(const QString& translationID) const
+{
+    const auto found = m_optionalTranslationStores.find(translationID);
+    return found == m_optionalTranslationStores.end() ? *m_store : *found->second;
+}
+
+BibleResult<BibleStudyContext> BibleEngine::studyContext(const QString& question,
+                                                         const BibleReference& reference,
+                                                         const QString& translationID) const
+{
+    return studyContext(question, QList<BibleReference>{reference}, translationID);
+}
+
+} // namespace BibleKit

@@ -1,0 +1,108 @@
+// The engine's reading operations: each routed to one store, or the stores' answers merged in a
+// fixed order (main corpus, optional translations by id, then the packs) and sorted stably.
+#include "BibleKit/Engine/BibleEngine.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+namespace BibleKit {
+namespace {
+
+// Names as the user's locale orders them, regardless of case.
+template <class Value, class Name> void sortByLocaleName(QList<Value>& values, Name name)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(values.begin(), values.end(), [&](const Value& lhs, const Value& rhs) {
+        return collator.compare(name(lhs), name(rhs)) < 0;
+    });
+}
+
+// Appends one store's answer; the first failure ends the whole merge.
+template <class Value>
+BibleResult<void> appendAnswer(QList<Value>& values, BibleResult<QList<Value>> answer)
+{
+    if (!answer)
+        return answer.error();
+    values.append(std::move(answer).value());
+    return {};
+}
+
+} // namespace
+
+BibleResult<QList<BibleTranslation>> BibleEngine::translations() const
+{
+    QList<BibleTranslation> all;
+    if (BibleResult<void> added = appendAnswer(all, m_store->translations()); !added)
+        return added.error();
+    for (const auto& [id, store] : m_optionalTranslationStores) {
+        if (BibleResult<void> added = appendAnswer(all, store->translations()); !added)
+            return added.error();
+    }
+    sortByLocaleName(all, [](const BibleTranslation& t) { return t.name; });
+    return all;
+}
+
+BibleResult<QList<BibleBook>> BibleEngine::books(const QString& translationID) const
+{
+    return routedStore(translationID).books(translationID);
+}
+
+BibleResult<std::optional<BibleChapter>> BibleEngine::chapter(const QString& bookID, qint64 chapter,
+                                                              const QString& translationID) const
+{
+    return routedStore(translationID).chapter(bookID, chapter, translationID);
+}
+
+BibleResult<std::optional<BibleVerse>> BibleEngine::verse(const BibleReference& reference,
+                                                          const QString& translationID) const
+{
+    return routedStore(translationID).verse(reference, translationID);
+}
+
+BibleResult<QList<BibleSearchResult>>
+BibleEngine::search(const QString& query, const QString& translationID, qint64 limit) const
+{
+    return routedStore(translationID).search(query, translationID, limit);
+}
+
+BibleResult<QList<BibleVerse>> BibleEngine::compare(const BibleReference& reference) const
+{
+    QList<BibleVerse> verses;
+    if (BibleResult<void> added = appendAnswer(verses, m_store->translations(reference)); !added)
+        return added.error();
+    for (const auto& [id, store] : m_optionalTranslationStores) {
+        if (BibleResult<void> added = appendAnswer(verses, store->translations(reference)); !added)
+            return added.error();
+    }
+    // Plain text order of the ids, unlike the names' locale order.
+    std::stable_sort(verses.begin(), verses.end(),
+                     [](const BibleVerse& lhs, const BibleVerse& rhs) {
+                         return lhs.translationID < rhs.translationID;
+                     });
+    return verses;
+}
+
+BibleResult<QList<BibleSourceInfo>> BibleEngine::sources() const
+{
+    QList<BibleSourceInfo> all;
+    if (BibleResult<void> added = appendAnswer(all, m_store->sources()); !added)
+        return added.error();
+    for (const auto& [id, store] : m_optionalTranslationStores) {
+        if (BibleResult<void> added = appendAnswer(all, store->sources()); !added)
+            return added.error();
+    }
+    if (m_crossReferenceStore) {
+        if (BibleResult<void> added = appendAnswer(all, m_crossReferenceStore->sources()); !added)
+            return added.error();
+    }
+    if (m_academicStore) {
+        if (BibleResult<void> added = appendAnswer(all, m_academicStore->sources()); !added)
+            return added.error();
+    }
+    sortByLocaleName(all, [](const BibleSourceInfo& s) { return s.displayName; });
+    return all;
+}
+
+} // namespace BibleKit
