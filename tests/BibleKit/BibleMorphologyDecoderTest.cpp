@@ -24,15 +24,27 @@ QStringList described(const Morphology& m)
     return parts;
 }
 
+struct DecodedCode {
+    QString system;
+    QString code;
+    QStringList components;
+    QString summary;
+};
+
+void expectDecoded(const QList<DecodedCode>& cases)
+{
+    for (const DecodedCode& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        const Morphology m = morphology(c.system, c.code);
+        EXPECT_EQ(described(m), c.components);
+        EXPECT_EQ(readableSummary(m), c.summary);
+    }
+}
+
 TEST(BibleMorphologyDecoderTest, HebrewMorphemesPositionByPosition)
 {
     const QString oshm = QStringLiteral("OSHM");
-    const struct {
-        QString system;
-        QString code;
-        QStringList components;
-        QString summary;
-    } cases[] = {
+    expectDecoded({
         {oshm,
          QStringLiteral("HNcmsa"),
          {QStringLiteral("Classe da palavra=N=Substantivo"), QStringLiteral("Tipo=c=Comum"),
@@ -130,24 +142,13 @@ TEST(BibleMorphologyDecoderTest, HebrewMorphemesPositionByPosition)
           QStringLiteral("Gênero=m=Masculino"), QStringLiteral("Número=s=Singular"),
           QStringLiteral("Estado=a=Absoluto")},
          QStringLiteral("Substantivo · Comum · Masculino · Singular · Absoluto")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code.toStdString());
-        const Morphology m = morphology(c.system, c.code);
-        EXPECT_EQ(described(m), c.components);
-        EXPECT_EQ(readableSummary(m), c.summary);
-    }
+    });
 }
 
 TEST(BibleMorphologyDecoderTest, GreekFieldsAfterTheLanguageMark)
 {
     const QString ugnt = QStringLiteral("UGNT");
-    const struct {
-        QString system;
-        QString code;
-        QStringList components;
-        QString summary;
-    } cases[] = {
+    expectDecoded({
         {ugnt,
          QStringLiteral("Gr,N,,,,,NMS,"),
          {QStringLiteral("Classe da palavra=N=Substantivo"), QStringLiteral("Caso=N=Nominativo"),
@@ -196,13 +197,7 @@ TEST(BibleMorphologyDecoderTest, GreekFieldsAfterTheLanguageMark)
          QStringLiteral("N-NSM"),
          {QStringLiteral("Código preservado=N-NSM=-")},
          QStringLiteral("N-NSM")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code.toStdString());
-        const Morphology m = morphology(c.system, c.code);
-        EXPECT_EQ(described(m), c.components);
-        EXPECT_EQ(readableSummary(m), c.summary);
-    }
+    });
     EXPECT_EQ(components(morphology(ugnt, QStringLiteral("Gr,N,,,,,NMS,"))).at(1).id(),
               QStringLiteral("Caso:N"));
 }

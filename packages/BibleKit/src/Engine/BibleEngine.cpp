@@ -33,6 +33,15 @@ BibleResult<std::shared_ptr<const Store>> openEngineStore(const QString& path, b
     return std::shared_ptr<const Store>(std::move(opened).value());
 }
 
+// An optional pack, when given, opened where it is; no store without one.
+template <class Store, class Descriptor>
+BibleResult<std::shared_ptr<const Store>> openPackInPlace(const std::optional<Descriptor>& seed)
+{
+    if (!seed)
+        return std::shared_ptr<const Store>();
+    return openEngineStore<Store>(seed->databasePath, false);
+}
+
 // An optional pack, when given: installed at the given path, or at its installer's default
 // for its pack id, then opened with the integrity check.
 template <class Store, class Descriptor>
@@ -106,26 +115,18 @@ BibleResult<BibleEngine::Bootstrap> BibleEngine::bootstrapBundledReadOnly(
         openEngineStore<BibleStore>(seed.databasePath, false);
     if (!store)
         return store.error();
-    std::shared_ptr<const BibleCrossReferenceStore> crossReferences;
-    if (crossReferenceSeed) {
-        BibleResult<std::shared_ptr<const BibleCrossReferenceStore>> opened =
-            openEngineStore<BibleCrossReferenceStore>(crossReferenceSeed->databasePath, false);
-        if (!opened)
-            return opened.error();
-        crossReferences = std::move(opened).value();
-    }
-    std::shared_ptr<const BibleAcademicStore> academic;
-    if (academicSeed) {
-        BibleResult<std::shared_ptr<const BibleAcademicStore>> opened =
-            openEngineStore<BibleAcademicStore>(academicSeed->databasePath, false);
-        if (!opened)
-            return opened.error();
-        academic = std::move(opened).value();
-    }
+    BibleResult<std::shared_ptr<const BibleCrossReferenceStore>> crossReferences =
+        openPackInPlace<BibleCrossReferenceStore>(crossReferenceSeed);
+    if (!crossReferences)
+        return crossReferences.error();
+    BibleResult<std::shared_ptr<const BibleAcademicStore>> academic =
+        openPackInPlace<BibleAcademicStore>(academicSeed);
+    if (!academic)
+        return academic.error();
     auto engine = std::make_shared<const BibleEngine>(
-        std::move(store).value(), std::move(optionalTranslationStores), std::move(crossReferences),
-        std::move(academic), std::move(lexicalGlossIndex), std::move(registry),
-        engineContextBuilder());
+        std::move(store).value(), std::move(optionalTranslationStores),
+        std::move(crossReferences).value(), std::move(academic).value(),
+        std::move(lexicalGlossIndex), std::move(registry), engineContextBuilder());
     return Bootstrap{std::move(engine), removed.value() > 0
                                             ? BibleInstallResult::bundledReadOnlyWithCleanup
                                             : BibleInstallResult::bundledReadOnly};

@@ -29,18 +29,31 @@ BibleResult<void> appendAnswer(QList<Value>& values, BibleResult<QList<Value>> a
     return {};
 }
 
+// The main corpus's answer, then each optional translation's, in key order.
+template <class Value, class Ask>
+BibleResult<QList<Value>> everyTranslationStore(const BibleStore& main,
+                                                const BibleEngine::TranslationStores& optional,
+                                                Ask ask)
+{
+    QList<Value> all;
+    if (BibleResult<void> added = appendAnswer(all, ask(main)); !added)
+        return added.error();
+    for (const auto& [id, store] : optional) {
+        if (BibleResult<void> added = appendAnswer(all, ask(*store)); !added)
+            return added.error();
+    }
+    return all;
+}
+
 } // namespace
 
 BibleResult<QList<BibleTranslation>> BibleEngine::translations() const
 {
-    QList<BibleTranslation> all;
-    if (BibleResult<void> added = appendAnswer(all, m_store->translations()); !added)
-        return added.error();
-    for (const auto& [id, store] : m_optionalTranslationStores) {
-        if (BibleResult<void> added = appendAnswer(all, store->translations()); !added)
-            return added.error();
-    }
-    sortByLocaleName(all, [](const BibleTranslation& t) { return t.name; });
+    BibleResult<QList<BibleTranslation>> all = everyTranslationStore<BibleTranslation>(
+        *m_store, m_optionalTranslationStores,
+        [](const BibleStore& store) { return store.translations(); });
+    if (all)
+        sortByLocaleName(all.value(), [](const BibleTranslation& t) { return t.name; });
     return all;
 }
 
@@ -69,15 +82,13 @@ BibleEngine::search(const QString& query, const QString& translationID, qint64 l
 
 BibleResult<QList<BibleVerse>> BibleEngine::compare(const BibleReference& reference) const
 {
-    QList<BibleVerse> verses;
-    if (BibleResult<void> added = appendAnswer(verses, m_store->translations(reference)); !added)
-        return added.error();
-    for (const auto& [id, store] : m_optionalTranslationStores) {
-        if (BibleResult<void> added = appendAnswer(verses, store->translations(reference)); !added)
-            return added.error();
-    }
+    BibleResult<QList<BibleVerse>> verses = everyTranslationStore<BibleVerse>(
+        *m_store, m_optionalTranslationStores,
+        [&reference](const BibleStore& store) { return store.translations(reference); });
+    if (!verses)
+        return verses;
     // Plain text order of the ids, unlike the names' locale order.
-    std::stable_sort(verses.begin(), verses.end(),
+    std::stable_sort(verses.value().begin(), verses.value().end(),
                      [](const BibleVerse& lhs, const BibleVerse& rhs) {
                          return lhs.translationID < rhs.translationID;
                      });
@@ -86,13 +97,12 @@ BibleResult<QList<BibleVerse>> BibleEngine::compare(const BibleReference& refere
 
 BibleResult<QList<BibleSourceInfo>> BibleEngine::sources() const
 {
-    QList<BibleSourceInfo> all;
-    if (BibleResult<void> added = appendAnswer(all, m_store->sources()); !added)
-        return added.error();
-    for (const auto& [id, store] : m_optionalTranslationStores) {
-        if (BibleResult<void> added = appendAnswer(all, store->sources()); !added)
-            return added.error();
-    }
+    BibleResult<QList<BibleSourceInfo>> translations = everyTranslationStore<BibleSourceInfo>(
+        *m_store, m_optionalTranslationStores,
+        [](const BibleStore& store) { return store.sources(); });
+    if (!translations)
+        return translations;
+    QList<BibleSourceInfo> all = std::move(translations).value();
     if (m_crossReferenceStore) {
         if (BibleResult<void> added = appendAnswer(all, m_crossReferenceStore->sources()); !added)
             return added.error();

@@ -1,5 +1,6 @@
 #include "BibleKit/Study/BiblicalTransliteration.h"
 
+#include "BibleKit/Domain/BibleTextFolding.h"
 #include "GraphemeText.h"
 
 #include <QSet>
@@ -24,19 +25,6 @@ constexpr std::array<std::pair<const char16_t*, const char16_t*>, 33> greekRepla
 constexpr char32_t dagesh = 0x05BC;
 constexpr char32_t sinDot = 0x05C2;
 
-// Accents, breathings and the diaeresis go; the base letters stay.
-QString withoutGreekDiacritics(const QString& text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString kept;
-    kept.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            kept.append(c);
-    }
-    return kept.normalized(QString::NormalizationForm_C);
-}
-
 bool keptInGreekReading(const QString& character)
 {
     if (character == u"-" || character == u"’" || character == u"'")
@@ -47,7 +35,8 @@ bool keptInGreekReading(const QString& character)
 
 QString greek(const QString& text)
 {
-    QString reading = withoutGreekDiacritics(text).toLower();
+    // Accents, breathings and the diaeresis go; the base letters stay, in lower case.
+    QString reading = BibleTextFolding::folded(text);
     for (const auto& [from, to] : greekReplacements)
         reading.replace(QString::fromUtf16(from), QString::fromUtf16(to));
     QString kept;
