@@ -1,5 +1,8 @@
 #include "App/Widgets/LegalAcceptanceRoot.h"
 
+#include "Integrations/AccountSession/AccountSession.h"
+#include "Integrations/AccountSession/ProvisionalIdentitySetupModel.h"
+#include "Integrations/Widgets/Account/ProvisionalIdentitySetupView.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Settings/LegalAcceptanceStore.h"
 #include "Settings/LegalConsentModel.h"
@@ -7,9 +10,11 @@
 
 LegalAcceptanceRoot::LegalAcceptanceRoot(const ProcessFlags& flags,
                                          Platform::UserDefaults& defaults,
-                                         const Platform::Clock& clock, QObject* parent)
+                                         const Platform::Clock& clock, AccountSession* session,
+                                         QObject* parent)
     : QObject(parent), m_defaults(defaults), m_clock(clock),
-      m_isAccepted(flags.isIsolated() || LegalAcceptanceStore::isCurrent(defaults))
+      m_isAccepted(flags.isIsolated() || LegalAcceptanceStore::isCurrent(defaults)),
+      m_session(session)
 {
 }
 
@@ -36,20 +41,50 @@ void LegalAcceptanceRoot::open(std::function<void()> content)
 
 bool LegalAcceptanceRoot::raise()
 {
-    if (!m_view)
+    QWidget* shown = m_setupView ? static_cast<QWidget*>(m_setupView.get()) : m_view.get();
+    if (!shown)
         return false;
-    m_view->raise();
-    m_view->activateWindow();
+    shown->raise();
+    shown->activateWindow();
     return true;
+}
+
+// Only where the forum can take the name: without a configured one the step could never end.
+bool LegalAcceptanceRoot::asksForAName() const
+{
+    return m_session && m_session->allowsProvisionalIdentity() && m_session->isAvailable() &&
+           !m_session->hasLocalIdentity();
 }
 
 void LegalAcceptanceRoot::accepted()
 {
     m_isAccepted = true;
-    // The screen goes once the content is up, so the process never has no window.
+    if (!asksForAName()) {
+        openContent();
+        return;
+    }
+    m_setupModel = std::make_unique<ProvisionalIdentitySetupModel>(*m_session);
+    connect(m_setupModel.get(), &ProvisionalIdentitySetupModel::completed, this,
+            &LegalAcceptanceRoot::openContent);
+    m_setupView = std::make_unique<ProvisionalIdentitySetupView>(*m_setupModel);
+    m_setupView->setWindowTitle(QStringLiteral("Orv-Velmo"));
+    m_setupView->resize(m_view->size());
+    m_setupView->move(m_view->pos());
+    m_setupView->show();
+    m_setupView->activateWindow();
+    m_setupView->setFocus();
+    m_view.release()->deleteLater();
+    m_model.release()->deleteLater();
+}
+
+void LegalAcceptanceRoot::openContent()
+{
+    // The screens go once the content is up, so the process never has no window.
     const std::function<void()> content = std::exchange(m_content, {});
     if (content)
         content();
-    m_view.release()->deleteLater();
-    m_model.release()->deleteLater();
+    for (QObject* screen : std::initializer_list<QObject*>{
+             m_view.release(), m_model.release(), m_setupView.release(), m_setupModel.release()})
+        if (screen)
+            screen->deleteLater();
 }

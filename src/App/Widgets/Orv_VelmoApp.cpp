@@ -82,8 +82,11 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
     });
     m_runtimeServices = std::make_unique<AppRuntimeServices>(
         AppRuntimeServices::applicationParts(flags.isIsolated()));
-    m_connectedServices = std::make_unique<ConnectedServices>(ConnectedServices::Parts{
-        Platform::UserDefaults::standard(), m_container->mainContext().clock()});
+    ConnectedServices::Parts connected{Platform::UserDefaults::standard(),
+                                       m_container->mainContext().clock()};
+    connected.liveAccountSession = !flags.isIsolated();
+    connected.arguments = QCoreApplication::arguments();
+    m_connectedServices = std::make_unique<ConnectedServices>(connected);
     m_meetingSubmission = std::make_unique<TimelineMeetingSubmissionCoordinator>(
         TimelineMeetingSubmissionCoordinator::defaultStore(flags));
     m_notes = makeDesktopNotesServices(flags, m_container->mainContext().clock());
@@ -154,7 +157,8 @@ void Orv_VelmoApp::installNotificationHandling()
 void Orv_VelmoApp::showScenes()
 {
     m_legalAcceptance = std::make_unique<LegalAcceptanceRoot>(
-        m_flags, Platform::UserDefaults::standard(), m_container->mainContext().clock());
+        m_flags, Platform::UserDefaults::standard(), m_container->mainContext().clock(),
+        &m_connectedServices->accountSession());
     m_legalAcceptance->open([this] { showMainScenes(); });
     // A later launch raises the consent screen while it stands.
     if (!m_legalAcceptance->isAccepted())

@@ -16,4 +16,14 @@ public:
     virtual Platform::Result<void, AppleIdentityError>
     saveState(const StoredAppleAuthorizationState& state) = 0;
     virtual Platform::Result<void, AppleIdentityError> clearState() = 0;
+    // A sign-out in two steps, so the stored bearer can be revoked before it is deleted: the
+    // tombstone first (from then on no load brings the state back), then the deletion, which
+    // leaves the tombstone when asked to (the revocation was not confirmed).
+    virtual Platform::Result<void, AppleIdentityError> markLogoutPending() { return {}; }
+    enum class Tombstone { remove, keep };
+    virtual Platform::Result<void, AppleIdentityError> finishLogout(Tombstone tombstone)
+    {
+        (void)tombstone;
+        return clearState();
+    }
 };

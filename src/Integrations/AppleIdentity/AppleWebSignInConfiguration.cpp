@@ -13,6 +13,15 @@ bool isServicesID(const QString& id)
     return true;
 }
 
+// Plain http only between a backend and a callback both on this machine, as the backend a
+// developer runs locally serves them; every other address must be https.
+bool isLoopbackHTTP(const QUrl& url)
+{
+    static const QStringList loopback{QStringLiteral("localhost"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("::1")};
+    return url.scheme() == QLatin1String("http") && loopback.contains(url.host().toLower());
+}
+
 } // namespace
 
 Platform::Result<std::optional<AppleWebSignInConfiguration>, AppleWebSignInError>
@@ -25,11 +34,13 @@ AppleWebSignInConfiguration::validated(const QUrl& backendBaseURL) const
         !backendBaseURL.isValid())
         return invalid;
     const QUrl& callback = *callbackURL;
-    if (callback.scheme() != QLatin1String("https") ||
-        backendBaseURL.scheme() != QLatin1String("https"))
+    const bool https = callback.scheme() == QLatin1String("https") &&
+                       backendBaseURL.scheme() == QLatin1String("https");
+    if (!https && !(isLoopbackHTTP(callback) && isLoopbackHTTP(backendBaseURL)))
         return invalid;
+    const int defaultPort = https ? 443 : 80;
     if (callback.host().toLower() != backendBaseURL.host().toLower() ||
-        callback.port(443) != backendBaseURL.port(443))
+        callback.port(defaultPort) != backendBaseURL.port(defaultPort))
         return invalid;
     if (!callback.userName().isEmpty() || !callback.password().isEmpty() || callback.hasQuery() ||
         callback.hasFragment())

@@ -18,7 +18,8 @@ struct AppleWebSignInConfiguration {
     // None when the backend is not ready (no error: the flow is simply not offered). Else the
     // configuration itself when its services id is well formed and its callback is the https
     // path "/v1/auth/apple/web/callback" on the backend's host and port, with no user, query or
-    // fragment; `invalidConfiguration` otherwise.
+    // fragment; `invalidConfiguration` otherwise. Plain http passes only when the backend and
+    // the callback are both on this machine.
     Platform::Result<std::optional<AppleWebSignInConfiguration>, AppleWebSignInError>
     validated(const QUrl& backendBaseURL) const;
 

@@ -2,7 +2,9 @@
 // the Apple identity it belongs to.
 #pragma once
 
+#include "Integrations/AppleIdentity/AppleIdentityError.h"
 #include "Integrations/Backend/ForumProfile.h"
+#include "Platform/Core/Result.h"
 
 #include <QDateTime>
 #include <QString>
@@ -21,6 +23,11 @@ struct AppleWebSignInExchange {
     QDateTime expiresAt;
     ForumProfile profile;
     Identity identity;
+
+    // Whether the session may be stored: an Apple user identifier of 1 to 255 bytes with no
+    // blank or control character, an opaque token of 32 to 512 bytes, an end after `now` and an
+    // active profile; `invalidForumSession` otherwise.
+    Platform::Result<void, AppleIdentityError> validate(const QDateTime& now) const;
 
     bool operator==(const AppleWebSignInExchange&) const = default;
 };

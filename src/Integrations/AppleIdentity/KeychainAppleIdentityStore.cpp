@@ -41,7 +41,8 @@ KeychainAppleIdentityStore::read(const QString& account) const
     return data.value();
 }
 
-AppleIdentityStoreResult KeychainAppleIdentityStore::write(const QByteArray& data, const QString& account) const
+AppleIdentityStoreResult KeychainAppleIdentityStore::write(const QByteArray& data,
+                                                           const QString& account) const
 {
     if (auto written = m_keychain.write(service, account, data); !written)
         return Platform::failure(AppleIdentityError::keychain(written.error().message));
@@ -128,7 +129,8 @@ KeychainAppleIdentityStore::loadState()
     return Answer(std::move(state).value());
 }
 
-AppleIdentityStoreResult KeychainAppleIdentityStore::saveState(const StoredAppleAuthorizationState& state)
+AppleIdentityStoreResult
+KeychainAppleIdentityStore::saveState(const StoredAppleAuthorizationState& state)
 {
     if (auto written = write(state.toJson(), stateAccount); !written)
         return written;
@@ -139,10 +141,24 @@ AppleIdentityStoreResult KeychainAppleIdentityStore::saveState(const StoredApple
 
 AppleIdentityStoreResult KeychainAppleIdentityStore::clearState()
 {
-    (void)writeFallbackLogoutTombstone();
-    (void)write(QByteArray(1, '\x01'), logoutTombstoneAccount);
+    (void)markLogoutPending();
+    return finishLogout(Tombstone::remove);
+}
+
+AppleIdentityStoreResult KeychainAppleIdentityStore::markLogoutPending()
+{
+    const AppleIdentityStoreResult file = writeFallbackLogoutTombstone();
+    const AppleIdentityStoreResult item = write(QByteArray(1, '\x01'), logoutTombstoneAccount);
+    // Either tombstone alone keeps the state from coming back.
+    return file ? file : item;
+}
+
+AppleIdentityStoreResult KeychainAppleIdentityStore::finishLogout(Tombstone tombstone)
+{
     if (auto removed = remove(stateAccount); !removed)
         return removed;
+    if (tombstone == Tombstone::keep)
+        return {};
     (void)remove(logoutTombstoneAccount);
     (void)removeFallbackLogoutTombstone();
     return {};

@@ -30,6 +30,8 @@ public:
     Platform::Result<void, AppleIdentityError>
     saveState(const StoredAppleAuthorizationState& state) override;
     Platform::Result<void, AppleIdentityError> clearState() override;
+    Platform::Result<void, AppleIdentityError> markLogoutPending() override;
+    Platform::Result<void, AppleIdentityError> finishLogout(Tombstone tombstone) override;
 
 private:
     Platform::Result<QString, AppleIdentityError>

@@ -1,9 +1,12 @@
 #include "Integrations/Services/ConnectedServices.h"
 
+#include "Integrations/AccountSession/AccountSession.h"
+#include "Integrations/AccountSession/AccountSessionFactory.h"
 #include "Integrations/ConnectedApps/SessionBusCalendarConnection.h"
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 #include "Integrations/Google/GoogleAuth.h"
 #include "Integrations/Microsoft/MicrosoftAuth.h"
+#include "Platform/Async/Timers.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Http/NetworkHttpTransport.h"
 #include "Platform/Keychain/Keychain.h"
@@ -39,12 +42,23 @@ ConnectedServices::ConnectedServices(Parts parts)
           ExternalTaskServices::Parts{*m_credentials, *m_transport, m_browser, m_defaults, m_clock,
                                       ProcessFlags::current().isIsolated(), parts.externalTasks}))
 {
+    m_accountSession =
+        parts.liveAccountSession
+            ? AccountSessionFactory::makeLive(
+                  {parts.keychain ? *parts.keychain : Platform::Keychain::standard(), *m_transport,
+                   m_browser, m_clock, parts.timers ? *parts.timers : Platform::Timers::system(),
+                   parts.forumBackend, parts.accountFolder})
+            : AccountSessionFactory::makeAutomationIsolated(parts.arguments, m_clock);
+    // The web sign-in is offered a URL first; it takes only its own, once.
+    m_callbacks.addFirst([&session = *m_accountSession](const QUrl& url) {
+        return !session.receiveCallback(url).has_value();
+    });
     m_callbacks.add([&coordinator = m_externalTasks->coordinator()](const QUrl& url) {
         return coordinator.offerCallback(url);
     });
 }
 
-// The sign-ins go first, then the worker, then the transport they use.
+// The account session and the sign-ins go first, then the worker, then the transport they use.
 ConnectedServices::~ConnectedServices() = default;
 
 Platform::HttpTransport& ConnectedServices::transport() const

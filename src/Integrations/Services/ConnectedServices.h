@@ -1,19 +1,22 @@
 // What every screen reaches the connected services through, made once for the process: one
 // HTTP transport, the credentials' worker on the keyring, the Google and Microsoft browser
 // sign-ins, the browser they open, the desktop calendar, the Jira and Asana tasks, the receivers
-// of the URLs the desktop hands over on the application's schemes, and the account session
-// once there is one. The screens take them from here and make none of their own. Main thread only;
-// it outlives every window.
+// of the URLs the desktop hands over on the application's schemes, and the one account session
+// (with the backend client it signs in). The screens take them from here and make none of their
+// own. Main thread only; it outlives every window.
 #pragma once
 
+#include "Integrations/Backend/ForumBackendConfiguration.h"
 #include "Integrations/ExternalTasks/ExternalTaskServices.h"
 #include "Integrations/Google/GoogleConfig.h"
 #include "Integrations/Microsoft/MicrosoftOAuthConfig.h"
 #include "Integrations/OAuth/AppSchemeCallbackDispatch.h"
 
+#include <QStringList>
 #include <memory>
+#include <optional>
 
-class AccountSessionController;
+class AccountSession;
 class ConnectedAppCredentials;
 class DesktopCalendarConnection;
 class GoogleAuth;
@@ -23,6 +26,7 @@ class Clock;
 class HttpTransport;
 class Keychain;
 class NetworkHttpTransport;
+class Timers;
 class UserDefaults;
 class WebAuthBrowser;
 } // namespace Platform
@@ -42,6 +46,16 @@ public:
         GoogleEndpoints googleEndpoints{};
         MicrosoftEndpoints microsoftEndpoints{};
         ExternalTaskServices::Options externalTasks{};
+        // False: the isolated account session, which reaches no backend, keyring or browser.
+        bool liveAccountSession = false;
+        // The process's arguments, which the isolated session reads its QA switches from.
+        QStringList arguments{};
+        // None: this build's backend.
+        std::optional<ForumBackendConfiguration::Resolution> forumBackend{};
+        // None: Qt's timers.
+        Platform::Timers* timers = nullptr;
+        // Where the account's sign-out tombstone file goes; none: the application's folder.
+        std::optional<QString> accountFolder{};
     };
 
     explicit ConnectedServices(Parts parts);
@@ -62,8 +76,7 @@ public:
     const Platform::Clock& clock() const { return m_clock; }
     // False when the caller chose the keyring, and with it which accounts there are.
     bool readsProcessKeychain() const { return m_readsProcessKeychain; }
-    // Null until the account session exists.
-    AccountSessionController* accountSession() const { return m_accountSession; }
+    AccountSession& accountSession() const { return *m_accountSession; }
 
 private:
     Platform::UserDefaults& m_defaults;
@@ -79,5 +92,5 @@ private:
     std::unique_ptr<MicrosoftAuth> m_microsoft;
     std::unique_ptr<ExternalTaskServices> m_externalTasks;
     AppSchemeCallbackDispatch m_callbacks;
-    AccountSessionController* m_accountSession = nullptr;
+    std::unique_ptr<AccountSession> m_accountSession;
 };

@@ -15,9 +15,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
@@ -25,71 +22,22 @@ using namespace DesignSystem;
 namespace {
 
 constexpr int cardMaxWidth = 650;
-constexpr qreal cardRadius = 22;
-
-// The card the content sits on: a translucent window surface with a hairline edge.
-class ConsentCard final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QPainterPath path;
-        path.addRoundedRect(bounds, cardRadius, cardRadius);
-        QColor surface = SystemColor::windowBackground().resolve(this);
-        surface.setAlphaF(0.92);
-        painter.fillPath(path, surface);
-        painter.setPen(QPen(SystemColor::separator().resolve(this), 1));
-        painter.drawPath(path);
-    }
-};
-
-// A symbol and a wrapping text beside it.
-QWidget* symbolRow(const QString& systemImage, QLabel* text, const AdaptiveColor& color, int size)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    auto* symbol = new SymbolLabel(systemImage, color, size);
-    layout->addWidget(symbol, 0, Qt::AlignTop);
-    layout->addWidget(text, 1);
-    return row;
-}
 
 } // namespace
 
 LegalConsentView::LegalConsentView(LegalConsentModel& model, QWidget* parent)
-    : QWidget(parent), m_model(model)
+    : GateScreen(cardMaxWidth, parent), m_model(model)
 {
     setAccessibleName(QStringLiteral("Antes de começar"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(30, 30, 30, 30);
-    outer->addStretch(1);
-    auto* centre = new QHBoxLayout;
-    centre->addStretch(1);
-    m_card = new ConsentCard;
-    m_card->setMaximumWidth(cardMaxWidth);
-    m_card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    centre->addWidget(m_card, 100);
-    centre->addStretch(1);
-    outer->addLayout(centre);
-    outer->addStretch(1);
-
-    auto* stack = new QVBoxLayout(m_card);
-    stack->setContentsMargins(30, 30, 30, 30);
-    stack->setSpacing(20);
+    QVBoxLayout* stack = cardLayout();
 
     // The accent marks the symbol; the title itself is in the label colour, readable on both
     // appearances.
     auto* title = new TintedLabel(QStringLiteral("Antes de começar"), BrandFonts::serifTitle(),
                                   SystemColor::primaryLabel());
     title->setAccessibleName(title->text());
-    stack->addWidget(symbolRow(QStringLiteral("checkmark.shield"), title, BrandColor::ink(), 22));
+    stack->addWidget(
+        GateScreen::symbolRow(QStringLiteral("checkmark.shield"), title, BrandColor::ink(), 22));
 
     auto* intro = new TintedLabel(
         QStringLiteral(
@@ -123,8 +71,8 @@ LegalConsentView::LegalConsentView(LegalConsentModel& model, QWidget* parent)
             "Este aceite não autoriza IA externa, sincronização ou integrações, nem inicia o rastreamento."),
         textFont(TextStyle::caption), SystemColor::secondaryLabel());
     limits->setWordWrap(true);
-    stack->addWidget(
-        symbolRow(QStringLiteral("hand.raised"), limits, SystemColor::secondaryLabel(), 14));
+    stack->addWidget(GateScreen::symbolRow(QStringLiteral("hand.raised"), limits,
+                                           SystemColor::secondaryLabel(), 14));
 
     m_saveError = new TintedLabel(QString(), textFont(TextStyle::caption), SemanticColor::danger());
     m_saveError->setWordWrap(true);
@@ -166,20 +114,6 @@ void LegalConsentView::present(LegalDocument document)
     m_sheet = new LegalDocumentSheet(document, window());
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_sheet->open();
-}
-
-void LegalConsentView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-    const QColor surface = BrandColor::kanbanSurface().resolve(this);
-    const QColor dawn = BrandColor::dawn().resolve(this);
-    gradient.setColorAt(0, surface);
-    gradient.setColorAt(0.5, QColor::fromRgbF(surface.redF() * 0.84 + dawn.redF() * 0.16,
-                                              surface.greenF() * 0.84 + dawn.greenF() * 0.16,
-                                              surface.blueF() * 0.84 + dawn.blueF() * 0.16));
-    gradient.setColorAt(1, surface);
-    painter.fillRect(rect(), gradient);
 }
 
 void LegalConsentView::refresh()

@@ -3,6 +3,7 @@
 // Drawn over the brand gradient in one rounded card at most 650 px wide.
 #pragma once
 
+#include "DesignSystem/Layout/GateScreen.h"
 #include "Settings/LegalDocument.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ class AppActionButton;
 class TintedLabel;
 } // namespace DesignSystem
 
-class LegalConsentView final : public QWidget {
+class LegalConsentView final : public DesignSystem::GateScreen {
     Q_OBJECT
 public:
     explicit LegalConsentView(LegalConsentModel& model, QWidget* parent = nullptr);
@@ -30,14 +31,10 @@ public:
     LegalDocumentSheet* presentedSheet() const;
     void present(LegalDocument document);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void refresh();
 
     LegalConsentModel& m_model;
-    QWidget* m_card;
     QCheckBox* m_acceptBox;
     DesignSystem::TintedLabel* m_saveError;
     DesignSystem::AppActionButton* m_acceptButton;

@@ -68,6 +68,21 @@ TEST(AppleWebSignInConfiguration, IsOfferedOnlyForTheBackendsOwnCallback)
     }
 }
 
+// Plain http is a backend on this machine talking to itself, never one elsewhere.
+TEST(AppleWebSignInConfiguration, TakesPlainHttpOnlyBetweenLoopbackAddresses)
+{
+    const QUrl local("http://127.0.0.1:8088");
+    const QUrl localCallback("http://127.0.0.1:8088/v1/auth/apple/web/callback");
+    EXPECT_TRUE(readyConfiguration(localCallback).validated(local).ok());
+    EXPECT_FALSE(readyConfiguration(localCallback).validated(webBackend).ok());
+    EXPECT_FALSE(readyConfiguration(QUrl("http://127.0.0.1:9000/v1/auth/apple/web/callback"))
+                     .validated(local)
+                     .ok());
+    EXPECT_FALSE(readyConfiguration(QUrl("http://forum.example.org/v1/auth/apple/web/callback"))
+                     .validated(QUrl("http://forum.example.org"))
+                     .ok());
+}
+
 // Fresh secrets each time, in their 43-character form, and the S256 challenge of RFC 7636.
 TEST(AppleWebSignInChallenge, DrawsFreshSecretsAndTheirS256Challenge)
 {

@@ -144,15 +144,13 @@ TEST_F(ForumAPIClientEndpointsTest, EveryEndpointSendsItsExactForm)
          },
          "POST", "/v1/auth/apple/complete",
          R"({"authorizationCode":"codigo-da-apple","identityToken":"token.da.apple","nonce":"nonce-bruto","state":"estado-da-apple"})"},
-        // Its callback is on plain http, which a web sign-in must not use.
+        // Its callback is on plain http, which passes only because it and the backend are
+        // both on this machine.
         {"web sign-in configuration",
          std::nullopt,
          [&] {
              const auto configuration = resultOf(client->appleWebSignInConfiguration());
-             return !configuration.ok() &&
-                    configuration.error() ==
-                        std::variant<ForumRepositoryError, AppleWebSignInError>(
-                            AppleWebSignInError::invalidConfiguration);
+             return configuration.ok() && configuration.value().has_value();
          },
          "GET",
          "/v1/auth/apple/web/config",

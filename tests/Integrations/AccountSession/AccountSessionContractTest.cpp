@@ -1,0 +1,249 @@
+// The live account session against the contract backend: the provisional identity and the
+// web sign-in with Apple from the first request to the next start, sign-out, and the
+// callbacks the session refuses.
+#include "AccountSessionFixture.h"
+
+#include "Integrations/AccountSession/KeychainProvisionalForumIdentityStore.h"
+#include "Integrations/AccountSession/StoredProvisionalForumIdentity.h"
+#include "Integrations/AppleIdentity/AppleIdentityService.h"
+#include "Integrations/AppleIdentity/AppleWebSignInPresenter.h"
+#include "Integrations/AppleIdentity/KeychainAppleIdentityStore.h"
+#include "Integrations/AppleIdentity/StoredAppleAuthorizationState.h"
+#include "Integrations/Backend/ForumRepositoryError.h"
+
+#include <QUrlQuery>
+
+using PhaseKind = AccountSessionPhase::Kind;
+
+namespace {
+
+// Read at each use: statics of other files may not be made yet when this file's are.
+QString provisionalService()
+{
+    return KeychainProvisionalForumIdentityStore::service;
+}
+QString appleService()
+{
+    return KeychainAppleIdentityStore::service;
+}
+
+QByteArray bearerOf(const TestSupport::RecordedRequest& request)
+{
+    return request.headers.value("authorization");
+}
+
+} // namespace
+
+class AccountSessionContractTest : public AccountSessionFixture {};
+
+TEST_F(AccountSessionContractTest, AProvisionalIdentityIsSetUpKeptAndRevalidatedAtTheNextStart)
+{
+    const auto registered = resultOf(session->registerProvisionalName(QStringLiteral("  Ana  ")));
+    ASSERT_TRUE(registered.ok()) << registered.error().toStdString();
+    EXPECT_TRUE(registered.value().isConnected());
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedIn);
+    ASSERT_TRUE(session->settledProfileID().has_value());
+    const auto stored = StoredProvisionalForumIdentity::fromJson(
+        *item(provisionalService(), KeychainProvisionalForumIdentityStore::account));
+    ASSERT_TRUE(stored && stored->sessionToken);
+    EXPECT_EQ(stored->displayName, QStringLiteral("Ana"));
+    EXPECT_EQ(stored->deviceSecret.size(), 43);
+    const QByteArray exchange = requestsTo("/v1/auth/provisional/complete").value(0).body;
+    EXPECT_TRUE(exchange.contains("\"Ana\"")) << exchange.toStdString();
+    EXPECT_TRUE(exchange.contains(stored->deviceSecret.toUtf8()));
+
+    relaunch();
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedIn);
+    EXPECT_TRUE(requestsTo("/v1/me").isEmpty());
+    EXPECT_TRUE(TestSupport::waitUntilFinished(session->refreshAtLaunchIfNeeded(clock.now())));
+    ASSERT_EQ(requestsTo("/v1/me").size(), 1);
+    EXPECT_EQ(bearerOf(requestsTo("/v1/me").front()), "Bearer " + stored->sessionToken->toUtf8());
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedIn);
+    EXPECT_EQ(session->phase().summary()->presentedName(), QStringLiteral("Ana"));
+}
+
+// Revoked with the stored token while the item is still there; cleared only after.
+TEST_F(AccountSessionContractTest, AProvisionalSignOutRevokesBeforeItRemovesTheItem)
+{
+    ASSERT_TRUE(resultOf(session->registerProvisionalName(QStringLiteral("Ana"))).ok());
+    const QString token =
+        *StoredProvisionalForumIdentity::fromJson(
+             *item(provisionalService(), KeychainProvisionalForumIdentityStore::account))
+             ->sessionToken;
+    server.http().replyTo("POST", "/v1/auth/logout", {204, {}, {}, true});
+    const QFuture<void> signedOut = session->signOutOrForgetIdentity();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requestsTo("/v1/auth/logout").isEmpty(); },
+                                TestSupport::patienceMs));
+    EXPECT_EQ(bearerOf(requestsTo("/v1/auth/logout").front()), "Bearer " + token.toUtf8());
+    EXPECT_TRUE(
+        item(provisionalService(), KeychainProvisionalForumIdentityStore::account).has_value());
+    server.http().release();
+    ASSERT_TRUE(TestSupport::waitUntilFinished(signedOut));
+    EXPECT_FALSE(
+        item(provisionalService(), KeychainProvisionalForumIdentityStore::account).has_value());
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
+    EXPECT_EQ(session->actionMessage(), std::nullopt);
+    EXPECT_FALSE(session->isPerformingAction());
+}
+
+TEST_F(AccountSessionContractTest, AnUnconfirmedRevocationStillSignsOutAndSaysSo)
+{
+    ASSERT_TRUE(resultOf(session->registerProvisionalName(QStringLiteral("Ana"))).ok());
+    server.http().replyTo("POST", "/v1/auth/logout", {500, "{}", {}});
+    EXPECT_TRUE(TestSupport::waitUntilFinished(session->signOutOrForgetIdentity()));
+    EXPECT_FALSE(
+        item(provisionalService(), KeychainProvisionalForumIdentityStore::account).has_value());
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
+    EXPECT_EQ(session->actionMessage(), AccountSession::unconfirmedRevocationText);
+}
+
+// A forum that does not answer keeps the name here, and the next refresh tries again.
+TEST_F(AccountSessionContractTest, ARegistrationWithoutTheForumKeepsTheNameForTheNextTry)
+{
+    session = makeSession(QUrl(QStringLiteral("http://127.0.0.1:1")));
+    const auto registered = resultOf(session->registerProvisionalName(QStringLiteral("Ana")));
+    ASSERT_TRUE(registered.ok());
+    ASSERT_FALSE(registered.value().isConnected());
+    EXPECT_EQ(*registered.value().notConnectedMessage,
+              ForumRepositoryError::of(ForumRepositoryError::Kind::offline).description());
+    EXPECT_EQ(session->actionMessage(), AccountSession::keptLocallyText);
+    EXPECT_TRUE(session->isOffline());
+    EXPECT_TRUE(session->isUsingProvisionalIdentity());
+    const auto stored = StoredProvisionalForumIdentity::fromJson(
+        *item(provisionalService(), KeychainProvisionalForumIdentityStore::account));
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->sessionToken.has_value());
+
+    relaunch();
+    EXPECT_TRUE(TestSupport::waitUntilFinished(session->refreshAtLaunchIfNeeded(clock.now())));
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedIn);
+    EXPECT_EQ(StoredProvisionalForumIdentity::fromJson(
+                  *item(provisionalService(), KeychainProvisionalForumIdentityStore::account))
+                  ->deviceSecret,
+              stored->deviceSecret);
+}
+
+TEST_F(AccountSessionContractTest, AWebSignInRunsThroughTheBrowserAndIsRevalidatedAtTheNextStart)
+{
+    EXPECT_EQ(signInOnTheWeb(), std::nullopt);
+    ASSERT_EQ(browser.openedPages.size(), 1);
+    EXPECT_EQ(browser.openedPages.front().host(), QStringLiteral("appleid.apple.com"));
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedIn);
+    EXPECT_EQ(session->phase().summary()->presentedName(), QStringLiteral("Ana Souza"));
+    EXPECT_TRUE(session->settledProfileID().has_value());
+    const auto stored = StoredAppleAuthorizationState::fromJson(
+        *item(appleService(), KeychainAppleIdentityStore::stateAccount));
+    ASSERT_TRUE(stored.ok());
+    EXPECT_EQ(stored.value().method, AppleAuthorizationMethod::web);
+    const QString token = stored.value().forumSession->token;
+    EXPECT_NE(server.accounts().bearerMember(token), nullptr);
+
+    relaunch();
+    EXPECT_TRUE(TestSupport::waitUntilFinished(session->refreshAtLaunchIfNeeded(clock.now())));
+    ASSERT_EQ(requestsTo("/v1/me").size(), 1);
+    EXPECT_EQ(bearerOf(requestsTo("/v1/me").front()), "Bearer " + token.toUtf8());
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedIn);
+
+    EXPECT_TRUE(TestSupport::waitUntilFinished(session->signOutOrForgetIdentity()));
+    ASSERT_EQ(requestsTo("/v1/auth/logout").size(), 1);
+    EXPECT_EQ(bearerOf(requestsTo("/v1/auth/logout").front()), "Bearer " + token.toUtf8());
+    const auto left = keychain.readAll(appleService());
+    ASSERT_TRUE(left.ok());
+    EXPECT_TRUE(left.value().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.file(KeychainAppleIdentityStore::logoutTombstoneFilename)));
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
+}
+
+// Only the one pending sign-in takes a callback, once, with its own state.
+TEST_F(AccountSessionContractTest, ACallbackWithAnotherStateOrASecondTimeIsRefused)
+{
+    server.accounts().offerWebSignIn(true);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(session->refreshCredentialState(clock.now())));
+    const QFuture<void> signedIn = session->signIn();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browser.callback.has_value(); }, TestSupport::patienceMs));
+    QUrl forged = *browser.callback;
+    QUrlQuery query(forged);
+    query.removeAllQueryItems(QStringLiteral("state"));
+    query.addQueryItem(QStringLiteral("state"), QString(43, QLatin1Char('x')));
+    forged.setQuery(query);
+    EXPECT_EQ(session->receiveCallback(forged),
+              AppleIdentityError::of(AppleIdentityError::Kind::invalidState).errorDescription());
+    EXPECT_EQ(session->phase().kind(), PhaseKind::authorizing);
+
+    EXPECT_EQ(session->receiveCallback(*browser.callback), std::nullopt);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(signedIn));
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedIn);
+    EXPECT_EQ(session->receiveCallback(*browser.callback),
+              AppleWebSignInPresenter::noPendingSignInText);
+    EXPECT_EQ(requestsTo("/v1/auth/apple/web/complete").size(), 1);
+}
+
+TEST_F(AccountSessionContractTest, ASignInWhoseTimeRanOutRefusesItsCallback)
+{
+    server.accounts().offerWebSignIn(true);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(session->refreshCredentialState(clock.now())));
+    const QFuture<void> signedIn = session->signIn();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browser.callback.has_value(); }, TestSupport::patienceMs));
+    ASSERT_EQ(timers.pending(), 1);
+    EXPECT_EQ(timers.firstInterval(), std::chrono::milliseconds(600'000));
+    clock.advance(601);
+    EXPECT_EQ(session->receiveCallback(*browser.callback),
+              QStringLiteral(
+                  "O tempo para concluir o login com a Apple terminou. Inicie sessão novamente."));
+    ASSERT_TRUE(TestSupport::waitUntilFinished(signedIn));
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
+    EXPECT_EQ(
+        session->actionMessage(),
+        AppleIdentityError::of(AppleIdentityError::Kind::expiredChallenge).errorDescription());
+    EXPECT_TRUE(requestsTo("/v1/auth/apple/web/complete").isEmpty());
+}
+
+// The timer alone ends a sign-in nobody finishes.
+TEST_F(AccountSessionContractTest, ASignInNobodyFinishesEndsWhenItsTimeRunsOut)
+{
+    browser.appleUser.clear();
+    server.accounts().offerWebSignIn(true);
+    ASSERT_TRUE(TestSupport::waitUntilFinished(session->refreshCredentialState(clock.now())));
+    const QFuture<void> signedIn = session->signIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timers.pending() == 1; }, TestSupport::patienceMs));
+    clock.advance(600);
+    timers.elapseAll();
+    ASSERT_TRUE(TestSupport::waitUntilFinished(signedIn));
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
+    EXPECT_FALSE(session->isPerformingAction());
+}
+
+// A verified sign-in the keyring cannot keep ends failed, and its new session is revoked.
+TEST_F(AccountSessionContractTest, AWebSignInTheKeyringCannotKeepFailsAndRevokesItsSession)
+{
+    keychain.failingWrites.insert(appleService());
+    EXPECT_EQ(signInOnTheWeb(), std::nullopt);
+    const QString keyringText = AppleIdentityError::keychain(QString()).errorDescription();
+    EXPECT_EQ(session->phase(), AccountSessionPhase::failed(keyringText));
+    EXPECT_EQ(session->actionMessage(), keyringText);
+    EXPECT_FALSE(session->isPerformingAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/auth/logout").size() == 1; },
+                                TestSupport::patienceMs));
+    const QByteArray revoked = bearerOf(requestsTo("/v1/auth/logout").front());
+    ASSERT_TRUE(revoked.startsWith("Bearer "));
+    EXPECT_EQ(server.accounts().bearerMember(QString::fromUtf8(revoked.mid(7))), nullptr);
+}
+
+// Unconfirmed, the sign-out keeps its tombstone; the identity is gone for every reader.
+TEST_F(AccountSessionContractTest, AnAppleSignOutTheBackendDidNotConfirmKeepsItsTombstone)
+{
+    ASSERT_EQ(signInOnTheWeb(), std::nullopt);
+    server.http().replyTo("POST", "/v1/auth/logout", {500, "{}", {}});
+    EXPECT_TRUE(TestSupport::waitUntilFinished(session->signOutOrForgetIdentity()));
+    EXPECT_FALSE(item(appleService(), KeychainAppleIdentityStore::stateAccount).has_value());
+    EXPECT_TRUE(
+        item(appleService(), KeychainAppleIdentityStore::logoutTombstoneAccount).has_value());
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
+    EXPECT_EQ(session->actionMessage(),
+              QStringLiteral("A sessão foi removida deste computador, mas o servidor não confirmou "
+                             "a revogação. Ela expirará automaticamente."));
+    relaunch();
+    EXPECT_FALSE(session->hasLocalIdentity());
+}
