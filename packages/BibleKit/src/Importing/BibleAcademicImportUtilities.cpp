@@ -64,10 +64,16 @@ QString leadingNumber(const QString& text)
 QString replaced(QString text, const char* pattern, const QString& replacement,
                  QRegularExpression::PatternOptions options = {})
 {
-    const QRegularExpression expression(QString::fromUtf8(pattern),
-                                        options | QRegularExpression::UseUnicodePropertiesOption);
-    if (expression.isValid())
-        text.replace(expression, replacement);
+    // Compiled once per pattern and thread: the importers clean every row of a dataset.
+    thread_local QHash<QPair<QByteArray, int>, QRegularExpression> compiled;
+    const QPair<QByteArray, int> key{QByteArray(pattern), int(options)};
+    auto found = compiled.find(key);
+    if (found == compiled.end())
+        found = compiled.insert(
+            key, QRegularExpression(QString::fromUtf8(pattern),
+                                    options | QRegularExpression::UseUnicodePropertiesOption));
+    if (found->isValid())
+        text.replace(*found, replacement);
     return text;
 }
 
