@@ -2,6 +2,7 @@
 // Bible database from the datasets folder into the program's data folder, the downloadable
 // translations into the downloads folder, then the notices and the header of pinned sizes and
 // digests. Each stage is one function; the first failure stops the build.
+#include "AcademicPackBuild.h"
 #include "CrossReferenceBuild.h"
 #include "MainCorpusBuild.h"
 #include "PinnedHeader.h"
@@ -19,6 +20,7 @@ namespace {
 // In this order: the main corpus first, whose datasets the notices list first.
 const Stage stages[] = {
     {"main corpus", buildMainCorpus},
+    {"academic pack", buildAcademicPack},
     {"cross references", buildCrossReferencePack},
 };
 
