@@ -4,10 +4,12 @@
 
 #include "BibleKit/BibleResult.h"
 #include "BibleKit/Importing/BibleDatasetManifest.h"
+#include "BibleKit/Importing/SHA256Checksum.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace BibleCorpusBuilder {
@@ -34,5 +36,18 @@ BibleKit::BibleResult<void> writeOwnerOnly(const QString& path, const QByteArray
 BibleKit::BibleResult<void> publish(const QString& stagingPath, const QString& destination);
 // The file compressed as one Zstandard frame that records its size.
 BibleKit::BibleResult<void> compress(const QString& source, const QString& destination);
+
+// A pack writer's finished file made ready to ship: checked by the writer, compacted and closed
+// (the writer is released); its digest.
+template <class Writer>
+BibleKit::BibleResult<QString> finishedDigest(std::unique_ptr<Writer>& writer, const QString& path)
+{
+    if (BibleKit::BibleResult<void> valid = writer->validate(); !valid)
+        return valid.error();
+    if (BibleKit::BibleResult<void> compacted = writer->optimize(); !compacted)
+        return compacted.error();
+    writer.reset();
+    return BibleKit::SHA256Checksum::digest(path);
+}
 
 } // namespace BibleCorpusBuilder

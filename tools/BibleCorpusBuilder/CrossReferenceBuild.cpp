@@ -59,12 +59,7 @@ BibleResult<BuiltPack> writePack(const QString& datasetsFolder, const QString& p
                               });
     if (!built)
         return built.error();
-    if (BibleResult<void> valid = writer.value()->validate(); !valid)
-        return valid.error();
-    if (BibleResult<void> compacted = writer.value()->optimize(); !compacted)
-        return compacted.error();
-    writer.value().reset();
-    BibleResult<QString> digest = SHA256Checksum::digest(path);
+    BibleResult<QString> digest = finishedDigest(writer.value(), path);
     if (!digest)
         return digest.error();
     const BibleEvidencePackManifest manifest(
