@@ -28,6 +28,7 @@ using namespace BibleKit;
 namespace {
 
 const QString packID = QStringLiteral("velmo-bible-academic");
+const QString databaseName = QStringLiteral("velmo-bible-academic.sqlite");
 const QString packVersion = QStringLiteral("2026-09-30");
 
 // The datasets in the order the pack reads them: the Hebrew lexicon, the UBS lexicons, the
@@ -196,7 +197,7 @@ BibleResult<BuiltPack> writePack(const QString& datasetsFolder, const QString& p
 BibleResult<QString> buildAcademicPack(const BuildFolders& folders, ShippedData& shipped)
 {
     const QDir output(folders.output);
-    const QString databasePath = output.filePath(packID + QStringLiteral(".sqlite"));
+    const QString databasePath = output.filePath(databaseName);
     const QString stagingPath = databasePath + QStringLiteral(".building");
     QFile::remove(stagingPath);
     const auto removeStaging = qScopeGuard([&] { QFile::remove(stagingPath); });
