@@ -2,7 +2,7 @@
 
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/AccountSession/ProvisionalIdentitySetupModel.h"
-#include "Integrations/Widgets/Account/ProvisionalIdentitySetupView.h"
+#include "Settings/Widgets/Account/ProvisionalIdentitySetupView.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Settings/LegalAcceptanceStore.h"
 #include "Settings/LegalConsentModel.h"

@@ -41,6 +41,8 @@
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
 #include "Inbox/Widgets/InboxScreens.h"
+#include "Integrations/AccountSession/AccountSession.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "Integrations/Widgets/IntegrationsScreens.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Activity/ActivitySegment.h"
@@ -61,6 +63,7 @@
 #include "Screens/Widgets/Search/GlobalSearchField.h"
 #include "Screens/WorkspaceQueries.h"
 #include "Settings/Update/AppUpdateService.h"
+#include "Settings/Widgets/Account/AccountSignInView.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Settings/Widgets/SettingsScreens.h"
 #include "Tasks/Actions/TaskCreation.h"
@@ -194,6 +197,11 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
     connect(m_state.get(), &MainWindowState::changed, this, &MainWindow::refresh);
     refresh();
+    // The account's credentials are confirmed once the window shows, once per process.
+    m_firstFrame.wrap([this] {
+        (void)m_services.connectedServices.accountSession().refreshAtLaunchIfNeeded(
+            m_state->screenContext().clock().now());
+    })();
 }
 
 // The start-up upkeep, each step of which reads every task, left until the first frame is
@@ -429,11 +437,14 @@ void MainWindow::addSettingsScreen()
         },
         m_notificationPlanning->afterImport(), m_notificationPlanning->afterSettingsReset(),
         notesLocalDataHooks(m_services.notes)});
-    addSettingsScreens(m_screens,
-                       {*m_settingsActions, AppUpdateService::shared(),
-                        Platform::UserDefaults::standard(), m_state->screenContext().clock(),
-                        m_services.localDataFiles, Assistant::VelmoSkillControl::shared(),
-                        m_services.languageModel});
+    addSettingsScreens(m_screens, {*m_settingsActions, AppUpdateService::shared(),
+                                   Platform::UserDefaults::standard(),
+                                   m_state->screenContext().clock(), m_services.localDataFiles,
+                                   Assistant::VelmoSkillControl::shared(), m_services.languageModel,
+                                   &m_services.connectedServices.accountSession(), [window] {
+                                       if (window)
+                                           window->m_state->setSignInPresented(true);
+                                   }});
 }
 
 TaskListView* MainWindow::taskList() const
@@ -592,10 +603,21 @@ void MainWindow::refreshPopovers()
             return menu;
         },
         [this] { m_state->setAccountMenuPresented(false); });
-    follow(
-        m_signInPopup, state.isSignInPresented(), m_toolbar->accountButton(),
-        [] { return ToolbarPopup::placeholder(QStringLiteral("Iniciar sessão")); },
-        [this] { m_state->setSignInPresented(false); });
+    presentSignInSheet(state.isSignInPresented());
+}
+
+// The account session's sheet, window-modal, while the state asks for it.
+void MainWindow::presentSignInSheet(bool presented)
+{
+    if (presented && !m_signInSheet) {
+        m_signInSheet = new AccountSignInView(m_services.connectedServices.accountSession(), this);
+        m_signInSheet->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_signInSheet, &QDialog::finished, this,
+                [this] { m_state->setSignInPresented(false); });
+        m_signInSheet->open();
+    } else if (!presented && m_signInSheet) {
+        m_signInSheet->done(QDialog::Rejected);
+    }
 }
 
 // The command palette's sheet, over the window's projects in their query's order.
@@ -641,6 +663,9 @@ bool MainWindow::event(QEvent* event)
             0, this, [this] { m_firstFrame.framePainted(!LocalAccountLifecycle::isResetting()); });
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         m_lifecycle->windowKeyChanged(event->type() == QEvent::WindowActivate);
+    if (event->type() == QEvent::WindowActivate)
+        (void)m_services.connectedServices.accountSession().refreshOnForegroundIfStale(
+            m_state->screenContext().clock().now());
     return QMainWindow::event(event);
 }
 

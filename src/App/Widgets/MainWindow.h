@@ -22,6 +22,7 @@
 #include <QUuid>
 #include <memory>
 
+class AccountSignInView;
 class ActivityScreenProvider;
 class CalendarScreenProvider;
 class ProjectScreenProvider;
@@ -124,6 +125,7 @@ private:
     void refreshContent();
     void refreshDetail();
     void refreshPopovers();
+    void presentSignInSheet(bool presented);
     ToolbarPopup* openPopup(QWidget* content, QWidget* anchor, std::function<void()> closed);
     void presentCommandPalette();
 
@@ -169,7 +171,7 @@ private:
     QPointer<ToolbarPopup> m_tagsPopup;
     QPointer<ToolbarPopup> m_notificationsPopup;
     QPointer<ToolbarPopup> m_accountPopup;
-    QPointer<ToolbarPopup> m_signInPopup;
+    QPointer<AccountSignInView> m_signInSheet;
     QPointer<QDialog> m_paletteSheet;
     QUuid m_shownQuickCreate;
 };

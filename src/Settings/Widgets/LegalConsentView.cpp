@@ -21,12 +21,12 @@ using namespace DesignSystem;
 
 namespace {
 
-constexpr int cardMaxWidth = 650;
+constexpr int consentCardWidth = 650;
 
 } // namespace
 
 LegalConsentView::LegalConsentView(LegalConsentModel& model, QWidget* parent)
-    : GateScreen(cardMaxWidth, parent), m_model(model)
+    : GateScreen(consentCardWidth, parent), m_model(model)
 {
     setAccessibleName(QStringLiteral("Antes de começar"));
     QVBoxLayout* stack = cardLayout();

@@ -1,6 +1,7 @@
 #include "Settings/Widgets/SettingsScreens.h"
 
 #include "Screens/Widgets/ScreenAreas.h"
+#include "Settings/Widgets/Account/AccountSettingsSection.h"
 #include "Settings/Widgets/LocalAISettingsSections.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 
@@ -39,4 +40,6 @@ void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs)
                           QStringLiteral("Privacidade e rastreamento"), QStringLiteral("gearshape"),
                           TaskFilter::Kind::settings, 1300});
     LocalAISettingsSections::addTo(settings->sections(), inputs.skills, inputs.languageModel);
+    if (inputs.account)
+        AccountSettingsSection::addTo(settings->sections(), *inputs.account, inputs.presentSignIn);
 }

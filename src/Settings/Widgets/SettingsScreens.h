@@ -4,6 +4,9 @@
 // `areas.addSettingsSection({entry key, order, make})`.
 #pragma once
 
+#include <functional>
+
+class AccountSession;
 class AppUpdateService;
 class LocalDataFileChooser;
 class ScreenAreas;
@@ -26,6 +29,9 @@ struct SettingsScreenInputs {
     LocalDataFileChooser* files = nullptr;
     Assistant::VelmoSkillControl& skills;
     Platform::LanguageModel& languageModel;
+    // The account's section: the session, and what opens its sign-in sheet; none: no section.
+    AccountSession* account = nullptr;
+    std::function<void()> presentSignIn{};
 };
 
 void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs);

@@ -1,4 +1,4 @@
-#include "Integrations/Widgets/Account/ProvisionalIdentitySetupView.h"
+#include "Settings/Widgets/Account/ProvisionalIdentitySetupView.h"
 
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
@@ -18,13 +18,13 @@ using namespace DesignSystem;
 
 namespace {
 
-constexpr int cardMaxWidth = 620;
+constexpr int setupCardWidth = 620;
 
 } // namespace
 
 ProvisionalIdentitySetupView::ProvisionalIdentitySetupView(ProvisionalIdentitySetupModel& model,
                                                            QWidget* parent)
-    : GateScreen(cardMaxWidth, parent), m_model(model)
+    : GateScreen(setupCardWidth, parent), m_model(model)
 {
     const QString heading = QStringLiteral("Como devemos chamar você?");
     setAccessibleName(heading);
