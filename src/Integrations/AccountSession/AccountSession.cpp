@@ -245,8 +245,12 @@ void AccountSession::start()
             [this] { setActionMessage(m_coordinator->actionMessage()); });
     connect(m_coordinator.get(), &ForumIdentityCoordinator::offlineChanged, this,
             [this] { setOffline(m_coordinator->isOffline()); });
+    // The sheet offers the web sign-in or the provisional form by it, whatever the phase.
     connect(m_coordinator.get(), &ForumIdentityCoordinator::webSignInAvailableChanged, this,
-            [this] { applyIdentityStatus(m_lastMirroredStatus); });
+            [this] {
+                applyIdentityStatus(m_lastMirroredStatus);
+                emit changed();
+            });
     applyIdentityStatus(m_appleIdentity->status());
     applyProfile(m_coordinator->profile());
     setActionMessage(m_coordinator->actionMessage());

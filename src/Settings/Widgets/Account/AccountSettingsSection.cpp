@@ -71,16 +71,17 @@ public:
         m_delete = new AppActionButton(
             QStringLiteral("Excluir conta do Fórum"),
             QStringLiteral("person.crop.circle.badge.xmark"), AppActionButtonVariant::destructive,
-            true, ControlSize::regular, std::nullopt, AccountSessionTexts::busyReason, [this] { confirmDeletion(); });
+            true, ControlSize::regular, std::nullopt, AccountSessionTexts::busyReason,
+            [this] { confirmDeletion(); });
         buttons->addWidget(m_delete);
-        m_signIn = new AppActionButton(QStringLiteral("Iniciar sessão…"),
-                                       QStringLiteral("person.crop.circle.badge.checkmark"),
-                                       AppActionButtonVariant::secondary, true,
-                                       ControlSize::regular, std::nullopt, AccountSessionTexts::busyReason, [this] {
-                                           m_deletionMessage.reset();
-                                           refresh();
-                                           m_presentSignIn();
-                                       });
+        m_signIn = new AppActionButton(
+            QStringLiteral("Iniciar sessão…"), QStringLiteral("person.crop.circle.badge.checkmark"),
+            AppActionButtonVariant::secondary, true, ControlSize::regular, std::nullopt,
+            AccountSessionTexts::busyReason, [this] {
+                m_deletionMessage.reset();
+                refresh();
+                m_presentSignIn();
+            });
         buttons->addWidget(m_signIn);
         buttons->addStretch(1);
         addRowLayout(buttons);

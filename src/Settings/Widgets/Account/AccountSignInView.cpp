@@ -107,10 +107,10 @@ AccountSignInView::AccountSignInView(AccountSession& session, QWidget* parent)
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(460);
     setMaximumWidth(560);
-    resize(520, sizeHint().height());
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(28, 28, 28, 28);
     stack->setSpacing(20);
+
     stack->addWidget(makeHeader());
     m_benefits = makeBenefits();
     stack->addWidget(m_benefits);
@@ -186,8 +186,23 @@ AccountSignInView::AccountSignInView(AccountSession& session, QWidget* parent)
     stack->addStretch(1);
     stack->addWidget(makeFooter());
 
+    resize(520, 0);
     connect(&m_session, &AccountSession::changed, this, &AccountSignInView::refresh);
     refresh();
+}
+
+void AccountSignInView::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitHeight();
+}
+
+// The sheet takes the height its wrapped texts need at its width, as each phase changes them.
+void AccountSignInView::fitHeight()
+{
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > 0 && needed != height())
+        resize(width(), needed);
 }
 
 QWidget* AccountSignInView::makeHeader()
@@ -464,4 +479,5 @@ void AccountSignInView::refresh()
     m_close->setVisible(!signedIn);
     m_close->setAvailability(kind != PhaseKind::authorizing, std::nullopt,
                              QStringLiteral("Conclua ou cancele a autorização da Apple"));
+    fitHeight();
 }

@@ -36,6 +36,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* makeHeader();
@@ -44,6 +45,7 @@ private:
     QWidget* makeProvisionalForm();
     QWidget* makeFooter();
     void refresh();
+    void fitHeight();
     void registerProvisionalIdentity();
     void showLegalDocument(LegalDocument document);
 

@@ -1,0 +1,92 @@
+// The account's screens over a live account session against the contract backend on
+// 127.0.0.1: a keyring in memory, a browser that only records the pages it is handed, the
+// test's clock and timers, and the renders' and the screen reader's helpers.
+#pragma once
+
+#include "ContractServer.h"
+#include "ContrastProbe.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "FutureResult.h"
+#include "Integrations/AccountSession/AccountSession.h"
+#include "Integrations/AccountSession/AccountSessionFactory.h"
+#include "ManualTimers.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/WebAuth/WebAuthBrowser.h"
+#include "TempFolder.h"
+#include "TestTime.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+class RecordingBrowser final : public Platform::WebAuthBrowser {
+public:
+    bool open(const QUrl& url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
+class AccountScreenFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<AccountSession> makeSession(std::optional<QUrl> backend = std::nullopt)
+    {
+        return AccountSessionFactory::makeLive(
+            {keychain, transport, browser, clock, timers,
+             ForumBackendConfiguration::Resolution::configured(
+                 backend.value_or(server.baseUrl()), ForumBackendConfiguration::Source::infoPlist),
+             folder.path()});
+    }
+    void offerWebSignIn()
+    {
+        server.accounts().offerWebSignIn(true);
+        ASSERT_TRUE(TestSupport::waitUntilFinished(session->refreshCredentialState(clock.now())));
+    }
+    static void settle()
+    {
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
+    }
+    // Saves `widget` drawn in `scheme` under `name` and checks every text is readable.
+    static void render(QWidget* widget, const QString& name, DesignSystem::ColorScheme scheme)
+    {
+        widget->setPalette(DesignSystem::appPalette(scheme));
+        settle();
+        const QString folder = QStringLiteral(ORV_RENDER_DIR);
+        QDir().mkpath(folder);
+        const QString file =
+            QStringLiteral("%1-%2.png")
+                .arg(name, scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("dark")
+                                                                     : QStringLiteral("light"));
+        EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(file)));
+        const QStringList low = TestSupport::lowContrast(widget).findings;
+        EXPECT_TRUE(low.isEmpty()) << file.toStdString() << ": " << low.join(", ").toStdString();
+    }
+    // The names the accessibility tree offers under `widget`, depth first.
+    static QStringList accessibleNames(QAccessibleInterface* node)
+    {
+        QStringList names;
+        if (!node)
+            return names;
+        if (!node->state().invisible && !node->text(QAccessible::Name).isEmpty())
+            names << node->text(QAccessible::Name);
+        for (int index = 0; index < node->childCount(); ++index)
+            names << accessibleNames(node->child(index));
+        return names;
+    }
+
+    Platform::ManualClock clock{TestSupport::utc(2026, 10, 1, 9, 0)};
+    ContractBackend::ContractServer server{clock};
+    Platform::NetworkHttpTransport transport;
+    Platform::InMemoryKeychain keychain;
+    RecordingBrowser browser;
+    TestSupport::ManualTimers timers;
+    TestSupport::TempFolder folder;
+    std::unique_ptr<AccountSession> session = makeSession();
+};

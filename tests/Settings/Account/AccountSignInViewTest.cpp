@@ -1,0 +1,134 @@
+// The sign-in sheet over a live session: the Apple sign-in it starts from the keyboard and may
+// not be closed during, the provisional form, the signed-in card, renders and the screen
+// reader's names.
+#include "AccountScreenFixture.h"
+
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Fields/AppTaskTextField.h"
+#include "Settings/Widgets/Account/AccountSignInView.h"
+#include "Settings/Widgets/Account/SignInWithAppleButton.h"
+
+#include <QLabel>
+
+using PhaseKind = AccountSessionPhase::Kind;
+
+namespace {
+
+bool showsText(QWidget* root, const QString& text)
+{
+    for (QLabel* label : root->findChildren<QLabel*>())
+        if (label->isVisibleTo(root) && label->text() == text)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class AccountSignInViewTest : public AccountScreenFixture {
+protected:
+    void open()
+    {
+        sheet = std::make_unique<AccountSignInView>(*session);
+        sheet->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+        sheet->activateWindow();
+        settle();
+    }
+    std::unique_ptr<AccountSignInView> sheet;
+};
+
+// Tab reaches the button, Space starts the browser's sign-in, and the sheet stays while it runs.
+TEST_F(AccountSignInViewTest, TheKeyboardStartsTheWebSignInWhichTheSheetWaitsFor)
+{
+    offerWebSignIn();
+    open();
+    SignInWithAppleButton* button = sheet->visibleSignInButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(sheet->provisionalField()->isVisibleTo(sheet.get()));
+    for (int tab = 0; tab < 8 && !button->hasFocus(); ++tab)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet.get(),
+                        Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus()) << "Tab never reached the sign-in button";
+    QTest::keyClick(button, Qt::Key_Space);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browser.opened.size() == 1; }, TestSupport::patienceMs));
+    EXPECT_EQ(browser.opened.front().host(), QStringLiteral("appleid.apple.com"));
+    EXPECT_EQ(session->phase().kind(), PhaseKind::authorizing);
+    settle();
+    EXPECT_TRUE(showsText(sheet.get(), QStringLiteral("Aguardando a autorização da Apple…")));
+    EXPECT_FALSE(sheet->closeButton()->isEnabled());
+    QTest::keyClick(sheet.get(), Qt::Key_Escape);
+    EXPECT_TRUE(sheet->isVisible());
+
+    // Nobody finishes: the time runs out and the sheet may close again.
+    clock.advance(600);
+    timers.elapseAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->phase().kind() == PhaseKind::signedOut; },
+                                TestSupport::patienceMs));
+    settle();
+    EXPECT_TRUE(sheet->closeButton()->isEnabled());
+    QTest::keyClick(sheet.get(), Qt::Key_Escape);
+    EXPECT_FALSE(sheet->isVisible());
+}
+
+// Without the web sign-in the form takes a provisional name; the session's own words answer.
+TEST_F(AccountSignInViewTest, TheProvisionalFormSignsInAndTheCardSignsOut)
+{
+    open();
+    ASSERT_TRUE(sheet->provisionalField()->isVisibleTo(sheet.get()));
+    EXPECT_EQ(sheet->visibleSignInButton(), nullptr);
+    EXPECT_FALSE(sheet->provisionalSubmit()->isEnabled());
+    QTest::keyClick(sheet->provisionalField(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return showsText(sheet.get(),
+                             QStringLiteral("Digite um nome entre 1 e 60 caracteres."));
+        },
+        TestSupport::patienceMs));
+    QTest::keyClicks(sheet->provisionalField(), QStringLiteral("Ana"));
+    EXPECT_TRUE(sheet->provisionalSubmit()->isEnabled());
+    QTest::mouseClick(sheet->provisionalSubmit(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->phase().kind() == PhaseKind::signedIn; },
+                                TestSupport::patienceMs));
+    settle();
+    EXPECT_TRUE(showsText(sheet.get(), QStringLiteral("Sua sessão")));
+    EXPECT_TRUE(showsText(sheet.get(), QStringLiteral("Ana")));
+    EXPECT_TRUE(showsText(sheet.get(), QStringLiteral("Membro do Fórum dos Pelmar")));
+    EXPECT_EQ(sheet->accessibleName(), QStringLiteral("Sua sessão no Orv-Velmo"));
+    QTest::mouseClick(sheet->signOutButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->phase().kind() == PhaseKind::signedOut; },
+                                TestSupport::patienceMs));
+    EXPECT_EQ(server.http().requestsTo("/v1/auth/logout").size(), 1);
+}
+
+// The sheet in its three common states, light and dark, and what a screen reader is offered.
+TEST_F(AccountSignInViewTest, RendersItsStatesInBothAppearancesForScreenReaders)
+{
+    open();
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+        render(sheet.get(), QStringLiteral("account-sign-in-provisional"), scheme);
+    offerWebSignIn();
+    settle();
+    for (const int width : {520, 560}) {
+        sheet->resize(width, sheet->sizeHint().height());
+        for (const auto scheme :
+             {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+            render(sheet.get(), QStringLiteral("account-sign-in-apple-%1").arg(width), scheme);
+    }
+    const QStringList names = accessibleNames(QAccessible::queryAccessibleInterface(sheet.get()));
+    for (const QString& name :
+         {QStringLiteral("Iniciar sessão no Orv-Velmo"), SignInWithAppleButton::title,
+          QStringLiteral("Política de Privacidade"), QStringLiteral("Termos de Uso"),
+          QStringLiteral("Agora não")})
+        EXPECT_TRUE(names.contains(name))
+            << name.toStdString() << " in " << names.join(" | ").toStdString();
+    server.accounts().offerWebSignIn(false);
+    session = makeSession();
+    sheet.reset();
+    open();
+    ASSERT_TRUE(resultOf(session->registerProvisionalName(QStringLiteral("Ana Souza"))).ok());
+    settle();
+    for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark})
+        render(sheet.get(), QStringLiteral("account-sign-in-signed-in"), scheme);
+}
