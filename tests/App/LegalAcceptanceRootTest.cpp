@@ -1,13 +1,23 @@
 #include "App/Widgets/LegalAcceptanceRoot.h"
 
+#include "ContractServer.h"
 #include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Fields/AppTaskTextField.h"
+#include "Integrations/AccountSession/AccountSession.h"
+#include "Integrations/AccountSession/AccountSessionFactory.h"
+#include "ManualTimers.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Http/NetworkHttpTransport.h"
+#include "Platform/Keychain/InMemoryKeychain.h"
+#include "Platform/WebAuth/WebAuthBrowser.h"
 #include "Settings/LegalAcceptanceStore.h"
 #include "Settings/LegalDocumentContent.h"
+#include "Settings/Widgets/Account/ProvisionalIdentitySetupView.h"
 #include "Settings/Widgets/LegalConsentView.h"
 #include "TempFolder.h"
+#include "TestWait.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -88,4 +98,73 @@ TEST(LegalAcceptanceRoot, IsolatedProcessesPassStraightThrough)
         EXPECT_EQ(root.consentView(), nullptr);
         EXPECT_FALSE(defaults->contains(LegalAcceptanceStore::receiptKey));
     }
+}
+
+namespace {
+
+// The live account session against the contract backend, or against no backend at all.
+struct AccountOnTheContract {
+    std::unique_ptr<AccountSession>
+    session(std::optional<ForumBackendConfiguration::Resolution> backend = std::nullopt)
+    {
+        return AccountSessionFactory::makeLive(
+            {keychain, transport, browser, testClock, timers,
+             backend.value_or(ForumBackendConfiguration::Resolution::configured(
+                 server.baseUrl(), ForumBackendConfiguration::Source::infoPlist)),
+             folder.path()});
+    }
+
+    class NoBrowser final : public Platform::WebAuthBrowser {
+    public:
+        bool open(const QUrl&) override { return false; }
+    };
+
+    ContractBackend::ContractServer server{testClock};
+    Platform::NetworkHttpTransport transport;
+    Platform::InMemoryKeychain keychain;
+    NoBrowser browser;
+    TestSupport::ManualTimers timers;
+    TestSupport::TempFolder folder;
+};
+
+void accept(LegalAcceptanceRoot& root)
+{
+    root.consentView()->acceptBox()->setChecked(true);
+    QTest::mouseClick(root.consentView()->acceptButton(), Qt::LeftButton);
+}
+
+} // namespace
+
+// After the consent the same window asks for the forum's name; the content opens once the
+// forum took it, and the name step never shows where no forum is configured.
+TEST(LegalAcceptanceRoot, AfterTheConsentAForumNameIsAskedOnlyWhereAForumIsConfigured)
+{
+    AccountOnTheContract account;
+    {
+        const auto session = account.session();
+        auto defaults = Platform::UserDefaults::makeInMemory();
+        LegalAcceptanceRoot root(userRun, *defaults, testClock, session.get());
+        int opened = 0;
+        root.open([&opened] { ++opened; });
+        accept(root);
+        EXPECT_EQ(opened, 0);
+        ASSERT_NE(root.setupView(), nullptr);
+        EXPECT_TRUE(root.setupView()->isVisible());
+        EXPECT_TRUE(root.raise());
+        QTest::keyClicks(root.setupView()->nameField(), QStringLiteral("Ana"));
+        QTest::keyClick(root.setupView()->nameField(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opened == 1; }, TestSupport::patienceMs));
+        EXPECT_EQ(session->phase().kind(), AccountSessionPhase::Kind::signedIn);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(root.setupView(), nullptr);
+    }
+    const auto unconfigured =
+        account.session(ForumBackendConfiguration::Resolution::notConfigured());
+    auto defaults = Platform::UserDefaults::makeInMemory();
+    LegalAcceptanceRoot root(userRun, *defaults, testClock, unconfigured.get());
+    int opened = 0;
+    root.open([&opened] { ++opened; });
+    accept(root);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(root.setupView(), nullptr);
 }
