@@ -6,6 +6,9 @@
 #include "BibleKit/Study/BiblicalTransliteration.h"
 #include "CorpusRows.h"
 
+#include <array>
+#include <vector>
+
 namespace BibleKit {
 namespace {
 
@@ -416,39 +419,53 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
         return counted.error();
     const qint64 count = counted.value() ? counting.value().columnInt(0) : 0;
 
+    // A frequent lemma has thousands of occurrences: they are read narrow, put in canon order
+    // here (faster than SQLite's sorter over joined rows), and each dataset version's provenance
+    // is read once.
     BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(
         *m_database,
         QStringLiteral("SELECT o.occurrence_id, o.lemma_id, o.token_id, ") +
-            QLatin1String(referenceColumns) + QStringLiteral(", tok.surface, ") +
-            QLatin1String(provenanceColumns) +
-            QStringLiteral(" FROM occurrences o JOIN original_tokens tok ON tok.token_id = "
-                           "o.token_id JOIN bible_references r ON r.reference_id = o.reference_id "
-                           "JOIN books b ON b.book_id = r.book_id JOIN dataset_versions d ON "
-                           "d.dataset_version_id = o.dataset_version_id JOIN licenses l ON "
-                           "l.license_record_id = d.license_record_id WHERE o.lemma_id = ? AND "
-                           "d.is_active = 1 ORDER BY b.canon_order, r.chapter, r.verse, "
-                           "tok.position LIMIT ?;"));
+            QLatin1String(referenceColumns) +
+            QStringLiteral(", tok.surface, o.dataset_version_id, b.canon_order, tok.position FROM "
+                           "occurrences o JOIN original_tokens tok ON tok.token_id = o.token_id "
+                           "JOIN bible_references r ON r.reference_id = o.reference_id JOIN books "
+                           "b ON b.book_id = r.book_id JOIN dataset_versions d ON "
+                           "d.dataset_version_id = o.dataset_version_id WHERE o.lemma_id = ? AND "
+                           "d.is_active = 1;"));
     if (!statement)
         return statement.error();
-    SQLiteStatement& select = statement.value();
-    BibleResult<void> bound = select.bindText(lemmaID, 1);
-    if (bound)
-        bound = select.bindInt(std::clamp<qint64>(occurrenceLimit, 1, 20000), 2);
-    if (!bound)
+    if (BibleResult<void> bound = statement.value().bindText(lemmaID, 1); !bound)
         return bound.error();
-    BibleResult<QList<Occurrence>> occurrences =
-        CorpusRows::collect<Occurrence>(select, [](const SQLiteStatement& row) {
+    const BibleResult<QHash<QString, SourceProvenance>> provenances =
+        CorpusRows::provenanceByDatasetVersion(*m_database);
+    if (!provenances)
+        return provenances.error();
+    // Each occurrence's place: canon order, chapter, verse, word position, then its row.
+    std::vector<std::array<qint64, 5>> places;
+    places.reserve(size_t(count));
+    BibleResult<QList<Occurrence>> read =
+        CorpusRows::collect<Occurrence>(statement.value(), [&](const SQLiteStatement& row) {
+            const BibleReference reference = CorpusRows::reference(row, 3);
+            places.push_back({row.columnInt(9), reference.chapter, reference.verse,
+                              row.columnInt(10), qint64(places.size())});
             return Occurrence{row.columnText(0), row.columnText(1),
-                              row.columnText(2), CorpusRows::reference(row, 3),
-                              row.columnText(7), CorpusRows::provenance(row, 8)};
+                              row.columnText(2), reference,
+                              row.columnText(7), provenances.value().value(row.columnText(8))};
         });
-    if (!occurrences)
-        return occurrences.error();
+    if (!read)
+        return read.error();
+    std::sort(places.begin(), places.end());
+    const qsizetype kept = std::min<qsizetype>(qsizetype(places.size()),
+                                               std::clamp<qint64>(occurrenceLimit, 1, 20000));
+    QList<Occurrence> occurrences;
+    occurrences.reserve(kept);
+    for (qsizetype i = 0; i < kept; ++i)
+        occurrences.append(std::move(read.value()[places[size_t(i)][4]]));
     BibleResult<QList<LexiconEntry>> entries = lexiconEntries(lemmaID);
     if (!entries)
         return entries.error();
     return std::optional<BibleWordStudy>(
-        BibleWordStudy{studied, count, std::move(occurrences).value(), std::move(entries).value()});
+        BibleWordStudy{studied, count, std::move(occurrences), std::move(entries).value()});
 }
 
 BibleResult<QList<LexiconEntry>> BibleStore::lexiconEntries(const QString& lemmaID) const

@@ -56,6 +56,26 @@ SourceProvenance provenance(const SQLiteStatement& row, int n)
             row.columnText(n + 8),     row.columnOptionalText(n + 9)};
 }
 
+BibleResult<QHash<QString, SourceProvenance>>
+provenanceByDatasetVersion(const SQLiteDatabase& database)
+{
+    BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(
+        database, QStringLiteral("SELECT d.dataset_version_id, ") +
+                      QLatin1String(provenanceColumns) +
+                      QStringLiteral(" FROM dataset_versions d JOIN licenses l ON "
+                                     "l.license_record_id = d.license_record_id;"));
+    if (!statement)
+        return statement.error();
+    QHash<QString, SourceProvenance> provenances;
+    BibleResult<void> read = forEachRow(statement.value(), [&](const SQLiteStatement& row) {
+        provenances.insert(row.columnText(0), provenance(row, 1));
+        return BibleResult<void>();
+    });
+    if (!read)
+        return read.error();
+    return provenances;
+}
+
 BibleResult<QList<BibleSourceInfo>> sources(const SQLiteDatabase& database)
 {
     BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(

@@ -8,6 +8,8 @@
 #include "BibleKit/Storage/SQLiteDatabase.h"
 #include "BibleKit/Storage/SQLiteStatement.h"
 
+#include <QHash>
+
 #include <memory>
 
 namespace BibleKit::CorpusRows {
@@ -30,6 +32,10 @@ BibleReference reference(const SQLiteStatement& row, int n);
 SourceProvenance provenance(const SQLiteStatement& row, int n);
 QUrl urlColumn(const SQLiteStatement& row, int column);
 QDateTime secondsColumn(const SQLiteStatement& row, int column);
+
+// The provenance of every dataset version row, by its id.
+BibleResult<QHash<QString, SourceProvenance>>
+provenanceByDatasetVersion(const SQLiteDatabase& database);
 
 // Every dataset version, active or not, ordered by display name regardless of case.
 BibleResult<QList<BibleSourceInfo>> sources(const SQLiteDatabase& database);
