@@ -1,0 +1,163 @@
+// links: BibleKit PkgConfig::ZSTD
+// The Bible engine on the shipped corpus, as the build's bible-data target writes it (the build
+// tree's share/orv-velmo/bible, or the folder ORV_BIBLE_SHIPPED_DIR names): the study context of
+// a five-verse selection, John 3:14–18 in Portuguese with its words, lexicon, academic notes and
+// cross references (goal: under 30 ms), and the word study of καί, the most frequent lemma after
+// the article, with every occurrence the study screen asks for (goal: under 50 ms). The
+// cross-reference pack is decoded once into a temporary folder first; the academic pack is used
+// when the build wrote one.
+#include "BibleKit/Engine/BibleEngine.h"
+
+#include "BenchMain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <zstd.h>
+
+#include <benchmark/benchmark.h>
+
+using namespace BibleKit;
+
+namespace {
+
+const QString portuguese = QStringLiteral("porbr2018");
+
+QString shippedFolder()
+{
+    const QByteArray given = qgetenv("ORV_BIBLE_SHIPPED_DIR");
+    if (!given.isEmpty())
+        return QString::fromLocal8Bit(given);
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../share/orv-velmo/bible"));
+}
+
+// The whole archive decoded into the file; false when either cannot be read or written.
+bool decode(const QString& archivePath, const QString& databasePath)
+{
+    QFile archive(archivePath);
+    QFile database(databasePath);
+    if (!archive.open(QIODevice::ReadOnly) || !database.open(QIODevice::WriteOnly))
+        return false;
+    ZSTD_DCtx* context = ZSTD_createDCtx();
+    QByteArray output(int(ZSTD_DStreamOutSize()), Qt::Uninitialized);
+    bool ok = true;
+    while (ok && !archive.atEnd()) {
+        const QByteArray chunk = archive.read(qint64(ZSTD_DStreamInSize()));
+        ZSTD_inBuffer in{chunk.constData(), size_t(chunk.size()), 0};
+        while (ok && in.pos < in.size) {
+            ZSTD_outBuffer out{output.data(), size_t(output.size()), 0};
+            ok = !ZSTD_isError(ZSTD_decompressStream(context, &out, &in)) &&
+                 database.write(output.constData(), qint64(out.pos)) == qint64(out.pos);
+        }
+    }
+    ZSTD_freeDCtx(context);
+    return ok;
+}
+
+template <class Store> std::shared_ptr<const Store> openedStore(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return nullptr;
+    BibleResult<std::unique_ptr<Store>> store = Store::open(path, false);
+    if (!store)
+        qFatal("%s", qPrintable(store.error().description()));
+    return std::shared_ptr<const Store>(std::move(store).value());
+}
+
+struct ShippedEngine {
+    QTemporaryDir folder;
+    std::optional<BibleEngine> engine;
+
+    static ShippedEngine& shared()
+    {
+        static ShippedEngine shipped;
+        return shipped;
+    }
+
+private:
+    ShippedEngine()
+    {
+        const QDir shipped(shippedFolder());
+        if (!QFileInfo::exists(shipped.filePath(QStringLiteral("velmo-bible.sqlite"))))
+            return;
+        const QString crossReferences =
+            folder.filePath(QStringLiteral("velmo-bible-cross-references.sqlite"));
+        if (!decode(shipped.filePath(QStringLiteral("velmo-bible-cross-references.sqlite.zst")),
+                    crossReferences))
+            qFatal("the cross-reference pack could not be decoded");
+        engine.emplace(
+            openedStore<BibleStore>(shipped.filePath(QStringLiteral("velmo-bible.sqlite"))),
+            BibleEngine::TranslationStores(), openedStore<BibleCrossReferenceStore>(crossReferences),
+            openedStore<BibleAcademicStore>(
+                shipped.filePath(QStringLiteral("velmo-bible-academic.sqlite"))),
+            std::nullopt, LicenseRegistry::reviewedFoundation(),
+            BibleStudyContextBuilder(40, 12000));
+    }
+};
+
+const BibleEngine* shippedEngine(benchmark::State& state)
+{
+    const std::optional<BibleEngine>& engine = ShippedEngine::shared().engine;
+    if (!engine)
+        state.SkipWithError("no shipped Bible corpus: build the bible-data target");
+    return engine ? &*engine : nullptr;
+}
+
+void studyContextOfFiveVerses(benchmark::State& state)
+{
+    const BibleEngine* engine = shippedEngine(state);
+    if (!engine)
+        return;
+    QList<BibleReference> selection;
+    for (int verse = 14; verse <= 18; ++verse)
+        selection << BibleReference(QStringLiteral("JHN"), 3, verse);
+    qint64 pieces = 0;
+    for (auto _ : state) {
+        const BibleResult<BibleStudyContext> context = engine->studyContext(
+            QStringLiteral("O que o texto diz sobre a vida eterna?"), selection, portuguese);
+        if (!context || context.value().evidence.isEmpty())
+            state.SkipWithError("no study context");
+        pieces = context ? context.value().evidence.size() : 0;
+        benchmark::DoNotOptimize(context);
+    }
+    state.counters["evidence"] = double(pieces);
+}
+
+void wordStudyOfAFrequentLemma(benchmark::State& state)
+{
+    const BibleEngine* engine = shippedEngine(state);
+    if (!engine)
+        return;
+    std::optional<QString> kai;
+    for (const OriginalToken& token :
+         engine->originalTokens(BibleReference(QStringLiteral("JHN"), 3, 19)).value()) {
+        if (token.lemma && token.lemma->normalizedForm == QStringLiteral("καί"))
+            kai = token.id;
+    }
+    if (!kai) {
+        state.SkipWithError("no καί in John 3:19");
+        return;
+    }
+    qint64 occurrences = 0;
+    for (auto _ : state) {
+        const BibleResult<std::optional<BibleWordStudy>> study = engine->wordStudy(*kai, 20000);
+        if (!study || !study.value())
+            state.SkipWithError("no word study");
+        occurrences = study && study.value() ? study.value()->occurrenceCount : 0;
+        benchmark::DoNotOptimize(study);
+    }
+    state.counters["occurrences"] = double(occurrences);
+}
+
+} // namespace
+
+BENCHMARK(studyContextOfFiveVerses)->Unit(benchmark::kMillisecond);
+BENCHMARK(wordStudyOfAFrequentLemma)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return runBenchmarks<QCoreApplication>(argc, argv);
+}
