@@ -149,9 +149,10 @@ inline QStringList mainCorpusRows()
                 "'lem.theos', 'mor.n'), "
                 "('t.18.1', 'ov.JHN.3.18', 'sblgnt@1', 1, 'πιστεύων', 'πιστευων', 'grc', NULL, "
                 "NULL, NULL);")
+         // Out of canon order, which a word study puts right.
          << QStringLiteral("INSERT INTO occurrences VALUES "
-                           "('o.16.3', 'lem.theos', 't.16.3', 'JHN.3.16', 'sblgnt@1'), "
-                           "('o.17.1', 'lem.theos', 't.17.1', 'JHN.3.17', 'sblgnt@1');")
+                           "('o.17.1', 'lem.theos', 't.17.1', 'JHN.3.17', 'sblgnt@1'), "
+                           "('o.16.3', 'lem.theos', 't.16.3', 'JHN.3.16', 'sblgnt@1');")
          << QStringLiteral("INSERT INTO lexicon_entries VALUES "
                            "('lex.agapao', 'lem.agapao', 'stepbible.tbesg@1', 'ἀγαπάω', %1), "
                            "('lex.theos', 'lem.theos', 'stepbible.tbesg@1', 'θεός', '%2');")

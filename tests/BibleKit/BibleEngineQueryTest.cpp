@@ -117,7 +117,16 @@ TEST_F(BibleEngineQueryTest, StudyQueriesPassThroughAndAbsentPacksAnswerEmpty)
     EXPECT_EQ(tokens.first().transliteration, QStringLiteral("ēgapēsen"));
     EXPECT_EQ(full.originalTokens(QStringLiteral("JHN"), 3).value().size(), 3);
     EXPECT_EQ(full.witnesses(BibleReference(QStringLiteral("JHN"), 3, 18)).value().size(), 1);
-    EXPECT_EQ(full.wordStudy(QStringLiteral("t.16.3"), 10).value()->occurrenceCount, 2);
+    const BibleWordStudy study = *full.wordStudy(QStringLiteral("t.17.1"), 10).value();
+    EXPECT_EQ(study.occurrenceCount, 2);
+    ASSERT_EQ(study.occurrences.size(), 2);
+    EXPECT_EQ(study.occurrences.first().reference, john316);
+    EXPECT_EQ(study.occurrences.first().surface, QStringLiteral("θεὸς"));
+    EXPECT_EQ(study.occurrences.first().provenance.datasetID, QStringLiteral("sblgnt"));
+    const BibleWordStudy first = *full.wordStudy(QStringLiteral("t.17.1"), 1).value();
+    EXPECT_EQ(first.occurrenceCount, 2);
+    ASSERT_EQ(first.occurrences.size(), 1);
+    EXPECT_EQ(first.occurrences.first().id, QStringLiteral("o.16.3"));
 
     QStringList targets;
     for (const BibleCrossReference& x : full.crossReferences(john316, 10).value())
