@@ -4,6 +4,7 @@
 #include "BibleKit/Importing/ImportGuard.h"
 #include "BibleKit/Storage/SQLiteStatement.h"
 #include "BibleKit/Study/BiblicalTransliteration.h"
+#include "PreparedStatements.h"
 #include "WriterStatements.h"
 
 #include <QTimeZone>
@@ -20,10 +21,13 @@ using WriterStatements::seconds;
 
 BibleCorpusWriter::BibleCorpusWriter(std::unique_ptr<SQLiteDatabase> database,
                                      LicenseRegistry registry)
-    : m_database(std::move(database)), m_registry(std::move(registry)),
-      m_importTimestamp(QDateTime::fromSecsSinceEpoch(0, Qt::UTC))
+    : m_database(std::move(database)),
+      m_statements(std::make_unique<PreparedStatements>(*m_database)),
+      m_registry(std::move(registry)), m_importTimestamp(QDateTime::fromSecsSinceEpoch(0, Qt::UTC))
 {
 }
+
+BibleCorpusWriter::~BibleCorpusWriter() = default;
 
 BibleResult<std::unique_ptr<BibleCorpusWriter>> BibleCorpusWriter::open(const QString& path,
                                                                         LicenseRegistry registry)
@@ -54,6 +58,7 @@ BibleCorpusWriter::build(const QString& corpusVersion, const QList<BibleDatasetM
         !begun)
         return begun.error();
     BibleResult<void> built = buildSteps(runID, corpusVersion, manifests, body);
+    m_statements->clear();
     const BibleImportReport copy = m_report;
     if (built)
         built = m_database->execute(QStringLiteral("COMMIT;"));
@@ -121,11 +126,11 @@ BibleResult<void> BibleCorpusWriter::insertReference(const BibleReference& refer
     if (!BibleCanon::book(reference.bookID))
         return BibleStoreError{QStringLiteral("reference"),
                                QStringLiteral("Unknown canonical book ") + reference.bookID};
-    return run(*m_database,
-               "INSERT OR IGNORE INTO bible_references\n(reference_id, book_id, chapter, verse, "
-               "subverse, normalized_label)\nVALUES (?, ?, ?, ?, ?, ?);",
-               {reference.stableID(), reference.bookID, reference.chapter, reference.verse,
-                reference.subverse, reference.compactLabel()});
+    return m_statements->run(
+        "INSERT OR IGNORE INTO bible_references\n(reference_id, book_id, chapter, verse, "
+        "subverse, normalized_label)\nVALUES (?, ?, ?, ?, ?, ?);",
+        {reference.stableID(), reference.bookID, reference.chapter, reference.verse,
+         reference.subverse, reference.compactLabel()});
 }
 
 BibleResult<void> BibleCorpusWriter::validate()
@@ -142,6 +147,7 @@ BibleResult<void> BibleCorpusWriter::validate()
 
 BibleResult<void> BibleCorpusWriter::optimize()
 {
+    m_statements->clear();
     return m_database->finishForShipping(true);
 }
 
@@ -153,12 +159,11 @@ qint64 BibleCorpusWriter::sourceSequence(const BibleReference& reference)
 
 BibleResult<void> BibleCorpusWriter::insertTranslation(const CanonicalTranslation& translation)
 {
-    if (BibleResult<void> written =
-            run(*m_database,
-                "INSERT OR REPLACE INTO translations\n(translation_id, dataset_version_id, "
-                "language_code, name, abbreviation)\nVALUES (?, ?, ?, ?, ?);",
-                {translation.id, translation.datasetVersionID, translation.languageCode,
-                 translation.name, translation.abbreviation});
+    if (BibleResult<void> written = m_statements->run(
+            "INSERT OR REPLACE INTO translations\n(translation_id, dataset_version_id, "
+            "language_code, name, abbreviation)\nVALUES (?, ?, ?, ?, ?);",
+            {translation.id, translation.datasetVersionID, translation.languageCode,
+             translation.name, translation.abbreviation});
         !written)
         return written;
     ++m_report.translations;
@@ -169,13 +174,12 @@ BibleResult<void> BibleCorpusWriter::insertTranslationVerse(const CanonicalTrans
 {
     if (BibleResult<void> reference = insertReference(verse.reference); !reference)
         return reference;
-    if (BibleResult<void> written =
-            run(*m_database,
-                "INSERT OR REPLACE INTO translation_verses\n(translation_verse_id, reference_id, "
-                "translation_id, dataset_version_id, language_code, text, sequence)\nVALUES (?, "
-                "?, ?, ?, ?, ?, ?);",
-                {verse.id, verse.reference.stableID(), verse.translationID, verse.datasetVersionID,
-                 verse.languageCode, verse.text, verse.sequence});
+    if (BibleResult<void> written = m_statements->run(
+            "INSERT OR REPLACE INTO translation_verses\n(translation_verse_id, reference_id, "
+            "translation_id, dataset_version_id, language_code, text, sequence)\nVALUES (?, "
+            "?, ?, ?, ?, ?, ?);",
+            {verse.id, verse.reference.stableID(), verse.translationID, verse.datasetVersionID,
+             verse.languageCode, verse.text, verse.sequence});
         !written)
         return written;
     ++m_report.translatedVerses;
@@ -191,13 +195,12 @@ BibleCorpusWriter::insertOriginalVerse(const QString& id, const BibleReference& 
     if (BibleResult<void> stored = insertReference(reference); !stored)
         return stored;
     const BibleReference& source = sourceReference ? *sourceReference : reference;
-    if (BibleResult<void> written =
-            run(*m_database,
-                "INSERT OR REPLACE INTO original_verses\n(original_verse_id, reference_id, "
-                "source_reference, source_sequence,\n dataset_version_id, language_code, "
-                "versification, mapping_kind)\nVALUES (?, ?, ?, ?, ?, ?, ?, ?);",
-                {id, reference.stableID(), source.stableID(), sourceSequence(source),
-                 datasetVersionID, languageCode, versification, mappingKind});
+    if (BibleResult<void> written = m_statements->run(
+            "INSERT OR REPLACE INTO original_verses\n(original_verse_id, reference_id, "
+            "source_reference, source_sequence,\n dataset_version_id, language_code, "
+            "versification, mapping_kind)\nVALUES (?, ?, ?, ?, ?, ?, ?, ?);",
+            {id, reference.stableID(), source.stableID(), sourceSequence(source), datasetVersionID,
+             languageCode, versification, mappingKind});
         !written)
         return written;
     ++m_report.originalVerses;
@@ -207,8 +210,7 @@ BibleCorpusWriter::insertOriginalVerse(const QString& id, const BibleReference& 
 BibleResult<void> BibleCorpusWriter::insertOriginalWord(const CanonicalOriginalWord& word)
 {
     if (word.lemmaID && word.lemmaForm) {
-        if (BibleResult<void> lemma = run(
-                *m_database,
+        if (BibleResult<void> lemma = m_statements->run(
                 "INSERT OR IGNORE INTO lemmas\n(lemma_id, dataset_version_id, language_code, "
                 "normalized_form, transliteration, strong_number)\nVALUES (?, ?, ?, ?, ?, ?);",
                 {word.lemmaID, word.annotationDatasetVersionID, word.languageCode, word.lemmaForm,
@@ -218,12 +220,11 @@ BibleResult<void> BibleCorpusWriter::insertOriginalWord(const CanonicalOriginalW
             return lemma;
     }
     if (word.morphologyID && word.morphologySystem && word.morphologyCode) {
-        if (BibleResult<void> morphology =
-                run(*m_database,
-                    "INSERT OR IGNORE INTO morphology\n(morphology_id, dataset_version_id, "
-                    "system, code, description)\nVALUES (?, ?, ?, ?, NULL);",
-                    {word.morphologyID, word.annotationDatasetVersionID, word.morphologySystem,
-                     word.morphologyCode});
+        if (BibleResult<void> morphology = m_statements->run(
+                "INSERT OR IGNORE INTO morphology\n(morphology_id, dataset_version_id, "
+                "system, code, description)\nVALUES (?, ?, ?, ?, NULL);",
+                {word.morphologyID, word.annotationDatasetVersionID, word.morphologySystem,
+                 word.morphologyCode});
             !morphology)
             return morphology;
     }
@@ -231,8 +232,7 @@ BibleResult<void> BibleCorpusWriter::insertOriginalWord(const CanonicalOriginalW
         word.transliteration
             ? word.transliteration
             : BiblicalTransliteration::approximate(word.surface, word.languageCode);
-    if (BibleResult<void> token = run(
-            *m_database,
+    if (BibleResult<void> token = m_statements->run(
             "INSERT OR REPLACE INTO original_tokens\n(token_id, original_verse_id, "
             "dataset_version_id, position, surface, normalized,\n language_code, "
             "transliteration, lemma_id, morphology_id)\nVALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
@@ -241,12 +241,11 @@ BibleResult<void> BibleCorpusWriter::insertOriginalWord(const CanonicalOriginalW
         !token)
         return token;
     if (word.lemmaID) {
-        if (BibleResult<void> occurrence =
-                run(*m_database,
-                    "INSERT OR REPLACE INTO occurrences\n(occurrence_id, lemma_id, token_id, "
-                    "reference_id, dataset_version_id)\nVALUES (?, ?, ?, ?, ?);",
-                    {QStringLiteral("occurrence.") + word.id, word.lemmaID, word.id,
-                     word.reference.stableID(), word.annotationDatasetVersionID});
+        if (BibleResult<void> occurrence = m_statements->run(
+                "INSERT OR REPLACE INTO occurrences\n(occurrence_id, lemma_id, token_id, "
+                "reference_id, dataset_version_id)\nVALUES (?, ?, ?, ?, ?);",
+                {QStringLiteral("occurrence.") + word.id, word.lemmaID, word.id,
+                 word.reference.stableID(), word.annotationDatasetVersionID});
             !occurrence)
             return occurrence;
     }
@@ -258,8 +257,7 @@ BibleResult<void> BibleCorpusWriter::insertWitness(const CanonicalWitness& witne
 {
     if (BibleResult<void> reference = insertReference(witness.reference); !reference)
         return reference;
-    if (BibleResult<void> written = run(
-            *m_database,
+    if (BibleResult<void> written = m_statements->run(
             "INSERT OR REPLACE INTO textual_witnesses\n(witness_id, reference_id, token_id, "
             "dataset_version_id, witness_type, label, reading, note)\nVALUES (?, ?, ?, ?, ?, "
             "?, ?, ?);",

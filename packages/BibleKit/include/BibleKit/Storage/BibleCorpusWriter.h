@@ -26,6 +26,8 @@
 
 namespace BibleKit {
 
+class PreparedStatements;
+
 class BibleCorpusWriter final {
 public:
     using Body = std::function<BibleResult<void>(BibleCorpusWriter&)>;
@@ -34,6 +36,7 @@ public:
     // refused.
     static BibleResult<std::unique_ptr<BibleCorpusWriter>> open(const QString& path,
                                                                 LicenseRegistry registry);
+    ~BibleCorpusWriter();
 
     // Every manifest passes the import guard for bundling before anything is written; the
     // result is the report as it stood just before the commit.
@@ -77,6 +80,8 @@ private:
     BibleResult<void> insertDataset(const BibleDatasetManifest& manifest);
 
     std::unique_ptr<SQLiteDatabase> m_database;
+    // The per-row statements; finalised before the database closes.
+    std::unique_ptr<PreparedStatements> m_statements;
     LicenseRegistry m_registry;
     QDateTime m_importTimestamp;
     BibleImportReport m_report;
