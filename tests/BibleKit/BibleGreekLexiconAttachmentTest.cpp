@@ -42,8 +42,9 @@ protected:
                 EXPECT_TRUE(insert.value().bindTexts({QString::fromUtf8(lemma.id),
                                                       QString::fromUtf8(lemma.language),
                                                       QString::fromUtf8(lemma.form)}));
-                if (lemma.strong)
+                if (lemma.strong) {
                     EXPECT_TRUE(insert.value().bindText(QString::fromUtf8(lemma.strong), 4));
+                }
                 EXPECT_TRUE(insert.value().step());
             }
             BibleResult<BibleLexiconImportResult> attached = w.insertGreekLexicon(records);
@@ -53,8 +54,9 @@ protected:
             return BibleResult<void>();
         });
         EXPECT_TRUE(report) << describe(report.error());
-        if (report)
+        if (report) {
             EXPECT_EQ(report.value().lexiconEntries, result.insertedEntries);
+        }
         return {result,
                 rows(*writer,
                      QStringLiteral("SELECT lemma_id, substr(lexicon_entry_id, 1, "
