@@ -1,0 +1,64 @@
+// The main corpus the build wrote from the real datasets: its Hebrew Bible and Greek lexicon,
+// read back from the shipped file, which the program's validator accepts with its manifest.
+#include "BibleKit/Importing/BibleCorpusManifest.h"
+#include "BibleKit/Storage/BibleCorpusInstaller.h"
+#include "BibleKit/Storage/SQLiteStatement.h"
+
+#include "BibleCorpusFixture.h"
+
+#include <QDir>
+
+namespace BibleKit {
+namespace {
+
+QString shippedFile(const QString& name)
+{
+    return QDir(QStringLiteral(ORV_BIBLE_SHIPPED_DIR)).absoluteFilePath(name);
+}
+
+TEST(BibleShippedOriginalLanguagesTest, TheHebrewBibleAndTheGreekLexiconOfTheShippedCorpus)
+{
+    const QString corpus = shippedFile(QStringLiteral("velmo-bible.sqlite"));
+    if (!QFile::exists(corpus))
+        GTEST_SKIP() << "the build wrote no Bible corpus (no datasets beside this checkout)";
+    BibleResult<BibleCorpusManifest> manifest =
+        BibleCorpusManifest::decode(shippedFile(QStringLiteral("corpus-manifest.json")));
+    ASSERT_TRUE(manifest) << describe(manifest.error());
+    EXPECT_TRUE(BibleCorpusInstaller::validateDatabase(
+        corpus, manifest.value(), LicenseRegistry::reviewedFoundation(), true));
+    BibleResult<std::unique_ptr<SQLiteDatabase>> database = SQLiteDatabase::open(corpus, true);
+    ASSERT_TRUE(database) << describe(database.error());
+    const QStringList counts = queryRows(
+        *database.value(),
+        QStringLiteral(
+            "SELECT (SELECT count(*) FROM original_verses WHERE language_code = 'hbo'), "
+            "(SELECT count(*) FROM original_verses), (SELECT count(*) FROM original_tokens "
+            "WHERE language_code = 'hbo'), (SELECT count(*) FROM original_tokens), (SELECT "
+            "count(*) FROM original_verses WHERE mapping_kind = 'verse-map-full'), (SELECT "
+            "count(*) FROM original_verses WHERE mapping_kind = 'verse-map-partial-unmapped'), "
+            "(SELECT count(*) FROM textual_witnesses WHERE dataset_version_id = "
+            "'oshb.lemma-morphology@2.2'), (SELECT count(*) FROM lexicon_entries)"),
+        8);
+    // 23,213 WLC verses beside UGNT's 7,958; 1,971 of them moved by the verse map, 6 split by
+    // it; 2,472 notes; one lexicon entry for each Greek lemma numbered G0001 to G0014, all the
+    // shared excerpt holds.
+    EXPECT_EQ(counts, QStringList{QStringLiteral("23213|31171|305507|443459|1971|6|2472|14")});
+    EXPECT_EQ(queryRows(*database.value(),
+                        QStringLiteral("SELECT group_concat(w, ' ') FROM (SELECT t.surface || '=' "
+                                       "|| l.normalized_form || '=' || l.strong_number AS w FROM "
+                                       "original_tokens t JOIN lemmas l USING (lemma_id) WHERE "
+                                       "t.original_verse_id = 'oshb.2.2.GEN.1.1' ORDER BY "
+                                       "t.position)"),
+                        1),
+              QStringList{QStringLiteral("בְּ/רֵאשִׁ֖ית=b/7225=H7225 בָּרָ֣א=1254 a=H1254 אֱלֹהִ֑ים=430=H0430 "
+                                         "אֵ֥ת=853=H0853 הַ/שָּׁמַ֖יִם=d/8064=H8064 וְ/אֵ֥ת=c/853=H0853 "
+                                         "הָ/אָֽרֶץ=d/776=H0776")});
+    EXPECT_EQ(queryRows(*database.value(),
+                        QStringLiteral("SELECT e.headword, substr(e.definition, 1, 30) FROM "
+                                       "lexicon_entries e WHERE e.lemma_id = 'ugnt.lemma.G00110'"),
+                        2),
+              QStringList{QStringLiteral("Ἀβραάμ|Sentido breve (fonte): Abraham")});
+}
+
+} // namespace
+} // namespace BibleKit
