@@ -7,6 +7,7 @@
 #include "MainCorpusBuild.h"
 #include "PinnedHeader.h"
 #include "ShippedNotices.h"
+#include "TranslationArchivesBuild.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,7 @@ const Stage stages[] = {
     {"main corpus", buildMainCorpus},
     {"academic pack", buildAcademicPack},
     {"cross references", buildCrossReferencePack},
+    {"downloadable translations", buildTranslationArchives},
 };
 
 } // namespace

@@ -14,6 +14,11 @@ BibleError::BibleError(BibleProviderError error)
 {
 }
 
+BibleError::BibleError(BibleBundledDataError error)
+    : m_kind(Kind::bundledData), m_bundled(std::move(error))
+{
+}
+
 BibleError::BibleError(Kind kind, QString subject, QString reason)
     : m_kind(kind), m_subject(std::move(subject)), m_reason(std::move(reason))
 {
@@ -43,6 +48,8 @@ QString BibleError::description() const
         return m_store->description();
     case Kind::provider:
         return m_provider->description();
+    case Kind::bundledData:
+        return m_bundled->description();
     case Kind::file:
         return QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(m_subject, m_reason);
     case Kind::decoding:

@@ -16,6 +16,7 @@ public:
     BibleResult(ImportGuardError error) : BibleResult(BibleError(std::move(error))) {}
     BibleResult(BibleStoreError error) : BibleResult(BibleError(std::move(error))) {}
     BibleResult(BibleProviderError error) : BibleResult(BibleError(std::move(error))) {}
+    BibleResult(BibleBundledDataError error) : BibleResult(BibleError(std::move(error))) {}
 
     bool ok() const { return m_state.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -39,6 +40,7 @@ public:
     BibleResult(ImportGuardError error) : m_error(BibleError(std::move(error))) {}
     BibleResult(BibleStoreError error) : m_error(BibleError(std::move(error))) {}
     BibleResult(BibleProviderError error) : m_error(BibleError(std::move(error))) {}
+    BibleResult(BibleBundledDataError error) : m_error(BibleError(std::move(error))) {}
 
     bool ok() const { return !m_error.has_value(); }
     explicit operator bool() const { return ok(); }

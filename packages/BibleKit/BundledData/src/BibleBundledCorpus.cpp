@@ -1,0 +1,116 @@
+#include "BibleKit/BundledData/BibleBundledCorpus.h"
+
+#include "BibleKit/BundledData/BibleBundledPins.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace BibleKit::BibleBundledCorpus {
+
+namespace {
+
+const QString relativeDataFolder = QStringLiteral("share/orv-velmo/bible");
+
+// The build tree holding the program (its CMakeCache.txt marks it), then the install prefix
+// the program sits in.
+QString findDataFolder()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    if (program.isEmpty())
+        return {};
+    for (QDir folder(program);;) {
+        if (QFileInfo(folder.filePath(QStringLiteral("CMakeCache.txt"))).isFile()) {
+            const QString built = folder.filePath(relativeDataFolder);
+            if (QFileInfo(built).isDir())
+                return built;
+            break;
+        }
+        if (!folder.cdUp())
+            break;
+    }
+    const QString installed =
+        QDir::cleanPath(program + QStringLiteral("/../") + relativeDataFolder);
+    return QFileInfo(installed).isDir() ? installed : QString();
+}
+
+BibleBundledPinnedValues builtPins()
+{
+    using namespace BibleBundledPins;
+    return {QString::fromLatin1(BibleBundledPins::lexicalGlossIndexChecksumSHA256),
+            {QStringLiteral("velmo-bible-cross-references.sqlite"), crossReferenceArchiveBytes,
+             QString::fromLatin1(crossReferenceArchiveChecksumSHA256), crossReferenceDatabaseBytes,
+             QString::fromLatin1(crossReferenceDatabaseChecksumSHA256)},
+            {porbr2018ArchiveBytes, QString::fromLatin1(porbr2018ArchiveChecksumSHA256),
+             porbr2018DatabaseBytes},
+            {engwebpArchiveBytes, QString::fromLatin1(engwebpArchiveChecksumSHA256),
+             engwebpDatabaseBytes},
+            QStringLiteral(ORV_BIBLE_DOWNLOAD_HOST)};
+}
+
+} // namespace
+
+const QString& dataFolder()
+{
+    static const QString folder = findDataFolder();
+    return folder;
+}
+
+const BibleBundledResources& shipped()
+{
+    static const BibleBundledResources resources(dataFolder(), builtPins());
+    return resources;
+}
+
+const BibleCompressedResource& crossReferenceCompressedResource()
+{
+    return shipped().pins().crossReferenceCompressedResource;
+}
+
+const QString& lexicalGlossIndexChecksumSHA256()
+{
+    return shipped().pins().lexicalGlossIndexChecksumSHA256;
+}
+
+BibleResult<BibleSeedDescriptor> descriptor()
+{
+    return shipped().descriptor();
+}
+
+BibleResult<BibleAcademicPackDescriptor> academicDescriptor()
+{
+    return shipped().academicDescriptor();
+}
+
+BibleResult<QString> crossReferenceCompressedArchivePath()
+{
+    return shipped().crossReferenceCompressedArchivePath();
+}
+
+BibleResult<BibleEvidencePackDescriptor> crossReferenceDescriptor(const QString& directory)
+{
+    return shipped().crossReferenceDescriptor(directory);
+}
+
+BibleResult<QList<BibleOptionalTranslationPack>> optionalTranslationPacks()
+{
+    return shipped().optionalTranslationPacks();
+}
+
+BibleResult<BibleLexicalGlossIndex> lexicalGlossIndex()
+{
+    static const BibleResult<BibleLexicalGlossIndex> index = shipped().makeLexicalGlossIndex();
+    return index;
+}
+
+BibleResult<QString> thirdPartyNotices()
+{
+    return shipped().thirdPartyNotices();
+}
+
+BibleResult<qint64> bundledDatabaseSizeBytes()
+{
+    return shipped().bundledDatabaseSizeBytes();
+}
+
+} // namespace BibleKit::BibleBundledCorpus

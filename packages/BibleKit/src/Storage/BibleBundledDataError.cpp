@@ -1,0 +1,12 @@
+#include "BibleKit/Storage/BibleBundledDataError.h"
+
+namespace BibleKit {
+
+QString BibleBundledDataError::description() const
+{
+    if (m_case == Case::missingResource)
+        return QStringLiteral("Recurso biblico ausente: ") + m_payload + u'.';
+    return QStringLiteral("Distribuicao do corpus bloqueada: ") + m_payload;
+}
+
+} // namespace BibleKit
