@@ -79,37 +79,35 @@ BibleResult<QString> BibleBundledResources::requireResource(const QString& fileN
     return *path;
 }
 
-BibleResult<BibleSeedDescriptor> BibleBundledResources::descriptor() const
+// A database and its manifest, the manifest's datasets allowed to ship.
+template <class Descriptor, class Manifest>
+BibleResult<Descriptor> BibleBundledResources::database(const QString& databaseName,
+                                                        const QString& manifestName) const
 {
-    BibleResult<QString> database = requireResource(QStringLiteral("velmo-bible.sqlite"));
+    BibleResult<QString> database = requireResource(databaseName);
     if (!database)
         return database.error();
-    BibleResult<QString> manifestPath = requireResource(QStringLiteral("corpus-manifest.json"));
+    BibleResult<QString> manifestPath = requireResource(manifestName);
     if (!manifestPath)
         return manifestPath.error();
-    BibleResult<BibleCorpusManifest> manifest = BibleCorpusManifest::decode(manifestPath.value());
+    BibleResult<Manifest> manifest = Manifest::decode(manifestPath.value());
     if (!manifest)
         return manifest.error();
     if (BibleResult<void> allowed = requireDistributable(manifest.value().datasets); !allowed)
         return allowed.error();
-    return BibleSeedDescriptor{database.value(), manifest.value()};
+    return Descriptor{database.value(), manifest.value()};
+}
+
+BibleResult<BibleSeedDescriptor> BibleBundledResources::descriptor() const
+{
+    return database<BibleSeedDescriptor, BibleCorpusManifest>(
+        QStringLiteral("velmo-bible.sqlite"), QStringLiteral("corpus-manifest.json"));
 }
 
 BibleResult<BibleAcademicPackDescriptor> BibleBundledResources::academicDescriptor() const
 {
-    BibleResult<QString> database = requireResource(QStringLiteral("velmo-bible-academic.sqlite"));
-    if (!database)
-        return database.error();
-    BibleResult<QString> manifestPath = requireResource(QStringLiteral("academic-manifest.json"));
-    if (!manifestPath)
-        return manifestPath.error();
-    BibleResult<BibleAcademicPackManifest> manifest =
-        BibleAcademicPackManifest::decode(manifestPath.value());
-    if (!manifest)
-        return manifest.error();
-    if (BibleResult<void> allowed = requireDistributable(manifest.value().datasets); !allowed)
-        return allowed.error();
-    return BibleAcademicPackDescriptor{database.value(), manifest.value()};
+    return database<BibleAcademicPackDescriptor, BibleAcademicPackManifest>(
+        QStringLiteral("velmo-bible-academic.sqlite"), QStringLiteral("academic-manifest.json"));
 }
 
 BibleResult<QString> BibleBundledResources::crossReferenceCompressedArchivePath() const

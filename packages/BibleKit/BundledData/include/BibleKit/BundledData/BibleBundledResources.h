@@ -69,6 +69,9 @@ private:
     // The file's path when the folder holds it.
     std::optional<QString> resource(const QString& fileName) const;
     BibleResult<QString> requireResource(const QString& fileName) const;
+    template <class Descriptor, class Manifest>
+    BibleResult<Descriptor> database(const QString& databaseName,
+                                     const QString& manifestName) const;
 
     QString m_folder;
     BibleBundledPinnedValues m_pins;
