@@ -75,6 +75,8 @@ struct EvolutionCalendarStore::Connections {
     }
 
     std::function<void()> changed;
+    // Held while the registry lives, so that the registry's connection is this one.
+    Ref<GDBusConnection> bus;
     Ref<ESourceRegistry> registry;
     std::map<QString, Calendar> calendars;
 
@@ -97,8 +99,12 @@ struct EvolutionCalendarStore::Connections {
         if (registry)
             return registry.get();
         // GLib ends the whole process when its session bus connection closes; a calendar
-        // that goes away must not take the app with it.
-        if (const Ref<GDBusConnection> bus{g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)})
+        // that goes away must not take the app with it. The process's connection is one
+        // object only while someone holds it: let go before the registry asked for it, it
+        // could be freed, and the registry would get a new one that ends the process.
+        if (!bus)
+            bus.reset(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+        if (bus)
             g_dbus_connection_set_exit_on_close(bus.get(), FALSE);
         registry.reset(e_source_registry_new_sync(nullptr, nullptr));
         return registry.get();
