@@ -2,7 +2,9 @@
 
 #include "ActivityScreens/Widgets/ActivityAreaScreens.h"
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
+#include "App/MainWindow/ExternalTaskRepositoryCatalog.h"
 #include "App/MainWindow/GlobalSearchOpener.h"
+#include "Integrations/Services/ConnectedServices.h"
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
@@ -180,6 +182,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
         [this](const GlobalSearchItem& item) { m_searchOpener->open(item); }, *this);
     connect(&m_state->queries(), &WorkspaceQueries::changed, m_globalSearch,
             &GlobalSearchField::invalidate);
+    ExternalTaskRepositoryCatalog::follow(
+        m_state->queries(), m_services.connectedServices.externalTasks().surface(), this);
     bar->addWidget(m_toolbar);
     addToolBar(Qt::TopToolBarArea, bar);
     setCentralWidget(makeBody());
@@ -377,6 +381,7 @@ void MainWindow::addScreens()
         m_lifecycle->registrationID(),
         &m_services.languageModel,
         m_meetingCalendars ? &m_meetingCalendars->days() : nullptr};
+    taskActions.externalTasks = &m_services.connectedServices.externalTasks().surface();
     taskActions.showCalendarEvent = [this](const CalendarEventSummary& event) {
         if (auto* calendar = m_screens.find<CalendarScreenProvider>())
             calendar->showEvent(event);
@@ -674,6 +679,8 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
         m_lifecycle->windowShown(isActiveWindow());
+    // The imported tasks load once, when the first window shows.
+    m_services.connectedServices.externalTasks().surface().refreshIfNeeded();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

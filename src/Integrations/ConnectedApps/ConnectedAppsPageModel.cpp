@@ -2,8 +2,11 @@
 
 #include "Integrations/ConnectedApps/BitbucketCardBuilder.h"
 #include "Integrations/ConnectedApps/ConnectedAppsIsolationError.h"
+#include "Integrations/ConnectedApps/ConnectedExternalTaskState.h"
 #include "Integrations/ConnectedApps/DesktopCalendarCardBuilder.h"
 #include "Integrations/ConnectedApps/DesktopCalendarConnection.h"
+#include "Integrations/ConnectedApps/ExternalTaskCardBuilder.h"
+#include "Integrations/ExternalTasks/ExternalTaskServices.h"
 #include "Integrations/ConnectedApps/GitHubCardBuilder.h"
 #include "Integrations/ConnectedApps/GoogleCardBuilder.h"
 #include "Integrations/ConnectedApps/MessagingCardBuilder.h"
@@ -115,6 +118,7 @@ struct ConnectedAppsPageModel::StoredConnections {
     QList<MicrosoftToken> microsoftCalendar;
     bool hasGitHubToken = false;
     bool hasBitbucketToken = false;
+    QList<ExternalTaskOAuthSession> externalTaskSessions;
     // The user refused to unlock: nothing above was read.
     bool locked = false;
 };
@@ -136,10 +140,19 @@ ConnectedAppsPageModel::ConnectedAppsPageModel(Services services, QObject* paren
       m_messaging(std::make_unique<MessagingConnectionList>(
           m_services.flags, m_services.credentials, m_services.defaults, m_services.clock))
 {
-    // The page's order: Google, Microsoft, the desktop calendar, messaging, GitHub, Bitbucket.
+    // The page's order: Google, Microsoft, the desktop calendar, Jira and Asana, messaging,
+    // GitHub, Bitbucket.
     m_cardBuilders.push_back(std::make_unique<GoogleCardBuilder>(*this, m_services.defaults));
     m_cardBuilders.push_back(std::make_unique<MicrosoftCardBuilder>(*this, m_services.defaults));
     m_cardBuilders.push_back(std::make_unique<DesktopCalendarCardBuilder>(*this));
+    auto externalTasks = std::make_unique<ExternalTaskCardBuilder>(*this, m_services.defaults,
+                                                                   m_services.externalTasks);
+    m_externalTaskCards = externalTasks.get();
+    m_cardBuilders.push_back(std::move(externalTasks));
+    // A card shows its provider's import problem.
+    if (m_services.externalTasks)
+        connect(&m_services.externalTasks->surface(), &ExternalTaskSurfaceStore::changed, this,
+                &ConnectedAppsPageModel::changed);
     m_cardBuilders.push_back(std::make_unique<MessagingCardBuilder>(*this, *m_messaging));
     m_cardBuilders.push_back(std::make_unique<GitHubCardBuilder>(*this, m_services.defaults));
     m_cardBuilders.push_back(std::make_unique<BitbucketCardBuilder>(*this, m_services.defaults));
@@ -214,6 +227,7 @@ QFuture<void> ConnectedAppsPageModel::reload()
             stored.microsoftCalendar = storedTokens<MicrosoftToken>(keychain, Feature::calendar);
             stored.hasGitHubToken = GitHubTokenStore::token(keychain).has_value();
             stored.hasBitbucketToken = BitbucketTokenStore::token(keychain).has_value();
+            stored.externalTaskSessions = ConnectedExternalTaskState::sessions(keychain);
             return stored;
         })
         .then(this, [this, reload](const StoredConnections& stored) {
@@ -240,6 +254,7 @@ void ConnectedAppsPageModel::apply(const StoredConnections& stored)
     m_microsoftCalendar = stored.microsoftCalendar;
     m_hasGitHubToken = stored.hasGitHubToken;
     m_hasBitbucketToken = stored.hasBitbucketToken;
+    m_externalTaskSessions = stored.externalTaskSessions;
     emit changed();
     m_messaging->reload();
 }
@@ -274,7 +289,8 @@ QStringList ConnectedAppsPageModel::statusLines() const
 {
     QStringList lines;
     for (const StatusLine line : {StatusLine::google, StatusLine::github, StatusLine::microsoft,
-                                  StatusLine::bitbucket, StatusLine::apple})
+                                  StatusLine::bitbucket, StatusLine::externalTasks,
+                                  StatusLine::apple})
         if (m_messages.contains(line))
             lines << m_messages.value(line);
     if (const auto& messaging = m_messaging->message())
@@ -376,6 +392,11 @@ QList<ConnectedAppCard> ConnectedAppsPageModel::agendaCards() const
     return cards(ConnectedAppsSection::agenda);
 }
 
+QList<ConnectedAppCard> ConnectedAppsPageModel::externalTaskCards() const
+{
+    return cards(ConnectedAppsSection::externalTasks);
+}
+
 QList<ConnectedAppCard> ConnectedAppsPageModel::messagingCards() const
 {
     return cards(ConnectedAppsSection::messaging);
@@ -394,6 +415,11 @@ QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::emailMenu() con
 QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::calendarMenu() const
 {
     return menu(ConnectedAppsSection::agenda);
+}
+
+QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::externalTaskMenu() const
+{
+    return menu(ConnectedAppsSection::externalTasks);
 }
 
 QList<ConnectedAppsPageModel::MenuEntry> ConnectedAppsPageModel::messagingMenu() const
@@ -834,7 +860,8 @@ void ConnectedAppsPageModel::clientIDSaved(ConnectedAppID app, const QString& me
 void ConnectedAppsPageModel::requestDisconnect(Provider provider,
                                                const std::optional<QString>& account,
                                                std::optional<Feature> feature,
-                                               std::optional<QUuid> messagingConnectionID)
+                                               std::optional<QUuid> messagingConnectionID,
+                                               std::optional<QString> externalAccountID)
 {
     if (isIsolated()) {
         m_outcome =
@@ -844,7 +871,7 @@ void ConnectedAppsPageModel::requestDisconnect(Provider provider,
     }
     m_disconnectRequest =
         DisconnectRequest{QUuid::createUuid(), provider, account.value_or(accountLabel(provider)),
-                          feature, messagingConnectionID};
+                          feature, messagingConnectionID, externalAccountID};
     m_disconnectSheetOpen = true;
     emit changed();
 }

@@ -1,5 +1,5 @@
 // The state and the flows of the "Apps conectados" page: the connected Google and Microsoft
-// accounts of each feature, the desktop calendar, GitHub and Bitbucket, and their status
+// accounts of each feature, the desktop calendar, Jira and Asana, GitHub and Bitbucket, and their status
 // lines; the sign-ins (through the process's Google and Microsoft coordinators, and each GitHub
 // device flow, which it owns), the pasted tokens, the health check run when the page is shown,
 // and the confirmed disconnects with their outcome. Each provider's cards and menu entries come
@@ -18,6 +18,7 @@
 #include "Integrations/ConnectedApps/ConnectedAppsSection.h"
 #include "Integrations/ConnectedApps/DisconnectOutcome.h"
 #include "Integrations/ConnectedApps/DisconnectRequest.h"
+#include "Integrations/ExternalTasks/ExternalTaskOAuthSession.h"
 #include "Integrations/GitHub/GitHubClient.h"
 #include "Integrations/GitHub/GitHubDeviceCode.h"
 #include "Integrations/GitHub/GitHubOAuthConfig.h"
@@ -36,6 +37,8 @@
 
 class ConnectedAppCardBuilder;
 class DesktopCalendarConnection;
+class ExternalTaskCardBuilder;
+class ExternalTaskServices;
 class GitHubOAuthDeviceFlow;
 class MessagingConnectionList;
 namespace Platform {
@@ -61,8 +64,10 @@ public:
         QUrl bitbucketApiBase = BitbucketClient::defaultApiBase();
         QUrl graphApiBase = WhatsAppBusinessClient::defaultApiBase();
         QUrl discordApiBase = DiscordBotClient::defaultApiBase();
+        // None: neither Jira nor Asana is configured.
+        ExternalTaskServices* externalTasks = nullptr;
     };
-    enum class StatusLine { google, github, microsoft, bitbucket, apple };
+    enum class StatusLine { google, github, microsoft, bitbucket, externalTasks, apple };
     using MenuEntry = ConnectedAppMenuEntry;
     // How a pasted token's check ended: accepted, refused with the text to show, or
     // cancelled (refused with no text).
@@ -117,16 +122,25 @@ public:
     bool showAppleConnection() const { return m_showApple; }
     bool appleConnected() const { return m_appleConnected; }
     std::optional<QString> selectedGoogleAccount(ConnectedAppFeature feature) const;
+    // The stored Jira and Asana sessions, in the page's order.
+    const QList<ExternalTaskOAuthSession>& externalTaskSessions() const
+    {
+        return m_externalTaskSessions;
+    }
+    // The "Tarefas externas" section's connects and removals.
+    ExternalTaskCardBuilder& externalTaskConnections() const { return *m_externalTaskCards; }
 
     // Every provider's cards and menu entries of the section, in the page's order.
     QList<ConnectedAppCard> cards(ConnectedAppsSection section) const;
     QList<MenuEntry> menu(ConnectedAppsSection section) const;
     QList<ConnectedAppCard> emailCards() const;
     QList<ConnectedAppCard> agendaCards() const;
+    QList<ConnectedAppCard> externalTaskCards() const;
     QList<ConnectedAppCard> messagingCards() const;
     QList<ConnectedAppCard> repositoryCards() const;
     QList<MenuEntry> emailMenu() const;
     QList<MenuEntry> calendarMenu() const;
+    QList<MenuEntry> externalTaskMenu() const;
     QList<MenuEntry> messagingMenu() const;
     QList<MenuEntry> repositoryMenu() const;
 
@@ -172,7 +186,8 @@ public:
 
     void requestDisconnect(ConnectedAppProvider provider, const std::optional<QString>& account,
                            std::optional<ConnectedAppFeature> feature,
-                           std::optional<QUuid> messagingConnectionID = std::nullopt);
+                           std::optional<QUuid> messagingConnectionID = std::nullopt,
+                           std::optional<QString> externalAccountID = std::nullopt);
     const std::optional<DisconnectRequest>& disconnectRequest() const
     {
         return m_disconnectRequest;
@@ -221,6 +236,7 @@ private:
     Services m_services;
     std::unique_ptr<MessagingConnectionList> m_messaging;
     std::vector<std::unique_ptr<ConnectedAppCardBuilder>> m_cardBuilders;
+    ExternalTaskCardBuilder* m_externalTaskCards = nullptr;
     std::unique_ptr<GitHubOAuthDeviceFlow> m_deviceFlow;
 
     QList<GoogleToken> m_googleEmail;
@@ -229,6 +245,7 @@ private:
     QList<MicrosoftToken> m_microsoftCalendar;
     bool m_hasGitHubToken = false;
     bool m_hasBitbucketToken = false;
+    QList<ExternalTaskOAuthSession> m_externalTaskSessions;
     bool m_showApple = false;
     bool m_appleConnected = false;
     std::optional<PendingSignIn> m_pendingGoogle;

@@ -2,4 +2,4 @@
 // menu.
 #pragma once
 
-enum class ConnectedAppsSection { email, agenda, messaging, repositories };
+enum class ConnectedAppsSection { email, agenda, externalTasks, messaging, repositories };

@@ -73,6 +73,7 @@ QList<ConnectedAppMenuEntry> GoogleCardBuilder::menu(ConnectedAppsSection sectio
     case ConnectedAppsSection::agenda:
         return {{QStringLiteral("Google Calendar") + unconfigured,
                  [&model] { model.connectGoogle(ConnectedAppFeature::calendar); }}};
+    case ConnectedAppsSection::externalTasks:
     case ConnectedAppsSection::messaging:
     case ConnectedAppsSection::repositories:
         break;

@@ -55,6 +55,7 @@ QList<ConnectedAppMenuEntry> MicrosoftCardBuilder::menu(ConnectedAppsSection sec
         return {{configured ? QStringLiteral("Microsoft Calendar")
                             : QStringLiteral("Microsoft Calendar (configurar)"),
                  [&model] { model.connectMicrosoft(ConnectedAppFeature::calendar); }}};
+    case ConnectedAppsSection::externalTasks:
     case ConnectedAppsSection::messaging:
     case ConnectedAppsSection::repositories:
         break;

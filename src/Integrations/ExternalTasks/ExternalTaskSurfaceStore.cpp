@@ -2,6 +2,7 @@
 
 #include "Integrations/ExternalTasks/ExternalTaskDeduplicator.h"
 #include "Integrations/ExternalTasks/ExternalTaskLocalPlanning.h"
+#include "Integrations/ExternalTasks/ExternalTaskRepositoryAutomation.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Platform/Core/Clock.h"
 
@@ -208,7 +209,57 @@ void ExternalTaskSurfaceStore::rebuildResolvedTasks()
     if (resolved == m_resolvedTasks)
         return;
     m_resolvedTasks = std::move(resolved);
+    rebuildRepositoryAssociations();
     emit changed();
+}
+
+void ExternalTaskSurfaceStore::updateRepositoryCatalog(
+    const QList<ExternalTaskRepositoryDescriptor>& catalog)
+{
+    m_repositoryCatalog = catalog;
+    rebuildRepositoryAssociations();
+}
+
+void ExternalTaskSurfaceStore::rebuildRepositoryAssociations()
+{
+    QHash<QString, QStringList> links;
+    for (const ExternalTaskPlanningResolution& resolution : m_resolvedTasks) {
+        QSet<QString> keys;
+        for (const QUrl& url : resolution.task.repositoryURLs)
+            if (const auto key =
+                    ExternalTaskRepositoryAutomation::repositoryKey(url.toString(QUrl::FullyEncoded)))
+                keys.insert(*key);
+        QStringList ids;
+        if (!keys.isEmpty())
+            for (const ExternalTaskRepositoryDescriptor& repository : m_repositoryCatalog)
+                if (const auto key = ExternalTaskRepositoryAutomation::repositoryKey(
+                        repository.remoteURL);
+                    key && keys.contains(*key))
+                    ids << repository.id;
+        links.insert(resolution.task.id(), ids);
+    }
+    m_repositoryIDsByTaskID = std::move(links);
+}
+
+QList<TimelineOpenTaskDescriptor> ExternalTaskSurfaceStore::timelineTaskDescriptors() const
+{
+    // What the provider gave no date for sorts as long ago as the calendar goes.
+    static const QDateTime distantPast(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    QList<TimelineOpenTaskDescriptor> descriptors;
+    for (const ExternalTaskPlanningResolution& resolution : m_resolvedTasks) {
+        const TaskSchedule schedule = resolution.effectiveSchedule();
+        TimelinePreviousTaskSchedule previous;
+        if (schedule.kind() == TaskSchedule::Kind::timed)
+            previous.schedule = TimelinePreviousTaskSchedule::Timed{
+                *schedule.start(), knownDuration(resolution).value_or(0)};
+        else if (const auto day = schedule.day())
+            previous.schedule = QDate(int(day->year()), int(day->month()), int(day->day()));
+        descriptors.push_back(
+            {timelineID(resolution.task), resolution.task.title,
+             ExternalTaskProviders::displayName(resolution.task.scopedIdentity.provider()),
+             previous, resolution.task.remoteUpdatedAt.value_or(distantPast)});
+    }
+    return descriptors;
 }
 
 QString ExternalTaskSurfaceStore::timelineID(const ExternalTask& task)

@@ -2,14 +2,18 @@
 // each provider through its loader, keeps the last good tasks of each while the process runs
 // with a state per provider, reads the user's local plans once, and publishes every task with
 // its plan. It also answers the day ruler: the markers of planned tasks and the placement of a
-// task on an interval, which only ever writes a local plan. Main thread.
+// task on an interval, which only ever writes a local plan, the tasks the creation popover
+// offers, and each task's links to the project repositories its text names. Main thread.
 #pragma once
 
 #include "Integrations/ExternalTasks/ExternalTaskPlanningResolution.h"
 #include "Integrations/ExternalTasks/ExternalTaskProviderSurfaceState.h"
 #include "Integrations/ExternalTasks/ExternalTaskScheduleOverlayStoring.h"
 #include "Integrations/ExternalTasks/ExternalTaskSurfaceLoading.h"
+#include "Timeline/Creation/TimelineCreationInputs.h"
 #include "Timeline/TimelineMarker.h"
+
+#include <QHash>
 
 #include <QFuture>
 #include <QMap>
@@ -18,6 +22,15 @@
 namespace Platform {
 class Clock;
 }
+
+// A project repository as the links see it: its stable id, name and remote as entered.
+struct ExternalTaskRepositoryDescriptor {
+    QString id;
+    QString name;
+    QString remoteURL;
+
+    bool operator==(const ExternalTaskRepositoryDescriptor&) const = default;
+};
 
 class ExternalTaskSurfaceStore final : public QObject {
     Q_OBJECT
@@ -56,6 +69,16 @@ public:
     QList<TimelineMarker> todayTimelineItems(const QDate& day, const QTimeZone& timeZone) const;
     // Plans the task on the interval as a local overlay; true when the plan was saved.
     bool assignTimelineTask(const QString& id, const QDateTime& start, const QDateTime& end);
+    // One per resolved task, in their order, for a dragged block's popover.
+    QList<TimelineOpenTaskDescriptor> timelineTaskDescriptors() const;
+
+    // The project repositories; each task links to those whose remote its text names.
+    void updateRepositoryCatalog(const QList<ExternalTaskRepositoryDescriptor>& catalog);
+    // The ids of the repositories each task links to, by the task's storage key.
+    const QHash<QString, QStringList>& repositoryIDsByTaskID() const
+    {
+        return m_repositoryIDsByTaskID;
+    }
 
 signals:
     void changed();
@@ -68,6 +91,7 @@ private:
     // placement, so a plan is never saved over a file that could not be read.
     void loadOverlaysIfNeeded();
     void rebuildResolvedTasks();
+    void rebuildRepositoryAssociations();
     void setPlanningError(std::optional<QString> message);
 
     ExternalTaskSurfaceLoading& m_loader;
@@ -83,4 +107,6 @@ private:
     bool m_hasCompletedRefreshAttempt = false;
     bool m_refreshIsInFlight = false;
     quint64 m_refreshGeneration = 0;
+    QList<ExternalTaskRepositoryDescriptor> m_repositoryCatalog;
+    QHash<QString, QStringList> m_repositoryIDsByTaskID;
 };

@@ -89,6 +89,8 @@ void TodayTimelineBoard::refresh()
 {
     const QDateTime now = this->now();
     m_inputs.routines = m_host.routines();
+    m_inputs.externalTaskMarkers = m_host.externalTaskMarkers(
+        now.toTimeZone(m_calendar.timeZone()).date(), m_calendar.timeZone());
     Day day;
     day.window = TodayTimelineItems::window(now, m_calendar);
     day.items = TodayTimelineItems::timelineItems(m_inputs, now, m_calendar);
@@ -277,8 +279,7 @@ void TodayTimelineBoard::applyPendingMove()
         stored = m_host.assignTask(proposal.source.id, proposal.interval);
         break;
     case TimelineMoveSource::Kind::externalTask:
-        // No imported task provider exists, so none can be planned.
-        stored = false;
+        stored = m_host.planExternalTask(proposal.source.id, proposal.interval);
         break;
     case TimelineMoveSource::Kind::routine:
         stored = m_host.placeRoutineToday(proposal.source.id, proposal.interval);

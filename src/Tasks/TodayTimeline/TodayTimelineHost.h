@@ -32,6 +32,21 @@ public:
                                       const TimelineInterval& interval) = 0;
     // A routine card was answered: the routine notifications are planned again.
     virtual void synchronizeRoutines() = 0;
+    // The imported tasks planned or timed on `day`; none where no provider is.
+    virtual QList<TimelineMarker> externalTaskMarkers(const QDate& day,
+                                                      const QTimeZone& timeZone) const
+    {
+        Q_UNUSED(day);
+        Q_UNUSED(timeZone);
+        return {};
+    }
+    // An imported task's card moved onto `interval`: a local plan, nothing at the provider.
+    virtual bool planExternalTask(const QString& id, const TimelineInterval& interval)
+    {
+        Q_UNUSED(id);
+        Q_UNUSED(interval);
+        return false;
+    }
 
     // The writers, meeting calendars and coordinator of a dragged block's creation popover;
     // the board adds its open tasks, routines and time zone.

@@ -1,5 +1,7 @@
 #include "Tasks/TodayTimeline/TodayTimelineWindowHost.h"
 
+#include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
+
 #include "Model/Routines/RoutineStore.h"
 #include "Tasks/TodayTimeline/TimelineMeetingActions.h"
 #include "Tasks/TodayTimeline/TimelinePlacementActions.h"
@@ -17,10 +19,22 @@ BusyInterval busyInterval(const TimelineInterval& interval)
 TodayTimelineWindowHost::TodayTimelineWindowHost(
     TimelinePlacementActions& placements, const TimelineMeetingActions& meetings,
     TimelineMeetingSubmissionCoordinator* meetingSubmission, const QUuid& meetingPresenterID,
-    Platform::UserDefaults& defaults)
+    Platform::UserDefaults& defaults, ExternalTaskSurfaceStore* externalTasks)
     : m_placements(placements), m_meetings(meetings), m_meetingSubmission(meetingSubmission),
-      m_meetingPresenterID(meetingPresenterID), m_defaults(defaults)
+      m_meetingPresenterID(meetingPresenterID), m_defaults(defaults), m_externalTasks(externalTasks)
 {
+}
+
+QList<TimelineMarker> TodayTimelineWindowHost::externalTaskMarkers(const QDate& day,
+                                                                   const QTimeZone& timeZone) const
+{
+    return m_externalTasks ? m_externalTasks->todayTimelineItems(day, timeZone)
+                           : QList<TimelineMarker>{};
+}
+
+bool TodayTimelineWindowHost::planExternalTask(const QString& id, const TimelineInterval& interval)
+{
+    return m_externalTasks && m_externalTasks->assignTimelineTask(id, interval.start, interval.end);
 }
 
 QList<Routine> TodayTimelineWindowHost::routines() const
@@ -58,9 +72,17 @@ TimelineCreationInputs TodayTimelineWindowHost::creationInputs() const
     inputs.createTask = [&placements](const QString& title, const TimelineInterval& at) {
         return placements.createTimelineTask(title, busyInterval(at));
     };
-    inputs.assignTask = [&placements](const QString& id, const TimelineInterval& at) {
+    ExternalTaskSurfaceStore* externalTasks = m_externalTasks;
+    inputs.assignTask = [&placements, externalTasks](const QString& id, const TimelineInterval& at) {
+        if (externalTasks && externalTasks->containsTimelineTask(id))
+            return externalTasks->assignTimelineTask(id, at.start, at.end);
         return placements.assignTimelineTask(id, busyInterval(at));
     };
+    if (externalTasks) {
+        inputs.importedTasks = externalTasks->timelineTaskDescriptors();
+        for (const ExternalTaskProviderStatusItem& item : externalTasks->statusItems())
+            inputs.importedTaskStatusLines << item.message();
+    }
     inputs.createRoutine = [&placements](const QString& name, const TimelineInterval& at) {
         return placements.createTimelineRoutine(name, busyInterval(at));
     };

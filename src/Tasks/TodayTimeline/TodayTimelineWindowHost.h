@@ -1,8 +1,9 @@
 // The window's host of its Today timeline: the stored routines, the placements of tasks and
 // routines through the window's timeline placements (and so its write gate), and the meeting
 // save, destinations and coordinator of a block's creation popover, and the move of a meeting's
-// card in its calendar. A QObject only to be owned by the screen it serves, so it
-// stays as long as the board that reads routines through it.
+// card in its calendar, and the imported Jira and Asana tasks: their cards, their local plans
+// and their place in a block's popover. A QObject only to be owned by the screen it serves, so
+// it stays as long as the board that reads routines through it.
 #pragma once
 
 #include "Tasks/TodayTimeline/TodayTimelineHost.h"
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QUuid>
 
+class ExternalTaskSurfaceStore;
 class TimelineMeetingActions;
 class TimelineMeetingSubmissionCoordinator;
 class TimelinePlacementActions;
@@ -25,7 +27,8 @@ public:
     TodayTimelineWindowHost(TimelinePlacementActions& placements,
                             const TimelineMeetingActions& meetings,
                             TimelineMeetingSubmissionCoordinator* meetingSubmission,
-                            const QUuid& meetingPresenterID, Platform::UserDefaults& defaults);
+                            const QUuid& meetingPresenterID, Platform::UserDefaults& defaults,
+                            ExternalTaskSurfaceStore* externalTasks = nullptr);
 
     QList<Routine> routines() const override;
     bool assignTask(const QString& taskID, const TimelineInterval& interval) override;
@@ -33,6 +36,9 @@ public:
     QFuture<bool> moveMeeting(const TimelineMarker& meeting,
                               const TimelineInterval& interval) override;
     void synchronizeRoutines() override;
+    QList<TimelineMarker> externalTaskMarkers(const QDate& day,
+                                              const QTimeZone& timeZone) const override;
+    bool planExternalTask(const QString& id, const TimelineInterval& interval) override;
     TimelineCreationInputs creationInputs() const override;
 
 private:
@@ -41,4 +47,5 @@ private:
     TimelineMeetingSubmissionCoordinator* m_meetingSubmission;
     QUuid m_meetingPresenterID;
     Platform::UserDefaults& m_defaults;
+    ExternalTaskSurfaceStore* m_externalTasks;
 };

@@ -49,6 +49,10 @@ struct TimelineRoutineDescriptor {
 
 struct TimelineCreationInputs {
     QList<TimelineOpenTaskDescriptor> openTasks;
+    // The imported Jira and Asana tasks, offered after the user's own, and the line of each
+    // provider's state.
+    QList<TimelineOpenTaskDescriptor> importedTasks;
+    QStringList importedTaskStatusLines;
     QList<TimelineRoutineDescriptor> routines;
     QList<TimelineMeetingDestination> meetingDestinations;
     std::function<bool(const QString& title, const TimelineInterval&)> createTask;

@@ -313,11 +313,14 @@ void TimelineCreationPopoverModel::concludeSave(bool saved, const QString& failu
         showFeedback(failure);
 }
 
-QList<TimelineOpenTaskDescriptor> TimelineCreationPopoverModel::taskResults() const
+namespace {
+
+// The tasks whose title or origin holds the folded query, by title, newest first, then id.
+QList<TimelineOpenTaskDescriptor> matching(const QList<TimelineOpenTaskDescriptor>& tasks,
+                                          const QString& folded)
 {
-    const QString folded = SearchFolding::folded(m_query);
     QList<TimelineOpenTaskDescriptor> matches;
-    for (const TimelineOpenTaskDescriptor& task : m_inputs.openTasks)
+    for (const TimelineOpenTaskDescriptor& task : tasks)
         if (folded.isEmpty() || SearchFolding::folded(task.title).contains(folded) ||
             SearchFolding::folded(task.origin).contains(folded))
             matches.append(task);
@@ -332,6 +335,14 @@ QList<TimelineOpenTaskDescriptor> TimelineCreationPopoverModel::taskResults() co
             return a.id < b.id;
         });
     return matches;
+}
+
+} // namespace
+
+QList<TimelineOpenTaskDescriptor> TimelineCreationPopoverModel::taskResults() const
+{
+    const QString folded = SearchFolding::folded(m_query);
+    return matching(m_inputs.openTasks, folded) + matching(m_inputs.importedTasks, folded);
 }
 
 void TimelineCreationPopoverModel::selectTask(const QString& id)

@@ -74,9 +74,16 @@ protected:
                 *defaults, app, QStringLiteral("ana.souza@example.com"), clock.now());
         calendar.available = true;
     }
+    // The Jira and Asana cards stand in their section whatever is connected; the tests of
+    // that section count them.
     QList<ConnectedAppCardView*> cards() const
     {
-        return view->findChildren<ConnectedAppCardView*>();
+        QList<ConnectedAppCardView*> found = view->findChildren<ConnectedAppCardView*>();
+        found.removeIf([](const ConnectedAppCardView* card) {
+            return card->accessibleName() == QLatin1String("Jira") ||
+                   card->accessibleName() == QLatin1String("Asana");
+        });
+        return found;
     }
     ConnectedAppCardView* card(const QString& title) const
     {

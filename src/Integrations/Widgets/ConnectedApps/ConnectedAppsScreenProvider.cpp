@@ -33,10 +33,12 @@ QWidget* ConnectedAppsScreenProvider::makePage(TaskFilter::Kind)
     if (m_view)
         return m_view;
     ConnectedServices& services = m_services;
-    m_model = std::make_unique<ConnectedAppsPageModel>(ConnectedAppsPageModel::Services{
+    ConnectedAppsPageModel::Services parts{
         m_flags, services.credentials(), services.transport(), services.browser(),
         services.defaults(), services.clock(), Platform::SuspendAwareClock::system(),
-        services.desktopCalendar(), services.google(), services.microsoft()});
+        services.desktopCalendar(), services.google(), services.microsoft()};
+    parts.externalTasks = &services.externalTasks();
+    m_model = std::make_unique<ConnectedAppsPageModel>(std::move(parts));
     m_view = new ConnectedAppsView(*m_model, services.defaults());
     return m_view;
 }

@@ -36,7 +36,7 @@ const QString gitHubPasteHelp = QStringLiteral("Cole um Personal Access Token fi
 const QString bitbucketPasteHelp = QStringLiteral("Cole um Access Token somente leitura, enviado como Bearer (escopos de repositório). Fica só no chaveiro.");
 // clang-format on
 
-enum Menu { emailMenu, calendarMenu, messagingMenu, repositoryMenu };
+enum Menu { emailMenu, calendarMenu, externalTaskMenu, messagingMenu, repositoryMenu };
 
 // A menu entry's symbol, in the menu's text colour.
 QIcon menuIcon(const QString& systemImage, const QColor& color)
@@ -76,6 +76,11 @@ ConnectedAppsView::ConnectedAppsView(ConnectedAppsPageModel& model,
     m_agenda = new ConnectedAppSection(
         QStringLiteral("Reuniões e Eventos"), agendaSubtitle,
         makeMenu(QStringLiteral("Adicionar conta de reuniões e eventos"), calendarMenu));
+    m_externalTasks = new ConnectedAppSection(
+        QStringLiteral("Tarefas externas"),
+        QStringLiteral("Jira Cloud e Asana entram em Próximas e na busca do balão sem alterar "
+                       "nada no provedor."),
+        makeMenu(QStringLiteral("Conectar tarefas"), externalTaskMenu));
     m_messaging = new ConnectedAppSection(
         QStringLiteral("Mensagens"),
         QStringLiteral(
@@ -85,7 +90,8 @@ ConnectedAppsView::ConnectedAppsView(ConnectedAppsPageModel& model,
         QStringLiteral("Repositórios"),
         QStringLiteral("Status de PR, checks e commits para projetos com repositório."),
         makeMenu(QStringLiteral("Conectar repositório"), repositoryMenu));
-    for (ConnectedAppSection* section : {m_email, m_agenda, m_messaging, m_repositories})
+    for (ConnectedAppSection* section :
+         {m_email, m_agenda, m_externalTasks, m_messaging, m_repositories})
         column->addWidget(section);
     auto* lines = new QWidget;
     m_statusLines = new QVBoxLayout(lines);
@@ -133,18 +139,28 @@ AppActionButton* ConnectedAppsView::makeMenu(const QString& title, int which)
         new AppActionButton(title, QStringLiteral("arrow.up.right.square"),
                             AppActionButtonVariant::secondary, true, ControlSize::regular);
     auto* menu = new QMenu(title, button);
+    menu->setToolTipsVisible(true);
     connect(button, &QAbstractButton::clicked, this, [this, button, menu, which] {
         menu->clear();
         const QList<ConnectedAppsPageModel::MenuEntry> entries =
             which == emailMenu       ? m_model.emailMenu()
             : which == calendarMenu  ? m_model.calendarMenu()
+            : which == externalTaskMenu ? m_model.externalTaskMenu()
             : which == messagingMenu ? m_model.messagingMenu()
                                      : m_model.repositoryMenu();
         const QColor text = menu->palette().color(QPalette::Text);
         for (const ConnectedAppsPageModel::MenuEntry& entry : entries) {
-            QAction* item = menu->addAction(entry.title, this, entry.action);
+            // The detail stands in the menu's trailing column.
+            QAction* item = menu->addAction(
+                entry.detail ? entry.title + u'\t' + *entry.detail : entry.title, this,
+                entry.action);
             if (entry.systemImage)
                 item->setIcon(menuIcon(*entry.systemImage, text));
+            if (entry.disabledReason) {
+                item->setEnabled(false);
+                item->setToolTip(*entry.disabledReason);
+                item->setStatusTip(*entry.disabledReason);
+            }
         }
         menu->popup(button->mapToGlobal(QPoint(0, button->QWidget::height())));
     });
@@ -181,6 +197,7 @@ void ConnectedAppsView::refresh()
         cardGrid(m_model.emailCards(), QStringLiteral("Nenhuma conta de e-mail conectada.")));
     m_agenda->setContent(cardGrid(
         m_model.agendaCards(), QStringLiteral("Nenhuma conta de reuniões e eventos conectada.")));
+    m_externalTasks->setContent(cardGrid(m_model.externalTaskCards(), QString()));
     m_messaging->setContent(cardGrid(m_model.messagingCards(),
                                      QStringLiteral("Nenhuma conta de mensagens conectada.")));
     m_repositories->setContent(

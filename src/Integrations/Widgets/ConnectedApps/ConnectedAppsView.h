@@ -57,6 +57,7 @@ private:
     DesignSystem::ScreenHeader* m_header;
     ConnectedAppSection* m_email;
     ConnectedAppSection* m_agenda;
+    ConnectedAppSection* m_externalTasks = nullptr;
     ConnectedAppSection* m_messaging;
     ConnectedAppSection* m_repositories;
     QVBoxLayout* m_statusLines;

@@ -1,5 +1,7 @@
 #include "Tasks/Widgets/Screens/TaskScreenProvider.h"
 
+#include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
+
 #include "Activity/TrackerPreferences.h"
 #include "Assistant/CoreAITaskAssistant.h"
 #include "Assistant/VelmoSkillControl.h"
@@ -65,7 +67,8 @@ QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
     if (!m_list) {
         auto* timelineHost = new TodayTimelineWindowHost(m_actions.placements, m_actions.meetings,
                                                          m_actions.meetingSubmission,
-                                                         m_actions.meetingPresenterID, m_defaults);
+                                                         m_actions.meetingPresenterID, m_defaults,
+                                                         m_actions.externalTasks);
         m_list = new TaskListView(m_defaults, m_actions.tasks, *timelineHost,
                                   m_host.screenContext().clock());
         m_list->draw(*m_page);
@@ -76,6 +79,12 @@ QWidget* TaskScreenProvider::makePage(TaskFilter::Kind)
             board.calendarSource = calendars;
             calendars->whenRead(&board, [&board] { board.loadIntegrationMarkers(); });
             board.loadIntegrationMarkers();
+        }
+        // Imported tasks come and go with each refresh, and a plan moves their cards.
+        if (ExternalTaskSurfaceStore* external = m_actions.externalTasks) {
+            TodayTimelineBoard& board = m_list->timelineView()->board();
+            connect(external, &ExternalTaskSurfaceStore::changed, &board,
+                    &TodayTimelineBoard::refresh);
         }
         FreeSpaceClicks::watch(m_list, m_host);
         connectList();

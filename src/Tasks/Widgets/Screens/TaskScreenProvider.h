@@ -23,6 +23,7 @@ class TaskListPageModel;
 class TaskListView;
 class CalendarDaySource;
 class ConnectedServices;
+class ExternalTaskSurfaceStore;
 class TimelineMeetingActions;
 class TimelineMeetingSubmissionCoordinator;
 class TimelinePlacementActions;
@@ -49,6 +50,8 @@ public:
         Platform::LanguageModel* languageModel = nullptr;
         // The calendars the Today timeline shows; none shows no meeting.
         const CalendarDaySource* calendarDays = nullptr;
+        // The imported Jira and Asana tasks; none shows and plans none.
+        ExternalTaskSurfaceStore* externalTasks = nullptr;
         // Shows a meeting's event in the window's detail column; none shows nothing.
         std::function<void(const CalendarEventSummary&)> showCalendarEvent;
     };

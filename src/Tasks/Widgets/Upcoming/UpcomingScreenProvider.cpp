@@ -85,7 +85,8 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
         return m_view;
     m_timelineHost = new TodayTimelineWindowHost(m_actions.placements, m_actions.meetings,
                                                  m_actions.meetingSubmission,
-                                                 m_actions.meetingPresenterID, m_defaults);
+                                                 m_actions.meetingPresenterID, m_defaults,
+                                                         m_actions.externalTasks);
     TodayTimelineWindowHost& timeline = *m_timelineHost;
     m_model = new UpcomingPlannerPageModel({m_defaults, m_host.screenContext().clock(),
                                             [&timeline] { return timeline.routines(); },

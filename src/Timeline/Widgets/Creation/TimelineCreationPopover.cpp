@@ -335,6 +335,12 @@ QWidget* TimelineCreationPopover::taskExistingPage()
     });
     layout->addWidget(list);
     layout->addWidget(empty);
+    // Where each task provider stands, under the tasks it offers.
+    auto* providers = popoverWrappingLabel(m_model->inputs().importedTaskStatusLines.join(u'\n'),
+                                           TextStyle::footnote);
+    providers->setForegroundRole(QPalette::PlaceholderText);
+    providers->setVisible(!m_model->inputs().importedTaskStatusLines.isEmpty());
+    layout->addWidget(providers);
     layout->addWidget(intervalReadout(QStringLiteral("Novo horário")));
     layout->addWidget(feedbackLabel());
     auto* save = new AppActionButton(
