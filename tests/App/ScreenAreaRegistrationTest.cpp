@@ -1,3 +1,4 @@
+#include "App/MainWindow/MainWindowState.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "App/Services/QuickCaptureHotkey.h"

@@ -1,7 +1,7 @@
+#include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
 #include "ExternalTaskSamples.h"
 #include "FutureResult.h"
 #include "Integrations/ExternalTasks/ExternalTaskImporter.h"
-#include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
 #include "Integrations/ExternalTasks/FileExternalTaskScheduleOverlayStore.h"
 #include "Platform/Core/Clock.h"
 #include "TempFolder.h"
@@ -41,14 +41,20 @@ public:
 
 const QDateTime now(QDate(2026, 5, 4), QTime(9, 0), Qt::UTC);
 
-ExternalTaskSurfaceLoading::Reply snapshot(Provider provider, const QList<ExternalTaskRemoteRecord>& records,
-                                           qint64 rejected = 0)
+ExternalTaskSurfaceLoading::Reply
+snapshot(Provider provider, const QList<ExternalTaskRemoteRecord>& records, qint64 rejected = 0)
 {
     auto connection = ExternalTaskSamples::jiraConnection();
     connection.provider = provider;
-    connection.trustedWebOrigins.insert(ExternalTaskTrustedWebOrigin::of(QStringLiteral("app.asana.com")));
-    return ExternalTaskSurfaceLoading::Reply(ExternalTaskProviderLoadOutcome(ExternalTaskSyncSnapshot{
-        provider, ExternalTaskImporter::normalizedTasks(records, connection).tasks, 1, rejected, {}, now}));
+    connection.trustedWebOrigins.insert(
+        ExternalTaskTrustedWebOrigin::of(QStringLiteral("app.asana.com")));
+    return ExternalTaskSurfaceLoading::Reply(ExternalTaskProviderLoadOutcome(
+        ExternalTaskSyncSnapshot{provider,
+                                 ExternalTaskImporter::normalizedTasks(records, connection).tasks,
+                                 1,
+                                 rejected,
+                                 {},
+                                 now}));
 }
 
 ExternalTaskRemoteRecord timedRecord(const char* id, const char* title, const char* start)
@@ -69,7 +75,8 @@ protected:
         std::make_unique<ExternalTaskSurfaceStore>(loader, overlays, clock);
     const QTimeZone utc = QTimeZone::utc();
 
-    void refreshWith(ExternalTaskSurfaceLoading::Reply jira, ExternalTaskSurfaceLoading::Reply asana)
+    void refreshWith(ExternalTaskSurfaceLoading::Reply jira,
+                     ExternalTaskSurfaceLoading::Reply asana)
     {
         const auto done = store->refresh();
         loader.answer(std::move(jira));
@@ -88,28 +95,38 @@ protected:
 TEST_F(ExternalTaskSurfaceStoreTest, EachProviderEndsInItsOwnStateAndKeepsItsLastGoodTasks)
 {
     EXPECT_FALSE(store->overviewDataIsComplete());
-    refreshWith(snapshot(Provider::jira, {ExternalTaskSamples::record(QStringLiteral("1"), QStringLiteral("Revisar"))}, 1),
-                ExternalTaskSurfaceLoading::Reply(Outcomes::Disconnected{}));
+    refreshWith(
+        snapshot(Provider::jira,
+                 {ExternalTaskSamples::record(QStringLiteral("1"), QStringLiteral("Revisar"))}, 1),
+        ExternalTaskSurfaceLoading::Reply(Outcomes::Disconnected{}));
     EXPECT_EQ(store->resolvedTasks().size(), 1);
-    EXPECT_EQ(store->statusItems()[0].state, ExternalTaskProviderSurfaceState(States::Ready{1, now, false, 1}));
-    EXPECT_EQ(store->statusItems()[1].message(), QStringLiteral("Desconectado. Nenhuma tarefa foi carregada."));
+    EXPECT_EQ(store->statusItems()[0].state,
+              ExternalTaskProviderSurfaceState(States::Ready{1, now, false, 1}));
+    EXPECT_EQ(store->statusItems()[1].message(),
+              QStringLiteral("Desconectado. Nenhuma tarefa foi carregada."));
 
     refreshWith(Platform::failure(ExternalTaskError(ExternalTaskOAuthError::identityUnavailable)),
                 snapshot(Provider::jira, {}));
     EXPECT_EQ(store->resolvedTasks().size(), 1);
-    EXPECT_EQ(store->statusItems()[0].message(),
-              QStringLiteral("Não foi possível atualizar; 1 em cache nesta sessão. O provedor não confirmou uma "
-                             "conta com e-mail utilizável."));
-    EXPECT_EQ(store->statusItems()[1].message(),
-              QStringLiteral("Não foi possível carregar. A conexao Jira nao pode ser usada no adapter Asana."));
+    EXPECT_EQ(
+        store->statusItems()[0].message(),
+        QStringLiteral(
+            "Não foi possível atualizar; 1 em cache nesta sessão. O provedor não confirmou uma "
+            "conta com e-mail utilizável."));
+    EXPECT_EQ(
+        store->statusItems()[1].message(),
+        QStringLiteral(
+            "Não foi possível carregar. A conexao Jira nao pode ser usada no adapter Asana."));
 
     // A refresh made stale by a credentials change writes nothing.
     const auto stale = store->refresh();
     store->credentialsDidChange(Provider::jira);
-    loader.answer(snapshot(Provider::jira, {ExternalTaskSamples::record(QStringLiteral("2"), QStringLiteral("Outra"))}));
+    loader.answer(snapshot(Provider::jira, {ExternalTaskSamples::record(QStringLiteral("2"),
+                                                                        QStringLiteral("Outra"))}));
     EXPECT_TRUE(TestSupport::waitUntilFinished(stale));
     EXPECT_TRUE(store->resolvedTasks().isEmpty());
-    EXPECT_EQ(store->statusItems()[0].state, ExternalTaskProviderSurfaceState(States::Disconnected{}));
+    EXPECT_EQ(store->statusItems()[0].state,
+              ExternalTaskProviderSurfaceState(States::Disconnected{}));
 
     store->resetAfterLocalAccountDeletion();
     EXPECT_TRUE(TestSupport::waitUntilFinished(store->refreshIfNeeded()));
@@ -121,8 +138,10 @@ TEST_F(ExternalTaskSurfaceStoreTest, TasksArePlacedMovedAndKeptAcrossARestart)
     auto asana = timedRecord("7", "Pagar boleto", "2026-05-04T11:00:00Z");
     asana.identity = ExternalTaskSamples::remoteIdentity(QStringLiteral("7"), Provider::asana);
     asana.webURL = QUrl(QStringLiteral("javascript:alert(1)"));
-    const auto jira = snapshot(Provider::jira, {timedRecord("1", "Revisar contrato", "2026-05-04T10:00:00Z"),
-                                                ExternalTaskSamples::record(QStringLiteral("2"), QStringLiteral("Sem hora"))});
+    const auto jira =
+        snapshot(Provider::jira,
+                 {timedRecord("1", "Revisar contrato", "2026-05-04T10:00:00Z"),
+                  ExternalTaskSamples::record(QStringLiteral("2"), QStringLiteral("Sem hora"))});
     refreshWith(jira, snapshot(Provider::asana, {asana}));
     const QDate today(2026, 5, 4);
     auto markers = store->todayTimelineItems(today, utc);
@@ -135,9 +154,11 @@ TEST_F(ExternalTaskSurfaceStoreTest, TasksArePlacedMovedAndKeptAcrossARestart)
     const QString contract = idOf("Revisar contrato");
     const QDateTime ten(today, QTime(14, 0), Qt::UTC);
     EXPECT_FALSE(store->assignTimelineTask(contract, ten, ten.addMSecs(59'600)));
-    EXPECT_FALSE(store->assignTimelineTask(QStringLiteral("external-task:outra"), ten, ten.addSecs(600)));
+    EXPECT_FALSE(
+        store->assignTimelineTask(QStringLiteral("external-task:outra"), ten, ten.addSecs(600)));
     ASSERT_TRUE(store->assignTimelineTask(contract, ten, ten.addSecs(2700)));
-    ASSERT_TRUE(store->assignTimelineTask(idOf("Sem hora"), ten.addSecs(-3600), ten.addMSecs(-3600'000 + 90'500)));
+    ASSERT_TRUE(store->assignTimelineTask(idOf("Sem hora"), ten.addSecs(-3600),
+                                          ten.addMSecs(-3600'000 + 90'500)));
     markers = store->todayTimelineItems(today, utc);
     ASSERT_EQ(markers.size(), 3);
     EXPECT_EQ(markers.back().id, contract);
@@ -164,10 +185,12 @@ TEST_F(ExternalTaskSurfaceStoreTest, AnUnreadableFileRefusesPlanningUntilItReads
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"({"overlays":[],"schemaVersion":3})");
     file.close();
-    refreshWith(snapshot(Provider::jira, {timedRecord("1", "Revisar contrato", "2026-05-04T10:00:00Z")}),
-                ExternalTaskSurfaceLoading::Reply(Outcomes::ConfigurationMissing{}));
-    EXPECT_EQ(store->planningErrorMessage(),
-              QStringLiteral("O arquivo local de agendamentos externos usa um formato desconhecido."));
+    refreshWith(
+        snapshot(Provider::jira, {timedRecord("1", "Revisar contrato", "2026-05-04T10:00:00Z")}),
+        ExternalTaskSurfaceLoading::Reply(Outcomes::ConfigurationMissing{}));
+    EXPECT_EQ(
+        store->planningErrorMessage(),
+        QStringLiteral("O arquivo local de agendamentos externos usa um formato desconhecido."));
     const QDateTime ten(QDate(2026, 5, 4), QTime(14, 0), Qt::UTC);
     EXPECT_FALSE(store->assignTimelineTask(idOf("Revisar contrato"), ten, ten.addSecs(600)));
     EXPECT_FALSE(store->overviewDataIsComplete());
@@ -178,6 +201,71 @@ TEST_F(ExternalTaskSurfaceStoreTest, AnUnreadableFileRefusesPlanningUntilItReads
     file.close();
     EXPECT_TRUE(store->assignTimelineTask(idOf("Revisar contrato"), ten, ten.addSecs(600)));
     EXPECT_FALSE(store->planningErrorMessage());
+}
+
+} // namespace ExternalTaskSurfaceStoreTestCases
+
+namespace ExternalTaskSurfaceStoreTestCases {
+
+// A dragged block's popover is offered every imported task with the schedule it has now: a
+// planned length, or none known, and the oldest date when the provider gave no update time.
+TEST_F(ExternalTaskSurfaceStoreTest, EveryTaskIsOfferedToABlockWithItsScheduleBefore)
+{
+    auto dated = ExternalTaskSamples::record(QStringLiteral("2"), QStringLiteral("Com dia"));
+    dated.timing = {QStringLiteral("2026-05-06"), std::nullopt, std::nullopt};
+    dated.remoteUpdatedAt = now.addDays(-1);
+    auto undated = ExternalTaskSamples::record(QStringLiteral("3"), QStringLiteral("Sem data"));
+    undated.timing = {std::nullopt, std::nullopt, std::nullopt};
+    refreshWith(snapshot(Provider::jira,
+                         {timedRecord("1", "Com hora", "2026-05-04T10:00:00Z"), dated, undated}),
+                ExternalTaskSurfaceLoading::Reply(Outcomes::Disconnected{}));
+    const auto descriptors = store->timelineTaskDescriptors();
+    ASSERT_EQ(descriptors.size(), 3);
+    EXPECT_EQ(descriptors[0].title, QStringLiteral("Com dia"));
+    EXPECT_EQ(descriptors[0].origin, QStringLiteral("Jira"));
+    EXPECT_EQ(descriptors[0].previousSchedule.schedule,
+              (std::variant<std::monostate, QDate, TimelinePreviousTaskSchedule::Timed>(
+                  QDate(2026, 5, 6))));
+    EXPECT_EQ(descriptors[0].createdAt, now.addDays(-1));
+    EXPECT_EQ(descriptors[1].id, idOf("Com hora"));
+    EXPECT_EQ(descriptors[1].previousSchedule.schedule,
+              (std::variant<std::monostate, QDate, TimelinePreviousTaskSchedule::Timed>(
+                  TimelinePreviousTaskSchedule::Timed{
+                      QDateTime(QDate(2026, 5, 4), QTime(10, 0), Qt::UTC), 0})));
+    EXPECT_EQ(descriptors[1].createdAt, QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(descriptors[2].previousSchedule, TimelinePreviousTaskSchedule{});
+}
+
+// Each task links to the project repositories its text names, whatever form either link takes
+// (https with ".git", "git@host:owner/repo", ssh), in the catalogue's order; a repository the
+// projects do not have links nothing.
+TEST_F(ExternalTaskSurfaceStoreTest, TasksLinkToTheProjectRepositoriesTheyName)
+{
+    auto named = ExternalTaskSamples::record(QStringLiteral("1"), QStringLiteral("Corrigir login"));
+    named.repositoryURLs = {QUrl(QStringLiteral("https://github.com/Owner/Repo.git"))};
+    auto elsewhere = ExternalTaskSamples::record(QStringLiteral("2"), QStringLiteral("Outro"));
+    elsewhere.repositoryURLs = {QUrl(QStringLiteral("https://bitbucket.org/team/ausente"))};
+    refreshWith(snapshot(Provider::jira, {named, elsewhere,
+                                          ExternalTaskSamples::record(QStringLiteral("3"),
+                                                                      QStringLiteral("Sem link"))}),
+                ExternalTaskSurfaceLoading::Reply(Outcomes::Disconnected{}));
+    store->updateRepositoryCatalog(
+        {{QStringLiteral("r1"), QStringLiteral("App"), QStringLiteral("git@github.com:owner/repo")},
+         {QStringLiteral("r2"), QStringLiteral("Web"),
+          QStringLiteral("https://github.com/outro/web")},
+         {QStringLiteral("r3"), QStringLiteral("Cópia"),
+          QStringLiteral("ssh://git@github.com/owner/repo.git")}});
+    const auto keyOf = [this](const char* title) {
+        return idOf(title).mid(ExternalTaskSurfaceStore::timelinePrefix.size());
+    };
+    const auto& links = store->repositoryIDsByTaskID();
+    EXPECT_EQ(links.value(keyOf("Corrigir login")),
+              (QStringList{QStringLiteral("r1"), QStringLiteral("r3")}));
+    EXPECT_TRUE(links.contains(keyOf("Outro")));
+    EXPECT_TRUE(links.value(keyOf("Outro")).isEmpty());
+    EXPECT_TRUE(links.value(keyOf("Sem link")).isEmpty());
+    store->updateRepositoryCatalog({});
+    EXPECT_TRUE(store->repositoryIDsByTaskID().value(keyOf("Corrigir login")).isEmpty());
 }
 
 } // namespace ExternalTaskSurfaceStoreTestCases
