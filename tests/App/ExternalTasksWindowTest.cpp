@@ -21,6 +21,7 @@
 #include "WindowTest.h"
 
 #include <QJsonDocument>
+#include <QLabel>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -154,7 +155,8 @@ protected:
         QStringList cards;
         for (const TimelineMarker& marker : board().day().items)
             if (marker.id.startsWith(ExternalTaskSurfaceStore::timelinePrefix))
-                cards << marker.date.toString(QStringLiteral("HH:mm ")) + marker.label;
+                cards << marker.date.toLocalTime().toString(QStringLiteral("HH:mm ")) +
+                             marker.label;
         return cards;
     }
     QString idOf(const QString& title) const
@@ -267,6 +269,8 @@ TEST_F(ExternalTasksWindowTest, TheSectionShowsEachAccountAndRemovesOne)
 {
     makeServices();
     connect(Provider::jira);
+    // The page reads the keyring only when the process is not isolated.
+    flags = ProcessFlags{};
     window = shownWindow(services(*connected), {1280, 900});
     window->state().navigateFromSidebar(TaskFilter(TaskFilter::Kind::connectedApps));
     refresh();
@@ -278,8 +282,16 @@ TEST_F(ExternalTasksWindowTest, TheSectionShowsEachAccountAndRemovesOne)
                 return card;
         return nullptr;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cardTitled("Jira") && cardTitled("Asana"); },
+    const auto shows = [view](const QString& text) {
+        for (const QLabel* label : view->findChildren<QLabel*>())
+            if (label->isVisibleTo(view) && label->text() == text)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows("ana@exemplo.com · conta confirmada"); },
                                 TestSupport::patienceMs));
+    EXPECT_TRUE(cardTitled("Jira") && cardTitled("Asana"));
+    EXPECT_TRUE(shows(ExternalTaskCardBuilder::idleText)) << "Asana waits to be connected";
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
         for (const int width : {1024, 1920})

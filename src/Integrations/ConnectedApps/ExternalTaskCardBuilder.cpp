@@ -43,7 +43,8 @@ bool ExternalTaskCardBuilder::isConfigured(ExternalTaskProvider provider) const
            ExternalTaskOAuthConfiguration::configured(m_services->configuration(provider));
 }
 
-std::optional<QString> ExternalTaskCardBuilder::configurationIssue(ExternalTaskProvider provider) const
+std::optional<QString>
+ExternalTaskCardBuilder::configurationIssue(ExternalTaskProvider provider) const
 {
     if (!m_services)
         return missingText;
@@ -91,7 +92,8 @@ ExternalTaskCardBuilder::card(ExternalTaskProvider provider,
         card.detail = m_connecting == provider ? waitingText : idleText;
     }
     card.connectionIssue = configurationIssue(provider);
-    card.connectTitle = configured ? QStringLiteral("Conectar") : QStringLiteral("Configuração pendente");
+    card.connectTitle =
+        configured ? QStringLiteral("Conectar") : QStringLiteral("Configuração pendente");
     card.connectAction = [&model = m_model, provider] {
         model.externalTaskConnections().connectProvider(provider);
     };
@@ -122,12 +124,12 @@ QList<ConnectedAppMenuEntry> ExternalTaskCardBuilder::menu(ConnectedAppsSection 
     QList<ConnectedAppMenuEntry> entries;
     for (const ExternalTaskProvider provider : ExternalTaskProviders::allCases) {
         const bool configured = isConfigured(provider);
-        ConnectedAppMenuEntry entry{
-            configured ? QStringLiteral("Conectar") : QStringLiteral("Configuração pendente"),
-            [&model = m_model, provider] {
-                model.externalTaskConnections().connectProvider(provider);
-            },
-            QStringLiteral("arrow.up.right.square")};
+        ConnectedAppMenuEntry entry{configured ? QStringLiteral("Conectar")
+                                               : QStringLiteral("Configuração pendente"),
+                                    [&model = m_model, provider] {
+                                        model.externalTaskConnections().connectProvider(provider);
+                                    },
+                                    QStringLiteral("arrow.up.right.square")};
         // The label reads alike for both; the provider stands beside it.
         entry.detail = displayName(provider);
         if (!configured)
@@ -149,9 +151,7 @@ QFuture<void> ExternalTaskCardBuilder::connectProvider(ExternalTaskProvider prov
         return QtFuture::makeReadyFuture();
     }
     if (!isConfigured(provider)) {
-        setMessage(displayName(provider) +
-                   QStringLiteral(": configure o Client ID, o callback HTTPS e o broker antes de "
-                                  "conectar."));
+        setMessage(displayName(provider) + unconfiguredConnectText);
         return QtFuture::makeReadyFuture();
     }
     if (m_connecting)
@@ -211,9 +211,10 @@ QFuture<bool> ExternalTaskCardBuilder::disconnectAccount(ExternalTaskProvider pr
         return settledFuture(false);
     }
     ExternalTaskServices& services = *m_services;
-    return services.sessions().remove(provider, remoteAccountID).then(
-        this, [this, provider, remoteAccountID,
-               &services](const ExternalTaskSessionAccess::Saved& removed) {
+    return services.sessions()
+        .remove(provider, remoteAccountID)
+        .then(this, [this, provider, remoteAccountID,
+                     &services](const ExternalTaskSessionAccess::Saved& removed) {
             if (!removed) {
                 setMessage(QStringLiteral("Não foi possível remover a sessão do ") +
                            displayName(provider) + QStringLiteral(" do chaveiro."));

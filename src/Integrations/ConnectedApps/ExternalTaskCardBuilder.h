@@ -26,6 +26,7 @@ public:
     static inline const QString invalidText = QStringLiteral("Configuração OAuth inválida; confira Client ID, broker e callback.");
     static inline const QString readingUnavailableText = QStringLiteral("A configuração de leitura não está disponível neste build.");
     static inline const QString menuDisabledReason = QStringLiteral("Configure Client ID, callback HTTPS e broker antes de conectar");
+    static inline const QString unconfiguredConnectText = QStringLiteral(": configure o Client ID, o callback HTTPS e o broker antes de conectar.");
     // clang-format on
 
     // `services` none: neither provider is configured. Both must outlive the builder.

@@ -212,6 +212,40 @@ QList<UpcomingCalendarItem> calendarItems(const QList<CalendarEventSummary>& eve
     return result;
 }
 
+std::optional<UpcomingCalendarItem> calendarItem(const ExternalTaskPlanningResolution& resolution,
+                                                 const TaskCalendar& calendar)
+{
+    const TaskSchedule schedule = resolution.effectiveSchedule();
+    const ExternalTask& task = resolution.task;
+    UpcomingCalendarItem item;
+    if (const auto day = schedule.day()) {
+        const auto noon = day->date(calendar.timeZone());
+        if (!noon)
+            return std::nullopt;
+        item = plannerWholeDay(noon->date(), calendar);
+    } else if (const auto start = schedule.start()) {
+        const auto planned = resolution.localOverlay
+                                 ? resolution.localOverlay->plannedDurationSeconds()
+                                 : std::nullopt;
+        const qint64 length = planned.value_or(task.estimatedDurationSeconds.value_or(0));
+        item.start = *start;
+        item.end = start->addSecs(length >= 1 ? length : defaultTimedSeconds);
+        item.durationSource = planned && *planned >= 1 ? UpcomingCalendarDurationSource::planned
+                              : length >= 1            ? UpcomingCalendarDurationSource::estimated
+                                            : UpcomingCalendarDurationSource::unspecified;
+    } else {
+        return std::nullopt;
+    }
+    item.id = QStringLiteral("external-task:") + task.id();
+    item.sourceID = task.id();
+    item.title = task.title;
+    item.kind = task.scopedIdentity.provider() == ExternalTaskProvider::jira
+                    ? UpcomingCalendarItemKind::jiraTask
+                    : UpcomingCalendarItemKind::asanaTask;
+    item.createdAt = task.remoteUpdatedAt;
+    return item;
+}
+
 QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
                                   const TaskCalendar& calendar)
 {
@@ -225,6 +259,14 @@ QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,
              future(eligibleTasks(inputs.tasks, now, calendar), now, calendar))
             if (auto item = calendarItem(*task, calendar))
                 result.append(std::move(*item));
+    if (shows(Kind::task)) {
+        const TaskCalendar::Day today = calendar.dayContaining(now);
+        for (const ExternalTaskPlanningResolution& imported : inputs.importedTasks)
+            if (auto item = calendarItem(imported, calendar);
+                item && item->start.toMSecsSinceEpoch() >= today.startMs &&
+                !today.contains(item->start))
+                result.append(std::move(*item));
+    }
     if (shows(Kind::routine))
         for (const QDateTime& day : inputs.days)
             for (const TimelineMarker& marker : RoutineSchedule::timelineItems(

@@ -5,6 +5,7 @@
 // engagement filter and ordered by start, then id.
 #pragma once
 
+#include "Integrations/ExternalTasks/ExternalTaskPlanningResolution.h"
 #include "Model/Routines/Routine.h"
 #include "Model/Routines/RoutineResponseArchive.h"
 #include "Tasks/Upcoming/UpcomingCalendarItem.h"
@@ -43,9 +44,15 @@ UpcomingCalendarItem routineItem(const TimelineMarker& marker);
 // The events the user did not decline, in input order.
 QList<UpcomingCalendarItem> calendarItems(const QList<CalendarEventSummary>& events,
                                           const TaskCalendar& calendar);
+// An imported Jira or Asana task with its local plan, as a timed or whole-day entry; none
+// without a schedule.
+std::optional<UpcomingCalendarItem> calendarItem(const ExternalTaskPlanningResolution& resolution,
+                                                 const TaskCalendar& calendar);
 
 struct Inputs {
     QList<IssueTask*> tasks;
+    // The imported tasks; like the user's own, those planned from tomorrow on are entries.
+    QList<ExternalTaskPlanningResolution> importedTasks;
     QList<Routine> routines;
     RoutineResponseArchive routineResponses;
     // Routines are laid out on these days only; tasks and meetings are not bounded by them.

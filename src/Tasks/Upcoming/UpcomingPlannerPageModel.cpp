@@ -1,5 +1,7 @@
 #include "Tasks/Upcoming/UpcomingPlannerPageModel.h"
 
+#include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
+
 #include "Integrations/Connections/ConnectedAppLifecycle.h"
 #include "Model/Account/LocalAccountLifecycle.h"
 #include "Model/Common/DateFormatting.h"
@@ -164,6 +166,8 @@ void UpcomingPlannerPageModel::recompute()
 {
     UpcomingCalendarLogic::Inputs inputs;
     inputs.tasks = m_tasks;
+    if (m_services.externalTasks)
+        inputs.importedTasks = m_services.externalTasks->resolvedTasks();
     inputs.routines = m_routines;
     inputs.routineResponses = m_routineResponses;
     inputs.days = days();
@@ -424,6 +428,9 @@ std::optional<UpcomingOverviewSnapshot> UpcomingPlannerPageModel::overviewSnapsh
                    read.truncatedCalendarCount == 0 && read.truncatedSourceCount == 0 &&
                    source->configuredCalendarReadIsComplete();
     }
+    // A provider that failed, or sent part of its tasks, leaves the overview incomplete.
+    if (const ExternalTaskSurfaceStore* external = m_services.externalTasks)
+        complete = complete && external->overviewDataIsComplete();
     return UpcomingOverviewLogic::snapshot(items, days, m_now, m_calendar, complete);
 }
 

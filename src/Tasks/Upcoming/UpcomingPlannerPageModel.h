@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QPointer>
 
+class ExternalTaskSurfaceStore;
 class CalendarDaySource;
 class IssueTask;
 class ScreenHost;
@@ -57,6 +58,9 @@ public:
         // The window whose tasks, search and chips `readTasks` reads; none: only the tasks
         // `setTasks` gives.
         const ScreenHost* host = nullptr;
+        // The imported Jira and Asana tasks, their providers' states and whether they were read
+        // in full; none: no imported task.
+        const ExternalTaskSurfaceStore* externalTasks = nullptr;
     };
 
     explicit UpcomingPlannerPageModel(Services services, QObject* parent = nullptr);

@@ -50,6 +50,8 @@ ScriptedReply ContractServer::handle(const TestSupport::RecordedRequest& request
     if (!reply)
         reply = directory(call);
     if (!reply)
+        reply = m_externalOAuth.handle(call);
+    if (!reply)
         reply = errorReply(404, QStringLiteral("not_found"));
     if (!idempotency.isEmpty() && reply->status >= 200 && reply->status < 300)
         m_idempotent.insert(idempotency, *reply);

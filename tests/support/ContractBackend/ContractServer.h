@@ -3,14 +3,15 @@
 // every endpoint of the backend client with the request forms the client must send, from
 // state kept in memory: four signed-in seats (a member, a developer, a moderator and the
 // owner, each with a fixed bearer), members made by provisional sign-in, and the forum's
-// content. It enforces what the backend owns: bug reports only to those who may read them,
-// moderation and the directory only with their capability, idempotency keys (a repeated key
-// gets the first answer), versions (409), edit windows and blocks. Every request is recorded
-// by the HTTP server underneath, whose scripted replies still come first, so a test can put a
-// fault in front of any route.
+// content, and the OAuth broker of the Jira and Asana connections. It enforces what the
+// backend owns: bug reports only to those who may read them, moderation and the directory only with
+// their capability, idempotency keys (a repeated key gets the first answer), versions (409), edit
+// windows and blocks. Every request is recorded by the HTTP server underneath, whose scripted
+// replies still come first, so a test can put a fault in front of any route.
 #pragma once
 
 #include "ContractAccounts.h"
+#include "ContractExternalOAuth.h"
 #include "ContractForum.h"
 #include "LocalHttpServer.h"
 
@@ -27,6 +28,8 @@ public:
     const QList<TestSupport::RecordedRequest>& requests() const { return m_http.requests(); }
     Accounts& accounts() { return m_accounts; }
     Forum& forum() { return m_forum; }
+    // The OAuth broker of the Jira and Asana connections.
+    ExternalOAuth& externalOAuth() { return m_externalOAuth; }
 
     QString bearerOf(Seat seat) const { return m_accounts.bearerOf(seat); }
 
@@ -38,6 +41,7 @@ private:
     const Platform::Clock& m_clock;
     Accounts m_accounts;
     Forum m_forum;
+    ExternalOAuth m_externalOAuth;
     QHash<QString, TestSupport::ScriptedReply> m_idempotent;
     TestSupport::LocalHttpServer m_http;
 };

@@ -1,5 +1,7 @@
 #include "Tasks/Widgets/Upcoming/UpcomingScreenProvider.h"
 
+#include "Integrations/ExternalTasks/ExternalTaskSurfaceStore.h"
+
 #include "Assistant/VelmoSkillControl.h"
 #include "Model/DateRanges/RollingCalendarLogic.h"
 #include "Model/Tasks/IssueTask.h"
@@ -83,15 +85,18 @@ QWidget* UpcomingScreenProvider::makePage(TaskFilter::Kind)
 {
     if (m_view)
         return m_view;
-    m_timelineHost = new TodayTimelineWindowHost(m_actions.placements, m_actions.meetings,
-                                                 m_actions.meetingSubmission,
-                                                 m_actions.meetingPresenterID, m_defaults,
-                                                         m_actions.externalTasks);
+    m_timelineHost = new TodayTimelineWindowHost(
+        m_actions.placements, m_actions.meetings, m_actions.meetingSubmission,
+        m_actions.meetingPresenterID, m_defaults, m_actions.externalTasks);
     TodayTimelineWindowHost& timeline = *m_timelineHost;
-    m_model = new UpcomingPlannerPageModel({m_defaults, m_host.screenContext().clock(),
-                                            [&timeline] { return timeline.routines(); },
-                                            m_languageModel, Assistant::VelmoSkillControl::shared(),
-                                            m_meetings, m_actions.meetingSubmission, &m_host});
+    m_model = new UpcomingPlannerPageModel(
+        {m_defaults, m_host.screenContext().clock(), [&timeline] { return timeline.routines(); },
+         m_languageModel, Assistant::VelmoSkillControl::shared(), m_meetings,
+         m_actions.meetingSubmission, &m_host, m_actions.externalTasks});
+    // The imported tasks come and go with each refresh, and a plan moves them.
+    if (m_actions.externalTasks)
+        connect(m_actions.externalTasks, &ExternalTaskSurfaceStore::changed, m_model,
+                &UpcomingPlannerPageModel::refresh);
     m_view = new UpcomingPlannerView(*m_model, m_host.screenContext().clock(), [this, &timeline] {
         TimelineCreationInputs inputs = timeline.creationInputs();
         const TaskCalendar& calendar = m_model->calendar();
