@@ -1,12 +1,15 @@
 #include "App/MainWindow/MainWindowState.h"
 #include "App/Widgets/MainWindow.h"
+#include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "ExternalOAuthBrokerScript.h"
 #include "Integrations/ConnectedApps/ExternalTaskCardBuilder.h"
 #include "Integrations/ExternalTasks/ExternalTaskOAuthCallbackValidator.h"
+#include "Integrations/ExternalTasks/ExternalTaskOAuthKeychainStore.h"
 #include "Integrations/ExternalTasks/ExternalTaskServices.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppCardView.h"
+#include "Integrations/Widgets/ConnectedApps/ConnectedAppNotice.h"
 #include "Integrations/Widgets/ConnectedApps/ConnectedAppsView.h"
 #include "LocalHttpServer.h"
 #include "ManualTimers.h"
@@ -14,14 +17,18 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
+#include "RecordingBrowser.h"
 #include "Tasks/Widgets/List/TaskListView.h"
 #include "Tasks/Widgets/TodayTimeline/TodayTimelineView.h"
 #include "TempFolder.h"
 #include "TestWait.h"
 #include "WindowTest.h"
 
+#include <QAccessible>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -29,18 +36,6 @@ namespace ExternalTasksWindowTestCases {
 
 namespace Broker = TestSupport::ExternalOAuthBroker;
 using Provider = ExternalTaskProvider;
-
-// The user's browser: it records the consent page; the broker's answer comes back through the
-// desktop's handover, as the test gives it.
-class ConsentBrowser final : public Platform::WebAuthBrowser {
-public:
-    bool open(const QUrl& url) override
-    {
-        pages << url;
-        return true;
-    }
-    QList<QUrl> pages;
-};
 
 // A main window whose Jira and Asana come from one local server playing the broker, Atlassian
 // and Asana, on a Tuesday morning in the user's own time zone.
@@ -179,7 +174,7 @@ protected:
     Platform::ManualClock clock{QDateTime(day, QTime(9, 0))};
     TestSupport::LocalHttpServer server;
     Platform::InMemoryKeychain keychain;
-    ConsentBrowser browser;
+    TestSupport::RecordingBrowser browser;
     TestSupport::ManualTimers timers;
     TestSupport::TempFolder planning;
     std::unique_ptr<ConnectedServices> connected;
@@ -297,6 +292,47 @@ TEST_F(ExternalTasksWindowTest, TheSectionShowsEachAccountAndRemovesOne)
         for (const int width : {1024, 1920})
             save(QStringLiteral("cards"), width, scheme);
     }
+    window->setPalette(DesignSystem::appPalette(DesignSystem::ColorScheme::light));
+
+    // The section's menu and cards are reached by keyboard and named for a screen reader.
+    for (auto* button : view->findChildren<DesignSystem::AppActionButton*>())
+        if (button->text() == QStringLiteral("Conectar tarefas"))
+            EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(cardTitled("Jira"))->text(QAccessible::Name),
+              QStringLiteral("Jira"));
+
+    // Removing the account asks first, then deletes only its session on this computer.
+    cardTitled("Jira")->button(ConnectedAppCardButton::Role::disconnect)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->presentedSheet() != nullptr; },
+                                TestSupport::patienceMs));
+    EXPECT_EQ(view->presentedSheet()->windowTitle(), QStringLiteral("Desconectar Jira"));
+    save(QStringLiteral("disconnect"), 1024, DesignSystem::ColorScheme::light);
+    for (auto* button : view->presentedSheet()->findChildren<DesignSystem::AppActionButton*>())
+        if (button->text() == QStringLiteral("Desconectar"))
+            button->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view->outcomeAlert() != nullptr; }, TestSupport::patienceMs));
+    view->outcomeAlert()->button(QMessageBox::Ok)->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return shows(ExternalTaskCardBuilder::idleText) &&
+                   !shows("ana@exemplo.com · conta confirmada");
+        },
+        TestSupport::patienceMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const ConnectedAppNotice* notice : view->findChildren<ConnectedAppNotice*>())
+                if (notice->text() ==
+                    QStringLiteral(
+                        "Jira desconectado deste computador; nenhuma tarefa remota foi alterada."))
+                    return true;
+            return false;
+        },
+        TestSupport::patienceMs));
+    EXPECT_TRUE(ExternalTaskOAuthKeychainStore(keychain,
+                                               ExternalTaskOAuthKeychainStore::defaultServicePrefix)
+                    .storedSessions(Provider::jira)
+                    ->isEmpty());
 }
 
 } // namespace ExternalTasksWindowTestCases

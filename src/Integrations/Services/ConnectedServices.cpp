@@ -38,12 +38,12 @@ ConnectedServices::ConnectedServices(Parts parts)
           *m_transport, m_browser, *m_credentials, m_defaults, m_clock, parts.googleEndpoints})),
       m_microsoft(std::make_unique<MicrosoftAuth>(MicrosoftAuth::Services{
           *m_transport, m_browser, *m_credentials, m_defaults, m_clock, parts.microsoftEndpoints})),
+      // Isolated, the imported tasks read nothing, unless the caller chose the keyring (a
+      // test's, with its own providers).
       m_externalTasks(std::make_unique<ExternalTaskServices>(ExternalTaskServices::Parts{
           *m_credentials, *m_transport, m_browser, m_defaults, m_clock,
           ProcessFlags::current().isIsolated() && m_readsProcessKeychain, parts.externalTasks}))
 {
-    // Isolated, the imported tasks read nothing, unless the caller chose the keyring (a
-    // test's, with its own providers).
     m_accountSession =
         parts.liveAccountSession
             ? AccountSessionFactory::makeLive(

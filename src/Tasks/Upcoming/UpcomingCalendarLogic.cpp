@@ -40,6 +40,32 @@ UpcomingCalendarItem plannerWholeDay(const QDate& day, const TaskCalendar& calen
     return item;
 }
 
+// Where a scheduled task stands: the whole day of a date-only schedule, or from its start for
+// its planned length, else its estimate, else the default; none without a schedule.
+std::optional<UpcomingCalendarItem> scheduledItem(const TaskSchedule& schedule, qint64 planned,
+                                                  qint64 estimate, const TaskCalendar& calendar)
+{
+    UpcomingCalendarItem item;
+    if (const auto day = schedule.day()) {
+        const auto noon = day->date(calendar.timeZone());
+        if (!noon)
+            return std::nullopt;
+        item = plannerWholeDay(noon->date(), calendar);
+    } else if (const auto start = schedule.start()) {
+        qint64 length = planned >= 1 ? planned : std::max<qint64>(estimate, 0);
+        if (length <= 0)
+            length = UpcomingCalendarLogic::defaultTimedSeconds;
+        item.start = *start;
+        item.end = start->addSecs(length);
+        item.durationSource = planned >= 1    ? UpcomingCalendarDurationSource::planned
+                              : estimate >= 1 ? UpcomingCalendarDurationSource::estimated
+                                              : UpcomingCalendarDurationSource::unspecified;
+    } else {
+        return std::nullopt;
+    }
+    return item;
+}
+
 } // namespace
 
 namespace UpcomingCalendarLogic {
@@ -127,33 +153,17 @@ QList<IssueTask*> future(const QList<IssueTask*>& tasks, const QDateTime& now,
 std::optional<UpcomingCalendarItem> calendarItem(const IssueTask& task,
                                                  const TaskCalendar& calendar)
 {
-    const TaskSchedule schedule = task.taskSchedule();
-    UpcomingCalendarItem item;
-    if (const auto day = schedule.day()) {
-        const auto noon = day->date(calendar.timeZone());
-        if (!noon)
-            return std::nullopt;
-        item = plannerWholeDay(noon->date(), calendar);
-    } else if (const auto start = schedule.start()) {
-        const qint64 planned = task.plannedDurationSeconds();
-        const qint64 estimate = TaskDurations::effectiveEstimateSeconds(task);
-        qint64 length = planned >= 1 ? planned : std::max<qint64>(estimate, 0);
-        if (length <= 0)
-            length = defaultTimedSeconds;
-        item.start = *start;
-        item.end = start->addSecs(length);
-        item.durationSource = planned >= 1    ? UpcomingCalendarDurationSource::planned
-                              : estimate >= 1 ? UpcomingCalendarDurationSource::estimated
-                                              : UpcomingCalendarDurationSource::unspecified;
-    } else {
+    auto found = scheduledItem(task.taskSchedule(), task.plannedDurationSeconds(),
+                               TaskDurations::effectiveEstimateSeconds(task), calendar);
+    if (!found)
         return std::nullopt;
-    }
+    UpcomingCalendarItem& item = *found;
     item.id = QStringLiteral("task:") + task.stableID();
     item.sourceID = task.stableID();
     item.title = task.title();
     item.kind = UpcomingCalendarItemKind::task;
     item.createdAt = task.createdAt();
-    return item;
+    return found;
 }
 
 std::optional<UpcomingCalendarItem> calendarItem(const CalendarEventSummary& event,
@@ -215,27 +225,14 @@ QList<UpcomingCalendarItem> calendarItems(const QList<CalendarEventSummary>& eve
 std::optional<UpcomingCalendarItem> calendarItem(const ExternalTaskPlanningResolution& resolution,
                                                  const TaskCalendar& calendar)
 {
-    const TaskSchedule schedule = resolution.effectiveSchedule();
     const ExternalTask& task = resolution.task;
-    UpcomingCalendarItem item;
-    if (const auto day = schedule.day()) {
-        const auto noon = day->date(calendar.timeZone());
-        if (!noon)
-            return std::nullopt;
-        item = plannerWholeDay(noon->date(), calendar);
-    } else if (const auto start = schedule.start()) {
-        const auto planned = resolution.localOverlay
-                                 ? resolution.localOverlay->plannedDurationSeconds()
-                                 : std::nullopt;
-        const qint64 length = planned.value_or(task.estimatedDurationSeconds.value_or(0));
-        item.start = *start;
-        item.end = start->addSecs(length >= 1 ? length : defaultTimedSeconds);
-        item.durationSource = planned && *planned >= 1 ? UpcomingCalendarDurationSource::planned
-                              : length >= 1            ? UpcomingCalendarDurationSource::estimated
-                                            : UpcomingCalendarDurationSource::unspecified;
-    } else {
+    const auto planned =
+        resolution.localOverlay ? resolution.localOverlay->plannedDurationSeconds() : std::nullopt;
+    auto found = scheduledItem(resolution.effectiveSchedule(), planned.value_or(0),
+                               task.estimatedDurationSeconds.value_or(0), calendar);
+    if (!found)
         return std::nullopt;
-    }
+    UpcomingCalendarItem& item = *found;
     item.id = QStringLiteral("external-task:") + task.id();
     item.sourceID = task.id();
     item.title = task.title;
@@ -243,7 +240,7 @@ std::optional<UpcomingCalendarItem> calendarItem(const ExternalTaskPlanningResol
                     ? UpcomingCalendarItemKind::jiraTask
                     : UpcomingCalendarItemKind::asanaTask;
     item.createdAt = task.remoteUpdatedAt;
-    return item;
+    return found;
 }
 
 QList<UpcomingCalendarItem> items(const Inputs& inputs, const QDateTime& now,

@@ -4,6 +4,7 @@
 #include "Integrations/ExternalTasks/ExternalTaskOAuthKeychainStore.h"
 #include "Integrations/ExternalTasks/ExternalTaskServices.h"
 #include "ManualTimers.h"
+#include "RecordingBrowser.h"
 #include "TempFolder.h"
 
 namespace ExternalTaskCardsTestCases {
@@ -15,38 +16,26 @@ using Builder = ExternalTaskCardBuilder;
 const QStringList jiraScopes{QStringLiteral("offline_access"), QStringLiteral("read:jira-work"),
                              QStringLiteral("read:me")};
 
-// The user's browser: it opens the consent and, when the test lets it, the broker hands the
-// callback back through the desktop with the page's state.
-class ConsentBrowser final : public Platform::WebAuthBrowser {
-public:
-    bool open(const QUrl& url) override
-    {
-        pages << url;
-        return true;
-    }
-    QList<QUrl> pages;
-};
-
 class ExternalTaskCardsTest : public ConnectedAppsFixture {
 protected:
     ExternalTaskCardsTest()
     {
-        server.replyTo("POST", Broker::exchangePath,
-                       {.status = 200,
-                        .body = Broker::tokenEnvelope(QStringLiteral("access-1"),
-                                                      QStringLiteral("refresh-1"), 3600,
-                                                      jiraScopes)});
-        server.replyTo("/me", 200,
-                       R"({"account_id":"u7","email":"ana@exemplo.com","account_status":"active"})");
+        server.replyTo(
+            "POST", Broker::exchangePath,
+            {.status = 200,
+             .body = Broker::tokenEnvelope(QStringLiteral("access-1"), QStringLiteral("refresh-1"),
+                                           3600, jiraScopes)});
+        server.replyTo(
+            "/me", 200,
+            R"({"account_id":"u7","email":"ana@exemplo.com","account_status":"active"})");
         server.replyTo("/oauth/token/accessible-resources", 200, "[]");
     }
 
     std::unique_ptr<ConnectedAppsPageModel> makeExternalModel(ProcessFlags flags = {})
     {
-        ConnectedAppsPageModel::Services parts{
-            flags,     credentials, transport, browser, *defaults, clock, stepped,
-            calendar,  google,      microsoft, base,    base,      base,  base,
-            base};
+        ConnectedAppsPageModel::Services parts{flags, credentials, transport, browser, *defaults,
+                                               clock, stepped,     calendar,  google,  microsoft,
+                                               base,  base,        base,      base,    base};
         parts.externalTasks = &services;
         return std::make_unique<ConnectedAppsPageModel>(std::move(parts));
     }
@@ -55,11 +44,11 @@ protected:
         const auto session = ExternalTaskOAuthSession::make(
             provider, account, email, QStringLiteral("access"), QStringLiteral("refresh"),
             clock.now().addSecs(3600),
-            provider == Provider::jira ? jiraScopes
-                                       : QStringList{QStringLiteral("tasks:read"),
-                                                     QStringLiteral("users:read")});
-        ASSERT_TRUE(ExternalTaskOAuthKeychainStore(keychain,
-                                                   ExternalTaskOAuthKeychainStore::defaultServicePrefix)
+            provider == Provider::jira
+                ? jiraScopes
+                : QStringList{QStringLiteral("tasks:read"), QStringLiteral("users:read")});
+        ASSERT_TRUE(ExternalTaskOAuthKeychainStore(
+                        keychain, ExternalTaskOAuthKeychainStore::defaultServicePrefix)
                         .save(*session)
                         .ok());
     }
@@ -74,21 +63,28 @@ protected:
     void brokerAnswers()
     {
         const QUrlQuery query(consent.pages.back());
-        ASSERT_TRUE(services.coordinator().offerCallback(QUrl(
-            QStringLiteral("ov-velmo-external-auth://callback/jira?provider=jira&state=%1&ticket=T1")
-                .arg(query.queryItemValue("state")))));
+        ASSERT_TRUE(services.coordinator().offerCallback(
+            QUrl(QStringLiteral(
+                     "ov-velmo-external-auth://callback/jira?provider=jira&state=%1&ticket=T1")
+                     .arg(query.queryItemValue("state")))));
     }
 
     ExternalTaskOAuthConfiguration::Resolution configuration =
         ExternalTaskOAuthProviderConfiguration{Provider::jira, base, QStringLiteral("client"),
                                                base.resolved(QUrl(QStringLiteral("/cb")))};
-    ConsentBrowser consent;
+    TestSupport::RecordingBrowser consent;
     TestSupport::ManualTimers timers;
     TestSupport::TempFolder planning;
     ExternalTaskServices services{
-        {credentials, transport, consent, *defaults, clock, false,
+        {credentials,
+         transport,
+         consent,
+         *defaults,
+         clock,
+         false,
          {[this](Provider provider) -> ExternalTaskOAuthConfiguration::Resolution {
-              if (const auto* configured = ExternalTaskOAuthConfiguration::configured(configuration)) {
+              if (const auto* configured =
+                      ExternalTaskOAuthConfiguration::configured(configuration)) {
                   auto forProvider = *configured;
                   forProvider.provider = provider;
                   return forProvider;
@@ -162,10 +158,12 @@ TEST_F(ExternalTaskCardsTest, AConnectWaitsOnTheBrowserThenShowsTheAccountInOrde
 
     brokerAnswers();
     ASSERT_TRUE(eventually([&] { return !model->externalTaskConnections().connectingProvider(); }));
-    EXPECT_TRUE(model->statusLines().contains(QStringLiteral("Jira conectado como ana@exemplo.com.")));
+    EXPECT_TRUE(
+        model->statusLines().contains(QStringLiteral("Jira conectado como ana@exemplo.com.")));
     ASSERT_TRUE(eventually([&] { return model->externalTaskSessions().size() == 1; }));
-    EXPECT_EQ(details(*model), (QStringList{QStringLiteral("Jira: ana@exemplo.com · conta confirmada"),
-                                            QStringLiteral("Asana: ") + Builder::idleText}));
+    EXPECT_EQ(details(*model),
+              (QStringList{QStringLiteral("Jira: ana@exemplo.com · conta confirmada"),
+                           QStringLiteral("Asana: ") + Builder::idleText}));
     EXPECT_EQ(model->externalTaskCards().front().connectedAt, clock.now());
 
     storeSession(Provider::jira, QStringLiteral("u9"), QStringLiteral("Aldo@exemplo.com"));
@@ -240,9 +238,8 @@ TEST_F(ExternalTaskCardsTest, IsolatedNothingIsReadOrChanged)
     model->externalTaskConnections().connectProvider(Provider::jira);
     EXPECT_EQ(model->statusLines().last(), ConnectedAppsIsolationError::text);
     EXPECT_TRUE(consent.pages.isEmpty());
-    model->externalTaskConnections().requestDisconnect(
-        *ExternalTaskOAuthSession::make(Provider::jira, "u7", "ana@exemplo.com", "a", std::nullopt,
-                                        clock.now(), jiraScopes));
+    model->externalTaskConnections().requestDisconnect(*ExternalTaskOAuthSession::make(
+        Provider::jira, "u7", "ana@exemplo.com", "a", std::nullopt, clock.now(), jiraScopes));
     EXPECT_FALSE(model->disconnectRequest());
 }
 

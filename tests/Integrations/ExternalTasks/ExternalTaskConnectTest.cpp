@@ -11,6 +11,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/InMemoryKeychain.h"
 #include "Platform/WebAuth/WebAuthBrowser.h"
+#include "RecordingBrowser.h"
 
 namespace ExternalTaskConnectTestCases {
 
@@ -21,19 +22,6 @@ const QStringList jiraScopes{QStringLiteral("offline_access"), QStringLiteral("r
                              QStringLiteral("read:me")};
 const QStringList asanaScopes{QStringLiteral("tasks:read"), QStringLiteral("users:read")};
 
-// The user's browser: it only records the consent page it was asked to open.
-class RecordingBrowser final : public Platform::WebAuthBrowser {
-public:
-    bool open(const QUrl& url) override
-    {
-        pages << url;
-        return opens;
-    }
-    QUrlQuery lastQuery() const { return QUrlQuery(pages.value(pages.size() - 1)); }
-    QList<QUrl> pages;
-    bool opens = true;
-};
-
 class ExternalTaskConnectTest : public ExternalTaskClientFixture {
 protected:
     Platform::InMemoryKeychain keychain;
@@ -43,7 +31,7 @@ protected:
                                          ExternalTaskOAuthKeychainStore::defaultServicePrefix};
     KeychainExternalTaskSessionAccess sessions{
         credentials, ExternalTaskOAuthKeychainStore::defaultServicePrefix};
-    RecordingBrowser browser;
+    TestSupport::RecordingBrowser browser;
     TestSupport::ManualTimers timers;
     ExternalTaskOAuthCoordinator coordinator{
         {sessions, transport, browser, *defaults, clock, timers,

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPromise>
@@ -431,5 +432,48 @@ TEST(TimelineCreationPopoverTest, RendersEachMode)
                 }
             }
         }
+    }
+}
+
+// The imported Jira and Asana tasks come after the user's own, whatever their titles, and
+// each provider's line stands under the list.
+TEST(TimelineCreationPopoverTest, ImportedTasksFollowTheUsersOwnWithTheirProvidersLines)
+{
+    const auto task = [](const char* id, const char* title, const char* origin) {
+        return TimelineOpenTaskDescriptor{QString::fromLatin1(id),
+                                          QString::fromUtf8(title),
+                                          QString::fromUtf8(origin),
+                                          {},
+                                          popoverTime(9)};
+    };
+    const QStringList lines{QStringLiteral("2 tarefas atribuídas · 12 de mar. de 2026, 09:00"),
+                            QStringLiteral("Desconectado. Nenhuma tarefa foi carregada.")};
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        TimelineCreationPopover popover(
+            popoverDraft(),
+            {.openTasks = {task("t2", "Zelar pelo jardim", "Orv-Velmo"),
+                           task("t1", "Escrever relatório", "Orv-Velmo")},
+             .importedTasks = {task("external-task:b", "Revisar contrato", "Jira"),
+                               task("external-task:a", "Atualizar changelog", "Jira")},
+             .importedTaskStatusLines = lines,
+             .timeZone = saoPaulo},
+            Platform::Clock::system());
+        popover.setPalette(DesignSystem::appPalette(scheme));
+        popover.model().choose(TimelineCreationPopoverModel::Kind::task);
+        popover.model().chooseTaskExisting();
+        QStringList titles;
+        for (const TimelineOpenTaskDescriptor& result : popover.model().taskResults())
+            titles << result.title;
+        EXPECT_EQ(titles, (QStringList{"Escrever relatório", "Zelar pelo jardim",
+                                       "Atualizar changelog", "Revisar contrato"}));
+        popover.model().setQuery(QStringLiteral("jira"));
+        EXPECT_EQ(popover.model().taskResults().size(), 2) << "the origin is searched too";
+        popover.model().setQuery(QString());
+        bool shown = false;
+        for (const QLabel* label : popover.findChildren<QLabel*>())
+            shown = shown || (label->text() == lines.join(u'\n') && label->isVisibleTo(&popover));
+        EXPECT_TRUE(shown);
+        popover.adjustSize();
+        savePopoverRender(popover, QStringLiteral("timeline-creation-imported"), scheme);
     }
 }
