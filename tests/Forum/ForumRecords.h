@@ -1,0 +1,68 @@
+// Small forum records the forum suites build their scenarios from.
+#pragma once
+
+#include "Integrations/Backend/ForumPostPage.h"
+#include "Integrations/Backend/ForumSession.h"
+#include "TestTime.h"
+
+namespace ForumTesting {
+
+inline const QDateTime created = TestSupport::utc(2026, 10, 1, 9, 0);
+
+inline ForumPublicAuthor author(const QString& name, QUuid id = QUuid::createUuid())
+{
+    return {id, name, ForumRole::member, std::nullopt};
+}
+
+inline ForumPost post(const QString& title, ForumCategory category = ForumCategory::suggestion,
+                      ForumPublicAuthor by = author(QStringLiteral("Ana Souza")))
+{
+    ForumPost post;
+    post.id = QUuid::createUuid();
+    post.author = std::move(by);
+    post.category = category;
+    post.title = title;
+    post.body = QStringLiteral("Um corpo de publicação com contexto suficiente.");
+    post.createdAt = created;
+    post.updatedAt = created;
+    post.moderationVersion = 3;
+    return post;
+}
+
+inline ForumProfile profile(ForumUserType type = ForumUserType::user,
+                            ForumAccountStatus status = ForumAccountStatus::active)
+{
+    ForumProfile profile;
+    profile.id = QUuid::createUuid();
+    profile.displayName = QStringLiteral("Bruno Lima");
+    profile.type = type;
+    profile.accountStatus = status;
+    return profile;
+}
+
+inline ForumSession signedIn(const ForumProfile& profile)
+{
+    return {profile, ForumCapabilities::forProfile(profile), false,
+            ForumPolicyStatus{{QStringLiteral("d1"), QStringLiteral("r1")},
+                              ForumPolicyVersions{QStringLiteral("d1"), QStringLiteral("r1")},
+                              false}};
+}
+
+inline ForumPostPage page(std::vector<ForumPost> posts,
+                          std::optional<QString> cursor = std::nullopt)
+{
+    ForumPostPage page{std::move(posts), std::nullopt};
+    if (cursor)
+        page.nextCursor = ForumPageCursor{*cursor};
+    return page;
+}
+
+inline QStringList titles(const std::vector<ForumPost>& posts)
+{
+    QStringList titles;
+    for (const ForumPost& post : posts)
+        titles << post.title;
+    return titles;
+}
+
+} // namespace ForumTesting
