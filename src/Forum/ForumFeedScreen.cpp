@@ -101,8 +101,7 @@ void ForumFeedScreen::requestComposer()
     if (offersSignIn() && !session.profile && !session.isSyntheticFixture)
         return requestSignIn();
     m_model.setTransientMessage(QStringLiteral(
-        "Inicie uma sessão autorizada para publicar. Os dados privados deste computador são "
-        "independentes."));
+        "Inicie uma sessão autorizada para publicar. Os dados privados deste computador são independentes."));
 }
 
 void ForumFeedScreen::presentRules()

@@ -15,7 +15,7 @@ const QRegularExpression& pattern()
 {
     static const QRegularExpression expression(
         QStringLiteral(
-            R"((?<![\w@.-])(?:)"
+            R"((?<![\w@.:/-])(?:)"
             R"((?<mail>[\w.+-]+@[\w-]+(?:\.[\w-]+)+))"
             R"(|(?<web>(?:https?://)?(?:[\w-]+\.)+[a-z]{2,}(?::\d+)?(?:[/?#][^\s<>"]*)?))"
             R"())"),

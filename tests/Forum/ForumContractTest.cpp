@@ -114,7 +114,8 @@ TEST_F(ForumContractTest, ASuspendedAccountReadsUnderItsNotice)
     EXPECT_EQ(screen.permissionTitle(), QStringLiteral("Participação suspensa"));
     EXPECT_FALSE(model.posts().empty());
     screen.requestComposer();
-    EXPECT_EQ(model.transientMessage(), QStringLiteral("A participação desta conta está suspensa."));
+    EXPECT_EQ(model.transientMessage(),
+              QStringLiteral("A participação desta conta está suspensa."));
 }
 
 TEST_F(ForumContractTest, OfflineKeepsThePostsOfTheSameFilterOnly)
@@ -129,8 +130,8 @@ TEST_F(ForumContractTest, OfflineKeepsThePostsOfTheSameFilterOnly)
 
     model.setSelectedCategory(ForumCategory::praise);
     timers.advance(ForumFeedScreen::filterDelay);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.phase().is(Kind::offline); },
-                                TestSupport::patienceMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return model.phase().is(Kind::offline); }, TestSupport::patienceMs));
     EXPECT_EQ(model.phase(), ForumLoadPhase::offline(false));
     EXPECT_TRUE(model.posts().empty());
 }
@@ -140,8 +141,7 @@ TEST_F(ForumContractTest, AReactionTheBackendRefusesIsRolledBack)
     showAs(Seat::member);
     const ForumPost first = model.posts().front();
     const QByteArray path = "/v1/forum/reactions/post/" +
-                            first.id.toString(QUuid::WithoutBraces).toLower().toUtf8() +
-                            "/support";
+                            first.id.toString(QUuid::WithoutBraces).toLower().toUtf8() + "/support";
     server->http().replyTo("PUT", path, {500, R"({"error":"server_failure"})"});
     awaited(screen.model().toggleReaction({ForumTargetKind::post, first.id},
                                           ForumReactionType::support, first.counters.reactions));
@@ -167,7 +167,8 @@ TEST_F(ForumContractTest, ANewPostIsPublishedAndABugComesBackAsAPrivateReceipt)
     ASSERT_EQ(created.size(), 1);
     const QJsonObject body = QJsonDocument::fromJson(created.front().body).object();
     EXPECT_EQ(body.value(u"title").toString(), QStringLiteral("Exportar em CSV"));
-    EXPECT_EQ(body.value(u"body").toString(), QStringLiteral("Poder exportar o histórico do dia em CSV."));
+    EXPECT_EQ(body.value(u"body").toString(),
+              QStringLiteral("Poder exportar o histórico do dia em CSV."));
 
     const QUuid selected = *screen.selectedPostID();
     ForumComposerDraft bug;
@@ -175,8 +176,9 @@ TEST_F(ForumContractTest, ANewPostIsPublishedAndABugComesBackAsAPrivateReceipt)
     bug.setTitle(QStringLiteral("O app fecha ao abrir"));
     bug.setBody(QStringLiteral("Ao abrir o Fórum o app fecha sozinho."));
     EXPECT_TRUE(awaited(screen.saveComposer(*bug.startSubmitting(), std::nullopt)));
-    EXPECT_EQ(model.transientMessage(),
-              QStringLiteral("Bug enviado de forma privada ao dono e aos desenvolvedores autorizados."));
+    EXPECT_EQ(
+        model.transientMessage(),
+        QStringLiteral("Bug enviado de forma privada ao dono e aos desenvolvedores autorizados."));
     EXPECT_FALSE(titles().contains(QStringLiteral("O app fecha ao abrir")));
     EXPECT_EQ(screen.selectedPostID(), selected);
 }
@@ -222,8 +224,9 @@ TEST_F(ForumContractTest, BlockingAnAuthorRemovesTheirPostsFromTheFeed)
 {
     showAs(Seat::member);
     ASSERT_TRUE(titles().contains(QStringLiteral("Atalhos no feed")));
-    const auto authored = std::find_if(model.posts().begin(), model.posts().end(),
-                                       [&](const ForumPost& post) { return post.author.id == ana->id; });
+    const auto authored =
+        std::find_if(model.posts().begin(), model.posts().end(),
+                     [&](const ForumPost& post) { return post.author.id == ana->id; });
     ASSERT_NE(authored, model.posts().end());
     screen.requestBlock(authored->author);
     const ForumPublicAuthor blocked = *screen.authorPendingBlock();

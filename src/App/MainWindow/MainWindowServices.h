@@ -8,6 +8,7 @@
 class AppNavigator;
 class AppRuntimeServices;
 class ConnectedServices;
+class ForumAccountSession;
 class LocalDataFileChooser;
 class NotesServices;
 class ScreenAreas;
@@ -39,6 +40,9 @@ struct MainWindowServices {
     CalendarScreenSources calendarSources{};
     // The process's notes service and editor; none: "Anotações" keeps its placeholder.
     NotesServices* notes = nullptr;
+    // Who reads and writes the forum, through which backend client; none: "Fórum" keeps its
+    // placeholder.
+    ForumAccountSession* forumSession = nullptr;
     // Screens beyond the areas' own, registered after them (a test's); none: only those.
     std::function<void(ScreenAreas&, ScreenHost&)> addMoreScreens;
 };

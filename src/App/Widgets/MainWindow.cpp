@@ -42,6 +42,7 @@
 #include "DesignSystem/Feedback/ToastHost.h"
 #include "DesignSystem/Feedback/ToastMessage.h"
 #include "DesignSystem/Layout/AppDetailSplitView.h"
+#include "Forum/Widgets/ForumScreens.h"
 #include "Inbox/Widgets/InboxScreens.h"
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Integrations/Services/ConnectedServices.h"
@@ -56,6 +57,7 @@
 #include "Notes/Service/NotesLocalDataHook.h"
 #include "Notes/Service/NotesServices.h"
 #include "Notes/Widgets/NotesScreens.h"
+#include "Platform/Async/Timers.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
@@ -408,10 +410,8 @@ void MainWindow::addScreens()
                                                   Assistant::VelmoSkillControl::shared()}});
     addNotesScreens(m_screens, {m_services.notes});
     addBibleSearchTabs(m_screens);
-    // The pages with no area of their own in the palette yet.
-    m_screens.addPalettePage(
-        {QStringLiteral("Abrir Fórum dos Pelmar"), QStringLiteral("Comunidade e feedback público"),
-         QStringLiteral("bubble.left.and.bubble.right"), TaskFilter::Kind::forum, 900});
+    addForumScreens(m_screens, {m_services.forumSession, &m_services.modelContext.clock(),
+                                &Platform::Timers::system()});
     addSettingsScreen();
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);

@@ -17,6 +17,7 @@
 #include "DesignSystem/Theme/DesktopColorSchemePortal.h"
 #include "DesignSystem/Theme/ThemeController.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
+#include "Forum/ForumReadingSession.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Schema/StoreSchema.h"
@@ -99,6 +100,8 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
                                       m_flags,
                                       m_meetingSubmission.get()};
     windowServices.notes = m_notes.get();
+    m_forumSession = std::make_unique<ForumReadingSession>(flags, m_connectedServices->transport());
+    windowServices.forumSession = m_forumSession.get();
     m_mainWindowScene = std::make_unique<MainWindowScene>(windowServices);
 }
 
@@ -109,6 +112,7 @@ Orv_VelmoApp::~Orv_VelmoApp()
     m_legalAcceptance.reset();
     m_mainWindowScene.reset();
     m_notes.reset();
+    m_forumSession.reset();
     m_connectedServices.reset();
     m_runtimeServices.reset();
     if (m_notificationCenter)

@@ -84,6 +84,8 @@ static const QHash<QString, QString>& table()
         {QStringLiteral("gearshape"), QStringLiteral("outline/settings.svg")},
         {QStringLiteral("gearshape.2"), QStringLiteral("outline/settings-cog.svg")},
         {QStringLiteral("hand.raised"), QStringLiteral("outline/hand-stop.svg")},
+        {QStringLiteral("hand.thumbsup"), QStringLiteral("outline/thumb-up.svg")},
+        {QStringLiteral("hand.thumbsup.fill"), QStringLiteral("filled/thumb-up.svg")},
         {QStringLiteral("hourglass"), QStringLiteral("outline/hourglass.svg")},
         {QStringLiteral("info.circle"), QStringLiteral("outline/info-circle.svg")},
         {QStringLiteral("info.circle.fill"), QStringLiteral("filled/info-circle.svg")},

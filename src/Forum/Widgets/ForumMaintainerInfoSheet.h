@@ -1,0 +1,12 @@
+// What the maintainers' programme intends, before any official way to take part exists; only
+// informational.
+#pragma once
+
+#include "Forum/Widgets/ForumSheet.h"
+
+class ForumMaintainerInfoSheet : public ForumSheet {
+    Q_OBJECT
+
+public:
+    explicit ForumMaintainerInfoSheet(QWidget* parent = nullptr);
+};

@@ -1,0 +1,43 @@
+// The forum area's part in a window: the "Fórum" destination's page, over one presentation
+// model per window with the account session's backend client. The feed loads and reloads as
+// the page shows; a change of who is signed in reloads it.
+#pragma once
+
+#include "Screens/Widgets/ScreenProvider.h"
+
+#include <QPointer>
+#include <memory>
+
+class ForumAccountSession;
+class ForumFeedScreen;
+class ForumPresentationModel;
+class ForumView;
+namespace Platform {
+class Clock;
+class Timers;
+} // namespace Platform
+
+class ForumScreenProvider final : public ScreenProvider {
+public:
+    ForumScreenProvider(ForumAccountSession& session, const Platform::Clock& clock,
+                        Platform::Timers& timers);
+    ~ForumScreenProvider() override;
+
+    QList<TaskFilter::Kind> destinations() const override;
+    QWidget* makePage(TaskFilter::Kind kind) override;
+    // The page loads as it shows itself; a window state change asks nothing more of it.
+    void showPage(const TaskFilter& destination) override;
+
+    ForumPresentationModel* model() const { return m_model.get(); }
+    ForumFeedScreen* screen() const { return m_screen.get(); }
+    // Null until the page was made.
+    ForumView* view() const;
+
+private:
+    ForumAccountSession& m_session;
+    const Platform::Clock& m_clock;
+    Platform::Timers& m_timers;
+    std::unique_ptr<ForumPresentationModel> m_model;
+    std::unique_ptr<ForumFeedScreen> m_screen;
+    QPointer<ForumView> m_view;
+};

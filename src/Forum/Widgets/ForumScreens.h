@@ -1,0 +1,18 @@
+// The forum area's part in a window: the "Fórum" destination and its palette entry.
+#pragma once
+
+class ForumAccountSession;
+class ScreenAreas;
+namespace Platform {
+class Clock;
+class Timers;
+} // namespace Platform
+
+struct ForumScreenInputs {
+    // None: the destination keeps its placeholder (a window drawn without the forum).
+    ForumAccountSession* session = nullptr;
+    const Platform::Clock* clock = nullptr;
+    Platform::Timers* timers = nullptr;
+};
+
+void addForumScreens(ScreenAreas& areas, const ForumScreenInputs& inputs);

@@ -1,0 +1,41 @@
+#include "Forum/Widgets/ForumScreenProvider.h"
+#include "FakeForumRepository.h"
+#include "Forum/ForumFeedScreen.h"
+#include "Forum/Widgets/ForumScreens.h"
+#include "Forum/Widgets/ForumView.h"
+#include "ForumViewFixture.h"
+#include "Screens/Widgets/ScreenAreas.h"
+
+using namespace ForumTesting;
+
+namespace {
+
+TEST(ForumScreenProviderTest, TheForumClaimsItsDestinationAndLoadsAsItsPageShows)
+{
+    FakeForumRepository repository;
+    SignInSession session(repository);
+    Platform::ManualClock clock(created);
+    TestSupport::SteppedTimers timers;
+    ScreenAreas areas;
+    addForumScreens(areas, {&session, &clock, &timers});
+    ForumScreenProvider* provider = areas.find<ForumScreenProvider>();
+    ASSERT_NE(provider, nullptr);
+    EXPECT_EQ(provider->destinations(), QList<TaskFilter::Kind>{TaskFilter::Kind::forum});
+    std::unique_ptr<QWidget> page(provider->makePage(TaskFilter::Kind::forum));
+    EXPECT_EQ(page.get(), provider->view());
+    EXPECT_EQ(repository.count(QStringLiteral("currentSession")), 0);
+    page->resize(1024, 800);
+    page->show();
+    EXPECT_EQ(repository.count(QStringLiteral("currentSession")), 1) << "shown: the first load";
+    repository.answer(QStringLiteral("currentSession"), ForumSession::anonymous());
+    repository.answer(QStringLiteral("fetchPosts"), ForumTesting::page({}));
+    // Signing in elsewhere reloads the page under the new identity.
+    emit session.identityChanged();
+    EXPECT_EQ(repository.count(QStringLiteral("currentSession")), 2);
+
+    ScreenAreas without;
+    addForumScreens(without, {});
+    EXPECT_EQ(without.find<ForumScreenProvider>(), nullptr);
+}
+
+} // namespace

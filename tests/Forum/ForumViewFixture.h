@@ -1,0 +1,107 @@
+// A feed view over the fake repository, shown offscreen in one appearance and width, with the
+// screen's time on a manual clock and stepped timers; and the helpers its suites share.
+#pragma once
+
+#include "DesignSystem/Controls/StyledButton.h"
+#include "DesignSystem/Theme/AppPalette.h"
+#include "FakeForumRepository.h"
+#include "Forum/ForumAccountSession.h"
+#include "Forum/ForumFeedScreen.h"
+#include "Forum/Widgets/ForumView.h"
+#include "ForumRecords.h"
+#include "Platform/Core/Clock.h"
+#include "SteppedTimers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace ForumTesting {
+
+class SignInSession final : public ForumAccountSession {
+public:
+    explicit SignInSession(const ForumRepository& repository) : m_repository(repository) {}
+    const ForumRepository& repository() const override { return m_repository; }
+    std::optional<QUuid> signedInProfileID() const override { return std::nullopt; }
+    bool offersSignIn() const override { return true; }
+    void requestSignIn() override { ++signInRequests; }
+    int signInRequests = 0;
+
+private:
+    const ForumRepository& m_repository;
+};
+
+inline void settle()
+{
+    for (int pass = 0; pass < 4; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Buttons ease into a new state (a reaction enabled once the session allows it); a picture
+// shows where they settle.
+inline void settleButtons(QWidget& within)
+{
+    for (DesignSystem::StyledButton* button : within.findChildren<DesignSystem::StyledButton*>())
+        button->finishAnimations();
+}
+
+template <class Button = QAbstractButton> Button* buttonTitled(QWidget& within, const QString& text)
+{
+    for (Button* button : within.findChildren<Button*>())
+        if (button->text() == text && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+inline void saveRender(QWidget& widget, const QString& name, DesignSystem::ColorScheme scheme,
+                       int width)
+{
+    const QString folder = QStringLiteral(ORV_RENDER_DIR);
+    QDir().mkpath(folder);
+    const QString suffix = (scheme == DesignSystem::ColorScheme::dark ? QStringLiteral("-dark-")
+                                                                      : QStringLiteral("-light-")) +
+                           QString::number(width);
+    EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(name + suffix + QStringLiteral(".png"))));
+}
+
+class ForumViewFixture : public ::testing::Test {
+protected:
+    ForumView& show(DesignSystem::ColorScheme scheme = DesignSystem::ColorScheme::light,
+                    int width = 1024)
+    {
+        view = std::make_unique<ForumView>(screen);
+        view->setPalette(DesignSystem::appPalette(scheme));
+        view->resize(width, 900);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        settle();
+        return *view;
+    }
+    // Answers the reload in flight with `session` and a first page of `posts`.
+    void answerReload(const ForumSession& session, std::vector<ForumPost> posts,
+                      std::optional<QString> cursor = std::nullopt)
+    {
+        repository.answer(QStringLiteral("currentSession"), session);
+        repository.answer(QStringLiteral("fetchPosts"), page(std::move(posts), cursor));
+        settle();
+    }
+    ForumPost ownPost(const QString& title) const
+    {
+        return post(title, ForumCategory::suggestion,
+                    {member.id, member.displayName, ForumRole::member, std::nullopt});
+    }
+
+    Platform::ManualClock clock{created.addSecs(3600)};
+    TestSupport::SteppedTimers timers;
+    FakeForumRepository repository;
+    ForumPresentationModel model{repository, clock};
+    SignInSession session{repository};
+    ForumFeedScreen screen{model, clock, timers, &session};
+    ForumProfile member = profile();
+    std::unique_ptr<ForumView> view;
+};
+
+} // namespace ForumTesting
