@@ -1,7 +1,6 @@
 // What the forum needs of the account session: the backend client every forum call goes
-// through (the one the session signs in with), who is signed in, and a way to ask for the
-// session's sign-in sheet. A change of the signed-in identity (sign-in, sign-out, a restored
-// session) is announced so the feed reloads under it.
+// through (the one the session signs in with) and who is signed in. A change of the signed-in
+// identity (sign-in, sign-out, a restored session) is announced so the feed reloads under it.
 #pragma once
 
 #include <QObject>
@@ -20,9 +19,6 @@ public:
     virtual const ForumRepository& repository() const = 0;
     // The forum profile signed in; none when signed out.
     virtual std::optional<QUuid> signedInProfileID() const = 0;
-    // False when this session has no sign-in to offer; the forum then never asks for it.
-    virtual bool offersSignIn() const = 0;
-    virtual void requestSignIn() = 0;
 
 signals:
     void identityChanged();

@@ -10,9 +10,10 @@ using Kind = ForumLoadPhase::Kind;
 
 ForumFeedScreen::ForumFeedScreen(ForumPresentationModel& model, const Platform::Clock& clock,
                                  Platform::Timers& timers, ForumAccountSession* session,
-                                 QObject* parent)
-    : QObject(parent), m_model(model), m_clock(clock), m_timers(timers), m_session(session),
-      m_editWindows(clock, timers), m_times(clock, timers)
+                                 std::function<void()> requestSignIn, QObject* parent)
+    : QObject(parent), m_model(model), m_clock(clock), m_timers(timers),
+      m_requestSignIn(std::move(requestSignIn)), m_editWindows(clock, timers),
+      m_times(clock, timers)
 {
     connect(&m_model, &ForumPresentationModel::filterKeyChanged, this,
             &ForumFeedScreen::filterChanged);
@@ -25,9 +26,8 @@ ForumFeedScreen::ForumFeedScreen(ForumPresentationModel& model, const Platform::
         rearmSchedules();
         emit timesChanged();
     });
-    if (m_session)
-        connect(m_session, &ForumAccountSession::identityChanged, this,
-                [this] { m_model.reload(); });
+    if (session)
+        connect(session, &ForumAccountSession::identityChanged, this, [this] { m_model.reload(); });
 }
 
 void ForumFeedScreen::shown()
@@ -77,11 +77,6 @@ void ForumFeedScreen::rearmSchedules()
     m_times.setMoments(changes);
 }
 
-bool ForumFeedScreen::offersSignIn() const
-{
-    return m_session && m_session->offersSignIn();
-}
-
 void ForumFeedScreen::requestComposer()
 {
     const ForumSession& session = m_model.session();
@@ -112,8 +107,8 @@ void ForumFeedScreen::presentRules()
 
 void ForumFeedScreen::requestSignIn()
 {
-    if (offersSignIn())
-        m_session->requestSignIn();
+    if (m_requestSignIn)
+        m_requestSignIn();
 }
 
 void ForumFeedScreen::openPost(const ForumPost& post)

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <chrono>
+#include <functional>
 
 class ForumAccountSession;
 
@@ -29,10 +30,11 @@ class ForumFeedScreen final : public QObject {
 public:
     static constexpr std::chrono::milliseconds filterDelay{250};
 
-    // `session`: who is signed in and the sign-in sheet; none: the screen never offers sign-in.
+    // `session`: whose change of identity reloads the feed. `requestSignIn`: opens the
+    // window's sign-in sheet; none: the screen never offers sign-in.
     ForumFeedScreen(ForumPresentationModel& model, const Platform::Clock& clock,
                     Platform::Timers& timers, ForumAccountSession* session = nullptr,
-                    QObject* parent = nullptr);
+                    std::function<void()> requestSignIn = {}, QObject* parent = nullptr);
 
     ForumPresentationModel& model() const { return m_model; }
     const Platform::Clock& clock() const { return m_clock; }
@@ -98,12 +100,12 @@ private:
     void filterChanged();
     void runFilterTask();
     void rearmSchedules();
-    bool offersSignIn() const;
+    bool offersSignIn() const { return bool(m_requestSignIn); }
 
     ForumPresentationModel& m_model;
     const Platform::Clock& m_clock;
     Platform::Timers& m_timers;
-    ForumAccountSession* m_session;
+    std::function<void()> m_requestSignIn;
     ForumRefreshSchedule m_editWindows;
     ForumRefreshSchedule m_times;
     bool m_isShown = false;

@@ -19,8 +19,11 @@ public:
     explicit RecordingSession(const ForumRepository& repository) : m_repository(repository) {}
     const ForumRepository& repository() const override { return m_repository; }
     std::optional<QUuid> signedInProfileID() const override { return std::nullopt; }
-    bool offersSignIn() const override { return true; }
-    void requestSignIn() override { ++signInRequests; }
+    // The window's sign-in sheet, as the screen asks for it.
+    std::function<void()> signIn()
+    {
+        return [this] { ++signInRequests; };
+    }
     int signInRequests = 0;
 
 private:
@@ -45,7 +48,7 @@ protected:
     FakeForumRepository repository;
     ForumPresentationModel model{repository, clock};
     RecordingSession session{repository};
-    ForumFeedScreen screen{model, clock, timers, &session};
+    ForumFeedScreen screen{model, clock, timers, &session, session.signIn()};
     ForumProfile member = profile();
 };
 
@@ -123,7 +126,7 @@ TEST_F(ForumFeedScreenTest, CreatingAPostTakesTheFirstRuleThatFits)
         FakeForumRepository fresh;
         ForumPresentationModel feed(fresh, clock);
         RecordingSession account(fresh);
-        ForumFeedScreen creating(feed, clock, timers, &account);
+        ForumFeedScreen creating(feed, clock, timers, &account, account.signIn());
         creating.shown();
         fresh.answer(QStringLiteral("currentSession"), c.session);
         if (c.offline)

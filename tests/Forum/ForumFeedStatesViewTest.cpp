@@ -58,7 +58,7 @@ TEST_F(ForumFeedStatesViewTest, EveryFeedStateRendersInBothAppearancesAtBothWidt
             FakeForumRepository fresh;
             ForumPresentationModel feed(fresh, clock);
             SignInSession account(fresh);
-            ForumFeedScreen states(feed, clock, timers, &account);
+            ForumFeedScreen states(feed, clock, timers, &account, account.signIn());
             view = std::make_unique<ForumView>(states);
             view->setPalette(DesignSystem::appPalette(scheme));
             view->resize(width, 1100);

@@ -17,7 +17,7 @@ TEST(ForumScreenProviderTest, TheForumClaimsItsDestinationAndLoadsAsItsPageShows
     Platform::ManualClock clock(created);
     TestSupport::SteppedTimers timers;
     ScreenAreas areas;
-    addForumScreens(areas, {&session, &clock, &timers});
+    addForumScreens(areas, {&session, session.signIn(), &clock, &timers});
     ForumScreenProvider* provider = areas.find<ForumScreenProvider>();
     ASSERT_NE(provider, nullptr);
     EXPECT_EQ(provider->destinations(), QList<TaskFilter::Kind>{TaskFilter::Kind::forum});

@@ -24,8 +24,10 @@ public:
     explicit SignInSession(const ForumRepository& repository) : m_repository(repository) {}
     const ForumRepository& repository() const override { return m_repository; }
     std::optional<QUuid> signedInProfileID() const override { return std::nullopt; }
-    bool offersSignIn() const override { return true; }
-    void requestSignIn() override { ++signInRequests; }
+    std::function<void()> signIn()
+    {
+        return [this] { ++signInRequests; };
+    }
     int signInRequests = 0;
 
 private:
@@ -99,7 +101,7 @@ protected:
     FakeForumRepository repository;
     ForumPresentationModel model{repository, clock};
     SignInSession session{repository};
-    ForumFeedScreen screen{model, clock, timers, &session};
+    ForumFeedScreen screen{model, clock, timers, &session, session.signIn()};
     ForumProfile member = profile();
     std::unique_ptr<ForumView> view;
 };

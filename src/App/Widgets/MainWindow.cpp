@@ -410,8 +410,9 @@ void MainWindow::addScreens()
                                                   Assistant::VelmoSkillControl::shared()}});
     addNotesScreens(m_screens, {m_services.notes});
     addBibleSearchTabs(m_screens);
-    addForumScreens(m_screens, {m_services.forumSession, &m_services.modelContext.clock(),
-                                &Platform::Timers::system()});
+    addForumScreens(m_screens, {m_services.forumSession,
+                                [this] { m_state->setSignInPresented(true); },
+                                &m_services.modelContext.clock(), &Platform::Timers::system()});
     addSettingsScreen();
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);

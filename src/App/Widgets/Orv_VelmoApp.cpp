@@ -17,7 +17,7 @@
 #include "DesignSystem/Theme/DesktopColorSchemePortal.h"
 #include "DesignSystem/Theme/ThemeController.h"
 #include "DesignSystem/Tokens/ColorScheme.h"
-#include "Forum/ForumReadingSession.h"
+#include "Forum/ForumSignedInSession.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Model/Schema/PersistenceBootstrap.h"
 #include "Model/Schema/StoreSchema.h"
@@ -100,7 +100,7 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
                                       m_flags,
                                       m_meetingSubmission.get()};
     windowServices.notes = m_notes.get();
-    m_forumSession = std::make_unique<ForumReadingSession>(flags, m_connectedServices->transport());
+    m_forumSession = std::make_unique<ForumSignedInSession>(m_connectedServices->accountSession());
     windowServices.forumSession = m_forumSession.get();
     m_mainWindowScene = std::make_unique<MainWindowScene>(windowServices);
 }

@@ -23,7 +23,7 @@ class ConnectedServices;
 class LegalAcceptanceRoot;
 class MainWindowScene;
 class MenuBarExtra;
-class ForumReadingSession;
+class ForumSignedInSession;
 class NotesServices;
 class TimelineMeetingSubmissionCoordinator;
 namespace DesignSystem {
@@ -95,7 +95,7 @@ private:
     std::unique_ptr<TimelineMeetingSubmissionCoordinator> m_meetingSubmission;
     // The one notes service and note editor, with the folders of Markdown notes they reach.
     std::unique_ptr<NotesServices> m_notes;
-    std::unique_ptr<ForumReadingSession> m_forumSession;
+    std::unique_ptr<ForumSignedInSession> m_forumSession;
     std::unique_ptr<MainWindowScene> m_mainWindowScene;
     std::unique_ptr<MenuBarExtra> m_menuBarExtra;
     std::unique_ptr<LegalAcceptanceRoot> m_legalAcceptance;

@@ -4,9 +4,11 @@
 #include "Forum/ForumFeedScreen.h"
 #include "Forum/Widgets/ForumView.h"
 
-ForumScreenProvider::ForumScreenProvider(ForumAccountSession& session, const Platform::Clock& clock,
-                                         Platform::Timers& timers)
-    : m_session(session), m_clock(clock), m_timers(timers)
+ForumScreenProvider::ForumScreenProvider(ForumAccountSession& session,
+                                         std::function<void()> requestSignIn,
+                                         const Platform::Clock& clock, Platform::Timers& timers)
+    : m_session(session), m_requestSignIn(std::move(requestSignIn)), m_clock(clock),
+      m_timers(timers)
 {
 }
 
@@ -24,7 +26,8 @@ QList<TaskFilter::Kind> ForumScreenProvider::destinations() const
 QWidget* ForumScreenProvider::makePage(TaskFilter::Kind)
 {
     m_model = std::make_unique<ForumPresentationModel>(m_session.repository(), m_clock);
-    m_screen = std::make_unique<ForumFeedScreen>(*m_model, m_clock, m_timers, &m_session);
+    m_screen =
+        std::make_unique<ForumFeedScreen>(*m_model, m_clock, m_timers, &m_session, m_requestSignIn);
     m_view = new ForumView(*m_screen);
     return m_view;
 }

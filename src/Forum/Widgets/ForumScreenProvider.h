@@ -6,6 +6,7 @@
 #include "Screens/Widgets/ScreenProvider.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class ForumAccountSession;
@@ -19,8 +20,9 @@ class Timers;
 
 class ForumScreenProvider final : public ScreenProvider {
 public:
-    ForumScreenProvider(ForumAccountSession& session, const Platform::Clock& clock,
-                        Platform::Timers& timers);
+    // `requestSignIn`: opens the window's sign-in sheet; none: sign-in is never offered.
+    ForumScreenProvider(ForumAccountSession& session, std::function<void()> requestSignIn,
+                        const Platform::Clock& clock, Platform::Timers& timers);
     ~ForumScreenProvider() override;
 
     QList<TaskFilter::Kind> destinations() const override;
@@ -35,6 +37,7 @@ public:
 
 private:
     ForumAccountSession& m_session;
+    std::function<void()> m_requestSignIn;
     const Platform::Clock& m_clock;
     Platform::Timers& m_timers;
     std::unique_ptr<ForumPresentationModel> m_model;

@@ -13,6 +13,7 @@ void addForumScreens(ScreenAreas& areas, const ForumScreenInputs& inputs)
     if (!inputs.session)
         return;
     areas.add(std::make_unique<ForumScreenProvider>(
-        *inputs.session, inputs.clock ? *inputs.clock : Platform::Clock::system(),
+        *inputs.session, inputs.requestSignIn,
+        inputs.clock ? *inputs.clock : Platform::Clock::system(),
         inputs.timers ? *inputs.timers : Platform::Timers::system()));
 }

@@ -1,6 +1,8 @@
 // The forum area's part in a window: the "Fórum" destination and its palette entry.
 #pragma once
 
+#include <functional>
+
 class ForumAccountSession;
 class ScreenAreas;
 namespace Platform {
@@ -11,6 +13,8 @@ class Timers;
 struct ForumScreenInputs {
     // None: the destination keeps its placeholder (a window drawn without the forum).
     ForumAccountSession* session = nullptr;
+    // Opens the window's sign-in sheet; none: the forum never offers sign-in.
+    std::function<void()> requestSignIn;
     const Platform::Clock* clock = nullptr;
     Platform::Timers* timers = nullptr;
 };
