@@ -1,7 +1,7 @@
 #include "Forum/ForumFeedScreen.h"
 #include "FakeForumRepository.h"
-#include "Forum/ForumAccountSession.h"
 #include "ForumRecords.h"
+#include "ForumTestSession.h"
 #include "Platform/Core/Clock.h"
 #include "SteppedTimers.h"
 
@@ -13,22 +13,6 @@ using Error = ForumRepositoryError::Kind;
 using Kind = ForumLoadPhase::Kind;
 
 namespace {
-
-class RecordingSession final : public ForumAccountSession {
-public:
-    explicit RecordingSession(const ForumRepository& repository) : m_repository(repository) {}
-    const ForumRepository& repository() const override { return m_repository; }
-    std::optional<QUuid> signedInProfileID() const override { return std::nullopt; }
-    // The window's sign-in sheet, as the screen asks for it.
-    std::function<void()> signIn()
-    {
-        return [this] { ++signInRequests; };
-    }
-    int signInRequests = 0;
-
-private:
-    const ForumRepository& m_repository;
-};
 
 class ForumFeedScreenTest : public ::testing::Test {
 protected:
@@ -47,7 +31,7 @@ protected:
     TestSupport::SteppedTimers timers;
     FakeForumRepository repository;
     ForumPresentationModel model{repository, clock};
-    RecordingSession session{repository};
+    TestForumSession session{repository};
     ForumFeedScreen screen{model, clock, timers, &session, session.signIn()};
     ForumProfile member = profile();
 };
@@ -125,7 +109,7 @@ TEST_F(ForumFeedScreenTest, CreatingAPostTakesTheFirstRuleThatFits)
         SCOPED_TRACE(c.name);
         FakeForumRepository fresh;
         ForumPresentationModel feed(fresh, clock);
-        RecordingSession account(fresh);
+        TestForumSession account(fresh);
         ForumFeedScreen creating(feed, clock, timers, &account, account.signIn());
         creating.shown();
         fresh.answer(QStringLiteral("currentSession"), c.session);

@@ -57,7 +57,7 @@ TEST_F(ForumFeedStatesViewTest, EveryFeedStateRendersInBothAppearancesAtBothWidt
             SCOPED_TRACE(width);
             FakeForumRepository fresh;
             ForumPresentationModel feed(fresh, clock);
-            SignInSession account(fresh);
+            TestForumSession account(fresh);
             ForumFeedScreen states(feed, clock, timers, &account, account.signIn());
             view = std::make_unique<ForumView>(states);
             view->setPalette(DesignSystem::appPalette(scheme));

@@ -13,7 +13,7 @@ namespace {
 TEST(ForumScreenProviderTest, TheForumClaimsItsDestinationAndLoadsAsItsPageShows)
 {
     FakeForumRepository repository;
-    SignInSession session(repository);
+    TestForumSession session(repository);
     Platform::ManualClock clock(created);
     TestSupport::SteppedTimers timers;
     ScreenAreas areas;

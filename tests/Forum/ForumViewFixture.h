@@ -5,10 +5,10 @@
 #include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FakeForumRepository.h"
-#include "Forum/ForumAccountSession.h"
 #include "Forum/ForumFeedScreen.h"
 #include "Forum/Widgets/ForumView.h"
 #include "ForumRecords.h"
+#include "ForumTestSession.h"
 #include "Platform/Core/Clock.h"
 #include "SteppedTimers.h"
 
@@ -18,21 +18,6 @@
 #include <QTest>
 
 namespace ForumTesting {
-
-class SignInSession final : public ForumAccountSession {
-public:
-    explicit SignInSession(const ForumRepository& repository) : m_repository(repository) {}
-    const ForumRepository& repository() const override { return m_repository; }
-    std::optional<QUuid> signedInProfileID() const override { return std::nullopt; }
-    std::function<void()> signIn()
-    {
-        return [this] { ++signInRequests; };
-    }
-    int signInRequests = 0;
-
-private:
-    const ForumRepository& m_repository;
-};
 
 inline void settle()
 {
@@ -100,7 +85,7 @@ protected:
     TestSupport::SteppedTimers timers;
     FakeForumRepository repository;
     ForumPresentationModel model{repository, clock};
-    SignInSession session{repository};
+    TestForumSession session{repository};
     ForumFeedScreen screen{model, clock, timers, &session, session.signIn()};
     ForumProfile member = profile();
     std::unique_ptr<ForumView> view;

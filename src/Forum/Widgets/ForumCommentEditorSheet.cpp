@@ -5,8 +5,8 @@
 #include "Forum/Widgets/ForumTextCounterLabel.h"
 #include "Forum/Widgets/ForumTextLabel.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 using namespace DesignSystem;
 
@@ -28,17 +28,7 @@ ForumCommentEditorSheet::ForumCommentEditorSheet(const QString& title, const QSt
     column->addWidget(m_body, 1);
     column->addWidget(m_counter);
     column->addWidget(m_problem);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
-    buttons->addStretch();
-    m_saveButton = new AppActionButton(QStringLiteral("Salvar"), std::nullopt,
-                                       AppActionButtonVariant::primary, true, ControlSize::regular,
-                                       std::nullopt, std::nullopt, [this] { submit(); });
-    buttons->addWidget(m_saveButton);
-    column->addLayout(buttons);
-    setMainButton(m_saveButton);
+    m_saveButton = addButtons(column, QStringLiteral("Salvar"), [this] { submit(); });
     connect(m_body, &QPlainTextEdit::textChanged, this, [this] {
         m_form.setBodyText(m_body->toPlainText());
         refresh();
@@ -50,9 +40,7 @@ void ForumCommentEditorSheet::refresh()
 {
     m_counter->show(m_form.counter());
     m_problem->say(m_form.errorMessage());
-    const std::optional<QString> reason = m_form.disabledReason();
-    m_saveButton->setAvailability(!reason, std::nullopt, reason);
-    setBusy(m_form.isSaving());
+    refreshMain(m_form.disabledReason(), m_form.isSaving());
 }
 
 void ForumCommentEditorSheet::submit()
@@ -61,10 +49,8 @@ void ForumCommentEditorSheet::submit()
     refresh();
     if (!checked)
         return;
-    m_save(*checked, m_form.idempotencyKey()).then(this, [this](bool saved) {
+    closeWhenDone(m_save(*checked, m_form.idempotencyKey()), [this](bool saved) {
         m_form.saveFinished(saved);
         refresh();
-        if (saved)
-            accept();
     });
 }

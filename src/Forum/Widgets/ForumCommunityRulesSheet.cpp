@@ -108,32 +108,24 @@ ForumCommunityRulesSheet::ForumCommunityRulesSheet(
         column->addLayout(links);
     }
 
+    if (policy && policy->requiresAcceptance && m_acceptAction) {
+        m_accept = addButtons(
+            column, QStringLiteral("Aceitar e continuar"), [this] { acceptPolicies(); },
+            QStringLiteral("Fechar"));
+        return;
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(new AppActionButton(
         QStringLiteral("Fechar"), std::nullopt, AppActionButtonVariant::secondary, true,
         ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
-    if (policy && policy->requiresAcceptance && m_acceptAction) {
-        m_accept = new AppActionButton(
-            QStringLiteral("Aceitar e continuar"), std::nullopt, AppActionButtonVariant::primary,
-            true, ControlSize::regular, std::nullopt,
-            QStringLiteral("Aguarde a confirmação do aceite"), [this] { acceptPolicies(); });
-        buttons->addWidget(m_accept);
-        setMainButton(m_accept);
-    }
     column->addLayout(buttons);
 }
 
 void ForumCommunityRulesSheet::acceptPolicies()
 {
-    m_accept->setAvailability(false, std::nullopt,
-                              QStringLiteral("Aguarde a confirmação do aceite"));
-    setBusy(true);
-    m_acceptAction().then(this, [this](bool accepted) {
-        setBusy(false);
-        m_accept->setAvailability(true, std::nullopt,
-                                  QStringLiteral("Aguarde a confirmação do aceite"));
-        if (accepted)
-            accept();
-    });
+    const QString waiting = QStringLiteral("Aguarde a confirmação do aceite");
+    refreshMain(waiting, true);
+    // A failure keeps the sheet open and the button ready for another press.
+    closeWhenDone(m_acceptAction(), [this](bool) { refreshMain(std::nullopt, false); });
 }

@@ -104,17 +104,7 @@ ForumComposerView::ForumComposerView(const std::optional<ForumPost>& editingPost
     column->addWidget(m_versions);
     column->addWidget(m_problem);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
-    buttons->addStretch();
-    m_primary = new AppActionButton(m_form.primaryTitle(), std::nullopt,
-                                    AppActionButtonVariant::primary, true, ControlSize::regular,
-                                    std::nullopt, std::nullopt, [this] { submit(); });
-    buttons->addWidget(m_primary);
-    column->addLayout(buttons);
-    setMainButton(m_primary);
+    m_primary = addButtons(column, m_form.primaryTitle(), [this] { submit(); });
 
     connect(m_category, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_form.setCategory(ForumCategory(m_category->itemData(index).toInt()));
@@ -149,9 +139,7 @@ void ForumComposerView::refresh()
     m_versions->setVisible(m_form.draft().sharesAppVersion);
     m_problem->say(m_form.validationMessage());
     m_primary->setTitle(m_form.primaryTitle());
-    const std::optional<QString> reason = m_form.disabledReason();
-    m_primary->setAvailability(!reason, std::nullopt, reason);
-    setBusy(m_form.isSaving());
+    refreshMain(m_form.disabledReason(), m_form.isSaving());
 }
 
 void ForumComposerView::submit()
@@ -160,10 +148,8 @@ void ForumComposerView::submit()
     refresh();
     if (!checked)
         return;
-    m_save(*checked, m_form.editingPost()).then(this, [this](bool saved) {
+    closeWhenDone(m_save(*checked, m_form.editingPost()), [this](bool saved) {
         m_form.saveFinished(saved);
         refresh();
-        if (saved)
-            accept();
     });
 }

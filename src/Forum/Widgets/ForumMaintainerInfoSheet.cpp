@@ -1,6 +1,5 @@
 #include "Forum/Widgets/ForumMaintainerInfoSheet.h"
 
-#include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Tokens/BrandColor.h"
 #include "Forum/Widgets/ForumTextLabel.h"
@@ -36,12 +35,5 @@ ForumMaintainerInfoSheet::ForumMaintainerInfoSheet(QWidget* parent)
          QStringLiteral(
              "Quando houver um destino aprovado, ele será apresentado com regras e condições claras.")})
         column->addWidget(forumText(line, TextStyle::body, SystemColor::secondaryLabel()));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    auto* understood = new AppActionButton(
-        QStringLiteral("Entendi"), std::nullopt, AppActionButtonVariant::primary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { accept(); });
-    row->addWidget(understood);
-    column->addLayout(row);
-    setMainButton(understood);
+    addButtons(column, QStringLiteral("Entendi"), [this] { accept(); }, {});
 }

@@ -60,18 +60,7 @@ ForumReportSheet::ForumReportSheet(const QString& targetDescription, Submit subm
     column->addLayout(privacy);
     column->addWidget(m_problem);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new AppActionButton(
-        QStringLiteral("Cancelar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
-    buttons->addStretch();
-    m_send = new AppActionButton(QStringLiteral("Enviar denúncia"), std::nullopt,
-                                 AppActionButtonVariant::primary, true, ControlSize::regular,
-                                 std::nullopt, std::nullopt, [this] { send(); });
-    buttons->addWidget(m_send);
-    column->addLayout(buttons);
-    setMainButton(m_send);
-
+    m_send = addButtons(column, QStringLiteral("Enviar denúncia"), [this] { send(); });
     connect(m_reason, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_form.setReason(ForumReportReason(m_reason->itemData(index).toInt()));
     });
@@ -86,9 +75,7 @@ void ForumReportSheet::refresh()
 {
     m_counter->show(m_form.counter());
     m_problem->say(m_form.errorMessage());
-    const std::optional<QString> reason = m_form.disabledReason();
-    m_send->setAvailability(!reason, std::nullopt, reason);
-    setBusy(m_form.isSending());
+    refreshMain(m_form.disabledReason(), m_form.isSending());
 }
 
 void ForumReportSheet::send()
@@ -97,10 +84,8 @@ void ForumReportSheet::send()
     refresh();
     if (!checked)
         return;
-    m_submit(*checked).then(this, [this](bool sent) {
+    closeWhenDone(m_submit(*checked), [this](bool sent) {
         m_form.sendFinished(sent);
         refresh();
-        if (sent)
-            accept();
     });
 }

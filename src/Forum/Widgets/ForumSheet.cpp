@@ -1,8 +1,12 @@
 #include "Forum/Widgets/ForumSheet.h"
 
-#include <QAbstractButton>
+#include "DesignSystem/Controls/AppActionButton.h"
+
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QShortcut>
+
+using namespace DesignSystem;
 
 ForumSheet::ForumSheet(const QString& title, QWidget* parent) : QDialog(parent)
 {
@@ -16,9 +20,36 @@ ForumSheet::ForumSheet(const QString& title, QWidget* parent) : QDialog(parent)
         });
 }
 
-void ForumSheet::setMainButton(QAbstractButton* button)
+AppActionButton* ForumSheet::addButtons(QBoxLayout* column, const QString& mainTitle,
+                                        std::function<void()> action, const QString& cancelTitle)
 {
-    m_main = button;
+    auto* row = new QHBoxLayout;
+    if (!cancelTitle.isEmpty())
+        row->addWidget(new AppActionButton(
+            cancelTitle, std::nullopt, AppActionButtonVariant::secondary, true,
+            ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
+    row->addStretch();
+    m_main =
+        new AppActionButton(mainTitle, std::nullopt, AppActionButtonVariant::primary, true,
+                            ControlSize::regular, std::nullopt, std::nullopt, std::move(action));
+    row->addWidget(m_main);
+    column->addLayout(row);
+    return m_main;
+}
+
+void ForumSheet::refreshMain(const std::optional<QString>& disabledReason, bool busy)
+{
+    m_main->setAvailability(!disabledReason, std::nullopt, disabledReason);
+    m_isBusy = busy;
+}
+
+void ForumSheet::closeWhenDone(QFuture<bool> work, std::function<void(bool)> finished)
+{
+    work.then(this, [this, finished = std::move(finished)](bool succeeded) {
+        finished(succeeded);
+        if (succeeded)
+            accept();
+    });
 }
 
 void ForumSheet::closeEvent(QCloseEvent* event)
