@@ -32,11 +32,13 @@ TEST(BibleAccessConsentTest, TheHashIsTheVersionAndTextsSHA256InLowerCaseHex)
     EXPECT_EQ(hash.size(), 64);
     EXPECT_EQ(hash, hash.toLower());
     // No separator between version and text.
-    EXPECT_EQ(BibleAccessDisclosureContent::evidenceHash(QStringLiteral("v"), QStringLiteral("abc")),
-              BibleAccessDisclosureContent::evidenceHash(QStringLiteral("va"), QStringLiteral("bc")));
+    EXPECT_EQ(
+        BibleAccessDisclosureContent::evidenceHash(QStringLiteral("v"), QStringLiteral("abc")),
+        BibleAccessDisclosureContent::evidenceHash(QStringLiteral("va"), QStringLiteral("bc")));
     EXPECT_EQ(BibleAccessDisclosureContent::evidenceHash(QString(), QStringLiteral("abc")),
               QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
-    EXPECT_TRUE(BibleAccessDisclosureContent::text().startsWith(QStringLiteral("ACESSO AO MÓDULO BÍBLIA\n\n")));
+    EXPECT_TRUE(BibleAccessDisclosureContent::text().startsWith(
+        QStringLiteral("ACESSO AO MÓDULO BÍBLIA\n\n")));
     EXPECT_EQ(BibleAccessDisclosureContent::text().count(QStringLiteral("\n\n")), 4);
     EXPECT_FALSE(BibleAccessDisclosureContent::text().endsWith(u'\n'));
 }
@@ -49,9 +51,11 @@ TEST(BibleAccessConsentTest, AnAcceptanceIsCurrentUntilTheTextChangesByOneCharac
     ASSERT_TRUE(first);
     EXPECT_TRUE(BibleAccessAcceptanceStore::isCurrent(*defaults));
     const QJsonObject stored = storedReceipt(*defaults);
-    EXPECT_EQ(stored.keys(), (QStringList{"acceptedAt", "evidenceHash", "id", "locale", "version"}));
+    EXPECT_EQ(stored.keys(),
+              (QStringList{"acceptedAt", "evidenceHash", "id", "locale", "version"}));
     EXPECT_EQ(stored.value("acceptedAt").toDouble(), 809956800.0);
-    EXPECT_EQ(stored.value("id").toString(), first.value().id.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(stored.value("id").toString(),
+              first.value().id.toString(QUuid::WithoutBraces).toUpper());
 
     // The same receipt over a text one character longer is stale: the consent is asked again.
     QJsonObject changed = stored;
@@ -108,7 +112,8 @@ TEST(BibleAccessConsentTest, EnteringClearsTheLegacySyncAndRefusesToSwitchItOn)
     auto defaults = Platform::UserDefaults::makeInMemory();
     defaults->setBool(BibleAccessAcceptanceStore::legacyCloudSyncEnabledKey, true);
     defaults->setData(BibleAccessAcceptanceStore::legacyCloudSyncReceiptKey, "{}");
-    const auto refused = BibleAccessAcceptanceStore::acceptForEntry(*defaults, consentInstant, true);
+    const auto refused =
+        BibleAccessAcceptanceStore::acceptForEntry(*defaults, consentInstant, true);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), BibleAccessAcceptanceStore::legacyCloudSyncUnavailableText);
     EXPECT_TRUE(BibleAccessAcceptanceStore::isCurrent(*defaults));

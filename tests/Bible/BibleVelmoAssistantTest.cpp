@@ -1,8 +1,8 @@
 // The Bible assistant on a scripted model: the model only picks numbers, the answer and its
 // citations are laid out by rule, a pick outside the evidence is refused, and every reason not
 // to ask the model gives the rule-based answer with that reason.
-#include "Assistant/VelmoSkillControl.h"
 #include "Bible/Assistant/BibleVelmoAssistant.h"
+#include "Assistant/VelmoSkillControl.h"
 #include "Bible/Assistant/BibleVelmoEvidenceSelectionFormatter.h"
 #include "Bible/Assistant/CoreAIBibleVelmo.h"
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
@@ -30,8 +30,9 @@ BibleStudyEvidence assistantEvidence(const QString& kind, const QString& content
                               provenance);
 }
 
-BibleStudyContext assistantContext(QList<BibleStudyEvidence> evidence,
-                                   const QString& question = QStringLiteral("O que diz o versículo?"))
+BibleStudyContext
+assistantContext(QList<BibleStudyEvidence> evidence,
+                 const QString& question = QStringLiteral("O que diz o versículo?"))
 {
     BibleStudyContext context;
     context.question = question;
@@ -65,7 +66,10 @@ JsonValue pickedNumbers(const QList<int>& numbers)
 
 class BibleVelmoAssistantTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(BibleAccessAcceptanceStore::accept(*defaults, QDateTime::currentDateTimeUtc())); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(BibleAccessAcceptanceStore::accept(*defaults, QDateTime::currentDateTimeUtc()));
+    }
 
     BibleVelmoAnalysis ask(const BibleStudyContext& context)
     {
@@ -82,12 +86,14 @@ TEST_F(BibleVelmoAssistantTest, TheModelsPickIsCitedWithTheTranslationVersesFirs
     model.enqueueReply(pickedNumbers({5}));
     const BibleVelmoAnalysis analysis = ask(studyOfJohnThree());
     EXPECT_TRUE(analysis.generatedOnDevice);
-    EXPECT_EQ(analysis.text,
-              QStringLiteral("Comecemos pelo próprio texto e deixemos cada apoio ocupar o seu lugar. Estas são as evidências locais mais úteis para a pergunta:\n\n"
-                             "• Texto da tradução: Porque Deus amou o mundo de tal maneira [E1]\n"
-                             "• Texto da tradução: Porque Deus não enviou o seu Filho [E2]\n"
-                             "• Nota de estudo em português da Aquifer: Deus ama o mundo inteiro. [E5]\n\n"
-                             "Para meditar e aprofundar: Que aspecto dessas evidências você gostaria de aprofundar agora?"));
+    EXPECT_EQ(
+        analysis.text,
+        QStringLiteral(
+            "Comecemos pelo próprio texto e deixemos cada apoio ocupar o seu lugar. Estas são as evidências locais mais úteis para a pergunta:\n\n"
+            "• Texto da tradução: Porque Deus amou o mundo de tal maneira [E1]\n"
+            "• Texto da tradução: Porque Deus não enviou o seu Filho [E2]\n"
+            "• Nota de estudo em português da Aquifer: Deus ama o mundo inteiro. [E5]\n\n"
+            "Para meditar e aprofundar: Que aspecto dessas evidências você gostaria de aprofundar agora?"));
     QList<int> numbers;
     for (const BibleVelmoCitation& citation : analysis.citations)
         numbers << citation.number;
@@ -100,9 +106,11 @@ TEST_F(BibleVelmoAssistantTest, TheModelsPickIsCitedWithTheTranslationVersesFirs
     EXPECT_EQ(request.instructions, CoreAIBibleVelmo::instructions());
     EXPECT_TRUE(request.includeSchemaInPrompt);
     EXPECT_EQ(request.options.maximumResponseTokens, 600);
-    EXPECT_TRUE(request.prompt.startsWith(QStringLiteral("Pergunta da pessoa: O que diz o versículo?\n\nEvidências permitidas:\n"
-                                                         "[E1] JHN 3:16 | translation-verse | Porque Deus amou o mundo de tal maneira | fonte=translation-verse-source@1\n")));
-    EXPECT_TRUE(request.prompt.endsWith(QStringLiteral("\n\nLimitações declaradas pelo recuperador:\nSem notas gregas.")));
+    EXPECT_TRUE(request.prompt.startsWith(QStringLiteral(
+        "Pergunta da pessoa: O que diz o versículo?\n\nEvidências permitidas:\n"
+        "[E1] JHN 3:16 | translation-verse | Porque Deus amou o mundo de tal maneira | fonte=translation-verse-source@1\n")));
+    EXPECT_TRUE(request.prompt.endsWith(
+        QStringLiteral("\n\nLimitações declaradas pelo recuperador:\nSem notas gregas.")));
 }
 
 TEST_F(BibleVelmoAssistantTest, APickOutsideTheEvidenceOrOfTheWrongCountIsRefused)
@@ -115,15 +123,18 @@ TEST_F(BibleVelmoAssistantTest, APickOutsideTheEvidenceOrOfTheWrongCountIsRefuse
         {"no number", pickedNumbers({})},
         {"the number 0", pickedNumbers({0})},
         {"a number past the evidence", pickedNumbers({7})},
-        {"no numbers at all", JsonValue::Object{{QStringLiteral("evidenceNumbers"), JsonValue(QStringLiteral("3"))}}},
+        {"no numbers at all",
+         JsonValue::Object{{QStringLiteral("evidenceNumbers"), JsonValue(QStringLiteral("3"))}}},
     };
     for (const auto& c : refused) {
         model.enqueueReply(c.answer);
         const BibleVelmoAnalysis analysis = ask(studyOfJohnThree());
         EXPECT_FALSE(analysis.generatedOnDevice) << c.name;
-        EXPECT_TRUE(analysis.text.contains(QStringLiteral("Nota técnica: Falha: resposta invalida Por isso, este resumo foi montado diretamente dos registros recuperados.")))
+        EXPECT_TRUE(analysis.text.contains(QStringLiteral(
+            "Nota técnica: Falha: resposta invalida Por isso, este resumo foi montado diretamente dos registros recuperados.")))
             << c.name << analysis.text.toStdString();
-        EXPECT_EQ(analysis.limitations.back(), QStringLiteral("Falha: resposta invalida")) << c.name;
+        EXPECT_EQ(analysis.limitations.back(), QStringLiteral("Falha: resposta invalida"))
+            << c.name;
     }
     // Repeated numbers are accepted and cited once.
     model.enqueueReply(pickedNumbers({3, 3, 1}));
@@ -142,19 +153,24 @@ TEST_F(BibleVelmoAssistantTest, WithoutTheConsentOrTheSkillTheModelIsNeverAsked)
 
     control.setEnabled(false, Assistant::VelmoSkill::bibleStudy);
     const BibleVelmoAnalysis switchedOff = ask(studyOfJohnThree());
-    EXPECT_TRUE(switchedOff.text.contains(QStringLiteral("\n\nNota técnica: Desligada Por isso, este resumo foi montado diretamente dos registros recuperados.\n\n")));
+    EXPECT_TRUE(switchedOff.text.contains(QStringLiteral(
+        "\n\nNota técnica: Desligada Por isso, este resumo foi montado diretamente dos registros recuperados.\n\n")));
     control.setEnabled(true, Assistant::VelmoSkill::bibleStudy);
 
-    EXPECT_EQ(ask(assistantContext({})).limitations.back(), BibleVelmoAssistant::insufficientEvidenceReason);
+    EXPECT_EQ(ask(assistantContext({})).limitations.back(),
+              BibleVelmoAssistant::insufficientEvidenceReason);
     model.setAvailability(Platform::LanguageModelAvailability::unavailable(
         Platform::LanguageModelUnavailableReason::modelNotReady));
-    EXPECT_EQ(ask(studyOfJohnThree()).limitations.back(), BibleVelmoAssistant::modelUnavailableReason);
+    EXPECT_EQ(ask(studyOfJohnThree()).limitations.back(),
+              BibleVelmoAssistant::modelUnavailableReason);
     EXPECT_TRUE(model.requests().isEmpty());
 
     // The rule-based answer of the general list: translation, study note, cross reference,
     // original word, in that kind order, framed by its opening and closing paragraphs.
-    EXPECT_TRUE(withoutConsent.text.startsWith(QStringLiteral("Vamos olhar este trecho com atenção, sem correr além do que as evidências permitem.\n\n")));
-    EXPECT_TRUE(withoutConsent.text.endsWith(QStringLiteral("\n\nLimites: Sem notas gregas.\n\nFontes estruturadas: ebible.porbr2018.")));
+    EXPECT_TRUE(withoutConsent.text.startsWith(QStringLiteral(
+        "Vamos olhar este trecho com atenção, sem correr além do que as evidências permitem.\n\n")));
+    EXPECT_TRUE(withoutConsent.text.endsWith(QStringLiteral(
+        "\n\nLimites: Sem notas gregas.\n\nFontes estruturadas: ebible.porbr2018.")));
     QList<int> numbers;
     for (const BibleVelmoCitation& citation : withoutConsent.citations)
         numbers << citation.number;
@@ -177,25 +193,36 @@ TEST(BibleVelmoRulesTest, TheQuestionsSubjectChoosesTheKindList)
 
 TEST(BibleVelmoRulesTest, ExcerptsHoldNoMarkerAndAreCutToTheirKindsLimit)
 {
-    const BibleStudyEvidence faked = assistantEvidence("aquifer-study-note", "  Veja\n\t[E9]  aqui ");
-    EXPECT_EQ(BibleVelmoEvidenceSelectionFormatter::excerpt(faked), QStringLiteral("Veja ［E9］ aqui"));
+    const BibleStudyEvidence faked =
+        assistantEvidence("aquifer-study-note", "  Veja\n\t[E9]  aqui ");
+    EXPECT_EQ(BibleVelmoEvidenceSelectionFormatter::excerpt(faked),
+              QStringLiteral("Veja ［E9］ aqui"));
     const QString whole(800, u'a');
-    EXPECT_EQ(BibleVelmoEvidenceSelectionFormatter::excerpt(assistantEvidence("translation-verse", whole)), whole);
-    EXPECT_EQ(BibleVelmoEvidenceSelectionFormatter::excerpt(assistantEvidence("translation-verse", whole + u'b')),
+    EXPECT_EQ(BibleVelmoEvidenceSelectionFormatter::excerpt(
+                  assistantEvidence("translation-verse", whole)),
+              whole);
+    EXPECT_EQ(BibleVelmoEvidenceSelectionFormatter::excerpt(
+                  assistantEvidence("translation-verse", whole + u'b')),
               whole + QChar(0x2026));
-    EXPECT_EQ(BibleVelmoEvidenceSelectionFormatter::excerpt(assistantEvidence("witness", QString(601, u'w'))).size(), 601);
+    EXPECT_EQ(BibleVelmoEvidenceSelectionFormatter::excerpt(
+                  assistantEvidence("witness", QString(601, u'w')))
+                  .size(),
+              601);
 }
 
 TEST(BibleVelmoRulesTest, WithoutALineTheAnswerSummarisesWhatWasFound)
 {
-    BibleStudyContext context = assistantContext({assistantEvidence("witness", "   "),
-                                                  assistantEvidence("cross-reference-verse", "\n")});
+    BibleStudyContext context = assistantContext(
+        {assistantEvidence("witness", "   "), assistantEvidence("cross-reference-verse", "\n")});
     context.limitations.clear();
     context.sourceIDs.clear();
-    const BibleVelmoAnalysis analysis = BibleVelmoAssistant::deterministicAnalysis(context, QStringLiteral("Desligada"));
-    EXPECT_EQ(analysis.text,
-              QStringLiteral("Contexto verificável preparado para . Foram recuperados 0 texto(s) de tradução, 0 token(s) do original, 0 verbete(s) lexical(is), 0 recurso(s) acadêmico(s), 0 passagem(ns) relacionada(s) e 1 nota(s) ou testemunho(s).\n\n"
-                             "Desligada O Orv-Velmo preservou as evidências e não completou lacunas com uma resposta inventada."));
+    const BibleVelmoAnalysis analysis =
+        BibleVelmoAssistant::deterministicAnalysis(context, QStringLiteral("Desligada"));
+    EXPECT_EQ(
+        analysis.text,
+        QStringLiteral(
+            "Contexto verificável preparado para . Foram recuperados 0 texto(s) de tradução, 0 token(s) do original, 0 verbete(s) lexical(is), 0 recurso(s) acadêmico(s), 0 passagem(ns) relacionada(s) e 1 nota(s) ou testemunho(s).\n\n"
+            "Desligada O Orv-Velmo preservou as evidências e não completou lacunas com uma resposta inventada."));
     EXPECT_TRUE(analysis.citations.isEmpty());
     EXPECT_EQ(analysis.limitations, QStringList{QStringLiteral("Desligada")});
 }

@@ -20,13 +20,17 @@ struct KindQuota {
 };
 
 constexpr KindQuota generalKinds[] = {
-    {"translation-verse", 1},  {"aquifer-study-note", 1}, {"unfoldingword-translation-note", 1},
-    {"cross-reference", 1},    {"original-token", 1},     {"macula-syntax", 1},
+    {"translation-verse", 1},     {"aquifer-study-note", 1}, {"unfoldingword-translation-note", 1},
+    {"cross-reference", 1},       {"original-token", 1},     {"macula-syntax", 1},
     {"cross-reference-verse", 1},
 };
 constexpr KindQuota originalLanguageKinds[] = {
-    {"original-token", 1},  {"lexicon-entry", 1},     {"ubs-lexicon", 1},
-    {"stepbible-tbesh", 1}, {"macula-syntax", 1},     {"translation-verse", 1},
+    {"original-token", 1},
+    {"lexicon-entry", 1},
+    {"ubs-lexicon", 1},
+    {"stepbible-tbesh", 1},
+    {"macula-syntax", 1},
+    {"translation-verse", 1},
     {"unfoldingword-translation-note", 1},
 };
 constexpr KindQuota comparisonKinds[] = {
@@ -87,14 +91,14 @@ QString summary(const BibleKit::BibleStudyContext& context)
     }
     QStringList sorted(labels.begin(), labels.end());
     std::sort(sorted.begin(), sorted.end());
-    return QStringLiteral("Contexto verificável preparado para ") + sorted.join(QStringLiteral(", ")) +
-           QStringLiteral(". Foram recuperados ") + QString::number(translations) +
-           QStringLiteral(" texto(s) de tradução, ") + QString::number(originals) +
-           QStringLiteral(" token(s) do original, ") + QString::number(lexical) +
-           QStringLiteral(" verbete(s) lexical(is), ") + QString::number(academic) +
-           QStringLiteral(" recurso(s) acadêmico(s), ") + QString::number(related) +
-           QStringLiteral(" passagem(ns) relacionada(s) e ") + QString::number(notes) +
-           QStringLiteral(" nota(s) ou testemunho(s).");
+    return QStringLiteral("Contexto verificável preparado para ") +
+           sorted.join(QStringLiteral(", ")) + QStringLiteral(". Foram recuperados ") +
+           QString::number(translations) + QStringLiteral(" texto(s) de tradução, ") +
+           QString::number(originals) + QStringLiteral(" token(s) do original, ") +
+           QString::number(lexical) + QStringLiteral(" verbete(s) lexical(is), ") +
+           QString::number(academic) + QStringLiteral(" recurso(s) acadêmico(s), ") +
+           QString::number(related) + QStringLiteral(" passagem(ns) relacionada(s) e ") +
+           QString::number(notes) + QStringLiteral(" nota(s) ou testemunho(s).");
 }
 
 } // namespace
@@ -129,19 +133,25 @@ BibleVelmoAnalysis deterministicAnalysis(const BibleKit::BibleStudyContext& cont
                                          const QString& fallbackReason)
 {
     const std::optional<BibleVelmoEvidenceSelection> selection =
-        BibleVelmoEvidenceSelectionFormatter::render(deterministicEvidenceNumbers(context), context);
+        BibleVelmoEvidenceSelectionFormatter::render(deterministicEvidenceNumbers(context),
+                                                     context);
     QStringList paragraphs;
     QList<BibleVelmoCitation> cited;
     if (selection) {
-        paragraphs << QStringLiteral("Vamos olhar este trecho com atenção, sem correr além do que as evidências permitem.")
-                   << selection->text
-                   << QStringLiteral("Nota técnica: ") + fallbackReason +
-                          QStringLiteral(" Por isso, este resumo foi montado diretamente dos registros recuperados.");
+        paragraphs
+            << QStringLiteral(
+                   "Vamos olhar este trecho com atenção, sem correr além do que as evidências permitem.")
+            << selection->text
+            << QStringLiteral("Nota técnica: ") + fallbackReason +
+                   QStringLiteral(
+                       " Por isso, este resumo foi montado diretamente dos registros recuperados.");
         cited = citations(context, selection->evidenceNumbers);
     } else {
-        paragraphs << summary(context)
-                   << fallbackReason +
-                          QStringLiteral(" O Orv-Velmo preservou as evidências e não completou lacunas com uma resposta inventada.");
+        paragraphs
+            << summary(context)
+            << fallbackReason +
+                   QStringLiteral(
+                       " O Orv-Velmo preservou as evidências e não completou lacunas com uma resposta inventada.");
     }
     if (!context.limitations.isEmpty())
         paragraphs << QStringLiteral("Limites: ") + context.limitations.join(u' ');

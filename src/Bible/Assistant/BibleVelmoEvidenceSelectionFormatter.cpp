@@ -76,10 +76,10 @@ std::optional<BibleVelmoEvidenceSelection> render(const QList<int>& selectedNumb
     for (qsizetype i = 0; i < count && leading.size() < 2; ++i)
         if (context.evidence.at(i).kind == QLatin1String("translation-verse"))
             leading.append(int(i + 1));
-    const QList<int> kept = BibleVelmoCitationResolver::validNumbers(
-                                leading + BibleVelmoCitationResolver::validNumbers(selectedNumbers, count),
-                                count)
-                                .mid(0, maximumCitedEvidence);
+    const QList<int> kept =
+        BibleVelmoCitationResolver::validNumbers(
+            leading + BibleVelmoCitationResolver::validNumbers(selectedNumbers, count), count)
+            .mid(0, maximumCitedEvidence);
     QStringList lines;
     for (const int number : kept) {
         const BibleKit::BibleStudyEvidence& evidence = context.evidence.at(number - 1);
@@ -93,9 +93,11 @@ std::optional<BibleVelmoEvidenceSelection> render(const QList<int>& selectedNumb
     if (lines.isEmpty())
         return std::nullopt;
     const QStringList paragraphs{
-        QStringLiteral("Comecemos pelo próprio texto e deixemos cada apoio ocupar o seu lugar. Estas são as evidências locais mais úteis para a pergunta:"),
+        QStringLiteral(
+            "Comecemos pelo próprio texto e deixemos cada apoio ocupar o seu lugar. Estas são as evidências locais mais úteis para a pergunta:"),
         lines.join(u'\n'),
-        QStringLiteral("Para meditar e aprofundar: ") + BibleVelmoReflection::question(context.question),
+        QStringLiteral("Para meditar e aprofundar: ") +
+            BibleVelmoReflection::question(context.question),
     };
     return BibleVelmoEvidenceSelection{paragraphs.join(QStringLiteral("\n\n")), kept};
 }

@@ -20,7 +20,8 @@ const QLatin1String hashKey("evidenceHash");
 QByteArray BibleAccessAcceptanceReceipt::encoded() const
 {
     const double seconds =
-        double(acceptedAt.toMSecsSinceEpoch() - Platform::JsonForms::referenceDateMSecsSinceEpoch) / 1000.0;
+        double(acceptedAt.toMSecsSinceEpoch() - Platform::JsonForms::referenceDateMSecsSinceEpoch) /
+        1000.0;
     const QJsonObject object{
         {idKey, id.toString(QUuid::WithoutBraces).toUpper()},
         {versionKey, version},
@@ -31,7 +32,8 @@ QByteArray BibleAccessAcceptanceReceipt::encoded() const
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-std::optional<BibleAccessAcceptanceReceipt> BibleAccessAcceptanceReceipt::decoded(const QByteArray& json)
+std::optional<BibleAccessAcceptanceReceipt>
+BibleAccessAcceptanceReceipt::decoded(const QByteArray& json)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);

@@ -27,7 +27,8 @@ Platform::Result<BibleAccessAcceptanceReceipt, QString> accept(Platform::UserDef
         else
             defaults.remove(receiptKey);
         return Platform::failure(
-            QStringLiteral("Não foi possível registrar o aceite neste computador: %1").arg(writeFailure));
+            QStringLiteral("Não foi possível registrar o aceite neste computador: %1")
+                .arg(writeFailure));
     }
     return receipt;
 }

@@ -1,0 +1,236 @@
+// The whole observable state of the Bible module and its operations: the first load, the
+// reading position and its chapter with the original words of every verse, the verse and word
+// selection, the evidence of the focused verse, the word study and the assistant conversation,
+// with the busy flag and error text of each. It reaches the corpus only through the engine the
+// runtime built, reading off the main thread through the read scheduler; every asynchronous
+// operation draws a fresh request id before it waits and applies what comes back only while
+// that id is unchanged, so a result overtaken by a newer request is dropped. `changed` follows
+// every change of the published state. Main thread only; no widgets.
+#pragma once
+
+#include "Bible/Assistant/BibleVelmoAssistant.h"
+#include "Bible/Feature/BibleFeaturePhase.h"
+#include "Bible/Feature/BibleRuntime.h"
+#include "Bible/Feature/BibleShippedCatalogue.h"
+#include "Model/Account/LocalAccountLifecycle.h"
+#include "Platform/Async/CancellationSource.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QObject>
+#include <QUuid>
+
+#include <map>
+#include <optional>
+
+class BibleFeatureModel : public QObject {
+    Q_OBJECT
+public:
+    using Engine = BibleRuntime::Engine;
+    using Reference = BibleKit::BibleReference;
+    using Tokens = QList<BibleKit::OriginalToken>;
+    using GlossLoader =
+        std::function<QFuture<BibleKit::BibleResult<QHash<QString, BibleKit::BibleTokenGlosses>>>(
+            const Tokens&)>;
+    using LifecycleCheck = std::function<bool(const LocalAccountLifecycle::Snapshot&)>;
+    // Cancelled when the conversation is cleared or the workspace reset.
+    using FeedbackCapture =
+        std::function<QFuture<void>(const QString& userMessage, const QString& assistantMessage,
+                                    Platform::CancellationToken token)>;
+
+    // What the model runs on: the runtime and the read scheduler, the shipped catalogue, the
+    // assistant's model, switchboard and defaults, and whether the process runs isolated
+    // (previews, tests, automation).
+    struct Services {
+        BibleRuntime& runtime;
+        BibleReadScheduler& reads;
+        BibleShippedCatalogue catalogue;
+        BibleVelmoAssistant::Services assistant;
+        bool isRunningForAutomation = false;
+    };
+
+    // Stores only; reads nothing. Absent hooks take their defaults: the engine's glosses, the
+    // local-account lifecycle, and the process's feedback capture into the review queue.
+    explicit BibleFeatureModel(Services services, GlossLoader originalWordGlossLoader = {},
+                               LifecycleCheck isGlossLifecycleCurrent = {},
+                               FeedbackCapture feedbackCapture = {}, QObject* parent = nullptr);
+    ~BibleFeatureModel() override;
+
+    // Published state.
+    const BibleFeaturePhase& phase() const { return m_phase; }
+    const QList<BibleKit::BibleTranslation>& translations() const { return m_translations; }
+    const QList<BibleKit::BibleOptionalTranslationPack>& optionalTranslationPacks() const
+    {
+        return m_optionalTranslationPacks;
+    }
+    const QList<BibleKit::BibleBook>& books() const { return m_books; }
+    const std::optional<BibleKit::BibleChapter>& chapter() const { return m_chapter; }
+    const Tokens& originalTokens() const { return m_originalTokens; }
+    const QHash<Reference, Tokens>& chapterOriginalTokens() const
+    {
+        return m_chapterOriginalTokens;
+    }
+    const QHash<QString, BibleKit::BibleTokenGlosses>& originalWordGlosses() const
+    {
+        return m_originalWordGlosses;
+    }
+    bool isOriginalWordGlossLoading() const { return m_isOriginalWordGlossLoading; }
+    bool originalWordGlossFailed() const { return m_originalWordGlossFailed; }
+    const QUuid& originalWordGlossRefreshID() const { return m_originalWordGlossRefreshID; }
+    const QList<BibleKit::TextualWitness>& witnesses() const { return m_witnesses; }
+    const QList<BibleKit::BibleCrossReference>& crossReferences() const
+    {
+        return m_crossReferences;
+    }
+    const QList<BibleKit::BibleVerse>& comparedVerses() const { return m_comparedVerses; }
+    const std::optional<BibleKit::BibleWordStudy>& wordStudy() const { return m_wordStudy; }
+    const QList<BibleKit::BibleAcademicEntry>& academicEntries() const { return m_academicEntries; }
+    const QList<BibleKit::BibleAcademicEntry>& academicLexicalEntries() const
+    {
+        return m_academicLexicalEntries;
+    }
+    const QList<BibleKit::BibleSourceInfo>& sources() const { return m_sources; }
+    const QList<BibleKit::BibleSearchResult>& searchResults() const { return m_searchResults; }
+    const std::optional<BibleVelmoAnalysis>& velmoAnalysis() const { return m_velmoAnalysis; }
+    const QList<BibleVelmoTurn>& velmoConversation() const { return m_velmoConversation; }
+    const QString& thirdPartyNotices() const { return m_thirdPartyNotices; }
+    qint64 bundledDatabaseSizeBytes() const { return m_bundledDatabaseSizeBytes; }
+    const QString& selectedTranslationID() const { return m_selectedTranslationID; }
+    const QString& selectedBookID() const { return m_selectedBookID; }
+    qint64 selectedChapter() const { return m_selectedChapter; }
+    const std::optional<Reference>& selectedReference() const { return m_selectedReference; }
+    const std::optional<Reference>& readerNavigationReference() const
+    {
+        return m_readerNavigationReference;
+    }
+    const QList<Reference>& selectedReferences() const { return m_selectedReferences; }
+    const std::optional<QString>& selectedTokenID() const { return m_selectedTokenID; }
+    const QString& question() const { return m_question; }
+    void setQuestion(const QString& question);
+    bool isChapterLoading() const { return m_isChapterLoading; }
+    bool isEvidenceLoading() const { return m_isEvidenceLoading; }
+    bool isWordStudyLoading() const { return m_isWordStudyLoading; }
+    bool isAskingVelmo() const { return m_isAskingVelmo; }
+    const std::optional<QString>& operationError() const { return m_operationError; }
+    const Engine& engine() const { return m_engine; }
+
+    // Derived on every read.
+    std::optional<BibleKit::BibleBook> selectedBook() const;
+    std::optional<BibleKit::BibleTranslation> selectedTranslation() const;
+    std::optional<BibleKit::BibleVerse> selectedVerse() const;
+    std::optional<BibleKit::OriginalToken> selectedToken() const;
+    Tokens selectedOriginalTokens() const;
+
+    // The first load: engine, translations, sources, notices, books, position, first chapter.
+    QFuture<void> load();
+
+    // Reading and navigation.
+    QFuture<void> loadChapter(std::optional<Reference> preferredReference,
+                              bool preservingStudySelection);
+    QFuture<void> chooseTranslation(const QString& translationID);
+    QFuture<void> chooseBook(const QString& bookID);
+    QFuture<void> chooseChapter(qint64 chapter);
+    QFuture<void> stepChapter(qint64 offset);
+    void invalidateSelectionAnalysis();
+
+    // Selection and evidence.
+    QFuture<void> selectReference(const Reference& reference);
+    QFuture<void> selectWorkspaceReference(const Reference& reference);
+    QFuture<void> restoreReaderSelectionContext();
+    QFuture<void> toggleReference(const Reference& reference);
+    QFuture<void> navigatePreservingStudySelection(const Reference& reference);
+    void clearEvidence();
+    void resetEphemeralWorkspaceState();
+
+    // Words.
+    Tokens originals(const Reference& reference) const;
+    void invalidateOriginalWordGlosses();
+    QFuture<void> selectToken(const QString& tokenID);
+
+    // The assistant and the readings of given verses.
+    QFuture<void> askVelmo(const QList<Reference>& references);
+    void clearVelmoConversation();
+    // Read in the reading translation, in every installed translation, and as original words
+    // keyed by stable id; no engine gives an empty answer.
+    QFuture<BibleKit::BibleResult<QList<BibleKit::BibleVerse>>>
+    translatedVerses(const QList<Reference>& references);
+    QFuture<BibleKit::BibleResult<QList<BibleKit::BibleVerse>>>
+    comparison(const QList<Reference>& references);
+    QFuture<BibleKit::BibleResult<QHash<QString, Tokens>>>
+    originalTokens(const QList<Reference>& references);
+
+signals:
+    void changed();
+
+private:
+    struct ChapterRead;
+    struct EvidenceRead;
+    struct WordStudyRead;
+
+    QFuture<void> loadEvidence(const Reference& reference);
+    QFuture<void> loadWordStudy(const QString& tokenID);
+    void clearLoadedEvidence();
+    void cancelFeedbackCaptureTasks();
+    void scheduleFeedbackCapture(const QString& question, const QString& answer);
+    bool isInCurrentChapter(const Reference& reference) const;
+    void fail(const BibleKit::BibleError& error);
+    QFuture<void> applyChapter(const QUuid& request, const QString& bookID, qint64 chapter,
+                               const QString& translationID, std::optional<Reference> preferred,
+                               bool preserving, ChapterRead read);
+    template <class T> QFuture<T> read(std::function<T(const BibleKit::BibleEngine&)> query);
+
+    Services m_services;
+    GlossLoader m_originalWordGlossLoader;
+    LifecycleCheck m_isGlossLifecycleCurrent;
+    FeedbackCapture m_feedbackCapture;
+
+    BibleFeaturePhase m_phase;
+    QList<BibleKit::BibleTranslation> m_translations;
+    QList<BibleKit::BibleOptionalTranslationPack> m_optionalTranslationPacks;
+    QList<BibleKit::BibleBook> m_books;
+    std::optional<BibleKit::BibleChapter> m_chapter;
+    Tokens m_originalTokens;
+    QHash<Reference, Tokens> m_chapterOriginalTokens;
+    QHash<QString, BibleKit::BibleTokenGlosses> m_originalWordGlosses;
+    bool m_isOriginalWordGlossLoading = false;
+    bool m_originalWordGlossFailed = false;
+    QUuid m_originalWordGlossRefreshID = QUuid::createUuid();
+    QList<BibleKit::TextualWitness> m_witnesses;
+    QList<BibleKit::BibleCrossReference> m_crossReferences;
+    QList<BibleKit::BibleVerse> m_comparedVerses;
+    std::optional<BibleKit::BibleWordStudy> m_wordStudy;
+    QList<BibleKit::BibleAcademicEntry> m_academicEntries;
+    QList<BibleKit::BibleAcademicEntry> m_academicLexicalEntries;
+    QList<BibleKit::BibleSourceInfo> m_sources;
+    QList<BibleKit::BibleSearchResult> m_searchResults;
+    std::optional<BibleVelmoAnalysis> m_velmoAnalysis;
+    QList<BibleVelmoTurn> m_velmoConversation;
+    QString m_thirdPartyNotices;
+    qint64 m_bundledDatabaseSizeBytes = 0;
+    QString m_selectedTranslationID;
+    QString m_selectedBookID = QStringLiteral("JHN");
+    qint64 m_selectedChapter = 1;
+    std::optional<Reference> m_selectedReference;
+    std::optional<Reference> m_readerNavigationReference;
+    QList<Reference> m_selectedReferences;
+    std::optional<QString> m_selectedTokenID;
+    QString m_searchText;
+    QString m_question;
+    bool m_isChapterLoading = false;
+    bool m_isEvidenceLoading = false;
+    bool m_isSearching = false;
+    bool m_isWordStudyLoading = false;
+    bool m_isAnalyzingSelection = false;
+    bool m_isAskingVelmo = false;
+    std::optional<QString> m_operationError;
+
+    Engine m_engine;
+    QUuid m_chapterRequestID = QUuid::createUuid();
+    QUuid m_evidenceRequestID = QUuid::createUuid();
+    QUuid m_searchRequestID = QUuid::createUuid();
+    QUuid m_wordStudyRequestID = QUuid::createUuid();
+    QUuid m_selectionAnalysisRequestID = QUuid::createUuid();
+    QUuid m_velmoRequestID = QUuid::createUuid();
+    QUuid m_originalWordGlossRequestID = QUuid::createUuid();
+    std::map<QUuid, Platform::CancellationSource> m_feedbackCaptureTasks;
+};

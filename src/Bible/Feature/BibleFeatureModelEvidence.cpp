@@ -1,0 +1,308 @@
+// The verse selection, the evidence of the focused verse and the word study of its chosen word.
+#include "Bible/Feature/BibleFeatureModel.h"
+
+using namespace BibleKit;
+
+struct BibleFeatureModel::EvidenceRead {
+    std::optional<BibleError> error;
+    Tokens tokens;
+    QList<TextualWitness> witnesses;
+    QList<BibleVerse> compared;
+    QList<BibleCrossReference> crossReferences;
+    QList<BibleAcademicEntry> academicEntries;
+};
+
+struct BibleFeatureModel::WordStudyRead {
+    std::optional<BibleError> error;
+    std::optional<BibleWordStudy> study;
+    QList<BibleAcademicEntry> academicEntries;
+};
+
+namespace {
+
+inline constexpr qint64 crossReferenceLimit = 12;
+inline constexpr qint64 academicEntryLimit = 40;
+inline constexpr qint64 occurrenceLimit = 20000;
+inline constexpr qint64 academicLexicalEntryLimit = 12;
+
+QFuture<void> evidenceDone()
+{
+    return QtFuture::makeReadyFuture();
+}
+
+// The first failure of a run of reads, or each read's value into its place.
+template <class T> bool take(BibleResult<T> result, T& into, std::optional<BibleError>& error)
+{
+    if (!result) {
+        error = result.error();
+        return false;
+    }
+    into = std::move(result).value();
+    return true;
+}
+
+} // namespace
+
+bool BibleFeatureModel::isInCurrentChapter(const Reference& reference) const
+{
+    return reference.bookID == m_selectedBookID && reference.chapter == m_selectedChapter;
+}
+
+QFuture<void> BibleFeatureModel::loadEvidence(const Reference& reference)
+{
+    if (!m_engine) {
+        clearEvidence();
+        return evidenceDone();
+    }
+    const QUuid request = QUuid::createUuid();
+    m_evidenceRequestID = request;
+    m_wordStudyRequestID = QUuid::createUuid();
+    m_velmoRequestID = QUuid::createUuid();
+    const std::optional<QString> chosenToken = m_selectedTokenID;
+    clearLoadedEvidence();
+    m_isEvidenceLoading = true;
+    m_isAskingVelmo = false;
+    m_operationError.reset();
+    emit changed();
+    return read<EvidenceRead>([reference](const BibleEngine& engine) {
+               EvidenceRead read;
+               take(engine.originalTokens(reference), read.tokens, read.error) &&
+                   take(engine.witnesses(reference), read.witnesses, read.error) &&
+                   take(engine.compare(reference), read.compared, read.error) &&
+                   take(engine.crossReferences(reference, crossReferenceLimit),
+                        read.crossReferences, read.error) &&
+                   take(engine.academicEntries(reference, academicEntryLimit), read.academicEntries,
+                        read.error);
+               return read;
+           })
+        .then(this,
+              [this, request, reference, chosenToken](EvidenceRead read) -> QFuture<void> {
+                  if (read.error) {
+                      if (m_evidenceRequestID == request) {
+                          clearLoadedEvidence();
+                          m_isEvidenceLoading = false;
+                          m_operationError = read.error->description();
+                          emit changed();
+                      }
+                      return evidenceDone();
+                  }
+                  if (m_evidenceRequestID != request || m_selectedReference != reference)
+                      return evidenceDone();
+                  m_originalTokens = read.tokens;
+                  m_witnesses = read.witnesses;
+                  m_crossReferences = read.crossReferences;
+                  m_academicEntries = read.academicEntries;
+                  m_comparedVerses = read.compared;
+                  m_selectedTokenID.reset();
+                  for (const OriginalToken& token : m_originalTokens)
+                      if (chosenToken && token.id == *chosenToken)
+                          m_selectedTokenID = token.id;
+                  if (!m_selectedTokenID && !m_originalTokens.isEmpty())
+                      m_selectedTokenID = m_originalTokens.first().id;
+                  m_wordStudy.reset();
+                  m_isEvidenceLoading = false;
+                  emit changed();
+                  if (m_selectedTokenID)
+                      return loadWordStudy(*m_selectedTokenID);
+                  return evidenceDone();
+              })
+        .unwrap();
+}
+
+void BibleFeatureModel::clearLoadedEvidence()
+{
+    invalidateOriginalWordGlosses();
+    m_originalTokens.clear();
+    m_witnesses.clear();
+    m_crossReferences.clear();
+    m_academicEntries.clear();
+    m_academicLexicalEntries.clear();
+    m_comparedVerses.clear();
+    m_selectedTokenID.reset();
+    m_wordStudy.reset();
+    emit changed();
+}
+
+void BibleFeatureModel::clearEvidence()
+{
+    clearLoadedEvidence();
+    m_velmoRequestID = QUuid::createUuid();
+    m_wordStudyRequestID = QUuid::createUuid();
+    m_isWordStudyLoading = false;
+    m_isEvidenceLoading = false;
+    m_isAskingVelmo = false;
+    emit changed();
+}
+
+QFuture<void> BibleFeatureModel::selectReference(const Reference& reference)
+{
+    if (isInCurrentChapter(reference)) {
+        if (m_selectedReference == reference && m_selectedReferences == QList<Reference>{reference})
+            return evidenceDone();
+        m_selectedReferences = {reference};
+        m_selectedReference = reference;
+        m_readerNavigationReference = reference;
+        invalidateSelectionAnalysis();
+        return loadEvidence(reference);
+    }
+    m_selectedBookID = reference.bookID;
+    m_selectedChapter = reference.chapter;
+    emit changed();
+    return loadChapter(reference, false);
+}
+
+QFuture<void> BibleFeatureModel::selectWorkspaceReference(const Reference& reference)
+{
+    if (!isInCurrentChapter(reference) || m_selectedReference == reference)
+        return evidenceDone();
+    m_selectedReference = reference;
+    invalidateSelectionAnalysis();
+    return loadEvidence(reference);
+}
+
+QFuture<void> BibleFeatureModel::restoreReaderSelectionContext()
+{
+    const std::optional<Reference> last =
+        m_selectedReferences.isEmpty() ? std::nullopt : std::optional(m_selectedReferences.last());
+    if (last == m_selectedReference)
+        return evidenceDone();
+    m_selectedReference = last;
+    invalidateSelectionAnalysis();
+    if (last)
+        return loadEvidence(*last);
+    clearEvidence();
+    return evidenceDone();
+}
+
+QFuture<void> BibleFeatureModel::toggleReference(const Reference& reference)
+{
+    if (!isInCurrentChapter(reference))
+        return selectReference(reference);
+    if (m_selectedReferences.removeOne(reference)) {
+        m_selectedReference = m_selectedReferences.isEmpty()
+                                  ? std::nullopt
+                                  : std::optional(m_selectedReferences.last());
+    } else {
+        m_selectedReferences.append(reference);
+        m_selectedReference = reference;
+    }
+    m_readerNavigationReference = reference;
+    invalidateSelectionAnalysis();
+    if (m_selectedReference)
+        return loadEvidence(*m_selectedReference);
+    clearEvidence();
+    return evidenceDone();
+}
+
+QFuture<void> BibleFeatureModel::navigatePreservingStudySelection(const Reference& reference)
+{
+    m_selectedBookID = reference.bookID;
+    m_selectedChapter = reference.chapter;
+    m_readerNavigationReference = reference;
+    emit changed();
+    return loadChapter(reference, true);
+}
+
+void BibleFeatureModel::cancelFeedbackCaptureTasks()
+{
+    for (const auto& [id, task] : m_feedbackCaptureTasks)
+        task.cancel();
+    m_feedbackCaptureTasks.clear();
+}
+
+void BibleFeatureModel::resetEphemeralWorkspaceState()
+{
+    m_chapterRequestID = QUuid::createUuid();
+    m_evidenceRequestID = QUuid::createUuid();
+    m_searchRequestID = QUuid::createUuid();
+    m_wordStudyRequestID = QUuid::createUuid();
+    m_selectionAnalysisRequestID = QUuid::createUuid();
+    m_velmoRequestID = QUuid::createUuid();
+    cancelFeedbackCaptureTasks();
+    m_selectedTranslationID.clear();
+    m_selectedBookID = QStringLiteral("JHN");
+    m_selectedChapter = 1;
+    m_chapter.reset();
+    m_chapterOriginalTokens.clear();
+    m_selectedReferences.clear();
+    m_selectedReference.reset();
+    m_readerNavigationReference.reset();
+    m_searchText.clear();
+    m_searchResults.clear();
+    m_question.clear();
+    m_velmoAnalysis.reset();
+    m_velmoConversation.clear();
+    clearLoadedEvidence();
+    m_isChapterLoading = false;
+    m_isEvidenceLoading = false;
+    m_isSearching = false;
+    m_isWordStudyLoading = false;
+    m_isAnalyzingSelection = false;
+    m_isAskingVelmo = false;
+    m_operationError.reset();
+    m_phase = BibleFeaturePhase::idle();
+    emit changed();
+}
+
+void BibleFeatureModel::invalidateOriginalWordGlosses()
+{
+    m_originalWordGlossRequestID = QUuid::createUuid();
+    m_originalWordGlossRefreshID = QUuid::createUuid();
+    m_originalWordGlosses.clear();
+    m_isOriginalWordGlossLoading = false;
+    m_originalWordGlossFailed = false;
+    emit changed();
+}
+
+QFuture<void> BibleFeatureModel::selectToken(const QString& tokenID)
+{
+    if (m_selectedTokenID == tokenID && m_wordStudy && m_wordStudy->token.id == tokenID)
+        return evidenceDone();
+    m_selectedTokenID = tokenID;
+    m_wordStudy.reset();
+    m_academicLexicalEntries.clear();
+    emit changed();
+    return loadWordStudy(tokenID);
+}
+
+QFuture<void> BibleFeatureModel::loadWordStudy(const QString& tokenID)
+{
+    if (!m_engine)
+        return evidenceDone();
+    const QUuid request = QUuid::createUuid();
+    m_wordStudyRequestID = request;
+    m_isWordStudyLoading = true;
+    emit changed();
+    std::optional<OriginalToken> token;
+    for (const OriginalToken& candidate : m_originalTokens)
+        if (!token && candidate.id == tokenID)
+            token = candidate;
+    if (!token)
+        for (const OriginalToken& candidate : selectedOriginalTokens())
+            if (!token && candidate.id == tokenID)
+                token = candidate;
+    return read<WordStudyRead>([tokenID, token](const BibleEngine& engine) {
+               WordStudyRead read;
+               if (token && !take(engine.academicLexicalEntries(*token, academicLexicalEntryLimit),
+                                  read.academicEntries, read.error))
+                   return read;
+               take(engine.wordStudy(tokenID, occurrenceLimit), read.study, read.error);
+               return read;
+           })
+        .then(this, [this, request, tokenID](WordStudyRead read) {
+            if (read.error) {
+                if (m_wordStudyRequestID == request) {
+                    m_isWordStudyLoading = false;
+                    m_operationError = read.error->description();
+                    emit changed();
+                }
+                return;
+            }
+            if (m_wordStudyRequestID != request || m_selectedTokenID != tokenID)
+                return;
+            m_wordStudy = read.study;
+            m_academicLexicalEntries = read.academicEntries;
+            m_isWordStudyLoading = false;
+            emit changed();
+        });
+}
