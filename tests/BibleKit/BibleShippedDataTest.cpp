@@ -2,6 +2,7 @@
 // them: each passes its validator, holds what the datasets hold, and answers John 3:16. They
 // are there when the datasets were beside the checkout at build time; otherwise the suite skips.
 #include "BibleKit/BundledData/BibleBundledCorpus.h"
+#include "BibleKit/Engine/BibleEngine.h"
 #include "BibleKit/Importing/SHA256Checksum.h"
 #include "BibleKit/Licensing/LicenseRegistry.h"
 #include "BibleKit/Storage/BibleCrossReferenceStore.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -141,6 +143,36 @@ TEST_F(BibleShippedDataTest, TheCrossReferencePackRestoresValidatesAndAnswersJoh
                            QStringLiteral("ROM 8:32 487")}));
     EXPECT_EQ(links.value().first().provenance.datasetID,
               QStringLiteral("openbible.cross-references"));
+}
+
+// The program's road: every shipped database and the gloss index, as the data folder gives them,
+// start the engine, which validates each before it opens it.
+TEST_F(BibleShippedDataTest, TheProgramsEngineStartsOverEveryShippedDatabase)
+{
+    BibleResult<BibleSeedDescriptor> main = BibleBundledCorpus::descriptor();
+    ASSERT_TRUE(main) << describe(main.error());
+    BibleResult<BibleEvidencePackDescriptor> crossReferences =
+        BibleBundledCorpus::crossReferenceDescriptor(restored.path());
+    ASSERT_TRUE(crossReferences) << describe(crossReferences.error());
+    BibleResult<BibleAcademicPackDescriptor> academic = BibleBundledCorpus::academicDescriptor();
+    ASSERT_TRUE(academic) << describe(academic.error());
+    BibleResult<BibleLexicalGlossIndex> glosses = BibleBundledCorpus::lexicalGlossIndex();
+    ASSERT_TRUE(glosses) << describe(glosses.error());
+    BibleResult<BibleEngine::Bootstrap> started =
+        BibleEngine::bootstrapBundledReadOnly(main.value(), {}, crossReferences.value(),
+                                              academic.value(), glosses.value(), {}, registry());
+    ASSERT_TRUE(started) << describe(started.error());
+    EXPECT_TRUE(started.value().engine->crossReferenceStore());
+    EXPECT_TRUE(started.value().engine->academicStore());
+    // The two databases as they lie on the disk, and the compressed pack with what it restores
+    // counted from their pins.
+    const BibleCompressedResource& pinned = BibleBundledCorpus::crossReferenceCompressedResource();
+    BibleResult<qint64> size = BibleBundledCorpus::bundledDatabaseSizeBytes();
+    ASSERT_TRUE(size) << describe(size.error());
+    const qint64 databases = QFileInfo(main.value().databasePath).size() +
+                             QFileInfo(academic.value().databasePath).size();
+    EXPECT_NEAR(double(size.value() - pinned.archiveBytes - pinned.databaseBytes),
+                double(databases), 1 << 20);
 }
 
 // The catalogue's archives, served from this computer, install through the program's installer
