@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -249,6 +251,10 @@ TEST_F(ExternalTasksWindowTest, TasksArePlacedMovedAndRemovedAndSurviveARestart)
         EXPECT_TRUE(request.method == "GET" || request.path == Broker::exchangePath)
             << request.target.toStdString();
 
+    // The afternoon's cards in view.
+    for (auto* area :
+         window->findChild<TaskListView*>()->timelineView()->findChildren<QScrollArea*>())
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + 4 * 84);
     for (const auto scheme : {DesignSystem::ColorScheme::light, DesignSystem::ColorScheme::dark}) {
         window->setPalette(DesignSystem::appPalette(scheme));
         for (const int width : {1024, 1920})

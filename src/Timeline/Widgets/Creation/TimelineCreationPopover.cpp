@@ -338,7 +338,6 @@ QWidget* TimelineCreationPopover::taskExistingPage()
     // Where each task provider stands, under the tasks it offers.
     auto* providers = popoverWrappingLabel(m_model->inputs().importedTaskStatusLines.join(u'\n'),
                                            TextStyle::footnote);
-    providers->setForegroundRole(QPalette::PlaceholderText);
     providers->setVisible(!m_model->inputs().importedTaskStatusLines.isEmpty());
     layout->addWidget(providers);
     layout->addWidget(intervalReadout(QStringLiteral("Novo horário")));
