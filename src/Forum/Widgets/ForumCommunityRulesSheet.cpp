@@ -35,6 +35,14 @@ QLabel* siteLink(const QString& text, const QUrl& url, TextStyle style)
     return label;
 }
 
+// A fact's name, on one line beside its value.
+QLabel* factName(const QString& text)
+{
+    QLabel* label = forumText(text, TextStyle::body, SystemColor::secondaryLabel());
+    label->setWordWrap(false);
+    return label;
+}
+
 QLabel* selectableValue(const QString& text)
 {
     QLabel* label = forumText(text, TextStyle::body);
@@ -77,11 +85,9 @@ ForumCommunityRulesSheet::ForumCommunityRulesSheet(
     auto* facts = new QFormLayout;
     facts->setHorizontalSpacing(16);
     if (policy) {
-        facts->addRow(forumText(QStringLiteral("Versão do aviso"), TextStyle::body,
-                                SystemColor::secondaryLabel()),
+        facts->addRow(factName(QStringLiteral("Versão do aviso")),
                       selectableValue(policy->current.disclosureVersion));
-        facts->addRow(forumText(QStringLiteral("Versão das regras"), TextStyle::body,
-                                SystemColor::secondaryLabel()),
+        facts->addRow(factName(QStringLiteral("Versão das regras")),
                       selectableValue(policy->current.rulesVersion));
         column->addLayout(facts);
         column->addWidget(new Divider);
@@ -89,11 +95,9 @@ ForumCommunityRulesSheet::ForumCommunityRulesSheet(
         facts->setHorizontalSpacing(16);
     }
     if (site)
-        facts->addRow(forumText(QStringLiteral("Contato de moderação"), TextStyle::body,
-                                SystemColor::secondaryLabel()),
+        facts->addRow(factName(QStringLiteral("Contato de moderação")),
                       siteLink(site->contactText, site->contact, TextStyle::body));
-    facts->addRow(forumText(QStringLiteral("Prazo de resposta"), TextStyle::body,
-                            SystemColor::secondaryLabel()),
+    facts->addRow(factName(QStringLiteral("Prazo de resposta")),
                   forumText(QStringLiteral("Conforme a solicitação e os prazos legais aplicáveis"),
                             TextStyle::body));
     column->addLayout(facts);
@@ -112,14 +116,15 @@ ForumCommunityRulesSheet::ForumCommunityRulesSheet(
         m_accept = addButtons(
             column, QStringLiteral("Aceitar e continuar"), [this] { acceptPolicies(); },
             QStringLiteral("Fechar"));
-        return;
+    } else {
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(new AppActionButton(
+            QStringLiteral("Fechar"), std::nullopt, AppActionButtonVariant::secondary, true,
+            ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
+        column->addLayout(buttons);
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(new AppActionButton(
-        QStringLiteral("Fechar"), std::nullopt, AppActionButtonVariant::secondary, true,
-        ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
-    column->addLayout(buttons);
+    fitHeightToWidth();
 }
 
 void ForumCommunityRulesSheet::acceptPolicies()

@@ -36,4 +36,5 @@ ForumMaintainerInfoSheet::ForumMaintainerInfoSheet(QWidget* parent)
              "Quando houver um destino aprovado, ele será apresentado com regras e condições claras.")})
         column->addWidget(forumText(line, TextStyle::body, SystemColor::secondaryLabel()));
     addButtons(column, QStringLiteral("Entendi"), [this] { accept(); }, {});
+    fitHeightToWidth();
 }

@@ -52,6 +52,11 @@ void ForumSheet::closeWhenDone(QFuture<bool> work, std::function<void(bool)> fin
     });
 }
 
+void ForumSheet::fitHeightToWidth()
+{
+    setMinimumHeight(layout()->totalHeightForWidth(width()));
+}
+
 void ForumSheet::closeEvent(QCloseEvent* event)
 {
     if (m_isBusy)

@@ -29,6 +29,8 @@ protected:
     void refreshMain(const std::optional<QString>& disabledReason, bool busy);
     // Hands the outcome of the sheet's work to `finished`, then closes on success.
     void closeWhenDone(QFuture<bool> work, std::function<void(bool)> finished);
+    // A sheet of fixed width is as tall as its wrapped lines need at that width.
+    void fitHeightToWidth();
     void closeEvent(QCloseEvent* event) override;
 
 private:

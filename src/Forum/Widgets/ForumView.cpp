@@ -74,6 +74,7 @@ ForumView::ForumView(ForumFeedScreen& screen, QWidget* parent)
     column->addWidget(m_skeleton);
     auto* banner = new ForumNoticeSurface(SemanticColor::warning(), 0.08, std::nullopt, 12, 0);
     auto* bannerRow = new QHBoxLayout;
+    bannerRow->setSpacing(6);
     bannerRow->addWidget(
         new SymbolLabel(QStringLiteral("wifi.slash"), SemanticColor::warning(), 13));
     bannerRow->addWidget(forumText(QStringLiteral("Offline: exibindo publicações já carregadas."),
