@@ -14,6 +14,8 @@ class ScriptedKeychain final : public Platform::Keychain {
 public:
     QSet<QString> failingRemovals;
     QSet<QString> failingReads;
+    // Writes to these services fail as a locked keyring's.
+    QSet<QString> failingWrites;
     QSet<QString> ignoredRemovals;
 
     Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
@@ -24,6 +26,8 @@ public:
     Platform::Result<void, Platform::KeychainError>
     write(const QString& service, const QString& account, const QByteArray& data) override
     {
+        if (failingWrites.contains(service))
+            return Platform::failure(Platform::KeychainError{QStringLiteral("chaveiro bloqueado")});
         return m_items.write(service, account, data);
     }
     Platform::Result<void, Platform::KeychainError> remove(const QString& service,

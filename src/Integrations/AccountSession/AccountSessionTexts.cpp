@@ -115,7 +115,7 @@ QString settingsFooter(const AccountSessionPhase& phase)
     if (const auto reason = phase.unavailableReason())
         return unavailableMessage(*reason);
     return QStringLiteral(
-        "Iniciar sessão com a Apple identifica você no Orv-Velmo e no Fórum dos Pelmar. A conta iCloud do sistema, o banco privado e os dados deste computador permanecem independentes.");
+        "Iniciar sessão com a Apple identifica você no Orv-Velmo e no Fórum dos Pelmar. As contas do sistema, o banco privado e os dados deste computador permanecem independentes.");
 }
 
 Notice unavailableCard(AccountUnavailableReason reason)

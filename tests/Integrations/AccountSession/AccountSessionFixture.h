@@ -11,49 +11,12 @@
 #include "ManualTimers.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Http/NetworkHttpTransport.h"
-#include "Platform/Keychain/InMemoryKeychain.h"
 #include "ScriptedAppleBrowser.h"
+#include "ScriptedKeychain.h"
 #include "TempFolder.h"
 #include "TestTime.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
-
-// Real items in memory; writes to the services named fail as a locked keyring's would.
-class FailingWritesKeychain final : public Platform::Keychain {
-public:
-    QSet<QString> failingWrites;
-
-    Platform::Result<std::optional<QByteArray>, Platform::KeychainError>
-    read(const QString& service, const QString& account) override
-    {
-        return m_items.read(service, account);
-    }
-    Platform::Result<void, Platform::KeychainError>
-    write(const QString& service, const QString& account, const QByteArray& data) override
-    {
-        if (failingWrites.contains(service))
-            return Platform::failure(Platform::KeychainError{QStringLiteral("chaveiro bloqueado")});
-        return m_items.write(service, account, data);
-    }
-    Platform::Result<void, Platform::KeychainError> remove(const QString& service,
-                                                           const QString& account) override
-    {
-        return m_items.remove(service, account);
-    }
-    Platform::Result<void, Platform::KeychainError> removeAll(const QString& service) override
-    {
-        return m_items.removeAll(service);
-    }
-    Platform::Result<QList<QByteArray>, Platform::KeychainError>
-    readAll(const QString& service) override
-    {
-        return m_items.readAll(service);
-    }
-
-private:
-    Platform::InMemoryKeychain m_items;
-};
 
 class AccountSessionFixture : public ::testing::Test {
 protected:
@@ -94,7 +57,7 @@ protected:
     Platform::ManualClock clock{TestSupport::utc(2026, 10, 1, 9, 0)};
     ContractBackend::ContractServer server{clock};
     Platform::NetworkHttpTransport transport;
-    FailingWritesKeychain keychain;
+    TestSupport::ScriptedKeychain keychain;
     ScriptedAppleBrowser browser;
     TestSupport::ManualTimers timers;
     TestSupport::TempFolder folder;

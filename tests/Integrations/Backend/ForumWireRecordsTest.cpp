@@ -1,4 +1,5 @@
 #include "Integrations/Backend/ForumComment.h"
+#include "Integrations/Backend/ForumCommentDraft.h"
 #include "Integrations/Backend/ForumModerationAction.h"
 #include "Integrations/Backend/ForumModerationCase.h"
 #include "Integrations/Backend/ForumModerationQuery.h"
@@ -6,6 +7,7 @@
 #include "Integrations/Backend/ForumPostDraft.h"
 #include "Integrations/Backend/ForumPostPage.h"
 #include "Integrations/Backend/ForumPostSubmission.h"
+#include "Integrations/Backend/ForumPostUpdate.h"
 #include "Integrations/Backend/ForumPrivacyPolicy.h"
 #include "Integrations/Backend/ForumReport.h"
 #include "Integrations/Backend/ForumReportDraft.h"

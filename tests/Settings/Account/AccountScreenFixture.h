@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,14 @@ protected:
         EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(file)));
         const QStringList low = TestSupport::lowContrast(widget).findings;
         EXPECT_TRUE(low.isEmpty()) << file.toStdString() << ": " << low.join(", ").toStdString();
+    }
+    // Whether a label under `root` shows exactly `text`.
+    static bool showsText(QWidget* root, const QString& text)
+    {
+        for (QLabel* label : root->findChildren<QLabel*>())
+            if (label->isVisibleTo(root) && label->text() == text)
+                return true;
+        return false;
     }
     // The names the accessibility tree offers under `widget`, depth first.
     static QStringList accessibleNames(QAccessibleInterface* node)

@@ -12,18 +12,6 @@
 
 using PhaseKind = AccountSessionPhase::Kind;
 
-namespace {
-
-bool showsText(QWidget* root, const QString& text)
-{
-    for (QLabel* label : root->findChildren<QLabel*>())
-        if (label->isVisibleTo(root) && label->text() == text)
-            return true;
-    return false;
-}
-
-} // namespace
-
 class AccountSignInViewTest : public AccountScreenFixture {
 protected:
     void open()
