@@ -4,7 +4,6 @@
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
 #include "App/MainWindow/ExternalTaskRepositoryCatalog.h"
 #include "App/MainWindow/GlobalSearchOpener.h"
-#include "Integrations/Services/ConnectedServices.h"
 #include "App/MainWindow/MainWindowActions.h"
 #include "App/MainWindow/MainWindowLifecycle.h"
 #include "App/MainWindow/MainWindowState.h"
@@ -45,6 +44,7 @@
 #include "Forum/Widgets/ForumScreens.h"
 #include "Inbox/Widgets/InboxScreens.h"
 #include "Integrations/AccountSession/AccountSession.h"
+#include "Integrations/AccountSession/AccountSessionLocalDataHook.h"
 #include "Integrations/Services/ConnectedServices.h"
 #include "Integrations/Widgets/IntegrationsScreens.h"
 #include "Model/Account/LocalAccountLifecycle.h"
@@ -117,10 +117,12 @@ void addBibleSearchTabs(ScreenAreas& areas)
     areas.addSearchSubpages(tabs);
 }
 
-// The notes' part in deleting the local account, when the window has notes.
-LocalDataHooks notesLocalDataHooks(NotesServices* notes)
+// The account session's part in deleting the local account (it signs out first, so the forum
+// session is revoked with the bearer still stored), and the notes', when the window has notes.
+LocalDataHooks moreLocalDataHooks(AccountSession& account, NotesServices* notes)
 {
     LocalDataHooks hooks;
+    hooks.add(std::make_shared<AccountSessionLocalDataHook>(account));
     if (notes)
         hooks.add(std::make_shared<NotesLocalDataHook>(notes->service(), notes->editor()));
     return hooks;
@@ -410,9 +412,9 @@ void MainWindow::addScreens()
                                                   Assistant::VelmoSkillControl::shared()}});
     addNotesScreens(m_screens, {m_services.notes});
     addBibleSearchTabs(m_screens);
-    addForumScreens(m_screens, {m_services.forumSession,
-                                [this] { m_state->setSignInPresented(true); },
-                                &m_services.modelContext.clock(), &Platform::Timers::system()});
+    addForumScreens(m_screens,
+                    {m_services.forumSession, [this] { m_state->setSignInPresented(true); },
+                     &m_services.modelContext.clock(), &Platform::Timers::system()});
     addSettingsScreen();
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);
@@ -442,7 +444,7 @@ void MainWindow::addSettingsScreen()
             alert->open();
         },
         m_notificationPlanning->afterImport(), m_notificationPlanning->afterSettingsReset(),
-        notesLocalDataHooks(m_services.notes)});
+        moreLocalDataHooks(m_services.connectedServices.accountSession(), m_services.notes)});
     addSettingsScreens(m_screens, {*m_settingsActions, AppUpdateService::shared(),
                                    Platform::UserDefaults::standard(),
                                    m_state->screenContext().clock(), m_services.localDataFiles,

@@ -3,6 +3,7 @@
 // callbacks the session refuses.
 #include "AccountSessionFixture.h"
 
+#include "Integrations/AccountSession/AccountSessionLocalDataHook.h"
 #include "Integrations/AccountSession/KeychainProvisionalForumIdentityStore.h"
 #include "Integrations/AccountSession/StoredProvisionalForumIdentity.h"
 #include "Integrations/AppleIdentity/AppleIdentityService.h"
@@ -246,4 +247,26 @@ TEST_F(AccountSessionContractTest, AnAppleSignOutTheBackendDidNotConfirmKeepsIts
                              "a revogação. Ela expirará automaticamente."));
     relaunch();
     EXPECT_FALSE(session->hasLocalIdentity());
+}
+
+// The local-account deletion signs out first, even while another action runs, with the bearer
+// still stored; nothing of the forum account is left pending.
+TEST_F(AccountSessionContractTest, ALocalResetSignsOutFirstWhateverRuns)
+{
+    ASSERT_TRUE(resultOf(session->registerProvisionalName(QStringLiteral("Ana"))).ok());
+    server.http().replyTo("POST", "/v1/auth/logout", {204, {}, {}, true});
+    const QFuture<void> running = session->signOutOrForgetIdentity();
+    ASSERT_TRUE(session->isPerformingAction());
+    AccountSessionLocalDataHook hook(*session);
+    const QFuture<bool> settled = hook.settleRemote();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/auth/logout").size() == 2; },
+                                TestSupport::patienceMs));
+    EXPECT_TRUE(item(provisionalService(), KeychainProvisionalForumIdentityStore::account));
+    server.http().release();
+    ASSERT_TRUE(TestSupport::waitUntilFinished(settled));
+    EXPECT_FALSE(settled.result());
+    ASSERT_TRUE(TestSupport::waitUntilFinished(running));
+    EXPECT_FALSE(item(provisionalService(), KeychainProvisionalForumIdentityStore::account));
+    EXPECT_EQ(session->phase().kind(), PhaseKind::signedOut);
+    EXPECT_FALSE(session->isPerformingAction());
 }
