@@ -20,6 +20,8 @@ ConnectedAppCredentials::~ConnectedAppCredentials()
     // through the shared pointer.
     if (!m_worker->waitForDone(longestWaitOnCloseMs))
         (void)m_worker.release();
+    // Answers the worker gave but this thread has not taken are cancelled with the rest.
+    m_answers.close();
 }
 
 void ConnectedAppCredentials::forget(const QStringList& addedDates)

@@ -3,7 +3,8 @@
 // Service (or its unlock prompt) and no two read-change-writes of a collection interleave.
 // What must happen on the main thread afterwards happens in the continuations here: the first
 // connection dates are remembered, and the revision of what changed is raised, which tells
-// every open screen. Results arrive on the main thread. A first connection date is written before
+// every open screen. Results arrive on the main thread, where their futures finish, and the
+// futures not answered when this object ends are cancelled there. A first connection date is written before
 // its token, so a kill between the two never leaves a token without its date.
 #pragma once
 
@@ -14,14 +15,15 @@
 #include "Integrations/Google/GoogleTokenStore.h"
 #include "Integrations/Microsoft/MicrosoftTokenStore.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Async/OwnerThreadAnswers.h"
 #include "Platform/Core/LiveInstances.h"
 #include "Platform/Keychain/ClosableKeychain.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
+#include <type_traits>
 
 namespace Platform {
 class UserDefaults;
@@ -40,11 +42,16 @@ public:
 
     static constexpr int longestWaitOnCloseMs = 1500;
 
-    // Runs `work` with the keychain on the worker.
+    // Runs `work` with the keychain on the worker; its answer finishes the future on this
+    // object's thread.
     template <class Work> auto onKeychain(Work work)
     {
-        return QtConcurrent::run(m_worker.get(),
-                                 [keychain = m_keychain, work] { return work(*keychain); });
+        using Answer = std::invoke_result_t<Work&, Platform::Keychain&>;
+        auto [future, give] = m_answers.expect<Answer>();
+        m_worker->start([keychain = m_keychain, work = std::move(work), give = std::move(give)] {
+            give(work(*keychain));
+        });
+        return future;
     }
 
     template <class Token>
@@ -136,4 +143,5 @@ private:
     Platform::UserDefaults& m_defaults;
     const Platform::Clock& m_clock;
     std::unique_ptr<QThreadPool> m_worker;
+    Platform::OwnerThreadAnswers m_answers;
 };

@@ -5,7 +5,6 @@
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
 
 MarkdownNotesProvider::MarkdownNotesProvider(Parts parts, QObject* parent)
     : AppleNotesProviding(parent), m_parts(std::move(parts)),
@@ -54,7 +53,10 @@ QFuture<AppleNotesResult<T>> MarkdownNotesProvider::perform(Work work)
     if (!m_parts.allowsSystemAccess)
         return QtFuture::makeReadyFuture(
             AppleNotesResult<T>(Platform::failure(AppleNotesError::unavailable())));
-    return QtConcurrent::run(&m_worker, std::move(work));
+    // Finished on this object's thread, where the service continues it.
+    auto [future, give] = m_answers.expect<AppleNotesResult<T>>();
+    m_worker.start([work = std::move(work), give = std::move(give)]() mutable { give(work()); });
+    return future;
 }
 
 QFuture<AppleNotesResult<AppleNotesAuthorization>> MarkdownNotesProvider::authorization(bool ask)

@@ -1,12 +1,14 @@
 // The user's own folders of Markdown notes as the notes service's provider. The chosen folders
 // (the accounts) are remembered in the user defaults; none until the user picks one through the
 // folder chooser, which is asked only when access is asked for. The files are read and written
-// by one worker thread, one request after another (MarkdownNotesStore); a watcher on the listed
+// by one worker thread, one request after another (MarkdownNotesStore), and the answers finish
+// their futures on this object's thread; a watcher on the listed
 // folders and notes says when something changed outside. Without system access (the isolation
 // flags) it reaches nothing and answers unavailable.
 #pragma once
 
 #include "Notes/Service/AppleNotesProviding.h"
+#include "Platform/Async/OwnerThreadAnswers.h"
 
 #include <QFileSystemWatcher>
 #include <QThreadPool>
@@ -65,5 +67,6 @@ private:
     Parts m_parts;
     std::unique_ptr<MarkdownNotesStore> m_store;
     QThreadPool m_worker;
+    Platform::OwnerThreadAnswers m_answers;
     QFileSystemWatcher m_watcher;
 };

@@ -123,8 +123,8 @@ TEST_F(ConnectedAppsInTheSecretServiceTest, TheKeyringHoldsExactlyTheConnectedAc
         EXPECT_FALSE(anyItemHolds(secret)) << secret.constData();
     for (const ConnectedAppFeature feature :
          {ConnectedAppFeature::email, ConnectedAppFeature::calendar}) {
-        EXPECT_TRUE(credentials.tokens<GoogleToken>(feature).result().isEmpty());
-        EXPECT_TRUE(credentials.tokens<MicrosoftToken>(feature).result().isEmpty());
+        EXPECT_TRUE(resultOf(credentials.tokens<GoogleToken>(feature)).isEmpty());
+        EXPECT_TRUE(resultOf(credentials.tokens<MicrosoftToken>(feature)).isEmpty());
     }
 }
 
