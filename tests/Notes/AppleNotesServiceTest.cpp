@@ -104,6 +104,21 @@ TEST_F(AppleNotesServiceTest, PollsFifteenSecondsAfterEachRefreshAndSeesOutsideE
     EXPECT_EQ(service.selectedFolderIDs(), QSet<QString>{world.root});
 }
 
+TEST_F(AppleNotesServiceTest, ARefreshAskedWhileOneRunsFinishesOnlyWithIt)
+{
+    writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n", 1'700'000'000);
+    AppleNotesService& service = world.connected({world.root});
+    ASSERT_FALSE(service.isLoading());
+    writeNote(world.root, QStringLiteral("b.md"), "# B\ny\n", 1'700'000'100);
+    // The first is still on the worker (its answers come through this thread's events).
+    const QFuture<void> running = service.refresh();
+    const QFuture<void> asked = service.refresh();
+    EXPECT_FALSE(asked.isFinished()) << "it would be seen before the refresh it waits for";
+    finish(asked);
+    EXPECT_TRUE(running.isFinished());
+    EXPECT_EQ(service.notes().size(), 2);
+}
+
 TEST_F(AppleNotesServiceTest, ADeletedFolderKeepsTheOtherNotesAndTheChoice)
 {
     writeNote(world.root, QStringLiteral("a.md"), "# A\nx\n");

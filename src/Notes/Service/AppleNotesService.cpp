@@ -109,6 +109,7 @@ void AppleNotesService::invalidateScope()
     m_scope->cancel();
     m_pollTask.reset();
     m_refreshGeneration.reset();
+    releaseRefreshWaiters();
     assign(m_isLoading, false);
     assign(m_isSaving, false);
     assign(m_isRequestingAccess, false);
@@ -174,8 +175,12 @@ QFuture<void> AppleNotesService::refresh()
         return done();
     if (m_selectedFolderIDs.isEmpty() && m_authorization != Authorization::authorized)
         return done();
-    if (m_refreshGeneration)
-        return done();
+    if (m_refreshGeneration) {
+        auto waiter = std::make_shared<QPromise<void>>();
+        waiter->start();
+        m_refreshWaiters.append(waiter);
+        return waiter->future();
+    }
     const RefreshRun run{m_generation, m_contentRevision, QUuid::createUuid(), nullptr};
     m_refreshGeneration = run.token;
     assign(m_isLoading, true);
@@ -260,6 +265,13 @@ void AppleNotesService::endRefresh(const RefreshRun& run)
         return;
     m_refreshGeneration.reset();
     assign(m_isLoading, false);
+    releaseRefreshWaiters();
+}
+
+void AppleNotesService::releaseRefreshWaiters()
+{
+    for (const auto& waiter : std::exchange(m_refreshWaiters, {}))
+        waiter->finish();
 }
 
 void AppleNotesService::publish(const QList<AppleNoteSnapshot>& notes)

@@ -14,7 +14,9 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPromise>
 #include <QSet>
 #include <QUuid>
 #include <functional>
@@ -57,7 +59,8 @@ public:
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
     bool isPolling() const { return m_pollTask != nullptr; }
 
-    // Each finishes when its work is over; none reports a failure but through the fields.
+    // Each finishes when its work is over; none reports a failure but through the fields. A
+    // refresh asked while one runs finishes with the running one.
     QFuture<void> requestAccess();
     QFuture<void> refresh();
     QFuture<void> applicationBecameActive();
@@ -87,6 +90,7 @@ private:
     QFuture<void> fetchFolders(const RefreshRun& run);
     QFuture<void> fetchNotes(const RefreshRun& run);
     void endRefresh(const RefreshRun& run);
+    void releaseRefreshWaiters();
     void setAuthorization(AppleNotesAuthorization value);
     void invalidateScope();
     void handle(const AppleNotesError& error, const QUuid& epoch);
@@ -124,6 +128,8 @@ private:
     // The polling loop's timers live while it does; deleting it stops the loop.
     std::unique_ptr<QObject> m_pollTask;
     std::optional<QUuid> m_refreshGeneration;
+    // The refreshes asked while one ran; they finish when it ends.
+    QList<std::shared_ptr<QPromise<void>>> m_refreshWaiters;
     qint64 m_contentRevision = 0;
     QHash<QUuid, RefreshObserver> m_refreshObservers;
 };
