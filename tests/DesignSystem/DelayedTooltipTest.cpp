@@ -1,6 +1,7 @@
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Feedback/TooltipCoordinator.h"
 #include "DesignSystem/Feedback/TooltipPanel.h"
+#include "ManualTimers.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -45,6 +46,14 @@ protected:
         QApplication::sendEvent(widget, &event);
     }
 
+    // The tooltip's delay on the test's timers.
+    DelayedTooltip* timed(DelayedTooltip* tooltip)
+    {
+        tooltip->useTimers(timers);
+        return tooltip;
+    }
+
+    TestSupport::ManualTimers timers;
     QWidget window;
     QWidget* control = nullptr;
     QWidget* other = nullptr;
@@ -54,13 +63,14 @@ protected:
 
 TEST_F(DelayedTooltipTest, ShowsAfterTheDelayAndEveryMovementRestartsIt)
 {
-    auto* tooltip = delayedTooltip(control, QStringLiteral("Salvar"), 80);
+    auto* tooltip = timed(delayedTooltip(control, QStringLiteral("Salvar"), 80));
     enter(control);
-    QTest::qWait(40);
+    ASSERT_EQ(timers.pending(), 1);
+    EXPECT_EQ(timers.firstInterval(), std::chrono::milliseconds(80));
     move(control, {6, 5});
-    QTest::qWait(50);
+    timers.elapseFirst(); // the delay the entry started
     EXPECT_FALSE(tooltip->isShowing());
-    QTest::qWait(60);
+    timers.elapseAll();
     ASSERT_TRUE(tooltip->isShowing());
     EXPECT_EQ(tooltip->panel()->text(), QStringLiteral("Salvar"));
     // Placed below the control, in screen coordinates.
@@ -74,47 +84,47 @@ TEST_F(DelayedTooltipTest, ShowsAfterTheDelayAndEveryMovementRestartsIt)
 
 TEST_F(DelayedTooltipTest, EmptyTextAndHeldButtonsShowNothing)
 {
-    auto* empty = delayedTooltip(control, QString(), 0);
+    auto* empty = timed(delayedTooltip(control, QString(), 0));
     enter(control);
-    QTest::qWait(30);
+    timers.elapseAll();
     EXPECT_FALSE(empty->isShowing());
 
-    auto* held = delayedTooltip(other, QStringLiteral("Outro"), 0);
+    auto* held = timed(delayedTooltip(other, QStringLiteral("Outro"), 0));
     QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     enter(other);
-    QTest::qWait(30);
+    timers.elapseAll();
     EXPECT_FALSE(held->isShowing());
     QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
 }
 
 TEST_F(DelayedTooltipTest, AClickSuppressesTheControlUntilThePointerLeaves)
 {
-    auto* tooltip = delayedTooltip(control, QStringLiteral("Salvar"), 0);
+    auto* tooltip = timed(delayedTooltip(control, QStringLiteral("Salvar"), 0));
     enter(control);
-    QTest::qWait(20);
+    timers.elapseAll();
     ASSERT_TRUE(tooltip->isShowing());
     QTest::mouseClick(control, Qt::LeftButton);
     EXPECT_FALSE(tooltip->isShowing());
     move(control, {20, 10});
-    QTest::qWait(20);
+    timers.elapseAll();
     EXPECT_FALSE(tooltip->isShowing());
     leave(control);
     enter(control, {21, 10});
-    QTest::qWait(20);
+    timers.elapseAll();
     EXPECT_TRUE(tooltip->isShowing());
 }
 
 TEST_F(DelayedTooltipTest, AnOpenMenuSilencesAllButTheTooltipsThatAllowIt)
 {
-    auto* plain = delayedTooltip(control, QStringLiteral("Salvar"), 0);
-    auto* reason = new DelayedTooltip(other, QStringLiteral("Indisponível"), 0, true);
+    auto* plain = timed(delayedTooltip(control, QStringLiteral("Salvar"), 0));
+    auto* reason = timed(new DelayedTooltip(other, QStringLiteral("Indisponível"), 0, true));
     QMenu menu;
     menu.addAction(QStringLiteral("Item"));
     menu.popup(QPoint(400, 400));
     ASSERT_TRUE(TooltipCoordinator::shared().isPresentationOpen());
     enter(control);
     enter(other);
-    QTest::qWait(30);
+    timers.elapseAll();
     EXPECT_FALSE(plain->isShowing());
     EXPECT_TRUE(reason->isShowing());
     menu.hide();
@@ -123,13 +133,13 @@ TEST_F(DelayedTooltipTest, AnOpenMenuSilencesAllButTheTooltipsThatAllowIt)
 
 TEST_F(DelayedTooltipTest, ShowingOneTooltipHidesTheOneShownBefore)
 {
-    auto* first = delayedTooltip(control, QStringLiteral("Primeiro"), 0);
-    auto* second = delayedTooltip(other, QStringLiteral("Segundo"), 0);
+    auto* first = timed(delayedTooltip(control, QStringLiteral("Primeiro"), 0));
+    auto* second = timed(delayedTooltip(other, QStringLiteral("Segundo"), 0));
     enter(control);
-    QTest::qWait(20);
+    timers.elapseAll();
     ASSERT_TRUE(first->isShowing());
     enter(other);
-    QTest::qWait(20);
+    timers.elapseAll();
     EXPECT_TRUE(second->isShowing());
     EXPECT_FALSE(first->isShowing());
 }
@@ -138,8 +148,9 @@ TEST_F(DelayedTooltipTest, ChangingTheTextHidesAndAConditionalTooltipGoesAwayWhe
 {
     ConditionalDelayedTooltip conditional(control);
     conditional.update(QStringLiteral("Título"), 0, true);
+    timed(conditional.tooltip());
     enter(control);
-    QTest::qWait(20);
+    timers.elapseAll();
     ASSERT_TRUE(conditional.tooltip()->isShowing());
     conditional.update(QStringLiteral("Outro título"), 0, true);
     EXPECT_FALSE(conditional.tooltip()->isShowing());

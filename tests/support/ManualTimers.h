@@ -20,6 +20,13 @@ public:
     qsizetype pending() const { return m_pending.size(); }
     // The interval the first waiting timer was started with.
     std::chrono::milliseconds firstInterval() const { return m_pending.front().interval; }
+    // Runs the timer that has waited longest, as if its time had passed.
+    void elapseFirst()
+    {
+        const Pending timer = m_pending.takeFirst();
+        if (timer.context)
+            timer.due();
+    }
     // Runs every waiting timer whose context is still there, as if its time had passed.
     void elapseAll()
     {

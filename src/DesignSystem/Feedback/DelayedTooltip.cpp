@@ -3,6 +3,7 @@
 #include "DesignSystem/Feedback/TooltipCoordinator.h"
 #include "DesignSystem/Feedback/TooltipPanel.h"
 #include "DesignSystem/Rules/TooltipPlacement.h"
+#include "Platform/Async/Timers.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -32,10 +33,8 @@ static QPointer<DelayedTooltip>& activeOwner()
 DelayedTooltip::DelayedTooltip(QWidget* target, const QString& text, int delayMs,
                                bool allowsDuringPresentation)
     : QObject(target), m_target(target), m_text(text), m_delayMs(delayMs),
-      m_allowsDuringPresentation(allowsDuringPresentation)
+      m_allowsDuringPresentation(allowsDuringPresentation), m_timers(&Platform::Timers::system())
 {
-    m_delay.setSingleShot(true);
-    connect(&m_delay, &QTimer::timeout, this, &DelayedTooltip::showTooltip);
     target->setMouseTracking(true);
     target->installEventFilter(this);
     TooltipCoordinator::shared().registerAnchor(this);
@@ -126,7 +125,11 @@ void DelayedTooltip::scheduleTooltip()
     cancelAndHide();
     if (m_text.isEmpty() || !canPresentTooltip())
         return;
-    m_delay.start(std::max(m_delayMs, 0));
+    const quint64 run = ++m_delayRun;
+    m_timers->after(std::chrono::milliseconds(std::max(m_delayMs, 0)), this, [this, run] {
+        if (run == m_delayRun)
+            showTooltip();
+    });
 }
 
 void DelayedTooltip::showTooltip()
@@ -161,7 +164,7 @@ void DelayedTooltip::showTooltip()
 
 void DelayedTooltip::cancelAndHide()
 {
-    m_delay.stop();
+    ++m_delayRun;
     m_panel.reset();
     frames().remove(this);
     if (activeOwner() == this)

@@ -11,11 +11,14 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRectF>
-#include <QTimer>
 #include <memory>
 #include <optional>
 
 class QWidget;
+
+namespace Platform {
+class Timers;
+}
 
 namespace DesignSystem {
 
@@ -47,6 +50,9 @@ public:
     // Called when the host window or the application stops being active.
     void hostDidResign();
 
+    // Where the delay is timed; Qt's timers unless a test hands its own.
+    void useTimers(Platform::Timers& timers) { m_timers = &timers; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -61,7 +67,9 @@ private:
     QString m_text;
     int m_delayMs;
     bool m_allowsDuringPresentation;
-    QTimer m_delay;
+    Platform::Timers* m_timers;
+    // Raised by every start and cancellation of the delay, so only the last start shows.
+    quint64 m_delayRun = 0;
     std::unique_ptr<TooltipPanel> m_panel;
     std::optional<QPoint> m_lastPointerLocation;
     bool m_activated = false;

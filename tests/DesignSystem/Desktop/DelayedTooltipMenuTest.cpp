@@ -4,21 +4,39 @@
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Feedback/TooltipCoordinator.h"
 #include "DisplayTurn.h"
+#include "ManualTimers.h"
+#include "TestWait.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QSinglePointEvent>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace DesignSystem;
 using TestSupport::DisplayTurn;
 
 namespace {
 
-// Long enough past the button's own 0.5 s for a tooltip to have come up had it been allowed.
-constexpr int pastTheDelayMs = 900;
+// The last place the X server reported the pointer at, in any of this program's windows.
+class PointerSeen final : public QObject {
+public:
+    PointerSeen() { qApp->installEventFilter(this); }
+    ~PointerSeen() override { qApp->removeEventFilter(this); }
+    std::optional<QPoint> at;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+            at = static_cast<QSinglePointEvent*>(event)->globalPosition().toPoint();
+        return false;
+    }
+};
 
 class DelayedTooltipMenuTest : public testing::Test {
 protected:
@@ -36,25 +54,36 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         tooltip = button->titleTooltip();
         ASSERT_NE(tooltip, nullptr);
+        tooltip->useTimers(timers);
     }
 
     void TearDown() override { QCursor::setPos(0, 0); }
 
-    // Moves the real pointer, so the X server sends the crossing and motion events.
-    static void pointTo(const QWidget* widget, QPoint at)
+    // Moves the real pointer, so the X server sends the crossing and motion events, and waits
+    // until this program has heard where it went.
+    void pointTo(const QWidget* widget, QPoint at)
     {
-        QCursor::setPos(widget->mapToGlobal(at));
-        QTest::qWait(50);
+        const QPoint global = widget->mapToGlobal(at);
+        QCursor::setPos(global);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return seen.at == global; }, TestSupport::patienceMs))
+            << "the pointer's move never arrived";
     }
     QPoint onButton(int dx = 0) const { return button->rect().center() + QPoint(dx, 0); }
 
-    bool tooltipComesUp() const
+    // The delay is over at once, as often as the pointer's events restart it.
+    bool tooltipComesUp()
     {
-        return QTest::qWaitFor([this] { return tooltip->isShowing(); }, 3000);
+        return QTest::qWaitFor(
+            [this] {
+                timers.elapseAll();
+                return tooltip->isShowing();
+            },
+            TestSupport::patienceMs);
     }
-    bool tooltipStaysAway() const
+    // Every delay the events heard so far started is over.
+    bool tooltipStaysAway()
     {
-        QTest::qWait(pastTheDelayMs);
+        timers.elapseAll();
         return !tooltip->isShowing();
     }
 
@@ -69,6 +98,8 @@ protected:
     }
 
     DisplayTurn turn; // the pointer is the whole display's: one test process moves it at a time
+    TestSupport::ManualTimers timers;
+    PointerSeen seen;
     QWidget window;
     QMenu* menu = nullptr;
     QAction* item = nullptr;
@@ -83,6 +114,8 @@ TEST_F(DelayedTooltipMenuTest, AClosedMenuLeavesTheButtonSilentUntilThePointerRe
     openTheMenuWithAClick();
     QTest::keyClick(menu, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !menu->isVisible(); }, 3000));
+    // The grab's end gives the pointer back to the button without a move.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return button->underMouse(); }, TestSupport::patienceMs));
 
     EXPECT_TRUE(tooltipStaysAway()) << "the pointer rested on the button after the menu closed";
     pointTo(button, onButton(2));
