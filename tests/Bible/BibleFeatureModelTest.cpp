@@ -13,6 +13,7 @@
 #include "TestWait.h"
 
 #include <QDir>
+#include <QPromise>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,8 @@ protected:
         reads.answersAtOnce = true;
     }
 
-    std::unique_ptr<BibleFeatureModel> makeModel(BibleRuntime::Build build = {})
+    std::unique_ptr<BibleFeatureModel> makeModel(BibleRuntime::Build build = {},
+                                                 BibleFeatureModel::GlossLoader glosses = {})
     {
         if (!build)
             build = [this](bool) {
@@ -88,7 +90,7 @@ protected:
         return std::make_unique<BibleFeatureModel>(
             BibleFeatureModel::Services{
                 *runtime, reads, emptyCatalogue(), {{languageModel, control}, *defaults}, true},
-            BibleFeatureModel::GlossLoader{}, BibleFeatureModel::LifecycleCheck{},
+            std::move(glosses), BibleFeatureModel::LifecycleCheck{},
             [this](const QString& question, const QString& answer, Platform::CancellationToken) {
                 captured.append({question, answer});
                 return QtFuture::makeReadyFuture();
@@ -322,6 +324,113 @@ TEST_F(BibleFeatureModelTest, AnAnsweredQuestionJoinsTheConversationWithItsCitat
 
     model->clearVelmoConversation();
     EXPECT_TRUE(model->velmoConversation().isEmpty());
+}
+
+TEST_F(BibleFeatureModelTest, GlossesAreLookedUpOncePerWordAndDroppedWhenInvalidated)
+{
+    using Glosses = BibleResult<QHash<QString, BibleKit::BibleTokenGlosses>>;
+    QList<QStringList> asked;
+    std::shared_ptr<QPromise<Glosses>> pending;
+    auto model = makeModel({}, [&](const BibleFeatureModel::Tokens& words) {
+        QStringList ids;
+        for (const auto& word : words)
+            ids << word.id;
+        asked << ids;
+        pending = std::make_shared<QPromise<Glosses>>();
+        pending->start();
+        return pending->future();
+    });
+    finish(model->load());
+    const BibleFeatureModel::Tokens words =
+        model->originals(BibleReference(QStringLiteral("JHN"), 1, 1));
+    ASSERT_GE(words.size(), 2);
+    const auto answer = [&](Glosses glosses) {
+        pending->addResult(std::move(glosses));
+        pending->finish();
+    };
+
+    QFuture<void> loading =
+        model->loadOriginalWordGlosses({words.at(0), words.at(0), words.at(1), words.at(0)});
+    EXPECT_EQ(asked.last(), (QStringList{words.at(0).id, words.at(1).id}));
+    EXPECT_EQ(model->glossText({}), QStringLiteral("Carregando..."));
+    QHash<QString, BibleKit::BibleTokenGlosses> found;
+    found[words.at(0).id].portuguese = {{QStringLiteral("g1"), QStringLiteral("em"), {}},
+                                        {QStringLiteral("g2"), QStringLiteral("no"), {}}};
+    answer(found);
+    finish(loading);
+    EXPECT_EQ(model->glossText(model->glosses(words.at(0)).portuguese), QStringLiteral("em; no"));
+    EXPECT_EQ(model->glossText(model->glosses(words.at(1)).portuguese),
+              QStringLiteral("Não disponível na fonte"));
+
+    loading = model->loadOriginalWordGlosses({words.at(1)});
+    model->invalidateOriginalWordGlosses();
+    EXPECT_FALSE(model->isOriginalWordGlossLoading());
+    answer(found);
+    finish(loading);
+    EXPECT_TRUE(model->originalWordGlosses().isEmpty());
+
+    loading = model->loadOriginalWordGlosses({words.at(1)});
+    answer(BibleKit::BibleError::cancelled());
+    finish(loading);
+    EXPECT_EQ(model->glossText({}), QStringLiteral("Indisponível agora"));
+}
+
+TEST_F(BibleFeatureModelTest, ASearchFindsVersesAndOpensOneInItsChapter)
+{
+    auto model = loadedModel();
+    model->setSearchText(QStringLiteral(" a "));
+    finish(model->search());
+    EXPECT_TRUE(model->searchResults().isEmpty());
+    model->setSearchText(QStringLiteral("  amor  "));
+    finish(model->search());
+    EXPECT_EQ(model->searchResults().size(), 80);
+    EXPECT_FALSE(model->isSearching());
+
+    model->setSearchText(QStringLiteral("amou o mundo"));
+    finish(model->search());
+    const BibleReference johnThreeSixteen(QStringLiteral("JHN"), 3, 16);
+    const auto results = model->searchResults();
+    const auto hit = std::find_if(results.begin(), results.end(), [&](const auto& result) {
+        return result.verse.reference == johnThreeSixteen;
+    });
+    ASSERT_NE(hit, results.end());
+    const BibleKit::BibleSearchResult found = *hit;
+    finish(model->navigate(found));
+    EXPECT_TRUE(model->searchText().isEmpty());
+    EXPECT_EQ(model->selectedChapter(), 3);
+    EXPECT_EQ(model->selectedReferences(), QList<BibleReference>{found.verse.reference});
+
+    // A search whose text changed before it answered stores nothing.
+    reads.answersAtOnce = false;
+    model->setSearchText(QStringLiteral("luz"));
+    const QFuture<void> stale = model->search();
+    model->setSearchText(QStringLiteral("trevas"));
+    reads.releaseAll();
+    finish(stale);
+    EXPECT_TRUE(model->searchResults().isEmpty());
+}
+
+TEST_F(BibleFeatureModelTest, AnAnalysisOfTheSelectionIsDroppedWhenTheSelectionChanges)
+{
+    auto model = loadedModel();
+    finish(model->toggleReference(BibleReference(QStringLiteral("JHN"), 1, 1)));
+    finish(model->analyzeSelection());
+    ASSERT_TRUE(model->velmoAnalysis());
+    // Without the module's consent the answer is the rule-based one.
+    EXPECT_EQ(model->velmoAnalysis()->limitations.last(),
+              BibleVelmoAssistant::consentMissingReason);
+    EXPECT_FALSE(model->velmoAnalysis()->citations.isEmpty());
+
+    reads.answersAtOnce = false;
+    const QFuture<void> running = model->analyzeSelection();
+    EXPECT_TRUE(model->isAnalyzingSelection());
+    reads.answersAtOnce = true;
+    finish(model->toggleReference(BibleReference(QStringLiteral("JHN"), 1, 2)));
+    EXPECT_FALSE(model->isAnalyzingSelection());
+    reads.releaseAll();
+    finish(running);
+    EXPECT_FALSE(model->velmoAnalysis());
+    EXPECT_FALSE(model->isAnalyzingSelection());
 }
 
 } // namespace

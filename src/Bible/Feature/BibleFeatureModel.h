@@ -111,6 +111,10 @@ public:
     bool isEvidenceLoading() const { return m_isEvidenceLoading; }
     bool isWordStudyLoading() const { return m_isWordStudyLoading; }
     bool isAskingVelmo() const { return m_isAskingVelmo; }
+    bool isSearching() const { return m_isSearching; }
+    bool isAnalyzingSelection() const { return m_isAnalyzingSelection; }
+    const QString& searchText() const { return m_searchText; }
+    void setSearchText(const QString& text);
     const std::optional<QString>& operationError() const { return m_operationError; }
     const Engine& engine() const { return m_engine; }
 
@@ -144,12 +148,29 @@ public:
 
     // Words.
     Tokens originals(const Reference& reference) const;
+    BibleKit::BibleTokenGlosses glosses(const BibleKit::OriginalToken& token) const;
+    // The line under a word: its glosses joined by "; ", or what stands for none (loading,
+    // failed, or none in the source).
+    QString glossText(const QList<BibleKit::BibleLexicalGloss>& glosses) const;
+    // Each word looked up once; a load overtaken, invalidated or outlived by a local-account
+    // reset changes nothing.
+    QFuture<void> loadOriginalWordGlosses(const Tokens& tokens);
     void invalidateOriginalWordGlosses();
     QFuture<void> selectToken(const QString& tokenID);
+
+    // The selected verses analysed together; the verse search (at least 2 characters, at most
+    // 80 results) and the jump to a result.
+    QFuture<void> analyzeSelection();
+    QFuture<void> search();
+    QFuture<void> navigate(const BibleKit::BibleSearchResult& result);
 
     // The assistant and the readings of given verses.
     QFuture<void> askVelmo(const QList<Reference>& references);
     void clearVelmoConversation();
+    // A question about given verses (a word's occurrences), answered without touching the
+    // conversation; fails when the engine is missing or the answer became stale.
+    QFuture<BibleKit::BibleResult<BibleVelmoAnalysis>>
+    analyzeOccurrenceContext(const QString& question, const QList<Reference>& references);
     // Read in the reading translation, in every installed translation, and as original words
     // keyed by stable id; no engine gives an empty answer.
     QFuture<BibleKit::BibleResult<QList<BibleKit::BibleVerse>>>

@@ -306,3 +306,71 @@ QFuture<void> BibleFeatureModel::loadWordStudy(const QString& tokenID)
             emit changed();
         });
 }
+
+QString BibleFeatureModel::glossText(const QList<BibleLexicalGloss>& glosses) const
+{
+    if (!glosses.isEmpty()) {
+        QStringList texts;
+        for (const BibleLexicalGloss& gloss : glosses)
+            texts.append(gloss.text);
+        return texts.join(QStringLiteral("; "));
+    }
+    if (m_isOriginalWordGlossLoading)
+        return QStringLiteral("Carregando...");
+    if (m_originalWordGlossFailed)
+        return QStringLiteral("Indisponível agora");
+    return QStringLiteral("Não disponível na fonte");
+}
+
+BibleTokenGlosses BibleFeatureModel::glosses(const OriginalToken& token) const
+{
+    return m_originalWordGlosses.value(token.id);
+}
+
+QFuture<void> BibleFeatureModel::loadOriginalWordGlosses(const Tokens& tokens)
+{
+    const QUuid request = QUuid::createUuid();
+    m_originalWordGlossRequestID = request;
+    m_originalWordGlosses.clear();
+    m_originalWordGlossFailed = false;
+    const LocalAccountLifecycle::Snapshot snapshot = LocalAccountLifecycle::snapshot();
+    Tokens words;
+    QSet<QString> seen;
+    for (const OriginalToken& token : tokens)
+        if (!seen.contains(token.id)) {
+            seen.insert(token.id);
+            words.append(token);
+        }
+    if (words.isEmpty() || !m_isGlossLifecycleCurrent(snapshot)) {
+        m_isOriginalWordGlossLoading = false;
+        emit changed();
+        return evidenceDone();
+    }
+    m_isOriginalWordGlossLoading = true;
+    emit changed();
+    using Glosses = BibleResult<QHash<QString, BibleTokenGlosses>>;
+    QFuture<Glosses> loading;
+    if (m_originalWordGlossLoader)
+        loading = m_originalWordGlossLoader(words);
+    else if (m_engine)
+        loading = read<Glosses>(
+            [words](const BibleEngine& engine) { return engine.lexicalGlosses(words); });
+    else
+        loading = QtFuture::makeReadyFuture(Glosses(BibleError(BibleStoreError(
+            QStringLiteral("glosses"), BibleFeatureContextError::runtimeUnavailable))));
+    return loading.then(this, [this, request, snapshot, words](const Glosses& read) {
+        const bool current =
+            m_originalWordGlossRequestID == request && m_isGlossLifecycleCurrent(snapshot);
+        if (current && read) {
+            QHash<QString, BibleTokenGlosses> glosses;
+            for (const OriginalToken& word : words)
+                glosses.insert(word.id, read.value().value(word.id));
+            m_originalWordGlosses = glosses;
+        } else if (current) {
+            m_originalWordGlossFailed = true;
+        }
+        if (m_originalWordGlossRequestID == request)
+            m_isOriginalWordGlossLoading = false;
+        emit changed();
+    });
+}

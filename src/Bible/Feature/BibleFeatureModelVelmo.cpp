@@ -167,3 +167,37 @@ BibleFeatureModel::originalTokens(const QList<Reference>& references)
         return byVerse;
     });
 }
+
+QFuture<BibleResult<BibleVelmoAnalysis>>
+BibleFeatureModel::analyzeOccurrenceContext(const QString& question,
+                                            const QList<Reference>& references)
+{
+    using Answer = BibleResult<BibleVelmoAnalysis>;
+    const BibleError unavailable(
+        BibleStoreError{QStringLiteral("Velmo"), BibleFeatureContextError::runtimeUnavailable});
+    if (!m_engine || m_selectedTranslationID.isEmpty())
+        return QtFuture::makeReadyFuture(Answer(unavailable));
+    Assistant::VelmoSkillControl& control = m_services.assistant.skill.control;
+    const QUuid epoch = control.snapshot(Assistant::VelmoSkill::bibleStudy);
+    const QString translationID = m_selectedTranslationID;
+    const auto isCurrent = [this, translationID, epoch, &control] {
+        return m_selectedTranslationID == translationID &&
+               control.snapshot(Assistant::VelmoSkill::bibleStudy) == epoch;
+    };
+    return read<BibleResult<BibleStudyContext>>(
+               [question, references, translationID](const BibleEngine& engine) {
+                   return engine.studyContext(question, references, translationID);
+               })
+        .then(this,
+              [this, isCurrent](const BibleResult<BibleStudyContext>& context) -> QFuture<Answer> {
+                  if (!context)
+                      return QtFuture::makeReadyFuture(Answer(context.error()));
+                  if (!isCurrent())
+                      return QtFuture::makeReadyFuture(Answer(BibleError::cancelled()));
+                  return BibleVelmoAssistant::analyze(context.value(), m_services.assistant)
+                      .then(this, [isCurrent](const BibleVelmoAnalysis& analysis) {
+                          return isCurrent() ? Answer(analysis) : Answer(BibleError::cancelled());
+                      });
+              })
+        .unwrap();
+}

@@ -1,6 +1,7 @@
 // One dataset version recorded in a corpus database, as the sources and licences view lists it.
 #pragma once
 
+#include "BibleKit/Json/JsonFields.h"
 #include "BibleKit/Licensing/LicensePolicy.h"
 
 #include <QDateTime>
