@@ -132,6 +132,7 @@ TEST_F(BibleFeatureModelTest, TheFirstLoadOpensJohnOneInTheBibliaLivre)
 
     finish(model->load());
     EXPECT_EQ(model->phase(), BibleFeaturePhase::ready());
+    EXPECT_TRUE(model->phase().statusLine().isEmpty());
     // No Bíblia Portuguesa Mundial ships, so the first listed translation is read.
     EXPECT_EQ(model->selectedTranslationID(), QStringLiteral("porbr2018"));
     EXPECT_EQ(model->selectedTranslation()->name, QStringLiteral("Bíblia Livre"));

@@ -14,6 +14,22 @@ struct BibleFeaturePhase {
     static BibleFeaturePhase ready() { return {Kind::ready, {}}; }
     static BibleFeaturePhase failed(QString text) { return {Kind::failed, std::move(text)}; }
 
+    // The workspace header's status line: none once ready.
+    QString statusLine() const
+    {
+        switch (kind) {
+        case Kind::idle:
+        case Kind::loading:
+            return QStringLiteral("Abrindo a biblioteca bíblica...");
+        case Kind::failed:
+            return QStringLiteral(
+                "A Bíblia não abriu porque os arquivos do app não passaram na verificação.");
+        case Kind::ready:
+            break;
+        }
+        return {};
+    }
+
     bool operator==(const BibleFeaturePhase&) const = default;
 };
 

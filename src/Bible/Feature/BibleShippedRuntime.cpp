@@ -1,0 +1,72 @@
+#include "Bible/Feature/BibleShippedRuntime.h"
+
+#include "Assistant/VelmoSkillControl.h"
+#include "BibleKit/BundledData/BibleBundledCorpus.h"
+#include "Platform/Core/ProcessFlags.h"
+#include "Platform/Defaults/UserDefaults.h"
+
+#include <QDir>
+
+using namespace BibleKit;
+
+namespace BibleShippedRuntime {
+
+BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation)
+{
+    auto seed = BibleBundledCorpus::descriptor();
+    if (!seed)
+        return seed.error();
+    auto base = BibleRuntime::baseDirectory(isRunningForAutomation);
+    if (!base)
+        return base.error();
+    auto crossReferences = BibleBundledCorpus::crossReferenceDescriptor(
+        QDir(base.value()).filePath(QStringLiteral("Bundled")));
+    if (!crossReferences)
+        return crossReferences.error();
+    auto academic = BibleBundledCorpus::academicDescriptor();
+    if (!academic)
+        return academic.error();
+    auto packs = BibleBundledCorpus::optionalTranslationPacks();
+    if (!packs)
+        return packs.error();
+    const QString translations = QDir(base.value()).filePath(QStringLiteral("Translations"));
+    const LicenseRegistry& registry = LicenseRegistry::reviewedFoundation();
+    BibleEngine::TranslationStores stores;
+    for (const BibleOptionalTranslationPack& pack : packs.value()) {
+        // A pack that is missing or does not verify is simply not offered.
+        auto store =
+            BibleOptionalTranslationInstaller::installedStore(pack, translations, registry);
+        if (store && store.value())
+            stores.emplace(pack.id, std::shared_ptr<const BibleStore>(std::move(store.value())));
+    }
+    auto glosses = BibleBundledCorpus::lexicalGlossIndex();
+    auto started = BibleEngine::bootstrapBundledReadOnly(
+        seed.value(), std::move(stores), crossReferences.value(), academic.value(),
+        glosses ? std::optional(glosses.value()) : std::nullopt, {}, registry);
+    if (!started)
+        return started.error();
+    return started.value().engine;
+}
+
+BibleRuntime& shared()
+{
+    static BibleRuntime* runtime = new BibleRuntime(build, BibleReadScheduler::makeWorker());
+    return *runtime;
+}
+
+BibleShippedCatalogue catalogue()
+{
+    return {BibleBundledCorpus::optionalTranslationPacks, BibleBundledCorpus::thirdPartyNotices,
+            BibleBundledCorpus::bundledDatabaseSizeBytes};
+}
+
+BibleFeatureModel::Services modelServices(Platform::LanguageModel& model)
+{
+    return {shared(),
+            BibleReadScheduler::shared(),
+            catalogue(),
+            {{model, Assistant::VelmoSkillControl::shared()}, Platform::UserDefaults::standard()},
+            ProcessFlags::current().isIsolated()};
+}
+
+} // namespace BibleShippedRuntime

@@ -1,0 +1,22 @@
+// The runtime and the catalogue over the data this build ships: the main corpus and the
+// academic pack read in place, the cross-reference pack restored under the base folder's
+// "Bundled", and the optional translations installed under its "Translations". An optional
+// translation that does not verify, or a gloss index that cannot be had, is left out and the
+// module still starts.
+#pragma once
+
+#include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Feature/BibleRuntime.h"
+#include "Bible/Feature/BibleShippedCatalogue.h"
+
+namespace BibleShippedRuntime {
+
+BibleKit::BibleResult<BibleRuntime::Engine> build(bool isRunningForAutomation);
+// The process's runtime, made on first use and kept to the end of the process.
+BibleRuntime& shared();
+BibleShippedCatalogue catalogue();
+// What the window's one feature model runs on: this runtime, the shared read scheduler and
+// skill control, the standard defaults, and the process's isolation flags.
+BibleFeatureModel::Services modelServices(Platform::LanguageModel& model);
+
+} // namespace BibleShippedRuntime
