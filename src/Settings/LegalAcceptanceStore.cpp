@@ -1,6 +1,7 @@
 #include "Settings/LegalAcceptanceStore.h"
 
 #include "Platform/Core/Clock.h"
+#include "Platform/Defaults/DurableDataWrite.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Settings/LegalDocumentContent.h"
 #include "Settings/Update/AppVersion.h"
@@ -39,21 +40,9 @@ Platform::Result<LegalAcceptanceReceipt, QString> accept(Platform::UserDefaults&
         version.isEmpty() ? QStringLiteral("development") : version,
         LegalDocumentContent::evidenceHash(),
     };
-    const std::optional<QByteArray> earlier = defaults.dataValue(receiptKey);
-    QString problem;
-    const QMetaObject::Connection watch =
-        QObject::connect(&defaults, &Platform::UserDefaults::writeFailed,
-                         [&problem](const QString& message) { problem = message; });
-    defaults.setData(receiptKey, receipt.toJson());
-    QObject::disconnect(watch);
-    if (problem.isEmpty())
-        return receipt;
-    // What stays in memory would be written with the next change: put the earlier value back.
-    if (earlier)
-        defaults.setData(receiptKey, *earlier);
-    else
-        defaults.remove(receiptKey);
-    return Platform::failure(QStringLiteral("O aceite não pôde ser salvo: %1").arg(problem));
+    if (const auto problem = Platform::setDataDurably(defaults, receiptKey, receipt.toJson()))
+        return Platform::failure(QStringLiteral("O aceite não pôde ser salvo: %1").arg(*problem));
+    return receipt;
 }
 
 } // namespace LegalAcceptanceStore

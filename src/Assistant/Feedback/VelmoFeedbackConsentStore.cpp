@@ -1,6 +1,7 @@
 #include "Assistant/Feedback/VelmoFeedbackConsentStore.h"
 
 #include "Assistant/Feedback/VelmoFeedbackDisclosureContent.h"
+#include "Platform/Defaults/DurableDataWrite.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QLocale>
@@ -26,22 +27,11 @@ Platform::Result<VelmoFeedbackConsentReceipt, QString> accept(Platform::UserDefa
         VelmoFeedbackConsentReceipt::localChannel,
         VelmoFeedbackDisclosureContent::evidenceHash(),
     };
-    const std::optional<QByteArray> before = defaults.dataValue(receiptKey);
-    QString writeFailure;
-    const QMetaObject::Connection watch =
-        QObject::connect(&defaults, &Platform::UserDefaults::writeFailed,
-                         [&writeFailure](const QString& message) { writeFailure = message; });
-    defaults.setData(receiptKey, receipt.encoded());
-    QObject::disconnect(watch);
-    if (!writeFailure.isEmpty()) {
-        // A consent that would not survive a restart is not given: the earlier state returns.
-        if (before)
-            defaults.setData(receiptKey, *before);
-        else
-            defaults.remove(receiptKey);
+    // A consent that would not survive a restart is not given: the earlier state returns.
+    if (const auto problem = Platform::setDataDurably(defaults, receiptKey, receipt.encoded()))
         return Platform::failure(
-            QStringLiteral("Não foi possível registrar o aceite neste computador: %1").arg(writeFailure));
-    }
+            QStringLiteral("Não foi possível registrar o aceite neste computador: %1")
+                .arg(*problem));
     return receipt;
 }
 

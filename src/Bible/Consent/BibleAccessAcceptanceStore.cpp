@@ -1,6 +1,7 @@
 #include "Bible/Consent/BibleAccessAcceptanceStore.h"
 
 #include "Bible/Consent/BibleAccessDisclosureContent.h"
+#include "Platform/Defaults/DurableDataWrite.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 #include <QLocale>
@@ -13,23 +14,10 @@ Platform::Result<BibleAccessAcceptanceReceipt, QString> accept(Platform::UserDef
     const BibleAccessAcceptanceReceipt receipt{
         QUuid::createUuid(), BibleAccessDisclosureContent::version, now, QLocale().name(),
         BibleAccessDisclosureContent::evidenceHash()};
-    const std::optional<QByteArray> before = defaults.dataValue(receiptKey);
-    QString writeFailure;
-    const QMetaObject::Connection watch =
-        QObject::connect(&defaults, &Platform::UserDefaults::writeFailed,
-                         [&writeFailure](const QString& message) { writeFailure = message; });
-    defaults.setData(receiptKey, receipt.encoded());
-    QObject::disconnect(watch);
-    if (!writeFailure.isEmpty()) {
-        // An acceptance that would not survive a restart is not given.
-        if (before)
-            defaults.setData(receiptKey, *before);
-        else
-            defaults.remove(receiptKey);
+    if (const auto problem = Platform::setDataDurably(defaults, receiptKey, receipt.encoded()))
         return Platform::failure(
             QStringLiteral("Não foi possível registrar o aceite neste computador: %1")
-                .arg(writeFailure));
-    }
+                .arg(*problem));
     return receipt;
 }
 
