@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 namespace BibleKit {
@@ -15,6 +17,8 @@ BibleResult<QList<QString>> someWords()
 
 TEST(BibleResultTest, ALoopOverATemporarysValueReadsALiveValue)
 {
+    // A reference into the temporary would dangle once the loop began.
+    static_assert(std::is_same_v<decltype(someWords().value()), QList<QString>>);
     // The temporary result ends before the loop body runs; its value must not end with it.
     QStringList read;
     for (const QString& word : someWords().value())

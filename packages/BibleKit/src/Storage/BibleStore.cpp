@@ -424,8 +424,7 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
     // is read once.
     BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(
         *m_database,
-        QStringLiteral("SELECT o.occurrence_id, o.lemma_id, o.token_id, ") +
-            QLatin1String(referenceColumns) +
+        QStringLiteral("SELECT o.occurrence_id, o.token_id, ") + QLatin1String(referenceColumns) +
             QStringLiteral(", tok.surface, o.dataset_version_id, b.canon_order, tok.position FROM "
                            "occurrences o JOIN original_tokens tok ON tok.token_id = o.token_id "
                            "JOIN bible_references r ON r.reference_id = o.reference_id JOIN books "
@@ -445,12 +444,13 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
     places.reserve(size_t(count));
     BibleResult<QList<Occurrence>> read =
         CorpusRows::collect<Occurrence>(statement.value(), [&](const SQLiteStatement& row) {
-            const BibleReference reference = CorpusRows::reference(row, 3);
-            places.push_back({row.columnInt(9), reference.chapter, reference.verse,
-                              row.columnInt(10), qint64(places.size())});
-            return Occurrence{row.columnText(0), row.columnText(1),
-                              row.columnText(2), reference,
-                              row.columnText(7), provenances.value().value(row.columnText(8))};
+            const BibleReference reference = CorpusRows::reference(row, 2);
+            places.push_back({row.columnInt(8), reference.chapter, reference.verse,
+                              row.columnInt(9), qint64(places.size())});
+            // Every row's lemma is the one asked for.
+            return Occurrence{row.columnText(0), lemmaID,
+                              row.columnText(1), reference,
+                              row.columnText(6), provenances.value().value(row.columnText(7))};
         });
     if (!read)
         return read.error();

@@ -1,0 +1,166 @@
+// The engine started as the program starts it, on the corpus the build ships (the data folder's
+// accessors restore the cross-reference pack from its pinned archive; the start validates every
+// database against its manifest and the reviewed registry), then the queries the Bible screens
+// and the assistant ask of it.
+#include "BibleKit/BundledData/BibleBundledCorpus.h"
+#include "BibleKit/Engine/BibleEngine.h"
+
+#include "BibleCorpusFixture.h"
+
+#include <QDir>
+
+namespace BibleKit {
+namespace {
+
+// The started engine, once for the suite; absent when the build had no datasets to ship.
+class BibleShippedEngineTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const BibleResult<BibleSeedDescriptor> main = BibleBundledCorpus::descriptor();
+        if (!main)
+            return;
+        restored = new QTemporaryDir;
+        const BibleResult<BibleEvidencePackDescriptor> crossReferences =
+            BibleBundledCorpus::crossReferenceDescriptor(restored->path());
+        ASSERT_TRUE(crossReferences) << describe(crossReferences.error());
+        const BibleResult<BibleAcademicPackDescriptor> academic =
+            BibleBundledCorpus::academicDescriptor();
+        ASSERT_TRUE(academic) << describe(academic.error());
+        const BibleResult<BibleLexicalGlossIndex> index = BibleBundledCorpus::lexicalGlossIndex();
+        ASSERT_TRUE(index) << describe(index.error());
+        BibleResult<BibleEngine::Bootstrap> started = BibleEngine::bootstrapBundledReadOnly(
+            main.value(), {}, crossReferences.value(), academic.value(), index.value(), {},
+            LicenseRegistry::reviewedFoundation());
+        ASSERT_TRUE(started) << describe(started.error());
+        EXPECT_EQ(started.value().installResult, BibleInstallResult::bundledReadOnly);
+        engine = new std::shared_ptr<const BibleEngine>(started.value().engine);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete engine;
+        engine = nullptr;
+        delete restored;
+        restored = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!engine)
+            GTEST_SKIP() << "the Bible data was not built (no datasets beside this checkout)";
+    }
+
+    static const BibleEngine& shipped() { return **engine; }
+
+    static inline QTemporaryDir* restored = nullptr;
+    static inline std::shared_ptr<const BibleEngine>* engine = nullptr;
+};
+
+const BibleReference shippedJohn316(QStringLiteral("JHN"), 3, 16);
+const QString shippedPortuguese = QStringLiteral("porbr2018");
+
+TEST_F(BibleShippedEngineTest, JohnThreeInPortugueseBesideTheGreek)
+{
+    const std::optional<BibleChapter> chapter =
+        shipped().chapter(QStringLiteral("JHN"), 3, shippedPortuguese).value();
+    ASSERT_TRUE(chapter);
+    const QHash<BibleReference, QList<OriginalToken>> greek =
+        shipped().originalTokens(QStringLiteral("JHN"), 3).value();
+    EXPECT_EQ(chapter->verses.size(), 36);
+    EXPECT_EQ(greek.size(), 36);
+    for (const BibleVerse& verse : chapter->verses)
+        EXPECT_FALSE(greek.value(verse.reference).isEmpty()) << verse.id.toStdString();
+    EXPECT_EQ(chapter->verses.at(15).text,
+              QStringLiteral("Porque Deus amou o mundo de tal maneira, que deu o seu Filho "
+                             "unigênito, para que todo aquele que nele crê não pereça, mas tenha a "
+                             "vida eterna."));
+    const QList<OriginalToken> words = greek.value(shippedJohn316);
+    ASSERT_EQ(words.size(), 25);
+    EXPECT_EQ(words.first().surface, QStringLiteral("οὕτως"));
+    EXPECT_EQ(words.first().transliteration, QStringLiteral("outōs"));
+}
+
+TEST_F(BibleShippedEngineTest, AWordStudyOfAGreekLemmaCountsItsOccurrences)
+{
+    const OriginalToken loved = shipped().originalTokens(shippedJohn316).value().at(2);
+    ASSERT_TRUE(loved.lemma);
+    EXPECT_EQ(loved.lemma->normalizedForm, QStringLiteral("ἀγαπάω"));
+    const std::optional<BibleWordStudy> study = shipped().wordStudy(loved.id, 20000).value();
+    ASSERT_TRUE(study);
+    EXPECT_EQ(study->occurrenceCount, 143);
+    EXPECT_EQ(study->occurrences.size(), 143);
+    EXPECT_EQ(study->occurrences.first().reference.compactLabel(), QStringLiteral("MAT 5:43"));
+    EXPECT_EQ(study->occurrences.last().reference.compactLabel(), QStringLiteral("REV 20:9"));
+}
+
+TEST_F(BibleShippedEngineTest, JohnThreeSixteensCrossReferencesInVoteOrder)
+{
+    QStringList related;
+    for (const BibleCrossReference& x : shipped().crossReferences(shippedJohn316, 4).value())
+        related << x.targetLabel() + u' ' + QString::number(x.votes);
+    EXPECT_EQ(related,
+              (QStringList{QStringLiteral("ROM 5:8 950"), QStringLiteral("1JN 4:9–10 675"),
+                           QStringLiteral("ROM 8:32 487"), QStringLiteral("JHN 3:15 481")}));
+}
+
+TEST_F(BibleShippedEngineTest, TheAcademicEntriesOfAVerse)
+{
+    // The study notes first, then the translation notes.
+    QStringList kinds;
+    for (const BibleAcademicEntry& entry : shipped().academicEntries(shippedJohn316, 50).value())
+        kinds << entry.kind;
+    const QString study = QStringLiteral("aquifer-study-note");
+    const QString translation = QStringLiteral("unfoldingword-translation-note");
+    EXPECT_EQ(kinds, (QStringList{study, study, translation, translation, translation, translation,
+                                  translation, translation, translation}));
+}
+
+TEST_F(BibleShippedEngineTest, SearchIgnoresAccentsAndCase)
+{
+    QList<QStringList> found;
+    for (const QString& query :
+         {QStringLiteral("unigênito"), QStringLiteral("unigenito"), QStringLiteral("UNIGÊNITO")}) {
+        QStringList verses;
+        for (const BibleSearchResult& result :
+             shipped().search(query, shippedPortuguese, 50).value())
+            verses << result.verse.reference.compactLabel();
+        found << verses;
+    }
+    EXPECT_EQ(found.at(0), (QStringList{QStringLiteral("JHN 1:18"), QStringLiteral("JHN 3:18"),
+                                        QStringLiteral("1JN 4:9"), QStringLiteral("JHN 3:16"),
+                                        QStringLiteral("JHN 1:14")}));
+    EXPECT_EQ(found.at(1), found.at(0));
+    EXPECT_EQ(found.at(2), found.at(0));
+}
+
+TEST_F(BibleShippedEngineTest, TheStudyContextSaysWhatItLeftOut)
+{
+    const QString question = QStringLiteral("O que é nascer de novo?");
+    const BibleStudyContext bounded =
+        shipped()
+            .studyContext(question, BibleReference(QStringLiteral("JHN"), 3, 3), shippedPortuguese)
+            .value();
+    EXPECT_EQ(bounded.omittedEvidenceCount, 1);
+    ASSERT_FALSE(bounded.limitations.isEmpty());
+    EXPECT_EQ(bounded.limitations.first(),
+              QStringLiteral("1 evidência(s) ficaram fora do limite de contexto."));
+    EXPECT_TRUE(bounded.isSufficient);
+    EXPECT_EQ(bounded.evidence.first().kind, QStringLiteral("translation-verse"));
+
+    const BibleStudyContext empty =
+        shipped().studyContext(question, QList<BibleReference>{}, shippedPortuguese).value();
+    EXPECT_EQ(empty.limitations,
+              QStringList{QStringLiteral("Nenhuma evidência estruturada foi recuperada.")});
+    EXPECT_FALSE(empty.isSufficient);
+}
+
+// Needs no data: the candidates the academic look-ups try for a typed Strong number.
+TEST(BibleShippedEngineStrongTest, StrongNumberCandidates)
+{
+    EXPECT_EQ(BibleAcademicStore::strongCandidates(QStringLiteral(" g0026 ")),
+              (QStringList{QStringLiteral("G0026"), QStringLiteral("G00260")}));
+}
+
+} // namespace
+} // namespace BibleKit
