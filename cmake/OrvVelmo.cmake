@@ -3,11 +3,13 @@
 set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 # A quick test build compiles to check, not to step through: line-level debug info (backtraces
-# keep their files and lines) for everything, and the test code, whose compile time is mostly
-# the optimiser's, unoptimised; the libraries and programs under test stay optimised.
+# keep their files and lines) for everything, the libraries and programs under test at -Og
+# (most of a batch's compile time was -O2's inlining and template code), and the test code
+# unoptimised. NDEBUG stays as configured, so the tests check the same code paths;
+# `scripts/test --release` runs them over the -O2 build that ships.
 set(ORV_TEST_OPTIONS ${ORV_WARNINGS})
 if(ORV_QUICK_TEST_BUILD)
-    add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+    add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
     list(APPEND ORV_TEST_OPTIONS -O0)
 endif()
 
