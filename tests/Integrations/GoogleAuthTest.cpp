@@ -157,7 +157,7 @@ TEST_F(GoogleAuthTest, ARefusedConsentSaysSoInTheBrowserAndInTheApp)
         EXPECT_EQ(refused.error().description(), text);
         ASSERT_TRUE(QTest::qWaitFor([&] { return browser.redirectStatus != 0; }));
         EXPECT_EQ(browser.redirectStatus, 200);
-        EXPECT_TRUE(browser.redirectPage.contains("Autorização recusada"));
+        EXPECT_TRUE(browser.redirectPage.contains("Acesso recusado no navegador"));
         EXPECT_FALSE(browser.redirectPage.contains("Conexão recebida"));
         EXPECT_FALSE(auth.isSigningIn());
     }

@@ -100,7 +100,7 @@ TEST_F(LoopbackWebAuthSessionTest, ARefusalEndsTheWaitWithAPageThatSaysSo)
     const auto answer = visit(QStringLiteral("/cb?error=access_denied&state=s1"));
     ASSERT_TRUE(answer.ok());
     const QString page = QString::fromUtf8(answer->body);
-    EXPECT_TRUE(page.contains(QStringLiteral("Autorização recusada")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Acesso recusado no navegador")));
     EXPECT_FALSE(page.contains(QStringLiteral("Conexão recebida")));
     const auto refused = settled(callback);
     ASSERT_FALSE(refused.ok());

@@ -120,7 +120,7 @@ void LoopbackWebAuthSession::readFrom(QTcpSocket& socket, QByteArray& buffer)
     const QString providerError = query.queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
     if (!providerError.isEmpty()) {
         answer(socket, 200, "OK",
-               page(QStringLiteral("Autorização recusada"),
+               page(QStringLiteral("Acesso recusado no navegador"),
                     QStringLiteral("O Orv-Velmo não recebeu acesso à conta. Feche esta janela; "
                                    "para conectar, tente de novo no Orv-Velmo.")));
         return settle(failure(WebAuthError{WebAuthError::Kind::refused, providerError}));
