@@ -11,6 +11,7 @@ class ConnectedServices;
 class ForumAccountSession;
 class LocalDataFileChooser;
 class NotesServices;
+class PersonalCloudSyncCoordinator;
 class ScreenAreas;
 class ScreenHost;
 class TimelineMeetingSubmission;
@@ -40,6 +41,8 @@ struct MainWindowServices {
     CalendarScreenSources calendarSources{};
     // The process's notes service and editor; none: "Anotações" keeps its placeholder.
     NotesServices* notes = nullptr;
+    // Where the personal data live, for the settings page; none: its section is left out.
+    PersonalCloudSyncCoordinator* personalCloud = nullptr;
     // Who reads and writes the forum, through which backend client; none: "Fórum" keeps its
     // placeholder.
     ForumAccountSession* forumSession = nullptr;

@@ -70,6 +70,7 @@
 #include "Settings/Widgets/Account/AccountSignInView.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 #include "Settings/Widgets/SettingsScreens.h"
+#include "Sync/PersonalCloud/PersonalCloudSyncCoordinator.h"
 #include "Tasks/Actions/TaskCreation.h"
 #include "Tasks/Widgets/Completed/CompletedScreenProvider.h"
 #include "Tasks/Widgets/List/TaskListView.h"
@@ -452,7 +453,8 @@ void MainWindow::addSettingsScreen()
                                    &m_services.connectedServices.accountSession(), [window] {
                                        if (window)
                                            window->m_state->setSignInPresented(true);
-                                   }});
+                                   },
+                                   m_services.personalCloud});
 }
 
 TaskListView* MainWindow::taskList() const
@@ -684,6 +686,8 @@ void MainWindow::showEvent(QShowEvent* event)
         m_lifecycle->windowShown(isActiveWindow());
     // The imported tasks load once, when the first window shows.
     m_services.connectedServices.externalTasks().surface().refreshIfNeeded();
+    if (m_services.personalCloud)
+        m_services.personalCloud->refreshAccountStatus(m_state->screenContext().clock().now());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -34,6 +34,7 @@
 #include "Platform/Notifications/RecordingNotificationCenter.h"
 #include "Platform/Store/ModelContainer.h"
 #include "Routines/NotificationActionContract.h"
+#include "Sync/PersonalCloud/PersonalCloudSyncCoordinator.h"
 #include "Timeline/Creation/TimelineMeetingSubmissionCoordinator.h"
 
 #include <QApplication>
@@ -100,6 +101,8 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
                                       m_flags,
                                       m_meetingSubmission.get()};
     windowServices.notes = m_notes.get();
+    m_personalCloud = std::make_unique<PersonalCloudSyncCoordinator>();
+    windowServices.personalCloud = m_personalCloud.get();
     m_forumSession = std::make_unique<ForumSignedInSession>(m_connectedServices->accountSession());
     windowServices.forumSession = m_forumSession.get();
     m_mainWindowScene = std::make_unique<MainWindowScene>(windowServices);

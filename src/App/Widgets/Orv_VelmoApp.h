@@ -4,8 +4,8 @@
 // application's notifications with their categories, and creates the navigator, the runtime
 // services, the connected services and the scenes: the main windows and the status item.
 //
-// Services of areas that do not exist yet (account session, personal cloud, external tasks,
-// the consent gate) are absent: the main window shows its content directly.
+// Services of areas that do not exist yet (account session, external tasks, the consent
+// gate) are absent: the main window shows its content directly.
 #pragma once
 
 #include "Platform/Core/ProcessFlags.h"
@@ -25,6 +25,7 @@ class MainWindowScene;
 class MenuBarExtra;
 class ForumSignedInSession;
 class NotesServices;
+class PersonalCloudSyncCoordinator;
 class TimelineMeetingSubmissionCoordinator;
 namespace DesignSystem {
 class DesktopColorSchemePortal;
@@ -95,6 +96,8 @@ private:
     std::unique_ptr<TimelineMeetingSubmissionCoordinator> m_meetingSubmission;
     // The one notes service and note editor, with the folders of Markdown notes they reach.
     std::unique_ptr<NotesServices> m_notes;
+    // Where the personal data live; one for the process, handed to every window.
+    std::unique_ptr<PersonalCloudSyncCoordinator> m_personalCloud;
     std::unique_ptr<ForumSignedInSession> m_forumSession;
     std::unique_ptr<MainWindowScene> m_mainWindowScene;
     std::unique_ptr<MenuBarExtra> m_menuBarExtra;

@@ -3,6 +3,7 @@
 #include "Screens/Widgets/ScreenAreas.h"
 #include "Settings/Widgets/Account/AccountSettingsSection.h"
 #include "Settings/Widgets/LocalAISettingsSections.h"
+#include "Settings/Widgets/PersonalCloudStatusSection.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
 
 namespace {
@@ -42,4 +43,6 @@ void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs)
     LocalAISettingsSections::addTo(settings->sections(), inputs.skills, inputs.languageModel);
     if (inputs.account)
         AccountSettingsSection::addTo(settings->sections(), *inputs.account, inputs.presentSignIn);
+    if (inputs.personalCloud)
+        PersonalCloudStatusSection::addTo(settings->sections(), *inputs.personalCloud);
 }

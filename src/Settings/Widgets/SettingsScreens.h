@@ -9,6 +9,7 @@
 class AccountSession;
 class AppUpdateService;
 class LocalDataFileChooser;
+class PersonalCloudSyncCoordinator;
 class ScreenAreas;
 class SettingsPageHost;
 namespace Assistant {
@@ -32,6 +33,8 @@ struct SettingsScreenInputs {
     // The account's section: the session, and what opens its sign-in sheet; none: no section.
     AccountSession* account = nullptr;
     std::function<void()> presentSignIn{};
+    // Where the personal data live; none: no "Sincronização pessoal" section.
+    PersonalCloudSyncCoordinator* personalCloud = nullptr;
 };
 
 void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs);

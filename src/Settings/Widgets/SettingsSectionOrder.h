@@ -15,6 +15,7 @@ inline constexpr int automaticTracker = 310;
 inline constexpr int dayOrganisation = 320;
 inline constexpr int tracking = 330;
 inline constexpr int breaks = 340;
+inline constexpr int personalCloud = 380;
 inline constexpr int privacy = 390;
 // "Aparência"
 inline constexpr int cardAppearance = 400;
