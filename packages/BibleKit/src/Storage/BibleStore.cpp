@@ -419,9 +419,10 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
         return counted.error();
     const qint64 count = counted.value() ? counting.value().columnInt(0) : 0;
 
-    // A frequent lemma has thousands of occurrences: they are read narrow, put in canon order
-    // here (faster than SQLite's sorter over joined rows), and each dataset version's provenance
-    // is read once.
+    // A frequent lemma has thousands of occurrences: they are read narrow and put in canon order
+    // here (faster than SQLite's sorter over joined rows). Rows come grouped by book and dataset
+    // version, so a row whose book or version is the previous row's shares its text, and each
+    // version's provenance is read once.
     BibleResult<SQLiteStatement> statement = SQLiteStatement::prepare(
         *m_database,
         QStringLiteral("SELECT o.occurrence_id, o.token_id, ") + QLatin1String(referenceColumns) +
@@ -433,25 +434,48 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
                            "d.is_active = 1;"));
     if (!statement)
         return statement.error();
-    if (BibleResult<void> bound = statement.value().bindText(lemmaID, 1); !bound)
+    SQLiteStatement& select = statement.value();
+    if (BibleResult<void> bound = select.bindText(lemmaID, 1); !bound)
         return bound.error();
     const BibleResult<QHash<QString, SourceProvenance>> provenances =
         CorpusRows::provenanceByDatasetVersion(*m_database);
     if (!provenances)
         return provenances.error();
+    struct Row {
+        QString id;
+        QString tokenID;
+        BibleReference reference;
+        QString surface;
+        const SourceProvenance* provenance;
+    };
+    std::vector<Row> rows;
+    rows.reserve(size_t(count));
     // Each occurrence's place: canon order, chapter, verse, word position, then its row.
     std::vector<std::array<qint64, 5>> places;
     places.reserve(size_t(count));
-    BibleResult<QList<Occurrence>> read =
-        CorpusRows::collect<Occurrence>(statement.value(), [&](const SQLiteStatement& row) {
-            const BibleReference reference = CorpusRows::reference(row, 2);
-            places.push_back({row.columnInt(8), reference.chapter, reference.verse,
-                              row.columnInt(9), qint64(places.size())});
-            // Every row's lemma is the one asked for.
-            return Occurrence{row.columnText(0), lemmaID,
-                              row.columnText(1), reference,
-                              row.columnText(6), provenances.value().value(row.columnText(7))};
-        });
+    QByteArray bookBytes;
+    QString book;
+    QByteArray versionBytes;
+    const SourceProvenance* provenance = nullptr;
+    const SourceProvenance unknown;
+    BibleResult<void> read = CorpusRows::forEachRow(select, [&](const SQLiteStatement& row) {
+        if (const QByteArrayView bytes = row.columnBytes(2); bytes != bookBytes) {
+            bookBytes = bytes.toByteArray();
+            book = QString::fromUtf8(bookBytes).toUpper();
+        }
+        if (const QByteArrayView bytes = row.columnBytes(7); bytes != versionBytes || !provenance) {
+            versionBytes = bytes.toByteArray();
+            const auto found = provenances.value().constFind(QString::fromUtf8(versionBytes));
+            provenance = found == provenances.value().cend() ? &unknown : &found.value();
+        }
+        const qint64 chapter = row.columnInt(3);
+        const qint64 verse = row.columnInt(4);
+        places.push_back({row.columnInt(8), chapter, verse, row.columnInt(9), qint64(rows.size())});
+        rows.push_back(Row{row.columnText(0), row.columnText(1),
+                           BibleReference(book, chapter, verse, row.columnOptionalText(5)),
+                           row.columnText(6), provenance});
+        return BibleResult<void>();
+    });
     if (!read)
         return read.error();
     std::sort(places.begin(), places.end());
@@ -459,8 +483,13 @@ BibleResult<std::optional<BibleWordStudy>> BibleStore::wordStudy(const QString& 
                                                std::clamp<qint64>(occurrenceLimit, 1, 20000));
     QList<Occurrence> occurrences;
     occurrences.reserve(kept);
-    for (qsizetype i = 0; i < kept; ++i)
-        occurrences.append(std::move(read.value()[places[size_t(i)][4]]));
+    for (qsizetype i = 0; i < kept; ++i) {
+        Row& row = rows[size_t(places[size_t(i)][4])];
+        // Every row's lemma is the one asked for.
+        occurrences.append(Occurrence{std::move(row.id), lemmaID, std::move(row.tokenID),
+                                      std::move(row.reference), std::move(row.surface),
+                                      *row.provenance});
+    }
     BibleResult<QList<LexiconEntry>> entries = lexiconEntries(lemmaID);
     if (!entries)
         return entries.error();

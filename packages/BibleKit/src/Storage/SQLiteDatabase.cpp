@@ -34,6 +34,8 @@ BibleResult<std::unique_ptr<SQLiteDatabase>> SQLiteDatabase::open(const QString&
     std::unique_ptr<SQLiteDatabase> database(new SQLiteDatabase(path, handle));
     sqlite3_busy_timeout(handle, 5000);
     QStringList pragmas = {QStringLiteral("PRAGMA foreign_keys = ON;")};
+    if (readOnly)
+        pragmas << QStringLiteral("PRAGMA mmap_size = 1073741824;");
     if (!readOnly) {
         pragmas << QStringLiteral("PRAGMA journal_mode = WAL;")
                 << QStringLiteral("PRAGMA synchronous = FULL;")

@@ -113,6 +113,12 @@ std::optional<QString> SQLiteStatement::columnOptionalText(int column) const
     return QString::fromUtf8(text, sqlite3_column_bytes(m_handle, column));
 }
 
+QByteArrayView SQLiteStatement::columnBytes(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
+    return QByteArrayView(text, text ? sqlite3_column_bytes(m_handle, column) : 0);
+}
+
 qint64 SQLiteStatement::columnInt(int column) const
 {
     return sqlite3_column_int64(m_handle, column);

@@ -5,6 +5,7 @@
 #include "BibleKit/BibleResult.h"
 #include "BibleKit/Storage/SQLiteDatabase.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -39,6 +40,8 @@ public:
     QString columnText(int column) const;
     // Absent for NULL.
     std::optional<QString> columnOptionalText(int column) const;
+    // The text's UTF-8 bytes, valid until the next step; empty for NULL.
+    QByteArrayView columnBytes(int column) const;
     qint64 columnInt(int column) const;
     double columnDouble(int column) const;
     bool columnIsNull(int column) const;
