@@ -6,6 +6,7 @@
 #include "DesignSystem/Feedback/DelayedTooltip.h"
 #include "DesignSystem/Feedback/TooltipPanel.h"
 
+#include "ManualTimers.h"
 #include "PointerEvents.h"
 #include <QAccessible>
 #include <QApplication>
@@ -153,11 +154,14 @@ TEST(AppButtonsTest, ADisabledButtonShowsItsReasonWhenThePointerRestsOnIt)
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TestSupport::ManualTimers timers;
+    reasonTooltip(*button)->useTimers(timers);
     QTest::mouseMove(&window, QPoint(5, 5));
     QTest::mouseMove(button, button->rect().center());
-    QTest::qWait(400);
+    ASSERT_GE(timers.pending(), 1);
+    EXPECT_EQ(timers.firstInterval(), std::chrono::milliseconds(500));
     EXPECT_FALSE(reasonTooltip(*button)->isShowing());
-    QTest::qWait(250);
+    timers.elapseAll();
     ASSERT_TRUE(reasonTooltip(*button)->isShowing());
     EXPECT_EQ(reasonTooltip(*button)->panel()->text(), QStringLiteral("Sem conexão"));
 }

@@ -15,7 +15,7 @@ struct SystemCalendarThreadState {
     // Where the pieces are queued: an object of the thread.
     std::unique_ptr<QObject> host = std::make_unique<QObject>();
     std::atomic_bool isClosing = false;
-    // Answers and notices go to the worker while it lives.
+    // Notices go to the worker while it lives.
     QMutex ownerMutex;
     SystemCalendarWorker* owner = nullptr;
 
@@ -76,8 +76,7 @@ SystemCalendarWorker::~SystemCalendarWorker()
     }
     m_state->isClosing = true;
     m_thread->quit();
-    for (const auto& finish : std::exchange(m_finishing, {}))
-        finish(false);
+    m_answers.close();
     if (!m_thread->wait(QDeadlineTimer(longestWaitOnCloseMs)))
         (void)m_thread.release();
 }
@@ -87,25 +86,15 @@ void SystemCalendarWorker::whenChanged(QObject* context, std::function<void()> c
     m_watchers.add(context, std::move(changed));
 }
 
-void SystemCalendarWorker::queue(std::function<void(SystemCalendarStore&)> work,
-                                 std::function<void(bool)> finish)
+void SystemCalendarWorker::queue(std::function<void(SystemCalendarStore&)> work)
 {
-    const quint64 piece = ++m_lastPiece;
-    m_finishing.insert(piece, std::move(finish));
     SystemCalendarThreadState* state = m_state.get();
     QMetaObject::invokeMethod(
         m_state->host.get(),
-        [state, piece, work = std::move(work)] {
+        [state, work = std::move(work)] {
             if (state->isClosing)
                 return;
             work(*state->store);
-            state->tellOwner([piece](SystemCalendarWorker& owner) { owner.finish(piece); });
         },
         Qt::QueuedConnection);
-}
-
-void SystemCalendarWorker::finish(quint64 piece)
-{
-    if (const auto finish = m_finishing.take(piece))
-        finish(true);
 }

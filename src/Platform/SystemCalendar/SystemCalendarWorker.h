@@ -9,17 +9,15 @@
 // that the thread is left to end with the process. Made and used on the main thread.
 #pragma once
 
+#include "Platform/Async/OwnerThreadAnswers.h"
 #include "Platform/SystemCalendar/SystemCalendarStore.h"
 #include "Platform/SystemCalendar/SystemCalendarWatchers.h"
 
 #include <QFuture>
-#include <QHash>
 #include <QObject>
-#include <QPromise>
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <type_traits>
 
 class QThread;
@@ -41,19 +39,10 @@ public:
     template <class Work> auto run(Work work)
     {
         using Answer = std::invoke_result_t<Work&, SystemCalendarStore&>;
-        auto promise = std::make_shared<QPromise<Answer>>();
-        auto answer = std::make_shared<std::optional<Answer>>();
-        promise->start();
-        QFuture<Answer> future = promise->future();
-        queue([work = std::move(work),
-               answer](SystemCalendarStore& store) mutable { answer->emplace(work(store)); },
-              [promise, answer](bool answered) {
-                  if (answered && *answer)
-                      promise->addResult(std::move(**answer));
-                  else
-                      promise->future().cancel();
-                  promise->finish();
-              });
+        auto [future, give] = m_answers.expect<Answer>();
+        queue([work = std::move(work), give = std::move(give)](SystemCalendarStore& store) mutable {
+            give(work(store));
+        });
         return future;
     }
 
@@ -62,14 +51,10 @@ public:
     void whenChanged(QObject* context, std::function<void()> changed);
 
 private:
-    void queue(std::function<void(SystemCalendarStore&)> work,
-               std::function<void(bool answered)> finish);
-    void finish(quint64 piece);
+    void queue(std::function<void(SystemCalendarStore&)> work);
 
     std::shared_ptr<SystemCalendarThreadState> m_state;
     std::unique_ptr<QThread> m_thread;
-    // The pieces asked and not answered yet, by number.
-    QHash<quint64, std::function<void(bool)>> m_finishing;
-    quint64 m_lastPiece = 0;
+    Platform::OwnerThreadAnswers m_answers;
     SystemCalendarWatchers m_watchers;
 };
