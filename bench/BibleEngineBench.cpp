@@ -9,6 +9,7 @@
 #include "BibleKit/Engine/BibleEngine.h"
 
 #include "BenchMain.h"
+#include "BibleShippedFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,15 +25,6 @@ using namespace BibleKit;
 namespace {
 
 const QString portuguese = QStringLiteral("porbr2018");
-
-QString shippedFolder()
-{
-    const QByteArray given = qgetenv("ORV_BIBLE_SHIPPED_DIR");
-    if (!given.isEmpty())
-        return QString::fromLocal8Bit(given);
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../share/orv-velmo/bible"));
-}
 
 // The whole archive decoded into the file; false when either cannot be read or written.
 bool decode(const QString& archivePath, const QString& databasePath)
@@ -80,7 +72,7 @@ struct ShippedEngine {
 private:
     ShippedEngine()
     {
-        const QDir shipped(shippedFolder());
+        const QDir shipped(shippedBibleFolder());
         if (!QFileInfo::exists(shipped.filePath(QStringLiteral("velmo-bible.sqlite"))))
             return;
         const QString crossReferences =

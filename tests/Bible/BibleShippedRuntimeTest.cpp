@@ -34,9 +34,9 @@ protected:
 TEST_F(BibleShippedRuntimeTest, TheEngineIsBuiltOnceInThisRunsOwnFolder)
 {
     BibleRuntime& runtime = BibleShippedRuntime::shared();
-    const auto first = resultOf(runtime.load(true));
+    const auto first = resultOf(runtime.load(true), TestSupport::shippedCorpusPatienceMs);
     ASSERT_TRUE(first) << first.error().description().toStdString();
-    const auto second = resultOf(runtime.load(true));
+    const auto second = resultOf(runtime.load(true), TestSupport::shippedCorpusPatienceMs);
     ASSERT_TRUE(second);
     EXPECT_EQ(first.value().get(), second.value().get());
     EXPECT_NE(first.value()->crossReferenceStore(), nullptr);
@@ -62,7 +62,8 @@ TEST_F(BibleShippedRuntimeTest, TheModelReadsTheShippedCatalogueAndRelatedPassag
                               [](const QString&, const QString&, Platform::CancellationToken) {
                                   return QtFuture::makeReadyFuture();
                               });
-    ASSERT_TRUE(TestSupport::waitUntilFinished(feature.load()));
+    ASSERT_TRUE(
+        TestSupport::waitUntilFinished(feature.load(), TestSupport::shippedCorpusPatienceMs));
     ASSERT_EQ(feature.phase(), BibleFeaturePhase::ready())
         << feature.phase().failureText.toStdString();
     EXPECT_EQ(feature.optionalTranslationPacks().size(), 2);

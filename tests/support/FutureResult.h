@@ -10,9 +10,9 @@
 
 // A future finished on this thread's event loop never finishes while the thread blocks in
 // `result()`, so one that has not finished in time fails the test without waiting further.
-template <class T> T resultOf(const QFuture<T>& future)
+template <class T> T resultOf(const QFuture<T>& future, int patience = TestSupport::patienceMs)
 {
-    const bool finished = TestSupport::waitUntilFinished(future);
+    const bool finished = TestSupport::waitUntilFinished(future, patience);
     EXPECT_TRUE(finished);
     if constexpr (std::is_default_constructible_v<T>) {
         if (!finished || future.isCanceled())
