@@ -61,13 +61,10 @@ BibleCrossReferenceCorpusWriter::build(const QString& packVersion,
 BibleResult<void> BibleCrossReferenceCorpusWriter::buildSteps(
     const QString& runID, const QList<BibleDatasetManifest>& manifests, const Body& body)
 {
-    for (const BibleDatasetManifest& manifest : manifests) {
-        if (BibleResult<void> dataset = WriterStatements::insertDataset(
-                *m_database, m_registry, manifest, m_importTimestamp,
-                WriterStatements::DatasetRow::plain);
-            !dataset)
-            return dataset;
-    }
+    if (BibleResult<void> datasets = WriterStatements::insertPackDatasets(
+            *m_database, m_registry, manifests, m_importTimestamp);
+        !datasets)
+        return datasets;
     if (BibleResult<void> filled = body(*this); !filled)
         return filled;
     return WriterStatements::run(

@@ -122,6 +122,20 @@ BibleResult<void> insertDataset(const SQLiteDatabase& database, const LicenseReg
                 rawValue(record->policy), manifest.modifications, seconds(installedAt)});
 }
 
+BibleResult<void> insertPackDatasets(const SQLiteDatabase& database,
+                                     const LicenseRegistry& registry,
+                                     const QList<BibleDatasetManifest>& manifests,
+                                     const QDateTime& installedAt)
+{
+    for (const BibleDatasetManifest& manifest : manifests) {
+        if (BibleResult<void> dataset =
+                insertDataset(database, registry, manifest, installedAt, DatasetRow::plain);
+            !dataset)
+            return dataset;
+    }
+    return {};
+}
+
 BibleResult<SourceProvenance> provenance(const QHash<QString, BibleDatasetManifest>& manifests,
                                          const QString& datasetVersionID)
 {

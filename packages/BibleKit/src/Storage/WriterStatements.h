@@ -52,6 +52,12 @@ BibleResult<void> insertDataset(const SQLiteDatabase& database, const LicenseReg
                                 const BibleDatasetManifest& manifest, const QDateTime& installedAt,
                                 DatasetRow row);
 
+// The rows of every manifest of a pack, plain, in the order given; the first failure stops.
+BibleResult<void> insertPackDatasets(const SQLiteDatabase& database,
+                                     const LicenseRegistry& registry,
+                                     const QList<BibleDatasetManifest>& manifests,
+                                     const QDateTime& installedAt);
+
 // The provenance of a dataset version of the running build.
 BibleResult<SourceProvenance> provenance(const QHash<QString, BibleDatasetManifest>& manifests,
                                          const QString& datasetVersionID);
