@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QPromise>
+#include <QString>
 #include <memory>
 
 namespace ForumAwait {
@@ -47,6 +48,20 @@ public:
 private:
     std::shared_ptr<QPromise<void>> m_promise;
 };
+
+// The text of a failure without a description of its own (a cancelled call).
+inline const QString unfinishedText = QStringLiteral("O Fórum não conseguiu concluir a operação.");
+
+template <class T> bool succeeded(const Answer<T>* answer)
+{
+    return answer && answer->ok();
+}
+
+// The feedback line of an answer that did not succeed.
+template <class T> QString failureText(const Answer<T>* answer)
+{
+    return answer ? answer->error().description() : unfinishedText;
+}
 
 // Runs `next` on `context`'s thread once one of the model's own operations has finished.
 template <class Next> void afterward(QFuture<void> done, QObject* context, Next next)

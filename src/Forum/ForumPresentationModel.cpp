@@ -126,6 +126,8 @@ QFuture<void> ForumPresentationModel::reload()
                 }
                 m_session = session->value();
                 purgeUnreadablePrivateContent();
+                if (!m_session.capabilities.canModerate)
+                    clearModeration();
                 if (!m_session.capabilities.canRead) {
                     setPhase(ForumLoadPhase::permission(unreadableFeed));
                     m_posts.clear();
@@ -166,36 +168,37 @@ void ForumPresentationModel::handleFeed(const ForumRepositoryError& error,
                                         const ForumFilterKey& requestedKey)
 {
     using Error = ForumRepositoryError::Kind;
+    clearModeration();
     if (m_session.profile)
         m_session.profile->type = ForumUserType::user;
     purgeUnreadablePrivateContent();
-    switch (error.kind()) {
-    case Error::remoteUnavailable:
-    case Error::backendContractUnavailable:
-    case Error::forbidden:
-    case Error::signedOut:
-        m_session = ForumSession::anonymous();
+    if (lowerSession(error)) {
         setPhase(ForumLoadPhase::permission(message(error)));
-        break;
-    case Error::offline:
+    } else if (error.kind() == Error::offline) {
         m_session.capabilities = ForumCapabilities::readOnly();
         m_nextCursor.reset();
         if (m_loadedFilterKey != requestedKey)
             m_posts.clear();
         setPhase(ForumLoadPhase::offline(!m_posts.empty()));
-        break;
-    case Error::suspended:
+    } else {
+        m_session.capabilities = ForumCapabilities::readOnly();
+        setPhase(ForumLoadPhase::failure(message(error)));
+    }
+    notify();
+}
+
+bool ForumPresentationModel::lowerSession(const ForumRepositoryError& error)
+{
+    if (!isAuthorizationFailure(error))
+        return false;
+    if (error.kind() == ForumRepositoryError::Kind::suspended) {
         m_session.capabilities = ForumCapabilities::readOnly();
         if (m_session.profile)
             m_session.profile->accountStatus = ForumAccountStatus::suspended;
-        setPhase(ForumLoadPhase::permission(message(error)));
-        break;
-    default:
-        m_session.capabilities = ForumCapabilities::readOnly();
-        setPhase(ForumLoadPhase::failure(message(error)));
-        break;
+    } else {
+        m_session = ForumSession::anonymous();
     }
-    notify();
+    return true;
 }
 
 void ForumPresentationModel::beginFilterTransition()
@@ -268,7 +271,7 @@ QFuture<bool> ForumPresentationModel::acceptCurrentPolicies()
                 m_isAcceptingPolicies = false;
                 bool released = false;
                 if (!status) {
-                    say(unfinishedText);
+                    say(ForumAwait::unfinishedText);
                 } else if (!status->ok()) {
                     say(message(status->error()));
                 } else if (status->value().requiresAcceptance) {
@@ -318,6 +321,8 @@ void ForumPresentationModel::purgeUnreadablePrivateContent()
     std::erase_if(m_posts, [this](const ForumPost& post) { return isUnreadable(post); });
     if (m_selectedDetail && isUnreadable(m_selectedDetail->post))
         clearOpenDetail();
+    if (m_moderationContext && isUnreadable(m_moderationContext->post))
+        clearModerationContext();
 }
 
 void ForumPresentationModel::reloadThenSay(const QString& text, std::function<void()> finished)

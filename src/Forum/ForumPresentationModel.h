@@ -5,13 +5,15 @@
 //
 // Replies are ordered by request tokens, never by cancelling: the feed's token (and the filter
 // the request was made under) and the open post's token are renewed by whatever starts a load
-// or discards what a load would fill, and a reply under an older one is dropped. A private bug
-// report never stays in the feed or the open post of a session that may not read it.
+// or discards what a load would fill, and a reply under an older one is dropped; the moderation
+// queue and a case's context have tokens of their own. A private bug report never stays in the
+// feed, the open post or a case's context of a session that may not read it.
 #pragma once
 
 #include "Forum/ForumDetailPhase.h"
 #include "Forum/ForumFilterKey.h"
 #include "Forum/ForumLoadPhase.h"
+#include "Forum/ForumModerationPhase.h"
 #include "Integrations/Backend/ForumRepository.h"
 
 #include <QFuture>
@@ -47,6 +49,14 @@ public:
     bool isLoadingMore() const { return m_isLoadingMore; }
     const std::optional<QString>& transientMessage() const { return m_transientMessage; }
     bool isAcceptingPolicies() const { return m_isAcceptingPolicies; }
+    const ForumModerationPhase& moderationPhase() const { return m_moderationPhase; }
+    const std::vector<ForumModerationCase>& moderationCases() const { return m_moderationCases; }
+    const std::vector<ForumModerationAction>& moderationHistory() const
+    {
+        return m_moderationHistory;
+    }
+    const std::optional<ForumPostDetail>& moderationContext() const { return m_moderationContext; }
+    const ForumDetailPhase& moderationContextPhase() const { return m_moderationContextPhase; }
 
     // The filter bar's fields, and the message the window shows and clears.
     void setSearchText(const QString& text);
@@ -87,10 +97,25 @@ public:
     QFuture<bool> deleteComment(const ForumComment& comment);
     QFuture<bool> block(const ForumPublicAuthor& author);
 
+    // The report queue under `query`, then the audit history when the session may read it.
+    QFuture<void> loadModeration(const ForumModerationQuery& query);
+    // The reported post of one case with its comments; the backend decides who may read it.
+    QFuture<void> loadModerationContext(const QUuid& caseID);
+    // True when the backend applied the action; the queue (under `query`), the feed and the open
+    // post are then reloaded. A refused session loses the queue; any other failure leaves the
+    // queue as it was and says why, so the moderator can retry from the same sheet.
+    QFuture<bool> performModeration(const ForumModerationRequest& request,
+                                    const ForumModerationQuery& query);
+    // The console's closing: the queue, the history and the context back to empty and idle, and
+    // replies still in flight dropped.
+    void resetModeration();
+    // An action sheet's closing: its context back to empty and idle, a late reply dropped.
+    void resetModerationContext();
+
     static QString message(const ForumRepositoryError& error) { return error.description(); }
-    // The text of a failure without a description of its own (a cancelled call).
-    static inline const QString unfinishedText =
-        QStringLiteral("O Fórum não conseguiu concluir a operação.");
+    // A refusal of the session itself: no configured or approved backend, no right, no
+    // sign-in, or a suspension.
+    static bool isAuthorizationFailure(const ForumRepositoryError& error);
 
 signals:
     // Any field a screen reads but the transient message.
@@ -99,6 +124,9 @@ signals:
     void transientMessageChanged();
 
 private:
+    static inline const QString notOpenableText =
+        QStringLiteral("Sua sessão não pode abrir este conteúdo.");
+
     struct FeedRequest {
         QUuid token;
         ForumFilterKey key;
@@ -121,6 +149,14 @@ private:
     std::optional<QUuid> openPostID() const;
     void clearOpenDetail();
     void removePosts(const QUuid& id);
+    // A refusal of the session lowers it until the next reload: a suspension to reading only,
+    // every other refusal to the signed-out session. False, and nothing changed, otherwise.
+    bool lowerSession(const ForumRepositoryError& error);
+    void clearModeration();
+    void clearModerationContext();
+    // A refused queue, context or action: the queue and context go, the session is lowered as
+    // the error says, and the queue's phase shows the error.
+    void handleModerationFailure(const ForumRepositoryError& error);
 
     std::optional<ForumReactionSummary> currentReactionSummary(const ForumTarget& target) const;
     void applyReactionSummary(const ForumReactionSummary& summary, const ForumTarget& target);
@@ -139,12 +175,19 @@ private:
     const Platform::Clock& m_clock;
     QUuid m_feedGeneration = QUuid::createUuid();
     QUuid m_detailGeneration = QUuid::createUuid();
+    QUuid m_moderationGeneration = QUuid::createUuid();
+    QUuid m_moderationContextGeneration = QUuid::createUuid();
     std::optional<ForumFilterKey> m_loadedFilterKey;
     ForumSession m_session = ForumSession::anonymous();
     ForumLoadPhase m_phase;
     ForumDetailPhase m_detailPhase;
     std::vector<ForumPost> m_posts;
     std::optional<ForumPostDetail> m_selectedDetail;
+    ForumModerationPhase m_moderationPhase;
+    std::vector<ForumModerationCase> m_moderationCases;
+    std::vector<ForumModerationAction> m_moderationHistory;
+    std::optional<ForumPostDetail> m_moderationContext;
+    ForumDetailPhase m_moderationContextPhase;
     QString m_searchText;
     std::optional<ForumCategory> m_selectedCategory;
     ForumSort m_selectedSort = ForumSort::recent;

@@ -96,7 +96,7 @@ QFuture<void> ForumPresentationModel::toggleReaction(const ForumTarget& target,
                 // not undo what a later switch showed or the backend answered it.
                 if (isLatest)
                     applyReactionSummary(flight.confirmed, target);
-                say(answer ? message(answer->error()) : ForumPresentationModel::unfinishedText);
+                say(ForumAwait::failureText(answer));
             }
             if (--flight.inFlight == 0)
                 m_reactionFlights.erase(key);

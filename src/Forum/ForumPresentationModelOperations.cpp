@@ -8,25 +8,16 @@
 
 using ForumAwait::Answer;
 using ForumAwait::Completion;
+using ForumAwait::failureText;
 using ForumAwait::onReply;
+using ForumAwait::succeeded;
 using DetailKind = ForumDetailPhase::Kind;
 using Error = ForumRepositoryError::Kind;
 
 namespace {
 
-const QString notOpenable = QStringLiteral("Sua sessão não pode abrir este conteúdo.");
 const QString sentPrivately =
     QStringLiteral("Bug enviado de forma privada ao dono e aos desenvolvedores autorizados.");
-
-template <class T> QString failureText(const Answer<T>* answer)
-{
-    return answer ? answer->error().description() : ForumPresentationModel::unfinishedText;
-}
-
-template <class T> bool succeeded(const Answer<T>* answer)
-{
-    return answer && answer->ok();
-}
 
 // What takes a deleted post's place in the open detail.
 ForumPost deletionRecord(ForumPost post, const QDateTime& now)
@@ -60,7 +51,7 @@ QFuture<void> ForumPresentationModel::loadDetail(const QUuid& id)
                     const ForumPostDetail& detail = answer->value();
                     if (isUnreadable(detail.post)) {
                         m_selectedDetail.reset();
-                        m_detailPhase = ForumDetailPhase::permission(notOpenable);
+                        m_detailPhase = ForumDetailPhase::permission(notOpenableText);
                     } else {
                         m_selectedDetail = detail;
                         m_detailPhase = ForumDetailPhase::of(DetailKind::loaded);
@@ -72,7 +63,7 @@ QFuture<void> ForumPresentationModel::loadDetail(const QUuid& id)
                 const ForumRepositoryError& error = answer->error();
                 if (error.kind() == Error::forbidden) {
                     m_selectedDetail.reset();
-                    m_detailPhase = ForumDetailPhase::permission(notOpenable);
+                    m_detailPhase = ForumDetailPhase::permission(notOpenableText);
                 } else if (error.kind() == Error::offline) {
                     if (m_selectedDetail && m_selectedDetail->post.category == ForumCategory::bug) {
                         m_selectedDetail.reset();

@@ -147,9 +147,10 @@ public:
         return call<std::vector<BlockedForumUser>>(QStringLiteral("blockedUsers"), {});
     }
     ForumReply<std::vector<ForumModerationCase>>
-    fetchModerationQueue(const ForumModerationQuery&) const override
+    fetchModerationQueue(const ForumModerationQuery& query) const override
     {
-        return call<std::vector<ForumModerationCase>>(QStringLiteral("fetchModerationQueue"), {});
+        return call<std::vector<ForumModerationCase>>(QStringLiteral("fetchModerationQueue"),
+                                                      query);
     }
     ForumReply<std::vector<ForumModerationAction>> fetchModerationHistory() const override
     {
@@ -161,9 +162,9 @@ public:
         return call<ForumPostDetail>(QStringLiteral("fetchModerationContext"), id);
     }
     ForumReply<ForumModerationAction>
-    performModeration(const ForumModerationRequest&) const override
+    performModeration(const ForumModerationRequest& request) const override
     {
-        return call<ForumModerationAction>(QStringLiteral("performModeration"), {});
+        return call<ForumModerationAction>(QStringLiteral("performModeration"), request);
     }
 
 private:

@@ -1,6 +1,7 @@
 // Small forum records the forum suites build their scenarios from.
 #pragma once
 
+#include "Integrations/Backend/ForumModerationCase.h"
 #include "Integrations/Backend/ForumPostPage.h"
 #include "Integrations/Backend/ForumSession.h"
 #include "TestTime.h"
@@ -55,6 +56,21 @@ inline ForumPostPage page(std::vector<ForumPost> posts,
     if (cursor)
         page.nextCursor = ForumPageCursor{*cursor};
     return page;
+}
+
+// An open case about a post, reported for a scam.
+inline ForumModerationCase moderationCase(const QString& title)
+{
+    ForumModerationCase made;
+    made.report.id = QUuid::createUuid();
+    made.report.target = {ForumTargetKind::post, QUuid::createUuid()};
+    made.report.reason = ForumReportReason::scam;
+    made.report.createdAt = created;
+    made.targetTitle = title;
+    made.targetExcerpt = QStringLiteral("Um trecho do conteúdo denunciado.");
+    made.reportedAuthor = author(QStringLiteral("Caio Prado"));
+    made.targetVersion = 4;
+    return made;
 }
 
 inline QStringList titles(const std::vector<ForumPost>& posts)

@@ -80,6 +80,21 @@ Post& Forum::seedPost(const Member& author, const QString& category, const QStri
     return m_posts.emplace(post.id, post).first->second;
 }
 
+Report& Forum::seedReport(const Member& reporter, const QString& targetKind,
+                          const QUuid& targetID, const QString& reason, const QString& details)
+{
+    Report made;
+    made.id = QUuid::createUuid();
+    made.reporter = reporter.id;
+    made.targetKind = targetKind;
+    made.targetID = targetID;
+    made.reason = reason;
+    made.details = details;
+    made.createdAt = m_clock.now();
+    m_reportOrder.push_back(made.id);
+    return m_reports.emplace(made.id, made).first->second;
+}
+
 Post* Forum::post(const QUuid& id)
 {
     const auto found = m_posts.find(id);
@@ -473,17 +488,18 @@ ScriptedReply Forum::report(const Call& call)
         (kind->toString() == u"comment" && !comment(*id)) ||
         (kind->toString() != u"post" && kind->toString() != u"comment"))
         return errorReply(404, QStringLiteral("not_found"));
-    Report made;
-    made.id = QUuid::createUuid();
-    made.reporter = call.caller->id;
-    made.targetKind = kind->toString();
-    made.targetID = *id;
-    made.reason = reason;
-    made.details = call.field(u"details").toString();
-    made.createdAt = m_clock.now();
-    m_reports.emplace(made.id, made);
-    m_reportOrder.push_back(made.id);
+    seedReport(*call.caller, kind->toString(), *id, reason, call.field(u"details").toString());
     return noContent();
+}
+
+Post& Forum::reportedPost(const Report& report)
+{
+    return *post(report.targetKind == u"post" ? report.targetID : comment(report.targetID)->postID);
+}
+
+bool Forum::isReadableCase(const Report& report, const Member* reader)
+{
+    return reportedPost(report).category != u"bug" || m_accounts.canReadBugs(reader);
 }
 
 qint64 Forum::targetVersion(const Report& report)
@@ -539,7 +555,8 @@ std::optional<ScriptedReply> Forum::moderation(Call& call)
         for (const QUuid& id : m_reportOrder) {
             const Report& candidate = m_reports.at(id);
             const qint64 created = candidate.createdAt.toSecsSinceEpoch();
-            if ((status && candidate.status != *status) ||
+            if (!isReadableCase(candidate, call.caller) ||
+                (status && candidate.status != *status) ||
                 (reason && candidate.reason != *reason) || (from && created < from->toLongLong()) ||
                 (to && created > to->toLongLong()))
                 continue;
@@ -565,14 +582,11 @@ std::optional<ScriptedReply> Forum::moderation(Call& call)
     }
     const auto id = parsedID(call.segment(3));
     const auto found = id ? m_reports.find(*id) : m_reports.end();
-    if (found == m_reports.end())
+    if (found == m_reports.end() || !isReadableCase(found->second, call.caller))
         return errorReply(404, QStringLiteral("not_found"));
     Report& target = found->second;
-    if (call.is("GET", {"v1", "admin", "reports", "*", "context"})) {
-        const QUuid postID =
-            target.targetKind == u"post" ? target.targetID : comment(target.targetID)->postID;
-        return json(200, detailJson(*post(postID), call.caller));
-    }
+    if (call.is("GET", {"v1", "admin", "reports", "*", "context"}))
+        return json(200, detailJson(reportedPost(target), call.caller));
     if (call.is("POST", {"v1", "admin", "reports", "*", "action"}))
         return act(call, target);
     return std::nullopt;

@@ -1,7 +1,7 @@
 // The contract backend's forum: the feed (bug reports only to those who may read them, blocked
 // members left out), posts and comments with their versions and edit windows, reactions,
 // reports, blocks, and moderation (queue, context, commands with their history), each refused
-// without the caller's capability.
+// without the caller's capability; cases about bug reports only to those who may read them.
 #pragma once
 
 #include "ContractAccounts.h"
@@ -22,6 +22,9 @@ public:
     // A post straight into the store, as another member wrote it earlier.
     Post& seedPost(const Member& author, const QString& category, const QString& title,
                    const QString& body);
+    // A report straight into the queue, as `reporter` sent it earlier.
+    Report& seedReport(const Member& reporter, const QString& targetKind, const QUuid& targetID,
+                       const QString& reason, const QString& details);
     Post* post(const QUuid& id);
     Comment* comment(const QUuid& id);
     std::vector<const Post*> postsBy(const QUuid& author) const;
@@ -52,6 +55,10 @@ private:
     Platform::JsonValue detailJson(const Post& post, const Member* reader) const;
     Platform::JsonValue caseJson(const Report& report);
     qint64 targetVersion(const Report& report);
+    // The post a report is about, or the post of the reported comment.
+    Post& reportedPost(const Report& report);
+    // A case about a private bug report exists only for those who may read bug reports.
+    bool isReadableCase(const Report& report, const Member* reader);
 
     Accounts& m_accounts;
     const Platform::Clock& m_clock;
