@@ -75,8 +75,10 @@ AppActionButton::AppActionButton(const QString& title, std::optional<QString> sy
     setMinimumHeight(h);
     if (variant == AppActionButtonVariant::primary)
         setForeground(BrandAccent::foreground());
+    // The strong red: the plain one stands at 4.5:1 on the dark bezel, and a hinting that
+    // lightens a glyph's core by one level puts it under.
     if (variant == AppActionButtonVariant::destructive)
-        setForeground(SemanticColor::danger());
+        setForeground(SemanticColor::dangerStrong());
     // Quiet buttons get their cursor from the hover style.
     if (variant != AppActionButtonVariant::quiet)
         m_cursor = pointerCursor(this, isEnabled, false);
