@@ -13,6 +13,8 @@ BUILD_PACKAGES=(
     libsecret-1-dev libgmime-3.0-dev
     libecal2.0-dev libical-dev
     qt6-xdgdesktopportal-platformtheme
+    # Qt speech over speech-dispatcher; Debian's speech headers include the QML integration header.
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
 )
 # Extra packages for the test suite and the benchmarks.
 TEST_PACKAGES=(

@@ -144,6 +144,8 @@ public:
     QFuture<void> toggleReference(const Reference& reference);
     QFuture<void> navigatePreservingStudySelection(const Reference& reference);
     void clearEvidence();
+    // No verse selected: the study sidebar's clear button.
+    void clearSelection();
     void resetEphemeralWorkspaceState();
 
     // Words.

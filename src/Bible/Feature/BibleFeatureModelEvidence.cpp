@@ -134,6 +134,14 @@ void BibleFeatureModel::clearEvidence()
     emit changed();
 }
 
+void BibleFeatureModel::clearSelection()
+{
+    m_selectedReferences.clear();
+    m_selectedReference.reset();
+    invalidateSelectionAnalysis();
+    clearEvidence();
+}
+
 QFuture<void> BibleFeatureModel::selectReference(const Reference& reference)
 {
     if (isInCurrentChapter(reference)) {

@@ -25,7 +25,13 @@ void BibleCloudSyncController::refreshAccountStatus()
     setStatus(BibleStatus::Unavailable{retirementText()});
 }
 
+void BibleCloudSyncController::saveNote(const BibleStudyNote&) {}
+
+void BibleCloudSyncController::saveHighlight(const BibleVerseHighlight&) {}
+
 void BibleCloudSyncController::deleteNote(const QString&) {}
+
+void BibleCloudSyncController::deleteHighlight(const QString&) {}
 
 void BibleCloudSyncController::deleteAllRemoteBibleData()
 {

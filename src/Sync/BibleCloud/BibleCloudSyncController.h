@@ -47,8 +47,12 @@ public:
 
     // The path is retired: always unavailable, whatever the container. Contacts nothing.
     void refreshAccountStatus();
-    // Sends nothing: the remote copy is no longer written.
+    // What the workspace hands over after each saved change. They send nothing: the remote
+    // copy is no longer written.
+    void saveNote(const BibleStudyNote& note);
+    void saveHighlight(const BibleVerseHighlight& highlight);
     void deleteNote(const QString& noteID);
+    void deleteHighlight(const QString& referenceID);
     // Deletes every remote note and highlight; the outcome is left in the status.
     void deleteAllRemoteBibleData();
 

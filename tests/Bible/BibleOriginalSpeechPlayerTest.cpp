@@ -1,0 +1,97 @@
+// The pronunciation player over a recording synthesiser: which voice language a word's
+// language takes, what is spoken and at what rate, and that a request that cannot be spoken
+// (another language, no voice, no text) leaves the speech in progress alone.
+#include "Bible/Speech/BibleOriginalSpeechPlayer.h"
+
+#include "Bible/Speech/QtSpeechSynthesizer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingSynthesizer final : BibleSpeechSynthesizer {
+    std::optional<BibleSpeechVoice> voice(const QString& languageTag) override
+    {
+        asked << languageTag;
+        if (!installed.contains(languageTag))
+            return std::nullopt;
+        return BibleSpeechVoice{QStringLiteral("voz ") + languageTag, languageTag};
+    }
+    void speak(const QString& text, const BibleSpeechVoice& voice, double rateFactor) override
+    {
+        events << QStringLiteral("speak %1 %2 %3").arg(voice.languageTag, text).arg(rateFactor);
+    }
+    void stop() override { events << QStringLiteral("stop"); }
+
+    QStringList installed;
+    QStringList asked;
+    QStringList events;
+};
+
+BibleKit::OriginalToken token(const QString& surface, const QString& language)
+{
+    BibleKit::OriginalToken made;
+    made.id = surface;
+    made.surface = surface;
+    made.languageCode = language;
+    return made;
+}
+
+TEST(BibleOriginalSpeechPlayerTest, TheFirstWordsLanguageChoosesTheVoice)
+{
+    struct Case {
+        const char* name;
+        QList<BibleKit::OriginalToken> tokens;
+        QStringList installed;
+        QStringList events;
+    };
+    const QStringList both{QStringLiteral("he-IL"), QStringLiteral("el-GR")};
+    const QList<Case> cases{
+        {"Hebrew in capitals, Greek after it",
+         {token(QStringLiteral("בְּ/רֵאשִׁית"), QStringLiteral("HBO")),
+          token(QStringLiteral("λόγος"), QStringLiteral("grc"))},
+         both,
+         {QStringLiteral("stop"), QStringLiteral("speak he-IL בְּרֵאשִׁית λόγος 0.78")}},
+        {"Greek",
+         {token(QStringLiteral("ἠγάπησεν"), QStringLiteral("grc")),
+          token(QString(), QStringLiteral("grc"))},
+         both,
+         {QStringLiteral("stop"), QStringLiteral("speak el-GR ἠγάπησεν 0.78")}},
+        {"Aramaic", {token(QStringLiteral("מַלְכָּא"), QStringLiteral("arc"))}, both, {}},
+        {"no language", {token(QStringLiteral("x"), QString())}, both, {}},
+        {"no words", {}, both, {}},
+        {"no Greek voice", {token(QStringLiteral("λόγος"), QStringLiteral("grc"))},
+         {QStringLiteral("he-IL")}, {}},
+        {"only empty surfaces", {token(QString(), QStringLiteral("hbo"))}, both, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto synthesizer = std::make_unique<RecordingSynthesizer>();
+        synthesizer->installed = c.installed;
+        RecordingSynthesizer& recorded = *synthesizer;
+        BibleOriginalSpeechPlayer player(std::move(synthesizer));
+        player.speak(c.tokens);
+        EXPECT_EQ(recorded.events, c.events) << "nothing that cannot be spoken stops speech";
+    }
+}
+
+TEST(BibleOriginalSpeechPlayerTest, AVoiceIsFoundOnlyForTheTwoLanguagesThatHaveOne)
+{
+    auto synthesizer = std::make_unique<RecordingSynthesizer>();
+    synthesizer->installed = {QStringLiteral("he-IL")};
+    RecordingSynthesizer& recorded = *synthesizer;
+    BibleOriginalSpeechPlayer player(std::move(synthesizer));
+    EXPECT_TRUE(player.voice(QStringLiteral("Hbo")));
+    EXPECT_FALSE(player.voice(QStringLiteral("grc"))) << "no Greek voice installed";
+    EXPECT_FALSE(player.voice(QStringLiteral("arc")));
+    EXPECT_FALSE(player.voice(std::nullopt));
+    EXPECT_EQ(recorded.asked, (QStringList{"he-IL", "el-GR"}));
+    player.stop();
+    EXPECT_EQ(recorded.events, QStringList{"stop"});
+
+    EXPECT_EQ(BibleOriginalSpeechPlayer::voiceLanguage(QStringLiteral("GRC")), "el-GR");
+    EXPECT_DOUBLE_EQ(QtSpeechSynthesizer::engineRate(BibleOriginalSpeechPlayer::rateFactor),
+                     double(0.78f) - 1.0);
+}
+
+} // namespace
