@@ -2,6 +2,7 @@
 
 #include "ActivityScreens/Widgets/ActivityAreaScreens.h"
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
+#include "Admin/Widgets/AdminScreens.h"
 #include "App/MainWindow/ExternalTaskRepositoryCatalog.h"
 #include "App/MainWindow/GlobalSearchOpener.h"
 #include "App/MainWindow/MainWindowActions.h"
@@ -416,6 +417,13 @@ void MainWindow::addScreens()
     addForumScreens(m_screens,
                     {m_services.forumSession, [this] { m_state->setSignInPresented(true); },
                      &m_services.modelContext.clock(), &Platform::Timers::system()});
+    // A post the directory opens shows in the forum.
+    addAdminScreens(m_screens, {*m_state, m_services.flags,
+                                &m_services.connectedServices.accountSession(),
+                                [this](const QUuid&) {
+                                    m_state->setSelectedFilter(TaskFilter(TaskFilter::Kind::forum));
+                                },
+                                m_services.modelContext.clock(), Platform::Timers::system()});
     addSettingsScreen();
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);

@@ -78,6 +78,10 @@ Accounts::Accounts(const Platform::Clock& clock) : m_clock(clock)
         m_seatBearers.emplace(seat, bearer);
     }
     memberOf(Seat::owner).badge = QStringLiteral("maintainer");
+    memberOf(Seat::owner).email = QStringLiteral("k7q2x9@privaterelay.appleid.com");
+    memberOf(Seat::owner).isPrivateEmail = true;
+    memberOf(Seat::member).email = QStringLiteral("ana.membro@example.com");
+    memberOf(Seat::member).isPrivateEmail = false;
 }
 
 Member& Accounts::add(const QString& name, const QString& role, const QString& type)
@@ -89,6 +93,7 @@ Member& Accounts::add(const QString& name, const QString& role, const QString& t
     member.role = role;
     member.type = type;
     member.joinedAt = member.updatedAt = m_clock.now();
+    member.identityCode = QStringLiteral("OV-%1").arg(member.sequenceNumber, 4, 10, QLatin1Char('0'));
     m_bySequence.emplace(member.sequenceNumber, member.id);
     return m_members.emplace(member.id, member).first->second;
 }

@@ -33,6 +33,11 @@ struct Member {
     std::optional<QString> deviceSecret;
     // The Apple user a web sign-in bound to this member.
     std::optional<QString> appleUserIdentifier;
+    // What the owner's directory shows of the sign-in: the e-mail when known, whether it is a
+    // private relay address, and the identity's code.
+    std::optional<QString> email;
+    std::optional<bool> isPrivateEmail;
+    QString identityCode;
     QSet<QUuid> blocked;
     QString usageConsent = QStringLiteral("revoked");
     QMap<QString, qint64> usageDays;

@@ -4,13 +4,14 @@
 // state kept in memory: four signed-in seats (a member, a developer, a moderator and the
 // owner, each with a fixed bearer), members made by provisional sign-in, and the forum's
 // content, and the OAuth broker of the Jira and Asana connections. It enforces what the
-// backend owns: bug reports only to those who may read them, moderation and the directory only with
-// their capability, idempotency keys (a repeated key gets the first answer), versions (409), edit
-// windows and blocks. Every request is recorded by the HTTP server underneath, whose scripted
+// backend owns: bug reports only to those who may read them, moderation only with its
+// capability, the directory only to the owner, idempotency keys (a repeated key gets the first
+// answer), versions (409), edit windows and blocks. Every request is recorded by the HTTP server underneath, whose scripted
 // replies still come first, so a test can put a fault in front of any route.
 #pragma once
 
 #include "ContractAccounts.h"
+#include "ContractDirectory.h"
 #include "ContractExternalOAuth.h"
 #include "ContractForum.h"
 #include "LocalHttpServer.h"
@@ -36,11 +37,9 @@ public:
     TestSupport::ScriptedReply handle(const TestSupport::RecordedRequest& request);
 
 private:
-    std::optional<TestSupport::ScriptedReply> directory(Call& call);
-
-    const Platform::Clock& m_clock;
     Accounts m_accounts;
     Forum m_forum;
+    Directory m_directory;
     ExternalOAuth m_externalOAuth;
     QHash<QString, TestSupport::ScriptedReply> m_idempotent;
     TestSupport::LocalHttpServer m_http;

@@ -1,0 +1,17 @@
+// One activity record of the detail sheet on the shared card surface: its lines, and "Abrir no
+// Fórum" when it refers to a forum post.
+#pragma once
+
+#include "Admin/AdminUserActivityCard.h"
+
+#include <QWidget>
+#include <functional>
+
+class AdminUserActivityCardView final : public QWidget {
+    Q_OBJECT
+
+public:
+    AdminUserActivityCardView(const AdminUserActivityCard& card,
+                              std::function<void(const QUuid&)> openPost,
+                              QWidget* parent = nullptr);
+};
