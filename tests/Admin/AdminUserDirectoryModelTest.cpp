@@ -9,16 +9,11 @@
 #include "TestTime.h"
 
 using namespace AdminTesting;
+using namespace AdminCalls;
 using Kind = AdminUserDirectoryPhase::Kind;
 using ErrorKind = ForumRepositoryError::Kind;
 
 namespace {
-
-const QString session = QStringLiteral("currentSession");
-const QString users = QStringLiteral("fetchUsers");
-const QString access = QStringLiteral("developerAccess");
-const QString activity = QStringLiteral("fetchActivity");
-const QString change = QStringLiteral("setDeveloperAccess");
 
 class AdminUserDirectoryModelTest : public ::testing::Test {
 protected:
@@ -34,7 +29,7 @@ protected:
     {
         (void)model.selectUser(row);
         repository.answer(session, owner());
-        repository.answer(access, accessOf(row));
+        repository.answer(accessRead, accessOf(row));
         repository.answer(session, owner());
         repository.answer(activity, activityPage({}));
     }
@@ -240,10 +235,10 @@ TEST_F(AdminUserDirectoryModelTest, OnlyTheLatestSelectionAndKindReachTheDetail)
     EXPECT_EQ(model.activityPhase(), AdminUserDirectoryPhase::of(Kind::loading));
     repository.answer(session, owner());
     (void)model.selectUser(bia);
-    repository.answer(access, accessOf(ana));
+    repository.answer(accessRead, accessOf(ana));
     EXPECT_FALSE(model.developerAccess()) << "A's record came after B was chosen";
     repository.answer(session, owner());
-    repository.answer(access, accessOf(bia));
+    repository.answer(accessRead, accessOf(bia));
     EXPECT_EQ(model.developerAccess(), accessOf(bia));
     EXPECT_EQ(repository.count(activity), 0) << "A's activity was never asked for";
 
@@ -275,7 +270,7 @@ TEST_F(AdminUserDirectoryModelTest, OnlyTheLatestSelectionAndKindReachTheDetail)
     // A record of another profile is no answer: nothing more is asked.
     (void)model.selectUser(ana);
     repository.answer(session, owner());
-    repository.answer(access, accessOf(bia));
+    repository.answer(accessRead, accessOf(bia));
     EXPECT_FALSE(model.developerAccess());
     EXPECT_EQ(model.activityPhase(), AdminUserDirectoryPhase::of(Kind::loading));
     EXPECT_FALSE(repository.waiting(session));
@@ -287,7 +282,7 @@ TEST_F(AdminUserDirectoryModelTest, APrivateBugReportNeverReachesTheActivity)
     loaded({ana});
     (void)model.selectUser(ana);
     repository.answer(session, owner());
-    repository.answer(access, accessOf(ana));
+    repository.answer(accessRead, accessOf(ana));
     repository.answer(session, owner());
     repository.answer(activity, activityPage({item(QStringLiteral("p1"), QStringLiteral("Falha ao salvar"), QStringLiteral("bug")),
                                               item(QStringLiteral("p2"), QStringLiteral("Atalhos"), QStringLiteral("suggestion"))}));
@@ -303,7 +298,7 @@ TEST_F(AdminUserDirectoryModelTest, AFailedActivityLoadClosesTheDetailWithItsTex
     loaded({ana});
     (void)model.selectUser(ana);
     repository.answer(session, owner());
-    repository.answer(access, accessOf(ana));
+    repository.answer(accessRead, accessOf(ana));
     repository.answer(session, owner());
     repository.fail<AdminUserActivityPage>(activity, ErrorKind::offline);
     const QString offline = QStringLiteral("Sem conexão. Tente novamente quando a rede voltar.");
@@ -343,10 +338,10 @@ TEST_F(AdminUserDirectoryModelTest, AGrantChecksTheCurrentVersionAndTheAnswer)
     auto conflicted = model.changeDeveloperAccess(true, accessOf(ana), key);
     repository.answer(session, owner());
     AdminDeveloperAccess elsewhere{ana.profileId, ForumUserType::developer, 1};
-    repository.answer(access, elsewhere);
+    repository.answer(accessRead, elsewhere);
     EXPECT_EQ(model.message(), AdminUserDirectoryModel::conflictText);
     repository.answer(session, owner());
-    repository.answer(access, elsewhere);
+    repository.answer(accessRead, elsewhere);
     EXPECT_FALSE(resultOf(conflicted));
     EXPECT_EQ(repository.count(change), 0);
     EXPECT_EQ(model.developerAccess(), elsewhere);
@@ -358,7 +353,7 @@ TEST_F(AdminUserDirectoryModelTest, AGrantChecksTheCurrentVersionAndTheAnswer)
     // A revoke answered with the same version is accepted and written into the row.
     auto revoked = model.changeDeveloperAccess(false, elsewhere, key);
     repository.answer(session, owner());
-    repository.answer(access, elsewhere);
+    repository.answer(accessRead, elsewhere);
     const auto sent = repository.argumentsOf<FakeAdminDirectoryRepository::AccessChange>(change);
     EXPECT_EQ(sent.expectedVersion, 1);
     EXPECT_EQ(sent.key, key);
@@ -382,7 +377,7 @@ TEST_F(AdminUserDirectoryModelTest, AGrantChecksTheCurrentVersionAndTheAnswer)
         const AdminDeveloperAccess current{ana.profileId, ForumUserType::user, 1};
         auto granted = model.changeDeveloperAccess(true, current, key);
         repository.answer(session, owner());
-        repository.answer(access, current);
+        repository.answer(accessRead, current);
         repository.answer(change, testCase.answer);
         EXPECT_FALSE(resultOf(granted));
         EXPECT_EQ(model.phase(), AdminUserDirectoryPhase::failure(
@@ -399,14 +394,14 @@ TEST_F(AdminUserDirectoryModelTest, AChangeFollowsTheDirectoryNotTheSelection)
     // Another profile opened meanwhile: A's row takes the change, B's detail stays as it is.
     auto granted = model.changeDeveloperAccess(true, accessOf(ana), QUuid::createUuid());
     repository.answer(session, owner());
-    repository.answer(access, accessOf(ana));
+    repository.answer(accessRead, accessOf(ana));
     (void)model.selectUser(bia);
     repository.answer(change, AdminDeveloperAccess{ana.profileId, ForumUserType::developer, 1});
     EXPECT_TRUE(resultOf(granted));
     EXPECT_EQ(model.users().front().type, ForumUserType::developer);
     EXPECT_EQ(model.message(), AdminUserDirectoryModel::grantedText);
     repository.answer(session, owner());
-    repository.answer(access, accessOf(bia));
+    repository.answer(accessRead, accessOf(bia));
     repository.answer(session, owner());
     repository.answer(activity, activityPage({}));
     EXPECT_EQ(model.selectedUser()->profileId, bia.profileId);
@@ -418,7 +413,7 @@ TEST_F(AdminUserDirectoryModelTest, AChangeFollowsTheDirectoryNotTheSelection)
     auto dropped = model.changeDeveloperAccess(false, accessOf(model.users().front()), QUuid::createUuid());
     repository.answer(session, owner());
     (void)model.reload();
-    repository.answer(access, accessOf(ana));
+    repository.answer(accessRead, accessOf(ana));
     EXPECT_FALSE(resultOf(dropped));
     EXPECT_FALSE(model.isChangingAccess());
     EXPECT_EQ(repository.count(change), 1);

@@ -12,6 +12,15 @@
 #include <deque>
 #include <gtest/gtest.h>
 
+// The operations' names, as the fake records them.
+namespace AdminCalls {
+inline const QString session = QStringLiteral("currentSession");
+inline const QString users = QStringLiteral("fetchUsers");
+inline const QString accessRead = QStringLiteral("developerAccess");
+inline const QString activity = QStringLiteral("fetchActivity");
+inline const QString change = QStringLiteral("setDeveloperAccess");
+} // namespace AdminCalls
+
 class FakeAdminDirectoryRepository final : public AdminUserDirectoryRepository {
 public:
     struct Call {

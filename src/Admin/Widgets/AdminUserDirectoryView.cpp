@@ -245,6 +245,7 @@ void AdminUserDirectoryView::followSelection()
             this);
         m_detail->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_detail, &QDialog::finished, this, [this] {
+            m_detail.clear();
             m_screen.dismissDetail();
             if (m_tableView)
                 m_tableView->clearChoice();
@@ -252,6 +253,8 @@ void AdminUserDirectoryView::followSelection()
         m_detail->open();
     } else if (!isOpen && m_detail) {
         // The model dropped the profile (a failed load, a reload): the sheet goes with it.
-        m_detail->reject();
+        const QPointer<AdminUserDirectoryDetailView> closing = m_detail;
+        m_detail.clear();
+        closing->reject();
     }
 }
