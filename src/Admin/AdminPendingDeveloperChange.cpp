@@ -1,6 +1,7 @@
 #include "Admin/AdminPendingDeveloperChange.h"
 
-AdminPendingDeveloperChange AdminPendingDeveloperChange::requested(const AdminDeveloperAccess& current)
+AdminPendingDeveloperChange
+AdminPendingDeveloperChange::requested(const AdminDeveloperAccess& current)
 {
     return {current, current.type != ForumUserType::developer, QUuid::createUuid()};
 }

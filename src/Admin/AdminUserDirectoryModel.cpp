@@ -189,8 +189,8 @@ QFuture<void> AdminUserDirectoryModel::loadMore()
                             }
                             const std::vector<AdminUserDirectoryRow> before = m_users;
                             for (const AdminUserDirectoryRow& row : page->value().users) {
-                                const bool listed = std::ranges::any_of(
-                                    before, [&](const auto& old) {
+                                const bool listed =
+                                    std::ranges::any_of(before, [&](const auto& old) {
                                         return old.profileId == row.profileId;
                                     });
                                 if (!listed)

@@ -92,30 +92,29 @@ QFuture<void> AdminUserDirectoryModel::loadActivity(bool more)
     notify();
 
     Completion<void> done;
-    onReply(
-        m_repository.currentSession(), this,
-        [this, token, kind, profileID, cursor, more, done](const SessionAnswer* session) {
-            if (token != m_detailGeneration || kind != m_activityKind)
-                return done.finish();
-            if (const auto failure = authorize(session)) {
-                handleFailure(*failure, true);
-                return done.finish();
-            }
-            onReply(m_repository.fetchActivity(profileID, kind, cursor, pageSize), this,
-                    [this, token, kind, profileID, more,
-                     done](const Answer<AdminUserActivityPage>* page) {
-                        if (token != m_detailGeneration)
-                            return done.finish();
-                        if (!page || !page->ok()) {
-                            handleFailure(failureOf(page), true);
-                            return done.finish();
-                        }
-                        if (kind == m_activityKind && m_selectedUser &&
-                            m_selectedUser->profileId == profileID)
-                            applyActivityPage(page->value(), more);
-                        done.finish();
-                    });
-        });
+    onReply(m_repository.currentSession(), this,
+            [this, token, kind, profileID, cursor, more, done](const SessionAnswer* session) {
+                if (token != m_detailGeneration || kind != m_activityKind)
+                    return done.finish();
+                if (const auto failure = authorize(session)) {
+                    handleFailure(*failure, true);
+                    return done.finish();
+                }
+                onReply(m_repository.fetchActivity(profileID, kind, cursor, pageSize), this,
+                        [this, token, kind, profileID, more,
+                         done](const Answer<AdminUserActivityPage>* page) {
+                            if (token != m_detailGeneration)
+                                return done.finish();
+                            if (!page || !page->ok()) {
+                                handleFailure(failureOf(page), true);
+                                return done.finish();
+                            }
+                            if (kind == m_activityKind && m_selectedUser &&
+                                m_selectedUser->profileId == profileID)
+                                applyActivityPage(page->value(), more);
+                            done.finish();
+                        });
+            });
     return done.future();
 }
 
@@ -181,50 +180,49 @@ QFuture<bool> AdminUserDirectoryModel::changeDeveloperAccess(bool enabled,
         handleFailure(failure, false);
         finish(false);
     };
-    onReply(
-        m_repository.currentSession(), this,
-        [this, generation, enabled, expected, idempotencyKey, finish,
-         failed](const SessionAnswer* session) {
-            if (generation != m_generation)
-                return finish(false);
-            if (const auto failure = authorize(session))
-                return failed(*failure);
-            onReply(
-                m_repository.developerAccess(expected.profileId), this,
-                [this, generation, enabled, expected, idempotencyKey, finish,
-                 failed](const Answer<AdminDeveloperAccess>* current) {
-                    if (generation != m_generation)
-                        return finish(false);
-                    if (!current || !current->ok())
-                        return failed(failureOf(current));
-                    // Changed since the owner looked: nothing is written.
-                    if (!sameAccess(current->value(), expected))
-                        return failed(Failure{ForumRepositoryError::of(ErrorKind::conflict)});
-                    onReply(
-                        m_repository.setDeveloperAccess(expected.profileId, enabled,
-                                                        expected.accessVersion, idempotencyKey),
-                        this,
-                        [this, generation, enabled, expected, finish,
-                         failed](const Answer<AdminDeveloperAccess>* changed) {
-                            if (generation != m_generation)
-                                return finish(false);
-                            if (!changed || !changed->ok())
-                                return failed(failureOf(changed));
-                            const AdminDeveloperAccess& access = changed->value();
-                            const bool answersTheChange =
-                                access.profileId == expected.profileId &&
-                                access.type == (enabled ? ForumUserType::developer
-                                                        : ForumUserType::user) &&
-                                access.accessVersion >= expected.accessVersion;
-                            if (!answersTheChange)
-                                return failed(
-                                    Failure{ForumRepositoryError::of(ErrorKind::serverFailure)});
-                            applyAccess(access);
-                            m_message = enabled ? grantedText : revokedText;
-                            finish(true);
-                        });
-                });
-        });
+    onReply(m_repository.currentSession(), this,
+            [this, generation, enabled, expected, idempotencyKey, finish,
+             failed](const SessionAnswer* session) {
+                if (generation != m_generation)
+                    return finish(false);
+                if (const auto failure = authorize(session))
+                    return failed(*failure);
+                onReply(
+                    m_repository.developerAccess(expected.profileId), this,
+                    [this, generation, enabled, expected, idempotencyKey, finish,
+                     failed](const Answer<AdminDeveloperAccess>* current) {
+                        if (generation != m_generation)
+                            return finish(false);
+                        if (!current || !current->ok())
+                            return failed(failureOf(current));
+                        // Changed since the owner looked: nothing is written.
+                        if (!sameAccess(current->value(), expected))
+                            return failed(Failure{ForumRepositoryError::of(ErrorKind::conflict)});
+                        onReply(m_repository.setDeveloperAccess(expected.profileId, enabled,
+                                                                expected.accessVersion,
+                                                                idempotencyKey),
+                                this,
+                                [this, generation, enabled, expected, finish,
+                                 failed](const Answer<AdminDeveloperAccess>* changed) {
+                                    if (generation != m_generation)
+                                        return finish(false);
+                                    if (!changed || !changed->ok())
+                                        return failed(failureOf(changed));
+                                    const AdminDeveloperAccess& access = changed->value();
+                                    const bool answersTheChange =
+                                        access.profileId == expected.profileId &&
+                                        access.type == (enabled ? ForumUserType::developer
+                                                                : ForumUserType::user) &&
+                                        access.accessVersion >= expected.accessVersion;
+                                    if (!answersTheChange)
+                                        return failed(Failure{
+                                            ForumRepositoryError::of(ErrorKind::serverFailure)});
+                                    applyAccess(access);
+                                    m_message = enabled ? grantedText : revokedText;
+                                    finish(true);
+                                });
+                    });
+            });
     return done.future();
 }
 

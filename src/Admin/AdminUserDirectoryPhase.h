@@ -11,7 +11,10 @@ struct AdminUserDirectoryPhase {
     QString failureText;
 
     static AdminUserDirectoryPhase of(Kind kind) { return {kind, {}}; }
-    static AdminUserDirectoryPhase failure(QString text) { return {Kind::failure, std::move(text)}; }
+    static AdminUserDirectoryPhase failure(QString text)
+    {
+        return {Kind::failure, std::move(text)};
+    }
 
     bool is(Kind other) const { return kind == other; }
     bool operator==(const AdminUserDirectoryPhase&) const = default;

@@ -58,8 +58,9 @@ void AdminUserDirectoryScreen::select(const std::optional<QUuid>& profileID)
     if (!profileID)
         return;
     const auto& users = m_model.users();
-    const auto row = std::ranges::find_if(
-        users, [&](const AdminUserDirectoryRow& candidate) { return candidate.profileId == *profileID; });
+    const auto row = std::ranges::find_if(users, [&](const AdminUserDirectoryRow& candidate) {
+        return candidate.profileId == *profileID;
+    });
     if (row != users.end())
         (void)m_model.selectUser(*row);
 }

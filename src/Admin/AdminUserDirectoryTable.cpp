@@ -112,8 +112,9 @@ QVariant AdminUserDirectoryTable::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return text(index.row(), column);
     case Qt::AccessibleTextRole:
-        return column == profile ? user.displayName + QStringLiteral(", ") + lowerUuid(user.profileId)
-                                 : text(index.row(), column);
+        return column == profile
+                   ? user.displayName + QStringLiteral(", ") + lowerUuid(user.profileId)
+                   : text(index.row(), column);
     case uuidRole:
         return column == profile ? QVariant(lowerUuid(user.profileId)) : QVariant();
     case profileIDRole:

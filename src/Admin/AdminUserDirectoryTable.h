@@ -14,7 +14,17 @@ class AdminUserDirectoryTable final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { number, profile, registered, emailOrCode, type, usage, posts, comments, insights };
+    enum Column {
+        number,
+        profile,
+        registered,
+        emailOrCode,
+        type,
+        usage,
+        posts,
+        comments,
+        insights
+    };
     static constexpr int columns = 9;
 
     struct ColumnWidth {

@@ -6,8 +6,8 @@ namespace {
 
 template <class T> ForumReply<T> unavailable()
 {
-    return QtFuture::makeReadyFuture(Platform::Result<T, ForumRepositoryError>(
-        Platform::failure(ForumRepositoryError::of(ForumRepositoryError::Kind::remoteUnavailable))));
+    return QtFuture::makeReadyFuture(Platform::Result<T, ForumRepositoryError>(Platform::failure(
+        ForumRepositoryError::of(ForumRepositoryError::Kind::remoteUnavailable))));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // transport: the owner browses, opens a profile and grants and revokes developer access; a
 // member and a moderator are refused by the model and by the backend; a private bug report is
 // served on no directory path.
-#include "AdminRecords.h"
 #include "Admin/AdminUserDirectoryScreen.h"
+#include "AdminRecords.h"
 #include "ContractServer.h"
 #include "FutureResult.h"
 #include "Integrations/Backend/ForumAPIClient.h"
@@ -26,14 +26,19 @@ protected:
         ContractBackend::Member& ana = server.accounts().memberOf(Seat::member);
         forum().seedPost(ana, QStringLiteral("suggestion"), QStringLiteral("Atalhos no feed"),
                          QStringLiteral("Um atalho para abrir o feed do Fórum."));
-        bugPost = forum().seedPost(ana, QStringLiteral("bug"), QStringLiteral("Falha ao salvar"),
-                                   QStringLiteral("A tarefa some ao salvar duas vezes.")).id;
+        bugPost = forum()
+                      .seedPost(ana, QStringLiteral("bug"), QStringLiteral("Falha ao salvar"),
+                                QStringLiteral("A tarefa some ao salvar duas vezes."))
+                      .id;
     }
 
     ContractBackend::Forum& forum() { return server.forum(); }
     ContractBackend::Member& seat(Seat which) { return server.accounts().memberOf(which); }
     void signInAs(Seat which) { bearer = server.bearerOf(which); }
-    void awaited(const QFuture<void>& future) { ASSERT_TRUE(TestSupport::waitUntilFinished(future)); }
+    void awaited(const QFuture<void>& future)
+    {
+        ASSERT_TRUE(TestSupport::waitUntilFinished(future));
+    }
     const AdminUserDirectoryRow* rowOf(Seat which) const
     {
         for (const auto& user : model.users())
@@ -84,7 +89,8 @@ TEST_F(AdminDirectoryContractTest, TheOwnerBrowsesOpensAProfileAndGrantsAndRevok
     EXPECT_EQ(query, QStringLiteral("/v1/admin/users?pageSize=20"));
 
     awaited(model.selectUser(ana));
-    ASSERT_EQ(model.developerAccess(), (AdminDeveloperAccess{ana.profileId, ForumUserType::user, 0}));
+    ASSERT_EQ(model.developerAccess(),
+              (AdminDeveloperAccess{ana.profileId, ForumUserType::user, 0}));
     EXPECT_EQ(activityTitles(), QStringList{QStringLiteral("Atalhos no feed")});
     EXPECT_EQ(model.activityPhase(), AdminUserDirectoryPhase::of(Kind::loaded));
 
@@ -97,7 +103,8 @@ TEST_F(AdminDirectoryContractTest, TheOwnerBrowsesOpensAProfileAndGrantsAndRevok
     EXPECT_EQ(rowOf(Seat::member)->type, ForumUserType::developer);
     EXPECT_EQ(model.developerAccess()->accessVersion, 1);
     const auto& sent = server.requests().back();
-    EXPECT_EQ(sent.headers.value("idempotency-key"), key.toString(QUuid::WithoutBraces).toLower().toUtf8());
+    EXPECT_EQ(sent.headers.value("idempotency-key"),
+              key.toString(QUuid::WithoutBraces).toLower().toUtf8());
     EXPECT_EQ(sent.body, R"({"enabled":true,"expectedAccessVersion":0})");
 
     screen.requestChange();
@@ -105,7 +112,8 @@ TEST_F(AdminDirectoryContractTest, TheOwnerBrowsesOpensAProfileAndGrantsAndRevok
     awaited(screen.confirmChange());
     EXPECT_EQ(model.message(), AdminUserDirectoryModel::revokedText);
     EXPECT_EQ(seat(Seat::member).type, QStringLiteral("user"));
-    EXPECT_EQ(model.developerAccess(), (AdminDeveloperAccess{ana.profileId, ForumUserType::user, 2}));
+    EXPECT_EQ(model.developerAccess(),
+              (AdminDeveloperAccess{ana.profileId, ForumUserType::user, 2}));
 
     // Changed elsewhere between the look and the confirmation: nothing is written.
     screen.requestChange();
@@ -134,14 +142,16 @@ TEST_F(AdminDirectoryContractTest, AMemberAndAModeratorAreRefusedByTheModelAndTh
             ForumRepositoryError::of(ForumRepositoryError::Kind::forbidden);
         EXPECT_EQ(resultOf(client->fetchUsers(std::nullopt, 20)).error(), forbidden);
         const QUuid owner = seat(Seat::owner).id;
-        EXPECT_EQ(resultOf(client->fetchActivity(owner, AdminUserActivityKind::posts, std::nullopt, 20))
-                      .error(),
-                  forbidden);
+        EXPECT_EQ(
+            resultOf(client->fetchActivity(owner, AdminUserActivityKind::posts, std::nullopt, 20))
+                .error(),
+            forbidden);
         EXPECT_EQ(resultOf(client->developerAccess(owner)).error(), forbidden);
-        EXPECT_EQ(resultOf(client->setDeveloperAccess(seat(refused).id, true, seat(refused).accessVersion,
-                                                      QUuid::createUuid()))
-                      .error(),
-                  forbidden);
+        EXPECT_EQ(
+            resultOf(client->setDeveloperAccess(seat(refused).id, true, seat(refused).accessVersion,
+                                                QUuid::createUuid()))
+                .error(),
+            forbidden);
     }
     EXPECT_EQ(seat(Seat::moderator).type, QStringLiteral("user")) << "no one granted themselves";
 
@@ -174,8 +184,8 @@ TEST_F(AdminDirectoryContractTest, APrivateBugReportIsServedOnNoDirectoryPath)
     signInAs(Seat::owner);
     const qsizetype ownerFirst = server.requests().size();
     const QUuid developer = seat(Seat::developer).id;
-    const auto posts = resultOf(client->fetchActivity(seat(Seat::member).id,
-                                                      AdminUserActivityKind::posts, std::nullopt, 20));
+    const auto posts = resultOf(client->fetchActivity(
+        seat(Seat::member).id, AdminUserActivityKind::posts, std::nullopt, 20));
     ASSERT_TRUE(posts.ok()) << failureText(posts);
     ASSERT_EQ(posts->items.size(), 1U);
     EXPECT_EQ(posts->items.front().title, QStringLiteral("Atalhos no feed"));
@@ -184,15 +194,18 @@ TEST_F(AdminDirectoryContractTest, APrivateBugReportIsServedOnNoDirectoryPath)
     ASSERT_TRUE(comments.ok()) << failureText(comments);
     EXPECT_TRUE(comments->items.empty()) << "a comment on a private bug report";
     for (qsizetype index = ownerFirst; index < server.requests().size(); ++index)
-        EXPECT_FALSE(server.requests()[index].target.contains(bugPost.toString(QUuid::WithoutBraces).toUtf8()))
+        EXPECT_FALSE(server.requests()[index].target.contains(
+            bugPost.toString(QUuid::WithoutBraces).toUtf8()))
             << "nothing asked for the report itself";
 
     // ...and the model drops one a backend would send anyway.
     const QByteArray memberActivity =
-        "/v1/admin/users/" + seat(Seat::member).id.toString(QUuid::WithoutBraces).toUtf8() + "/activity";
+        "/v1/admin/users/" + seat(Seat::member).id.toString(QUuid::WithoutBraces).toUtf8() +
+        "/activity";
     server.http().replyTo(
         "GET", memberActivity,
-        {200, R"({"items":[{"id":"x","createdAt":"agora","title":"Falha ao salvar","category":"bug"}]})"});
+        {200,
+         R"({"items":[{"id":"x","createdAt":"agora","title":"Falha ao salvar","category":"bug"}]})"});
     awaited(model.reload());
     awaited(model.selectUser(*rowOf(Seat::member)));
     EXPECT_EQ(model.activityPhase(), AdminUserDirectoryPhase::of(Kind::empty));

@@ -9,12 +9,13 @@ namespace {
 
 QByteArray rowJson(const QByteArray& replace = {}, const QByteArray& with = {})
 {
-    QByteArray json = R"({"profileId":"0F8E0A52-4D2C-4B7E-9A55-2F8C1B3D4E01","sequenceNumber":7,)"
-                      R"("registeredAt":"2026-09-01 12:00","type":"developer","accessVersion":-2,)"
-                      R"("displayName":"","accountStatus":"suspended","extra":{"a":1},)"
-                      R"("identity":{"kind":"apple","email":"a@b.c","isPrivateEmail":true,"code":"OV-7"},)"
-                      R"("usage":{"status":"paused","trackedSeconds":3725,"days":3},)"
-                      R"("forum":{"posts":4,"comments":12},"insights":{"status":"active","count":0}})";
+    QByteArray json =
+        R"({"profileId":"0F8E0A52-4D2C-4B7E-9A55-2F8C1B3D4E01","sequenceNumber":7,)"
+        R"("registeredAt":"2026-09-01 12:00","type":"developer","accessVersion":-2,)"
+        R"("displayName":"","accountStatus":"suspended","extra":{"a":1},)"
+        R"("identity":{"kind":"apple","email":"a@b.c","isPrivateEmail":true,"code":"OV-7"},)"
+        R"("usage":{"status":"paused","trackedSeconds":3725,"days":3},)"
+        R"("forum":{"posts":4,"comments":12},"insights":{"status":"active","count":0}})";
     if (!replace.isEmpty())
         json.replace(replace, with);
     return json;
@@ -40,15 +41,18 @@ TEST(AdminDirectoryRecordsTest, ARowDecodesWholeOrFailsItsPage)
         {"null sequence", R"("sequenceNumber":7,)", R"("sequenceNumber":null,)", true},
         {"no sequence", R"("sequenceNumber":7,)", "", true},
         {"no e-mail", R"("email":"a@b.c","isPrivateEmail":true,)", "", true},
-        {"lower-case id", "0F8E0A52-4D2C-4B7E-9A55-2F8C1B3D4E01", "0f8e0a52-4d2c-4b7e-9a55-2f8c1b3d4e01", true},
+        {"lower-case id", "0F8E0A52-4D2C-4B7E-9A55-2F8C1B3D4E01",
+         "0f8e0a52-4d2c-4b7e-9a55-2f8c1b3d4e01", true},
         {"unknown type", R"("type":"developer")", R"("type":"admin")", false},
-        {"unknown account status", R"("accountStatus":"suspended")", R"("accountStatus":"Suspended")", false},
+        {"unknown account status", R"("accountStatus":"suspended")",
+         R"("accountStatus":"Suspended")", false},
         {"key in another case", R"("profileId")", R"("profileID")", false},
         {"fractional seconds", R"("trackedSeconds":3725)", R"("trackedSeconds":3725.5)", false},
         {"wrong type of optional", R"("isPrivateEmail":true)", R"("isPrivateEmail":"yes")", false},
         {"null required", R"("code":"OV-7")", R"("code":null)", false},
         {"no identity code", R"(,"code":"OV-7")", "", false},
-        {"integer too large", R"("accessVersion":-2)", R"("accessVersion":9223372036854775808)", false},
+        {"integer too large", R"("accessVersion":-2)", R"("accessVersion":9223372036854775808)",
+         false},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -95,7 +99,8 @@ TEST(AdminDirectoryRecordsTest, TheRepositoryWithoutABackendRefusesEveryCall)
     const QUuid id = QUuid::createUuid();
     EXPECT_EQ(resultOf(repository.currentSession()).error(), unavailable);
     EXPECT_EQ(resultOf(repository.fetchUsers(std::nullopt, 20)).error(), unavailable);
-    EXPECT_EQ(resultOf(repository.fetchActivity(id, AdminUserActivityKind::posts, std::nullopt, 20)).error(),
+    EXPECT_EQ(resultOf(repository.fetchActivity(id, AdminUserActivityKind::posts, std::nullopt, 20))
+                  .error(),
               unavailable);
     EXPECT_EQ(resultOf(repository.developerAccess(id)).error(), unavailable);
     EXPECT_EQ(resultOf(repository.setDeveloperAccess(id, true, 0, id)).error(), unavailable);

@@ -24,7 +24,8 @@ inline ForumSession sessionOf(const QUuid& id, ForumUserType type,
 
 inline const QUuid& ownerID()
 {
-    static const QUuid id = QUuid::fromString(QStringLiteral("0f8e0a52-4d2c-4b7e-9a55-2f8c1b3d4e01"));
+    static const QUuid id =
+        QUuid::fromString(QStringLiteral("0f8e0a52-4d2c-4b7e-9a55-2f8c1b3d4e01"));
     return id;
 }
 
@@ -39,12 +40,14 @@ inline AdminUserDirectoryRow row(const QString& name, qint64 sequence,
     AdminUserDirectoryRow made;
     made.profileId = QUuid::createUuidV5(ownerID(), name);
     made.sequenceNumber = sequence;
-    made.registeredAt = QStringLiteral("2026-09-%1T12:00:00Z").arg(sequence % 28 + 1, 2, 10, QLatin1Char('0'));
+    made.registeredAt =
+        QStringLiteral("2026-09-%1T12:00:00Z").arg(sequence % 28 + 1, 2, 10, QLatin1Char('0'));
     made.type = type;
     made.accessVersion = version;
     made.displayName = name;
-    made.identity = {QStringLiteral("apple"), name.toLower().remove(u' ') + QStringLiteral("@example.com"),
-                     false, QStringLiteral("OV-%1").arg(sequence)};
+    made.identity = {QStringLiteral("apple"),
+                     name.toLower().remove(u' ') + QStringLiteral("@example.com"), false,
+                     QStringLiteral("OV-%1").arg(sequence)};
     made.usage = {QStringLiteral("active"), 3725, 3};
     made.forum = {4, 12};
     made.insights = {QStringLiteral("localOnly"), 0};

@@ -1,8 +1,8 @@
 // The directory model's authorisation, pages, failures, detail and access change, driven reply
 // by reply through a repository the test answers.
-#include "AdminRecords.h"
 #include "Admin/AdminUserDirectoryModel.h"
 #include "Admin/UnavailableAdminUserDirectoryRepository.h"
+#include "AdminRecords.h"
 #include "FakeAdminDirectoryRepository.h"
 #include "FutureResult.h"
 #include "Platform/Core/Clock.h"
@@ -18,7 +18,8 @@ namespace {
 class AdminUserDirectoryModelTest : public ::testing::Test {
 protected:
     // A loaded directory of `rows`, authorised for the owner.
-    void loaded(std::vector<AdminUserDirectoryRow> rows, std::optional<QString> cursor = std::nullopt)
+    void loaded(std::vector<AdminUserDirectoryRow> rows,
+                std::optional<QString> cursor = std::nullopt)
     {
         (void)model.reload();
         repository.answer(session, owner());
@@ -64,10 +65,20 @@ TEST_F(AdminUserDirectoryModelTest, OnlyAnActiveUnblockedRealOwnerIsAuthorised)
         bool permitted;
     } cases[] = {
         {"owner", owner(), true},
-        {"warned owner", sessionOf(id, ForumUserType::owner, ForumAccountStatus::active, ForumModerationStatus::warned), true},
-        {"restricted owner", sessionOf(id, ForumUserType::owner, ForumAccountStatus::active, ForumModerationStatus::restricted), true},
-        {"blocked owner", sessionOf(id, ForumUserType::owner, ForumAccountStatus::active, ForumModerationStatus::blocked), false},
-        {"suspended owner", sessionOf(id, ForumUserType::owner, ForumAccountStatus::suspended), false},
+        {"warned owner",
+         sessionOf(id, ForumUserType::owner, ForumAccountStatus::active,
+                   ForumModerationStatus::warned),
+         true},
+        {"restricted owner",
+         sessionOf(id, ForumUserType::owner, ForumAccountStatus::active,
+                   ForumModerationStatus::restricted),
+         true},
+        {"blocked owner",
+         sessionOf(id, ForumUserType::owner, ForumAccountStatus::active,
+                   ForumModerationStatus::blocked),
+         false},
+        {"suspended owner", sessionOf(id, ForumUserType::owner, ForumAccountStatus::suspended),
+         false},
         {"deleted owner", sessionOf(id, ForumUserType::owner, ForumAccountStatus::deleted), false},
         {"developer", sessionOf(id, ForumUserType::developer), false},
         {"member", sessionOf(id, ForumUserType::user), false},
@@ -158,7 +169,8 @@ TEST_F(AdminUserDirectoryModelTest, PagesAppendOnlyRowsNotListedBeforeAndOneRequ
     EXPECT_EQ(repository.argumentsOf<PageCall>(users), PageCall(QStringLiteral("c1"), 20));
     repository.answer(users, page({ana, caio, caio}, QStringLiteral("c2")));
     EXPECT_EQ(repository.count(users), 4) << "the second call waited for nothing";
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("Ana"), QStringLiteral("Caio"), QStringLiteral("Caio")}));
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("Ana"), QStringLiteral("Caio"), QStringLiteral("Caio")}));
     EXPECT_FALSE(model.isLoadingMore());
     EXPECT_EQ(model.phase(), AdminUserDirectoryPhase::of(Kind::loaded));
 
@@ -184,9 +196,11 @@ TEST_F(AdminUserDirectoryModelTest, AFailedLoadDropsEverythingAndSaysWhyUnlessIt
         AdminUserDirectoryPhase phase;
     } cases[] = {
         {"offline", ErrorKind::offline,
-         AdminUserDirectoryPhase::failure(QStringLiteral("Sem conexão. Tente novamente quando a rede voltar."))},
+         AdminUserDirectoryPhase::failure(
+             QStringLiteral("Sem conexão. Tente novamente quando a rede voltar."))},
         {"server", ErrorKind::serverFailure,
-         AdminUserDirectoryPhase::failure(QStringLiteral("O Fórum não conseguiu concluir a operação. Tente novamente."))},
+         AdminUserDirectoryPhase::failure(
+             QStringLiteral("O Fórum não conseguiu concluir a operação. Tente novamente."))},
         {"no description", std::nullopt,
          AdminUserDirectoryPhase::failure(AdminUserDirectoryModel::unloadedText)},
         {"forbidden", ErrorKind::forbidden, AdminUserDirectoryPhase::of(Kind::forbidden)},
@@ -207,7 +221,8 @@ TEST_F(AdminUserDirectoryModelTest, AFailedLoadDropsEverythingAndSaysWhyUnlessIt
         EXPECT_FALSE(model.hasFreshOwnerAccess());
         EXPECT_FALSE(model.isLoadingMore());
         const bool refused = testCase.phase.is(Kind::forbidden);
-        EXPECT_EQ(model.message(), refused ? std::nullopt : std::optional(testCase.phase.failureText));
+        EXPECT_EQ(model.message(),
+                  refused ? std::nullopt : std::optional(testCase.phase.failureText));
     }
     // A refusal leaves an earlier message; a reload clears it, an invalidation does not.
     loaded({ana});
@@ -224,8 +239,8 @@ TEST_F(AdminUserDirectoryModelTest, AFailedLoadDropsEverythingAndSaysWhyUnlessIt
     AdminUserDirectoryModel unconfigured{unavailable, clock};
     ASSERT_TRUE(TestSupport::waitUntilFinished(unconfigured.reload()));
     EXPECT_EQ(unconfigured.phase(),
-              AdminUserDirectoryPhase::failure(
-                  QStringLiteral("O serviço remoto do Fórum ainda não foi configurado neste build.")));
+              AdminUserDirectoryPhase::failure(QStringLiteral(
+                  "O serviço remoto do Fórum ainda não foi configurado neste build.")));
 }
 
 TEST_F(AdminUserDirectoryModelTest, OnlyTheLatestSelectionAndKindReachTheDetail)
@@ -246,23 +261,27 @@ TEST_F(AdminUserDirectoryModelTest, OnlyTheLatestSelectionAndKindReachTheDetail)
     repository.answer(session, owner());
     model.setActivityKind(AdminUserActivityKind::comments);
     (void)model.loadActivity(false);
-    repository.answer(activity, activityPage({item(QStringLiteral("p1"), QStringLiteral("Post"))}), 0);
+    repository.answer(activity, activityPage({item(QStringLiteral("p1"), QStringLiteral("Post"))}),
+                      0);
     EXPECT_EQ(model.activityPhase(), AdminUserDirectoryPhase::of(Kind::loading));
     repository.answer(session, owner());
     EXPECT_EQ(repository.argumentsOf<FakeAdminDirectoryRepository::ActivityCall>(activity).kind,
               AdminUserActivityKind::comments);
-    repository.answer(activity, activityPage({item(QStringLiteral("c1"), QStringLiteral("Comentário")),
-                                              item(QStringLiteral("c1"), QStringLiteral("Comentário"))},
-                                             QStringLiteral("n1")));
+    repository.answer(activity,
+                      activityPage({item(QStringLiteral("c1"), QStringLiteral("Comentário")),
+                                    item(QStringLiteral("c1"), QStringLiteral("Comentário"))},
+                                   QStringLiteral("n1")));
     EXPECT_EQ(activityIDs(), (QStringList{QStringLiteral("c1"), QStringLiteral("c1")}));
 
     // The next page lists only items not listed before; without a cursor nothing is asked.
     (void)model.loadActivity(true);
     EXPECT_EQ(model.activityPhase(), AdminUserDirectoryPhase::of(Kind::loading));
     repository.answer(session, owner());
-    repository.answer(activity, activityPage({item(QStringLiteral("c1"), QStringLiteral("Comentário")),
-                                              item(QStringLiteral("c2"), QStringLiteral("Outro"))}));
-    EXPECT_EQ(activityIDs(), (QStringList{QStringLiteral("c1"), QStringLiteral("c1"), QStringLiteral("c2")}));
+    repository.answer(activity,
+                      activityPage({item(QStringLiteral("c1"), QStringLiteral("Comentário")),
+                                    item(QStringLiteral("c2"), QStringLiteral("Outro"))}));
+    EXPECT_EQ(activityIDs(),
+              (QStringList{QStringLiteral("c1"), QStringLiteral("c1"), QStringLiteral("c2")}));
     const int asked = repository.count(session);
     (void)model.loadActivity(true);
     EXPECT_EQ(repository.count(session), asked);
@@ -274,7 +293,8 @@ TEST_F(AdminUserDirectoryModelTest, OnlyTheLatestSelectionAndKindReachTheDetail)
     EXPECT_FALSE(model.developerAccess());
     EXPECT_EQ(model.activityPhase(), AdminUserDirectoryPhase::of(Kind::loading));
     EXPECT_FALSE(repository.waiting(session));
-    EXPECT_EQ(model.activityKind(), AdminUserActivityKind::comments) << "the kind outlives the selection";
+    EXPECT_EQ(model.activityKind(), AdminUserActivityKind::comments)
+        << "the kind outlives the selection";
 }
 
 TEST_F(AdminUserDirectoryModelTest, APrivateBugReportNeverReachesTheActivity)
@@ -284,12 +304,16 @@ TEST_F(AdminUserDirectoryModelTest, APrivateBugReportNeverReachesTheActivity)
     repository.answer(session, owner());
     repository.answer(accessRead, accessOf(ana));
     repository.answer(session, owner());
-    repository.answer(activity, activityPage({item(QStringLiteral("p1"), QStringLiteral("Falha ao salvar"), QStringLiteral("bug")),
-                                              item(QStringLiteral("p2"), QStringLiteral("Atalhos"), QStringLiteral("suggestion"))}));
+    repository.answer(
+        activity,
+        activityPage(
+            {item(QStringLiteral("p1"), QStringLiteral("Falha ao salvar"), QStringLiteral("bug")),
+             item(QStringLiteral("p2"), QStringLiteral("Atalhos"), QStringLiteral("suggestion"))}));
     EXPECT_EQ(activityIDs(), QStringList{QStringLiteral("p2")});
     (void)model.loadActivity(false);
     repository.answer(session, owner());
-    repository.answer(activity, activityPage({item(QStringLiteral("p1"), QStringLiteral("Falha"), QStringLiteral("bug"))}));
+    repository.answer(activity, activityPage({item(QStringLiteral("p1"), QStringLiteral("Falha"),
+                                                   QStringLiteral("bug"))}));
     EXPECT_EQ(model.activityPhase(), AdminUserDirectoryPhase::of(Kind::empty));
 }
 
@@ -380,8 +404,9 @@ TEST_F(AdminUserDirectoryModelTest, AGrantChecksTheCurrentVersionAndTheAnswer)
         repository.answer(accessRead, current);
         repository.answer(change, testCase.answer);
         EXPECT_FALSE(resultOf(granted));
-        EXPECT_EQ(model.phase(), AdminUserDirectoryPhase::failure(
-                                     QStringLiteral("O Fórum não conseguiu concluir a operação. Tente novamente.")));
+        EXPECT_EQ(model.phase(),
+                  AdminUserDirectoryPhase::failure(QStringLiteral(
+                      "O Fórum não conseguiu concluir a operação. Tente novamente.")));
         EXPECT_EQ(model.message(), model.phase().failureText);
         EXPECT_FALSE(model.isChangingAccess());
     }
@@ -410,7 +435,8 @@ TEST_F(AdminUserDirectoryModelTest, AChangeFollowsTheDirectoryNotTheSelection)
 
     // A reload drops the change in flight.
     opened(ana);
-    auto dropped = model.changeDeveloperAccess(false, accessOf(model.users().front()), QUuid::createUuid());
+    auto dropped =
+        model.changeDeveloperAccess(false, accessOf(model.users().front()), QUuid::createUuid());
     repository.answer(session, owner());
     (void)model.reload();
     repository.answer(accessRead, accessOf(ana));

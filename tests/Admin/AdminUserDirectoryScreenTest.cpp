@@ -1,7 +1,7 @@
 // The screen's loading and refresh loop on manual timers, its selection, and the confirmation
 // of an access change with its one idempotency key.
-#include "AdminRecords.h"
 #include "Admin/AdminUserDirectoryScreen.h"
+#include "AdminRecords.h"
 #include "FakeAdminDirectoryRepository.h"
 #include "ManualTimers.h"
 #include "Platform/Core/Clock.h"

@@ -1,8 +1,8 @@
 // What the table, the identity group, the activity cards and the access control say.
-#include "AdminRecords.h"
 #include "Admin/AdminPendingDeveloperChange.h"
 #include "Admin/AdminUserActivityCard.h"
 #include "Admin/AdminUserDirectoryCopy.h"
+#include "AdminRecords.h"
 
 using namespace AdminTesting;
 using AdminUserDirectoryCopy::consent;
@@ -23,7 +23,8 @@ TEST(AdminUserDirectoryTextsTest, TheTableSaysWhatEachRowShares)
     user.usage.trackedSeconds = -5;
     EXPECT_EQ(AdminUserDirectoryCopy::usageCell(user), QStringLiteral("0s"));
     user.usage.status = QStringLiteral("outdated");
-    EXPECT_EQ(AdminUserDirectoryCopy::usageCell(user), QStringLiteral("Consentimento desatualizado"));
+    EXPECT_EQ(AdminUserDirectoryCopy::usageCell(user),
+              QStringLiteral("Consentimento desatualizado"));
     user.usage.status = QStringLiteral("paused");
     EXPECT_EQ(AdminUserDirectoryCopy::usageCell(user), QStringLiteral("Indisponível"));
     EXPECT_EQ(AdminUserDirectoryCopy::insightsCell(user), QStringLiteral("Não compartilhados"));
@@ -66,7 +67,8 @@ TEST(AdminUserDirectoryTextsTest, TheIdentityGroupNamesHowTheProfileSignedIn)
 TEST(AdminUserDirectoryTextsTest, ACardOpensAForumPostOnlyForPostsAndComments)
 {
     const QString uuid = QStringLiteral("0F8E0A52-4D2C-4B7E-9A55-2F8C1B3D4E01");
-    AdminUserActivityItem post = item(uuid.toLower(), QStringLiteral("Atalhos"), QStringLiteral("suggestion"));
+    AdminUserActivityItem post =
+        item(uuid.toLower(), QStringLiteral("Atalhos"), QStringLiteral("suggestion"));
     post.source = QStringLiteral("app");
     const auto card = AdminUserActivityCard::make(post, AdminUserActivityKind::posts);
     EXPECT_EQ(card.forumPost, QUuid::fromString(uuid));
@@ -86,7 +88,8 @@ TEST(AdminUserDirectoryTextsTest, ACardOpensAForumPostOnlyForPostsAndComments)
     AdminUserActivityItem usage;
     usage.id = QStringLiteral("u1");
     usage.createdAt = QStringLiteral("agora");
-    EXPECT_EQ(AdminUserActivityCard::make(usage, AdminUserActivityKind::usage).title, QStringLiteral("Registro"));
+    EXPECT_EQ(AdminUserActivityCard::make(usage, AdminUserActivityKind::usage).title,
+              QStringLiteral("Registro"));
     usage.day = QStringLiteral("2026-09-30");
     usage.trackedSeconds = -1;
     const auto day = AdminUserActivityCard::make(usage, AdminUserActivityKind::usage);
@@ -94,10 +97,14 @@ TEST(AdminUserDirectoryTextsTest, ACardOpensAForumPostOnlyForPostsAndComments)
     EXPECT_EQ(day.duration, QStringLiteral("0s"));
 
     const QString none = QStringLiteral("Nenhum registro disponível nesta categoria.");
-    EXPECT_EQ(AdminUserActivityCard::emptyText(AdminUserActivityKind::comments, std::nullopt), none);
-    EXPECT_EQ(AdminUserActivityCard::emptyText(AdminUserActivityKind::insights, QStringLiteral("revoked")),
+    EXPECT_EQ(AdminUserActivityCard::emptyText(AdminUserActivityKind::comments, std::nullopt),
+              none);
+    EXPECT_EQ(AdminUserActivityCard::emptyText(AdminUserActivityKind::insights,
+                                               QStringLiteral("revoked")),
               QStringLiteral("Consentimento revogado"));
-    EXPECT_EQ(AdminUserActivityCard::emptyText(AdminUserActivityKind::insights, QStringLiteral("active")), none);
+    EXPECT_EQ(
+        AdminUserActivityCard::emptyText(AdminUserActivityKind::insights, QStringLiteral("active")),
+        none);
     EXPECT_EQ(AdminUserActivityCard::emptyText(AdminUserActivityKind::insights, std::nullopt),
               QStringLiteral("Não compartilhados"));
 }
@@ -112,7 +119,8 @@ TEST(AdminUserDirectoryTextsTest, APendingChangeAsksInTheProfilesName)
     EXPECT_EQ(grant.question(QStringLiteral("Ana")),
               QStringLiteral("Conceder a Ana acesso aos relatos de bug privados?"));
     EXPECT_EQ(grant.confirmTitle(), QStringLiteral("Conceder acesso"));
-    EXPECT_NE(grant.idempotencyKey, AdminPendingDeveloperChange::requested(accessOf(user)).idempotencyKey);
+    EXPECT_NE(grant.idempotencyKey,
+              AdminPendingDeveloperChange::requested(accessOf(user)).idempotencyKey);
 
     const AdminDeveloperAccess developer{user.profileId, ForumUserType::developer, 4};
     const auto revoke = AdminPendingDeveloperChange::requested(developer);
@@ -124,7 +132,8 @@ TEST(AdminUserDirectoryTextsTest, APendingChangeAsksInTheProfilesName)
     EXPECT_EQ(revoke.confirmTitle(), QStringLiteral("Revogar acesso"));
     EXPECT_TRUE(revoke.staysOpenAfterFailure(developer));
     EXPECT_FALSE(revoke.staysOpenAfterFailure(std::nullopt));
-    EXPECT_FALSE(revoke.staysOpenAfterFailure(AdminDeveloperAccess{user.profileId, ForumUserType::developer, 5}));
+    EXPECT_FALSE(revoke.staysOpenAfterFailure(
+        AdminDeveloperAccess{user.profileId, ForumUserType::developer, 5}));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // The directory screen and its detail sheet drawn offscreen: every state and the sheet's
 // blocks rendered light and dark at 1024 and 1920 px with the contrast check, the keyboard
 // path from the table into the sheet and out, and what a screen reader meets.
-#include "AdminRecords.h"
+#include "Admin/Widgets/AdminUserDirectoryView.h"
 #include "Admin/AdminUserDirectoryScreen.h"
 #include "Admin/AdminUserDirectoryTable.h"
 #include "Admin/Widgets/AdminUserDirectoryDetailView.h"
 #include "Admin/Widgets/AdminUserDirectoryTableView.h"
-#include "Admin/Widgets/AdminUserDirectoryView.h"
+#include "AdminRecords.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
@@ -61,7 +61,8 @@ std::vector<AdminUserDirectoryRow> sampleRows()
     davi.insights = {QStringLiteral("active"), 7};
     AdminUserDirectoryRow otavio = row(QStringLiteral("Otávio Dono"), 3, ForumUserType::owner);
     otavio.identity.isPrivateEmail = true;
-    AdminUserDirectoryRow pending = row(QStringLiteral("Perfil com um nome bem longo que não cabe"), 4);
+    AdminUserDirectoryRow pending =
+        row(QStringLiteral("Perfil com um nome bem longo que não cabe"), 4);
     pending.sequenceNumber.reset();
     pending.identity.kind = QStringLiteral("provisional");
     pending.usage = {QStringLiteral("paused"), 0, 0};
@@ -80,9 +81,8 @@ protected:
     AdminUserDirectoryView& show(ColorScheme scheme, int width)
     {
         QApplication::setPalette(DesignSystem::appPalette(scheme));
-        view = std::make_unique<AdminUserDirectoryView>(screen, [this](const QUuid& post) {
-            openedPosts << post;
-        });
+        view = std::make_unique<AdminUserDirectoryView>(
+            screen, [this](const QUuid& post) { openedPosts << post; });
         view->setPalette(DesignSystem::appPalette(scheme));
         view->resize(width, 900);
         view->show();
@@ -110,16 +110,19 @@ protected:
         settleButtons(widget);
         const QString folder = QStringLiteral(ORV_RENDER_DIR);
         QDir().mkpath(folder);
-        const QString file = name + (scheme == ColorScheme::dark ? QStringLiteral("-dark-") : QStringLiteral("-light-")) +
-                             QString::number(widget.width()) + QStringLiteral(".png");
+        const QString file =
+            name +
+            (scheme == ColorScheme::dark ? QStringLiteral("-dark-") : QStringLiteral("-light-")) +
+            QString::number(widget.width()) + QStringLiteral(".png");
         EXPECT_TRUE(widget.grab().save(QDir(folder).filePath(file)));
         EXPECT_EQ(TestSupport::lowContrast(&widget).findings.join(u'\n').toStdString(), "")
             << file.toStdString();
     }
     AdminUserActivityPage samplePosts() const
     {
-        AdminUserActivityItem post = item(QStringLiteral("0f8e0a52-4d2c-4b7e-9a55-2f8c1b3d4e09"),
-                                          QStringLiteral("Atalhos no feed"), QStringLiteral("suggestion"));
+        AdminUserActivityItem post =
+            item(QStringLiteral("0f8e0a52-4d2c-4b7e-9a55-2f8c1b3d4e09"),
+                 QStringLiteral("Atalhos no feed"), QStringLiteral("suggestion"));
         post.body = QStringLiteral("Um atalho para abrir o feed do Fórum.");
         post.source = QStringLiteral("app");
         AdminUserActivityItem bare;
@@ -194,7 +197,8 @@ TEST_F(AdminUserDirectoryViewTest, TheSheetRendersEachBlockInBothAppearances)
             ASSERT_NE(view->detail(), nullptr);
             view->detail()->setPalette(DesignSystem::appPalette(scheme));
             answerDetail(rows[2], activityPage({}));
-            check(*view->detail(), QStringLiteral("admin-sheet-owner") + QString::number(width), scheme);
+            check(*view->detail(), QStringLiteral("admin-sheet-owner") + QString::number(width),
+                  scheme);
             screen.chooseKind(AdminUserActivityKind::posts);
             repository.answer(session, owner());
             repository.answer(activity, activityPage({}));
@@ -245,7 +249,8 @@ TEST_F(AdminUserDirectoryViewTest, TheSheetSaysWhatTheProfileIsAndAsksBeforeACha
     EXPECT_EQ(openButtons, 1);
     buttonTitled(sheet, QStringLiteral("Abrir no Fórum"))->click();
     settle();
-    EXPECT_EQ(openedPosts, QList<QUuid>{QUuid::fromString(QStringLiteral("0f8e0a52-4d2c-4b7e-9a55-2f8c1b3d4e09"))});
+    EXPECT_EQ(openedPosts, QList<QUuid>{QUuid::fromString(
+                               QStringLiteral("0f8e0a52-4d2c-4b7e-9a55-2f8c1b3d4e09"))});
     EXPECT_FALSE(model.selectedUser());
     EXPECT_EQ(view->detail(), nullptr);
 }
@@ -271,12 +276,15 @@ TEST_F(AdminUserDirectoryViewTest, TheKeyboardOpensAProfileAndEscapeBringsItBack
     // Tab reaches the close button, the kind tabs and the access button.
     QStringList reached;
     for (int step = 0; step < 14; ++step) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet,
+                        Qt::Key_Tab);
         if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
             reached << button->text();
     }
-    for (const char* expected : {"Fechar", "Publicações", "Insights", "Conceder acesso de desenvolvedor"})
-        EXPECT_TRUE(reached.contains(QString::fromUtf8(expected))) << expected << " " << reached.join(u',').toStdString();
+    for (const char* expected :
+         {"Fechar", "Publicações", "Insights", "Conceder acesso de desenvolvedor"})
+        EXPECT_TRUE(reached.contains(QString::fromUtf8(expected)))
+            << expected << " " << reached.join(u',').toStdString();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(view->detail(), nullptr);
@@ -306,16 +314,20 @@ TEST_F(AdminUserDirectoryViewTest, AScreenReaderReadsTheTableByItsColumns)
     ASSERT_NE(profile, nullptr);
     EXPECT_TRUE(profile->text(QAccessible::Name).startsWith(QStringLiteral("Ana Membro, ")));
     EXPECT_EQ(cells->cellAt(3, 0)->text(QAccessible::Name), QStringLiteral("Pendente"));
-    EXPECT_EQ(cells->cellAt(1, 5)->text(QAccessible::Name), QStringLiteral("Consentimento desatualizado"));
+    EXPECT_EQ(cells->cellAt(1, 5)->text(QAccessible::Name),
+              QStringLiteral("Consentimento desatualizado"));
     EXPECT_EQ(cells->cellAt(1, 8)->text(QAccessible::Name), QStringLiteral("7"));
-    auto* more = buttonTitled<DesignSystem::AppActionButton>(*view, QStringLiteral("Carregar mais usuários"));
+    auto* more = buttonTitled<DesignSystem::AppActionButton>(
+        *view, QStringLiteral("Carregar mais usuários"));
     ASSERT_NE(more, nullptr);
     more->click();
     settle();
-    auto* loading = buttonTitled<DesignSystem::AppActionButton>(*view, QStringLiteral("Carregando…"));
+    auto* loading =
+        buttonTitled<DesignSystem::AppActionButton>(*view, QStringLiteral("Carregando…"));
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->isEnabled());
-    EXPECT_EQ(loading->accessibleDescription(), QStringLiteral("Aguarde a página atual terminar de carregar"));
+    EXPECT_EQ(loading->accessibleDescription(),
+              QStringLiteral("Aguarde a página atual terminar de carregar"));
     EXPECT_NE(buttonTitled(*view, QStringLiteral("Atualizar")), nullptr);
 }
 

@@ -16,7 +16,7 @@ void addAdminScreens(ScreenAreas& areas, const AdminScreenInputs& inputs)
         if (client && client->isConfigured())
             repository = std::move(client);
     }
-    areas.add(std::make_unique<AdminScreenProvider>(AdminScreenProvider::Inputs{
-        inputs.host, std::move(repository), inputs.session, inputs.openForumPost, inputs.clock,
-        inputs.timers}));
+    areas.add(std::make_unique<AdminScreenProvider>(
+        AdminScreenProvider::Inputs{inputs.host, std::move(repository), inputs.session,
+                                    inputs.openForumPost, inputs.clock, inputs.timers}));
 }

@@ -3,6 +3,7 @@
 #include "Admin/Widgets/AdminText.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Controls/AppCardSurface.h"
+#include "Forum/Widgets/ForumTextLabel.h"
 
 #include <QVBoxLayout>
 
@@ -17,25 +18,24 @@ AdminUserActivityCardView::AdminUserActivityCardView(const AdminUserActivityCard
     auto* lines = new QVBoxLayout(content);
     lines->setContentsMargins(12, 12, 12, 12);
     lines->setSpacing(6);
-    lines->addWidget(AdminText::line(card.title, TextStyle::callout, SystemColor::primaryLabel(),
-                                     QFont::Bold));
-    auto* created = AdminText::line(card.createdAt, TextStyle::caption, SystemColor::secondaryLabel());
+    lines->addWidget(
+        forumText(card.title, TextStyle::callout, SystemColor::primaryLabel(), QFont::Bold));
+    auto* created = forumText(card.createdAt, TextStyle::caption, SystemColor::secondaryLabel());
     created->setFont(monospacedFont(textStyleSize(TextStyle::caption), QFont::Normal));
     lines->addWidget(created);
     for (const auto& text : {card.body, card.suggestedImprovement})
         if (text)
             lines->addWidget(AdminText::selectable(*text, textFont(TextStyle::body), *text));
     if (card.duration)
-        lines->addWidget(AdminText::line(*card.duration, TextStyle::body));
+        lines->addWidget(forumText(*card.duration, TextStyle::body));
     for (const auto& text : {card.category, card.source})
         if (text)
-            lines->addWidget(AdminText::line(*text, TextStyle::caption, SystemColor::secondaryLabel()));
+            lines->addWidget(forumText(*text, TextStyle::caption, SystemColor::secondaryLabel()));
     if (card.forumPost) {
         const QUuid post = *card.forumPost;
-        auto* open = new AppActionButton(QStringLiteral("Abrir no Fórum"), std::nullopt,
-                                         AppActionButtonVariant::secondary, true, ControlSize::small,
-                                         std::nullopt, std::nullopt,
-                                         [openPost, post] { openPost(post); });
+        auto* open = new AppActionButton(
+            QStringLiteral("Abrir no Fórum"), std::nullopt, AppActionButtonVariant::secondary, true,
+            ControlSize::small, std::nullopt, std::nullopt, [openPost, post] { openPost(post); });
         lines->addWidget(open, 0, Qt::AlignLeft);
     }
     AppCardState state;

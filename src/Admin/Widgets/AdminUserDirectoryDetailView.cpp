@@ -9,6 +9,7 @@
 #include "DesignSystem/Controls/AppDisabledReason.h"
 #include "DesignSystem/Controls/AppHeaderTabs.h"
 #include "DesignSystem/Layout/ClearScrollArea.h"
+#include "Forum/Widgets/ForumTextLabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,10 +26,9 @@ namespace {
 
 const QString busyReason = QStringLiteral("Aguarde a alteração terminar");
 
-constexpr AdminUserActivityKind kinds[] = {AdminUserActivityKind::posts,
-                                           AdminUserActivityKind::comments,
-                                           AdminUserActivityKind::usage,
-                                           AdminUserActivityKind::insights};
+constexpr AdminUserActivityKind kinds[] = {
+    AdminUserActivityKind::posts, AdminUserActivityKind::comments, AdminUserActivityKind::usage,
+    AdminUserActivityKind::insights};
 
 QWidget* column(int spacing, QVBoxLayout** layout = nullptr)
 {
@@ -54,7 +54,7 @@ QWidget* progress(const QString& text, int height)
     bar->setAccessibleName(text);
     stack->addStretch();
     stack->addWidget(bar, 0, Qt::AlignHCenter);
-    auto* words = AdminText::line(text, TextStyle::callout, SystemColor::secondaryLabel());
+    auto* words = forumText(text, TextStyle::callout, SystemColor::secondaryLabel());
     words->setAlignment(Qt::AlignHCenter);
     stack->addWidget(words);
     stack->addStretch();
@@ -64,9 +64,9 @@ QWidget* progress(const QString& text, int height)
 AppActionButton* button(const QString& title, AppActionButtonVariant variant, bool isBusy,
                         std::function<void()> action)
 {
-    auto* made = new AppActionButton(title, std::nullopt, variant, !isBusy, ControlSize::regular,
-                                     std::nullopt, isBusy ? std::optional(busyReason) : std::nullopt,
-                                     std::move(action));
+    auto* made = new AppActionButton(
+        title, std::nullopt, variant, !isBusy, ControlSize::regular, std::nullopt,
+        isBusy ? std::optional(busyReason) : std::nullopt, std::move(action));
     appDisabled(made, isBusy, busyReason);
     return made;
 }
@@ -103,8 +103,8 @@ AdminUserDirectoryDetailView::AdminUserDirectoryDetailView(
     outer->setSpacing(16);
 
     auto* header = new QHBoxLayout;
-    m_title = AdminText::line(QStringLiteral("Perfil"), TextStyle::title2,
-                              SystemColor::primaryLabel(), QFont::Bold);
+    m_title = forumText(QStringLiteral("Perfil"), TextStyle::title2, SystemColor::primaryLabel(),
+                        QFont::Bold);
     header->addWidget(m_title, 1, Qt::AlignVCenter);
     header->addWidget(new AppActionButton(QStringLiteral("Fechar"), std::nullopt,
                                           AppActionButtonVariant::secondary, true,
@@ -141,7 +141,7 @@ AdminUserDirectoryDetailView::AdminUserDirectoryDetailView(
     static_cast<QScrollArea*>(m_body)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     outer->addWidget(m_body, 1);
 
-    m_message = AdminText::line(QString(), TextStyle::callout, SystemColor::secondaryLabel());
+    m_message = forumText(QString(), TextStyle::callout, SystemColor::secondaryLabel());
     outer->addWidget(m_message);
 
     holderOf(m_identity)->addWidget(new QWidget);
@@ -159,9 +159,8 @@ void AdminUserDirectoryDetailView::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void AdminUserDirectoryDetailView::rebuild(QWidget* area, QVBoxLayout* holder,
-                                           QWidget* replacement, QString& shownKey,
-                                           const QString& key)
+void AdminUserDirectoryDetailView::rebuild(QWidget* area, QVBoxLayout* holder, QWidget* replacement,
+                                           QString& shownKey, const QString& key)
 {
     if (key == shownKey) {
         delete replacement;
@@ -222,8 +221,8 @@ void AdminUserDirectoryDetailView::refreshIdentity()
     grid->setVerticalSpacing(8);
     int line = 0;
     for (const auto& row : rows) {
-        auto* label = AdminText::line(row.label, TextStyle::callout, SystemColor::secondaryLabel(),
-                                      QFont::DemiBold);
+        auto* label = forumText(row.label, TextStyle::callout, SystemColor::secondaryLabel(),
+                                QFont::DemiBold);
         label->setWordWrap(false);
         grid->addWidget(label, line, 0, Qt::AlignTop | Qt::AlignLeft);
         grid->addWidget(AdminText::selectable(row.value, textFont(TextStyle::callout),
@@ -256,32 +255,29 @@ QWidget* AdminUserDirectoryDetailView::accessControl()
     const bool isBusy = model.isChangingAccess();
     QVBoxLayout* stack = nullptr;
     QWidget* box = column(10, &stack);
-    stack->addWidget(AdminText::line(
-        QStringLiteral("Tipo atual: ") + AdminUserDirectoryCopy::userType(access->type),
-        TextStyle::body));
+    stack->addWidget(
+        forumText(QStringLiteral("Tipo atual: ") + AdminUserDirectoryCopy::userType(access->type),
+                  TextStyle::body));
     const auto note = [](const QString& text) {
-        return AdminText::line(text, TextStyle::callout, SystemColor::secondaryLabel());
+        return forumText(text, TextStyle::callout, SystemColor::secondaryLabel());
     };
     if (access->type == ForumUserType::owner) {
         stack->addWidget(note(QStringLiteral(
-            "O dono é definido pela identidade verificada no servidor. Este controle não concede "
-            "nem remove essa função.")));
+            "O dono é definido pela identidade verificada no servidor. Este controle não concede nem remove essa função.")));
         return box;
     }
     const auto& pending = m_screen.pendingChange();
     if (!pending) {
         stack->addWidget(note(QStringLiteral(
-            "Desenvolvedores autorizados podem ler relatos de bug privados. As permissões de dono "
-            "permanecem exclusivas.")));
+            "Desenvolvedores autorizados podem ler relatos de bug privados. As permissões de dono permanecem exclusivas.")));
         stack->addWidget(button(AdminPendingDeveloperChange::requestTitle(*access),
                                 AppActionButtonVariant::secondary, isBusy,
                                 [this] { m_screen.requestChange(); }),
                          0, Qt::AlignLeft);
         return box;
     }
-    stack->addWidget(AdminText::line(pending->question(model.selectedUser()->displayName),
-                                     TextStyle::body, SystemColor::primaryLabel(),
-                                     QFont::DemiBold));
+    stack->addWidget(forumText(pending->question(model.selectedUser()->displayName),
+                               TextStyle::body, SystemColor::primaryLabel(), QFont::DemiBold));
     auto* row = new QHBoxLayout;
     row->addWidget(button(QStringLiteral("Cancelar"), AppActionButtonVariant::secondary, isBusy,
                           [this] { m_screen.cancelChange(); }),
@@ -323,24 +319,21 @@ QWidget* AdminUserDirectoryDetailView::activityContent()
         QWidget* list = column(12, &stack);
         for (const AdminUserActivityItem& item : model.activity())
             stack->addWidget(new AdminUserActivityCardView(
-                AdminUserActivityCard::make(item, model.activityKind()),
-                [this](const QUuid& post) {
+                AdminUserActivityCard::make(item, model.activityKind()), [this](const QUuid& post) {
                     reject();
                     m_openForumPost(post);
                 }));
         if (model.activityCursor())
-            stack->addWidget(new AppActionButton(QStringLiteral("Carregar mais registros"),
-                                                 std::nullopt, AppActionButtonVariant::secondary,
-                                                 true, ControlSize::regular, std::nullopt,
-                                                 std::nullopt,
-                                                 [this] {
-                                                     (void)m_screen.model().loadActivity(true);
-                                                 }),
-                             0, Qt::AlignLeft);
+            stack->addWidget(
+                new AppActionButton(QStringLiteral("Carregar mais registros"), std::nullopt,
+                                    AppActionButtonVariant::secondary, true, ControlSize::regular,
+                                    std::nullopt, std::nullopt,
+                                    [this] { (void)m_screen.model().loadActivity(true); }),
+                0, Qt::AlignLeft);
         return list;
     }
     case Kind::empty: {
-        auto* text = AdminText::line(
+        auto* text = forumText(
             AdminUserActivityCard::emptyText(model.activityKind(), model.activityStatus()),
             TextStyle::body, SystemColor::secondaryLabel());
         text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -348,18 +341,19 @@ QWidget* AdminUserDirectoryDetailView::activityContent()
         return text;
     }
     case Kind::forbidden:
-        return AdminText::line(QStringLiteral("Sua sessão não pode acessar estes registros."),
-                               TextStyle::body, SystemColor::secondaryLabel());
+        return forumText(QStringLiteral("Sua sessão não pode acessar estes registros."),
+                         TextStyle::body, SystemColor::secondaryLabel());
     case Kind::failure: {
         QVBoxLayout* stack = nullptr;
         QWidget* box = column(8, &stack);
         stack->addWidget(
-            AdminText::line(phase.failureText, TextStyle::body, SystemColor::secondaryLabel()));
-        stack->addWidget(new AppActionButton(QStringLiteral("Tentar novamente"), std::nullopt,
-                                             AppActionButtonVariant::secondary, true,
-                                             ControlSize::regular, std::nullopt, std::nullopt,
-                                             [this] { (void)m_screen.model().loadActivity(false); }),
-                         0, Qt::AlignLeft);
+            forumText(phase.failureText, TextStyle::body, SystemColor::secondaryLabel()));
+        stack->addWidget(
+            new AppActionButton(QStringLiteral("Tentar novamente"), std::nullopt,
+                                AppActionButtonVariant::secondary, true, ControlSize::regular,
+                                std::nullopt, std::nullopt,
+                                [this] { (void)m_screen.model().loadActivity(false); }),
+            0, Qt::AlignLeft);
         return box;
     }
     }

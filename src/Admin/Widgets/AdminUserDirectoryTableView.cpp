@@ -42,20 +42,21 @@ public:
         const int nameHeight = QFontMetrics(nameFont).height();
         painter->save();
         painter->setFont(nameFont);
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(QRect(area.left(), area.top(), area.width(), nameHeight),
                           Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(nameFont).elidedText(index.data().toString(),
-                                                            Qt::ElideRight, area.width()));
+                          QFontMetrics(nameFont).elidedText(index.data().toString(), Qt::ElideRight,
+                                                            area.width()));
         painter->setFont(idFont);
         painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
                                  : SystemColor::secondaryLabel().resolve(widget));
-        painter->drawText(
-            QRect(area.left(), area.top() + nameHeight + 2, area.width(),
-                  QFontMetrics(idFont).height()),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(idFont).elidedText(index.data(AdminUserDirectoryTable::uuidRole).toString(),
-                                            Qt::ElideRight, area.width()));
+        painter->drawText(QRect(area.left(), area.top() + nameHeight + 2, area.width(),
+                                QFontMetrics(idFont).height()),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(idFont).elidedText(
+                              index.data(AdminUserDirectoryTable::uuidRole).toString(),
+                              Qt::ElideRight, area.width()));
         painter->restore();
     }
 };
@@ -79,11 +80,10 @@ AdminUserDirectoryTableView::AdminUserDirectoryTableView(AdminUserDirectoryTable
     setWordWrap(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
-    const int rowHeight = QFontMetrics(textFont(TextStyle::body)).height() +
-                          QFontMetrics(monospacedFont(textStyleSize(TextStyle::caption),
-                                                      QFont::Normal))
-                              .height() +
-                          12;
+    const int rowHeight =
+        QFontMetrics(textFont(TextStyle::body)).height() +
+        QFontMetrics(monospacedFont(textStyleSize(TextStyle::caption), QFont::Normal)).height() +
+        12;
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(rowHeight);
     QHeaderView* header = horizontalHeader();
@@ -91,7 +91,8 @@ AdminUserDirectoryTableView::AdminUserDirectoryTableView(AdminUserDirectoryTable
     header->setSectionsMovable(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
-    header->setMinimumSectionSize(AdminUserDirectoryTable::width(AdminUserDirectoryTable::posts).minimum);
+    header->setMinimumSectionSize(
+        AdminUserDirectoryTable::width(AdminUserDirectoryTable::posts).minimum);
     for (int column = 0; column < AdminUserDirectoryTable::columns; ++column)
         header->resizeSection(
             column, AdminUserDirectoryTable::width(AdminUserDirectoryTable::Column(column)).ideal);

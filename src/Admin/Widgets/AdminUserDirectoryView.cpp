@@ -3,7 +3,6 @@
 #include "Admin/AdminUserDirectoryCopy.h"
 #include "Admin/AdminUserDirectoryScreen.h"
 #include "Admin/AdminUserDirectoryTable.h"
-#include "Admin/Widgets/AdminText.h"
 #include "Admin/Widgets/AdminUserDirectoryDetailView.h"
 #include "Admin/Widgets/AdminUserDirectoryTableView.h"
 #include "DesignSystem/Controls/AppActionButton.h"
@@ -13,6 +12,7 @@
 #include "DesignSystem/Controls/SymbolLabel.h"
 #include "DesignSystem/Layout/AppSectionSurfaces.h"
 #include "DesignSystem/Layout/PageContainer.h"
+#include "Forum/Widgets/ForumTextLabel.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -35,8 +35,8 @@ QWidget* loadingArea()
     bar->setTextVisible(false);
     bar->setFixedWidth(160);
     bar->setAccessibleName(QStringLiteral("Carregando usuários…"));
-    auto* words = AdminText::line(QStringLiteral("Carregando usuários…"), TextStyle::callout,
-                                  SystemColor::secondaryLabel());
+    auto* words = forumText(QStringLiteral("Carregando usuários…"), TextStyle::callout,
+                            SystemColor::secondaryLabel());
     words->setAlignment(Qt::AlignHCenter);
     stack->addStretch();
     stack->addWidget(bar, 0, Qt::AlignHCenter);
@@ -74,9 +74,9 @@ AdminUserDirectoryView::AdminUserDirectoryView(AdminUserDirectoryScreen& screen,
     column->setSpacing(16);
 
     auto* update = new AppActionButton(QStringLiteral("Atualizar"), std::nullopt,
-                                        AppActionButtonVariant::secondary, true,
-                                        ControlSize::regular, std::nullopt, std::nullopt,
-                                        [this] { (void)m_screen.model().reload(); });
+                                       AppActionButtonVariant::secondary, true,
+                                       ControlSize::regular, std::nullopt, std::nullopt,
+                                       [this] { (void)m_screen.model().reload(); });
     column->addWidget(new ScreenHeader(
         QStringLiteral("Administração"), QStringLiteral("lock.shield"),
         QStringLiteral("Usuários, vínculos e acesso de desenvolvedor; exclusivo do dono"),
@@ -86,16 +86,18 @@ AdminUserDirectoryView::AdminUserDirectoryView(AdminUserDirectoryScreen& screen,
     auto* note = new QHBoxLayout(m_syntheticNote);
     note->setContentsMargins(0, 0, 0, 0);
     note->setSpacing(6);
-    note->addWidget(new SymbolLabel(QStringLiteral("questionmark.circle"),
-                                    SystemColor::secondaryLabel(), 12));
-    note->addWidget(AdminText::line(
-        QStringLiteral("QA com dados sintéticos. Nenhum cadastro ou permissão real é alterado."),
-        TextStyle::caption, SystemColor::secondaryLabel()), 1);
+    note->addWidget(
+        new SymbolLabel(QStringLiteral("questionmark.circle"), SystemColor::secondaryLabel(), 12));
+    note->addWidget(
+        forumText(QStringLiteral(
+                      "QA com dados sintéticos. Nenhum cadastro ou permissão real é alterado."),
+                  TextStyle::caption, SystemColor::secondaryLabel()),
+        1);
     column->addWidget(m_syntheticNote);
 
-    column->addWidget(AdminText::line(
-        QStringLiteral("Selecione um perfil para consultar os registros relacionados ou alterar o "
-                       "acesso de desenvolvedor."),
+    column->addWidget(forumText(
+        QStringLiteral(
+            "Selecione um perfil para consultar os registros relacionados ou alterar o acesso de desenvolvedor."),
         TextStyle::callout, SystemColor::secondaryLabel()));
 
     m_content = new QStackedWidget;
@@ -104,8 +106,9 @@ AdminUserDirectoryView::AdminUserDirectoryView(AdminUserDirectoryScreen& screen,
     m_empty = placeholder(QStringLiteral("person.crop.circle"),
                           QStringLiteral("Nenhum usuário encontrado"),
                           QStringLiteral("Os cadastros confirmados aparecerão aqui."));
-    m_forbidden = placeholder(QStringLiteral("lock.shield"), QStringLiteral("Acesso exclusivo do dono"),
-                              QStringLiteral("Inicie uma sessão Apple autorizada e atualize para continuar."));
+    m_forbidden = placeholder(
+        QStringLiteral("lock.shield"), QStringLiteral("Acesso exclusivo do dono"),
+        QStringLiteral("Inicie uma sessão Apple autorizada e atualize para continuar."));
     m_failure = new QWidget;
     m_failureHolder = new QVBoxLayout(m_failure);
     m_failureHolder->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +116,7 @@ AdminUserDirectoryView::AdminUserDirectoryView(AdminUserDirectoryScreen& screen,
         m_content->addWidget(page);
     column->addWidget(m_content);
 
-    m_message = AdminText::line(QString(), TextStyle::callout, SystemColor::secondaryLabel());
+    m_message = forumText(QString(), TextStyle::callout, SystemColor::secondaryLabel());
     column->addWidget(m_message);
     column->addStretch();
 
@@ -148,7 +151,7 @@ QWidget* AdminUserDirectoryView::tableArea()
     auto* footer = new QWidget;
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(12, 8, 12, 8);
-    m_count = AdminText::line(QString(), TextStyle::caption, SystemColor::secondaryLabel());
+    m_count = forumText(QString(), TextStyle::caption, SystemColor::secondaryLabel());
     m_count->setWordWrap(false);
     row->addWidget(m_count, 0, Qt::AlignVCenter);
     row->addStretch();

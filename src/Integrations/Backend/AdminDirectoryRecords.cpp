@@ -25,7 +25,8 @@ AdminUserDirectoryRow::Identity::decode(const Platform::JsonDecoder& decoder)
     return identity;
 }
 
-AdminUserDirectoryRow::Usage AdminUserDirectoryRow::Usage::decode(const Platform::JsonDecoder& decoder)
+AdminUserDirectoryRow::Usage
+AdminUserDirectoryRow::Usage::decode(const Platform::JsonDecoder& decoder)
 {
     Usage usage;
     usage.status = decoder.member(u"status").string();

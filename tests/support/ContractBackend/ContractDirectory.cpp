@@ -94,8 +94,8 @@ std::vector<const Comment*> Directory::publicCommentsBy(const Member& member) co
 
 Platform::JsonValue Directory::row(const Member& member) const
 {
-    Object identity{{QStringLiteral("kind"), member.deviceSecret ? QStringLiteral("provisional")
-                                                                 : QStringLiteral("apple")},
+    Object identity{{QStringLiteral("kind"),
+                     member.deviceSecret ? QStringLiteral("provisional") : QStringLiteral("apple")},
                     {QStringLiteral("code"), member.identityCode}};
     if (member.email)
         identity.emplace_back(QStringLiteral("email"), *member.email);
@@ -104,24 +104,24 @@ Platform::JsonValue Directory::row(const Member& member) const
     qint64 tracked = 0;
     for (const qint64 seconds : member.usageDays)
         tracked += seconds;
-    return Object{
-        {QStringLiteral("profileId"), upperID(member.id)},
-        {QStringLiteral("sequenceNumber"), member.sequenceNumber},
-        {QStringLiteral("registeredAt"), isoText(member.joinedAt)},
-        {QStringLiteral("type"), member.type},
-        {QStringLiteral("accessVersion"), member.accessVersion},
-        {QStringLiteral("displayName"), member.displayName},
-        {QStringLiteral("accountStatus"), member.accountStatus},
-        {QStringLiteral("identity"), std::move(identity)},
-        {QStringLiteral("usage"), Object{{QStringLiteral("status"), member.usageConsent},
-                                         {QStringLiteral("trackedSeconds"), tracked},
-                                         {QStringLiteral("days"), qint64(member.usageDays.size())}}},
-        {QStringLiteral("forum"),
-         Object{{QStringLiteral("posts"), qint64(publicPostsBy(member).size())},
-                {QStringLiteral("comments"), qint64(publicCommentsBy(member).size())}}},
-        {QStringLiteral("insights"), Object{{QStringLiteral("status"), insightStatus(member)},
-                                            {QStringLiteral("count"),
-                                             qint64(member.insights.size())}}}};
+    return Object{{QStringLiteral("profileId"), upperID(member.id)},
+                  {QStringLiteral("sequenceNumber"), member.sequenceNumber},
+                  {QStringLiteral("registeredAt"), isoText(member.joinedAt)},
+                  {QStringLiteral("type"), member.type},
+                  {QStringLiteral("accessVersion"), member.accessVersion},
+                  {QStringLiteral("displayName"), member.displayName},
+                  {QStringLiteral("accountStatus"), member.accountStatus},
+                  {QStringLiteral("identity"), std::move(identity)},
+                  {QStringLiteral("usage"),
+                   Object{{QStringLiteral("status"), member.usageConsent},
+                          {QStringLiteral("trackedSeconds"), tracked},
+                          {QStringLiteral("days"), qint64(member.usageDays.size())}}},
+                  {QStringLiteral("forum"),
+                   Object{{QStringLiteral("posts"), qint64(publicPostsBy(member).size())},
+                          {QStringLiteral("comments"), qint64(publicCommentsBy(member).size())}}},
+                  {QStringLiteral("insights"),
+                   Object{{QStringLiteral("status"), insightStatus(member)},
+                          {QStringLiteral("count"), qint64(member.insights.size())}}}};
 }
 
 ScriptedReply Directory::users(const Call& call) const
@@ -166,12 +166,12 @@ ScriptedReply Directory::activity(const Call& call, const Member& member) const
                                    {QStringLiteral("status"), comment->status}});
     } else if (kind == u"usage") {
         for (auto day = member.usageDays.cbegin(); day != member.usageDays.cend(); ++day)
-            items.push_back(Object{
-                {QStringLiteral("id"), upperID(QUuid::createUuidV5(member.id, day.key()))},
-                {QStringLiteral("createdAt"), isoText(m_clock.now())},
-                {QStringLiteral("day"), day.key()},
-                {QStringLiteral("trackedSeconds"), day.value()},
-                {QStringLiteral("source"), QStringLiteral("dailyUsage")}});
+            items.push_back(
+                Object{{QStringLiteral("id"), upperID(QUuid::createUuidV5(member.id, day.key()))},
+                       {QStringLiteral("createdAt"), isoText(m_clock.now())},
+                       {QStringLiteral("day"), day.key()},
+                       {QStringLiteral("trackedSeconds"), day.value()},
+                       {QStringLiteral("source"), QStringLiteral("dailyUsage")}});
         status = member.usageConsent;
     } else if (kind == u"insights") {
         for (auto insight = member.insights.cbegin(); insight != member.insights.cend();
