@@ -68,6 +68,11 @@ void LocalHttpServer::replyTo(const QByteArray& method, const QByteArray& path, 
     m_routes.insert(routeKey(method, path), std::move(reply));
 }
 
+void LocalHttpServer::forget(const QByteArray& method, const QByteArray& path)
+{
+    m_routes.remove(routeKey(method, path));
+}
+
 void LocalHttpServer::release()
 {
     for (const auto& [socket, request] : std::exchange(m_held, {}))

@@ -59,6 +59,8 @@ public:
     // Answers `method` requests to `path` (their query aside) with their own reply. A `path`
     // with a query answers only that exact target, before a route of the path alone.
     void replyTo(const QByteArray& method, const QByteArray& path, ScriptedReply reply);
+    // Drops the reply `replyTo` gave that route: its requests are answered as before it.
+    void forget(const QByteArray& method, const QByteArray& path);
     void respondWith(Responder responder) { m_responder = std::move(responder); }
     // Sends the held replies to the requests still connected.
     void release();

@@ -4,6 +4,7 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/GlobalQuickCaptureHotkey.h"
 #include "App/Services/UsageSyncLoop.h"
+#include "Sharing/ProfileUsageSharing.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Desktop/AtSpiBrowserPageReader.h"
 #include "Platform/Desktop/LiveDesktopActivity.h"
@@ -26,6 +27,7 @@ AppRuntimeServices::Parts AppRuntimeServices::applicationParts(bool isolated)
     parts.tracker = std::make_unique<ActivityTracker>(std::move(desktop), std::move(browserPages),
                                                       Platform::UserDefaults::standard());
     parts.quickCaptureHotkey = std::make_unique<GlobalQuickCaptureHotkey>();
+    parts.usageSharing = &ProfileUsageSharing::shared();
     return parts;
 }
 

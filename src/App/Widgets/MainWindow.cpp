@@ -15,6 +15,8 @@
 #include "App/MainWindow/WindowNotificationPlanning.h"
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "Sharing/ProfileUsageLocalDataHook.h"
+#include "Sharing/ProfileUsageSharing.h"
 #include "App/Upkeep/AppUpdateNotice.h"
 #include "App/Upkeep/AppUpdateNotificationSource.h"
 #include "App/Upkeep/StartupUpkeep.h"
@@ -119,11 +121,14 @@ void addBibleSearchTabs(ScreenAreas& areas)
     areas.addSearchSubpages(tabs);
 }
 
-// The account session's part in deleting the local account (it signs out first, so the forum
-// session is revoked with the bearer still stored), and the notes', when the window has notes.
+// The sharing services' and the account session's parts in deleting the local account (the
+// session signs out after the sharing revoked, so the forum session is revoked with the bearer
+// still stored), and the notes', when the window has notes.
 LocalDataHooks moreLocalDataHooks(AccountSession& account, NotesServices* notes)
 {
     LocalDataHooks hooks;
+    // The sharing services revoke while the forum session still holds its bearer.
+    hooks.add(std::make_shared<ProfileUsageLocalDataHook>(ProfileUsageSharing::shared(), account));
     hooks.add(std::make_shared<AccountSessionLocalDataHook>(account));
     if (notes)
         hooks.add(std::make_shared<NotesLocalDataHook>(notes->service(), notes->editor()));
@@ -462,7 +467,8 @@ void MainWindow::addSettingsScreen()
                                        if (window)
                                            window->m_state->setSignInPresented(true);
                                    },
-                                   m_services.personalCloud});
+                                   m_services.personalCloud, &ProfileUsageSharing::shared(),
+                                   &m_services.modelContext});
 }
 
 TaskListView* MainWindow::taskList() const

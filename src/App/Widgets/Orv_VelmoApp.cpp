@@ -8,6 +8,8 @@
 #include "App/Notices/AppNotificationDelegate.h"
 #include "App/Notices/NotificationServiceNotice.h"
 #include "App/Services/AppRuntimeServices.h"
+#include "Sharing/ProfileUsageSharing.h"
+#include "Sharing/SharingAccountDeletion.h"
 #include "App/Widgets/LegalAcceptanceRoot.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowScene.h"
@@ -89,6 +91,8 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
     connected.liveAccountSession = !flags.isIsolated();
     connected.arguments = QCoreApplication::arguments();
     m_connectedServices = std::make_unique<ConnectedServices>(connected);
+    forgetSharingOfDeletedAccounts(m_connectedServices->accountSession(),
+                                   ProfileUsageSharing::shared());
     m_meetingSubmission = std::make_unique<TimelineMeetingSubmissionCoordinator>(
         TimelineMeetingSubmissionCoordinator::defaultStore(flags));
     m_notes = makeDesktopNotesServices(flags, m_container->mainContext().clock());

@@ -77,6 +77,7 @@ public:
     // The backend client every area signed in through this session uses; it outlives nothing
     // of the session but keeps working (signed out) once the session is gone.
     std::shared_ptr<ForumAPIClient> sharedForumAPI() const { return m_forumAPI; }
+    std::shared_ptr<ForumAPIClient> forumAPI() const override { return m_forumAPI; }
     AppleIdentityService& appleIdentity() const { return *m_appleIdentity; }
     ForumIdentityCoordinator& coordinator() const { return *m_coordinator; }
 

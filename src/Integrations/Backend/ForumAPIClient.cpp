@@ -755,10 +755,12 @@ ForumAPIClient::profileUsageConsentStatus(const QString& bearer) const
 
 ForumDone ForumAPIClient::putProfileUsageDay(const QString& day, qint64 trackedSeconds,
                                              const QUuid& installationID,
-                                             const QString& bearer) const
+                                             const QString& bearer,
+                                             Platform::CancellationToken cancellation) const
 {
     ForumBackendRequest built =
         explicitRequest(HttpMethod::put, path(u"/v1/me/usage/", {day}), bearer);
+    built.cancellation = std::move(cancellation);
     if (const auto error = attachBody(
             built,
             Platform::JsonValue::Object{{QStringLiteral("installationId"), idText(installationID)},
@@ -784,10 +786,12 @@ ForumDone ForumAPIClient::revokeInsightConsent(const QString& bearer) const
 }
 
 ForumDone ForumAPIClient::putInsight(const Assistant::VelmoFeedbackCandidate& candidate,
-                                     const QUuid& transferID, const QString& bearer) const
+                                     const QUuid& transferID, const QString& bearer,
+                                     Platform::CancellationToken cancellation) const
 {
     ForumBackendRequest built =
         explicitRequest(HttpMethod::put, path(u"/v1/me/insights/", {idText(transferID)}), bearer);
+    built.cancellation = std::move(cancellation);
     // Whole seconds, the fraction dropped towards zero.
     const qint64 capturedAt = candidate.detectedAt.toMSecsSinceEpoch() / 1000;
     if (const auto error = attachBody(

@@ -128,12 +128,15 @@ public:
     ForumDone grantProfileUsageConsent(const QString& bearer) const;
     ForumDone revokeProfileUsageConsent(const QString& bearer) const;
     ForumReply<ProfileUsageConsentStatus> profileUsageConsentStatus(const QString& bearer) const;
+    // The two uploads end at once when `cancellation` is cancelled, even mid-request.
     ForumDone putProfileUsageDay(const QString& day, qint64 trackedSeconds,
-                                 const QUuid& installationID, const QString& bearer) const;
+                                 const QUuid& installationID, const QString& bearer,
+                                 Platform::CancellationToken cancellation = {}) const;
     ForumDone grantInsightConsent(const QString& bearer) const;
     ForumDone revokeInsightConsent(const QString& bearer) const;
     ForumDone putInsight(const Assistant::VelmoFeedbackCandidate& candidate,
-                         const QUuid& transferID, const QString& bearer) const;
+                         const QUuid& transferID, const QString& bearer,
+                         Platform::CancellationToken cancellation = {}) const;
     ForumDone deleteInsight(const QUuid& transferID, const QString& bearer) const;
 
 private:

@@ -3,6 +3,7 @@
 // in its order, an optional JSON body, and how it is authorised.
 #pragma once
 
+#include "Platform/Async/CancellationToken.h"
 #include "Platform/Http/HttpMethod.h"
 
 #include <QByteArray>
@@ -30,6 +31,9 @@ struct ForumBackendRequest {
     std::optional<QUuid> requestID;
     // A bearer the caller validated and passes itself; the provider is then not asked.
     std::optional<QString> explicitBearer;
+    // Ends the request, sent or not, when its caller no longer wants it (an upload whose
+    // consent was just withdrawn).
+    Platform::CancellationToken cancellation;
 
     // The segments of a fixed path ("v1/forum/posts/"), with empty pieces dropped, then
     // `more`, each kept whole, then those of a fixed `tail` ("/comments").

@@ -144,6 +144,7 @@ ForumBackendSender::Reply ForumBackendSender::send(ForumBackendRequest request) 
                   http.method = request.method;
                   http.url = url;
                   http.bodyLimit = state->responseByteLimit;
+                  http.cancellation = request.cancellation;
                   http.headers.push_back({"Accept", "application/json"});
                   if (request.body) {
                       http.headers.push_back({"Content-Type", "application/json"});

@@ -7,7 +7,10 @@
 #include "Model/Account/AccountSessionPhase.h"
 
 #include <QUuid>
+#include <memory>
 #include <optional>
+
+class ForumAPIClient;
 
 class AccountSessionController {
 public:
@@ -19,6 +22,8 @@ public:
     virtual std::optional<AccountIdentitySummary> settledForumSummary() const = 0;
     // Made for UI automation: it never reaches the backend.
     virtual bool isAutomationIsolated() const = 0;
+    // The backend client every service of the session sends through; none: nothing is sent.
+    virtual std::shared_ptr<ForumAPIClient> forumAPI() const { return nullptr; }
 
     // The forum profile of an expired or signed-in phase.
     std::optional<AccountForumProfile> profile() const;

@@ -127,9 +127,14 @@ QLabel* SettingsFormSection::addValueRow(const QString& label, QLabel** valueLab
 
 QLabel* SettingsFormSection::addCaption(const QString& text)
 {
-    QLabel* caption = secondaryText(text, TextStyle::caption);
+    QLabel* caption = makeCaption(text);
     addRow(caption);
     return caption;
+}
+
+QLabel* SettingsFormSection::makeCaption(const QString& text)
+{
+    return secondaryText(text, TextStyle::caption);
 }
 
 QSpinBox* SettingsFormSection::makeStepper(int minimum, int maximum, int step,

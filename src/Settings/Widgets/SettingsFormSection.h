@@ -40,6 +40,8 @@ protected:
     QLabel* addValueRow(const QString& label, QLabel** valueLabel = nullptr);
     // Small secondary text, wrapping.
     QLabel* addCaption(const QString& text);
+    // The same, to place in a row of the caller's.
+    static QLabel* makeCaption(const QString& text);
     // A stepper over `minimum` to `maximum` by `step`, labelled "label" with its value text;
     // `changed` runs only for the user's changes.
     QSpinBox* makeStepper(int minimum, int maximum, int step, const QString& suffix,

@@ -5,6 +5,7 @@
 #include "Settings/Widgets/LocalAISettingsSections.h"
 #include "Settings/Widgets/PersonalCloudStatusSection.h"
 #include "Settings/Widgets/SettingsScreenProvider.h"
+#include "Settings/Widgets/Sharing/ProfileUsageSharingSection.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs)
     LocalAISettingsSections::addTo(settings->sections(), inputs.skills, inputs.languageModel);
     if (inputs.account)
         AccountSettingsSection::addTo(settings->sections(), *inputs.account, inputs.presentSignIn);
+    if (inputs.account && inputs.usageSharing && inputs.modelContext)
+        ProfileUsageSharingSection::addTo(settings->sections(), *inputs.usageSharing,
+                                          *inputs.account, *inputs.modelContext);
     if (inputs.personalCloud)
         PersonalCloudStatusSection::addTo(settings->sections(), *inputs.personalCloud);
 }

@@ -10,8 +10,13 @@ class AccountSession;
 class AppUpdateService;
 class LocalDataFileChooser;
 class PersonalCloudSyncCoordinator;
+class ProfileUsageSharing;
 class ScreenAreas;
 class SettingsPageHost;
+class VelmoInsightSharing;
+namespace Store {
+class ModelContext;
+}
 namespace Assistant {
 class VelmoSkillControl;
 }
@@ -35,6 +40,11 @@ struct SettingsScreenInputs {
     std::function<void()> presentSignIn{};
     // Where the personal data live; none: no "Sincronização pessoal" section.
     PersonalCloudSyncCoordinator* personalCloud = nullptr;
+    // With the account: the sharing of the tracked totals of the window's store, and of the
+    // reviewed improvement ideas; none: the sections offer no sharing.
+    ProfileUsageSharing* usageSharing = nullptr;
+    Store::ModelContext* modelContext = nullptr;
+    VelmoInsightSharing* insightSharing = nullptr;
 };
 
 void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs);

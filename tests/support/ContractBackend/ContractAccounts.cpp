@@ -422,24 +422,35 @@ std::optional<ScriptedReply> Accounts::sharing(Call& call)
     if (!call.caller)
         return errorReply(401, QStringLiteral("unauthenticated"));
     Member& member = *call.caller;
+    const QString usageStatus =
+        member.usageConsent == u"active" && member.usageConsentVersion != m_usageDisclosure
+            ? QStringLiteral("outdated")
+            : member.usageConsent;
     if (call.is("POST", {"v1", "me", "usage-consent"})) {
-        if (call.field(u"disclosureVersion").toString() != usageDisclosure)
+        if (call.field(u"disclosureVersion").toString() != m_usageDisclosure)
             return errorReply(422, QStringLiteral("disclosure_outdated"));
         member.usageConsent = QStringLiteral("active");
+        member.usageConsentVersion = m_usageDisclosure;
         return noContent();
     }
     if (call.is("DELETE", {"v1", "me", "usage-consent"})) {
         member.usageConsent = QStringLiteral("revoked");
         member.usageDays.clear();
+        member.usageDayInstallations.clear();
         return noContent();
     }
     if (call.is("GET", {"v1", "me", "usage"}))
         return json(200, Object{{QStringLiteral("consent"),
-                                 Object{{QStringLiteral("status"), member.usageConsent}}}});
+                                 Object{{QStringLiteral("status"), usageStatus}}}});
     if (call.is("PUT", {"v1", "me", "usage", "*"})) {
-        if (member.usageConsent != u"active")
+        if (usageStatus != u"active")
             return errorReply(403, QStringLiteral("consent_required"));
-        member.usageDays.insert(call.segment(3), call.field(u"trackedSeconds").toInteger());
+        const qint64 seconds = call.field(u"trackedSeconds").toInteger();
+        const QString installation = call.field(u"installationId").toString();
+        if (seconds < 0 || seconds > 86'400 || QUuid::fromString(installation).isNull())
+            return errorReply(422, QStringLiteral("invalid_usage_day"));
+        member.usageDays.insert(call.segment(3), seconds);
+        member.usageDayInstallations.insert(call.segment(3), installation);
         return noContent();
     }
     if (call.is("POST", {"v1", "me", "insights-consent"})) {

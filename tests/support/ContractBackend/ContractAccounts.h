@@ -33,6 +33,9 @@ public:
 
     // The address the server answers on, for the web sign-in's callback address.
     void setBaseUrl(const QUrl& baseUrl) { m_baseUrl = baseUrl; }
+    // A new usage disclosure: consents given to an earlier one read as "outdated" and are
+    // refused, and a grant must name this one.
+    void publishUsageDisclosure(const QString& version) { m_usageDisclosure = version; }
     // Whether the web sign-in with Apple is offered; it is not until a test says so.
     void offerWebSignIn(bool offered) { m_webSignInOffered = offered; }
 
@@ -88,6 +91,7 @@ private:
     std::map<Seat, QString> m_seatBearers;
     QUrl m_baseUrl;
     bool m_webSignInOffered = false;
+    QString m_usageDisclosure = usageDisclosure;
     std::map<QString, WebSignIn> m_webSignIns;
     QHash<QString, QString> m_ticketStates;
 };

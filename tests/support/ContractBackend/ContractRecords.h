@@ -40,7 +40,11 @@ struct Member {
     QString identityCode;
     QSet<QUuid> blocked;
     QString usageConsent = QStringLiteral("revoked");
+    // The disclosure an active usage consent accepted.
+    QString usageConsentVersion;
     QMap<QString, qint64> usageDays;
+    // The installation that sent each day.
+    QMap<QString, QString> usageDayInstallations;
     bool insightConsent = false;
     QMap<QUuid, Platform::JsonValue> insights;
 };

@@ -1,0 +1,91 @@
+#include "Settings/Widgets/Sharing/ProfileUsageSharingSection.h"
+
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/Divider.h"
+#include "Integrations/AccountSession/AccountSession.h"
+#include "Settings/Widgets/SettingsSectionOrder.h"
+#include "Settings/Widgets/SettingsSectionRegistry.h"
+#include "Settings/Widgets/Sharing/ProfileUsageDisclosureSheet.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace DesignSystem;
+using Model = ProfileUsageSharingSectionModel;
+
+ProfileUsageSharingSection::ProfileUsageSharingSection(SettingsPageModel& page,
+                                                       ProfileUsageSharing& sharing,
+                                                       AccountSessionController& session,
+                                                       Store::ModelContext& modelContext,
+                                                       QObject* sessionSignals, QWidget* parent)
+    : SettingsFormSection(page, Model::header, Model::footer, parent),
+      m_model(sharing, session, modelContext, sessionSignals)
+{
+    // One row holds whichever offer applies, so the card never opens with a hidden row's
+    // hairline.
+    auto* offer = new QVBoxLayout;
+    offer->setSpacing(10);
+    m_signIn = makeCaption(Model::signInText);
+    offer->addWidget(m_signIn);
+    m_enable =
+        new AppActionButton(Model::enableTitle, std::nullopt, AppActionButtonVariant::secondary,
+                            true, ControlSize::regular, std::nullopt, Model::busyReason,
+                            [this] { m_model.openDisclosure(); });
+    offer->addWidget(m_enable, 0, Qt::AlignLeading);
+    m_stateRow = new QWidget;
+    auto* state = new QHBoxLayout(m_stateRow);
+    state->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(Model::stateLabel);
+    auto* value = new QLabel(Model::stateValue);
+    value->setForegroundRole(QPalette::PlaceholderText);
+    state->addWidget(label);
+    state->addStretch(1);
+    state->addWidget(value);
+    m_stateRow->setAccessibleName(Model::stateLabel);
+    m_stateRow->setAccessibleDescription(Model::stateValue);
+    offer->addWidget(m_stateRow);
+    m_stateDivider = new Divider;
+    offer->addWidget(m_stateDivider);
+    m_disable = new AppActionButton(Model::disableTitle, std::nullopt,
+                                    AppActionButtonVariant::destructive, true, ControlSize::regular,
+                                    std::nullopt, Model::busyReason, [this] { m_model.disable(); });
+    offer->addWidget(m_disable, 0, Qt::AlignLeading);
+    addRowLayout(offer);
+    m_message = addCaption(QString());
+    connect(&m_model, &Model::changed, this, &ProfileUsageSharingSection::refresh);
+    refresh();
+}
+
+void ProfileUsageSharingSection::addTo(SettingsSectionRegistry& registry,
+                                       ProfileUsageSharing& sharing, AccountSession& session,
+                                       Store::ModelContext& modelContext)
+{
+    registry.add(SettingsSection::tracking, SettingsSectionOrder::usageSharing,
+                 [&sharing, &session, &modelContext](SettingsPageModel& page) {
+                     return new ProfileUsageSharingSection(page, sharing, session, modelContext,
+                                                           &session);
+                 });
+}
+
+void ProfileUsageSharingSection::refresh()
+{
+    const Model::Offer offer = m_model.offer();
+    m_signIn->setVisible(offer == Model::Offer::signInFirst);
+    m_enable->setVisible(offer == Model::Offer::enable);
+    for (QWidget* active : {m_stateRow, m_stateDivider, static_cast<QWidget*>(m_disable)})
+        active->setVisible(offer == Model::Offer::active);
+    m_enable->setAvailability(!m_model.isBusy(), std::nullopt, Model::busyReason);
+    m_disable->setAvailability(!m_model.isBusy(), std::nullopt, Model::busyReason);
+    const std::optional<QString> message = m_model.message();
+    m_message->setText(message.value_or(QString()));
+    setRowVisible(m_message, message.has_value());
+
+    if (m_model.showsDisclosure() && !m_sheet) {
+        m_sheet = new ProfileUsageDisclosureSheet(m_model, window());
+        m_sheet->setAttribute(Qt::WA_DeleteOnClose);
+        m_sheet->open();
+    } else if (!m_model.showsDisclosure() && m_sheet) {
+        m_sheet->close();
+    }
+}
