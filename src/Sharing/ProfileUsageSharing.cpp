@@ -11,6 +11,7 @@
 #include "Platform/Defaults/DurableDataWrite.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Store/ModelContext.h"
+#include "Sharing/SharingCoding.h"
 #include "Sharing/SharingFlow.h"
 
 #include <QTimeZone>
@@ -29,11 +30,6 @@ constexpr std::chrono::milliseconds syncPollInterval{100};
 std::shared_ptr<ForumAPIClient> orDisabled(std::shared_ptr<ForumAPIClient> api)
 {
     return api ? std::move(api) : ForumAPIClient::disabled();
-}
-
-QString randomSuite(const QString& prefix)
-{
-    return prefix + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 // The profile of a signed-in phase that carries one.
@@ -81,12 +77,13 @@ ProfileUsageSharing& ProfileUsageSharing::shared()
     static ProfileUsageSharing* service = [] {
         const bool isolated = ProcessFlags::current().isIsolated();
         Platform::UserDefaults& defaults =
-            isolated ? Platform::UserDefaults::suite(
-                           randomSuite(QStringLiteral("ovvelmo.synthetic.usage-sharing.")))
+            isolated ? Platform::UserDefaults::suite(Sharing::throwAwaySuiteName(
+                           QStringLiteral("ovvelmo.synthetic.usage-sharing.")))
                      : Platform::UserDefaults::standard();
         Platform::UserDefaults& deletions = Platform::UserDefaults::suite(
-            isolated ? randomSuite(QStringLiteral("ovvelmo.synthetic.usage-deletion."))
-                     : QStringLiteral("OrvVelmo.UsageDeletionReceipts"));
+            isolated
+                ? Sharing::throwAwaySuiteName(QStringLiteral("ovvelmo.synthetic.usage-deletion."))
+                : QStringLiteral("OrvVelmo.UsageDeletionReceipts"));
         return new ProfileUsageSharing(
             {defaults, deletions, Platform::Clock::system(), Platform::Timers::system(), isolated});
     }();

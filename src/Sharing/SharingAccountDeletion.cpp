@@ -2,12 +2,17 @@
 
 #include "Integrations/AccountSession/AccountSession.h"
 #include "Sharing/ProfileUsageSharing.h"
+#include "Sharing/VelmoInsightSharing.h"
 
-void forgetSharingOfDeletedAccounts(AccountSession& session, ProfileUsageSharing& usage)
+void forgetSharingOfDeletedAccounts(AccountSession& session, ProfileUsageSharing& usage,
+                                    VelmoInsightSharing& insights)
 {
     QObject::connect(&session, &AccountSession::forumAccountDeleted, &usage,
-                     [&usage](const QUuid& profileID) {
+                     [&usage, &insights](const QUuid& profileID) {
                          usage.removeReceipt(profileID);
                          usage.clearPendingRevocation(profileID);
+                         insights.removeReceipt(profileID);
+                         insights.clearPendingRevoke(profileID);
+                         insights.clearPendingDeletes(profileID);
                      });
 }

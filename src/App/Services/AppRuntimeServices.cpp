@@ -5,6 +5,7 @@
 #include "App/Services/GlobalQuickCaptureHotkey.h"
 #include "App/Services/UsageSyncLoop.h"
 #include "Sharing/ProfileUsageSharing.h"
+#include "Sharing/VelmoInsightSharing.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Desktop/AtSpiBrowserPageReader.h"
 #include "Platform/Desktop/LiveDesktopActivity.h"
@@ -28,6 +29,7 @@ AppRuntimeServices::Parts AppRuntimeServices::applicationParts(bool isolated)
                                                       Platform::UserDefaults::standard());
     parts.quickCaptureHotkey = std::make_unique<GlobalQuickCaptureHotkey>();
     parts.usageSharing = &ProfileUsageSharing::shared();
+    parts.insightSharing = &VelmoInsightSharing::shared();
     return parts;
 }
 

@@ -16,7 +16,9 @@
 #include "App/Navigation/AppNavigator.h"
 #include "App/Services/AppRuntimeServices.h"
 #include "Sharing/ProfileUsageLocalDataHook.h"
+#include "Sharing/VelmoInsightLocalDataHook.h"
 #include "Sharing/ProfileUsageSharing.h"
+#include "Sharing/VelmoInsightSharing.h"
 #include "App/Upkeep/AppUpdateNotice.h"
 #include "App/Upkeep/AppUpdateNotificationSource.h"
 #include "App/Upkeep/StartupUpkeep.h"
@@ -129,6 +131,7 @@ LocalDataHooks moreLocalDataHooks(AccountSession& account, NotesServices* notes)
     LocalDataHooks hooks;
     // The sharing services revoke while the forum session still holds its bearer.
     hooks.add(std::make_shared<ProfileUsageLocalDataHook>(ProfileUsageSharing::shared(), account));
+    hooks.add(std::make_shared<VelmoInsightLocalDataHook>(VelmoInsightSharing::shared(), account));
     hooks.add(std::make_shared<AccountSessionLocalDataHook>(account));
     if (notes)
         hooks.add(std::make_shared<NotesLocalDataHook>(notes->service(), notes->editor()));
@@ -468,7 +471,7 @@ void MainWindow::addSettingsScreen()
                                            window->m_state->setSignInPresented(true);
                                    },
                                    m_services.personalCloud, &ProfileUsageSharing::shared(),
-                                   &m_services.modelContext});
+                                   &m_services.modelContext, &VelmoInsightSharing::shared()});
 }
 
 TaskListView* MainWindow::taskList() const

@@ -10,6 +10,7 @@
 #include "App/Services/AppRuntimeServices.h"
 #include "Sharing/ProfileUsageSharing.h"
 #include "Sharing/SharingAccountDeletion.h"
+#include "Sharing/VelmoInsightSharing.h"
 #include "App/Widgets/LegalAcceptanceRoot.h"
 #include "App/Widgets/MainWindow.h"
 #include "App/Widgets/MainWindowScene.h"
@@ -91,8 +92,9 @@ Orv_VelmoApp::Orv_VelmoApp(const ProcessFlags& flags,
     connected.liveAccountSession = !flags.isIsolated();
     connected.arguments = QCoreApplication::arguments();
     m_connectedServices = std::make_unique<ConnectedServices>(connected);
+    // Made now, so that the review queue records every remote deletion from the start.
     forgetSharingOfDeletedAccounts(m_connectedServices->accountSession(),
-                                   ProfileUsageSharing::shared());
+                                   ProfileUsageSharing::shared(), VelmoInsightSharing::shared());
     m_meetingSubmission = std::make_unique<TimelineMeetingSubmissionCoordinator>(
         TimelineMeetingSubmissionCoordinator::defaultStore(flags));
     m_notes = makeDesktopNotesServices(flags, m_container->mainContext().clock());

@@ -1,6 +1,7 @@
 #include "Assistant/Feedback/VelmoFeedbackCandidateEditorModel.h"
 
 #include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
+#include "Assistant/Feedback/VelmoFeedbackSending.h"
 #include "Platform/Core/AppLocale.h"
 #include "Platform/Core/Clock.h"
 
@@ -8,9 +9,10 @@ namespace Assistant {
 
 VelmoFeedbackCandidateEditorModel::VelmoFeedbackCandidateEditorModel(
     VelmoFeedbackCandidate candidate, VelmoFeedbackCaptureService& service,
-    const Platform::Clock& clock, std::optional<QUuid> settledProfileID, QObject* parent)
+    const Platform::Clock& clock, std::optional<QUuid> settledProfileID,
+    VelmoFeedbackSending* sending, QObject* parent)
     : QObject(parent), m_candidate(std::move(candidate)), m_service(service), m_clock(clock),
-      m_settledProfileID(settledProfileID), m_title(m_candidate.title),
+      m_settledProfileID(settledProfileID), m_sending(sending), m_title(m_candidate.title),
       m_suggestedImprovement(m_candidate.suggestedImprovement), m_category(m_candidate.category)
 {
     connect(&m_service, &VelmoFeedbackCaptureService::changed, this,
@@ -134,17 +136,40 @@ VelmoFeedbackCandidateEditorModel::authorizeAvailability() const
     return {};
 }
 
+std::optional<QUuid> VelmoFeedbackCandidateEditorModel::settledProfileID() const
+{
+    return m_sending ? m_sending->settledProfileID() : m_settledProfileID;
+}
+
+bool VelmoFeedbackCandidateEditorModel::isSendOffered() const
+{
+    const std::optional<QUuid> profile = settledProfileID();
+    return m_sending && isAuthorized() && !m_candidate.transferredAt && profile &&
+           m_candidate.authorizedProfileID == profile && m_sending->isSendingEnabled(*profile);
+}
+
+VelmoFeedbackCandidateEditorModel::Availability
+VelmoFeedbackCandidateEditorModel::sendAvailability() const
+{
+    if (isDirty() || (m_sending && m_sending->isSendingBusy()))
+        return {false, QStringLiteral("Salve a edicao e aguarde a operacao atual")};
+    return {};
+}
+
 void VelmoFeedbackCandidateEditorModel::save()
 {
     auto saved = m_service.update(m_candidate.id, m_title, m_suggestedImprovement, m_category,
                                   m_clock.now());
     m_message = saved ? savedMessage : saved.error().errorDescription();
     emit changed();
+    // A copy already sent is deleted remotely.
+    if (saved && m_sending)
+        m_sending->syncPending();
 }
 
 void VelmoFeedbackCandidateEditorModel::setAuthorized(bool authorized)
 {
-    const std::optional<QUuid> profile = authorized ? m_settledProfileID : std::nullopt;
+    const std::optional<QUuid> profile = authorized ? settledProfileID() : std::nullopt;
     auto result = m_service.setAuthorizedForFutureTransfer(authorized, m_candidate.id, profile,
                                                            m_clock.now());
     if (!result)
@@ -152,6 +177,8 @@ void VelmoFeedbackCandidateEditorModel::setAuthorized(bool authorized)
     else
         m_message = authorized ? authorizedMessage : withdrawnMessage;
     emit changed();
+    if (result && !authorized && m_sending)
+        m_sending->syncPending();
 }
 
 void VelmoFeedbackCandidateEditorModel::discard()
@@ -159,7 +186,16 @@ void VelmoFeedbackCandidateEditorModel::discard()
     if (auto discarded = m_service.discard(m_candidate.id); !discarded) {
         m_message = discarded.error().errorDescription();
         emit changed();
+        return;
     }
+    if (m_sending)
+        m_sending->syncPending();
+}
+
+void VelmoFeedbackCandidateEditorModel::send()
+{
+    if (isSendOffered() && sendAvailability().isEnabled)
+        m_sending->send(m_candidate.id);
 }
 
 } // namespace Assistant

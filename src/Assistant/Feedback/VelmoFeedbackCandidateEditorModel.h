@@ -3,8 +3,8 @@
 // outcome in the row's status line. The buffers follow a change of the stored idea only while
 // they hold no unsaved edit.
 //
-// This build has no insight sharing: the send action is never offered, and nothing is
-// synchronised after a write.
+// With private sending, an authorised idea of the settled profile that was not sent yet offers
+// "Enviar ideia", and a save, a withdrawal or a discard starts the pending synchronisation.
 #pragma once
 
 #include "Assistant/Feedback/VelmoFeedbackCandidate.h"
@@ -20,6 +20,7 @@ class Clock;
 namespace Assistant {
 
 class VelmoFeedbackCaptureService;
+class VelmoFeedbackSending;
 
 class VelmoFeedbackCandidateEditorModel : public QObject {
     Q_OBJECT
@@ -49,12 +50,19 @@ public:
         QStringLiteral("Autorizacao registrada somente neste computador; nenhum envio foi feito.");
     static inline const QString withdrawnMessage = QStringLiteral(
         "Autorizacao retirada. Exclusao remota solicitada se a ideia ja foi enviada.");
+    static inline const QString sendTitle = QStringLiteral("Enviar ideia");
+    static inline const QString sendQuestion =
+        QStringLiteral("Enviar esta ideia revisada ao responsavel?");
+    static inline const QString sendExplanation = QStringLiteral(
+        "Somente o titulo, a melhoria, a categoria e a origem local desta ideia serao enviados de forma privada para o perfil conectado. A conversa nao sera enviada.");
 
-    // `settledProfileID` is the signed-in forum profile, none without an account.
+    // `settledProfileID` is the signed-in forum profile, none without an account; with
+    // `sending` (which must outlive the model) the profile is read from it instead.
     VelmoFeedbackCandidateEditorModel(VelmoFeedbackCandidate candidate,
                                       VelmoFeedbackCaptureService& service,
                                       const Platform::Clock& clock,
                                       std::optional<QUuid> settledProfileID,
+                                      VelmoFeedbackSending* sending = nullptr,
                                       QObject* parent = nullptr);
 
     static QString categoryTitle(VelmoFeedbackCategory category);
@@ -83,10 +91,18 @@ public:
     Availability saveAvailability() const;
     // Present while the idea is not authorised; "Retirar autorizacao" takes its place after.
     Availability authorizeAvailability() const;
+    // "Enviar ideia" is offered for an authorised idea of the settled profile, not sent yet,
+    // while sending is on for that profile.
+    bool isSendOffered() const;
+    Availability sendAvailability() const;
+    // The sending's state changed: the row is drawn again.
+    void sendingChanged() { emit changed(); }
 
     void save();
     void setAuthorized(bool authorized);
     void discard();
+    // The confirmed send; its outcome is the sharing service's to tell.
+    void send();
 
 signals:
     void changed();
@@ -95,7 +111,10 @@ private:
     VelmoFeedbackCandidate m_candidate;
     VelmoFeedbackCaptureService& m_service;
     const Platform::Clock& m_clock;
+    std::optional<QUuid> settledProfileID() const;
+
     std::optional<QUuid> m_settledProfileID;
+    VelmoFeedbackSending* m_sending;
     QString m_title;
     QString m_suggestedImprovement;
     VelmoFeedbackCategory m_category;

@@ -43,8 +43,8 @@ public:
     static inline const QString notReadyForProfileMessage =
         QStringLiteral("Revise e autorize esta ideia para o perfil conectado antes do envio.");
 
-    // Reads the stored receipt and loads the queue. `remoteDeletions` may be null while this
-    // build has no insight sharing; everything given must outlive the service.
+    // Reads the stored receipt and loads the queue. `remoteDeletions` may be null until the
+    // insight sharing is made; everything given must outlive the service.
     VelmoFeedbackCaptureService(Platform::UserDefaults& defaults,
                                 std::unique_ptr<VelmoFeedbackQueueStoring> store, Detector detector,
                                 const Platform::Clock& clock,
@@ -66,6 +66,12 @@ public:
     bool isCaptureEnabled() const;
     Platform::UserDefaults& defaults() const { return m_defaults; }
 
+    // Where the remote deletions of sent ideas are recorded from now on; it must outlive the
+    // service.
+    void setRemoteDeletions(VelmoFeedbackRemoteDeletions* remoteDeletions)
+    {
+        m_remoteDeletions = remoteDeletions;
+    }
     void setConsentReceipt(std::optional<VelmoFeedbackConsentReceipt> receipt);
     void setLastError(std::optional<QString> error);
     // Removes the stored receipt and forgets it; the queue stays.

@@ -1,9 +1,7 @@
 // The settings section of the local review of improvement ideas: the detection switch with its
-// consent, the private sending switch, and the queue. Nothing is kept here: every value is read
-// from the capture service and every change goes through it or through the consent sheet.
-//
-// This build has no forum account and no insight sharing, so there is never a settled profile:
-// sending stays off and locked with its reason, and the queue works without it.
+// consent, the texts of the private sending switch (whose state the insight sharing's section
+// model gives), and the queue. Nothing is kept here: every value is read from the capture
+// service and every change goes through it or through the consent sheet.
 #pragma once
 
 #include <QObject>
@@ -59,9 +57,6 @@ public:
     // The queue's failure, none while it reads and writes.
     std::optional<QString> queueFailure() const;
     QString queueFailureAccessibleName() const;
-
-    bool isSendingOn() const { return false; }
-    bool isSendingLocked() const { return true; }
 
     QString queueCount() const;
     bool isQueueEmpty() const;

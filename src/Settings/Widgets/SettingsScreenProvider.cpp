@@ -10,7 +10,10 @@
 #include "Settings/Widgets/LegalSettingsSection.h"
 #include "Settings/Widgets/NotificationSettingsSections.h"
 #include "Settings/Widgets/PrivacySettingsSection.h"
+#include "Settings/Widgets/SettingsSectionOrder.h"
 #include "Settings/Widgets/SettingsView.h"
+#include "Assistant/Feedback/VelmoFeedbackCaptureService.h"
+#include "Integrations/AccountSession/AccountSession.h"
 #include "Settings/Widgets/TrackingSettingsSections.h"
 #include "Settings/Widgets/UpdateSettingsSection.h"
 
@@ -30,7 +33,12 @@ SettingsScreenProvider::SettingsScreenProvider(SettingsPageHost& host, AppUpdate
     NotificationSettingsSections::addTo(m_sections);
     PrivacySettingsSection::addTo(m_sections);
     CardAppearanceSettingsSection::addTo(m_sections);
-    VelmoFeedbackReviewSettingsSection::addTo(m_sections);
+    m_sections.add(SettingsSection::localAI, SettingsSectionOrder::improvementReview,
+                   [this](SettingsPageModel& page) {
+                       return new VelmoFeedbackReviewSettingsSection(
+                           page, Assistant::VelmoFeedbackCaptureService::shared(), m_insightSharing,
+                           m_insightSession, m_insightSession);
+                   });
     DataSettingsSections::addTo(m_sections);
     LegalSettingsSection::addTo(m_sections);
     connect(&m_updates, &AppUpdateService::changed, this, [this] {

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <memory>
 
+class AccountSession;
+class VelmoInsightSharing;
 class AppUpdateService;
 class LocalDataFileChooser;
 class ScreenAreas;
@@ -35,6 +37,13 @@ public:
     SettingsSectionRegistry& sections() { return m_sections; }
     // The areas whose settings sections the page shows too; they must outlive the provider.
     void showSectionsOf(const ScreenAreas& areas) { m_areas = &areas; }
+    // The review of improvement ideas sends through `sharing` for `session`'s profile; until
+    // this is called its sending stays off. Both must outlive the provider.
+    void sendInsightsThrough(VelmoInsightSharing& sharing, AccountSession& session)
+    {
+        m_insightSharing = &sharing;
+        m_insightSession = &session;
+    }
     SettingsPageModel& page() const { return *m_page; }
     // Null before the page is first shown.
     SettingsView* view() const { return m_view; }
@@ -48,6 +57,8 @@ private:
     std::unique_ptr<LocalDataFileChooser> m_desktopFiles;
     SettingsSectionRegistry m_sections;
     const ScreenAreas* m_areas = nullptr;
+    VelmoInsightSharing* m_insightSharing = nullptr;
+    AccountSession* m_insightSession = nullptr;
     std::unique_ptr<SettingsPageModel> m_page;
     QPointer<SettingsView> m_view;
 };

@@ -44,6 +44,8 @@ void addSettingsScreens(ScreenAreas& areas, const SettingsScreenInputs& inputs)
     LocalAISettingsSections::addTo(settings->sections(), inputs.skills, inputs.languageModel);
     if (inputs.account)
         AccountSettingsSection::addTo(settings->sections(), *inputs.account, inputs.presentSignIn);
+    if (inputs.account && inputs.insightSharing)
+        settings->sendInsightsThrough(*inputs.insightSharing, *inputs.account);
     if (inputs.account && inputs.usageSharing && inputs.modelContext)
         ProfileUsageSharingSection::addTo(settings->sections(), *inputs.usageSharing,
                                           *inputs.account, *inputs.modelContext);

@@ -172,8 +172,6 @@ TEST_F(VelmoFeedbackReviewModelsTest, TheSectionShowsTheConsentTheQueueAndItsFai
     VelmoFeedbackReviewSectionModel section(*service);
     EXPECT_FALSE(section.isCaptureOn());
     EXPECT_EQ(section.captureCaption(), VelmoFeedbackReviewSectionModel::captureOffCaption);
-    EXPECT_TRUE(section.isSendingLocked());
-    EXPECT_FALSE(section.isSendingOn());
     EXPECT_EQ(section.queueCount(), QStringLiteral("2"));
 
     EXPECT_TRUE(section.requestCapture(true));

@@ -53,8 +53,9 @@ protected:
 VelmoFeedbackCandidateEditor::VelmoFeedbackCandidateEditor(
     const Assistant::VelmoFeedbackCandidate& candidate,
     Assistant::VelmoFeedbackCaptureService& service, const Platform::Clock& clock,
-    std::optional<QUuid> settledProfileID, QWidget* parent)
-    : QWidget(parent), m_model(candidate, service, clock, settledProfileID)
+    std::optional<QUuid> settledProfileID, Assistant::VelmoFeedbackSending* sending,
+    QWidget* parent)
+    : QWidget(parent), m_model(candidate, service, clock, settledProfileID, sending)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 4);
@@ -130,9 +131,16 @@ VelmoFeedbackCandidateEditor::VelmoFeedbackCandidateEditor(
             confirm(EditorModel::discardQuestion, EditorModel::discardExplanation,
                     EditorModel::discardTitle, true, [this] { m_model.discard(); });
         });
+    m_send =
+        new AppActionButton(EditorModel::sendTitle, std::nullopt, AppActionButtonVariant::quiet,
+                            true, ControlSize::small, std::nullopt, std::nullopt, [this] {
+                                confirm(EditorModel::sendQuestion, EditorModel::sendExplanation,
+                                        EditorModel::sendTitle, false, [this] { m_model.send(); });
+                            });
     actions->addWidget(m_save);
     actions->addWidget(m_authorize);
     actions->addWidget(m_withdraw);
+    actions->addWidget(m_send);
     actions->addStretch(1);
     actions->addWidget(m_discard);
     layout->addLayout(actions);
@@ -181,6 +189,9 @@ void VelmoFeedbackCandidateEditor::refresh()
     m_withdraw->setVisible(authorized);
     const EditorModel::Availability authorize = m_model.authorizeAvailability();
     m_authorize->setAvailability(authorize.isEnabled, std::nullopt, authorize.disabledReason);
+    m_send->setVisible(m_model.isSendOffered());
+    const EditorModel::Availability send = m_model.sendAvailability();
+    m_send->setAvailability(send.isEnabled, std::nullopt, send.disabledReason);
     m_detection->setText(m_model.detectionLine());
 }
 

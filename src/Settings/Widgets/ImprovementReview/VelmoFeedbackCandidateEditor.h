@@ -1,6 +1,6 @@
 // The row of one queued improvement idea: its header and status, the title field, the text
 // editor and the category picker, the row's status line, its actions and the detection line.
-// Authorising and discarding ask first in a window-modal confirmation.
+// Authorising, sending and discarding ask first in a window-modal confirmation.
 #pragma once
 
 #include "Assistant/Feedback/VelmoFeedbackCandidateEditorModel.h"
@@ -25,7 +25,9 @@ public:
     VelmoFeedbackCandidateEditor(const Assistant::VelmoFeedbackCandidate& candidate,
                                  Assistant::VelmoFeedbackCaptureService& service,
                                  const Platform::Clock& clock,
-                                 std::optional<QUuid> settledProfileID, QWidget* parent = nullptr);
+                                 std::optional<QUuid> settledProfileID,
+                                 Assistant::VelmoFeedbackSending* sending = nullptr,
+                                 QWidget* parent = nullptr);
 
     Assistant::VelmoFeedbackCandidateEditorModel& model() { return m_model; }
     QLineEdit* titleField() const { return m_title; }
@@ -35,6 +37,7 @@ public:
     DesignSystem::AppActionButton* authorizeButton() const { return m_authorize; }
     DesignSystem::AppActionButton* withdrawButton() const { return m_withdraw; }
     DesignSystem::AppActionButton* discardButton() const { return m_discard; }
+    DesignSystem::AppActionButton* sendButton() const { return m_send; }
     QLabel* messageLabel() const;
     // The confirmation shown now, if any.
     QMessageBox* confirmation() const { return m_confirmation; }
@@ -56,6 +59,7 @@ private:
     DesignSystem::AppActionButton* m_authorize;
     DesignSystem::AppActionButton* m_withdraw;
     DesignSystem::AppActionButton* m_discard;
+    DesignSystem::AppActionButton* m_send;
     DesignSystem::TintedLabel* m_detection;
     QPointer<QMessageBox> m_confirmation;
 };

@@ -12,8 +12,7 @@
 #include "Settings/Widgets/ImprovementReview/VelmoFeedbackCandidateEditor.h"
 #include "Settings/Widgets/ImprovementReview/VelmoFeedbackConsentSheet.h"
 #include "Settings/Widgets/SettingsFormSection.h"
-#include "Settings/Widgets/SettingsSectionOrder.h"
-#include "Settings/Widgets/SettingsSectionRegistry.h"
+#include "Settings/Widgets/Sharing/VelmoInsightConsentSheet.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -48,9 +47,22 @@ protected:
 } // namespace
 
 VelmoFeedbackReviewSettingsSection::VelmoFeedbackReviewSettingsSection(
-    SettingsPageModel& page, Assistant::VelmoFeedbackCaptureService& service, QWidget* parent)
+    SettingsPageModel& page, Assistant::VelmoFeedbackCaptureService& service,
+    VelmoInsightSharing* sharing, AccountSessionController* session, QObject* sessionSignals,
+    QWidget* parent)
     : QWidget(parent), m_page(page), m_model(service)
 {
+    if (sharing && session) {
+        m_sending =
+            std::make_unique<VelmoInsightSendingSectionModel>(*sharing, *session, sessionSignals);
+        m_sendingAccess = std::make_unique<VelmoInsightSendingAccess>(*sharing, *session);
+        connect(m_sending.get(), &VelmoInsightSendingSectionModel::changed, this, [this] {
+            refresh();
+            for (const QPointer<VelmoFeedbackCandidateEditor>& editor : std::as_const(m_editors))
+                if (editor)
+                    editor->model().sendingChanged();
+        });
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(22);
@@ -59,15 +71,6 @@ VelmoFeedbackReviewSettingsSection::VelmoFeedbackReviewSettingsSection(
     layout->addWidget(makeQueueGroup(page));
     connect(&m_model, &SectionModel::changed, this, [this] { refresh(); });
     refresh();
-}
-
-void VelmoFeedbackReviewSettingsSection::addTo(SettingsSectionRegistry& registry)
-{
-    registry.add(SettingsSection::localAI, SettingsSectionOrder::improvementReview,
-                 [](SettingsPageModel& page) {
-                     return new VelmoFeedbackReviewSettingsSection(
-                         page, Assistant::VelmoFeedbackCaptureService::shared());
-                 });
 }
 
 QWidget* VelmoFeedbackReviewSettingsSection::makeCaptureGroup(SettingsPageModel& page)
@@ -100,12 +103,19 @@ QWidget* VelmoFeedbackReviewSettingsSection::makeCaptureGroup(SettingsPageModel&
 QWidget* VelmoFeedbackReviewSettingsSection::makeSendingGroup(SettingsPageModel& page)
 {
     auto* group = new FormGroup(page, SectionModel::sendingHeader, SectionModel::sendingFooter);
-    // No forum account in this build: the switch stays off, and says why.
-    m_sendingSwitch = group->addSwitch(SectionModel::sendingSwitchTitle, [this](bool) {
-        setCheckedQuietly(m_sendingSwitch, m_model.isSendingOn());
+    m_sendingGroup = group;
+    // The switch shows the service's state; moving it only asks.
+    m_sendingSwitch = group->addSwitch(SectionModel::sendingSwitchTitle, [this](bool on) {
+        setCheckedQuietly(m_sendingSwitch, m_sending && m_sending->isSendingOn());
+        if (m_sending && m_sending->requestSending(on))
+            presentInsightConsent();
     });
-    appDisabled(m_sendingSwitch, m_model.isSendingLocked(), SectionModel::sendingLockedReason);
-    group->addCaption(SectionModel::sendingOffCaption);
+    QLabel* version = nullptr;
+    m_sendingConsentRow =
+        group->addValueRow(VelmoInsightSendingSectionModel::consentLabel, &version)->parentWidget();
+    version->setText(VelmoInsightSendingSectionModel::consentVersion());
+    m_sendingCaption = group->addCaption(SectionModel::sendingOffCaption);
+    m_sendingMessage = group->addCaption(QString());
     return group;
 }
 
@@ -147,6 +157,11 @@ VelmoFeedbackConsentSheet* VelmoFeedbackReviewSettingsSection::consentSheet() co
     return m_sheet;
 }
 
+VelmoInsightConsentSheet* VelmoFeedbackReviewSettingsSection::insightConsentSheet() const
+{
+    return m_insightSheet;
+}
+
 QList<VelmoFeedbackCandidateEditor*> VelmoFeedbackReviewSettingsSection::editors() const
 {
     QList<VelmoFeedbackCandidateEditor*> shown;
@@ -174,7 +189,7 @@ void VelmoFeedbackReviewSettingsSection::refresh()
     m_failure->setText(failure.value_or(QString()));
     m_failureRow->setAccessibleName(m_model.queueFailureAccessibleName());
     m_failure->setAccessibleName(m_model.queueFailureAccessibleName());
-    setCheckedQuietly(m_sendingSwitch, m_model.isSendingOn());
+    refreshSending();
     m_count->setText(m_model.queueCount());
     m_count->setAccessibleName(SectionModel::queueHeader + QStringLiteral(": ") +
                                m_model.queueCount());
@@ -192,7 +207,7 @@ void VelmoFeedbackReviewSettingsSection::refreshQueue()
             editor->model().setCandidate(candidate);
         else
             editor = new VelmoFeedbackCandidateEditor(candidate, m_model.service(), m_page.clock(),
-                                                      std::nullopt);
+                                                      std::nullopt, m_sendingAccess.get());
     }
     // A row may be the one whose confirmation removed its idea: it goes once that returns.
     for (auto it = m_editors.begin(); it != m_editors.end();) {
@@ -232,4 +247,28 @@ void VelmoFeedbackReviewSettingsSection::presentConsent()
     m_sheet = new VelmoFeedbackConsentSheet(m_model.service(), m_page.clock(), window());
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_sheet->open();
+}
+
+void VelmoFeedbackReviewSettingsSection::refreshSending()
+{
+    const bool on = m_sending && m_sending->isSendingOn();
+    setCheckedQuietly(m_sendingSwitch, on);
+    appDisabled(m_sendingSwitch, !m_sending || m_sending->isLocked(),
+                SectionModel::sendingLockedReason);
+    auto* group = static_cast<FormGroup*>(m_sendingGroup);
+    group->setRowVisible(m_sendingConsentRow, on);
+    m_sendingCaption->setText(m_sending ? m_sending->caption() : SectionModel::sendingOffCaption);
+    const std::optional<QString> message = m_sending ? m_sending->message() : std::nullopt;
+    m_sendingMessage->setText(message.value_or(QString()));
+    group->setRowVisible(m_sendingMessage, message.has_value());
+}
+
+void VelmoFeedbackReviewSettingsSection::presentInsightConsent()
+{
+    if (m_insightSheet || !m_sending)
+        return;
+    m_insightSheet =
+        new VelmoInsightConsentSheet(m_sending->sharing(), m_sending->session(), window());
+    m_insightSheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_insightSheet->open();
 }

@@ -1,15 +1,20 @@
 // The local-AI entry's section of the review of improvement ideas: the detection switch and its
-// consent, the private sending switch (off and locked in this build, which has no forum
-// account), and the queue with one editor row per idea, newest first. The queue is read again
-// from its file each time it comes into view.
+// consent, the private sending switch with its own consent sheet (off and locked without the
+// insight sharing and an account session), and the queue with one editor row per idea, newest
+// first, each offering the send of its idea. The queue is read again from its file each time
+// it comes into view.
 #pragma once
 
 #include "Assistant/Feedback/VelmoFeedbackReviewSectionModel.h"
+#include "Sharing/VelmoInsightSendingAccess.h"
+#include "Sharing/VelmoInsightSendingSectionModel.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
+
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -18,6 +23,7 @@ class SettingsPageModel;
 class SettingsSectionRegistry;
 class VelmoFeedbackCandidateEditor;
 class VelmoFeedbackConsentSheet;
+class VelmoInsightConsentSheet;
 namespace DesignSystem {
 class ContentUnavailableView;
 class TintedLabel;
@@ -26,12 +32,14 @@ class TintedLabel;
 class VelmoFeedbackReviewSettingsSection : public QWidget {
     Q_OBJECT
 public:
+    // Sending needs both `sharing` and `session` (which must outlive the section);
+    // `sessionSignals` is the session's object whose `changed()` redraws it.
     VelmoFeedbackReviewSettingsSection(SettingsPageModel& page,
                                        Assistant::VelmoFeedbackCaptureService& service,
+                                       VelmoInsightSharing* sharing = nullptr,
+                                       AccountSessionController* session = nullptr,
+                                       QObject* sessionSignals = nullptr,
                                        QWidget* parent = nullptr);
-
-    // Adds the section over the process-wide capture service.
-    static void addTo(SettingsSectionRegistry& registry);
 
     Assistant::VelmoFeedbackReviewSectionModel& model() { return m_model; }
     QCheckBox* captureSwitch() const { return m_captureSwitch; }
@@ -41,6 +49,10 @@ public:
     QList<VelmoFeedbackCandidateEditor*> editors() const;
     // The consent sheet shown now, if any.
     VelmoFeedbackConsentSheet* consentSheet() const;
+    VelmoInsightConsentSheet* insightConsentSheet() const;
+    QLabel* sendingCaption() const { return m_sendingCaption; }
+    QLabel* sendingMessage() const { return m_sendingMessage; }
+    QWidget* sendingConsentRow() const { return m_sendingConsentRow; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,7 +63,9 @@ private:
     QWidget* makeQueueGroup(SettingsPageModel& page);
     void refresh();
     void refreshQueue();
+    void refreshSending();
     void presentConsent();
+    void presentInsightConsent();
 
     SettingsPageModel& m_page;
     Assistant::VelmoFeedbackReviewSectionModel m_model;
@@ -63,6 +77,13 @@ private:
     DesignSystem::TintedLabel* m_failure = nullptr;
     QWidget* m_failureRow = nullptr;
     QCheckBox* m_sendingSwitch = nullptr;
+    QWidget* m_sendingGroup = nullptr;
+    QWidget* m_sendingConsentRow = nullptr;
+    QLabel* m_sendingCaption = nullptr;
+    QLabel* m_sendingMessage = nullptr;
+    std::unique_ptr<VelmoInsightSendingSectionModel> m_sending;
+    std::unique_ptr<VelmoInsightSendingAccess> m_sendingAccess;
+    QPointer<VelmoInsightConsentSheet> m_insightSheet;
     QLabel* m_count = nullptr;
     QVBoxLayout* m_rows = nullptr;
     DesignSystem::ContentUnavailableView* m_empty = nullptr;

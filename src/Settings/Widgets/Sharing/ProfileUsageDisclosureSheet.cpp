@@ -12,29 +12,29 @@
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
-using Model = ProfileUsageSharingSectionModel;
+using UsageModel = ProfileUsageSharingSectionModel;
 
-ProfileUsageDisclosureSheet::ProfileUsageDisclosureSheet(Model& model, QWidget* parent)
+ProfileUsageDisclosureSheet::ProfileUsageDisclosureSheet(UsageModel& model, QWidget* parent)
     : QDialog(parent), m_model(model)
 {
-    setWindowTitle(Model::sheetTitle);
+    setWindowTitle(UsageModel::sheetTitle);
     setWindowModality(Qt::WindowModal);
     setMinimumSize(minimumSheetWidth, minimumSheetHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);
 
-    auto* title = new QLabel(Model::sheetTitle);
+    auto* title = new QLabel(UsageModel::sheetTitle);
     title->setFont(textFont(TextStyle::title2, QFont::Bold));
     layout->addWidget(title);
 
-    auto* disclosure = new QLabel(Model::disclosureText);
+    auto* disclosure = new QLabel(UsageModel::disclosureText);
     disclosure->setWordWrap(true);
     disclosure->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     disclosure->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     disclosure->setFocusPolicy(Qt::StrongFocus);
-    disclosure->setAccessibleName(Model::sheetTitle);
-    disclosure->setAccessibleDescription(Model::disclosureText);
+    disclosure->setAccessibleName(UsageModel::sheetTitle);
+    disclosure->setAccessibleDescription(UsageModel::disclosureText);
     disclosure->setFont(textFont(TextStyle::body));
     auto* content = new QWidget;
     auto* body = new QVBoxLayout(content);
@@ -49,24 +49,24 @@ ProfileUsageDisclosureSheet::ProfileUsageDisclosureSheet(Model& model, QWidget* 
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(scroll, 1);
 
-    m_consent = new QCheckBox(Model::consentLabel);
-    m_consent->setAccessibleName(Model::consentLabel);
+    m_consent = new QCheckBox(UsageModel::consentLabel);
+    m_consent->setAccessibleName(UsageModel::consentLabel);
     m_consent->setChecked(m_model.didRead());
     ControlOutlineStyle::apply(m_consent);
     layout->addWidget(m_consent);
 
     auto* actions = new QHBoxLayout;
-    auto* version = new QLabel(Model::versionLine());
+    auto* version = new QLabel(UsageModel::versionLine());
     version->setFont(monospacedFont(textStyleSize(TextStyle::caption), QFont::Normal));
     version->setForegroundRole(QPalette::PlaceholderText);
     actions->addWidget(version, 0, Qt::AlignVCenter);
     actions->addStretch(1);
     actions->addWidget(new AppActionButton(
-        Model::notNowTitle, std::nullopt, AppActionButtonVariant::secondary, true,
+        UsageModel::notNowTitle, std::nullopt, AppActionButtonVariant::secondary, true,
         ControlSize::regular, std::nullopt, std::nullopt, [this] { reject(); }));
-    m_activate = new AppActionButton(Model::activateTitle, std::nullopt,
+    m_activate = new AppActionButton(UsageModel::activateTitle, std::nullopt,
                                      AppActionButtonVariant::primary, false, ControlSize::regular,
-                                     std::nullopt, Model::activateReason, [this] {
+                                     std::nullopt, UsageModel::activateReason, [this] {
                                          if (!m_model.canActivate())
                                              return;
                                          m_model.activate();
@@ -77,7 +77,7 @@ ProfileUsageDisclosureSheet::ProfileUsageDisclosureSheet(Model& model, QWidget* 
 
     connect(m_consent, &QCheckBox::toggled, this,
             [this](bool ticked) { m_model.setDidRead(ticked); });
-    connect(&m_model, &Model::changed, this, &ProfileUsageDisclosureSheet::refresh);
+    connect(&m_model, &UsageModel::changed, this, &ProfileUsageDisclosureSheet::refresh);
     connect(this, &QDialog::finished, this, [this] { m_model.closeDisclosure(); });
     refresh();
     m_consent->setFocus();
@@ -85,5 +85,5 @@ ProfileUsageDisclosureSheet::ProfileUsageDisclosureSheet(Model& model, QWidget* 
 
 void ProfileUsageDisclosureSheet::refresh()
 {
-    m_activate->setAvailability(m_model.canActivate(), std::nullopt, Model::activateReason);
+    m_activate->setAvailability(m_model.canActivate(), std::nullopt, UsageModel::activateReason);
 }

@@ -12,48 +12,48 @@
 #include <QVBoxLayout>
 
 using namespace DesignSystem;
-using Model = ProfileUsageSharingSectionModel;
+using UsageModel = ProfileUsageSharingSectionModel;
 
 ProfileUsageSharingSection::ProfileUsageSharingSection(SettingsPageModel& page,
                                                        ProfileUsageSharing& sharing,
                                                        AccountSessionController& session,
                                                        Store::ModelContext& modelContext,
                                                        QObject* sessionSignals, QWidget* parent)
-    : SettingsFormSection(page, Model::header, Model::footer, parent),
+    : SettingsFormSection(page, UsageModel::header, UsageModel::footer, parent),
       m_model(sharing, session, modelContext, sessionSignals)
 {
     // One row holds whichever offer applies, so the card never opens with a hidden row's
     // hairline.
     auto* offer = new QVBoxLayout;
     offer->setSpacing(10);
-    m_signIn = makeCaption(Model::signInText);
+    m_signIn = makeCaption(UsageModel::signInText);
     offer->addWidget(m_signIn);
-    m_enable =
-        new AppActionButton(Model::enableTitle, std::nullopt, AppActionButtonVariant::secondary,
-                            true, ControlSize::regular, std::nullopt, Model::busyReason,
-                            [this] { m_model.openDisclosure(); });
+    m_enable = new AppActionButton(UsageModel::enableTitle, std::nullopt,
+                                   AppActionButtonVariant::secondary, true, ControlSize::regular,
+                                   std::nullopt, UsageModel::busyReason,
+                                   [this] { m_model.openDisclosure(); });
     offer->addWidget(m_enable, 0, Qt::AlignLeading);
     m_stateRow = new QWidget;
     auto* state = new QHBoxLayout(m_stateRow);
     state->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(Model::stateLabel);
-    auto* value = new QLabel(Model::stateValue);
+    auto* label = new QLabel(UsageModel::stateLabel);
+    auto* value = new QLabel(UsageModel::stateValue);
     value->setForegroundRole(QPalette::PlaceholderText);
     state->addWidget(label);
     state->addStretch(1);
     state->addWidget(value);
-    m_stateRow->setAccessibleName(Model::stateLabel);
-    m_stateRow->setAccessibleDescription(Model::stateValue);
+    m_stateRow->setAccessibleName(UsageModel::stateLabel);
+    m_stateRow->setAccessibleDescription(UsageModel::stateValue);
     offer->addWidget(m_stateRow);
     m_stateDivider = new Divider;
     offer->addWidget(m_stateDivider);
-    m_disable = new AppActionButton(Model::disableTitle, std::nullopt,
-                                    AppActionButtonVariant::destructive, true, ControlSize::regular,
-                                    std::nullopt, Model::busyReason, [this] { m_model.disable(); });
+    m_disable = new AppActionButton(
+        UsageModel::disableTitle, std::nullopt, AppActionButtonVariant::destructive, true,
+        ControlSize::regular, std::nullopt, UsageModel::busyReason, [this] { m_model.disable(); });
     offer->addWidget(m_disable, 0, Qt::AlignLeading);
     addRowLayout(offer);
     m_message = addCaption(QString());
-    connect(&m_model, &Model::changed, this, &ProfileUsageSharingSection::refresh);
+    connect(&m_model, &UsageModel::changed, this, &ProfileUsageSharingSection::refresh);
     refresh();
 }
 
@@ -70,13 +70,13 @@ void ProfileUsageSharingSection::addTo(SettingsSectionRegistry& registry,
 
 void ProfileUsageSharingSection::refresh()
 {
-    const Model::Offer offer = m_model.offer();
-    m_signIn->setVisible(offer == Model::Offer::signInFirst);
-    m_enable->setVisible(offer == Model::Offer::enable);
+    const UsageModel::Offer offer = m_model.offer();
+    m_signIn->setVisible(offer == UsageModel::Offer::signInFirst);
+    m_enable->setVisible(offer == UsageModel::Offer::enable);
     for (QWidget* active : {m_stateRow, m_stateDivider, static_cast<QWidget*>(m_disable)})
-        active->setVisible(offer == Model::Offer::active);
-    m_enable->setAvailability(!m_model.isBusy(), std::nullopt, Model::busyReason);
-    m_disable->setAvailability(!m_model.isBusy(), std::nullopt, Model::busyReason);
+        active->setVisible(offer == UsageModel::Offer::active);
+    m_enable->setAvailability(!m_model.isBusy(), std::nullopt, UsageModel::busyReason);
+    m_disable->setAvailability(!m_model.isBusy(), std::nullopt, UsageModel::busyReason);
     const std::optional<QString> message = m_model.message();
     m_message->setText(message.value_or(QString()));
     setRowVisible(m_message, message.has_value());

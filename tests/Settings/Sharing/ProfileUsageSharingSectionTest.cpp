@@ -1,6 +1,6 @@
 #include "Settings/Widgets/Sharing/ProfileUsageSharingSection.h"
 
-#include "../Settings/ScriptedSettingsHost.h"
+#include "../ScriptedSettingsHost.h"
 #include "ContrastProbe.h"
 #include "DesignSystem/Controls/AppActionButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
