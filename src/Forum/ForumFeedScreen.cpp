@@ -105,6 +105,14 @@ void ForumFeedScreen::presentRules()
     emit changed();
 }
 
+void ForumFeedScreen::presentModeration()
+{
+    if (!offersModeration())
+        return;
+    m_isModerationPresented = true;
+    emit changed();
+}
+
 void ForumFeedScreen::requestSignIn()
 {
     if (m_requestSignIn)
@@ -205,6 +213,12 @@ void ForumFeedScreen::dismissReport()
 void ForumFeedScreen::dismissRules()
 {
     m_isRulesPresented = false;
+    emit changed();
+}
+
+void ForumFeedScreen::dismissModeration()
+{
+    m_isModerationPresented = false;
     emit changed();
 }
 

@@ -53,10 +53,14 @@ public:
         return m_authorPendingBlock;
     }
     bool isRulesPresented() const { return m_isRulesPresented; }
+    bool isModerationPresented() const { return m_isModerationPresented; }
+    // "Moderação" shows only while the session may moderate.
+    bool offersModeration() const { return m_model.session().capabilities.canModerate; }
 
     // The header's and the notices' actions.
     void requestComposer();
     void presentRules();
+    void presentModeration();
     void requestSignIn();
     // A card's actions.
     void openPost(const ForumPost& post);
@@ -77,6 +81,7 @@ public:
     void dismissComposer();
     void dismissReport();
     void dismissRules();
+    void dismissModeration();
     void confirmDeletion();
     void cancelDeletion();
     void confirmBlock();
@@ -118,4 +123,5 @@ private:
     std::optional<ForumPost> m_postPendingDeletion;
     std::optional<ForumPublicAuthor> m_authorPendingBlock;
     bool m_isRulesPresented = false;
+    bool m_isModerationPresented = false;
 };

@@ -10,10 +10,6 @@ using ContextKind = ForumDetailPhase::Kind;
 
 namespace {
 
-const QString queue = QStringLiteral("fetchModerationQueue");
-const QString history = QStringLiteral("fetchModerationHistory");
-const QString context = QStringLiteral("fetchModerationContext");
-const QString action = QStringLiteral("performModeration");
 
 ForumProfile staff(ForumRole role, ForumUserType type = ForumUserType::user)
 {
@@ -193,8 +189,9 @@ TEST_F(ForumModerationModelTest, ARefusedSessionLosesTheQueueAndContextWhereverI
                 EXPECT_EQ(refused.session().profile->accountStatus,
                           ForumAccountStatus::suspended);
             }
-            if (where == action)
+            if (where == action) {
                 EXPECT_FALSE(applied);
+            }
         }
     }
 }

@@ -8,6 +8,12 @@
 
 namespace ForumTesting {
 
+// The repository's moderation operations, by the names the fake records them under.
+inline const QString queue = QStringLiteral("fetchModerationQueue");
+inline const QString history = QStringLiteral("fetchModerationHistory");
+inline const QString context = QStringLiteral("fetchModerationContext");
+inline const QString action = QStringLiteral("performModeration");
+
 inline const QDateTime created = TestSupport::utc(2026, 10, 1, 9, 0);
 
 inline ForumPublicAuthor author(const QString& name, QUuid id = QUuid::createUuid())

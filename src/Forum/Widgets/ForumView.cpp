@@ -20,6 +20,7 @@
 #include "Forum/Widgets/ForumPostCard.h"
 #include "Forum/Widgets/ForumReportSheet.h"
 #include "Forum/Widgets/ForumTextLabel.h"
+#include "Platform/Core/Clock.h"
 
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -61,6 +62,10 @@ ForumView::ForumView(ForumFeedScreen& screen, QWidget* parent)
     actionRow->addWidget(actionButton(QStringLiteral("Regras da comunidade"), std::nullopt,
                                       AppActionButtonVariant::secondary,
                                       [this] { m_screen.presentRules(); }));
+    m_moderationButton = actionButton(QStringLiteral("Moderação"), QStringLiteral("shield"),
+                                      AppActionButtonVariant::secondary,
+                                      [this] { m_screen.presentModeration(); });
+    actionRow->addWidget(m_moderationButton);
     actionRow->addWidget(actionButton(QStringLiteral("Criar publicação"), QStringLiteral("plus"),
                                       AppActionButtonVariant::primary,
                                       [this] { m_screen.requestComposer(); }));
@@ -161,6 +166,7 @@ void ForumView::refresh()
     m_filterBar->setValues(model.searchText(), model.selectedCategory(), model.selectedSort(),
                            model.canReadBugs());
     m_notices->refresh();
+    m_moderationButton->setVisible(m_screen.offersModeration());
     refreshContent();
     presentSheets();
 }
@@ -318,6 +324,12 @@ void ForumView::presentSheets()
         m_rules->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_rules, &QDialog::finished, this, [this] { m_screen.dismissRules(); });
         m_rules->open();
+    }
+    if (m_screen.isModerationPresented() && !m_moderation) {
+        m_moderation = new ForumModerationView(m_screen.model(), m_screen.clock(), this);
+        m_moderation->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_moderation, &QDialog::finished, this, [this] { m_screen.dismissModeration(); });
+        m_moderation->open();
     }
     if (m_screen.postPendingDeletion() && !m_confirmation)
         confirm(QStringLiteral("Excluir publicação?"),

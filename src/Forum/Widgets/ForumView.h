@@ -1,6 +1,7 @@
 // The "Fórum" destination: the page header with "Regras da comunidade" and "Criar publicação",
 // the filter bar, the notices and the feed by its phase (skeleton, cards, empty, offline,
-// permission, failure), then the maintainers' card. Cards are made as the list scrolls to
+// permission, failure), then the maintainers' card. "Moderação" opens the moderation console
+// for sessions that may moderate. Cards are made as the list scrolls to
 // them; a card coming into view asks the model for the next page. The screen's sheets and
 // confirmations open here while the screen holds their item, and the model's feedback line
 // shows as a toast.
@@ -8,6 +9,7 @@
 
 #include "Forum/Widgets/ForumCommunityRulesSheet.h"
 #include "Forum/Widgets/ForumComposerView.h"
+#include "Forum/Widgets/ForumModerationView.h"
 #include "Forum/Widgets/ForumReportSheet.h"
 
 #include <QMessageBox>
@@ -49,6 +51,8 @@ public:
     ForumComposerView* composer() const { return m_composer; }
     ForumReportSheet* reportSheet() const { return m_report; }
     ForumCommunityRulesSheet* rulesSheet() const { return m_rules; }
+    ForumModerationView* moderationConsole() const { return m_moderation; }
+    QWidget* moderationButton() const { return m_moderationButton; }
     QMessageBox* confirmation() const { return m_confirmation; }
     const DesignSystem::ToastMessage& toastMessage() const { return *m_toast; }
 
@@ -92,5 +96,7 @@ private:
     QPointer<ForumReportSheet> m_report;
     QUuid m_reportID;
     QPointer<ForumCommunityRulesSheet> m_rules;
+    QWidget* m_moderationButton;
+    QPointer<ForumModerationView> m_moderation;
     QPointer<QMessageBox> m_confirmation;
 };
