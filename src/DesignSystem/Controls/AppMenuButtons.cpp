@@ -99,7 +99,8 @@ QString AppFilterMenu::accessibilityValue() const
 void AppFilterMenu::apply()
 {
     setText(labelText());
-    setForeground(isEmphasized() ? BrandColor::inkText() : SystemColor::secondaryLabel());
+    // The accent as text: the plain accent is under 3.1:1 on the emphasised chip's tint.
+    setForeground(isEmphasized() ? BrandAccent::text() : SystemColor::secondaryLabel());
     updateGeometry();
     update();
 }
@@ -119,7 +120,9 @@ void AppFilterMenu::leaveEvent(QEvent* event)
 void AppFilterMenu::paintBackground(QPainter& painter, const QRectF& bounds)
 {
     const ColorScheme scheme = colorSchemeOf(this);
-    const QColor fill = isEmphasized() ? faded(BrandColor::ink().resolve(scheme), 0.16)
+    // The light tint stays pale enough for the accent text on it at 4.5:1.
+    const double emphasis = scheme == ColorScheme::dark ? 0.16 : 0.06;
+    const QColor fill = isEmphasized() ? faded(BrandColor::ink().resolve(scheme), emphasis)
                                        : faded(SystemColor::secondaryLabel().resolve(scheme), 0.08);
     fillRounded(painter, bounds, bounds.height() / 2, fill);
     fillGradient(painter, bounds.adjusted(1, 1, -1, -1), 16,

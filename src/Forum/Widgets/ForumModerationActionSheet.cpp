@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace DesignSystem;
 
@@ -32,7 +33,6 @@ ForumModerationActionSheet::ForumModerationActionSheet(ForumPresentationModel& m
       m_counter(new ForumTextCounterLabel), m_problem(new ForumProblemLine)
 {
     setMinimumSize(560, 500);
-    resize(620, 640);
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(20, 20, 20, 20);
@@ -75,6 +75,8 @@ ForumModerationActionSheet::ForumModerationActionSheet(ForumPresentationModel& m
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+    // As tall as the form with a loaded context asks for, within a laptop's screen.
+    resize(620, std::clamp(page->sizeHint().height() + 160, 500, 860));
 
     connect(m_command, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_form.setCommand(ForumModerationCommand(m_command->itemData(index).toInt()));
@@ -86,8 +88,16 @@ ForumModerationActionSheet::ForumModerationActionSheet(ForumPresentationModel& m
     connect(&m_model, &ForumPresentationModel::changed, this, &ForumModerationActionSheet::refresh);
     // Leaving by any means drops the context, and a reply still on its way.
     connect(this, &QDialog::finished, &m_model, &ForumPresentationModel::resetModerationContext);
-    m_model.loadModerationContext(moderationCase.report.id);
     refresh();
+}
+
+void ForumModerationActionSheet::showEvent(QShowEvent* event)
+{
+    ForumSheet::showEvent(event);
+    if (m_hasLoaded)
+        return;
+    m_hasLoaded = true;
+    m_model.loadModerationContext(m_form.moderationCase().report.id);
 }
 
 void ForumModerationActionSheet::refresh()

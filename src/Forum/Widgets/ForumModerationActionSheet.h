@@ -36,6 +36,10 @@ public:
     ForumProblemLine* problemLine() const { return m_problem; }
     QMessageBox* confirmation() const { return m_confirmation; }
 
+protected:
+    // The case's context loads once, when the sheet first shows.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refresh();
     void applyClicked();
@@ -51,4 +55,5 @@ private:
     ForumProblemLine* m_problem;
     DesignSystem::AppActionButton* m_apply;
     QPointer<QMessageBox> m_confirmation;
+    bool m_hasLoaded = false;
 };

@@ -18,6 +18,9 @@ using Kind = ForumDetailPhase::Kind;
 
 namespace {
 
+// The reported comment's warning tint: light enough for its warning-coloured tag at 4.5:1.
+constexpr double reportedTint = 0.05;
+
 TintedLabel* selectable(TintedLabel* label)
 {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -147,7 +150,7 @@ QWidget* ForumModerationContextPanel::contentOf(const ForumPostDetail& context) 
         const bool reported = ForumModerationContextMarks::isReported(m_case, comment);
         auto* row = new ForumNoticeSurface(
             reported ? SemanticColor::warning() : SystemColor::primaryLabel(),
-            reported ? 0.09 : 0.035, std::nullopt, 8, 4);
+            reported ? reportedTint : 0.035, std::nullopt, 8, 4);
         auto* line = new QHBoxLayout;
         line->setSpacing(6);
         line->addWidget(forumText(comment.author.displayName, TextStyle::caption,

@@ -109,6 +109,15 @@ ForumModerationView::ForumModerationView(ForumPresentationModel& model,
     refresh();
 }
 
+ForumModerationView::~ForumModerationView()
+{
+    // The sheet goes while the console it reports to still stands, and the model's moderation
+    // empties even when the console goes without being closed.
+    delete m_sheet;
+    m_console.closed();
+    disconnect(&m_console.model(), nullptr, this, nullptr);
+}
+
 void ForumModerationView::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -152,11 +161,16 @@ void ForumModerationView::refreshQueue()
     for (ForumModerationCaseCard* card : m_cards)
         delete card;
     m_cards.clear();
+    QWidget* previous = m_filterBar;
     for (const ForumModerationCase& shown : cases) {
         auto* card = new ForumModerationCaseCard(shown, [this, shown] { m_console.select(shown); });
         m_cards.push_back(card);
         m_listLayout->addWidget(card);
+        // Tab goes down the cards in their order, then to the history below them.
+        QWidget::setTabOrder(previous, card->reviewButton());
+        previous = card->reviewButton();
     }
+    QWidget::setTabOrder(previous, m_historyToggle);
 }
 
 void ForumModerationView::refreshHistory()
@@ -213,7 +227,7 @@ void ForumModerationView::presentSheet()
 {
     const std::optional<ForumModerationCase>& selected = m_console.selectedCase();
     if (!selected) {
-        if (m_sheet)
+        if (m_sheet && m_sheet->isVisible())
             m_sheet->reject();
         return;
     }

@@ -26,6 +26,7 @@ class ForumModerationView : public QDialog {
 public:
     ForumModerationView(ForumPresentationModel& model, const Platform::Clock& clock,
                         QWidget* parent = nullptr);
+    ~ForumModerationView() override;
 
     ForumModerationConsole& console() { return m_console; }
     ForumModerationFilterBar* filterBar() const { return m_filterBar; }
