@@ -16,6 +16,8 @@ struct Registered {
     ChildApplication application = ChildApplication::core;
 };
 
+char* programName = nullptr;
+
 QHash<QByteArray, Registered>& entries()
 {
     static QHash<QByteArray, Registered> table;
@@ -38,18 +40,26 @@ int runChildEntry(int argc, char** argv)
         std::fprintf(stderr, "no child entry named %s\n", name);
         return 2;
     }
+    programName = argv[0];
     int appArgc = 1;
     std::unique_ptr<QCoreApplication> app;
     if (registered.application == ChildApplication::widgets) {
         app = std::make_unique<QApplication>(appArgc, argv);
         Platform::AppLocale::install();
-    } else {
+    } else if (registered.application == ChildApplication::core) {
         app = std::make_unique<QCoreApplication>(appArgc, argv);
     }
     QStringList arguments;
     for (int i = 3; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return registered.entry(arguments);
+}
+
+char** childProgramArguments(int& argc)
+{
+    static char* arguments[] = {programName, nullptr};
+    argc = 1;
+    return arguments;
 }
 
 void startChild(QProcess& process, const QString& name, const QStringList& arguments)

@@ -2,6 +2,7 @@
 
 #include "App/Widgets/Orv_VelmoApp.h"
 #include "Assistant/VelmoSkillControl.h"
+#include "Platform/Async/ShutdownBudget.h"
 #include "Platform/Core/ProcessFlags.h"
 #include "Platform/Core/TerminationSignals.h"
 #include "Platform/Defaults/UserDefaults.h"
@@ -49,7 +50,11 @@ int run(QApplication& app, const ProcessFlags& flags)
     if (!application)
         return reportStoreFailure(application.error(), onTermination);
     application.value()->showScenes();
-    return app.exec();
+    const int status = app.exec();
+    // The services free themselves within one budget, however many of them are held.
+    const Platform::ShutdownBudget budget;
+    application.value().reset();
+    return status;
 }
 
 } // namespace ApplicationStart

@@ -1,5 +1,6 @@
 #include "Integrations/Connections/ConnectedAppCredentials.h"
 
+#include "Platform/Async/ShutdownBudget.h"
 #include "Platform/Defaults/UserDefaults.h"
 
 ConnectedAppCredentials::ConnectedAppCredentials(Platform::Keychain& keychain,
@@ -18,7 +19,8 @@ ConnectedAppCredentials::~ConnectedAppCredentials()
     m_keychain->close();
     // The held call's thread ends with the process; its job keeps the closed keychain alive
     // through the shared pointer.
-    if (!m_worker->waitForDone(longestWaitOnCloseMs))
+    const QDeadlineTimer deadline = Platform::ShutdownBudget::deadlineFor(longestWaitOnClose);
+    if (!m_worker->waitForDone(int(deadline.remainingTime())))
         (void)m_worker.release();
     // Answers the worker gave but this thread has not taken are cancelled with the rest.
     m_answers.close();

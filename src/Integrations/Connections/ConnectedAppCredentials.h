@@ -22,6 +22,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QThreadPool>
+#include <chrono>
 #include <memory>
 #include <type_traits>
 
@@ -35,12 +36,12 @@ public:
     ConnectedAppCredentials(Platform::Keychain& keychain, Platform::UserDefaults& defaults,
                             const Platform::Clock& clock, QObject* parent = nullptr);
     // Never waits long on the keyring: the calls still queued fail at once, and a call the
-    // keyring holds past `longestWaitOnCloseMs` (an unlock prompt no one answers) is left to
-    // the process's end. The call is not cancelled: dismissing a running unlock aborts
+    // keyring holds past `longestWaitOnClose`, or past the end of the quit's shutdown budget
+    // (an unlock prompt no one answers), is left to the process's end. The call is not cancelled: dismissing a running unlock aborts
     // gnome-keyring 42, which would take every other program's secrets with it.
     ~ConnectedAppCredentials() override;
 
-    static constexpr int longestWaitOnCloseMs = 1500;
+    static constexpr std::chrono::milliseconds longestWaitOnClose{1500};
 
     // Runs `work` with the keychain on the worker; its answer finishes the future on this
     // object's thread.

@@ -1,5 +1,7 @@
 #include "Platform/SystemCalendar/SystemCalendarWorker.h"
 
+#include "Platform/Async/ShutdownBudget.h"
+
 #include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QMutex>
@@ -77,7 +79,7 @@ SystemCalendarWorker::~SystemCalendarWorker()
     m_state->isClosing = true;
     m_thread->quit();
     m_answers.close();
-    if (!m_thread->wait(QDeadlineTimer(longestWaitOnCloseMs)))
+    if (!m_thread->wait(Platform::ShutdownBudget::deadlineFor(longestWaitOnClose)))
         (void)m_thread.release();
 }
 

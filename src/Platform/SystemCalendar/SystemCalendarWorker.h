@@ -5,8 +5,9 @@
 // future on the main thread, where callers continue it (a future finished on another thread
 // would reach a continuation's context after the main thread may have freed it). The store's
 // change notices reach the watchers on the main thread. On closing, what is still queued is
-// cancelled and a call the services hold is waited for at most `longestWaitOnCloseMs`; past
-// that the thread is left to end with the process. Made and used on the main thread.
+// cancelled and a call the services hold is waited for at most `longestWaitOnClose` (and no
+// longer than the quit's shutdown budget lasts); past that the thread is left to end with the
+// process. Made and used on the main thread.
 #pragma once
 
 #include "Platform/Async/OwnerThreadAnswers.h"
@@ -16,6 +17,7 @@
 #include <QFuture>
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -25,7 +27,7 @@ struct SystemCalendarThreadState;
 
 class SystemCalendarWorker final : public QObject {
 public:
-    static constexpr int longestWaitOnCloseMs = 1500;
+    static constexpr std::chrono::milliseconds longestWaitOnClose{1500};
 
     // The store makes nothing of the services before its first call, which is on the thread.
     explicit SystemCalendarWorker(std::unique_ptr<SystemCalendarStore> store,
