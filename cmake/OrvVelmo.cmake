@@ -196,29 +196,40 @@ function(orv_add_area name)
     endif()
 endfunction()
 
-# The cases of a suite's executable that match `filter` (every case when it is empty), as
-# CTest tests with the given labels, Qt platform and further properties.
-function(orv_discover_tests name labels platform filter)
-    set(filter_args "")
-    if(filter)
-        set(filter_args TEST_FILTER "${filter}")
-    endif()
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        ${filter_args}
-        # One variable per property: the discovered tests' property list would split a
-        # list of two at its semicolon.
-        PROPERTIES LABELS "${labels}" TIMEOUT 300
-                   ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
-                   ENVIRONMENT_MODIFICATION "XCTestConfigurationFilePath=set:ctest"
-                   ${ARGN})
+# One CTest test per GoogleTest suite of the executable, each running the suite's cases in one
+# process, written when CTest starts from the executable's own list of cases (so a new suite or
+# case needs no edit here): cmake/SuiteTests.cmake. LOCK_ALL: a lock every test holds; the cases
+# that DISPLAY_PATTERNS or KEYRING_PATTERNS name run apart under their lock.
+function(orv_discover_suites name labels platform)
+    cmake_parse_arguments(ARG "" "LOCK_ALL" "DISPLAY_PATTERNS;KEYRING_PATTERNS" ${ARGN})
+    set(base ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    set(tests_file ${base}_suites.cmake)
+    set(include_file ${base}_suites_include.cmake)
+    set(executable $<TARGET_FILE:${name}>)
+    string(CONCAT content
+        "if(EXISTS [==[${executable}]==])\n"
+        "  if(NOT EXISTS [==[${tests_file}]==] OR\n"
+        "     NOT [==[${tests_file}]==] IS_NEWER_THAN [==[${executable}]==] OR\n"
+        "     NOT [==[${tests_file}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
+        "    include([==[${PROJECT_SOURCE_DIR}/cmake/SuiteTests.cmake]==])\n"
+        "    orv_write_suite_tests(EXECUTABLE [==[${executable}]==] OUTPUT [==[${tests_file}]==]\n"
+        "      WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==] PLATFORM ${platform}\n"
+        "      LABELS ${labels} LOCK_ALL [==[${ARG_LOCK_ALL}]==]\n"
+        "      DISPLAY_PATTERNS [==[${ARG_DISPLAY_PATTERNS}]==]\n"
+        "      KEYRING_PATTERNS [==[${ARG_KEYRING_PATTERNS}]==])\n"
+        "  endif()\n"
+        "  include([==[${tests_file}]==])\n"
+        "else()\n"
+        "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+        "endif()\n")
+    file(GENERATE OUTPUT ${include_file} CONTENT "${content}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # orv_add_test_suite(NAME [PLATFORM qpa] [LABELS ...] [LINKS ...] [DISPLAY_TESTS pattern ...]
 #                    [KEYRING_TESTS pattern ...] [EXCLUDE_DIRS dir ...])
 # One GoogleTest executable per area, from the sources under the current folder but those in
-# EXCLUDE_DIRS (another suite's); each test case becomes one CTest test. Widgets draw
+# EXCLUDE_DIRS (another suite's); each GoogleTest suite becomes one CTest test. Widgets draw
 # offscreen unless PLATFORM names another Qt platform (xcb: the test script's X server).
 # DISPLAY_TESTS names, as GoogleTest filter patterns, the cases of an offscreen suite that
 # still grab keys or take the focus on that X server; KEYRING_TESTS those that use the test
@@ -254,25 +265,10 @@ function(orv_add_test_suite name)
     # Windows on the one X server take the input focus from each other, a tooltip or a drag
     # waits for its window to be active, and a key grab is the whole server's: those tests
     # run one at a time.
+    set(lock_all "")
     if(ARG_PLATFORM STREQUAL "xcb")
-        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "" RESOURCE_LOCK x-display-focus)
-        return()
+        set(lock_all x-display-focus)
     endif()
-    set(locked_patterns ${ARG_DISPLAY_TESTS} ${ARG_KEYRING_TESTS})
-    if(NOT locked_patterns)
-        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "")
-        return()
-    endif()
-    list(JOIN locked_patterns ":" locked_filter)
-    orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "-${locked_filter}")
-    if(ARG_DISPLAY_TESTS)
-        list(JOIN ARG_DISPLAY_TESTS ":" display_filter)
-        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "${display_filter}"
-                           RESOURCE_LOCK x-display-focus)
-    endif()
-    if(ARG_KEYRING_TESTS)
-        list(JOIN ARG_KEYRING_TESTS ":" keyring_filter)
-        orv_discover_tests(${name} "${ARG_LABELS}" ${ARG_PLATFORM} "${keyring_filter}"
-                           RESOURCE_LOCK secret-service)
-    endif()
+    orv_discover_suites(${name} "${ARG_LABELS}" ${ARG_PLATFORM} LOCK_ALL "${lock_all}"
+        DISPLAY_PATTERNS ${ARG_DISPLAY_TESTS} KEYRING_PATTERNS ${ARG_KEYRING_TESTS})
 endfunction()

@@ -34,6 +34,8 @@ protected:
     {
         // The panel keeps the tracker's preferences in the standard suite.
         Platform::UserDefaults::useInMemoryStandardSuite();
+        // The suite is the process's: each case begins with it empty, as in a process of its own.
+        defaults().replaceAll({});
         auto tracker = std::make_unique<PulseRecordingTracker>();
         m_tracker = tracker.get();
         AppRuntimeServices::Parts parts;

@@ -10,6 +10,8 @@ WindowTest::WindowTest()
     : defaults(Platform::UserDefaults::makeInMemory()), navigator(*defaults, [] {})
 {
     Platform::UserDefaults::useInMemoryStandardSuite();
+    // The suite is the process's: each case begins with it empty, as in a process of its own.
+    Platform::UserDefaults::standard().replaceAll({});
     useRuntime({});
     flags.isRunningForTests = true;
 }

@@ -1,5 +1,6 @@
 #include "DesignSystem/Controls/AppLogoView.h"
 #include "DesignSystem/Tokens/BrandAccent.h"
+#include "Platform/Desktop/DesktopEntryIndex.h"
 
 #include "TempFolder.h"
 
@@ -52,11 +53,6 @@ TEST(AppLogoViewTest, AnInstalledApplicationIsFoundByItsDesktopEntry)
         ("[Desktop Entry]\nType=Application\nName=Editor\nIcon=" + data.file("editor.svg") + "\n")
             .toUtf8());
     entry.close();
-    const QByteArray previous = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", data.path().toUtf8());
-    const QByteArray previousHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", data.file("none").toUtf8());
-    EXPECT_TRUE(AppLogoView::appIcon("org.example.Editor"));
-    qputenv("XDG_DATA_DIRS", previous);
-    qputenv("XDG_DATA_HOME", previousHome);
+    Platform::DesktopEntryIndex entries({data.path()});
+    EXPECT_TRUE(AppLogoView::appIcon("org.example.Editor", entries));
 }

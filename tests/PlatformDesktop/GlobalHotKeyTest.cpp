@@ -259,6 +259,9 @@ TEST_F(GlobalHotKeyTest, FiresOncePerPressOfSuperShiftNWhateverTheLocks)
 // of the last event Qt's own connection saw.
 TEST_F(GlobalHotKeyTest, AnActivationAfterAPressCarriesThePressTimeOnce)
 {
+    // A press of an earlier case may still wait (the press is the process's); it is used up
+    // before this case's window manager watches.
+    (void)X11WindowActivation::activateAfterPress(0);
     RootWatcher windowManager;
     ASSERT_TRUE(windowManager.connected());
     ASSERT_TRUE(hotKey.grab().ok());

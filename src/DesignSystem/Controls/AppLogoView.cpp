@@ -29,10 +29,16 @@ QString AppLogoView::monogramText(const QString& fallbackText)
 
 std::optional<QIcon> AppLogoView::appIcon(const QString& desktopEntryID)
 {
-    if (desktopEntryID.isEmpty())
-        return std::nullopt;
     // Logos are drawn on the GUI thread only, so the one index needs no lock.
     static Platform::DesktopEntryIndex entries;
+    return appIcon(desktopEntryID, entries);
+}
+
+std::optional<QIcon> AppLogoView::appIcon(const QString& desktopEntryID,
+                                          Platform::DesktopEntryIndex& entries)
+{
+    if (desktopEntryID.isEmpty())
+        return std::nullopt;
     const std::optional<QString> iconName = entries.iconName(desktopEntryID);
     if (!iconName)
         return std::nullopt;

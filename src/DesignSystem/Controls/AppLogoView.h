@@ -10,6 +10,10 @@
 #include <optional>
 #include <variant>
 
+namespace Platform {
+class DesktopEntryIndex;
+}
+
 namespace DesignSystem {
 
 struct AppLogoSource {
@@ -51,9 +55,12 @@ public:
 
     // "?" for an empty text, else its first two characters upper-cased.
     static QString monogramText(const QString& fallbackText);
-    // The icon of the installed application with this desktop entry id; none for an empty id or
-    // an application that is not installed.
+    // The icon of the installed application with this desktop entry id, among `entries` (the
+    // process's, read from the data folders it started with); none for an empty id or an
+    // application that is not installed.
     static std::optional<QIcon> appIcon(const QString& desktopEntryID);
+    static std::optional<QIcon> appIcon(const QString& desktopEntryID,
+                                        Platform::DesktopEntryIndex& entries);
     // Whether the tile draws the monogram (its source, or an application that was not found).
     bool drawsMonogram() const;
     QSize sizeHint() const override;

@@ -5,6 +5,7 @@
 
 #include "ContractServer.h"
 #include "ContrastProbe.h"
+#include "DesignSystem/Controls/StyledButton.h"
 #include "DesignSystem/Theme/AppPalette.h"
 #include "FutureResult.h"
 #include "Integrations/AccountSession/AccountSession.h"
@@ -59,6 +60,10 @@ protected:
     {
         widget->setPalette(DesignSystem::appPalette(scheme));
         settle();
+        // Buttons ease into a new state (enabled once a name is typed); a picture shows where
+        // they settle.
+        for (auto* button : widget->findChildren<DesignSystem::StyledButton*>())
+            button->finishAnimations();
         const QString folder = QStringLiteral(ORV_RENDER_DIR);
         QDir().mkpath(folder);
         const QString file =
