@@ -70,13 +70,30 @@ TEST_F(BibleNoteEditorTest, WhatCanBeSavedAndWhatASaveWrites)
     };
     const QList<Case> cases{
         {"no verse", {}, QStringLiteral("texto"), BibleHighlightColor::gold, false, 0, 0, {}},
-        {"blank draft, no colour", {john3(16)}, QStringLiteral("  \n "),
-         BibleHighlightColor::none, false, 0, 0, {}},
-        {"blank draft, gold", {john3(16), john3(17)}, QStringLiteral(" \n"),
-         BibleHighlightColor::gold, true, 0, 2,
+        {"blank draft, no colour",
+         {john3(16)},
+         QStringLiteral("  \n "),
+         BibleHighlightColor::none,
+         false,
+         0,
+         0,
+         {}},
+        {"blank draft, gold",
+         {john3(16), john3(17)},
+         QStringLiteral(" \n"),
+         BibleHighlightColor::gold,
+         true,
+         0,
+         2,
          QStringLiteral("Cor aplicada em 2 versículo(s).")},
-        {"a word, rose", {john3(16), john3(17)}, QStringLiteral("  amor  "),
-         BibleHighlightColor::rose, true, 1, 0, QStringLiteral("Nota salva em 2 versículo(s).")},
+        {"a word, rose",
+         {john3(16), john3(17)},
+         QStringLiteral("  amor  "),
+         BibleHighlightColor::rose,
+         true,
+         1,
+         0,
+         QStringLiteral("Nota salva em 2 versículo(s).")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,7 +110,8 @@ TEST_F(BibleNoteEditorTest, WhatCanBeSavedAndWhatASaveWrites)
         editor.save();
         EXPECT_EQ(allNotes().size(), c.notes);
         EXPECT_EQ(allRows().size(), c.rows);
-        EXPECT_EQ(screen.gate.informed, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(screen.gate.informed,
+                  c.message.isEmpty() ? QStringList() : QStringList{c.message});
         if (c.canSave)
             EXPECT_TRUE(editor.draft().isEmpty());
         EXPECT_EQ(editor.selectedHighlight(), c.color) << "the colour survives a save";
@@ -148,7 +166,8 @@ TEST_F(BibleNoteEditorTest, TheSelectionListsItsNotesNewestFirst)
     EXPECT_EQ(listed[0]->body(), QStringLiteral("mais nova"));
     EXPECT_EQ(BibleNoteEditor::verseCountLabel(listed[1]->referenceIDs().size()),
               QStringLiteral("2 versículos"));
-    EXPECT_EQ(BibleNoteEditor::notesHeader(0), QStringLiteral("Nenhuma nota nestes versículos ainda."));
+    EXPECT_EQ(BibleNoteEditor::notesHeader(0),
+              QStringLiteral("Nenhuma nota nestes versículos ainda."));
     EXPECT_EQ(BibleNoteEditor::notesHeader(1), QStringLiteral("1 nota nestes versículos"));
     EXPECT_EQ(BibleNoteEditor::notesHeader(3), QStringLiteral("3 notas nestes versículos"));
 
@@ -160,9 +179,8 @@ TEST_F(BibleNoteEditorTest, TheSelectionListsItsNotesNewestFirst)
 TEST_F(BibleNoteEditorTest, RemovingColourKeepsEveryNotesTextAndSplitsWhatCoversOtherVerses)
 {
     const QDateTime created = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
-    BibleStudyNote* wide =
-        storedNote({"JHN.3.1", "JHN.3.2", "JHN.3.3"}, QStringLiteral("larga"),
-                   BibleHighlightColor::blue, created);
+    BibleStudyNote* wide = storedNote({"JHN.3.1", "JHN.3.2", "JHN.3.3"}, QStringLiteral("larga"),
+                                      BibleHighlightColor::blue, created);
     BibleStudyNote* plain =
         storedNote({"JHN.3.2"}, QStringLiteral("sem cor"), BibleHighlightColor::none, created);
     selection = {john3(2), john3(4)};

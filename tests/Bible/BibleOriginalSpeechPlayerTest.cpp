@@ -60,8 +60,10 @@ TEST(BibleOriginalSpeechPlayerTest, TheFirstWordsLanguageChoosesTheVoice)
         {"Aramaic", {token(QStringLiteral("מַלְכָּא"), QStringLiteral("arc"))}, both, {}},
         {"no language", {token(QStringLiteral("x"), QString())}, both, {}},
         {"no words", {}, both, {}},
-        {"no Greek voice", {token(QStringLiteral("λόγος"), QStringLiteral("grc"))},
-         {QStringLiteral("he-IL")}, {}},
+        {"no Greek voice",
+         {token(QStringLiteral("λόγος"), QStringLiteral("grc"))},
+         {QStringLiteral("he-IL")},
+         {}},
         {"only empty surfaces", {token(QString(), QStringLiteral("hbo"))}, both, {}},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,8 @@ TEST(BibleStudySidebarPresentationTest, CountsAndRunLabels)
     ASSERT_EQ(ranges.size(), 3);
     EXPECT_EQ(rangeLabel(books, ranges[0]), QStringLiteral("Jo 3:16–18"));
     EXPECT_EQ(rangeLabel(books, ranges[1]), QStringLiteral("Jo 3:20"));
-    EXPECT_EQ(rangeLabel(books, ranges[2]), QStringLiteral("ROM 5:8a")) << "an unknown book: its id";
+    EXPECT_EQ(rangeLabel(books, ranges[2]), QStringLiteral("ROM 5:8a"))
+        << "an unknown book: its id";
 }
 
 TEST(BibleStudySidebarPresentationTest, LanguagesCardsAndHints)

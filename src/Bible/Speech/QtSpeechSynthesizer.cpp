@@ -11,9 +11,8 @@ namespace {
 // "he-IL" and "he_IL" name the same locale; a voice of the language alone ("he") also fits.
 bool speaks(const QLocale& locale, const QLocale& wanted)
 {
-    return locale.language() == wanted.language() &&
-           (locale.territory() == wanted.territory() ||
-            locale.territory() == QLocale::AnyTerritory);
+    return locale.language() == wanted.language() && (locale.territory() == wanted.territory() ||
+                                                      locale.territory() == QLocale::AnyTerritory);
 }
 
 } // namespace

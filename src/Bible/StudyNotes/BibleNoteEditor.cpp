@@ -11,10 +11,10 @@ const QList<BibleHighlightColor>& BibleNoteEditor::allColors()
     return colors;
 }
 
-BibleNoteEditor::BibleNoteEditor(Selection selection, BibleStudyNotebook& notebook,
-                                 WriteGate& gate, Platform::UserDefaults& defaults,
-                                 QObject* parent)
-    : QObject(parent), m_selection(std::move(selection)), m_notebook(notebook), m_gate(gate), m_defaults(defaults)
+BibleNoteEditor::BibleNoteEditor(Selection selection, BibleStudyNotebook& notebook, WriteGate& gate,
+                                 Platform::UserDefaults& defaults, QObject* parent)
+    : QObject(parent), m_selection(std::move(selection)), m_notebook(notebook), m_gate(gate),
+      m_defaults(defaults)
 {
     connect(&notebook, &BibleStudyNotebook::changed, this, &BibleNoteEditor::changed);
     connect(&defaults, &Platform::UserDefaults::valueChanged, this, [this](const QString& key) {
@@ -69,18 +69,19 @@ void BibleNoteEditor::save()
     const QString text = m_draft.trimmed();
     const QStringList ids = selectedReferenceIDs();
     const bool colorOnly = text.isEmpty() && !m_includedAnalysis;
-    const bool saved =
-        colorOnly ? m_notebook.applyHighlight(m_selectedHighlight, ids)
-                  : m_notebook.addNote(ids, text, m_includedAnalysis,
-                                       m_includedAnalysis ? BibleStudyNote::Author::velmo
-                                                          : BibleStudyNote::Author::user,
-                                       m_selectedHighlight);
+    const bool saved = colorOnly
+                           ? m_notebook.applyHighlight(m_selectedHighlight, ids)
+                           : m_notebook.addNote(ids, text, m_includedAnalysis,
+                                                m_includedAnalysis ? BibleStudyNote::Author::velmo
+                                                                   : BibleStudyNote::Author::user,
+                                                m_selectedHighlight);
     if (!saved)
         return;
     m_draft.clear();
     m_includedAnalysis.reset();
-    m_gate.inform((colorOnly ? QStringLiteral("Cor aplicada em ") : QStringLiteral("Nota salva em ")) +
-                  QString::number(ids.size()) + QStringLiteral(" versículo(s)."));
+    m_gate.inform(
+        (colorOnly ? QStringLiteral("Cor aplicada em ") : QStringLiteral("Nota salva em ")) +
+        QString::number(ids.size()) + QStringLiteral(" versículo(s)."));
     emit changed();
 }
 

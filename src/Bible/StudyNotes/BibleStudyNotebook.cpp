@@ -32,8 +32,8 @@ bool isColored(BibleHighlightColor color)
 
 } // namespace
 
-BibleStudyNotebook::BibleStudyNotebook(ScreenContext& context,
-                                       BibleCloudSyncController& cloudSync, QObject* parent)
+BibleStudyNotebook::BibleStudyNotebook(ScreenContext& context, BibleCloudSyncController& cloudSync,
+                                       QObject* parent)
     : QObject(parent), m_context(context), m_cloudSync(cloudSync),
       m_notes(context.liveQuery<BibleStudyNote>({.sortBy = {{"createdAt", false}}})),
       m_highlights(context.liveQuery<BibleVerseHighlight>({.sortBy = {{"updatedAt", false}}}))
@@ -152,8 +152,7 @@ BibleStudyNotebook::applyHighlight(Store::ModelContext& store, BibleHighlightCol
     return changes;
 }
 
-bool BibleStudyNotebook::applyHighlight(BibleHighlightColor color,
-                                        const QStringList& referenceIDs)
+bool BibleStudyNotebook::applyHighlight(BibleHighlightColor color, const QStringList& referenceIDs)
 {
     HighlightChanges changes;
     if (!m_context.writeGate().runAlone(saveFailedText, [&](Store::ModelContext& store) {
@@ -170,8 +169,8 @@ bool BibleStudyNotebook::applyHighlight(BibleHighlightColor color,
 bool BibleStudyNotebook::deleteNote(BibleStudyNote* note)
 {
     const QString id = note->id().toString(QUuid::WithoutBraces).toUpper();
-    if (!m_context.writeGate().runAlone(
-            deleteFailedText, [note](Store::ModelContext& store) { store.remove(note); }))
+    if (!m_context.writeGate().runAlone(deleteFailedText,
+                                        [note](Store::ModelContext& store) { store.remove(note); }))
         return false;
     m_cloudSync.deleteNote(id);
     return true;
@@ -181,8 +180,8 @@ bool BibleStudyNotebook::changeColor(BibleStudyNote* note, BibleHighlightColor c
 {
     if (note->highlight() == color)
         return true;
-    if (!m_context.writeGate().runAlone(
-            colorChangeFailedText, [&](Store::ModelContext&) { note->setHighlight(color); }))
+    if (!m_context.writeGate().runAlone(colorChangeFailedText,
+                                        [&](Store::ModelContext&) { note->setHighlight(color); }))
         return false;
     m_cloudSync.saveNote(*note);
     return true;

@@ -1,0 +1,74 @@
+#include "Bible/Widgets/Sidebar/BibleHighlightSwatch.h"
+
+#include "DesignSystem/Controls/Painting.h"
+#include "DesignSystem/Controls/PointerCursor.h"
+#include "DesignSystem/Feedback/DelayedTooltip.h"
+#include "DesignSystem/Tokens/BrandColor.h"
+#include "DesignSystem/Tokens/SemanticColor.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+
+#include <QPainter>
+
+namespace BibleHighlightColors {
+
+std::optional<DesignSystem::AdaptiveColor> token(BibleHighlightColor color)
+{
+    using DesignSystem::SemanticColor;
+    switch (color) {
+    case BibleHighlightColor::none:
+        return std::nullopt;
+    case BibleHighlightColor::gold:
+        return SemanticColor::attention();
+    case BibleHighlightColor::rose:
+        return SemanticColor::pink();
+    case BibleHighlightColor::blue:
+        return SemanticColor::info();
+    case BibleHighlightColor::green:
+        return SemanticColor::success();
+    }
+    return std::nullopt;
+}
+
+} // namespace BibleHighlightColors
+
+BibleHighlightSwatch::BibleHighlightSwatch(BibleHighlightColor color, const QString& displayName,
+                                           bool isChosen, QWidget* parent)
+    : BibleSidebarButton(parent), m_color(color)
+{
+    setFixedSize(30, 30);
+    setAccessibility(displayName, QString(), QString());
+    setSelected(isChosen);
+    DesignSystem::delayedTooltip(this, displayName);
+    DesignSystem::pointerCursor(this, true, false);
+}
+
+void BibleHighlightSwatch::paintEvent(QPaintEvent* event)
+{
+    BibleSidebarButton::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre = QRectF(rect()).center();
+    const auto circle = [&](qreal diameter) {
+        return QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+    };
+    const QColor secondary = DesignSystem::SystemColor::secondaryLabel().resolve(this);
+    if (const auto fill = BibleHighlightColors::token(m_color)) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill->resolve(this));
+        painter.drawEllipse(circle(22));
+    } else {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(DesignSystem::faded(secondary, 0.5), 1.5));
+        painter.drawEllipse(circle(22).adjusted(0.75, 0.75, -0.75, -0.75));
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(45);
+        painter.fillRect(QRectF(-0.75, -9, 1.5, 18), DesignSystem::faded(secondary, 0.6));
+        painter.restore();
+    }
+    if (isSelected()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(DesignSystem::BrandColor::inkText().resolve(this), 2));
+        painter.drawEllipse(circle(28).adjusted(1, 1, -1, -1));
+    }
+}

@@ -1,0 +1,48 @@
+#include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+
+#include <QHBoxLayout>
+#include <QProgressBar>
+
+namespace BibleSidebarLabels {
+
+DesignSystem::TintedLabel* label(const QString& text, DesignSystem::TextStyle style,
+                                 QFont::Weight weight, const DesignSystem::AdaptiveColor& color,
+                                 bool wraps)
+{
+    auto* made = new DesignSystem::TintedLabel(text, DesignSystem::textFont(style, weight), color);
+    // Inside a button a label would take the button's text role and lose its colour.
+    made->setForegroundRole(QPalette::WindowText);
+    made->setWordWrap(wraps);
+    if (wraps)
+        made->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    return made;
+}
+
+DesignSystem::TintedLabel* note(const QString& text, DesignSystem::TextStyle style)
+{
+    return label(text, style, QFont::Normal, DesignSystem::SystemColor::secondaryLabel(), true);
+}
+
+QFont monospacedCaption(DesignSystem::TextStyle style, QFont::Weight weight)
+{
+    return DesignSystem::monospacedFont(
+        DesignSystem::textStyleSize(style) * DesignSystem::textScale(), weight);
+}
+
+QWidget* loadingLine(const QString& text)
+{
+    auto* line = new QWidget;
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* progress = new QProgressBar;
+    progress->setRange(0, 0);
+    progress->setFixedSize(16, 16);
+    progress->setTextVisible(false);
+    progress->setAccessibleName(text);
+    row->addWidget(progress);
+    row->addWidget(note(text), 1);
+    return line;
+}
+
+} // namespace BibleSidebarLabels

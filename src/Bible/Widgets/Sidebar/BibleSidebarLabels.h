@@ -1,0 +1,23 @@
+// The sidebar's small texts: a label in a text style and an adaptive colour, wrapping or not.
+#pragma once
+
+#include "DesignSystem/Controls/TintedLabel.h"
+#include "DesignSystem/Theme/TextStyle.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+
+namespace BibleSidebarLabels {
+
+DesignSystem::TintedLabel*
+label(const QString& text, DesignSystem::TextStyle style, QFont::Weight weight = QFont::Normal,
+      const DesignSystem::AdaptiveColor& color = DesignSystem::SystemColor::primaryLabel(),
+      bool wraps = false);
+// Caption text in the secondary colour, wrapping: the sidebar's explanations and notices.
+DesignSystem::TintedLabel* note(const QString& text,
+                                DesignSystem::TextStyle style = DesignSystem::TextStyle::caption);
+// The monospaced caption of references and counts.
+QFont monospacedCaption(DesignSystem::TextStyle style, QFont::Weight weight);
+
+// A small spinning indicator beside a caption: "Carregando evidências..." and the like.
+QWidget* loadingLine(const QString& text);
+
+} // namespace BibleSidebarLabels

@@ -1,0 +1,60 @@
+#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
+
+#include "DesignSystem/Controls/PopoverAnchoring.h"
+#include "DesignSystem/Controls/PopoverFocus.h"
+#include "DesignSystem/Tokens/SystemColor.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QVBoxLayout>
+
+BibleSidebarPopover::BibleSidebarPopover(QWidget* content, const QString& accessibleName,
+                                         QWidget* parent)
+    : QWidget(parent, Qt::Popup), m_content(content)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAccessibleName(accessibleName);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+}
+
+void BibleSidebarPopover::showBeside(QWidget* anchor)
+{
+    adjustSize();
+    auto* anchoring = new DesignSystem::PopoverAnchoring(
+        this, anchor, anchor->rect(), DesignSystem::PopoverPlacement::Horizontal::centred);
+    anchoring->place();
+    show();
+    DesignSystem::focusFirstField(*this);
+    // A popover of text alone takes the keyboard itself, so Escape reaches it.
+    if (!isAncestorOf(QApplication::focusWidget())) {
+        setFocusPolicy(Qt::StrongFocus);
+        setFocus(Qt::PopupFocusReason);
+    }
+}
+
+void BibleSidebarPopover::setContent(QWidget* content)
+{
+    layout()->replaceWidget(m_content, content);
+    m_content->hide();
+    m_content->deleteLater();
+    m_content = content;
+    adjustSize();
+    DesignSystem::focusFirstField(*this);
+}
+
+void BibleSidebarPopover::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit closed();
+    close();
+}
+
+void BibleSidebarPopover::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(DesignSystem::SystemColor::separator().resolve(this));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,27 @@
+// A popover of the study sidebar: a popup window beside the control that opened it, holding
+// one content widget, that takes the keyboard at once, closes on a click outside or Escape and
+// deletes itself once closed. A screen reader meets it by its content's name.
+#pragma once
+
+#include <QWidget>
+
+class BibleSidebarPopover : public QWidget {
+    Q_OBJECT
+public:
+    BibleSidebarPopover(QWidget* content, const QString& accessibleName, QWidget* parent);
+
+    QWidget* content() const { return m_content; }
+    // Another page in its place; the keyboard goes to its first control.
+    void setContent(QWidget* content);
+    void showBeside(QWidget* anchor);
+
+signals:
+    void closed();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* m_content;
+};

@@ -1,0 +1,522 @@
+#include "Bible/Widgets/Sidebar/BibleSidebarWordStudy.h"
+
+#include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Presentation/BibleSourcePresentation.h"
+#include "Bible/Presentation/BibleStudySidebarPresentation.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarButton.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarPopover.h"
+#include "DesignSystem/Controls/AppActionButton.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/OwnedPopover.h"
+#include "DesignSystem/Controls/PointerCursor.h"
+#include "DesignSystem/Tokens/BrandAccent.h"
+#include "DesignSystem/Tokens/BrandColor.h"
+
+#include <BibleKit/Study/BibleMorphologyDecoder.h>
+#include <BibleKit/Study/BibleSelectionStudy.h>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace Presentation = BibleStudySidebarPresentation;
+using DesignSystem::TextStyle;
+
+namespace {
+
+QString footerText(const BibleKit::SourceProvenance& provenance)
+{
+    return QStringLiteral("Fonte: ") + BibleSourcePresentation::shortName(provenance.datasetID) +
+           QStringLiteral(" · ") + provenance.licenseID;
+}
+
+DesignSystem::TintedLabel* selectable(DesignSystem::TintedLabel* label)
+{
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// A text in the accent colour that reads as a link.
+BibleSidebarButton* linkButton(const QString& title)
+{
+    auto* button = new BibleSidebarButton;
+    auto* row = new QHBoxLayout(button);
+    row->setContentsMargins(2, 1, 2, 1);
+    auto* label = BibleSidebarLabels::label(title, TextStyle::caption, QFont::DemiBold,
+                                            DesignSystem::BrandAccent::text());
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(label);
+    button->setAccessibility(title, QString(), QString());
+    DesignSystem::pointerCursor(button, true, false);
+    return button;
+}
+
+} // namespace
+
+BibleSidebarWordStudy::BibleSidebarWordStudy(BibleFeatureModel& model,
+                                             BibleOriginalSpeechPlayer& player, double sidebarWidth,
+                                             QWidget* parent)
+    : QWidget(parent), m_model(model), m_player(player), m_sidebarWidth(sidebarWidth)
+{
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(10);
+    refresh();
+}
+
+BibleSidebarWordStudy::~BibleSidebarWordStudy()
+{
+    DesignSystem::deleteBeforeOwner(m_popover, this);
+}
+
+QString BibleSidebarWordStudy::glossKey() const
+{
+    QStringList parts;
+    for (const auto& token : m_model.selectedOriginalTokens())
+        parts << token.id;
+    parts << m_model.originalWordGlossRefreshID().toString();
+    return parts.join(u'|');
+}
+
+QString BibleSidebarWordStudy::shownKey() const
+{
+    QStringList parts{glossKey(),
+                      m_model.selectedTokenID().value_or(QString()),
+                      QString::number(m_model.isEvidenceLoading()),
+                      QString::number(m_model.isWordStudyLoading()),
+                      QString::number(m_model.isOriginalWordGlossLoading()),
+                      QString::number(m_model.originalWordGlossFailed()),
+                      QString::number(m_sidebarWidth)};
+    for (auto it = m_model.originalWordGlosses().cbegin();
+         it != m_model.originalWordGlosses().cend(); ++it)
+        parts << it.key();
+    if (const auto& study = m_model.wordStudy())
+        parts << study->token.id << QString::number(study->occurrenceCount);
+    return parts.join(u'|');
+}
+
+void BibleSidebarWordStudy::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    loadGlossesWhenNeeded();
+}
+
+void BibleSidebarWordStudy::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!m_glossKey.isEmpty()) {
+        m_glossKey.clear();
+        // Not while the widgets are being hidden or torn down: the model redraws the sidebar.
+        QMetaObject::invokeMethod(
+            &m_model, [model = &m_model] { model->invalidateOriginalWordGlosses(); },
+            Qt::QueuedConnection);
+    }
+}
+
+void BibleSidebarWordStudy::loadGlossesWhenNeeded()
+{
+    if (!isVisible())
+        return;
+    const QString key = glossKey();
+    if (key == m_glossKey)
+        return;
+    m_glossKey = key;
+    // After the change that asked for it has been drawn, as the model's own callers do.
+    QMetaObject::invokeMethod(
+        this, [this] { m_model.loadOriginalWordGlosses(m_model.selectedOriginalTokens()); },
+        Qt::QueuedConnection);
+}
+
+void BibleSidebarWordStudy::setSidebarWidth(double width)
+{
+    if (width == m_sidebarWidth)
+        return;
+    m_sidebarWidth = width;
+    refresh();
+}
+
+void BibleSidebarWordStudy::refresh()
+{
+    loadGlossesWhenNeeded();
+    const QString key = shownKey();
+    if (key == m_shownKey)
+        return;
+    m_shownKey = key;
+    const QWidget* focused = focusWidget();
+    const QString focusedToken = focused ? focused->property("tokenID").toString() : QString();
+    m_cards.clear();
+    m_rows.clear();
+    while (QLayoutItem* item = m_layout->takeAt(0)) {
+        delete item->widget();
+        delete item->layout();
+        delete item;
+    }
+    if (m_model.isEvidenceLoading())
+        m_layout->addWidget(
+            BibleSidebarLabels::loadingLine(QStringLiteral("Carregando evidências...")));
+    const QList<BibleKit::OriginalToken> tokens = m_model.selectedOriginalTokens();
+    if (tokens.isEmpty() && !m_model.isEvidenceLoading()) {
+        m_layout->addWidget(BibleSidebarLabels::note(
+            QStringLiteral("Selecione um versículo com texto original disponível.")));
+        return;
+    }
+    for (const auto& group : BibleKit::BibleSelectionStudy::languageGroups(tokens))
+        m_layout->addWidget(languageBlock(group.languageCode, group.tokens));
+    m_layout->addWidget(BibleSidebarLabels::note(
+        QStringLiteral(
+            "Áudio por voz moderna do sistema: pronúncia aproximada, não reconstrução histórica."),
+        TextStyle::caption2));
+    if (const auto token = m_model.selectedToken())
+        m_layout->addWidget(glossDetails(*token));
+    if (m_model.originalWordGlossFailed()) {
+        auto* retry =
+            new DesignSystem::AppActionButton(QStringLiteral("Atualizar glosas"), std::nullopt,
+                                              DesignSystem::AppActionButtonVariant::secondary, true,
+                                              DesignSystem::ControlSize::small);
+        connect(retry, &QAbstractButton::clicked, this,
+                [this] { m_model.invalidateOriginalWordGlosses(); });
+        m_layout->addWidget(retry, 0, Qt::AlignLeft);
+    }
+    const auto& study = m_model.wordStudy();
+    if (study && study->token.id == m_model.selectedTokenID())
+        m_layout->addWidget(studyGrid(*study));
+    else if (m_model.isWordStudyLoading())
+        m_layout->addWidget(BibleSidebarLabels::loadingLine(
+            QStringLiteral("Carregando o estudo da palavra selecionada...")));
+    if (!focusedToken.isEmpty())
+        focusCard(focusedToken);
+    QMetaObject::invokeMethod(this, &BibleSidebarWordStudy::centreSelectedCards,
+                              Qt::QueuedConnection);
+}
+
+QWidget* BibleSidebarWordStudy::languageBlock(const QString& languageCode,
+                                              const QList<BibleKit::OriginalToken>& tokens)
+{
+    const bool isHebrew = languageCode == u"hbo";
+    auto* block = new QWidget;
+    auto* stack = new QVBoxLayout(block);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(5);
+    stack->addWidget(new DesignSystem::TintedLabel(
+        Presentation::originalLanguageLabel(languageCode).toUpper(),
+        BibleSidebarLabels::monospacedCaption(TextStyle::caption2, QFont::Bold),
+        DesignSystem::BrandAccent::text()));
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(8);
+    auto* captions = new QWidget;
+    captions->setFixedWidth(112);
+    auto* captionStack = new QVBoxLayout(captions);
+    captionStack->setContentsMargins(0, 8, 0, 8);
+    captionStack->setSpacing(5);
+    for (const QString& caption : Presentation::rowCaptions(languageCode))
+        captionStack->addWidget(
+            BibleSidebarLabels::label(caption, TextStyle::caption2, QFont::Normal,
+                                      DesignSystem::SystemColor::secondaryLabel()));
+    captionStack->addStretch(1);
+    columns->addWidget(captions, 0, Qt::AlignTop);
+
+    auto* cards = new QWidget;
+    cards->setLayoutDirection(isHebrew ? Qt::RightToLeft : Qt::LeftToRight);
+    auto* row = new QHBoxLayout(cards);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(7);
+    const double width = Presentation::cardWidth(m_sidebarWidth);
+    for (const BibleKit::OriginalToken& token : tokens) {
+        const BibleKit::BibleTokenGlosses glosses = m_model.glosses(token);
+        BibleWordCard::Content content{
+            token, QStringLiteral("Português: ") + m_model.glossText(glosses.portuguese),
+            QStringLiteral("English: ") + m_model.glossText(glosses.english),
+            m_model.selectedTokenID() == token.id};
+        auto* card = new BibleWordCard(content, width, m_player);
+        connect(card, &BibleWordCard::pressed, this, [this, id = token.id] {
+            focusCard(id);
+            emit cardPressed(id);
+        });
+        row->addWidget(card);
+        m_cards.append(card);
+    }
+    row->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(cards);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setLayoutDirection(isHebrew ? Qt::RightToLeft : Qt::LeftToRight);
+    scroll->viewport()->setAutoFillBackground(false);
+    cards->setAutoFillBackground(false);
+    scroll->setFixedHeight(cards->sizeHint().height());
+    scroll->setFocusPolicy(Qt::NoFocus);
+    m_rows.append(scroll);
+    columns->addWidget(scroll, 1);
+    stack->addLayout(columns);
+    return block;
+}
+
+void BibleSidebarWordStudy::centreSelectedCards()
+{
+    const std::optional<QString>& selected = m_model.selectedTokenID();
+    if (!selected)
+        return;
+    for (QScrollArea* row : m_rows)
+        for (BibleWordCard* card : row->widget()->findChildren<BibleWordCard*>())
+            if (card->tokenID() == *selected)
+                row->ensureWidgetVisible(
+                    card, std::max(0, (row->viewport()->width() - card->width()) / 2), 0);
+}
+
+void BibleSidebarWordStudy::focusCard(const QString& tokenID)
+{
+    if (BibleWordCard* found = card(tokenID))
+        found->button()->setFocus(Qt::OtherFocusReason);
+}
+
+BibleWordCard* BibleSidebarWordStudy::card(const QString& tokenID) const
+{
+    for (BibleWordCard* each : m_cards)
+        if (each->tokenID() == tokenID)
+            return each;
+    return nullptr;
+}
+
+QWidget* BibleSidebarWordStudy::glossDetails(const BibleKit::OriginalToken& token)
+{
+    auto* details = new QWidget;
+    details->setLayoutDirection(Qt::LeftToRight);
+    auto* stack = new QVBoxLayout(details);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(6);
+    auto* header = new BibleSidebarButton;
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 2, 0, 2);
+    auto* chevron = BibleSidebarLabels::label(
+        m_glossDetailsExpanded ? QStringLiteral("▾") : QStringLiteral("▸"), TextStyle::caption);
+    headerRow->addWidget(chevron);
+    const QString title = QStringLiteral("Sentidos e fontes: ") + token.surface;
+    headerRow->addWidget(BibleSidebarLabels::label(title, TextStyle::caption), 1);
+    for (QWidget* child : header->findChildren<QWidget*>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    header->setAccessibility(
+        title, m_glossDetailsExpanded ? QStringLiteral("Expandido") : QStringLiteral("Recolhido"),
+        QString());
+    DesignSystem::pointerCursor(header, true, false);
+    connect(header, &QAbstractButton::clicked, this, [this] {
+        m_glossDetailsExpanded = !m_glossDetailsExpanded;
+        m_shownKey.clear();
+        refresh();
+    });
+    stack->addWidget(header);
+    if (!m_glossDetailsExpanded)
+        return details;
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(0, 6, 0, 0);
+    content->setSpacing(10);
+    content->addWidget(BibleSidebarLabels::note(
+        QStringLiteral(
+            "Glosas lexicais da fonte local, não tradução contextual nem alinhamento palavra por palavra."),
+        TextStyle::caption2));
+    const BibleKit::BibleTokenGlosses glosses = m_model.glosses(token);
+    for (const auto& [language, list] : {std::pair{QStringLiteral("Português"), glosses.portuguese},
+                                         std::pair{QStringLiteral("English"), glosses.english}}) {
+        auto* group = new QVBoxLayout;
+        group->setSpacing(6);
+        group->addWidget(BibleSidebarLabels::label(language, TextStyle::caption, QFont::DemiBold));
+        if (list.isEmpty())
+            group->addWidget(BibleSidebarLabels::label(
+                m_model.glossText(list), TextStyle::caption, QFont::Normal,
+                DesignSystem::SystemColor::secondaryLabel(), true));
+        for (const BibleKit::BibleLexicalGloss& gloss : list) {
+            group->addWidget(selectable(
+                BibleSidebarLabels::label(gloss.text, TextStyle::caption, QFont::Normal,
+                                          DesignSystem::SystemColor::primaryLabel(), true)));
+            group->addWidget(BibleSidebarLabels::label(footerText(gloss.provenance),
+                                                       TextStyle::caption2, QFont::Normal,
+                                                       DesignSystem::BrandAccent::text(), true));
+        }
+        content->addLayout(group);
+    }
+    stack->addLayout(content);
+    return details;
+}
+
+QWidget* BibleSidebarWordStudy::studyGrid(const BibleKit::BibleWordStudy& study)
+{
+    auto* grid = new QWidget;
+    auto* layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(10);
+    layout->setVerticalSpacing(4);
+    const auto caption = [](const QString& text) {
+        auto* label = BibleSidebarLabels::label(text, TextStyle::caption, QFont::Normal,
+                                                DesignSystem::SystemColor::secondaryLabel());
+        label->setFixedWidth(112);
+        return label;
+    };
+    const BibleKit::OriginalToken& token = study.token;
+    layout->addWidget(caption(QStringLiteral("Lema")), 0, 0);
+    layout->addWidget(
+        selectable(BibleSidebarLabels::label(token.lemma ? token.lemma->normalizedForm
+                                                         : QStringLiteral("Não informado"),
+                                             TextStyle::caption)),
+        0, 1);
+    layout->addWidget(caption(QStringLiteral("Morfologia")), 1, 0);
+    auto* morphology = new QHBoxLayout;
+    morphology->setSpacing(5);
+    morphology->addWidget(
+        selectable(BibleSidebarLabels::label(
+            token.morphology ? BibleKit::BibleMorphologyDecoder::readableSummary(*token.morphology)
+                             : QStringLiteral("Não informada"),
+            TextStyle::caption, QFont::Normal, DesignSystem::SystemColor::primaryLabel(), true)),
+        1);
+    DesignSystem::AppIconButtonOptions options;
+    options.foreground = DesignSystem::BrandColor::inkText();
+    options.hitTarget = 24;
+    options.glyphSize = 13;
+    auto* info = new DesignSystem::AppIconButton(QStringLiteral("Entender morfologia"),
+                                                 QStringLiteral("info.circle"), options);
+    info->setAccessibleName(QStringLiteral("Entender morfologia"));
+    connect(info, &QAbstractButton::clicked, this, [this, info, token] {
+        auto* content = new QWidget;
+        content->setFixedWidth(320);
+        auto* stack = new QVBoxLayout(content);
+        stack->setContentsMargins(16, 16, 16, 16);
+        stack->setSpacing(8);
+        stack->addWidget(BibleSidebarLabels::label(QStringLiteral("Morfologia"),
+                                                   TextStyle::headline, QFont::DemiBold));
+        if (token.morphology)
+            for (const auto& component :
+                 BibleKit::BibleMorphologyDecoder::components(*token.morphology))
+                stack->addWidget(
+                    BibleSidebarLabels::label(component.label + QStringLiteral(": ") +
+                                                  component.explanation.value_or(component.code),
+                                              TextStyle::callout, QFont::Normal,
+                                              DesignSystem::SystemColor::primaryLabel(), true));
+        else
+            stack->addWidget(BibleSidebarLabels::note(QStringLiteral("Não informada")));
+        showPopover(content, QStringLiteral("Morfologia"), info);
+    });
+    morphology->addWidget(info, 0, Qt::AlignTop);
+    layout->addLayout(morphology, 1, 1);
+    layout->addWidget(caption(QStringLiteral("Ocorrências")), 2, 0);
+    const QString count = QString::number(study.occurrenceCount);
+    BibleSidebarButton* occurrences = linkButton(count);
+    occurrences->setAccessibility(QStringLiteral("Ver ") + count +
+                                      QStringLiteral(" ocorrências no corpus"),
+                                  QString(), QString());
+    connect(occurrences, &QAbstractButton::clicked, this, [this, occurrences, study] {
+        m_occurrenceBook.clear();
+        m_occurrenceChapter = 0;
+        showPopover(occurrencePage(study), QStringLiteral("Ocorrências"), occurrences);
+    });
+    layout->addWidget(occurrences, 2, 1, Qt::AlignLeft);
+    layout->setColumnStretch(1, 1);
+    return grid;
+}
+
+void BibleSidebarWordStudy::showPopover(QWidget* content, const QString& name, QWidget* anchor)
+{
+    if (m_popover)
+        m_popover->close();
+    m_popover = new BibleSidebarPopover(content, name, this);
+    m_popover->showBeside(anchor);
+}
+
+// Books, then a book's chapters, then a chapter's verses: each page lists what holds
+// occurrences, with how many, and goes back one level at a time.
+QWidget* BibleSidebarWordStudy::occurrencePage(const BibleKit::BibleWordStudy& study)
+{
+    auto* page = new QWidget;
+    page->setFixedSize(470, 520);
+    auto* stack = new QVBoxLayout(page);
+    stack->setContentsMargins(16, 16, 16, 16);
+    stack->setSpacing(10);
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    // Another page replaces this one inside the same popover.
+    const auto reopen = [this, study] {
+        if (m_popover)
+            m_popover->setContent(occurrencePage(study));
+    };
+    if (!m_occurrenceBook.isEmpty()) {
+        DesignSystem::AppIconButtonOptions options;
+        options.foreground = DesignSystem::BrandColor::inkText();
+        auto* back = new DesignSystem::AppIconButton(QStringLiteral("Voltar"),
+                                                     QStringLiteral("chevron.left"), options);
+        back->setAccessibleName(QStringLiteral("Voltar"));
+        connect(back, &QAbstractButton::clicked, this, [this, reopen] {
+            if (m_occurrenceChapter != 0)
+                m_occurrenceChapter = 0;
+            else
+                m_occurrenceBook.clear();
+            reopen();
+        });
+        header->addWidget(back);
+    }
+    QString title = QStringLiteral("Ocorrências de ") + study.token.surface;
+    if (!m_occurrenceBook.isEmpty())
+        title = Presentation::referenceLabel(m_model.books(),
+                                             BibleKit::BibleReference(m_occurrenceBook, 1, 1))
+                    .section(u' ', 0, -2);
+    if (m_occurrenceChapter != 0)
+        title += u' ' + QString::number(m_occurrenceChapter);
+    header->addWidget(BibleSidebarLabels::label(title, TextStyle::headline, QFont::DemiBold), 1);
+    stack->addLayout(header);
+
+    auto* list = new QWidget;
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(4);
+    std::map<std::pair<qint64, QString>, qsizetype> groups;
+    std::map<QString, qint64> bookOrder;
+    for (const BibleKit::BibleBook& book : m_model.books())
+        bookOrder[book.id] = book.canonOrder;
+    for (const BibleKit::Occurrence& occurrence : study.occurrences) {
+        const BibleKit::BibleReference& reference = occurrence.reference;
+        if (m_occurrenceBook.isEmpty())
+            ++groups[{bookOrder[reference.bookID], reference.bookID}];
+        else if (reference.bookID == m_occurrenceBook && m_occurrenceChapter == 0)
+            ++groups[{reference.chapter, reference.bookID}];
+        else if (reference.bookID == m_occurrenceBook && reference.chapter == m_occurrenceChapter)
+            ++groups[{reference.verse, reference.stableID()}];
+    }
+    for (const auto& [key, count] : groups) {
+        QString label;
+        if (m_occurrenceBook.isEmpty())
+            label = Presentation::referenceLabel(m_model.books(),
+                                                 BibleKit::BibleReference(key.second, 1, 1))
+                        .section(u' ', 0, -2);
+        else if (m_occurrenceChapter == 0)
+            label = QStringLiteral("Capítulo ") + QString::number(key.first);
+        else
+            label = Presentation::referenceLabel(
+                m_model.books(),
+                BibleKit::BibleReference(m_occurrenceBook, m_occurrenceChapter, key.first));
+        label += QStringLiteral(" · ") + QString::number(count);
+        BibleSidebarButton* entry = linkButton(label);
+        if (m_occurrenceChapter == 0) {
+            connect(entry, &QAbstractButton::clicked, this, [this, key, reopen] {
+                if (m_occurrenceBook.isEmpty())
+                    m_occurrenceBook = key.second;
+                else
+                    m_occurrenceChapter = key.first;
+                reopen();
+            });
+        } else {
+            entry->setEnabled(false);
+        }
+        rows->addWidget(entry);
+    }
+    rows->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(list);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    stack->addWidget(scroll, 1);
+    return page;
+}

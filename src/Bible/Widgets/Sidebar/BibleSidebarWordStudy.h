@@ -1,0 +1,68 @@
+// The "Estudo da palavra original" section of the study sidebar: a card for every original
+// word of the selected verses, in a sideways row per language (right to left for Hebrew)
+// beside the captions of its lines, the full glosses of the selected word with their sources,
+// a retry when the glosses failed, and the selected word's lemma, decoded morphology and
+// number of occurrences, which opens the occurrences by book, chapter and verse. While shown
+// it keeps the glosses of the shown words loaded; hidden, it lets them go.
+#pragma once
+
+#include "Bible/Widgets/Sidebar/BibleWordCard.h"
+
+#include <BibleKit/Domain/BibleWordStudy.h>
+
+#include <QPointer>
+#include <QWidget>
+
+class BibleFeatureModel;
+class BibleSidebarPopover;
+class QScrollArea;
+class QVBoxLayout;
+
+class BibleSidebarWordStudy final : public QWidget {
+    Q_OBJECT
+public:
+    BibleSidebarWordStudy(BibleFeatureModel& model, BibleOriginalSpeechPlayer& player,
+                          double sidebarWidth, QWidget* parent = nullptr);
+    ~BibleSidebarWordStudy() override;
+
+    void refresh();
+    void setSidebarWidth(double width);
+    // Gives the keyboard to a word's card, as a press on the word in the originals does.
+    void focusCard(const QString& tokenID);
+    BibleWordCard* card(const QString& tokenID) const;
+    BibleSidebarPopover* openPopover() const { return m_popover; }
+
+signals:
+    // A card was pressed: the word to study.
+    void cardPressed(const QString& tokenID);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QString shownKey() const;
+    QString glossKey() const;
+    void loadGlossesWhenNeeded();
+    QWidget* languageBlock(const QString& languageCode,
+                           const QList<BibleKit::OriginalToken>& tokens);
+    QWidget* glossDetails(const BibleKit::OriginalToken& token);
+    QWidget* studyGrid(const BibleKit::BibleWordStudy& study);
+    void centreSelectedCards();
+    void showPopover(QWidget* content, const QString& name, QWidget* anchor);
+    QWidget* occurrencePage(const BibleKit::BibleWordStudy& study);
+
+    BibleFeatureModel& m_model;
+    BibleOriginalSpeechPlayer& m_player;
+    double m_sidebarWidth;
+    QVBoxLayout* m_layout;
+    QString m_shownKey;
+    QString m_glossKey;
+    bool m_glossDetailsExpanded = false;
+    QList<BibleWordCard*> m_cards;
+    QList<QScrollArea*> m_rows;
+    QPointer<BibleSidebarPopover> m_popover;
+    // The occurrences popover's page: no book (books), a book (chapters), or a chapter too.
+    QString m_occurrenceBook;
+    qint64 m_occurrenceChapter = 0;
+};

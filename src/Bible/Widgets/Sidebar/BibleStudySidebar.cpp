@@ -1,0 +1,228 @@
+#include "Bible/Widgets/Sidebar/BibleStudySidebar.h"
+
+#include "Bible/Feature/BibleFeatureModel.h"
+#include "Bible/Presentation/BibleStudySidebarPresentation.h"
+#include "Bible/Speech/BibleOriginalSpeechPlayer.h"
+#include "Bible/StudyNotes/BibleNoteEditor.h"
+#include "Bible/Widgets/Sidebar/BibleCrossReferencesPanel.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarLabels.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarNotes.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarOriginals.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarSection.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarVelmo.h"
+#include "Bible/Widgets/Sidebar/BibleSidebarWordStudy.h"
+#include "DesignSystem/Controls/AppIconButton.h"
+#include "DesignSystem/Controls/Divider.h"
+#include "DesignSystem/Layout/ClearScrollArea.h"
+#include "DesignSystem/Tokens/BrandColor.h"
+
+#include <BibleKit/Study/BibleSelectionStudy.h>
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace Presentation = BibleStudySidebarPresentation;
+using DesignSystem::TextStyle;
+
+namespace {
+
+QWidget* chip(const QString& reference, const QString& words)
+{
+    class Capsule final : public QWidget {
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(DesignSystem::BrandColor::ink().withOpacity(0.1).resolve(this));
+            painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        }
+    };
+    auto* capsule = new Capsule;
+    auto* row = new QHBoxLayout(capsule);
+    row->setContentsMargins(8, 5, 8, 5);
+    row->setSpacing(5);
+    row->addWidget(new DesignSystem::TintedLabel(
+        reference, BibleSidebarLabels::monospacedCaption(TextStyle::caption, QFont::DemiBold),
+        DesignSystem::SystemColor::primaryLabel()));
+    row->addWidget(BibleSidebarLabels::label(QStringLiteral("·"), TextStyle::caption, QFont::Normal,
+                                             DesignSystem::SystemColor::tertiaryLabel()));
+    row->addWidget(new DesignSystem::TintedLabel(
+        words, BibleSidebarLabels::monospacedCaption(TextStyle::caption2, QFont::Normal),
+        DesignSystem::SystemColor::secondaryLabel()));
+    capsule->setAccessibleName(reference + QStringLiteral(", ") + words);
+    return capsule;
+}
+
+} // namespace
+
+BibleStudySidebar::BibleStudySidebar(BibleFeatureModel& model, BibleNoteEditor& notes,
+                                     BibleOriginalSpeechPlayer& player,
+                                     BibleSidebarDisclosure& disclosure, double width,
+                                     QWidget* parent)
+    : QWidget(parent), m_model(model), m_editor(notes), m_player(player), m_disclosure(disclosure)
+{
+    auto* content = new QWidget;
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(18, 18, 18, 18);
+    stack->setSpacing(16);
+
+    auto* header = new QHBoxLayout;
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(3);
+    titles->addWidget(BibleSidebarLabels::label(QStringLiteral("Estudo da seleção"),
+                                                TextStyle::headline, QFont::DemiBold));
+    m_count = BibleSidebarLabels::label(QString(), TextStyle::caption, QFont::Normal,
+                                        DesignSystem::SystemColor::secondaryLabel());
+    titles->addWidget(m_count);
+    header->addLayout(titles);
+    header->addStretch(1);
+    DesignSystem::AppIconButtonOptions options;
+    options.foreground = DesignSystem::BrandColor::inkText();
+    m_clear = new DesignSystem::AppIconButton(QStringLiteral("Limpar seleção"),
+                                              QStringLiteral("xmark.circle"), options,
+                                              [this] { clearSelection(); });
+    m_clear->setAccessibleName(QStringLiteral("Limpar seleção"));
+    header->addWidget(m_clear, 0, Qt::AlignTop);
+    stack->addLayout(header);
+
+    auto* chips = new QWidget;
+    m_chips = new QHBoxLayout(chips);
+    m_chips->setContentsMargins(0, 0, 0, 0);
+    m_chips->setSpacing(6);
+    m_chipStrip = DesignSystem::clearScrollArea(chips, DesignSystem::ScrollDirections::both);
+    m_chipStrip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_chipStrip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_chipStrip->setFocusPolicy(Qt::NoFocus);
+    stack->addWidget(m_chipStrip);
+
+    m_originals = new BibleSidebarOriginals(
+        model, player, [this](const BibleKit::OriginalToken& token) { focusOriginalToken(token); });
+    m_wordStudy = new BibleSidebarWordStudy(model, player, width);
+    connect(m_wordStudy, &BibleSidebarWordStudy::cardPressed, this,
+            [this](const QString& tokenID) { m_model.selectToken(tokenID); });
+    m_crossReferences = new BibleCrossReferencesPanel(model);
+    m_notes = new BibleSidebarNotes(notes);
+    m_velmo = new BibleSidebarVelmo(model, notes);
+    const QList<std::tuple<BibleSidebarSectionKind, QString, QString, QWidget*>> sections{
+        {BibleSidebarSectionKind::originals, QStringLiteral("Originais"),
+         QStringLiteral("character.book.closed"), m_originals},
+        {BibleSidebarSectionKind::wordStudy, QStringLiteral("Estudo da palavra original"),
+         QStringLiteral("text.magnifyingglass"), m_wordStudy},
+        {BibleSidebarSectionKind::relatedPassages, QStringLiteral("Passagens relacionadas"),
+         QStringLiteral("arrow.triangle.branch"), m_crossReferences},
+        {BibleSidebarSectionKind::notes, QStringLiteral("Notas"), QStringLiteral("pencil.line"),
+         m_notes},
+        {BibleSidebarSectionKind::velmo, QStringLiteral("Velmo"),
+         QStringLiteral("sparkles.rectangle.stack"), m_velmo},
+    };
+    for (const auto& [which, title, symbol, body] : sections) {
+        if (!m_sections.isEmpty())
+            stack->addWidget(new DesignSystem::Divider);
+        auto* section = new BibleSidebarSection(title, symbol, body);
+        connect(section, &BibleSidebarSection::toggleRequested, this,
+                [this, which = which] { toggle(which); });
+        m_sections.append({which, section});
+        stack->addWidget(section);
+    }
+    stack->addStretch(1);
+
+    m_scroll = DesignSystem::clearScrollArea(content, DesignSystem::ScrollDirections::vertical);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
+    setFixedWidth(qRound(width));
+    connect(&model, &BibleFeatureModel::changed, this, &BibleStudySidebar::refresh);
+    refresh();
+}
+
+void BibleStudySidebar::setSidebarWidth(double width)
+{
+    setFixedWidth(qRound(width));
+    m_wordStudy->setSidebarWidth(width);
+}
+
+BibleSidebarSection* BibleStudySidebar::section(BibleSidebarSectionKind which) const
+{
+    for (const auto& [each, section] : m_sections)
+        if (each == which)
+            return section;
+    return nullptr;
+}
+
+void BibleStudySidebar::refresh()
+{
+    m_count->setText(Presentation::selectionCountLabel(m_model.selectedReferences().size(),
+                                                       m_model.selectedOriginalTokens().size()));
+    refreshChips();
+    for (const auto& [which, section] : m_sections)
+        section->setExpanded(m_disclosure.isExpanded(which));
+    m_originals->refresh();
+    m_wordStudy->refresh();
+    m_crossReferences->refresh();
+    m_notes->refresh();
+    m_velmo->refresh();
+}
+
+void BibleStudySidebar::refreshChips()
+{
+    const QList<BibleKit::BibleSelectionRange> ranges =
+        BibleKit::BibleSelectionStudy::ranges(m_model.selectedReferences());
+    QStringList parts;
+    for (const auto& range : ranges)
+        parts << range.id();
+    parts << QString::number(m_model.chapterOriginalTokens().size());
+    const QString key = parts.join(u'|');
+    if (key == m_chipsKey)
+        return;
+    m_chipsKey = key;
+    while (QLayoutItem* item = m_chips->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const auto& range : ranges)
+        m_chips->addWidget(
+            chip(Presentation::rangeLabel(m_model.books(), range),
+                 Presentation::wordCountLabel(BibleKit::BibleSelectionStudy::orderedValues(
+                                                  range, m_model.chapterOriginalTokens())
+                                                  .size())));
+    m_chips->addStretch(1);
+    QWidget* chips = m_chipStrip->widget();
+    chips->adjustSize();
+    m_chipStrip->setFixedHeight(chips->sizeHint().height());
+}
+
+void BibleStudySidebar::toggle(BibleSidebarSectionKind which)
+{
+    if (m_disclosure.isExpanded(which))
+        m_disclosure.expandedSections.erase(which);
+    else
+        m_disclosure.expandedSections.insert(which);
+    refresh();
+}
+
+void BibleStudySidebar::clearSelection()
+{
+    m_player.stop();
+    m_model.clearSelection();
+}
+
+void BibleStudySidebar::focusOriginalToken(const BibleKit::OriginalToken& token)
+{
+    m_disclosure.expandedSections.insert(BibleSidebarSectionKind::wordStudy);
+    refresh();
+    m_wordStudy->focusCard(token.id);
+    BibleSidebarSection* study = section(BibleSidebarSectionKind::wordStudy);
+    m_scroll->verticalScrollBar()->setValue(study->mapTo(m_scroll->widget(), QPoint()).y());
+    m_model.selectToken(token.id);
+}
+
+void BibleStudySidebar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), DesignSystem::SystemColor::windowBackground().resolve(this));
+}
