@@ -37,9 +37,13 @@ void AdminUserDirectoryAccountLink::accountMenuOpened()
         (void)m_model.refreshAccess();
 }
 
-bool AdminUserDirectoryAccountLink::offersDirectory() const
+bool AdminUserDirectoryAccountLink::showsDirectory() const
 {
     const std::optional<QUuid> profile = m_session.settledProfileID();
-    return profile && !m_session.isOffline() && m_model.hasFreshOwnerAccess() &&
-           m_model.ownerID() == profile;
+    return profile && !m_session.isOffline() && m_model.ownerID() == profile;
+}
+
+bool AdminUserDirectoryAccountLink::offersDirectory() const
+{
+    return showsDirectory() && m_model.hasFreshOwnerAccess();
 }

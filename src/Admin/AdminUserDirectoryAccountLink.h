@@ -21,8 +21,10 @@ public:
 
     // The account menu opened: a signed-in account renews the authorisation.
     void accountMenuOpened();
-    // Whether the window may offer the directory: signed in, online, and the owner the model
-    // authorised less than a minute ago is the signed-in profile.
+    // Whether the account menu shows the directory: signed in, online, and the owner the model
+    // authorised is the signed-in profile; and whether it opens it: that authorisation is also
+    // less than a minute old.
+    bool showsDirectory() const;
     bool offersDirectory() const;
 
 private:

@@ -25,7 +25,8 @@ TEST(AccountMenuContent, WithoutAnAccountServiceSettingsOpenAndTheAccountItemsSa
     EXPECT_EQ(menu.items[2].title, "Remover identidade deste computador");
     EXPECT_FALSE(menu.items[2].isEnabled);
     EXPECT_TRUE(menu.items[2].isDestructive);
-    EXPECT_EQ(menu.items[2].disabledReason, "Não há identidade salva neste computador para remover");
+    EXPECT_EQ(menu.items[2].disabledReason,
+              "Não há identidade salva neste computador para remover");
 }
 
 TEST(AccountMenuContent, AMeetingAttemptLocksTheAccountItemsWithItsReason)
@@ -38,6 +39,30 @@ TEST(AccountMenuContent, AMeetingAttemptLocksTheAccountItemsWithItsReason)
             EXPECT_FALSE(item.isEnabled);
             EXPECT_EQ(item.disabledReason, MeetingSaveLock::reason(phase));
         }
+    }
+}
+
+TEST(AccountMenuContent, TheOwnersDirectoryShowsToTheConfirmedOwnerAndOpensWhileFresh)
+{
+    const struct {
+        AccountMenuOwnerDirectory directory;
+        bool listed;
+        bool enabled;
+    } cases[] = {
+        {{false, false}, false, false}, {{true, false}, true, false}, {{true, true}, true, true}};
+    for (const auto& testCase : cases) {
+        const AccountMenuContent menu =
+            AccountMenuContent::make(Phase::editing, testCase.directory);
+        const bool listed = menu.items.size() == 4 && menu.items[1].kind == Kind::ownerDirectory;
+        ASSERT_EQ(listed, testCase.listed);
+        if (!listed)
+            continue;
+        EXPECT_EQ(menu.items[1].title, "Administração");
+        EXPECT_EQ(menu.items[1].symbol, "lock.shield");
+        EXPECT_EQ(menu.items[1].isEnabled, testCase.enabled);
+        EXPECT_EQ(menu.items[1].disabledReason,
+                  testCase.enabled ? QString() : QStringLiteral("Conferindo acesso no servidor"));
+        EXPECT_TRUE(menu.items[2].startsGroup) << "the directory sits with the settings";
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include "Timeline/Creation/MeetingSaveLock.h"
 
-AccountMenuContent AccountMenuContent::make(TimelineMeetingSubmissionPhase meetingPhase)
+AccountMenuContent AccountMenuContent::make(TimelineMeetingSubmissionPhase meetingPhase,
+                                            AccountMenuOwnerDirectory ownerDirectory)
 {
     const bool meetingOpen = MeetingSaveLock::isLocked(meetingPhase);
     const QString meetingReason = MeetingSaveLock::reason(meetingPhase);
@@ -13,6 +14,14 @@ AccountMenuContent AccountMenuContent::make(TimelineMeetingSubmissionPhase meeti
 
     menu.items.append({AccountMenuItem::Kind::settings, QStringLiteral("Configurações"),
                        QStringLiteral("gearshape")});
+    if (ownerDirectory.isShown) {
+        AccountMenuItem directory{AccountMenuItem::Kind::ownerDirectory,
+                                  QStringLiteral("Administração"), QStringLiteral("lock.shield")};
+        directory.isEnabled = ownerDirectory.isAllowed;
+        directory.disabledReason =
+            ownerDirectory.isAllowed ? QString() : QStringLiteral("Conferindo acesso no servidor");
+        menu.items.append(directory);
+    }
 
     AccountMenuItem signIn{AccountMenuItem::Kind::signIn, QStringLiteral("Iniciar sessão…"),
                            QStringLiteral("person.crop.circle.badge.checkmark")};

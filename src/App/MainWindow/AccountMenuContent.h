@@ -10,7 +10,7 @@
 #include <QString>
 
 struct AccountMenuItem {
-    enum class Kind { settings, signIn, signOut };
+    enum class Kind { settings, ownerDirectory, signIn, signOut };
 
     Kind kind;
     QString title;
@@ -24,6 +24,13 @@ struct AccountMenuItem {
     bool startsGroup = false;
 };
 
+// The owner's directory as the menu offers it: shown to the owner the backend confirmed, open
+// while that confirmation is fresh.
+struct AccountMenuOwnerDirectory {
+    bool isShown = false;
+    bool isAllowed = false;
+};
+
 struct AccountMenuContent {
     QString identityTitle;
     QString identitySubtitle;
@@ -31,5 +38,6 @@ struct AccountMenuContent {
     QList<AccountMenuItem> items;
 
     // `meetingPhase` is the timeline's meeting attempt, which locks the account's actions.
-    static AccountMenuContent make(TimelineMeetingSubmissionPhase meetingPhase);
+    static AccountMenuContent make(TimelineMeetingSubmissionPhase meetingPhase,
+                                   AccountMenuOwnerDirectory ownerDirectory = {});
 };

@@ -321,6 +321,10 @@ void MainWindowState::chooseAccountMenuItem(AccountMenuItem::Kind kind)
         setAccountMenuPresented(false);
         navigateFromSidebar(TaskFilter(TaskFilter::Kind::settings));
         break;
+    case AccountMenuItem::Kind::ownerDirectory:
+        setAccountMenuPresented(false);
+        navigateFromSidebar(TaskFilter(TaskFilter::Kind::ownerDirectory));
+        break;
     case AccountMenuItem::Kind::signIn:
         if (!m_writeGate->permit(WriteGate::Guard::globalAction))
             return;

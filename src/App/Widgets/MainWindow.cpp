@@ -2,6 +2,8 @@
 
 #include "ActivityScreens/Widgets/ActivityAreaScreens.h"
 #include "ActivityScreens/Widgets/ActivityScreenProvider.h"
+#include "Admin/AdminUserDirectoryAccountLink.h"
+#include "Admin/Widgets/AdminScreenProvider.h"
 #include "Admin/Widgets/AdminScreens.h"
 #include "App/MainWindow/ExternalTaskRepositoryCatalog.h"
 #include "App/MainWindow/GlobalSearchOpener.h"
@@ -426,12 +428,11 @@ void MainWindow::addScreens()
                     {m_services.forumSession, [this] { m_state->setSignInPresented(true); },
                      &m_services.modelContext.clock(), &Platform::Timers::system()});
     // A post the directory opens shows in the forum.
-    addAdminScreens(m_screens, {*m_state, m_services.flags,
-                                &m_services.connectedServices.accountSession(),
-                                [this](const QUuid&) {
-                                    m_state->setSelectedFilter(TaskFilter(TaskFilter::Kind::forum));
-                                },
-                                m_services.modelContext.clock(), Platform::Timers::system()});
+    addAdminScreens(
+        m_screens,
+        {*m_state, m_services.flags, &m_services.connectedServices.accountSession(),
+         [this](const QUuid&) { m_state->setSelectedFilter(TaskFilter(TaskFilter::Kind::forum)); },
+         m_services.modelContext.clock(), Platform::Timers::system()});
     addSettingsScreen();
     if (m_services.addMoreScreens)
         m_services.addMoreScreens(m_screens, *m_state);
@@ -624,7 +625,15 @@ void MainWindow::refreshPopovers()
     follow(
         m_accountPopup, state.isAccountMenuPresented(), m_toolbar->accountButton(),
         [this] {
-            auto* menu = new AccountMenuPopover(AccountMenuContent::make(m_state->meetingPhase()));
+            AccountMenuOwnerDirectory directory;
+            if (auto* admin = m_screens.find<AdminScreenProvider>();
+                admin && admin->accountLink()) {
+                admin->accountLink()->accountMenuOpened();
+                directory = {admin->accountLink()->showsDirectory(),
+                             admin->accountLink()->offersDirectory()};
+            }
+            auto* menu = new AccountMenuPopover(
+                AccountMenuContent::make(m_state->meetingPhase(), directory));
             connect(menu, &AccountMenuPopover::itemChosen, m_state.get(),
                     &MainWindowState::chooseAccountMenuItem);
             return menu;
